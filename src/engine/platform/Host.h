@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/util/Event.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Reachability { None, Carrier, LocalNetwork };
+
+struct DeviceInfo {
+    std::string platform;
+    std::string operatingSystem;
+    std::string model;
+    std::string brand;
+    std::string graphicsName;
+    // The user's language as a tag such as "en" or "zh_TW".
+    std::string language;
+    int memoryMegabytes = 0;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+};
+
+// The game's door to the operating system.
+class Host {
+public:
+    // The read-only files that ship with the game.
+    static const std::filesystem::path& PackageFolder();
+    // The player's own folder, the only place that the game writes to.
+    static const std::filesystem::path& ProfileFolder();
+
+    static DeviceInfo& Device();
+    // A random id that stays with the profile.
+    static const std::string& DeviceId();
+
+    // Loopback counts as a network.
+    static Reachability Network();
+    static void SetNetwork(Reachability reachability);
+
+    // Hands an http, https or mailto address to the desktop. Any other is refused, which gives false.
+    static bool OpenAddress(const std::string& address);
+    // Every address accepted so far. Without a window they are only recorded.
+    static const std::vector<std::string>& OpenedAddresses();
+
+    static void KeepScreenAwake(bool awake);
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+    // Ends the game after this frame.
+    static void Quit();
+    // Ends it with one line for the user and a failing exit code.
+    static void Fail(std::string reason);
+
+    // True when a run must repeat exactly: background work is then done inside the frame, and a frame waits for the
+    // loopback replies that are on their way. Only code that owns a thread has any business asking.
+    static bool IsLockstep();
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/util/DateTime.h"
+#include "engine/util/Math.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Display {
+    // Nothing is drawn, unless a screenshot is asked for.
+    None,
+    Window,
+    Fullscreen,
+};
+
+struct RuntimeOptions {
+    // Empty for share/quessel beside the program's folder.
+    std::filesystem::path package;
+    // Empty for the user's own.
+    std::filesystem::path profile;
+    Display display = Display::None;
+    Vec2Int size{1280, 720};
+    // "KEY=VALUE" each.
+    std::vector<std::string> settings;
+
+    // See Host::IsLockstep.
+    bool lockstep = false;
+    // Without these, chance and the system clock serve.
+    std::optional<uint32_t> seed;
+    std::optional<DateTime> clock;
+    TimeSpan zoneOffset;
+};
+
+// One run of the engine, from opening the profile to destroying the last singleton. It fixes the order of a frame.
+// Only one exists at a time.
+class Runtime {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    // Throws, with a line fit for the user, when the profile or the display cannot be had.
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Runs frames in real time until the game or the user ends it.
+    void Run();
+
+    void Frame(double seconds = FrameSeconds);
+    void SetPaused(bool paused);
+
+    bool IsQuitting() const;
+    // What Host::Fail was given, if it was called.
+    const std::optional<std::string>& Failure() const;
+
+private:
+    void Open(const RuntimeOptions& options);
+    void Close();
+
+    bool m_paused = false;
+};
+
+} // namespace engine
