@@ -1,0 +1,23 @@
+#include "board/BoardContext.h"
+
+#include "engine/util/Singletons.h"
+
+namespace board {
+
+namespace {
+
+struct InstalledContext {
+    std::unique_ptr<BoardContext> context;
+};
+
+} // namespace
+
+BoardContext& BoardContext::Instance() {
+    return engine::Require(engine::Singletons::Get<InstalledContext>().context);
+}
+
+void BoardContext::Install(std::unique_ptr<BoardContext> context) {
+    engine::Singletons::Get<InstalledContext>().context = std::move(context);
+}
+
+} // namespace board
