@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/util/Math.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A picture in memory: four bytes a pixel (red, green, blue, alpha; not premultiplied), the top row first.
+class Bitmap {
+public:
+    static constexpr int BytesPerPixel = 4;
+    static constexpr int LongestSide = 8192;
+
+    Bitmap() = default;
+    explicit Bitmap(Vec2Int size, Color fill = Color::Clear());
+    // Throws unless the bytes fit the size exactly.
+    Bitmap(Vec2Int size, std::vector<uint8_t> bytes);
+
+    // Takes PNG, JPEG or the first frame of a GIF. Throws on anything else, and on a side above LongestSide.
+    static Bitmap Decode(std::string_view encoded);
+    // What the header of such a file claims, without decoding it.
+    static std::optional<Vec2Int> PeekSize(std::string_view encoded);
+
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 75) const;
+
+    Vec2Int Size() const { return m_size; }
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
+    std::span<const uint8_t> Bytes() const { return m_bytes; }
+    std::span<uint8_t> Bytes() { return m_bytes; }
+
+    // From the top left. Both throw outside the picture.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+private:
+    size_t Offset(int x, int y) const;
+
+    Vec2Int m_size{0};
+    std::vector<uint8_t> m_bytes;
+};
+
+} // namespace engine

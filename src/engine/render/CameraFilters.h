@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/util/Math.h"
+
+namespace engine {
+
+class Material;
+
+// A camera's picture on its way through the filters.
+class FilterChain {
+public:
+    virtual ~FilterChain() = default;
+
+    // In pixels.
+    virtual Vec2Int Size() const = 0;
+    // Redraws the picture through a material that has a filter shader.
+    virtual void Draw(const Material& material) = 0;
+    // The radius is a fraction of the picture's height.
+    virtual void Blur(float radius) = 0;
+};
+
+// Works on the picture of the camera on the same object while it is enabled, in the order of the components. Centres
+// are fractions of the picture from its bottom left. Each filter's public members are also its fields.
+class CameraFilter : public Component {
+public:
+    // Only called when there is something to draw on. Leaving the chain alone leaves the picture as it is.
+    virtual void Apply(FilterChain& chain) = 0;
+};
+
+class BlurFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    int iterations = 3;
+    // How much farther each iteration reaches than the one before.
+    float spread = 0.6f;
+};
+
+class TwirlFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    Vec2 center{0.5f};
+    // As fractions of the picture's height.
+    Vec2 radius{0.3f};
+    // In degrees, at the centre.
+    float angle = 50;
+};
+
+class RadialBlurFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    Vec2 center{0.5f};
+    float intensity = 0.125f;
+};
+
+class ShakeFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    float speed = 15;
+    // Around 0.05 is a hard jolt.
+    Vec2 amplitude{0.008f};
+
+private:
+    float m_phase = 0;
+};
+
+// A ring that runs outwards and bends the picture under it.
+class RippleFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    Vec2 center{0.5f};
+    // In picture widths a second.
+    float speed = 1;
+    // Since the ring left the centre; it runs on while the filter is enabled.
+    float time = 0;
+
+private:
+    void Update() override;
+};
+
+class SaturationFilter : public CameraFilter {
+public:
+    void Apply(FilterChain& chain) override;
+    void Describe(Fields& fields) override;
+
+    // Zero is grey.
+    float saturation = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/util/Math.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class Sprite;
+class Texture;
+struct Shader;
+
+// Premultiplied, a byte a channel.
+using PackedColor = uint32_t;
+PackedColor Pack(Color color);
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    PackedColor color = 0xFFFFFFFF;
+    // These two mean what the shader makes of them.
+    PackedColor color2 = 0;
+    Vec4 data;
+    // The draw list's own.
+    uint32_t textureSlot = 0;
+};
+
+// What renderers draw into, back to front. It joins what it is given into as few batches as it can: a change of
+// texture is usually free, while a clip, a mask or a material with a shader of its own starts a new batch.
+// Textures and materials must stay alive until the camera has been drawn. A null texture is plain white.
+class DrawList {
+public:
+    static constexpr int TexturesPerBatch = 8;
+
+    // How a batch uses the stencil buffer, where sprite masks own the top bit and nested masks count in the others.
+    struct Stencil {
+        enum class Write { None, Raise, Lower, SetSpriteBit, ClearSpriteBit };
+
+        Write write = Write::None;
+        uint8_t expected = 0;
+        // The bits that must be as expected.
+        uint8_t tested = 0;
+
+        bool operator==(const Stencil&) const = default;
+    };
+
+    struct State {
+        // Both null for the plain shader.
+        const Shader* shader = nullptr;
+        const Material* material = nullptr;
+        std::optional<Rect> clip;
+        Stencil stencil;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        std::array<const Texture*, TexturesPerBatch> textures{};
+        int textureCount = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    enum class SpriteMasking { Ignore, Inside, Outside };
+
+    // Empties the list, for a camera that shows `view` of the world on so many pixels.
+    void Begin(const Rect& view, Vec2Int pixels);
+
+    const Rect& View() const { return m_view; }
+    // Pixels of the target to a unit of the world.
+    float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    // False when a rectangle, in the space of the current transform, lies outside the view or the clip.
+    bool IsVisible(const Rect& local) const;
+
+    // From the space of what follows to the world. Each renderer starts with its object's, and with its material.
+    void SetTransform(const Matrix& localToWorld);
+    // Null for the plain one.
+    void SetMaterial(const Material* material);
+
+    // `uv` runs from the texture coordinates of the bottom left corner to those of the top right one.
+    void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
+    // The corners go round the quad.
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    // Four vertices for each quad.
+    void AddQuads(const Texture* texture, std::span<const Vertex> corners);
+    // Three indexes for each triangle.
+    void AddMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indexes);
+    void AddRect(const Rect& rect, Color color);
+
+    // These fill `rect` with the untrimmed sprite; `borderScale` is the units that a logical pixel of its border, or of
+    // a tile, takes. Borders shrink when the rectangle is too small for them.
+    void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
+    void AddSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1, bool fillCenter = true);
+    void AddTiled(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
+
+    // Cuts what follows to the upright box around a rectangle in the space of the current transform. Clips nest.
+    void PushClip(const Rect& local);
+    void PopClip();
+
+    // Cuts what follows to where `shape` draws at least half opaque; the shape itself is not seen. Masks nest.
+    // PopMask calls it once more, so it has to set its own transform.
+    void PushMask(std::function<void()> shape);
+    void PopMask();
+
+    // For the camera.
+
+    // Marks, or unmarks, where `shapes` draws as covered by sprite masks.
+    void WriteSpriteMasks(bool covered, const std::function<void()>& shapes);
+    void SetSpriteMasking(SpriteMasking masking);
+    // Drops the clips and masks that a renderer left open.
+    void Unwind();
+
+    std::span<const Vertex> Vertices() const { return m_vertices; }
+    std::span<const uint32_t> Indexes() const { return m_indexes; }
+    std::span<const Batch> Batches() const { return m_batches; }
+
+private:
+    Vec2 ToWorld(Vec2 local) const { return m_origin + m_axisX * local.x + m_axisY * local.y; }
+    Rect WorldBox(const Rect& local) const;
+    void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& part, const Rect& whole, Color color);
+    // Appends the vertices to the batch that can take them, and returns the index of the first.
+    uint32_t Append(const Texture* texture, std::span<const Vertex> vertices, size_t indexCount);
+    uint32_t SlotFor(const Texture* texture);
+    void WriteStencil(Stencil stencil, const std::function<void()>& shape);
+    Stencil StencilTest() const;
+
+    Rect m_view;
+    float m_pixelsPerUnit = 1;
+    Vec2 m_origin;
+    Vec2 m_axisX{1, 0};
+    Vec2 m_axisY{0, 1};
+
+    State m_state;
+    // What the material adds on top of its shader.
+    std::optional<Color> m_tint;
+    const Texture* m_textureOverride = nullptr;
+    bool m_additive = false;
+
+    std::vector<std::optional<Rect>> m_outerClips;
+    std::vector<std::function<void()>> m_masks;
+    SpriteMasking m_spriteMasking = SpriteMasking::Ignore;
+
+    std::vector<Vertex> m_vertices;
+    std::vector<uint32_t> m_indexes;
+    std::vector<Batch> m_batches;
+};
+
+// The upright box around a transformed rectangle.
+Rect TransformedBox(const Matrix& transform, const Rect& rect);
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/util/Event.h"
+
+namespace engine {
+
+class DrawList;
+class RenderTexture;
+
+struct FrameStatistics {
+    int cameras = 0;
+    // Those that were left after culling.
+    int renderers = 0;
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+// Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.
+class Graphics {
+public:
+    static constexpr int LargestTextureSize = 4096;
+
+    // Passes over everything else, in screen units from the bottom left, in the order in which they were added.
+    static Event<DrawList&>& Overlay();
+
+    // The scene as it is now, at the size of Screen::Pixels. Throws when no context can be had.
+    static Bitmap Screenshot();
+    // Culls, sorts and batches the scene as a frame would, but rasterises nothing.
+    static FrameStatistics BuildBatches();
+    // Of the last frame that was drawn or built.
+    static FrameStatistics Statistics();
+
+    // The drawing step of a frame, for the runtime.
+    static void DrawFrame();
+
+private:
+    friend class RenderTexture;
+
+    static Bitmap Read(const RenderTexture& texture);
+    static void DrawOwedTextures();
+};
+
+} // namespace engine

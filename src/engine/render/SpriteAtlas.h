@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/util/OrderedMap.h"
+
+namespace engine {
+
+// Sprites that share a few textures, its pages. It is stored as one line of JSON, a line feed, and the pages' PNG or
+// JPEG files one after another:
+//
+//     {"pages": [48213, 9120],                 the length of each file
+//      "sprites": [{"name": "Lamp", "page": 0,
+//                   "rect": [x, y, w, h],      texture pixels, from the top left
+//                   "scale": 1,                texture pixels to a logical pixel
+//                   "trim": [l, b, r, t], "border": [l, b, r, t], "pivot": [0.5, 0.5], "pixelsPerUnit": 1}]}
+//
+// All but "name" and "rect" may be left out; see SpriteShape. Pages are sampled down to a quarter of their size, so
+// sprites need four pixels between them, and one that should meet its neighbour on screen without a seam needs its
+// edge pixels repeated into that gap.
+class SpriteAtlas : public Asset {
+public:
+    static constexpr std::string_view Kind = "atlas";
+
+    struct Entry {
+        std::string name;
+        int page = 0;
+        SpriteShape shape;
+    };
+
+    static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
+    // The stored form, from encoded pages.
+    static std::string Encode(std::span<const std::string> pages, std::span<const Entry> sprites);
+
+    // Case matters. Null on a miss.
+    std::shared_ptr<Sprite> Find(const std::string& name) const;
+    const OrderedMap<std::string, std::shared_ptr<Sprite>>& Sprites() const { return m_sprites; }
+
+    void Add(std::shared_ptr<Sprite> sprite);
+
+private:
+    OrderedMap<std::string, std::shared_ptr<Sprite>> m_sprites;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class GlDevice;
+struct GlTexture;
+
+// A picture to draw with. Its pixels are decoded and uploaded when it is first drawn, so a run without a screen never
+// touches them. Texture coordinates run from (0, 0) at the top left to (1, 1).
+class Texture : public Asset {
+public:
+    static constexpr std::string_view Kind = "texture";
+
+    // From a PNG, JPEG or GIF file. Only the header is checked; pass pictures from outside through Bitmap::Decode.
+    static std::shared_ptr<Texture> Decode(const AssetData& data);
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    // One byte a pixel, all zero, to be filled by Write: for glyphs. It samples as white with that alpha, so that all
+    // four channels hold the value, and has no mipmaps.
+    static std::shared_ptr<Texture> CreateCoverage(Vec2Int size);
+
+    ~Texture() override;
+
+    Vec2Int Size() const { return m_size; }
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
+
+    // Replaces a block of a coverage texture, the top row first. Throws when it does not fit.
+    void Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage);
+
+    virtual Bitmap ReadPixels() const;
+
+protected:
+    enum class Format { Encoded, Pixels, Coverage, Target };
+
+    Texture(Format format, Vec2Int size);
+
+private:
+    friend class GlDevice;
+
+    Format m_format;
+    Vec2Int m_size;
+    std::string m_encoded;
+    std::vector<uint8_t> m_pixels;
+    // The rows written since the last upload: the first, and one past the last.
+    mutable Vec2Int m_changedRows{0};
+    mutable std::shared_ptr<GlTexture> m_uploaded;
+};
+
+} // namespace engine
