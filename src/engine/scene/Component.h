@@ -89,6 +89,7 @@ private:
     friend class Node;
     friend class Routines;
     friend class Scene;
+    friend class Template;
 
     // The per-frame hooks. These defaults take the component off that pass, so hooks it lacks cost nothing.
     virtual void FixedUpdate() { Leave(Tick::Fixed); }

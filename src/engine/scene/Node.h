@@ -191,6 +191,8 @@ private:
     static Node* CreateDormant(std::string name, Node* parent);
     Component* AttachDormant(std::unique_ptr<Component> component, bool enabled);
     Node* CloneDormant(Node* parent, std::vector<std::pair<Object*, Object*>>& copies);
+    void Link(Node* parent);
+    // Links and wakes.
     void Enter(Node* parent);
     // Frees the tree without calling any hook.
     void Free();
@@ -200,6 +202,7 @@ private:
     void NotifyComponents(void (Component::*hook)());
     void RefreshActive();
     void MarkActive(bool parentActive, std::vector<Component*>& changed);
+    void SetWorldScale(Vec3 scale);
     void MarkMoved();
 
     std::string m_name;

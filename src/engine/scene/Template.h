@@ -34,8 +34,11 @@ public:
     const Json& Root() const { return *m_root; }
 
 private:
+    friend class Scene;
+
     struct Unread;
 
+    Node* Build() const;
     Node* Build(FieldReader& reader) const;
     static void BuildNode(Node& node, const Json& json, std::vector<Unread>& unread);
 

@@ -1,0 +1,169 @@
+#include "engine/platform/Host.h"
+
+#include "engine/platform/HostState.h"
+#include "engine/storage/Files.h"
+#include "engine/util/Codec.h"
+#include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Strings.h"
+
+#include <sys/utsname.h>
+
+#include <SDL.h>
+#include <random>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DefaultPackageFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quessel";
+}
+
+std::string SystemFact(const fs::path& file, std::string_view fallback) {
+    const std::string text = TryReadFile(file).value_or("");
+    return std::string(IsBlank(text) ? fallback : Trim(text));
+}
+
+std::string UserLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+    if (!locales || !locales->language)
+        return "en";
+    return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+// The same on every machine, so that runs repeat.
+DeviceInfo VirtualDevice() {
+    return {.platform = "Linux",
+            .operatingSystem = "Linux",
+            .model = "Desktop",
+            .brand = "Generic",
+            .graphicsName = "Desktop graphics",
+            .language = "en",
+            .memoryMegabytes = 8192,
+            .processorCount = 8,
+            .processorMegahertz = 3000};
+}
+
+DeviceInfo ProbeDevice() {
+    DeviceInfo device = VirtualDevice();
+    if (utsname system{}; uname(&system) == 0)
+        device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+    device.model = SystemFact("/sys/class/dmi/id/product_name", device.model);
+    device.brand = SystemFact("/sys/class/dmi/id/sys_vendor", device.brand);
+    device.language = UserLanguage();
+    device.memoryMegabytes = SDL_GetSystemRAM();
+    device.processorCount = SDL_GetCPUCount();
+    if (const auto kilohertz = TryParseInt(SystemFact("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq", "")))
+        device.processorMegahertz = *kilohertz / 1000;
+    return device;
+}
+
+// Left to chance even in lockstep: two profiles must never be the same device.
+std::string NewDeviceId() {
+    std::random_device chance;
+    std::string bytes(16, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(chance());
+    return ToHex(bytes);
+}
+
+bool IsOpenable(std::string_view address) {
+    const std::string lower = ToLower(address);
+    const bool hasControl = std::ranges::any_of(address, [](unsigned char c) { return c < ' '; });
+    return !hasControl && (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:"));
+}
+
+} // namespace
+
+HostState::HostState(const RuntimeOptions& options)
+    : package(options.package.empty() ? DefaultPackageFolder() : options.package),
+      profile(options.profile.empty() ? Profile::DefaultFolder() : options.profile), display(options.display),
+      pixels(options.size), lockstep(options.lockstep) {}
+
+const fs::path& Host::PackageFolder() {
+    return HostState::Get().package;
+}
+
+const fs::path& Host::ProfileFolder() {
+    return HostState::Get().profile.Folder();
+}
+
+DeviceInfo& Host::Device() {
+    HostState& host = HostState::Get();
+    if (!host.device)
+        host.device = host.lockstep ? VirtualDevice() : ProbeDevice();
+    return *host.device;
+}
+
+const std::string& Host::DeviceId() {
+    std::string& id = HostState::Get().deviceId;
+    const fs::path file = ProfileFolder() / "device-id";
+    if (id.empty())
+        id = SystemFact(file, "");
+    if (id.empty()) {
+        id = NewDeviceId();
+        Guarded([&] { WriteFile(file, id); });
+    }
+    return id;
+}
+
+Reachability Host::Network() {
+    return HostState::Get().network;
+}
+
+void Host::SetNetwork(Reachability reachability) {
+    HostState::Get().network = reachability;
+}
+
+bool Host::OpenAddress(const std::string& address) {
+    if (!IsOpenable(address)) {
+        Log::Warning("refused to open an address that is not http, https or mailto");
+        return false;
+    }
+    HostState& host = HostState::Get();
+    host.openedAddresses.push_back(address);
+    if (host.display != Display::None && SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("cannot open the address: {}", SDL_GetError());
+    return true;
+}
+
+const std::vector<std::string>& Host::OpenedAddresses() {
+    return HostState::Get().openedAddresses;
+}
+
+void Host::KeepScreenAwake(bool awake) {
+    if (HostState::Get().display == Display::None)
+        return;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Host::SetTargetFrameRate(int framesPerSecond) {
+    HostState::Get().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+int Host::TargetFrameRate() {
+    return HostState::Get().targetFrameRate;
+}
+
+void Host::Quit() {
+    HostState::Get().quitting = true;
+}
+
+void Host::Fail(std::string reason) {
+    HostState& host = HostState::Get();
+    if (!host.failure)
+        host.failure = std::move(reason);
+    host.quitting = true;
+}
+
+bool Host::IsLockstep() {
+    return HostState::Get().lockstep;
+}
+
+} // namespace engine

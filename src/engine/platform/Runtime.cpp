@@ -1,0 +1,124 @@
+#include "engine/platform/Runtime.h"
+
+#include "engine/platform/HostState.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Time.h"
+#include "engine/platform/WallClock.h"
+#include "engine/platform/Workers.h"
+#include "engine/scene/Scene.h"
+#include "engine/util/Random.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> quitSignalled = false;
+
+void CatchQuitSignals() {
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, [](int) { quitSignalled = true; });
+}
+
+} // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    if (Singletons::Find<HostState>())
+        throw std::logic_error("the engine is already running");
+    try {
+        Open(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Runtime::~Runtime() {
+    Scene::NotifyQuit();
+    Close();
+}
+
+void Runtime::Open(const RuntimeOptions& options) {
+    // A peer that hangs up is an error for whoever was writing to it, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Singletons::Create<HostState>(options);
+    Settings::LoadShipped(Host::PackageFolder() / "settings.conf");
+    Settings::LoadOverrides(Host::ProfileFolder() / "settings.conf");
+    for (const std::string& assignment : options.settings)
+        Settings::Assign(assignment);
+
+    if (options.clock)
+        WallClock::SetVirtual(*options.clock, options.zoneOffset);
+    else
+        WallClock::UseSystem();
+    if (options.seed)
+        Random::SetSeedSequence(*options.seed);
+    // Workers read the frame clocks when they log, so the clocks must exist before any worker does.
+    Time::SetScale(1);
+}
+
+void Runtime::Close() {
+    Workers::Stop();
+    Routines::Clear();
+    Scene::Clear();
+    Singletons::DestroyAll();
+}
+
+void Runtime::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    CatchQuitSignals();
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!IsQuitting()) {
+        const Clock::time_point now = Clock::now();
+        Frame(Seconds(now - std::exchange(previous, now)).count());
+
+        // A late frame is not made up for.
+        const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Host::TargetFrameRate()));
+        due = std::max(due + length, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Runtime::Frame(double seconds) {
+    WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    if (m_paused) {
+        Time::SkipReal(seconds);
+        return;
+    }
+
+    Time::BeginFrame(seconds);
+    while (Time::NextFixedStep())
+        Scene::Run(Tick::Fixed);
+
+    Scene::Run(Tick::Update);
+    Routines::Resume(Wait::Phase::Update);
+    Scene::Run(Tick::Animate);
+    Scene::Run(Tick::Late);
+
+    Routines::Resume(Wait::Phase::EndOfFrame);
+    Scene::DestroyPending();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(m_paused, paused) == paused)
+        return;
+    Scene::NotifyPause(paused);
+}
+
+bool Runtime::IsQuitting() const {
+    return HostState::Get().quitting || quitSignalled;
+}
+
+const std::optional<std::string>& Runtime::Failure() const {
+    return HostState::Get().failure;
+}
+
+} // namespace engine

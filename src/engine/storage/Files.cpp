@@ -1,0 +1,119 @@
+#include "engine/storage/Files.h"
+
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(std::string_view action, const fs::path& file) {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), "cannot " + std::string(action) + " " + file.string());
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& file, int flags) : m_file(file), m_descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (m_descriptor < 0)
+            ThrowSystemError("open", file);
+    }
+
+    ~OpenFile() { close(m_descriptor); }
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        struct stat status {};
+        fstat(m_descriptor, &status);
+        std::string bytes(status.st_size + 1, '\0');
+        size_t size = 0;
+        while (const size_t count = Checked(read(m_descriptor, &bytes[size], bytes.size() - size), "read")) {
+            size += count;
+            if (size == bytes.size())
+                bytes.resize(size * 2 + 4096);
+        }
+        bytes.resize(size);
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(Checked(write(m_descriptor, bytes.data(), bytes.size()), "write"));
+    }
+
+private:
+    size_t Checked(ssize_t count, std::string_view action) const {
+        if (count < 0)
+            ThrowSystemError(action, m_file);
+        return count;
+    }
+
+    fs::path m_file;
+    int m_descriptor;
+};
+
+void MakeParentFolder(const fs::path& file) {
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> TryReadFile(const fs::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    MakeParentFolder(file);
+    const fs::path partial = file.string() + "." + std::to_string(gettid()) + ".partial";
+    try {
+        OpenFile(partial, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+        fs::rename(partial, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw;
+    }
+}
+
+void AppendFile(const fs::path& file, std::string_view bytes) {
+    MakeParentFolder(file);
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {
+    const fs::path path = fs::path(relative).lexically_normal();
+    if (path.empty() || path.is_absolute() || path == "." || *path.begin() == ".." ||
+        relative.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return folder / path;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "quessel-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        ThrowSystemError("create", pattern);
+    m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+} // namespace engine
