@@ -7,9 +7,9 @@
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
+#include <SDL.h>
 #include <sys/utsname.h>
 
-#include <SDL.h>
 #include <random>
 
 namespace engine {
@@ -73,7 +73,8 @@ std::string NewDeviceId() {
 bool IsOpenable(std::string_view address) {
     const std::string lower = ToLower(address);
     const bool hasControl = std::ranges::any_of(address, [](unsigned char c) { return c < ' '; });
-    return !hasControl && (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:"));
+    return !hasControl &&
+           (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:"));
 }
 
 } // namespace

@@ -116,7 +116,8 @@ Node* Template::Build(FieldReader& reader) const {
 void Template::BuildNode(Node& node, const Json& json, std::vector<Unread>& unread) {
     const Json* children = nullptr;
     try {
-        field_detail::ForEachMember(json, [&](const std::string& name, const Json& value) { ReadMember(node, name, value); });
+        field_detail::ForEachMember(json,
+                                    [&](const std::string& name, const Json& value) { ReadMember(node, name, value); });
         for (const Json& component : ListIn(json, "components")) {
             const std::string& type = field_detail::TextOf(component.at("type"));
             unread.push_back({node.AttachDormant(ComponentTypes::Create(type), true), &component});

@@ -1,10 +1,10 @@
 #include "engine/storage/Files.h"
 
-#include <sys/stat.h>
-
 #include <fcntl.h>
-#include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <system_error>
 
 namespace engine {
 
@@ -19,7 +19,8 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& file, int flags) : m_file(file), m_descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {
+    OpenFile(const fs::path& file, int flags)
+        : m_file(file), m_descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {
         if (m_descriptor < 0)
             ThrowSystemError("open", file);
     }

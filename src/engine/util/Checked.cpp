@@ -1,7 +1,8 @@
 #include "engine/util/Checked.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace engine {

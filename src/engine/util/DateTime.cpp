@@ -198,10 +198,10 @@ int DateTime::DayOfYear() const {
 std::string DateTime::ToString(std::string_view pattern) const {
     const auto padded = [](int value, int digits) { return fmt::format("{:0{}}", value, digits); };
     const std::pair<std::string_view, std::string> fields[] = {
-        {"yyyy", padded(Year(), 4)}, {"MMM", std::string(MonthNames[Month() - 1])},
-        {"MM", padded(Month(), 2)},  {"ddd", std::string(DayNames[DayOfWeek()])},
-        {"dd", padded(Day(), 2)},    {"HH", padded(Hour(), 2)},
-        {"mm", padded(Minute(), 2)}, {"ss", padded(Second(), 2)},
+        {"yyyy", padded(Year(), 4)},       {"MMM", std::string(MonthNames[Month() - 1])},
+        {"MM", padded(Month(), 2)},        {"ddd", std::string(DayNames[DayOfWeek()])},
+        {"dd", padded(Day(), 2)},          {"HH", padded(Hour(), 2)},
+        {"mm", padded(Minute(), 2)},       {"ss", padded(Second(), 2)},
         {"fff", padded(Millisecond(), 3)},
     };
     std::string text;
