@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/AsyncLoad.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class BundleFile;
+struct BundleEntry;
+
+// An open archive of assets. Each has a lower-case path that ends in the suffix of its kind, such as
+// "levelui/uistageinfo.prefab". An asset is decoded when first asked for, and shared from then on.
+class Bundle : public std::enable_shared_from_this<Bundle> {
+public:
+    explicit Bundle(std::unique_ptr<const BundleFile> file);
+    ~Bundle();
+
+    // Null when the file is missing or is not a whole bundle.
+    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    static std::shared_ptr<Bundle> FromBytes(std::string bytes);
+    static std::shared_ptr<AsyncLoad<Bundle>> OpenAsync(std::filesystem::path file);
+
+    // In the packed order; empty after Unload.
+    std::vector<std::string> AssetPaths() const;
+
+    // By path, by file name, or by file name without its suffix, in any case. Null when there is no such T; a damaged
+    // one is also logged.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view name) {
+        return std::dynamic_pointer_cast<T>(Load(name, T::Kind, &AssetTypes::DecodeAs<T>));
+    }
+
+    template <class T>
+    std::shared_ptr<AsyncLoad<T>> LoadAsync(std::string name) {
+        return AsyncLoads::Start<T>([self = shared_from_this(), name] { return self->template Load<T>(name); });
+    }
+
+    std::shared_ptr<Asset> Load(std::string_view name, std::string_view kind, AssetTypes::Decoder decode);
+    // Only by the whole path, in lower case.
+    bool Has(std::string_view path) const;
+
+    // Closes the archive and lets go of what was loaded from it. Assets that someone still holds stay whole.
+    void Unload();
+
+private:
+    const BundleEntry* Find(std::string_view name, std::string_view kind) const;
+
+    std::unique_ptr<const BundleFile> m_file;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+class Bundle;
+
+// The running game's resolver. The package's catalogue says where each asset is stored, so a name is found whether
+// its asset is built in, in a bundle or in a loose file, and whether or not the game has loaded that bundle. A copy
+// that the game has opened, which may be a downloaded one, goes before the package's. A sprite is named "Atlas/Sprite".
+// What is not found is logged as an error.
+class PackageResolver : public AssetResolver {
+public:
+    // A built-in text with a line for each name: kind, name, file and path in that file, parted by tabs.
+    static constexpr std::string_view CataloguePath = "Catalogue";
+
+    std::shared_ptr<Asset> Find(std::string_view kind, const std::string& name) override;
+
+    // The same without the error line, for a name that may well be missing.
+    static std::shared_ptr<Asset> TryFind(std::string_view kind, std::string_view name);
+
+    template <class T>
+    static std::shared_ptr<T> TryFind(std::string_view name) {
+        return std::dynamic_pointer_cast<T>(TryFind(T::Kind, name));
+    }
+};
+
+} // namespace engine

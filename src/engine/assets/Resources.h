@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/AsyncLoad.h"
+
+namespace engine {
+
+class Template;
+
+// The assets built into the game, which need no bundle to be loaded first.
+class Resources {
+public:
+    // The bundle in the package folder that holds them.
+    static constexpr std::string_view FileName = "resources.bundle";
+    static constexpr std::string_view SceneFolder = "Scenes/";
+
+    // By a path without suffix, in any case, such as "Config/GameConfig". Null when there is no such T.
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(Load(path, T::Kind, &AssetTypes::DecodeAs<T>));
+    }
+
+    template <class T>
+    static std::shared_ptr<AsyncLoad<T>> LoadAsync(std::string path) {
+        return AsyncLoads::Start<T>([path] { return Load<T>(path); });
+    }
+
+    static std::shared_ptr<Asset> Load(std::string_view path, std::string_view kind, AssetTypes::Decoder decode);
+
+    // What Scene::Load takes; null when the scene is missing or damaged.
+    static std::shared_ptr<Template> FindScene(std::string_view name);
+
+    // Forgets, in the next frame, every loaded asset that nobody holds.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Forgets one at once. It is freed when its last holder lets go.
+    static void UnloadAsset(const Asset& asset);
+};
+
+} // namespace engine
