@@ -28,4 +28,8 @@ void GameRandom::DeepCopy(const GameRandom& copy) {
     count = copy.count;
 }
 
+GameRandom& ChooseSource(GameRandom& level, GameRandom* tutorial) {
+    return tutorial && BoardContext::Instance().HasFtue() ? *tutorial : level;
+}
+
 } // namespace board

@@ -34,6 +34,9 @@ private:
     SubtractiveGenerator m_rand;
 };
 
+// The tutorial's source while a tutorial runs and the level has one, else the level's.
+GameRandom& ChooseSource(GameRandom& level, GameRandom* tutorial);
+
 // A raw draw brought below `range`. A range of 0 leaves it as it is.
 constexpr int Remainder(int value, int range) {
     if (range == 0)
