@@ -1,0 +1,75 @@
+#include "engine/platform/Host.h"
+
+#include "engine/platform/Profile.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/WallClock.h"
+#include "engine/platform/Workers.h"
+#include "engine/util/Random.h"
+#include "support/EngineTest.h"
+
+#include <future>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using HostTest = test::EngineTest;
+
+TEST_F(HostTest, AProfileIsPrivateAndHeldAgainstASecondInstance) {
+    const fs::path folder = Host::ProfileFolder() / "other";
+    const Profile first(folder);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_THAT([&] { const Profile second(folder); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("in use")));
+}
+
+TEST_F(HostTest, ARelaunchKeepsTheDeviceAndRepeatsTheSeeds) {
+    const std::string device = Host::DeviceId();
+    Relaunch();
+    const int seed = Random::NewSeed();
+    Relaunch();
+    EXPECT_EQ(Random::NewSeed(), seed);
+    EXPECT_EQ(Host::DeviceId(), device);
+}
+
+TEST_F(HostTest, TheCommandLineOverridesTheProfileWhichOverridesTheShippedSettings) {
+    WriteFile(Host::ProfileFolder() / "settings.conf", "# mine\nNoSuchKey=1\nDeveloperBuild = true\nServerUrl=a\n");
+    options.settings = {"ServerUrl=b=c"};
+    Relaunch();
+    EXPECT_TRUE(Settings::Flag("DeveloperBuild"));
+    EXPECT_EQ(Settings::Text("ServerUrl"), "b=c");
+    EXPECT_THROW(Settings::Assign("NoSuchKey=1"), std::invalid_argument);
+    EXPECT_THROW(Settings::Assign("DeveloperBuild=maybe"), std::invalid_argument);
+}
+
+TEST_F(HostTest, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* address : {"file:///etc/passwd", "-x http://a", "http://a\nb", "HTTPS://a.example", "mailto:a@b"})
+        Host::OpenAddress(address);
+    EXPECT_THAT(Host::OpenedAddresses(), testing::ElementsAre("HTTPS://a.example", "mailto:a@b"));
+}
+
+TEST_F(HostTest, TheVirtualClockRunsWithTheFramesInItsZone) {
+    options.zoneOffset = TimeSpan::FromHours(-10);
+    Relaunch();
+    RunSeconds(2);
+    EXPECT_EQ(WallClock::Now().ToString(), "03/01/2026 23:00:02");
+    EXPECT_EQ(WallClock::ToUniversal(WallClock::Now()), WallClock::UtcNow());
+}
+
+TEST_F(HostTest, WorkersRunOffTheMainThreadOutsideLockstep) {
+    options.lockstep = false;
+    Relaunch();
+    std::promise<std::thread::id> ranOn;
+    Workers::Run([&] { ranOn.set_value(std::this_thread::get_id()); });
+    EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
+    Workers::Stop();
+}
+
+TEST(Files, PathsFromOutsideStayInsideTheirFolder) {
+    EXPECT_EQ(PathInside("/home", "a/../b/c"), fs::path("/home/b/c"));
+    for (const char* path : {"", ".", "..", "a/../../b", "/etc/passwd"})
+        EXPECT_FALSE(PathInside("/home", path)) << path;
+}
+
+} // namespace
+} // namespace engine
