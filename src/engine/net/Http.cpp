@@ -11,7 +11,8 @@ namespace {
 template <class Fields>
 auto FindField(Fields& fields, std::string_view name) {
     const std::string wanted = ToLower(name);
-    return std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return ToLower(field.first) == wanted; });
+    return std::find_if(fields.begin(), fields.end(),
+                        [&](const auto& field) { return ToLower(field.first) == wanted; });
 }
 
 } // namespace

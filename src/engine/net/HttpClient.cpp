@@ -16,7 +16,8 @@ namespace {
 constexpr int PollMilliseconds = 20;
 
 struct Exchange {
-    Exchange(HttpRequest request, HttpClient::Handler onEnd) : transfer(std::move(request)), handler(std::move(onEnd)) {}
+    Exchange(HttpRequest request, HttpClient::Handler onEnd)
+        : transfer(std::move(request)), handler(std::move(onEnd)) {}
 
     HttpTransfer transfer;
     HttpClient::Handler handler;

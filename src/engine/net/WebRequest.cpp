@@ -46,11 +46,12 @@ std::optional<HttpResult> TakeResult(FileRead& read) {
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeoutSeconds) {
     const std::shared_ptr<WebRequest> request(new WebRequest(url));
-    request->m_transfer = HttpClient::Send({.url = std::move(url), .timeoutSeconds = timeoutSeconds},
-                                           [weak = std::weak_ptr(request)](const HttpRequest&, const HttpResult& result) {
-                                               if (const auto alive = weak.lock())
-                                                   alive->Complete(result);
-                                           });
+    request->m_transfer =
+        HttpClient::Send({.url = std::move(url), .timeoutSeconds = timeoutSeconds},
+                         [weak = std::weak_ptr(request)](const HttpRequest&, const HttpResult& result) {
+                             if (const auto alive = weak.lock())
+                                 alive->Complete(result);
+                         });
     return request;
 }
 
