@@ -18,9 +18,9 @@ public:
 
     void Describe(Fields& fields) override;
     void Style(Painter& painter) override;
-    void OnPress(const PointerEvent& event) override;
-    void OnRelease(const PointerEvent& event) override;
-    void OnClick(const PointerEvent&) override { Click(); }
+    void OnPress(const WidgetPointer& pointer) override;
+    void OnRelease(const WidgetPointer& pointer) override;
+    void OnClick(const WidgetPointer&) override { Click(); }
 
 protected:
     void OnDisable() override;

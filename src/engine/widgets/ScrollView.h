@@ -24,9 +24,9 @@ public:
     void Describe(Fields& fields) override;
     void OnResized() override { Refresh(); }
     bool TakesDrags() const override { return true; }
-    void OnDragBegin(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent& event) override;
+    void OnDragBegin(const WidgetPointer& pointer) override;
+    void OnDrag(const WidgetPointer& pointer) override;
+    void OnDragEnd(const WidgetPointer& pointer) override;
     void OnWheel(float notches) override;
 
     // Call when the length of the content has changed.

@@ -25,8 +25,8 @@ public:
     void Style(Painter&) override {}
     bool TakesPresses() const override { return IsInteractable(); }
     bool TakesDrags() const override { return IsInteractable(); }
-    void OnPress(const PointerEvent& event) override { OnDrag(event); }
-    void OnDrag(const PointerEvent& event) override;
+    void OnPress(const WidgetPointer& pointer) override { OnDrag(pointer); }
+    void OnDrag(const WidgetPointer& pointer) override;
 
 private:
     void OnEnable() override { ShowValue(); }

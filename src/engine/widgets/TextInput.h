@@ -35,7 +35,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Paint(Painter& painter) override;
-    void OnClick(const PointerEvent& event) override;
+    void OnClick(const WidgetPointer& pointer) override;
 
 private:
     void OnEnable() override;

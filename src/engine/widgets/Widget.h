@@ -8,7 +8,7 @@ namespace engine {
 class Painter;
 
 // A finger or the mouse, as a widget sees it. Positions are in screen units.
-struct PointerEvent {
+struct WidgetPointer {
     Vec2 position{0};
     Vec2 pressPosition{0};
     // The same two points in the world of the canvas that was pressed.
@@ -35,15 +35,15 @@ public:
     virtual bool LetsPointerIn(Vec3 /*world*/) { return true; }
 
     virtual bool TakesPresses() const { return false; }
-    virtual void OnPress(const PointerEvent&) {}
+    virtual void OnPress(const WidgetPointer&) {}
     // Also when a drag takes the pointer away, in which case no click follows.
-    virtual void OnRelease(const PointerEvent&) {}
-    virtual void OnClick(const PointerEvent&) {}
+    virtual void OnRelease(const WidgetPointer&) {}
+    virtual void OnClick(const WidgetPointer&) {}
 
     virtual bool TakesDrags() const { return false; }
-    virtual void OnDragBegin(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnDragEnd(const PointerEvent&) {}
+    virtual void OnDragBegin(const WidgetPointer&) {}
+    virtual void OnDrag(const WidgetPointer&) {}
+    virtual void OnDragEnd(const WidgetPointer&) {}
     // Upwards is positive.
     virtual void OnWheel(float /*notches*/) {}
 
