@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/util/Math.h"
+
+namespace engine {
+class Image;
+class RawImage;
+class SpriteAtlas;
+class Texture;
+} // namespace engine
+
+// Small components that layouts use on their own, with little or no code behind them.
+namespace ui {
+
+// Holds atlases for as long as its object lives.
+class UIAtlasRef : public engine::Component {
+public:
+    void LoadAtlas();
+    void Describe(engine::Fields& fields) override;
+
+    std::vector<std::string> atlasPath;
+
+private:
+    void Awake() override { LoadAtlas(); }
+    void OnDestroy() override;
+
+    bool m_isLoaded = false;
+};
+
+// Lists pictures that can be dropped from memory together.
+class ResourceUnloadMark : public engine::Component {
+public:
+    void Unload();
+    void Describe(engine::Fields& fields) override;
+
+    std::vector<std::shared_ptr<engine::Texture>> texture;
+    std::vector<std::shared_ptr<engine::SpriteAtlas>> atlas;
+};
+
+// Copies the children of another object under its own.
+class UICopyItem : public engine::Component {
+public:
+    void Copy();
+    void Describe(engine::Fields& fields) override;
+
+    engine::NodeHandle trans;
+};
+
+// Plays a sound when it is told to, by a call or by the message "PlaySound".
+class UIPlaySound : public engine::Component {
+public:
+    void PlaySound();
+    void Describe(engine::Fields& fields) override;
+
+    std::string playSound;
+
+private:
+    void OnMessage(const engine::Message& message) override;
+};
+
+// Gives its object's label a localized text when it wakes.
+class LocalizeUGUI : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    std::string key;
+
+private:
+    void Awake() override;
+};
+
+// Gives many pictures one colour, so that a clip can tint them all through it.
+class RawImageColor : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    std::vector<engine::Handle<engine::RawImage>> rawImage_list;
+    std::vector<engine::Handle<engine::Image>> image_list;
+    engine::Color color;
+
+private:
+    void LateUpdate() override;
+};
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/platform/Runtime.h"
+#include "engine/util/Log.h"
+
+#include <functional>
+#include <mutex>
+
+namespace dev {
+
+// One launch of the real application under the harness. Every error line that it logs is thrown at whoever runs the
+// next frame, unless it was allowed.
+class GameRun {
+public:
+    static constexpr float DefaultTimeout = 30;
+
+    explicit GameRun(const engine::RuntimeOptions& options);
+    ~GameRun();
+
+    // Starts the application, unless it is running. Running frames does so too.
+    void Start();
+    // A clean exit; what it logs counts as well.
+    void Quit();
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    // False when the game seconds ran out first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = DefaultTimeout);
+    void SetPaused(bool paused) { m_runtime->SetPaused(paused); }
+
+    // Error lines that contain the text no longer count.
+    void Allow(std::string text);
+    // Copies the information and warning lines to standard error.
+    void SetVerbose(bool verbose) { m_verbose = verbose; }
+    void ThrowOnErrors();
+
+private:
+    void OnLine(engine::LogLevel level, std::string_view line);
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_allowed;
+    std::vector<std::string> m_errors;
+    bool m_verbose = false;
+    bool m_started = false;
+    engine::Log::Sink m_previousSink;
+    std::unique_ptr<engine::Runtime> m_runtime;
+};
+
+} // namespace dev

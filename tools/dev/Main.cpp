@@ -1,0 +1,50 @@
+#include "common/GameOptions.h"
+#include "dev/drive/Drive.h"
+#include "engine/storage/Files.h"
+
+#include <iostream>
+
+namespace {
+
+void AddRunOptions(CLI::App& command, engine::RuntimeOptions& options) {
+    tools::AddGameOptions(command, options);
+    const auto setClock = [&options](const std::string& text) {
+        options.clock = engine::DateTime::TryParse(text);
+        if (!options.clock)
+            throw CLI::ValidationError("--clock", "expected a time such as 2026-03-02T09:00:00Z");
+    };
+    command.add_option("--seed", options.seed, "Decides everything that is left to chance")->type_name("N");
+    command.add_option_function<std::string>("--clock", setClock, "Where the virtual clock starts")->type_name("TIME");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::RuntimeOptions options{.lockstep = true, .seed = 1, .clock = engine::DateTime(2026, 3, 2, 9, 0, 0)};
+    CLI::App command("Runs the game without a screen, at a fixed step. See docs/testing.md.", "quessel-dev");
+    AddRunOptions(command, options);
+    command.require_subcommand(1);
+    command.fallthrough();
+
+    // Each subcommand says here what it does once the options are settled.
+    std::function<int()> run;
+
+    std::string journey;
+    CLI::App* drive = command.add_subcommand("drive", "Run a journey, a command a line");
+    drive->add_option("file", journey, "The journey; - for standard input")->required();
+    drive->callback([&] { run = [&] { return dev::Drive(journey, options); }; });
+
+    if (const std::optional<int> exitCode = tools::ParseCommandLine(command, argc, argv))
+        return *exitCode;
+
+    try {
+        const engine::TemporaryFolder scratch;
+        if (options.profile.empty())
+            options.profile = scratch.Path() / "profile";
+        options.display = engine::Display::None;
+        return run();
+    } catch (const std::exception& error) {
+        std::cerr << "quessel-dev: " << error.what() << '\n';
+        return 1;
+    }
+}
