@@ -21,7 +21,8 @@ struct Gesture {
 };
 
 // Turns pointer events into gestures. A touch sends TouchStart, then either a tap, or a Swipe for each frame in which
-// it moves and a SwipeEnd, and last TouchUp. The mouse wheel is a pinch.
+// it moves and a SwipeEnd, and last TouchUp. A finger that comes to rest sends one Swipe without any change of
+// position, so that its release does not look like a fling. The mouse wheel is a pinch.
 class Gestures {
 public:
     static Gestures& Instance();
@@ -54,6 +55,8 @@ private:
         Gesture gesture;
         Vec2 reportedPosition;
         float startTime = 0;
+        // None once the finger has been reported at rest.
+        std::optional<float> lastMoveTime;
         bool withheld = false;
         bool swiping = false;
         // It can no longer become a tap.

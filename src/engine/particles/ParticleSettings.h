@@ -23,7 +23,7 @@ struct FloatRange {
     float max;
 };
 
-// Where particles start. They leave a point, disc or ring outwards; from a box they all go along `direction`.
+// Where particles start. They leave in the fan of directions; on a disc or ring that is outwards.
 NAMED_ENUM(EmitterShape, Point, Disc, Ring, Box);
 
 struct ParticleBurst {

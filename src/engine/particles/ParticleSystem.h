@@ -28,6 +28,7 @@ public:
     bool IsEmissionEnabled() const { return m_emission; }
     void SetEmissionEnabled(bool enabled);
 
+    float Duration() const { return m_settings.duration; }
     float StartDelay() const { return m_settings.delay; }
     // The longest that a particle lives.
     float StartLifetime() const { return m_settings.lifetime.Largest(); }
@@ -44,8 +45,11 @@ public:
 
 private:
     struct Particle {
+        // In game time.
         float birth = 0;
         float lifetime = 0;
+        // Where the object stood at the birth; the next two are in the object's space.
+        Vec2 anchor;
         Vec2 position;
         Vec2 velocity;
         float size = 0;
@@ -62,14 +66,17 @@ private:
 
     std::vector<Handle<ParticleSystem>> Family(Children children);
     void Restart();
+    void Halt();
     // Seconds since the delay ended.
     float Clock() const;
     float EmissionEnd() const;
     void CatchUp();
-    void EmitBetween(float from, float to);
-    void Emit(float birth, Vec2 lag);
+    // The moments in (from, to] at which a particle is due, on the system's clock.
+    std::vector<float> BirthsBetween(float from, float to) const;
+    // `travel` is where the object was at the birth, from where it is now.
+    void Emit(float age, Vec2 travel);
     Matrix EmitterToWorld() const;
-    void DrawParticle(DrawList& list, const Particle& particle, float age, float scale) const;
+    void DrawParticle(DrawList& list, const Particle& particle, const Matrix& toWorld) const;
 
     ParticleSettings m_settings;
     bool m_emission = true;

@@ -17,6 +17,8 @@ struct Shader;
 // Premultiplied, a byte a channel.
 using PackedColor = uint32_t;
 PackedColor Pack(Color color);
+// Light that covers nothing adds to what is under it, so additive drawing needs no batch of its own.
+PackedColor PackAdditive(Color color);
 
 struct Vertex {
     Vec2 position;
@@ -122,6 +124,9 @@ public:
 private:
     Vec2 ToWorld(Vec2 local) const { return m_origin + m_axisX * local.x + m_axisY * local.y; }
     Rect WorldBox(const Rect& local) const;
+    void AddBordered(const Sprite& sprite, const Rect& rect, Color color, float borderScale, bool fillCenter,
+ bool tiled);
+    // Draws `part` of the sprite, in fractions of its size, into `rect`, which lies within `whole`.
     void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& part, const Rect& whole, Color color);
     // Appends the vertices to the batch that can take them, and returns the index of the first.
     uint32_t Append(const Texture* texture, std::span<const Vertex> vertices, size_t indexCount);
@@ -138,7 +143,6 @@ private:
     State m_state;
     // What the material adds on top of its shader.
     std::optional<Color> m_tint;
-    const Texture* m_textureOverride = nullptr;
     bool m_additive = false;
 
     std::vector<std::optional<Rect>> m_outerClips;

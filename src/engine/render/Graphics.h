@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 class RenderTexture;
 
@@ -38,6 +39,8 @@ private:
     friend class RenderTexture;
 
     static Bitmap Read(const RenderTexture& texture);
+    // Notes that the camera is due to draw its target.
+    static void Owe(Camera& camera);
     static void DrawOwedTextures();
 };
 

@@ -15,8 +15,8 @@ class Texture;
 //
 //     {"shader": "CircleMask", "floats": {"size": 0.5}, "vectors": {}, "colors": {"_Color": "#FF8800"}}
 //
-// Every surface honours three: "_Color" tints it, "_Alpha" fades it, and the texture "_Texture" is stretched over it
-// in place of its own.
+// Three have a meaning whatever the shader: "_Color" tints a surface, "_Alpha" fades it, and a sprite renderer shows
+// the texture "_Texture" in place of its sprite.
 class Material : public Asset {
 public:
     static constexpr std::string_view Kind = "material";
@@ -44,6 +44,8 @@ public:
 
     // "_Color" faded by "_Alpha".
     Color Tint() const;
+    // Whether one draw call can serve both.
+    bool ShadesLike(const Material& other) const { return m_shader == other.m_shader && m_values == other.m_values; }
 
 private:
     std::string m_shader;

@@ -23,9 +23,11 @@ struct Shader {
     // Empty for the plain textured surface, which batches whatever its material.
     std::string source;
     bool additive = false;
+    // The source reads "_Color" itself, so the vertices are not tinted with it.
+    bool readsColor = false;
 };
 
-// The shaders by name. The built-in ones are listed, with their parameters, in BuiltInShaders.cpp.
+// The shaders by name. The built-in ones are listed, with their parameters, in Shaders.cpp.
 class Shaders {
 public:
     static constexpr std::string_view Plain = "Sprite";
@@ -33,6 +35,14 @@ public:
     static constexpr std::string_view Silhouette = "Silhouette";
     static constexpr std::string_view CircleMask = "CircleMask";
     static constexpr std::string_view Grayscale = "Grayscale";
+    static constexpr std::string_view BoxFlash = "BoxFlash";
+
+    static constexpr std::string_view Copy = "Copy";
+    static constexpr std::string_view Blur = "Blur";
+    static constexpr std::string_view Twirl = "Twirl";
+    static constexpr std::string_view RadialBlur = "RadialBlur";
+    static constexpr std::string_view Shake = "Shake";
+    static constexpr std::string_view Ripple = "Ripple";
     static constexpr std::string_view ShockWave = "ShockWave";
     static constexpr std::string_view Saturation = "Game/PostEffectSaturation";
 

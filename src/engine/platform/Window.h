@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/platform/Runtime.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// The desktop window with its graphics context; a singleton that the runtime makes. It feeds Input and keeps Screen in
+// step with its size. The picture stays landscape: a window of an odd shape gets black bars.
+class Window {
+public:
+    // Display::None gives only a context, which needs no desktop. Throws with a line fit for the user.
+    Window(Display display, Vec2Int size);
+    ~Window();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Null when the game runs without a screen.
+    static Window* Shown();
+
+    // Handles what the desktop has sent, after waiting up to so long for something.
+    void PumpEvents(double waitSeconds = 0);
+    bool WasClosed() const { return m_closed; }
+    bool IsMinimised() const { return m_minimised; }
+
+    // The bottom left of the picture, in pixels of the window.
+    Vec2Int PictureOrigin() const { return m_pictureOrigin; }
+    void Present();
+
+    // In screen units; none turns the input method off.
+    void SetTypingField(const std::optional<Rect>& field);
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+    static void KeepScreenAwake(bool awake);
+
+private:
+    // The library's video system, from start to shutdown.
+    struct Video {
+        explicit Video(Display display);
+        ~Video();
+    };
+
+    void FitPicture();
+    void ToggleFullscreen();
+    // From fractions of the window, counted from its top left.
+    Vec2 ToScreen(Vec2 fraction) const;
+    Vec2 MouseToScreen(int x, int y) const { return ToScreen(Vec2(x, y) / Vec2(m_size)); }
+
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(const SDL_Event& event);
+    void OnMouseButton(const SDL_Event& event) const;
+    void OnFinger(const SDL_Event& event);
+    void OnKey(const SDL_Event& event);
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+    bool m_shown;
+    bool m_closed = false;
+    bool m_minimised = false;
+
+    // The desktop's units differ from pixels on a dense display.
+    Vec2Int m_size{1};
+    Vec2Int m_pixels{1};
+    Vec2Int m_pictureOrigin{0};
+    // The library's id of the finger that has each index.
+    std::vector<std::optional<int64_t>> m_fingers;
+};
+
+} // namespace engine

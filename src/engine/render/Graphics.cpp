@@ -1,0 +1,205 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/backend/FilterPasses.h"
+#include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/SceneBatcher.h"
+#include "engine/scene/Node.h"
+#include "engine/util/Log.h"
+#include "engine/util/Singletons.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Handle<CameraFilter>> LiveFilters(const Camera& camera) {
+    std::vector<Handle<CameraFilter>> filters = camera.Owner().GetAll<CameraFilter>();
+    std::erase_if(filters, [](const Handle<CameraFilter>& filter) { return !filter->IsLive(); });
+    return filters;
+}
+
+// Takes the cameras through the batcher, the device and the filters, and counts what that costs.
+class Painter {
+public:
+    void BuildAll() {
+        for (const Handle<Camera>& camera : Camera::All())
+            Build(*camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
+        BuildOverlay();
+    }
+
+    void PaintTexture(const Camera& camera, const RenderTexture& target) {
+        if (LiveFilters(camera).empty()) {
+            Paint(camera, &target);
+            return;
+        }
+        std::shared_ptr<RenderTexture> picture = BlankPicture(target.Size(), Color::Clear());
+        Paint(camera, picture.get());
+        Filter(camera, std::move(picture), &target);
+    }
+
+    // A null output is the window.
+    void PaintScreen(const RenderTexture* output) {
+        std::vector<Handle<Camera>> cameras = Camera::All();
+        std::erase_if(cameras, [](const Handle<Camera>& camera) { return camera->Target() != nullptr; });
+        const auto isFiltered = [](const Handle<Camera>& camera) { return !LiveFilters(*camera).empty(); };
+        auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
+
+        // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
+        std::shared_ptr<RenderTexture> picture = filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
+        for (const Handle<Camera>& camera : cameras) {
+            Paint(*camera, picture ? picture.get() : output);
+            if (!picture || !isFiltered(camera))
+                continue;
+            std::shared_ptr<RenderTexture> next = --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+            Filter(*camera, std::move(picture), next ? next.get() : output);
+            picture = std::move(next);
+        }
+
+        BuildOverlay();
+        Device().SetTarget(output);
+        Device().Draw(m_list);
+    }
+
+    std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
+        std::shared_ptr<RenderTexture> picture = scratch.Borrow(size);
+        Device().SetTarget(picture.get());
+        Device().Clear(color);
+        return picture;
+    }
+
+    static GlDevice& Device() { return Singletons::Get<GlDevice>(); }
+
+    Event<DrawList&> overlay;
+    FrameStatistics statistics;
+    ScratchTextures scratch;
+    // The textures that cameras would have drawn into, had there been a screen.
+    std::vector<std::weak_ptr<RenderTexture>> owed;
+
+private:
+    void Build(const Camera& camera, Vec2Int pixels) {
+        ++statistics.cameras;
+        statistics.renderers += m_batcher.Fill(m_list, camera, pixels);
+        CountList();
+    }
+
+    void BuildOverlay() {
+        m_list.Begin(Rect::FromCorners(Vec2(0), Screen::Size()), Screen::Pixels());
+        Guarded([this] { overlay(m_list); });
+        CountList();
+    }
+
+    void CountList() {
+        statistics.drawCalls += Count(m_list.Batches());
+        statistics.triangles += Count(m_list.Indexes()) / 3;
+    }
+
+    void Paint(const Camera& camera, const RenderTexture* target) {
+        Build(camera, target ? target->Size() : Screen::Pixels());
+        Device().SetTarget(target);
+        if (camera.GetClearMode() == ClearMode::SolidColor)
+            Device().Clear(camera.Target() ? camera.Background() : camera.Background().WithAlpha(1));
+        Device().Draw(m_list);
+    }
+
+    void Filter(const Camera& camera, std::shared_ptr<RenderTexture> picture, const RenderTexture* destination) {
+        FilterPasses passes(Device(), scratch, std::move(picture));
+        for (const Handle<CameraFilter>& filter : LiveFilters(camera))
+            Guarded([&] { filter->Apply(passes); });
+        statistics.drawCalls += passes.Finish(destination);
+    }
+
+    SceneBatcher m_batcher;
+    DrawList m_list;
+};
+
+Painter& ThePainter() {
+    return Singletons::Get<Painter>();
+}
+
+} // namespace
+
+Event<DrawList&>& Graphics::Overlay() {
+    return ThePainter().overlay;
+}
+
+Bitmap Graphics::Screenshot() {
+    Painter& painter = ThePainter();
+    painter.statistics = {};
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (camera->Target())
+            Owe(*camera);
+    }
+    DrawOwedTextures();
+    const std::shared_ptr<RenderTexture> picture = painter.BlankPicture(Screen::Pixels(), Color::Black());
+    painter.PaintScreen(picture.get());
+    return Painter::Device().Read(*picture);
+}
+
+FrameStatistics Graphics::BuildBatches() {
+    Painter& painter = ThePainter();
+    painter.statistics = {};
+    painter.BuildAll();
+    return painter.statistics;
+}
+
+FrameStatistics Graphics::Statistics() {
+    return ThePainter().statistics;
+}
+
+void Graphics::DrawFrame() {
+    const std::vector<Handle<Camera>> cameras = Camera::All();
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera->Target())
+            Owe(*camera);
+    }
+    if (Window* window = Window::Shown()) {
+        Painter& painter = ThePainter();
+        painter.statistics = {};
+        DrawOwedTextures();
+        Painter::Device().ClearWindow();
+        painter.PaintScreen(nullptr);
+        painter.scratch.Age();
+        window->Present();
+    }
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera && !camera->Rendered.IsEmpty())
+            Guarded(camera->Rendered);
+    }
+}
+
+Bitmap Graphics::Read(const RenderTexture& texture) {
+    DrawOwedTextures();
+    return Painter::Device().Read(texture);
+}
+
+void Graphics::Owe(Camera& camera) {
+    RenderTexture& target = *camera.Target();
+    if (std::exchange(target.m_owedBy, &camera))
+        return;
+    std::vector<std::weak_ptr<RenderTexture>>& owed = ThePainter().owed;
+    std::erase_if(owed, [](const std::weak_ptr<RenderTexture>& texture) { return texture.expired(); });
+    owed.push_back(camera.Target());
+}
+
+void Graphics::DrawOwedTextures() {
+    Painter& painter = ThePainter();
+    std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>> jobs;
+    for (const std::weak_ptr<RenderTexture>& owed : std::exchange(painter.owed, {})) {
+        const std::shared_ptr<RenderTexture> texture = owed.lock();
+        if (const Handle<Camera> camera = texture ? std::exchange(texture->m_owedBy, nullptr) : nullptr)
+            jobs.emplace_back(camera, texture);
+    }
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const auto& a, const auto& b) { return a.first->Depth() < b.first->Depth(); });
+    for (const auto& [camera, texture] : jobs) {
+        // The camera may have let go of the texture since, and its view depends on the target's shape.
+        std::shared_ptr<RenderTexture> current = camera->Target();
+        camera->SetTarget(texture);
+        painter.PaintTexture(*camera, *texture);
+        camera->SetTarget(std::move(current));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/util/Json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+template <class Sides>
+Sides ReadSides(const Json& entry, const char* key) {
+    const auto values = entry.value(key, std::array<float, 4>{});
+    return {values[0], values[1], values[2], values[3]};
+}
+
+SpriteShape ReadShape(const Json& entry) {
+    const auto pivot = entry.value("pivot", std::array{0.5f, 0.5f});
+    return {.texels = ReadSides<Rect>(entry, "rect"),
+            .rasterScale = entry.value("scale", 1.0f),
+            .trim = ReadSides<Insets>(entry, "trim"),
+            .border = ReadSides<Insets>(entry, "border"),
+            .pivot = {pivot[0], pivot[1]},
+            .pixelsPerUnit = entry.value("pixelsPerUnit", 1.0f)};
+}
+
+Json WriteEntry(const SpriteAtlas::Entry& sprite) {
+    const SpriteShape& shape = sprite.shape;
+    const auto sides = [](const Insets& insets) { return Json{insets.left, insets.bottom, insets.right, insets.top}; };
+    return {{"name", sprite.name},
+            {"page", sprite.page},
+            {"rect", {shape.texels.x, shape.texels.y, shape.texels.width, shape.texels.height}},
+            {"scale", shape.rasterScale},
+            {"trim", sides(shape.trim)},
+            {"border", sides(shape.border)},
+            {"pivot", {shape.pivot.x, shape.pivot.y}},
+            {"pixelsPerUnit", shape.pixelsPerUnit}};
+}
+
+} // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
+    const size_t lineEnd = data.bytes.find('\n');
+    if (lineEnd == std::string::npos)
+        throw std::runtime_error(data.name + " is not an atlas");
+    const Json index = Json::parse(std::string_view(data.bytes).substr(0, lineEnd));
+
+    std::vector<std::shared_ptr<Texture>> pages;
+    size_t offset = lineEnd + 1;
+    for (const Json& page : index.at("pages")) {
+        const auto length = page.get<size_t>();
+        if (length > data.bytes.size() - offset)
+            throw std::runtime_error("The atlas " + data.name + " is cut short");
+        pages.push_back(Texture::Decode({data.name, data.bytes.substr(offset, length)}));
+        offset += length;
+    }
+
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->SetName(data.name);
+    for (const Json& entry : index.at("sprites")) {
+        auto sprite = std::make_shared<Sprite>(pages.at(entry.value("page", 0)), ReadShape(entry));
+        sprite->SetName(entry.at("name").get<std::string>());
+        atlas->Add(std::move(sprite));
+    }
+    return atlas;
+}
+
+std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<const Entry> sprites) {
+    Json index{{"pages", Json::array()}, {"sprites", Json::array()}};
+    for (const std::string& page : pages)
+        index["pages"].push_back(page.size());
+    for (const Entry& sprite : sprites)
+        index["sprites"].push_back(WriteEntry(sprite));
+
+    std::string stored = index.dump() + '\n';
+    for (const std::string& page : pages)
+        stored += page;
+    return stored;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Find(const std::string& name) const {
+    const auto found = m_sprites.find(name);
+    return found == m_sprites.end() ? nullptr : found->second;
+}
+
+void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite) {
+    const std::string name = sprite->Name();
+    m_sprites[name] = std::move(sprite);
+}
+
+} // namespace engine

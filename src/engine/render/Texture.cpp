@@ -1,0 +1,71 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
+    const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
+    if (!size)
+        throw std::runtime_error(data.name + " is not a picture");
+    std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
+    texture->SetName(data.name);
+    texture->m_encoded = data.bytes;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+    if (bitmap.Bytes().empty())
+        throw std::invalid_argument("A texture needs at least one pixel");
+    std::shared_ptr<Texture> texture(new Texture(Format::Pixels, bitmap.Size()));
+    texture->m_pixels.assign(bitmap.Bytes().begin(), bitmap.Bytes().end());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateCoverage(Vec2Int size) {
+    std::shared_ptr<Texture> texture(new Texture(Format::Coverage, glm::max(size, 1)));
+    texture->m_pixels.resize(static_cast<size_t>(texture->Width()) * texture->Height());
+    return texture;
+}
+
+void Texture::Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage) {
+    const Vec2Int end = topLeft + size;
+    const bool fits = std::min({topLeft.x, topLeft.y, size.x, size.y}) >= 0 && end.x <= m_size.x && end.y <= m_size.y;
+    if (m_format != Format::Coverage || !fits || coverage.size() < static_cast<size_t>(size.x) * size.y)
+        throw std::out_of_range("The block does not fit the coverage texture");
+
+    for (ptrdiff_t row = 0; row < size.y; ++row)
+        std::copy_n(coverage.begin() + row * size.x, size.x, m_pixels.begin() + (topLeft.y + row) * m_size.x + topLeft.x);
+    const bool unchanged = m_changedRows.x == m_changedRows.y;
+    m_changedRows = {unchanged ? topLeft.y : std::min(m_changedRows.x, topLeft.y), std::max(m_changedRows.y, end.y)};
+}
+
+Bitmap Texture::ReadPixels() const {
+    if (m_format == Format::Encoded)
+        return Bitmap::Decode(m_encoded);
+    if (m_format == Format::Pixels)
+        return {m_size, m_pixels};
+
+    Bitmap bitmap(m_size, Color::White());
+    for (size_t i = 0; i < m_pixels.size(); ++i)
+        bitmap.Bytes()[(i + 1) * Bitmap::BytesPerPixel - 1] = m_pixels[i];
+    return bitmap;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(Vec2Int size, std::string name) {
+    std::shared_ptr<RenderTexture> texture(new RenderTexture(glm::clamp(size, 1, Graphics::LargestTextureSize)));
+    texture->SetName(std::move(name));
+    return texture;
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+    return Graphics::Read(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/backend/FilterPasses.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/backend/GlDevice.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int IdleFramesBeforeRelease = 600;
+// How many pixels to each side the blur shader reaches at a stride of one.
+constexpr float BlurKernelReach = 4;
+constexpr int SmallestBlurHeight = 16;
+
+} // namespace
+
+std::shared_ptr<RenderTexture> ScratchTextures::Borrow(Vec2Int size) {
+    for (Slot& slot : m_slots) {
+        if (slot.texture.use_count() == 1 && slot.texture->Size() == size) {
+            slot.idleFrames = 0;
+            return slot.texture;
+        }
+    }
+    return m_slots.emplace_back(Slot{RenderTexture::Create(size)}).texture;
+}
+
+void ScratchTextures::Age() {
+    for (Slot& slot : m_slots)
+        ++slot.idleFrames;
+    std::erase_if(m_slots, [](const Slot& slot) { return slot.idleFrames > IdleFramesBeforeRelease; });
+}
+
+FilterPasses::FilterPasses(GlDevice& device, ScratchTextures& scratch, std::shared_ptr<RenderTexture> picture)
+    : m_device(device), m_scratch(scratch), m_picture(std::move(picture)), m_size(m_picture->Size()) {}
+
+void FilterPasses::Draw(const Material& material) {
+    const Shader* shader = Shaders::Find(material.ShaderName());
+    if (!shader || shader->use != Shader::Use::Filter)
+        throw std::invalid_argument(material.ShaderName() + " is not a shader for filters");
+    Flush();
+    m_heldBack = material;
+}
+
+// The picture is halved until the kernel spans the radius, and stays small: the next pass enlarges it for nothing.
+void FilterPasses::Blur(float radius) {
+    Flush();
+    const auto reach = [&] { return radius * static_cast<float>(m_picture->Height()); };
+    do {
+        Pass(Material(Shaders::Copy), glm::max(m_picture->Size() / 2, 1));
+    } while (reach() > BlurKernelReach && m_picture->Height() > SmallestBlurHeight);
+
+    const Vec2 stride = reach() / BlurKernelReach / Vec2(m_picture->Size());
+    Material blur(Shaders::Blur);
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1)}) {
+        blur.SetVector("stride", Vec4(stride * direction, 0, 0));
+        Pass(blur, m_picture->Size());
+    }
+}
+
+int FilterPasses::Finish(const RenderTexture* destination) {
+    m_device.SetTarget(destination);
+    m_device.DrawFilter(*m_picture, m_heldBack.value_or(Material(Shaders::Copy)));
+    return m_passes + 1;
+}
+
+void FilterPasses::Flush() {
+    if (const std::optional<Material> material = std::exchange(m_heldBack, std::nullopt))
+        Pass(*material, m_size);
+}
+
+void FilterPasses::Pass(const Material& material, Vec2Int size) {
+    std::shared_ptr<RenderTexture> result = m_scratch.Borrow(size);
+    m_device.SetTarget(result.get());
+    m_device.DrawFilter(*m_picture, material);
+    m_picture = std::move(result);
+    ++m_passes;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/CameraFilters.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+class GlDevice;
+
+// Render textures for work in progress. One is free again when its borrower drops it.
+class ScratchTextures {
+public:
+    std::shared_ptr<RenderTexture> Borrow(Vec2Int size);
+    // Once a frame: releases those that have not been wanted for a while.
+    void Age();
+
+private:
+    struct Slot {
+        std::shared_ptr<RenderTexture> texture;
+        int idleFrames = 0;
+    };
+
+    std::vector<Slot> m_slots;
+};
+
+// Runs a camera's filters. Each pass is held back until the next is known, so that the last one can draw straight to
+// the destination: every pass over the whole screen is dear on a software rasteriser.
+class FilterPasses final : public FilterChain {
+public:
+    FilterPasses(GlDevice& device, ScratchTextures& scratch, std::shared_ptr<RenderTexture> picture);
+
+    Vec2Int Size() const override { return m_size; }
+    void Draw(const Material& material) override;
+    void Blur(float radius) override;
+
+    // Null for the window. Returns the number of passes drawn in all.
+    int Finish(const RenderTexture* destination);
+
+private:
+    void Flush();
+    void Pass(const Material& material, Vec2Int size);
+
+    GlDevice& m_device;
+    ScratchTextures& m_scratch;
+    std::shared_ptr<RenderTexture> m_picture;
+    Vec2Int m_size;
+    std::optional<Material> m_heldBack;
+    int m_passes = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,302 @@
+#include "engine/render/backend/GlDevice.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shaders.h"
+#include "engine/util/Log.h"
+#include "engine/util/Singletons.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+// A texture's counterpart in the graphics context.
+struct GlTexture {
+    explicit GlTexture(std::weak_ptr<const void> owner) : context(std::move(owner)) { glGenTextures(1, &texture); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    ~GlTexture() {
+        if (context.expired())
+            return;
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        glDeleteTextures(1, &texture);
+    }
+
+    std::weak_ptr<const void> context;
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+};
+
+namespace {
+
+// Down to a quarter of the size; any smaller, and the sprites of an atlas would run into one another.
+constexpr int LastMipLevel = 2;
+// Uploads use a unit of their own, so that they never disturb the textures of a batch.
+constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
+
+const Window& WindowWithContext() {
+    const Window* window = Singletons::Find<Window>();
+    return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
+}
+
+void DescribeVertex() {
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        size_t offset;
+    };
+    constexpr std::array<Attribute, 6> attributes{{{2, GL_FLOAT, offsetof(Vertex, position)},
+                                                   {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color2)},
+                                                   {4, GL_FLOAT, offsetof(Vertex, data)},
+                                                   {1, GL_UNSIGNED_INT, offsetof(Vertex, textureSlot)}}};
+    for (GLuint i = 0; i < attributes.size(); ++i) {
+        const auto& [size, type, offset] = attributes[i];
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    }
+}
+
+template <class Convert>
+void ConvertColors(Bitmap& bitmap, Convert convert) {
+    const std::span<uint8_t> bytes = bitmap.Bytes();
+    for (size_t at = 0; at < bytes.size(); at += Bitmap::BytesPerPixel) {
+        const int alpha = bytes[at + 3];
+        for (size_t channel = 0; channel < 3 && alpha < 255; ++channel)
+            bytes[at + channel] = static_cast<uint8_t>(convert(bytes[at + channel], alpha));
+    }
+}
+
+void UploadPicture(const Texture& texture) {
+    Bitmap bitmap(Vec2Int(1));
+    Guarded([&] { bitmap = texture.ReadPixels(); });
+    ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Bytes().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void AllocateCoverage(Vec2Int size) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void AllocateTarget(Vec2Int size, GlTexture& uploaded) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &uploaded.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, uploaded.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void SetStencil(const DrawList::Stencil& stencil) {
+    using Write = DrawList::Stencil::Write;
+    const bool draws = stencil.write == Write::None;
+    glColorMask(draws, draws, draws, draws);
+    if (stencil == DrawList::Stencil()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    // In the order of Write.
+    constexpr std::array<GLenum, 5> operations{GL_KEEP, GL_INCR, GL_DECR, GL_REPLACE, GL_ZERO};
+    const bool writesSpriteBit = stencil.write == Write::SetSpriteBit || stencil.write == Write::ClearSpriteBit;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.expected, stencil.tested);
+    glStencilOp(GL_KEEP, GL_KEEP, operations[static_cast<size_t>(stencil.write)]);
+    glStencilMask(writesSpriteBit ? stencil.expected : stencil.tested);
+}
+
+} // namespace
+
+GlDevice::GlDevice() : m_window(WindowWithContext()), m_white(Texture::FromBitmap(Bitmap(Vec2Int(1), Color::White()))) {
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    DescribeVertex();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+GlTexture& GlDevice::Uploaded(const Texture& texture) {
+    if (!texture.m_uploaded || texture.m_uploaded->context.expired()) {
+        texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch());
+        Upload(texture, *texture.m_uploaded);
+    }
+    if (const Vec2Int rows = std::exchange(texture.m_changedRows, Vec2Int(0)); rows.y > rows.x) {
+        glActiveTexture(UploadUnit);
+        glBindTexture(GL_TEXTURE_2D, texture.m_uploaded->texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Width(), rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
+                        &texture.m_pixels.at(static_cast<size_t>(rows.x) * texture.Width()));
+    }
+    return *texture.m_uploaded;
+}
+
+void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
+    glActiveTexture(UploadUnit);
+    glBindTexture(GL_TEXTURE_2D, uploaded.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    switch (texture.m_format) {
+    case Texture::Format::Encoded:
+    case Texture::Format::Pixels:
+        UploadPicture(texture);
+        break;
+    case Texture::Format::Coverage:
+        AllocateCoverage(texture.Size());
+        texture.m_changedRows = {0, texture.Height()};
+        break;
+    case Texture::Format::Target:
+        AllocateTarget(texture.Size(), uploaded);
+        break;
+    }
+}
+
+const GlProgram* GlDevice::Program(const GlProgram::Variant& variant) {
+    const auto entry = m_programs.try_emplace(variant);
+    if (entry.second)
+        Guarded([&] { entry.first->second = std::make_unique<GlProgram>(variant); });
+    return entry.first->second.get();
+}
+
+void GlDevice::SetTarget(const RenderTexture* target) {
+    m_target = target;
+    m_origin = target ? Vec2Int(0) : m_window.PictureOrigin();
+    m_size = target ? target->Size() : Screen::Pixels();
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? Uploaded(*target).framebuffer : 0);
+    glViewport(m_origin.x, m_origin.y, m_size.x, m_size.y);
+}
+
+void GlDevice::Clear(Color color) {
+    const Rect all{0, 0, 1, 1};
+    SetClip(m_origin == Vec2Int(0) ? std::nullopt : std::optional(all), all);
+    SetStencil({});
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::ClearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil({});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Vec4 GlDevice::Projection(const Rect& view) const {
+    const Vec2 scale = Vec2(2, m_target ? -2 : 2) / view.Size();
+    return {scale, -view.Center() * scale};
+}
+
+void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto toPixels = [&](Vec2 world) { return Vec2Int(glm::round((world - view.Min()) / view.Size() * Vec2(m_size))); };
+    const Vec2Int min = toPixels(clip->Min());
+    const Vec2Int max = toPixels(clip->Max());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_origin.x + min.x, m_origin.y + (m_target ? m_size.y - max.y : min.y), max.x - min.x, max.y - min.y);
+}
+
+void GlDevice::PrepareStencil() {
+    if (m_target && Uploaded(*m_target).stencil == 0) {
+        GLuint& stencil = Uploaded(*m_target).stencil;
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlDevice::Draw(const DrawList& list) {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    if (batches.empty())
+        return;
+    const auto usesStencil = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
+    if (std::any_of(batches.begin(), batches.end(), usesStencil))
+        PrepareStencil();
+
+    const auto fill = [](GLenum buffer, auto data) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+    };
+    glBindVertexArray(m_vertexArray);
+    fill(GL_ARRAY_BUFFER, list.Vertices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
+    glEnable(GL_BLEND);
+    for (const DrawList::Batch& batch : batches)
+        DrawBatch(batch, list.View());
+}
+
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const Rect& view) {
+    const DrawList::State& state = batch.state;
+    const GlProgram* program =
+        Program({state.shader, batch.textureCount, state.stencil.write != DrawList::Stencil::Write::None});
+    if (!program)
+        return;
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        const Texture* texture = batch.textures[slot] ? batch.textures[slot] : m_white.get();
+        // A camera that sees its own picture must not read what it is writing.
+        const GLuint id = texture == m_target ? 0 : Uploaded(*texture).texture;
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, id);
+    }
+    program->Use(Projection(view), view.width / view.height, state.material);
+    SetClip(state.clip, view);
+    SetStencil(state.stencil);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void GlDevice::DrawFilter(const Texture& source, const Material& material) {
+    const GlProgram* program = Program({Shaders::Find(material.ShaderName())});
+    if (!program)
+        return;
+    const GLuint id = Uploaded(source).texture;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    program->Use(Projection({0, 0, 1, 1}), static_cast<float>(m_size.x) / static_cast<float>(m_size.y), &material);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil({});
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+Bitmap GlDevice::Read(const RenderTexture& texture) {
+    SetTarget(&texture);
+    Bitmap bitmap(m_size);
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes().data());
+    ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+    return bitmap;
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/backend/GlProgram.h"
+#include "engine/util/Event.h"
+
+#include <map>
+
+namespace engine {
+
+class Window;
+
+// All that talks to OpenGL ES. Making it opens a hidden window when the game has none. Every texture, drawn or loaded,
+// holds its top row first, so only drawing to the window turns the picture over.
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    // Null for the window.
+    void SetTarget(const RenderTexture* target);
+    void Clear(Color color);
+    // Clears also the bars beside the picture.
+    void ClearWindow();
+    void Draw(const DrawList& list);
+    // Replaces the target's picture with `source` as the material's filter shader sees it.
+    void DrawFilter(const Texture& source, const Material& material);
+    // Changes the target.
+    Bitmap Read(const RenderTexture& texture);
+
+private:
+    GlTexture& Uploaded(const Texture& texture);
+    void Upload(const Texture& texture, GlTexture& uploaded);
+    // Null for a shader that does not compile, which is logged once.
+    const GlProgram* Program(const GlProgram::Variant& variant);
+    // From a rectangle that fills the target to clip space.
+    Vec4 Projection(const Rect& view) const;
+    void PrepareStencil();
+    void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
+    void DrawBatch(const DrawList::Batch& batch, const Rect& view);
+
+    const Window& m_window;
+    // Textures may outlive the context that they were uploaded to.
+    Lifetime m_context;
+    std::map<GlProgram::Variant, std::unique_ptr<GlProgram>> m_programs;
+    std::shared_ptr<Texture> m_white;
+    unsigned m_vertexArray = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+
+    const RenderTexture* m_target = nullptr;
+    Vec2Int m_origin{0};
+    Vec2Int m_size{0};
+};
+
+} // namespace engine
