@@ -137,7 +137,8 @@ void Gestures::Queue(Event<const Gesture&>& event, const Touch& touch) {
 void Gestures::QueuePinch(Vec2 position, float change) {
     if (change == 0)
         return;
-    const Gesture pinch{.touchCount = 2, .position = position, .startPosition = position, .deltaPinch = std::abs(change)};
+    const Gesture pinch{
+        .touchCount = 2, .position = position, .startPosition = position, .deltaPinch = std::abs(change)};
     m_queue.emplace_back(change < 0 ? &PinchIn : &PinchOut, pinch);
 }
 

@@ -61,8 +61,9 @@ void TrackPress(std::vector<PointerEvent>& presses, const PointerEvent& event) {
         }
         return;
     }
-    std::erase_if(presses,
-                  [&](const PointerEvent& press) { return press.finger == event.finger && press.button == event.button; });
+    std::erase_if(presses, [&](const PointerEvent& press) {
+        return press.finger == event.finger && press.button == event.button;
+    });
     if (event.phase == PointerEvent::Phase::Down)
         presses.push_back(event);
 }
@@ -162,8 +163,11 @@ void Input::InjectKey(Key key, bool down) {
     Snapshot& next = Get().next;
     next.keys.Set(ToInt(key), down);
     if (down) {
-        next.typingEvents.push_back(
-            {TypingEvent::Kind::KeyPress, {}, key, next.keys.held[ToInt(Key::Control)], next.keys.held[ToInt(Key::Shift)]});
+        next.typingEvents.push_back({TypingEvent::Kind::KeyPress,
+                                     {},
+                                     key,
+                                     next.keys.held[ToInt(Key::Control)],
+                                     next.keys.held[ToInt(Key::Shift)]});
     }
 }
 

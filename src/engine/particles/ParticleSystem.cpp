@@ -290,7 +290,8 @@ std::optional<Rect> ParticleSystem::WorldBounds() {
         growth = std::max(growth, factor);
     // Twice the width leaves room for tall sprites and pivots at their edge.
     const float reach = settings.radius + glm::length(settings.box) / 2 + speed * (flight.coasted + settings.stretch) +
-                        std::abs(settings.gravity) * flight.fallen + 2 * settings.sway + 2 * settings.size.Largest() * growth;
+                        std::abs(settings.gravity) * flight.fallen + 2 * settings.sway +
+                        2 * settings.size.Largest() * growth;
     return TransformedBox(EmitterToWorld(), Rect::FromCorners(Vec2(-reach), Vec2(reach)));
 }
 
@@ -313,8 +314,9 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const Vec2 launch = Turned(toWorld, particle.velocity);
     const Vec2 pull(0, -settings.gravity * scale);
     const float sway = std::sin(particle.phase + age * SwayRadiansPerSecond) - std::sin(particle.phase);
-    const Vec2 center = (settings.worldSpace ? particle.anchor : Vec2(toWorld[3])) + Turned(toWorld, particle.position) +
-                        launch * flight.coasted + pull * flight.fallen + Vec2(sway * settings.sway * scale, 0);
+    const Vec2 center = (settings.worldSpace ? particle.anchor : Vec2(toWorld[3])) +
+                        Turned(toWorld, particle.position) + launch * flight.coasted + pull * flight.fallen +
+                        Vec2(sway * settings.sway * scale, 0);
 
     const bool hasSprite = particle.sprite < Count(settings.sprites) && settings.sprites[particle.sprite];
     const Sprite& sprite = hasSprite ? *settings.sprites[particle.sprite] : Singletons::Get<Shared>().SoftDot();
@@ -337,8 +339,8 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const auto corner = [&](float x, float y) {
         const Vec2 across = sprite.Content().Min() + sprite.Content().Size() * Vec2(x, y);
         const Vec2 offset = (across - sprite.Pivot()) * size;
-        return Vertex{center + right * offset.x + up * offset.y, sprite.Uv().Min() + sprite.Uv().Size() * Vec2(x, y), packed,
-                      0, Vec4(across, 0, 0)};
+        return Vertex{center + right * offset.x + up * offset.y, sprite.Uv().Min() + sprite.Uv().Size() * Vec2(x, y),
+                      packed, 0, Vec4(across, 0, 0)};
     };
     list.AddQuad(sprite.GetTexture().get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }

@@ -1,10 +1,14 @@
 #include "engine/platform/Runtime.h"
 
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/WallClock.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/Random.h"
 
@@ -16,6 +20,9 @@
 namespace engine {
 
 namespace {
+
+// How long a minimised game sleeps between looks at the quit signal.
+constexpr double PausedWaitSeconds = 0.1;
 
 std::atomic<bool> quitSignalled = false;
 
@@ -60,6 +67,9 @@ void Runtime::Open(const RuntimeOptions& options) {
         Random::SetSeedSequence(*options.seed);
     // Workers read the frame clocks when they log, so the clocks must exist before any worker does.
     Time::SetScale(1);
+
+    if (options.display != Display::None)
+        Singletons::Create<Window>(options.display, options.size);
 }
 
 void Runtime::Close() {
@@ -77,6 +87,7 @@ void Runtime::Run() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!IsQuitting()) {
+        FollowWindow();
         const Clock::time_point now = Clock::now();
         Frame(Seconds(now - std::exchange(previous, now)).count());
 
@@ -85,6 +96,16 @@ void Runtime::Run() {
         due = std::max(due + length, Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void Runtime::FollowWindow() {
+    Window* window = Window::Shown();
+    if (!window)
+        return;
+    window->PumpEvents(m_paused ? PausedWaitSeconds : 0);
+    SetPaused(window->IsMinimised());
+    if (window->WasClosed())
+        Host::Quit();
 }
 
 void Runtime::Frame(double seconds) {
@@ -98,10 +119,16 @@ void Runtime::Frame(double seconds) {
     while (Time::NextFixedStep())
         Scene::Run(Tick::Fixed);
 
+    Input::BeginFrame();
+    Gestures::Instance().Recognise();
+    Gestures::Instance().Dispatch();
+
     Scene::Run(Tick::Update);
     Routines::Resume(Wait::Phase::Update);
     Scene::Run(Tick::Animate);
     Scene::Run(Tick::Late);
+
+    Graphics::DrawFrame();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Scene::DestroyPending();

@@ -61,6 +61,7 @@ public:
 private:
     void Open(const RuntimeOptions& options);
     void Close();
+    void FollowWindow();
 
     bool m_paused = false;
 };

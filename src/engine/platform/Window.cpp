@@ -24,14 +24,30 @@ struct KeyRun {
 };
 
 constexpr auto KeyRuns = std::to_array<KeyRun>({
-    {SDLK_ESCAPE, Key::Escape},   {SDLK_AC_BACK, Key::Escape},  {SDLK_RETURN, Key::Return},
-    {SDLK_KP_ENTER, Key::Return}, {SDLK_TAB, Key::Tab},         {SDLK_SPACE, Key::Space},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},     {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},         {SDLK_PAGEUP, Key::PageUp},
-    {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
-    {SDLK_LSHIFT, Key::Shift},    {SDLK_RSHIFT, Key::Shift},    {SDLK_LALT, Key::Alt},
-    {SDLK_RALT, Key::Alt},        {SDLK_a, Key::A, 26},         {SDLK_0, Key::Digit0, 10},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::Return},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+    {SDLK_a, Key::A, 26},
+    {SDLK_0, Key::Digit0, 10},
     {SDLK_F1, Key::F1, 12},
 });
 
@@ -127,7 +143,8 @@ void Window::SetTypingField(const std::optional<Rect>& field) {
         return;
     }
     const auto toDesktop = [this](Vec2 point) {
-        const Vec2 fraction = (point / Screen::Size() * Vec2(Screen::Pixels()) + Vec2(m_pictureOrigin)) / Vec2(m_pixels);
+        const Vec2 fraction =
+            (point / Screen::Size() * Vec2(Screen::Pixels()) + Vec2(m_pictureOrigin)) / Vec2(m_pixels);
         return Vec2Int(Vec2(fraction.x, 1 - fraction.y) * Vec2(m_size));
     };
     const Vec2Int bottomLeft = toDesktop(field->Min());
@@ -145,13 +162,6 @@ std::string Window::Clipboard() {
 
 void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
-}
-
-void Window::KeepScreenAwake(bool awake) {
-    if (awake)
-        SDL_DisableScreenSaver();
-    else
-        SDL_EnableScreenSaver();
 }
 
 void Window::FitPicture() {
@@ -276,7 +286,8 @@ void Window::OnFinger(const SDL_Event& event) {
 void Window::OnKey(const SDL_Event& event) {
     const SDL_Keysym& symbol = event.key.keysym;
     const bool down = event.type == SDL_KEYDOWN;
-    const bool togglesFullscreen = symbol.sym == SDLK_F11 || (symbol.sym == SDLK_RETURN && (symbol.mod & KMOD_ALT) != 0);
+    const bool togglesFullscreen =
+        symbol.sym == SDLK_F11 || (symbol.sym == SDLK_RETURN && (symbol.mod & KMOD_ALT) != 0);
     if (togglesFullscreen && down) {
         if (event.key.repeat == 0)
             ToggleFullscreen();

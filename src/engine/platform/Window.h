@@ -36,7 +36,6 @@ public:
     void SetTypingField(const std::optional<Rect>& field);
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
-    static void KeepScreenAwake(bool awake);
 
 private:
     // The library's video system, from start to shutdown.

@@ -107,7 +107,8 @@ Bitmap Bitmap::Decode(std::string_view encoded) {
     if (!claimed || claimed->x > LongestSide || claimed->y > LongestSide)
         throw std::runtime_error("Bad picture: not a PNG, JPEG or GIF of a usable size");
 
-    const Surface loaded = Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    const Surface loaded =
+        Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
     const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Bitmap bitmap({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
@@ -122,8 +123,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this,
-                  [quality](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return Encode(
+        *this, [quality](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 Color Bitmap::Pixel(int x, int y) const {

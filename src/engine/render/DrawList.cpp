@@ -63,7 +63,8 @@ std::vector<Strip> CutIntoStrips(const Side& side, float borderScale, bool tiled
     const Strip middle{side.start + side.nearBorder * scale, end - side.farBorder * scale,
                        side.nearBorder / side.spriteLength, 1 - side.farBorder / side.spriteLength, false};
 
-    std::vector<Strip> strips{{side.start, middle.from, 0, middle.partFrom, true}, {middle.to, end, middle.partTo, 1, true}};
+    std::vector<Strip> strips{{side.start, middle.from, 0, middle.partFrom, true},
+                              {middle.to, end, middle.partTo, 1, true}};
     const float tile = (side.spriteLength - side.nearBorder - side.farBorder) * scale;
     const float tiles = tiled && tile != 0 ? (middle.to - middle.from) / tile : 0;
     if (tiles <= 0 || tiles > MostTiles) {
@@ -73,7 +74,8 @@ std::vector<Strip> CutIntoStrips(const Side& side, float borderScale, bool tiled
     for (int i = 0; static_cast<float>(i) < tiles; ++i) {
         const float from = middle.from + static_cast<float>(i) * tile;
         const float share = std::min(1.0f, tiles - static_cast<float>(i));
-        strips.push_back({from, from + share * tile, middle.partFrom, Lerp(middle.partFrom, middle.partTo, share), false});
+        strips.push_back(
+            {from, from + share * tile, middle.partFrom, Lerp(middle.partFrom, middle.partTo, share), false});
     }
     return strips;
 }
@@ -89,7 +91,9 @@ std::pair<float, float> HeldShare(float from, float to, float heldFrom, float he
 
 PackedColor Pack(Color color) {
     const float alpha = color.a > 0 ? std::min(color.a, 1.0f) * 255 : 0;
-    const auto channel = [alpha](float value) { return static_cast<uint8_t>(std::min(value > 0 ? value * alpha + 0.5f : 0, alpha + 0.5f)); };
+    const auto channel = [alpha](float value) {
+        return static_cast<uint8_t>(std::min(value > 0 ? value * alpha + 0.5f : 0, alpha + 0.5f));
+    };
     return std::bit_cast<PackedColor>(Channels{channel(color.r), channel(color.g), channel(color.b), channel(1)});
 }
 
@@ -220,8 +224,10 @@ void DrawList::AddBordered(const Sprite& sprite, const Rect& rect, Color color, 
     if (sprite.Content().width <= 0 || sprite.Content().height <= 0)
         return;
     const Insets& border = sprite.Border();
-    const auto columns = CutIntoStrips({rect.x, rect.width, sprite.Size().x, border.left, border.right}, borderScale, tiled);
-    const auto rows = CutIntoStrips({rect.y, rect.height, sprite.Size().y, border.bottom, border.top}, borderScale, tiled);
+    const auto columns =
+        CutIntoStrips({rect.x, rect.width, sprite.Size().x, border.left, border.right}, borderScale, tiled);
+    const auto rows =
+        CutIntoStrips({rect.y, rect.height, sprite.Size().y, border.bottom, border.top}, borderScale, tiled);
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
             if (row.from == row.to || column.from == column.to || !(fillCenter || row.isBorder || column.isBorder))
@@ -246,7 +252,8 @@ void DrawList::AddPatch(const Sprite& sprite, const Rect& rect, const Rect& part
         return Vertex{position, sprite.Uv().Min() + sprite.Uv().Size() * inHeld, packed, 0,
                       Vec4((position - whole.Min()) / whole.Size(), 0, 0)};
     };
-    AddQuad(sprite.GetTexture().get(), {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)});
+    AddQuad(sprite.GetTexture().get(),
+            {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)});
 }
 
 void DrawList::PushClip(const Rect& local) {
@@ -308,7 +315,8 @@ void DrawList::WriteStencil(Stencil stencil, const std::function<void()>& shape)
 }
 
 DrawList::Stencil DrawList::StencilTest() const {
-    Stencil test{Stencil::Write::None, static_cast<uint8_t>(m_masks.size()), m_masks.empty() ? uint8_t{0} : NestedMaskBits};
+    Stencil test{Stencil::Write::None, static_cast<uint8_t>(m_masks.size()),
+                 m_masks.empty() ? uint8_t{0} : NestedMaskBits};
     if (m_spriteMasking != SpriteMasking::Ignore)
         test.tested |= SpriteMaskBit;
     if (m_spriteMasking == SpriteMasking::Inside)

@@ -125,7 +125,7 @@ private:
     Vec2 ToWorld(Vec2 local) const { return m_origin + m_axisX * local.x + m_axisY * local.y; }
     Rect WorldBox(const Rect& local) const;
     void AddBordered(const Sprite& sprite, const Rect& rect, Color color, float borderScale, bool fillCenter,
- bool tiled);
+                     bool tiled);
     // Draws `part` of the sprite, in fractions of its size, into `rect`, which lies within `whole`.
     void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& part, const Rect& whole, Color color);
     // Appends the vertices to the batch that can take them, and returns the index of the first.

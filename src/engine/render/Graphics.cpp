@@ -47,7 +47,8 @@ public:
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
-        std::shared_ptr<RenderTexture> picture = filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
+        std::shared_ptr<RenderTexture> picture =
+            filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))

@@ -56,8 +56,8 @@ void LineRenderer::Draw(DrawList& list) {
         const float along = distances[index] / distances.back();
         const float width = Lerp(m_width, m_endWidth.value_or(m_width), along);
         return Vertex{path[index] + EdgeAt(path, index, m_loop) * width * (side - 0.5f),
-                      uv.Min() + uv.Size() * Vec2(along, side), Pack(Lerp(m_color, m_endColor.value_or(m_color), along)),
-                      0, Vec4(along, side, 0, 0)};
+                      uv.Min() + uv.Size() * Vec2(along, side),
+                      Pack(Lerp(m_color, m_endColor.value_or(m_color), along)), 0, Vec4(along, side, 0, 0)};
     };
     list.SetTransform(Matrix(1));
     const Texture* texture = m_sprite ? m_sprite->GetTexture().get() : nullptr;

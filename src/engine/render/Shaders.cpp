@@ -98,8 +98,9 @@ vec4 Shade() {
     return vec4(color.rgb * (1.0 + 0.12 * swell), color.a);
 })";
 
-// A blast at "PosX", "PosY". In picture widths, its ring has the radius "_TimeX" x "Speed" and the thickness "Size" / 50.
-// It dies out at the radius "_Param1" and bends the picture with the strength "_Param2"; zero stands for 0.5 and 1.
+// A blast at "PosX", "PosY". In picture widths, its ring has the radius "_TimeX" x "Speed" and the thickness "Size"
+// / 50. It dies out at the radius "_Param1" and bends the picture with the strength "_Param2"; zero stands for 0.5
+// and 1.
 constexpr const char* ShockWaveSource = R"(
 uniform float _TimeX, PosX, PosY, Speed, Size, _Param1, _Param2;
 vec4 Shade() {

@@ -45,7 +45,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (m_flipY)
         rect = {rect.x, -rect.y, rect.width, -rect.height};
 
-    if (const std::shared_ptr<Texture> texture = SharedMaterial() ? SharedMaterial()->GetTexture("_Texture") : nullptr) {
+    if (const std::shared_ptr<Texture> texture =
+            SharedMaterial() ? SharedMaterial()->GetTexture("_Texture") : nullptr) {
         list.AddQuad(texture.get(), rect, {0, 1, 1, -1}, m_color);
         return;
     }

@@ -41,7 +41,8 @@ void Texture::Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> cove
         throw std::out_of_range("The block does not fit the coverage texture");
 
     for (ptrdiff_t row = 0; row < size.y; ++row)
-        std::copy_n(coverage.begin() + row * size.x, size.x, m_pixels.begin() + (topLeft.y + row) * m_size.x + topLeft.x);
+        std::copy_n(coverage.begin() + row * size.x, size.x,
+                    m_pixels.begin() + (topLeft.y + row) * m_size.x + topLeft.x);
     const bool unchanged = m_changedRows.x == m_changedRows.y;
     m_changedRows = {unchanged ? topLeft.y : std::min(m_changedRows.x, topLeft.y), std::max(m_changedRows.y, end.y)};
 }

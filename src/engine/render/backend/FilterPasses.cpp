@@ -52,7 +52,7 @@ void FilterPasses::Blur(float radius) {
 
     const Vec2 stride = reach() / BlurKernelReach / Vec2(m_picture->Size());
     Material blur(Shaders::Blur);
-    for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1)}) {
+    for (const Vec2& direction : {Vec2(1, 0), Vec2(0, 1)}) {
         blur.SetVector("stride", Vec4(stride * direction, 0, 0));
         Pass(blur, m_picture->Size());
     }

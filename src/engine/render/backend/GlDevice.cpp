@@ -217,7 +217,9 @@ void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const 
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const auto toPixels = [&](Vec2 world) { return Vec2Int(glm::round((world - view.Min()) / view.Size() * Vec2(m_size))); };
+    const auto toPixels = [&](Vec2 world) {
+        return Vec2Int(glm::round((world - view.Min()) / view.Size() * Vec2(m_size)));
+    };
     const Vec2Int min = toPixels(clip->Min());
     const Vec2Int max = toPixels(clip->Max());
     glEnable(GL_SCISSOR_TEST);

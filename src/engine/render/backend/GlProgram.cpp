@@ -105,8 +105,8 @@ GlProgram::GlProgram(const Variant& variant) : m_id(glCreateProgram()) {
     glGetProgramiv(m_id, GL_LINK_STATUS, &linked);
     if (!linked) {
         glDeleteProgram(m_id);
-        throw std::runtime_error(
-            fmt::format("The shader {} does not compile: {}", variant.shader ? variant.shader->name : Shaders::Plain, remarks));
+        throw std::runtime_error(fmt::format("The shader {} does not compile: {}",
+                                             variant.shader ? variant.shader->name : Shaders::Plain, remarks));
     }
     FindUniforms(variant.textureCount);
 }

@@ -1,0 +1,288 @@
+#include "engine/render/DrawingTest.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/CameraFilters.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/util/Singletons.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+class Sketch : public Renderer {
+public:
+    explicit Sketch(std::function<void(DrawList&)> draw) : m_draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { m_draw(list); }
+
+private:
+    std::function<void(DrawList&)> m_draw;
+};
+
+class MaterialFilter : public CameraFilter {
+public:
+    explicit MaterialFilter(Material material) : m_material(std::move(material)) {}
+    void Apply(FilterChain& chain) override { chain.Draw(m_material); }
+
+private:
+    Material m_material;
+};
+
+std::shared_ptr<Texture> Painted(Vec2Int size, const std::function<Color(int, int)>& colorAt) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            bitmap.SetPixel(x, y, colorAt(x, y));
+    }
+    return Texture::FromBitmap(std::move(bitmap));
+}
+
+// Red and green above, blue and white below.
+std::shared_ptr<Texture> Quarters() {
+    return Painted({20, 20}, [](int x, int y) {
+        return y < 10 ? Color(x < 10 ? Color{1, 0, 0} : Color{0, 1, 0}) : x < 10 ? Color{0, 0, 1} : Color::White();
+    });
+}
+
+const std::initializer_list<Vec2Int> FourQuarters{{-5, 5}, {5, 5}, {-5, -5}, {5, -5}};
+
+} // namespace
+
+TEST_F(DrawingTest, NoContextIsMadeUntilAPictureIsAskedFor) {
+    Show(Plain(Red));
+    int rendered = 0;
+    camera->Rendered.Subscribe([&] { ++rendered; });
+    RunFrames(3);
+    EXPECT_EQ(Graphics::BuildBatches().drawCalls, 1);
+    EXPECT_EQ(Singletons::Find<Window>(), nullptr);
+    EXPECT_EQ(rendered, 3);
+}
+
+TEST_F(DrawingTest, SpritesStandUprightAndFlipAndTurn) {
+    const auto sprite = Show(Sprite::FromTexture(Quarters()));
+    EXPECT_EQ(Colors(FourQuarters), "RGBW");
+    sprite->SetFlipX(true);
+    EXPECT_EQ(Colors(FourQuarters), "GRWB");
+    sprite->SetFlipX(false);
+    sprite->Owner().SetLocalAngles({0, 0, 90});
+    EXPECT_EQ(Colors(FourQuarters), "GWRB");
+}
+
+TEST_F(DrawingTest, ATrimmedSpriteKeepsItsLogicalSizeAndPlace) {
+    const SpriteShape shape{.texels = {0, 0, 20, 20}, .rasterScale = 2, .trim = {.left = 30, .top = 10}};
+    const auto sprite = Show(std::make_shared<Sprite>(Plain(Red)->GetTexture(), shape));
+    EXPECT_EQ(sprite->Size(), Vec2(40, 20));
+    EXPECT_EQ(Colors({{10, -10}, {19, -1}, {9, -5}, {15, 0}}), "RR..");
+}
+
+TEST_F(DrawingTest, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
+    const auto framed = Painted({16, 16}, [](int x, int y) {
+        return std::min({x, y, 15 - x, 15 - y}) < 4 ? Red : x < 8 ? Green : Blue;
+    });
+    const auto panel =
+        Show(std::make_shared<Sprite>(framed, SpriteShape{.texels = {0, 0, 16, 16}, .border = {4, 4, 4, 4}}));
+    panel->SetSize({80, 40});
+    panel->SetDrawMode(SpriteDrawMode::Sliced);
+    EXPECT_EQ(Colors({{-41, 0}, {-38, 0}, {-28, 0}, {28, 0}, {38, 0}, {0, 18}}), ".RGBRR");
+    panel->SetDrawMode(SpriteDrawMode::Tiled);
+    EXPECT_EQ(Colors({{-38, 2}, {-35, 2}, {-31, 2}, {-27, 2}, {-23, 2}}), "RGBGB");
+}
+
+TEST_F(DrawingTest, OrderThenDistanceDecideAndGroupsSortAsOne) {
+    const auto red = Show(Plain(Red), {}, 5);
+    const auto green = Show(Plain(Green), {}, 4);
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+    green->SetSortingOrder(5);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+    red->Owner().SetLocalPosition({0, 0, -1});
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+
+    const auto group = Node::Create("Group")->Add<SortingGroup>();
+    Show(Plain(Blue), {}, 1000, group->GetNode());
+    Show(Plain(Color::White()), {}, -1000, group->GetNode());
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+    group->SetSortingOrder(6);
+    EXPECT_EQ(Colors({{0, 0}}), "B");
+}
+
+TEST_F(DrawingTest, OneDrawCallServesEightTexturesAndNothingOffCamera) {
+    for (int i = 0; i < 8; ++i)
+        Show(Plain(i % 2 == 0 ? Red : Blue), {i * 20 - 70, 0});
+    Show(Plain(Green), {200, 0});
+    EXPECT_EQ(Colors({{-70, 0}, {-50, 0}, {-30, 0}, {-10, 0}, {10, 0}, {30, 0}, {50, 0}, {70, 0}}), "RBRBRBRB");
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().renderers, 8);
+    Show(Plain(Green));
+    EXPECT_EQ(Graphics::BuildBatches().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, MaterialsFadeAndAddWithoutTouchingOtherRenderers) {
+    Show(Plain(Blue, {100, 20}));
+    const auto shared = Material::Create(Shaders::Additive);
+    Show(Plain(Red), {-20, 0})->SetMaterial(shared);
+    const auto faded = Show(Plain(Red), {20, 0});
+    faded->SetMaterial(shared);
+    faded->OwnMaterial().SetShader(Shaders::Plain);
+    faded->OwnMaterial().SetFloat("_Alpha", 0.5f);
+
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(At(picture, -20, 0), (Color{1, 0, 1, 1}));
+    EXPECT_NEAR(At(picture, 20, 0).r, 0.5f, 0.01f);
+    EXPECT_NEAR(At(picture, 20, 0).b, 0.5f, 0.01f);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_THROW(Material::Create("Velvet"), std::invalid_argument);
+}
+
+TEST_F(DrawingTest, SurfaceShadersTakeTheirParameters) {
+    const auto sprite = Show(Plain(Red, {100, 100}));
+    Material& material = sprite->OwnMaterial();
+    material.SetShader(Shaders::CircleMask);
+    material.SetFloat("size", 0.3f);
+    material.SetFloat("aspect", 1);
+    EXPECT_EQ(Colors({{0, 0}, {25, 0}, {25, 25}}), "..R");
+
+    material.SetShader(Shaders::BoxFlash);
+    material.SetColor("_Color", Green);
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+    material.SetFloat("_rate", 1);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+    material.SetShader(Shaders::Silhouette);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+}
+
+TEST_F(DrawingTest, SpriteMasksCutOnlyThoseThatAskAndAreInRange) {
+    const auto mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->SetSize({20, 100});
+    const auto inside = Show(Plain(Red, {60, 10}), {0, 20}, 1);
+    inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Show(Plain(Green, {60, 10}), {0, 0}, 2)->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    Show(Plain(Blue, {60, 10}), {0, -20}, 3);
+    const std::initializer_list<Vec2Int> points{{0, 20}, {20, 20}, {0, 0}, {20, 0}, {0, -20}, {20, -20}};
+    EXPECT_EQ(Colors(points), "R..GBB");
+
+    mask->SetBackSortingOrder(0);
+    mask->SetFrontSortingOrder(1);
+    EXPECT_EQ(Colors(points), "R.GGBB");
+    mask->SetEnabled(false);
+    EXPECT_EQ(Colors(points), "..GGBB");
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndAThrowLeavesNoneBehind) {
+    Node::Create("Sketch")->Add<Sketch>([](DrawList& list) {
+        list.PushClip({-100, 0, 200, 100});
+        list.PushMask([&list] { list.AddRect({-30, -50, 60, 100}, Color::White()); });
+        list.AddRect(list.View(), Red);
+        list.PushMask([&list] { list.AddRect({0, -50, 60, 100}, Color::White()); });
+        list.AddRect(list.View(), Green);
+        list.PopMask();
+        throw std::runtime_error("smudge");
+    });
+    Show(Plain(Blue), {-60, -30}, 1);
+    EXPECT_EQ(Colors({{-40, 10}, {-10, 10}, {10, 10}, {40, 10}, {10, -10}, {-60, -30}}), ".RG..B");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("smudge")));
+}
+
+TEST_F(DrawingTest, LinesFollowTheirPoints) {
+    const auto line = Node::Create("Line")->Add<LineRenderer>();
+    line->SetPoints({{-40, 0, 0}, {0, 0, 0}, {0, 40, 0}});
+    line->SetWidth(10);
+    EXPECT_EQ(Colors({{-20, 3}, {-20, 7}, {3, -4}, {3, 30}, {10, 10}}), "W.WW.");
+}
+
+TEST_F(DrawingTest, CoverageWrittenAfterAnUploadShows) {
+    const auto glyphs = Texture::CreateCoverage({8, 8});
+    Graphics::Overlay().Subscribe([glyphs](DrawList& list) {
+        list.AddQuad(glyphs.get(), list.View(), {0, 1, 1, -1}, Green);
+    });
+    EXPECT_EQ(Colors({{-70, 40}}), ".");
+    glyphs->Write({0, 0}, {4, 4}, std::vector<uint8_t>(16, 255));
+    EXPECT_EQ(Colors({{-70, 40}, {-70, -40}, {70, 40}}), "G..");
+    EXPECT_THROW(glyphs->Write({6, 0}, {4, 4}, std::vector<uint8_t>(16)), std::out_of_range);
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthAndConvertInScreenUnits) {
+    camera->SetLayerMask(1);
+    const auto upper = AddCamera();
+    upper->SetDepth(1);
+    upper->SetLayerMask(1 << 5);
+    upper->SetClearMode(ClearMode::Depth);
+    Show(Plain(Red, {60, 20}), {}, 100);
+    Show(Plain(Green))->Owner().SetLayer(5);
+    EXPECT_EQ(Colors({{0, 0}, {20, 0}}), "GR");
+    EXPECT_EQ(Camera::ForLayer(5), upper);
+
+    camera->Owner().SetPosition({100, 0, -10});
+    EXPECT_EQ(camera->WorldToScreen({110, 54, 0}), Vec3(1060, 1080, 10));
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(Vec2(1060, 1080)), Vec3(110, 54, -10)), 1e-3f);
+}
+
+TEST_F(DrawingTest, ACameraSwitchedOffLeavesItsPictureInItsTexture) {
+    const auto studio = AddCamera();
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetOrthographicSize(20);
+    studio->SetBackground(Color::Clear());
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    Show(Sprite::FromTexture(Quarters()), {-2000, 0});
+    const auto screen = Show(nullptr);
+    screen->Owner().SetLocalScale({40, 40, 0});
+    screen->OwnMaterial().SetTexture("_Texture", studio->Target());
+
+    RunFrames();
+    studio->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Colors(FourQuarters), "RGBW");
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(15, 15), Red);
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(0, 0), Color::Clear());
+}
+
+TEST_F(DrawingTest, EachFilterChangesItsOwnCameraButNotThoseAbove) {
+    Show(Sprite::FromTexture(Painted({192, 108}, [](int x, int y) { return (x / 6 + y / 6) % 2 == 0 ? Red : Blue; })));
+    camera->SetLayerMask(1);
+    const auto upper = AddCamera();
+    upper->SetLayerMask(2);
+    upper->SetClearMode(ClearMode::Nothing);
+    Show(Sprite::FromTexture(Quarters()))->Owner().SetLayer(1);
+    const std::string unfiltered = Graphics::Screenshot().EncodePng();
+
+    Material blast(Shaders::ShockWave);
+    for (const char* name : {"PosX", "PosY", "_TimeX", "Speed"})
+        blast.SetFloat(name, 0.5f);
+    blast.SetFloat("Size", 3);
+    Node& node = camera->Owner();
+    node.Add<BlurFilter>();
+    node.Add<TwirlFilter>();
+    node.Add<RadialBlurFilter>();
+    node.Add<ShakeFilter>()->amplitude = Vec2(0.06f);
+    node.Add<RippleFilter>()->time = 0.2f;
+    node.Add<SaturationFilter>()->saturation = 0;
+    node.Add<MaterialFilter>(blast);
+    EXPECT_EQ(Colors(FourQuarters), "RGBW");
+
+    for (const auto& filter : node.GetAll<CameraFilter>())
+        filter->SetEnabled(false);
+    for (const auto& filter : node.GetAll<CameraFilter>()) {
+        filter->SetEnabled(true);
+        EXPECT_TRUE(Graphics::Screenshot().EncodePng() != unfiltered) << TypeName(typeid(*filter));
+        filter->SetEnabled(false);
+    }
+    node.Add<MaterialFilter>(Material(Shaders::Copy));
+    EXPECT_TRUE(Graphics::Screenshot().EncodePng() == unfiltered);
+}
+
+TEST_F(DrawingTest, TexturesSurviveTheirContext) {
+    const auto sprite = Plain(Green);
+    Show(sprite);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+    Relaunch();
+    AddCamera();
+    Show(sprite);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+}
+
+} // namespace test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace test {
+
+// A black screen of 192 by 108 pixels under a camera that makes a unit a pixel, with the origin in the middle.
+class DrawingTest : public EngineTest {
+protected:
+    static constexpr engine::Color Red{1, 0, 0, 1};
+    static constexpr engine::Color Green{0, 1, 0, 1};
+    static constexpr engine::Color Blue{0, 0, 1, 1};
+
+    DrawingTest() {
+        engine::Screen::SetPixels({192, 108});
+        camera = AddCamera();
+    }
+
+    static engine::Handle<engine::Camera> AddCamera() {
+        const auto added = engine::Node::Create("Camera")->Add<engine::Camera>();
+        added->SetOrthographicSize(54);
+        return added;
+    }
+
+    static std::shared_ptr<engine::Sprite> Plain(engine::Color color, engine::Vec2Int size = {20, 20}) {
+        return engine::Sprite::FromTexture(engine::Texture::FromBitmap(engine::Bitmap(size, color)));
+    }
+
+    static engine::Handle<engine::SpriteRenderer> Show(std::shared_ptr<engine::Sprite> sprite,
+                                                       engine::Vec2 position = {}, int order = 0,
+                                                       engine::NodeHandle parent = nullptr) {
+        const auto renderer = engine::Node::Create("Sprite", parent)->Add<engine::SpriteRenderer>();
+        renderer->Owner().SetLocalPosition({position, 0});
+        renderer->SetSprite(std::move(sprite));
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+
+    // The pixel above and to the right of a point.
+    static engine::Color At(const engine::Bitmap& picture, int x, int y) {
+        return picture.Pixel(picture.Width() / 2 + x, picture.Height() / 2 - 1 - y);
+    }
+
+    // Draws the scene, and gives a letter for the colour at each point: R, G, B, W, "." for black, "?" for any other.
+    static std::string Colors(std::initializer_list<engine::Vec2Int> points) {
+        const engine::Bitmap picture = engine::Graphics::Screenshot();
+        std::string letters;
+        for (const engine::Vec2Int& point : points) {
+            const engine::Color color = At(picture, point.x, point.y);
+            const engine::Vec3 channels(color.r, color.g, color.b);
+            const engine::Vec3 rounded = glm::round(channels);
+            const auto index = static_cast<size_t>(glm::dot(rounded, engine::Vec3(1, 2, 4)));
+            letters += glm::distance(channels, rounded) < 0.1f ? std::string_view(".RG?B??W")[index] : '?';
+        }
+        return letters;
+    }
+
+    engine::Handle<engine::Camera> camera;
+};
+
+} // namespace test

@@ -1,0 +1,49 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+using namespace std::string_view_literals;
+
+TEST(PictureTest, PngIsExactAndJpegIsClose) {
+    Bitmap bitmap({24, 16}, Color{1, 0, 0, 1});
+    bitmap.SetPixel(23, 0, Color::FromRgba(0x10203040));
+    EXPECT_EQ(Bitmap::Decode(bitmap.EncodePng()).Pixel(23, 0), Color::FromRgba(0x10203040));
+
+    const std::string jpeg = bitmap.EncodeJpeg();
+    EXPECT_EQ(Bitmap::PeekSize(jpeg), Vec2Int(24, 16));
+    EXPECT_NEAR(Bitmap::Decode(jpeg).Pixel(2, 12).r, 1, 0.05);
+}
+
+TEST(PictureTest, AGifGivesItsFirstFrame) {
+    const std::string_view greenThenBlue = "GIF89a\1\0\1\0\x80\0\0\0\xFF\0\0\0\xFF"
+                                           ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
+                                           ",\0\0\0\0\1\0\1\0\0\2\2\x4C\1\0;"sv;
+    EXPECT_EQ(Bitmap::Decode(greenThenBlue).Pixel(0, 0), (Color{0, 1, 0, 1}));
+}
+
+TEST(PictureTest, DamagedAndHugePicturesAreRefused) {
+    const std::string png = Bitmap({8, 8}).EncodePng();
+    for (const std::string_view bad :
+         {""sv, "<html>"sv, "\xFF\xD8\xFF"sv, "GIF89a\xFF\xFF\xFF\xFF"sv, std::string_view(png).substr(0, 30)})
+        EXPECT_THROW(Bitmap::Decode(bad), std::runtime_error);
+}
+
+TEST(PictureTest, AnAtlasComesBackFromItsStoredForm) {
+    const std::vector<std::string> pages{Bitmap({8, 8}).EncodePng(), Bitmap({64, 32}).EncodePng()};
+    const SpriteShape shape{{16, 8, 32, 16}, 2, {1, 2, 3, 4}, {5, 6, 7, 8}, {0.5f, 0}, 10};
+    const std::string stored = SpriteAtlas::Encode(pages, std::vector<SpriteAtlas::Entry>{{"Lamp", 1, shape}});
+
+    const auto atlas = SpriteAtlas::Decode({"Street", stored});
+    EXPECT_EQ(atlas->Find("lamp"), nullptr);
+    const std::shared_ptr<Sprite> lamp = atlas->Find("Lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->Size(), Vec2(20, 14));
+    EXPECT_EQ(lamp->Bounds(), (Rect{-1, 0, 2, 1.4f}));
+    EXPECT_EQ(lamp->Uv(), (Rect{0.25f, 0.75f, 0.5f, -0.5f}));
+    EXPECT_EQ(lamp->Border(), shape.border);
+    EXPECT_ANY_THROW(SpriteAtlas::Decode({"Street", stored.substr(0, stored.size() - 1)}));
+}
+
+} // namespace engine
