@@ -1,0 +1,186 @@
+#include "app/BaseApplication.h"
+
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/base/ThreadManager.h"
+#include "core/base/Timer.h"
+#include "core/helpers/Util.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/WallClock.h"
+#include "engine/storage/Preferences.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Random.h"
+#include "engine/util/Singletons.h"
+
+namespace app {
+
+using namespace engine;
+using core::DB;
+using core::Util;
+
+namespace {
+
+struct TheApplication {
+    BaseApplication* object = nullptr;
+};
+
+std::optional<DateTime> StoredStartDate() {
+    if (!DB::HasKey("StartDate"))
+        return std::nullopt;
+    try {
+        return Util::ParseStringToDateTime(DB::GetString("StartDate"));
+    } catch (const std::exception& error) {
+        core::Debug::LogException(error);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+BaseApplication::BaseApplication() {
+    BaseApplication*& object = Singletons::Get<TheApplication>().object;
+    if (object)
+        throw std::logic_error("重复的单例:BaseApplication");
+    object = this;
+}
+
+BaseApplication::~BaseApplication() {
+    Singletons::Get<TheApplication>().object = nullptr;
+}
+
+BaseApplication& BaseApplication::BaseSingleton() {
+    return Require(Singletons::Get<TheApplication>().object);
+}
+
+void BaseApplication::Init(Component& launcher) {
+    m_appLauncher = &launcher;
+    Host::KeepScreenAwake(true);
+    SetUserData();
+    OnInit();
+}
+
+void BaseApplication::Update() {
+    try {
+        UpdateStates();
+        UpdateBackKey();
+        core::ThreadManager::Instance().Update();
+        core::Timer::Update();
+        DoUpdate();
+    } catch (const std::exception& error) {
+        core::Debug::LogException(error);
+    }
+}
+
+void BaseApplication::FixedStep() {
+    if (mCurGameState)
+        mCurGameState->FixedStep();
+    DoFixedStep();
+}
+
+void BaseApplication::ChangeState(StateEnum target) {
+    State& next = StateOf(target);
+    // Two changes within a frame still release each state that was left.
+    if (State* waiting = std::exchange(mOldGameState, mCurGameState))
+        waiting->ReleaseState();
+    m_curStateEnum = target;
+    mCurGameState = &next;
+    next.InitState();
+}
+
+void BaseApplication::CalcWH() {
+    m_pixels = Screen::Pixels();
+    screenScaleFactor = static_cast<float>(Height()) / static_cast<float>(m_pixels.y);
+}
+
+float BaseApplication::SnapX(float x) const {
+    const float pixel = static_cast<float>(Width()) / static_cast<float>(Screen::Pixels().x);
+    return std::copysign(pixel * std::floor(std::abs(x) / pixel), x);
+}
+
+float BaseApplication::SnapY(float y) const {
+    const float pixel = static_cast<float>(Height()) / static_cast<float>(Screen::Pixels().y);
+    return pixel * std::floor(y / pixel);
+}
+
+double BaseApplication::PlayMinutes() const {
+    return (WallClock::Now() - startDate).TotalMinutes();
+}
+
+int BaseApplication::GetLT(double playMinutes) {
+    constexpr int LastDay = 720;
+    const double days = playMinutes / 1440;
+    return days < 1 || days > LastDay ? 1 : std::max(CeilToInt(days), 2);
+}
+
+void BaseApplication::SetUserType(UserType type) {
+    if (type == UserType::Normal) {
+        for (const UserType other : {UserType::GoodPlay, UserType::AdvertisePurchase, UserType::AdvertiseHighValueAction,
+                                     UserType::AdvertiseHighValueRoas, UserType::Purchased})
+            ClearUserType(other);
+    } else {
+        ClearUserType(UserType::Normal);
+    }
+    StoreUserType(m_userType | ToInt(type));
+}
+
+void BaseApplication::ClearUserType(UserType type) {
+    StoreUserType(m_userType & ~ToInt(type));
+}
+
+void BaseApplication::AddHighValueUserScore(const std::string& reason) {
+    static const std::map<std::string, int> Scores = {
+        {"Purchase", 3}, {"AddStep", 4}, {"BattlePass", 7}, {"UseBooster", 4}};
+
+    const std::string mark = "AddedHighValueScore" + reason;
+    if (Preferences::GetInt(mark) == 1)
+        return;
+    Preferences::SetInt(mark, 1);
+    if (Scores.contains(reason))
+        Preferences::SetInt("HighValueUserScore", WrappingAdd(Preferences::GetInt("HighValueUserScore"), Scores.at(reason)));
+    else
+        core::Debug::LogError("Reason for adding high value user score can not be empty!!!");
+}
+
+void BaseApplication::SetUserData() {
+    OpenAppCount = WrappingAdd(Preferences::GetInt("OpenAppCount"), 1);
+    Preferences::SetInt("OpenAppCount", OpenAppCount);
+
+    if (!DB::HasKey("ABTest"))
+        DB::SetInt("ABTest", Random::NewSeed() % 2);
+    ABTest = DB::GetInt("ABTest");
+    core::GameDebug::Log("ABTest", "ABTest = " + ToText(ABTest));
+
+    const std::optional<DateTime> stored = StoredStartDate();
+    IsFirstOpen = !stored;
+    startDate = stored.value_or(WallClock::Now());
+    if (IsFirstOpen)
+        DB::SetString("StartDate", Util::ParseDateTimeToString(startDate));
+}
+
+void BaseApplication::StoreUserType(int bits) {
+    if (std::exchange(m_userType, bits) != bits)
+        Preferences::SetInt("App_UserType", bits);
+}
+
+void BaseApplication::UpdateStates() {
+    if (Screen::Pixels() != m_pixels)
+        CalcWH();
+    // Taken first, so that one which throws is not run again in every frame.
+    if (State* left = std::exchange(mOldGameState, nullptr))
+        left->ReleaseState();
+    if (mCurGameState)
+        mCurGameState->Update();
+    if (m_changeStateNextFrame != StateEnum::None)
+        ChangeState(std::exchange(m_changeStateNextFrame, StateEnum::None));
+}
+
+void BaseApplication::UpdateBackKey() {
+    m_backKeyPress |= Input::WentDown(Key::Escape);
+    if (m_backKeyPress && Input::WentUp(Key::Escape)) {
+        m_backKeyPress = false;
+        Require(mCurGameState).OnBackKey();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/states/State.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/util/DateTime.h"
+
+namespace app {
+
+// A set of these describes the player to analytics.
+NAMED_ENUM(UserType, Normal = 1, GoodPlay = 2, Purchased = 4, AdvertisePurchase = 8, AdvertiseHighValueAction = 16,
+           AdvertiseHighValueRoas = 32, HighValue = 64);
+
+// The part of the application that knows no feature: the states, the frame, and the facts of this installation.
+class BaseApplication {
+public:
+    BaseApplication(const BaseApplication&) = delete;
+    BaseApplication& operator=(const BaseApplication&) = delete;
+    virtual ~BaseApplication();
+
+    // Throws before the application exists.
+    static BaseApplication& BaseSingleton();
+
+    void Init(engine::Component& launcher);
+    // What one step of the frame throws is logged, and the rest of that frame is skipped.
+    void Update();
+    void FixedStep();
+    virtual void OnQuit() {}
+    virtual void OnPause(bool /*pause*/) {}
+
+    StateEnum CurStateEnum() const { return m_curStateEnum; }
+    void ChangeState(StateEnum target);
+    // A later call before then wins.
+    void ChangeStateNextFrame(StateEnum target) { m_changeStateNextFrame = target; }
+
+    engine::RoutineId StartRoutine(engine::Routine routine) { return m_appLauncher->StartRoutine(std::move(routine)); }
+    void StopRoutine(engine::RoutineId id) { m_appLauncher->StopRoutine(id); }
+
+    // The screen in design units. They follow the window as it is resized.
+    static int Width() { return engine::Screen::Width(); }
+    static int Height() { return engine::Screen::Height(); }
+    static constexpr float Factor3D = 1;
+    // Takes note of the window's size in pixels.
+    void CalcWH();
+    // To a whole pixel.
+    float SnapX(float x) const;
+    float SnapY(float y) const;
+
+    // Since the first launch, by the device's clock.
+    double PlayMinutes() const;
+    // The day of play, from 1.
+    int LT() const { return GetLT(PlayMinutes()); }
+    static int GetLT(double playMinutes);
+
+    bool IsUserType(UserType type) const { return (m_userType & engine::ToInt(type)) != 0; }
+    int GetUserType() const { return m_userType; }
+    void SetUserType(UserType type);
+    void ClearUserType(UserType type);
+    // Each reason scores once for an installation.
+    static void AddHighValueUserScore(const std::string& reason);
+
+    engine::DateTime startDate;
+    bool IsFirstOpen = false;
+    int OpenAppCount = 0;
+    // 0 or 1.
+    int ABTest = 0;
+    // The attribution layer fills these in.
+    bool IsVersionNewUser = false;
+    std::string MediaSource;
+    std::string Campaign;
+
+    bool isNotchScreen = false;
+    // Design units to a pixel.
+    float screenScaleFactor = 1;
+
+protected:
+    BaseApplication();
+
+    virtual State& StateOf(StateEnum state) = 0;
+    virtual void OnInit() = 0;
+    virtual void DoUpdate() = 0;
+    virtual void DoFixedStep() = 0;
+
+private:
+    void SetUserData();
+    void StoreUserType(int bits);
+    void UpdateStates();
+    void UpdateBackKey();
+
+    engine::Handle<engine::Component> m_appLauncher;
+    State* mCurGameState = nullptr;
+    State* mOldGameState = nullptr;
+    StateEnum m_curStateEnum = StateEnum::None;
+    StateEnum m_changeStateNextFrame = StateEnum::None;
+    engine::Vec2Int m_pixels{0};
+    int m_userType = engine::ToInt(UserType::Normal);
+    bool m_backKeyPress = false;
+};
+
+} // namespace app

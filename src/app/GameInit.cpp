@@ -1,0 +1,173 @@
+#include "app/GameInit.h"
+
+#include "app/QuesselApplication.h"
+#include "app/wiring/Wiring.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/Ports.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/FirebaseSyncManager.h"
+#include "core/config/GameEnviroment.h"
+#include "core/device/DeviceID.h"
+#include "core/device/DeviceInfo.h"
+#include "core/helpers/Util.h"
+#include "core/player/GameUserItemManager.h"
+#include "core/player/LocalUser.h"
+#include "core/player/PaymentManager.h"
+#include "core/text/FilterWord.h"
+#include "core/text/Localization.h"
+#include "engine/platform/Host.h"
+#include "engine/util/Strings.h"
+#include "ui/windows/UIManager.h"
+
+namespace app {
+
+using namespace core;
+using namespace engine;
+
+namespace {
+
+// A weak device draws fewer lines than its screen has.
+int RenderHeight(DeviceInfo::PerformanceLevel level, int screenHeight) {
+    if (level == DeviceInfo::PerformanceLevel::Low && screenHeight >= 731)
+        return 720;
+    if (level == DeviceInfo::PerformanceLevel::VeryLow && screenHeight >= 611)
+        return 480;
+    return Screen::DesignHeight;
+}
+
+bool IsNewDay(const std::string& lastLoginDay) {
+    try {
+        return IsBlank(lastLoginDay) ||
+               Util::ParseStringToDateTime(lastLoginDay).DayOfYear() != GlobalVars::TimeNow().DayOfYear();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        return true;
+    }
+}
+
+} // namespace
+
+void GameInit::InitOnGameStart(const Action& onDone) {
+    WireLayers();
+    InitCloudServer();
+    InitSystemSetting();
+    CapsConfig::Create();
+    // TODO(live): create the version-update manager
+    GameEnviroment::Instance().Init();
+    Localization::SetCurLanguage();
+    // TODO(cloud): create ServerFlag; create core::FireBaseFlag and install it as the source that CloudFlag hands out
+    LocalUser::Current().LoadLocalData();
+    content::GameBundleManager::Init();
+    // TODO(content): create the bundle sprite-atlas cache
+    // TODO(ads_analytics): initialise the analytics facade, then the ad facade
+    LoadServerLocalization();
+    CreateManagers();
+
+    GlobalVars::Instance().LoadLocalData();
+    // TODO(ads_analytics): InitAdsAdapter: create the adapter, keep it in GlobalVars.Ads, switch its remove-ads on
+    GlobalVars::Instance().RefreshADInterval();
+    // TODO(ui): create the effect manager
+    Invoke(onDone);
+}
+
+Routine GameInit::InitOnLoginState(Action onDone) {
+    CreateFeatures();
+    co_await NextFrame();
+    PaymentManager::Create();
+    co_await NextFrame();
+    CreateLevelServices();
+    co_await NextFrame();
+    RefreshSystemOnNewDay();
+    co_await NextFrame();
+    Invoke(onDone);
+}
+
+void GameInit::RefreshSystemOnNewDay() {
+    LocalUser& user = LocalUser::Current();
+    if (!IsNewDay(user.LastLoginDay))
+        return;
+
+    DB::SetInt("GetItemTimes", 0);
+    DB::SetInt("GetStepsTimes", 0);
+    DB::DeleteKey("Subscription_AddStepCoins_Times");
+    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
+    // TODO(account): new-day step of the real-name manager
+    // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
+    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
+    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
+
+    user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
+    DB::SetString("ADSLastLoginDay", user.LastLoginDay);
+}
+
+void GameInit::InitSDK() {
+    // TODO(ads_analytics): start the attribution service, the social-network SDK through its component, and the
+    // install-attribution service with the environment's key and app id and the conversion-data callback
+}
+
+void GameInit::InitCloudServer() {
+    // TODO(cloud): set up the endpoint, starting the local backend when no server is set; create the cloud store
+    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
+    // and the cloud-connection watcher
+    // TODO(cloud): switch the web client's keep-alive on
+}
+
+void GameInit::InitSystemSetting() {
+    Host::SetTargetFrameRate(60);
+    DeviceID::Create();
+    // TODO(devtools): pass TestEnviroment's editorPerformance
+    DeviceInfo::Create();
+    SetResolution();
+}
+
+void GameInit::SetResolution() {
+    QuesselApplication& application = QuesselApplication::Singleton();
+    const Vec2Int pixels = Screen::Pixels();
+    application.isNotchScreen = pixels.x / pixels.y >= 2;
+    // TODO(engine): limit drawing to this height
+    RenderHeight(DeviceInfo::Performance(), pixels.y);
+    application.CalcWH();
+}
+
+void GameInit::LoadServerLocalization() {
+    const std::string language = Localization::Language();
+    if (const std::optional<std::string> text = DownloadedConfig::Get().Find(language))
+        Localization::Set(language, *text);
+}
+
+void GameInit::CreateManagers() {
+    GameUserItemManager::Create();
+    // TODO(live): create the returning-user manager
+    // TODO(account): create the real-name and play-time manager
+    // TODO(live): create the heart manager
+    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    // TODO(map): create the character data manager
+    // TODO(content): create the chapter download manager
+    ui::UIManager::Create();
+    // TODO(app): create MapPopManager
+}
+
+void GameInit::CreateFeatures() {
+    // TODO(ui): load the tween-sequence tables
+    FirebaseSyncManager::Create();
+    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    FilterWord::Create();
+    // TODO(board): load the colour bomb's energy levels
+    // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
+    // TODO(ads_analytics): create the free-coins video offer
+    // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
+    // manager, the feast-challenge manager and the online-time analytics
+}
+
+void GameInit::CreateLevelServices() {
+    // TODO(live): create the stage event hooks, unless they exist
+    // TODO(map): create the multi-map manager
+    // TODO(board): load the fixed step tables
+    // TODO(level): create the fly-effect manager
+}
+
+} // namespace app

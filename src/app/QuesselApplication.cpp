@@ -1,0 +1,148 @@
+#include "app/QuesselApplication.h"
+
+#include "app/GameInit.h"
+#include "app/states/GameState.h"
+#include "app/states/LoginState.h"
+#include "app/states/MapState.h"
+#include "content/GameBundleManager.h"
+#include "content/atlases/AssetBundleAsyncLoader.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "core/base/Timer.h"
+#include "core/config/GameEnviroment.h"
+#include "core/device/NotificationManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Host.h"
+#include "ui/windows/UIManager.h"
+
+namespace app {
+
+using namespace engine;
+using core::GlobalVars;
+
+namespace {
+
+constexpr float PauseFade = 1;
+
+void Pause() {
+    // TODO(account): tell the social login to pause, when it exists
+    if (GlobalVars::Instance().UseMusic)
+        Audio::PauseAll(PauseFade);
+    // TODO(ads_analytics): tell GlobalVars.Ads to pause
+    core::NotificationManager::Instance().OnApplicationPause();
+}
+
+void Resume() {
+    // TODO(account): tell the social login to resume, when it exists
+    // TODO(ads_analytics): tell GlobalVars.Ads to resume
+    if (GlobalVars::Instance().UseMusic)
+        Audio::ResumeAll(PauseFade);
+}
+
+void StartCloudLogin() {
+    GlobalVars& vars = GlobalVars::Instance();
+    ++vars.LoginTryCount;
+    vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
+    // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
+    // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
+    // starts its automatic login; if a social account is logged in, its login-complete step runs
+}
+
+} // namespace
+
+void QuesselApplication::OnQuit() {
+    if (!GlobalVars::Instance().InitFinished)
+        return;
+    // TODO(devtools): close the character log file
+    // TODO(account): save the real-name play time
+}
+
+void QuesselApplication::OnPause(bool pause) {
+    if (!GlobalVars::Instance().InitFinished)
+        return;
+    if (pause)
+        Pause();
+    else
+        Resume();
+}
+
+Token QuesselApplication::AddUpdateAction(Action action) {
+    m_updateActions.emplace(++m_lastToken, std::move(action));
+    return m_lastToken;
+}
+
+void QuesselApplication::RemoveUpdateAction(Token token) {
+    m_updateActions.erase(token);
+}
+
+void QuesselApplication::TryToLogin() {
+    try {
+        if (core::GameEnviroment::Instance().OffLineMode) {
+            // TODO(account): switch the cloud login to offline mode
+        } else if (Host::Network() != Reachability::None) {
+            StartCloudLogin();
+        }
+    } catch (const std::exception& error) {
+        core::Debug::LogWarning(std::string("Can't connect to Kii Cloud") + error.what() + "  ");
+    }
+}
+
+State& QuesselApplication::StateOf(StateEnum state) {
+    switch (state) {
+    case StateEnum::Login:
+        return LoginState::Instance();
+    case StateEnum::Game:
+        return GameState::Instance();
+    case StateEnum::Map:
+        return MapState::Instance();
+    default:
+        throw std::invalid_argument("there is no state " + EnumName(state));
+    }
+}
+
+void QuesselApplication::OnInit() {
+    GlobalVars::Instance().InitFinished = false;
+    GameInit::InitOnGameStart([this] {
+        TryToLogin();
+        ChangeState(StateEnum::Login);
+    });
+}
+
+void QuesselApplication::DoUpdate() {
+    // TODO(ads_analytics): step the game-analytics bridge, then the analytics dimension reporter
+    content::AssetBundleAsyncLoader::Instance().Update();
+    // TODO(map): step the object streamer
+    if (ui::UIManager* windows = ui::UIManager::Find())
+        windows->Update();
+    content::GameBundleManager::Update();
+    // TODO(map): fetch the feedback manager, which creates it
+    if (!LoadingFinished)
+        return;
+
+    // TODO(level): step the fly-effect manager, when it exists
+    // TODO(cloud): step the remote-flag source that CloudFlag holds, when one is set
+    RunUpdateActions();
+    // TODO(devtools): step the map timing probe
+    // TODO(ui): step the tween-sequence player, then the effect manager when it exists
+}
+
+void QuesselApplication::DoFixedStep() {
+    // TODO(account): step the social login, when it exists
+    if (!LoadingFinished)
+        return;
+
+    // TODO(cloud): step the cloud store, when it exists
+    // TODO(buildings): step HudManager, when it exists
+    // TODO(live): step the online-time analytics, when they exist
+}
+
+void QuesselApplication::RunUpdateActions() {
+    // Looked up afresh each time, because an action may add and remove others.
+    for (auto next = m_updateActions.begin(); next != m_updateActions.end();) {
+        const Token token = next->first;
+        Invoke(next->second);
+        next = m_updateActions.upper_bound(token);
+    }
+}
+
+} // namespace app

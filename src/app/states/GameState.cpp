@@ -1,0 +1,109 @@
+#include "app/states/GameState.h"
+
+#include "app/QuesselApplication.h"
+#include "app/states/MapState.h"
+#include "core/GlobalVars.h"
+#include "ui/windows/UIManager.h"
+
+namespace app {
+
+using namespace core;
+using namespace engine;
+using ui::UIManager;
+
+void GameState::OnInit() {
+    StartLevel();
+    // TODO(map): switch the map's touch handling off
+}
+
+void GameState::OnRelease() {
+    ClearLevel();
+    // TODO(level): drop the level holder
+}
+
+void GameState::Update() {
+    // TODO(level): update the level holder, when there is one
+}
+
+void GameState::OnBackKey() {
+    const GlobalVars& vars = GlobalVars::Instance();
+    if (vars.IsLoading || vars.LockBackButton || UIManager::Instance().HasUI("UIFTUENew"))
+        return;
+    // TODO(level): the level holder's back action
+}
+
+void GameState::BackToMap(Action finishCB) {
+    // TODO(buildings): show the level loading curtain, and start the routine when it is up
+    QuesselApplication::Singleton().StartRoutine(ReturnToMap(std::move(finishCB)));
+    // TODO(ads_analytics): tell the free-coins offer that the player returns to the map
+    // TODO(app): arm MapPopManager's offer-wall check
+}
+
+void GameState::RestartGame() {
+    // TODO(buildings): show the level loading curtain, and start the routine when it is up
+    QuesselApplication::Singleton().StartRoutine(Restart());
+}
+
+void GameState::RestartGameEditor() {
+    ClearLevel();
+    StartLevel();
+}
+
+void GameState::EditorNextLevel() {
+    ++GlobalVars::Instance().CurStageNum;
+    RestartGameEditor();
+}
+
+void GameState::EditorPrevLevel() {
+    if (GlobalVars::Instance().CurStageNum <= 1)
+        return;
+    --GlobalVars::Instance().CurStageNum;
+    RestartGameEditor();
+}
+
+void GameState::StartLevel() {
+    // TODO(level): create a new level holder, which builds and starts the level
+}
+
+void GameState::ClearLevel() {
+    // TODO(level): the level holder clears the level
+}
+
+Routine GameState::ReturnToMap(Action finishCB) {
+    // Long enough for the map to have drawn itself before the curtain opens.
+    constexpr int SettlingFrames = 5;
+
+    MapState::Instance().backFromGame = true;
+    GlobalVars::Instance().SetCurAppFlow(TAppFlow::Map);
+    QuesselApplication::Singleton().ChangeStateNextFrame(StateEnum::Map);
+    // TODO(buildings): the HUD shows its map items
+    UIManager::Instance().ReleaseAll();
+    co_await ReleaseUnusedAssets();
+    co_await NextFrame();
+
+    // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
+    // frame; the map's return step
+    // TODO(ads_analytics): while the current level is at most 2, the starter step SawMap
+    // TODO(map): refresh the map masks and the map bounds
+    // TODO(live): the daily reward checks its date
+    co_await NextFrame();
+
+    ++m_backToMapCountAnalyse;
+    // TODO(ads_analytics): the debug trace "BackToMap" with that count
+    co_await NextFrame();
+
+    Invoke(finishCB);
+    for (int frame = 0; frame < SettlingFrames; ++frame)
+        co_await EndOfFrame();
+    // TODO(buildings): hide the curtain
+}
+
+Routine GameState::Restart() {
+    ClearLevel();
+    // TODO(map): the streamer unloads what a retry does not need
+    co_await ReleaseUnusedAssets();
+    StartLevel();
+    // TODO(buildings): hide the curtain
+}
+
+} // namespace app

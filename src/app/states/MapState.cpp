@@ -1,0 +1,126 @@
+#include "app/states/MapState.h"
+
+#include "app/QuesselApplication.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/player/GameUserItemManager.h"
+#include "core/player/LocalUser.h"
+#include "ui/windows/UIManager.h"
+
+namespace app {
+
+using namespace core;
+using namespace engine;
+using ui::UIManager;
+
+void MapState::OnInit() {
+    if (std::exchange(backFromGame, false))
+        OnReturnFromLevel();
+    // TODO(map): restore the map's touch handling
+    m_gotoGameSignal = false;
+
+    if (std::exchange(m_isFirstLoad, false)) {
+        // TODO(buildings): the map loading window loads the map and calls EnterGame at its end
+    } else {
+        // TODO(content): the bundle loader reloads the bundle list with an empty completion, then starts its pre-download
+    }
+}
+
+void MapState::Update() {
+    const GlobalVars& vars = GlobalVars::Instance();
+    if (vars.CurAppFlow() == TAppFlow::Map && !vars.IsLoading) {
+        // TODO(app): MapPopManager.CheckPopUpWindow
+    }
+}
+
+void MapState::OnBackKey() {
+    const GlobalVars& vars = GlobalVars::Instance();
+    const bool takesBack = !vars.IsLoading && QuesselApplication::Singleton().LoadingFinished && !vars.LockBackButton &&
+                           vars.CurAppFlow() != TAppFlow::LoginScreen;
+    if (takesBack && UIManager::Instance().HasUI())
+        UIManager::Instance().OnBackKey();
+}
+
+void MapState::EnterGame() {
+    const bool isNewPlayer = IsNewPlayer();
+    // TODO(map): the map finishes its load
+    // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
+    if (isNewPlayer) {
+        // TODO(map): the remembered zoom becomes 0.9
+        // TODO(buildings): hide all HUD items and refresh the HUD menu; start the story "start" with a completion that
+        // stores "NewPlayerFinished" = 1
+    } else {
+        // TODO(buildings): the HUD shows its map items
+    }
+    // TODO(content): the bundle loader starts its background pre-download
+}
+
+void MapState::GotoGame() {
+    if (std::exchange(m_gotoGameSignal, true))
+        return;
+    // TODO(buildings): show the level loading curtain, and do the rest when it is up
+    // TODO(live): in a consecutive-pass level, pop the consecutive-pass window
+    QuesselApplication::Singleton().StartRoutine(EnterLevel());
+}
+
+void MapState::GotoGameLeveEditMode() {
+    GameUserItemManager::Instance().LoadConfigItems();
+    // TODO(board): load the energy levels
+    // TODO(levelui): create a tutorial manager
+    GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
+    // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
+    // TODO(buildings): create a HUD owner and hide its items
+    QuesselApplication::Singleton().ChangeState(StateEnum::Game);
+}
+
+void MapState::OnReturnFromLevel() {
+    // TODO(live): outside order-challenge and consecutive-pass levels, when the record's level is past the caps' total,
+    // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the consecutive
+    // pass each quit their challenge if the player was in one of their levels
+    // TODO(content): the chapter download manager checks for downloads with the reason "LoginState"
+}
+
+bool MapState::IsNewPlayer() {
+    // TODO(devtools): with OpenDevModeOnMobile, the switch that skips the new-player story makes this false
+    const LocalUser& user = LocalUser::Current();
+    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey("NewPlayerFinished");
+}
+
+void MapState::PutMapAway() {
+    // TODO(buildings): hide all HUD items, when the HUD owner exists
+    UIManager::Instance().CloseAll();
+    // TODO(map): clear the character feedback; hide the map
+    UIManager::Instance().ReleaseAll();
+    // TODO(buildings): release the unlock animations and unload the dynamic building animations
+    // TODO(map): the streamer stops unloading, and unloads what a level does not need
+}
+
+Routine MapState::EnterLevel() {
+    // TODO(map): release the map bottom's render texture, when it exists
+    GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
+    co_await NextFrame();
+
+    PutMapAway();
+    // TODO(levelui): when the tutorial manager exists and the player is in neither challenge's level, initialise the
+    // tutorial and load the level tutorial of the current level
+    RecordLevelEntry();
+    co_await ReleaseUnusedAssets();
+
+    QuesselApplication::Singleton().ChangeState(StateEnum::Game);
+    // TODO(buildings): hide the curtain
+    co_await NextFrame();
+    // TODO(app): MapPopManager.ResetCanPop
+}
+
+void MapState::RecordLevelEntry() {
+    constexpr size_t Remembered = 7;
+    const int level = GlobalVars::Instance().CurStageNum;
+    if (Contains(m_gotoGameHistory, level))
+        return;
+    m_gotoGameHistory.push_back(level);
+    if (m_gotoGameHistory.size() > Remembered)
+        m_gotoGameHistory.pop_front();
+    // TODO(ads_analytics): the debug trace "GotoGame" with the history's numbers, each followed by ","
+}
+
+} // namespace app

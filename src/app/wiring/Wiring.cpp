@@ -1,0 +1,10 @@
+#include "app/wiring/Wiring.h"
+
+namespace app {
+
+void WireLayers() {
+    WireCore();
+    WireWindows();
+}
+
+} // namespace app
