@@ -115,8 +115,9 @@ int BaseApplication::GetLT(double playMinutes) {
 
 void BaseApplication::SetUserType(UserType type) {
     if (type == UserType::Normal) {
-        for (const UserType other : {UserType::GoodPlay, UserType::AdvertisePurchase, UserType::AdvertiseHighValueAction,
-                                     UserType::AdvertiseHighValueRoas, UserType::Purchased})
+        for (const UserType other :
+             {UserType::GoodPlay, UserType::AdvertisePurchase, UserType::AdvertiseHighValueAction,
+              UserType::AdvertiseHighValueRoas, UserType::Purchased})
             ClearUserType(other);
     } else {
         ClearUserType(UserType::Normal);
@@ -137,7 +138,8 @@ void BaseApplication::AddHighValueUserScore(const std::string& reason) {
         return;
     Preferences::SetInt(mark, 1);
     if (Scores.contains(reason))
-        Preferences::SetInt("HighValueUserScore", WrappingAdd(Preferences::GetInt("HighValueUserScore"), Scores.at(reason)));
+        Preferences::SetInt("HighValueUserScore",
+                            WrappingAdd(Preferences::GetInt("HighValueUserScore"), Scores.at(reason)));
     else
         core::Debug::LogError("Reason for adding high value user score can not be empty!!!");
 }

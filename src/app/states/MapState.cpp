@@ -22,7 +22,8 @@ void MapState::OnInit() {
     if (std::exchange(m_isFirstLoad, false)) {
         // TODO(buildings): the map loading window loads the map and calls EnterGame at its end
     } else {
-        // TODO(content): the bundle loader reloads the bundle list with an empty completion, then starts its pre-download
+        // TODO(content): the bundle loader reloads the bundle list with an empty completion, then starts its
+        // pre-download
     }
 }
 
@@ -75,8 +76,8 @@ void MapState::GotoGameLeveEditMode() {
 
 void MapState::OnReturnFromLevel() {
     // TODO(live): outside order-challenge and consecutive-pass levels, when the record's level is past the caps' total,
-    // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the consecutive
-    // pass each quit their challenge if the player was in one of their levels
+    // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the
+    // consecutive pass each quit their challenge if the player was in one of their levels
     // TODO(content): the chapter download manager checks for downloads with the reason "LoginState"
 }
 

@@ -35,7 +35,7 @@ std::string UserLanguage() {
 }
 
 // The same on every machine, so that runs repeat.
-DeviceInfo VirtualDevice() {
+HostDevice VirtualDevice() {
     return {.platform = "Linux",
             .operatingSystem = "Linux",
             .model = "Desktop",
@@ -47,8 +47,8 @@ DeviceInfo VirtualDevice() {
             .processorMegahertz = 3000};
 }
 
-DeviceInfo ProbeDevice() {
-    DeviceInfo device = VirtualDevice();
+HostDevice ProbeDevice() {
+    HostDevice device = VirtualDevice();
     if (utsname system{}; uname(&system) == 0)
         device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
     device.model = SystemFact("/sys/class/dmi/id/product_name", device.model);
@@ -92,7 +92,7 @@ const fs::path& Host::ProfileFolder() {
     return HostState::Get().profile.Folder();
 }
 
-DeviceInfo& Host::Device() {
+HostDevice& Host::Device() {
     HostState& host = HostState::Get();
     if (!host.device)
         host.device = host.lockstep ? VirtualDevice() : ProbeDevice();

@@ -10,7 +10,7 @@ namespace engine {
 
 enum class Reachability { None, Carrier, LocalNetwork };
 
-struct DeviceInfo {
+struct HostDevice {
     std::string platform;
     std::string operatingSystem;
     std::string model;
@@ -31,7 +31,7 @@ public:
     // The player's own folder, the only place that the game writes to.
     static const std::filesystem::path& ProfileFolder();
 
-    static DeviceInfo& Device();
+    static HostDevice& Device();
     // A random id that stays with the profile.
     static const std::string& DeviceId();
 

@@ -19,7 +19,7 @@ struct HostState {
     Vec2Int pixels;
     bool lockstep;
 
-    std::optional<DeviceInfo> device;
+    std::optional<HostDevice> device;
     std::string deviceId;
     Reachability network = Reachability::LocalNetwork;
     std::vector<std::string> openedAddresses;
