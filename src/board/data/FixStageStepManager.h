@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 #include <vector>
 
 namespace board {
@@ -19,8 +18,6 @@ public:
 
 private:
     using StageSteps = std::map<int, int>;
-
-    static StageSteps ReadSteps(std::string_view fileName);
 
     StageSteps m_stageStepData;
     StageSteps m_stageStepData_B;

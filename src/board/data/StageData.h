@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/StageRecords.h"
+#include "engine/util/Json.h"
 #include "engine/util/OrderedMap.h"
 
 #include <memory>
@@ -34,19 +35,19 @@ public:
     static std::shared_ptr<StageData> LoadStageData(int levelNum);
     // The same for a level that is already in memory; `name` is only for the error.
     static std::shared_ptr<StageData> LoadFromText(std::string_view text, std::string_view name);
-    // Reads only the targets, which is much cheaper. Nothing when the file has none or is missing.
+    // Reads only the targets. Nothing when the file has none or is missing; throws when they are malformed.
     static std::optional<std::vector<CollectData>> LoadStageTarget(int levelNum);
     // The variant of the level that this player gets. Tells the stage events which it is.
     static std::string GetStageFileName(int levelNum);
     static std::string GetStageFileNameDefault(int levelNum);
     static bool IsABTestLevel(int levelNum);
-    // A level that the player has put into the folder "LevelData".
+    // A level in the folder "LevelData", which comes before the bundles in developer mode.
     static std::optional<std::string> LoadFileWindowsPlayer(std::string_view fileName);
 
     // One checked level with its grid built. Throws StageDataError.
     static StageData Parse(std::string_view text, std::string_view name);
     // The document, with the grid as SavePreProcess last packed it.
-    std::string ToJson() const;
+    engine::Json ToJson() const;
     void SaveStageData(int levelNum);
     // Packs GridData into GridDataTight.
     void SavePreProcess();

@@ -13,12 +13,6 @@ class Match3Logic;
 // to fly the energy to the top bar.
 class GameEnergy {
 public:
-    // A bonus in percent for a player who has failed a level that often.
-    struct FailPlus {
-        int failTime = 0;
-        int plus = 0;
-    };
-
     explicit GameEnergy(Match3Logic& logic);
     GameEnergy(const GameEnergy&) = delete;
     GameEnergy& operator=(const GameEnergy&) = delete;
@@ -56,7 +50,7 @@ private:
     void CountExplosion(Position p, TBlockColor kind);
     int LastMovesBonus();
     int FailTimeBonus() const;
-    void ReportShortTable(const char* key);
+    int ReportShortTable(const char* key);
 
     bool m_readyCheckEnergyFull = false;
     int m_multiBombEnergyPlus = 0;

@@ -4,7 +4,7 @@
 #include "board/model/GameSound.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/random/Match3ColorRandom.h"
-#include "engine/util/Log.h"
+#include "core/base/Debug.h"
 
 namespace board {
 
@@ -47,7 +47,7 @@ TBlockColor Match3CatPawCandyLogic::GetCreateColor(Position pos) const {
     const auto found = std::ranges::find(datas, pos, &CatPawCandyRuntime::oriPos);
     if (found != datas.end())
         return found->createColor;
-    engine::Log::Error("不能获取到数据块：{}, {}", pos.x, pos.y);
+    core::Debug::LogErrorFormat("不能获取到数据块：{}, {}", pos.x, pos.y);
     return TBlockColor::None;
 }
 
@@ -87,7 +87,7 @@ void Match3CatPawCandyLogic::OnDelayProcess_CatPawCandy() {
     for (int i = engine::Count(m_delayProcess) - 1; i >= 0; --i) {
         const DelayProceedCatPawCandy entry = m_delayProcess[i];
         if (!m_logic.GetBlock(entry.pos))
-            engine::Log::Error("猫爪糖块消失！");
+            core::Debug::LogError("猫爪糖块消失！");
         else if (m_logic.GetGameTimeSinceStartUp() > entry.time)
             due.push_back(entry.pos);
         else
