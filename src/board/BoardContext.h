@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace board {
 
@@ -25,11 +23,10 @@ public:
     // Plays at once. Board events normally go through GameSound, which drops the repeats of a frame.
     virtual void PlaySound(const std::string& name) = 0;
 
-    // A text asset of the content bundles, by its file name in lower case; nothing when there is none.
-    virtual std::optional<std::string> LoadText(const std::string& name) = 0;
-
     // A tutorial is running now.
     virtual bool HasFtue() = 0;
+    // There is a current tutorial, whether or not the player has seen it.
+    virtual bool HasCurrentFtue() = 0;
 
     // The level being played: a drawn challenge level, or else the main one.
     virtual int CurStageNum() = 0;
@@ -37,6 +34,12 @@ public:
     virtual int GetReduceSteps(Challenge challenge) = 0;
     // The player's column of the step-change table, counted from 1.
     virtual int StepChangeGroup() = 0;
+
+    // The names under which the player's segment finds a level ("Level12", "Level12_PlanB") and the energy levels.
+    virtual std::string SegmentLevelName(int levelNum) = 0;
+    virtual std::string SegmentEnergyTable() = 0;
+    // Tells the stage events whether the level being read has a B variant, and whether the player gets it.
+    virtual void SetLevelVariant(bool isABTestLevel, bool isUseBLevel) = 0;
 
     // Hands the stage events the board that is being set up.
     virtual void RegisterLogic(std::weak_ptr<Match3Logic> logic) = 0;

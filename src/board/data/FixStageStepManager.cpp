@@ -7,6 +7,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
+
 #include <nlohmann/json.hpp>
 
 namespace board {

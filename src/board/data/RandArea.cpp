@@ -1,6 +1,5 @@
 #include "board/data/RandArea.h"
 
-
 namespace board {
 
 std::vector<RandArea> RandArea::ParseData(const std::vector<int>& data) {

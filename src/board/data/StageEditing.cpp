@@ -1,5 +1,4 @@
 #include "board/data/StageData.h"
-
 #include "engine/util/Checked.h"
 
 namespace board {

@@ -1,6 +1,5 @@
-#include "board/data/StageData.h"
-
 #include "board/BoardContext.h"
+#include "board/data/StageData.h"
 #include "board/data/StageJson.h"
 #include "board/data/StageValidation.h"
 #include "core/GlobalVars.h"
@@ -8,6 +7,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 

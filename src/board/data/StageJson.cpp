@@ -2,6 +2,7 @@
 
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,9 @@
 #include "board/model/GameUtil.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Numbers.h"
+
 #include <fmt/format.h>
+
 #include <set>
 
 namespace board {

@@ -3,6 +3,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/Match3Logic.h"
+
 #include <stdexcept>
 
 namespace board {

@@ -77,7 +77,8 @@ void GameEnergy::FinishAddEnergy() {
 
     const int percent = (m_bombCount > 1 ? m_multiBombEnergyPlus : 0) + LastMovesBonus() + FailTimeBonus();
     if (percent > 0)
-        m_curStepPlusEnergy = engine::TruncateToInt(static_cast<float>(percent) / 100 * static_cast<float>(m_curStepEnergy));
+        m_curStepPlusEnergy =
+            engine::TruncateToInt(static_cast<float>(percent) / 100 * static_cast<float>(m_curStepEnergy));
     CheckLastFlyEnergy();
 
     m_curStepEnergy = 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/Debug.h"
 #include "engine/util/Checked.h"
+
 #include <string>
 
 namespace board {

@@ -1,6 +1,5 @@
 #include "board/model/BlockColorUtil.h"
 
-
 namespace board {
 
 using enum TBlockColor;

@@ -1,6 +1,7 @@
 #include "board/model/Grid.h"
 
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace board {

@@ -5,6 +5,7 @@
 #include "board/model/GameSound.h"
 #include "board/rules/Match3Logic.h"
 #include "engine/util/Singletons.h"
+
 #include <fmt/format.h>
 
 namespace board {
@@ -109,7 +110,8 @@ bool Match3FoldingPaperLogic::ActivePlane() {
     for (FoldingPaperRuntime& paper : datas) {
         if (paper.activeNum <= 0 || paper.activeTime < ActiveSpaceTime)
             continue;
-        const TBlockColor plane = FamilyMember(TBlockColor::Plane1, FamilyColor(TBlockColor::FoldingPaper1, paper.color));
+        const TBlockColor plane =
+            FamilyMember(TBlockColor::Plane1, FamilyColor(TBlockColor::FoldingPaper1, paper.color));
         m_logic.FoldingPaperPlaneExplode(paper.runtimePos, plane, paper.planeHp);
         --paper.activeNum;
         paper.activeTime = 0;

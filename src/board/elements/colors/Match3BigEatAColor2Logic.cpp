@@ -104,7 +104,8 @@ void Match3BigEatAColor2Logic::Fire(Position pos) {
                                       .duration = duration};
     ++m_eating;
 
-    After(RayDelay, [this, pos, targets = m_logic.GetEatAColorList(TBlockColor::EatAColor)] { ShowRays(pos, targets); });
+    After(RayDelay,
+          [this, pos, targets = m_logic.GetEatAColorList(TBlockColor::EatAColor)] { ShowRays(pos, targets); });
     After(duration, [this, pos] { EndFire(pos); });
 }
 
