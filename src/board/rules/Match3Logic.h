@@ -23,6 +23,7 @@
 namespace board {
 
 class DropLogic;
+class ElementLogic;
 class GameEnergy;
 class GameFTUESpecific;
 class GamePlane;
@@ -123,6 +124,8 @@ public:
     void OnClearBlockLogic() { Clear(); }
     void CreateSpecialStaticBlock() { InitSpecialStaticBlock(); }
 
+    // The logic that takes the hits on pieces of that kind, or null when the rules deal with them themselves.
+    ElementLogic* GetElementLogic(TBlockColor kind) const;
     bool IsTransporterMoveEnd() const;
     Grid<int> GetBigIceCreatorList(Position pos);
     std::vector<Position> GetEatAColorList(TBlockColor color);
@@ -130,9 +133,8 @@ public:
     // Has the element logics write their records back into the level, for the editor to save.
     void SaveBlockStageData();
 
-    // ---- Set-up and teardown (SetUp.cpp)
+    // ---- Teardown (SetUp.cpp)
 
-    void InitSeed();
     // Leaves the moves and the level's data as they are.
     void ClearLogic();
 
@@ -179,7 +181,7 @@ public:
     bool MatchedPlane(Position position) const;
 
     // Creates the match's special and eats its cells.
-    PooledMatch ProcessMatch(Position eatPos);
+    PooledMatch ProcessMatch(Position origin);
     // The same, followed by what the match has uncovered.
     PooledMatch EatMatchResult(Position position);
     virtual PooledMatch EatMatchResultSecondCheck(Position position, bool recursion);
@@ -541,19 +543,20 @@ protected:
 private:
     void SetUpLevel();
     void InitStageData();
+    void InitSeed();
     void InitRuntimeStageData();
     void InitElementLogics();
     void InitCreateStates();
-    // Builds the starting board.
-    void CreateBlock();
     void StartElementLogics();
     void AdvanceCreateStates();
 
     void BlockHitByKnivesAndForks(Position pos, float delayTime);
     void StrikeWithKnivesAndForks(Position pos);
     void FinishKnivesAndForks(const std::vector<Position>& cells);
+    void ForgetKnivesAndForksHits();
     void TempKniveForkRefreshBlockLockedState(int x, int y);
 
+    int m_secondCheckRepeats = 0;
     // The big pieces that the current sweep of the knives and forks has struck, by their anchor cells.
     std::vector<Position> m_hittedBigChocolate;
     std::vector<Position> m_hittedPizza;

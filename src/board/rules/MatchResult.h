@@ -48,6 +48,7 @@ public:
 
 private:
     static void Free(MatchResult& matchResult) { matchResult.isUsed = false; }
+    MatchResult& FindUnused();
 
     // Growing must not move the results that are out.
     std::deque<MatchResult> m_MatchResults{MAX};

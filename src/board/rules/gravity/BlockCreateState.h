@@ -33,7 +33,7 @@ public:
     // Moves since the allowance last rose.
     int currentStep = 0;
     // Allowed beyond the minimum.
-    int canCreateNum = 0;
+    int64_t canCreateNum = 0;
 
 private:
     void SetCollectCountLimit(const StageData& stageData, TBlockColor color, int limitMul);

@@ -44,6 +44,8 @@ public:
     bool RopeStopIndirect(Position fromPos, Position pos, TDirection fromDir) const;
 
     void UpdateSlopeLock();
+    // Some column was locked by the last update.
+    bool IsSlopeLocked() const { return m_bSlopeLocked; }
     void UpdateSwapLock();
     // Both cells lie below everything that moves in their columns, so they may be swapped while that falls.
     bool CheckMoveWhenDroping(Position p, Position clickMoveSelectPos) const;
@@ -62,7 +64,7 @@ private:
     bool DropFirst(ColumnStep step);
     bool DropDownStraight(int x);
     bool FallFrom(Position from);
-    bool RefillFrom(Position birth);
+    void RefillFrom(Position birth);
     bool DropDownPortal(int x);
     bool DropDownIndirect(int x);
     bool SlideFrom(Position to, TDirection fromDir);
@@ -70,11 +72,12 @@ private:
     bool CanSlideTo(Position from, Position to, TDirection fromDir) const;
 
     BlockPtr MoveInGrid(Position from, Position to);
-    void SetMoving(LogicBlock& block);
+    void SetMoving(const BlockPtr& block);
     void StartFall(LogicBlock& block, Position from) const;
+    void Land(LogicBlock& block, Position cell);
     bool IsFree(int x, int y) const { return CheckPosCanDropDown(x, y, true, TDirection::EDir_Up); }
     bool IsWaitingForRefill(Position p) const;
-    void UpdateSlopeLock(int x);
+    bool LockSlopeOfColumn(int x);
     void SetSlopeLock(int x, int row);
     const BlockArea& Area() const;
 

@@ -13,6 +13,8 @@ public:
     bool Special(Position pos, bool isBomb, bool isPlane, float delay);
     // Eats the cell's piece.
     void Block(Position position, bool bExpoded, Position eatPos, float delay, bool clearAround, bool isEatAColor2);
+    // The same for a piece that a special has struck.
+    void Blast(Position pos, float delay, bool clearAround);
     // Breaks a layer of ice, unless the piece on it keeps hits off.
     bool Ice(Position pos, bool isSpecial);
     // Hits the four neighbours on behalf of an eaten piece of that kind.
