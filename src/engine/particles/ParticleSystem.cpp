@@ -18,6 +18,8 @@ constexpr float Never = std::numeric_limits<float>::infinity();
 // Just before the clock's zero, so that what is due at zero is still to come.
 constexpr float BeforeStart = -1e-4f;
 constexpr float ShortestRound = 0.01f;
+// Stepping by the golden ratio spreads any number of particles evenly, where chance would bunch them.
+constexpr float FanStep = 0.618034f;
 constexpr float SwayRadiansPerSecond = 3;
 // An object's path is known only between two frames that were drawn one after the other.
 constexpr float LongestKnownPath = 0.1f;
@@ -163,6 +165,7 @@ void ParticleSystem::Restart() {
     m_stoppedAt.reset();
     m_emittedUntil = BeforeStart;
     m_random.SetSeed(static_cast<int>(Singletons::Get<Shared>().seeds.Next()));
+    m_fanPlace = m_random.Value();
 }
 
 void ParticleSystem::Halt() {
@@ -240,7 +243,8 @@ void ParticleSystem::Emit(float age, Vec2 travel) {
     if (age >= lifetime || Count(m_particles) >= settings.maxParticles)
         return;
 
-    const Vec2 heading = Heading((settings.direction + settings.spread * (m_random.Value() - 0.5f)) * DegreesToRadians);
+    m_fanPlace = Repeat(m_fanPlace + FanStep, 1);
+    const Vec2 heading = Heading((settings.direction + settings.spread * (m_fanPlace - 0.5f)) * DegreesToRadians);
     Particle& particle = m_particles.emplace_back();
     particle.birth = Time::Now() - age;
     particle.lifetime = lifetime;

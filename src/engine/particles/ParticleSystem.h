@@ -90,6 +90,8 @@ private:
     bool m_wasEmitting = true;
     Vec2 m_lastPosition;
     Random m_random{0};
+    // Where in the fan of directions the last particle left, from 0 to 1.
+    float m_fanPlace = 0;
     std::vector<Particle> m_particles;
 };
 

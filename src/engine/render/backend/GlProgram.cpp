@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n";
-
 constexpr const char* SurfaceVertexSource = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -54,21 +52,28 @@ void main() {
 constexpr const char* FilterInputs = R"(
 in vec2 v_point;
 uniform float u_aspect;
-uniform sampler2D u_texture0;
-vec4 Source(vec2 point) { return textureLod(u_texture0, vec2(point.x, 1.0 - point.y), 0.0); }
+uniform sampler2D u_textures[1];
+vec4 Source(vec2 point) { return textureLod(u_textures[0], vec2(point.x, 1.0 - point.y), 0.0); }
 )";
 
-// Samplers cannot be indexed by a varying, so the slot picks a branch.
+// The software rasteriser runs every branch of a shader, so choosing among eight textures by branches would cost it
+// eight samples. It shades one triangle at a time, though, which makes it safe to index the samplers by the slot
+// instead.
+bool IndexesSamplers() {
+    const auto text = [](GLenum name) { return std::string_view(reinterpret_cast<const char*>(glGetString(name))); };
+    return text(GL_RENDERER).starts_with("llvmpipe") && text(GL_VERSION).starts_with("OpenGL ES 3.2");
+}
+
 std::string SampleFunction(int textureCount) {
-    std::string samplers;
-    std::string branches;
-    for (int slot = 0; slot < textureCount; ++slot) {
-        samplers += fmt::format("uniform sampler2D u_texture{};\n", slot);
-        if (slot + 1 < textureCount)
-            branches += fmt::format("if (v_slot < {}.5) ", slot);
-        branches += fmt::format("return texture(u_texture{}, uv, MipBias);\n", slot);
+    std::string body;
+    if (textureCount > 1 && IndexesSamplers()) {
+        body = "return texture(u_textures[int(v_slot)], uv, MipBias);\n";
+    } else {
+        for (int slot = textureCount - 1; slot > 0; --slot)
+            body += fmt::format("if (v_slot >= {0}.0) return texture(u_textures[{0}], uv, MipBias);\n", slot);
+        body += "return texture(u_textures[0], uv, MipBias);\n";
     }
-    return samplers + "vec4 Sample(vec2 uv) {\n" + branches + "}\n";
+    return fmt::format("uniform sampler2D u_textures[{}];\nvec4 Sample(vec2 uv) {{\n{}}}\n", textureCount, body);
 }
 
 bool IsFilter(const GlProgram::Variant& variant) {
@@ -85,7 +90,8 @@ std::string FragmentSource(const GlProgram::Variant& variant) {
 // Returns the compiler's remarks.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array<const char*, 2> parts{Preamble, source.c_str()};
+    const std::array<const char*, 3> parts{IndexesSamplers() ? "#version 320 es\n" : "#version 300 es\n",
+                                           "precision highp float;\n", source.c_str()};
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
     std::array<char, 1024> remarks{};
@@ -120,7 +126,7 @@ void GlProgram::FindUniforms(int textureCount) {
     m_projection = glGetUniformLocation(m_id, "u_projection");
     m_aspect = glGetUniformLocation(m_id, "u_aspect");
     for (int slot = 0; slot < textureCount; ++slot)
-        glUniform1i(glGetUniformLocation(m_id, fmt::format("u_texture{}", slot).c_str()), slot);
+        glUniform1i(glGetUniformLocation(m_id, fmt::format("u_textures[{}]", slot).c_str()), slot);
 
     GLint count = 0;
     glGetProgramiv(m_id, GL_ACTIVE_UNIFORMS, &count);
