@@ -14,6 +14,7 @@ struct FrameStatistics {
     // Those that were left after culling.
     int renderers = 0;
     int triangles = 0;
+    // Batches and filter passes. A software rasteriser is handed each batch texture by texture, which is not counted.
     int drawCalls = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/util/Singletons.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace engine {
 
@@ -120,9 +121,51 @@ void SetStencil(const DrawList::Stencil& stencil) {
     glStencilMask(writesSpriteBit ? stencil.expected : stencil.tested);
 }
 
+void BindTexture(int slot, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+}
+
+// A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
+// textures. Calls cost it little, so it gets each run of one texture on its own.
+void DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const GLuint> textures) {
+    const auto slotAt = [&list](uint32_t index) { return list.Vertices()[list.Indexes()[index]].textureSlot; };
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    for (uint32_t first = batch.firstIndex, next = first; first < end; first = next) {
+        while (next < end && slotAt(next) == slotAt(first))
+            next += 3;
+        BindTexture(0, textures[slotAt(first)]);
+        DrawTriangles(first, next - first);
+    }
+}
+
+bool IsSoftwareRasteriser() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+// A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time would
+// cost more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+#endif
+}
+
 } // namespace
 
-GlDevice::GlDevice() : m_window(WindowWithContext()), m_white(Texture::FromBitmap(Bitmap(Vec2Int(1), Color::White()))) {
+GlDevice::GlDevice()
+    : m_window(WindowWithContext()), m_isSoftware(IsSoftwareRasteriser()),
+      m_white(Texture::FromBitmap(Bitmap(Vec2Int(1), Color::White()))) {
+    if (m_isSoftware)
+        KeepFreedMemory();
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -255,36 +298,40 @@ void GlDevice::Draw(const DrawList& list) {
     fill(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : batches)
-        DrawBatch(batch, list.View());
+        DrawBatch(list, batch);
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, const Rect& view) {
+void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     const DrawList::State& state = batch.state;
-    const GlProgram* program =
-        Program({state.shader, batch.textureCount, state.stencil.write != DrawList::Stencil::Write::None});
+    const bool cutOut = state.stencil.write != DrawList::Stencil::Write::None;
+    const GlProgram* program = Program({state.shader, m_isSoftware ? 1 : batch.textureCount, cutOut});
     if (!program)
         return;
+    // Uploading can disturb the state that is set below.
+    std::array<GLuint, DrawList::TexturesPerBatch> textures{};
     for (int slot = 0; slot < batch.textureCount; ++slot) {
         const Texture* texture = batch.textures[slot] ? batch.textures[slot] : m_white.get();
         // A camera that sees its own picture must not read what it is writing.
-        const GLuint id = texture == m_target ? 0 : Uploaded(*texture).texture;
-        glActiveTexture(GL_TEXTURE0 + slot);
-        glBindTexture(GL_TEXTURE_2D, id);
+        textures[slot] = texture == m_target ? 0 : Uploaded(*texture).texture;
     }
-    program->Use(Projection(view), view.width / view.height, state.material);
-    SetClip(state.clip, view);
+    program->Use(Projection(list.View()), list.View().width / list.View().height, state.material);
+    SetClip(state.clip, list.View());
     SetStencil(state.stencil);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+
+    if (m_isSoftware) {
+        DrawTextureByTexture(list, batch, textures);
+        return;
+    }
+    for (int slot = 0; slot < batch.textureCount; ++slot)
+        BindTexture(slot, textures[slot]);
+    DrawTriangles(batch.firstIndex, batch.indexCount);
 }
 
 void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     const GlProgram* program = Program({Shaders::Find(material.ShaderName())});
     if (!program)
         return;
-    const GLuint id = Uploaded(source).texture;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindTexture(0, Uploaded(source).texture);
     program->Use(Projection({0, 0, 1, 1}), static_cast<float>(m_size.x) / static_cast<float>(m_size.y), &material);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

@@ -41,9 +41,10 @@ private:
     Vec4 Projection(const Rect& view) const;
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
-    void DrawBatch(const DrawList::Batch& batch, const Rect& view);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     const Window& m_window;
+    bool m_isSoftware;
     // Textures may outlive the context that they were uploaded to.
     Lifetime m_context;
     std::map<GlProgram::Variant, std::unique_ptr<GlProgram>> m_programs;

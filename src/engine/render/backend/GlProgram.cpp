@@ -56,24 +56,12 @@ uniform sampler2D u_textures[1];
 vec4 Source(vec2 point) { return textureLod(u_textures[0], vec2(point.x, 1.0 - point.y), 0.0); }
 )";
 
-// The software rasteriser runs every branch of a shader, so choosing among eight textures by branches would cost it
-// eight samples. It shades one triangle at a time, though, which makes it safe to index the samplers by the slot
-// instead.
-bool IndexesSamplers() {
-    const auto text = [](GLenum name) { return std::string_view(reinterpret_cast<const char*>(glGetString(name))); };
-    return text(GL_RENDERER).starts_with("llvmpipe") && text(GL_VERSION).starts_with("OpenGL ES 3.2");
-}
-
+// Samplers cannot be indexed by a varying, so the slot picks a branch.
 std::string SampleFunction(int textureCount) {
-    std::string body;
-    if (textureCount > 1 && IndexesSamplers()) {
-        body = "return texture(u_textures[int(v_slot)], uv, MipBias);\n";
-    } else {
-        for (int slot = textureCount - 1; slot > 0; --slot)
-            body += fmt::format("if (v_slot >= {0}.0) return texture(u_textures[{0}], uv, MipBias);\n", slot);
-        body += "return texture(u_textures[0], uv, MipBias);\n";
-    }
-    return fmt::format("uniform sampler2D u_textures[{}];\nvec4 Sample(vec2 uv) {{\n{}}}\n", textureCount, body);
+    std::string source = fmt::format("uniform sampler2D u_textures[{}];\nvec4 Sample(vec2 uv) {{\n", textureCount);
+    for (int slot = textureCount - 1; slot > 0; --slot)
+        source += fmt::format("if (v_slot >= {0}.0) return texture(u_textures[{0}], uv, MipBias);\n", slot);
+    return source + "return texture(u_textures[0], uv, MipBias);\n}\n";
 }
 
 bool IsFilter(const GlProgram::Variant& variant) {
@@ -90,8 +78,7 @@ std::string FragmentSource(const GlProgram::Variant& variant) {
 // Returns the compiler's remarks.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array<const char*, 3> parts{IndexesSamplers() ? "#version 320 es\n" : "#version 300 es\n",
-                                           "precision highp float;\n", source.c_str()};
+    const std::array<const char*, 2> parts{"#version 300 es\nprecision highp float;\n", source.c_str()};
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
     std::array<char, 1024> remarks{};
