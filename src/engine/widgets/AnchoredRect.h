@@ -48,9 +48,9 @@ public:
     void OnFieldsChanged() override;
 
 private:
-    void Awake() override;
-    void OnEnable() override { DisturbParentLayout(); }
-    void OnDisable() override { DisturbParentLayout(); }
+    void Awake() override { SettleOnce(); }
+    void OnEnable() override { NotifyParent(); }
+    void OnDisable() override { NotifyParent(); }
     void OnParentChanged() override;
 
     static void SettleBelow(Node& node);
@@ -58,7 +58,7 @@ private:
     void Settle();
     Rect ParentRect() const;
     Vec2 AnchorPointIn(const Rect& parent) const;
-    void DisturbParentLayout();
+    void NotifyParent();
 
     Vec2 m_anchorMin{0.5f};
     Vec2 m_anchorMax{0.5f};

@@ -24,9 +24,11 @@ public:
     Canvas* Outer() const;
     // False for one that is only a part of an outer canvas.
     bool StandsAlone() const { return m_overrideSorting || !Outer(); }
+    // False for a child that an outer canvas leaves out: one that is inactive or has a canvas that is off or alone.
+    static bool ReachesInto(const Node& child);
     void FitToScreen();
 
-    // The enabled ones on active objects, oldest first.
+    // The enabled ones on active objects.
     static const std::vector<Handle<Canvas>>& Live();
 
     void Describe(Fields& fields) override;

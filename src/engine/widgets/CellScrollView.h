@@ -39,7 +39,7 @@ private:
     float Pitch() const { return CellSize() + m_spacing; }
     void EnsureSlots(int count);
 
-    // The parent of the cells; the view's own object when there is none.
+    // The parent of the cells, at the view's origin; the view's own object when there is none.
     NodeHandle m_container;
     float m_spacing = 0;
     // Before the first cell and after the last.

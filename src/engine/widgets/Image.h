@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class DrawList;
 class Sprite;
 
 // Sliced and Tiled keep the sprite's borders at their size.
@@ -34,11 +35,11 @@ public:
     void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
 
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override;
     void Paint(Painter& painter) override;
 
 private:
     void Awake() override;
+    void PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, Color color) const;
 
     std::shared_ptr<Sprite> m_sprite;
     std::shared_ptr<Sprite> m_override;

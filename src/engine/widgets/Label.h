@@ -34,6 +34,9 @@ public:
     float PreferredHeight();
     // The glyphs as they are drawn now.
     const TextLayout& Glyphs();
+    // Slides the drawn text sideways, for a field that is too short for it.
+    void SetScroll(float x) { m_scroll = x; }
+    float Scroll() const { return m_scroll; }
     // Resizes the rectangle now, as the fit asks. Otherwise that happens late in the frame.
     void ApplyFit();
 
@@ -48,6 +51,7 @@ private:
     void LateUpdate() override;
     void OnEnable() override { RequestFit(); }
     void RequestFit();
+    Vec2 Measure(float width) const;
 
     std::string m_text;
     TextStyle m_style;
@@ -55,6 +59,7 @@ private:
     LabelFit m_fit = LabelFit::None;
     // A fitted side grows no further than this; zero is no limit.
     Vec2 m_maxSize{0};
+    float m_scroll = 0;
     bool m_needsFit = false;
     std::unique_ptr<Shaped> m_shaped;
 };

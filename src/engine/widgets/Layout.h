@@ -14,6 +14,8 @@ public:
     // Does now what would happen late in the frame.
     void Arrange();
     void RequestArrange();
+    // For a child that resizes itself late in the frame, when its layout may have had its turn already.
+    static void ArrangeAround(const Node& child);
 
     Vec2 Spacing() const { return m_spacing; }
     void SetSpacing(Vec2 spacing);
@@ -21,6 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override { RequestArrange(); }
     void OnResized() override { RequestArrange(); }
+    void OnChildRectChanged() override { RequestArrange(); }
 
 protected:
     // The places of children of these sizes, in a block whose top left is the origin, with y downwards.

@@ -63,6 +63,7 @@ public:
     void ScrollTo(const Node& target, float alignment = 0.5f);
 
     void Describe(Fields& fields) override;
+    void OnChildRectChanged() override { Refresh(); }
 
 private:
     float ContentLength() override;

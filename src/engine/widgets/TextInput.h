@@ -6,6 +6,7 @@
 namespace engine {
 
 class Label;
+struct TypingEvent;
 
 // What the player may type. Text set from code is not filtered.
 NAMED_ENUM(InputFilter, Any, Integer, Alphanumeric);
@@ -42,10 +43,14 @@ private:
     void OnDisable() override { Unfocus(); }
     void Update() override;
 
-    void ReadKeys();
-    void Edit(std::u32string text, size_t caret);
+    void Take(const TypingEvent& event);
+    void PressKey(const TypingEvent& event);
+    void PressShortcut(const TypingEvent& event);
+    void Erase(bool forwards);
+    void Edit(std::u32string_view text, size_t caret);
     void MoveCaret(size_t caret);
     void ShowText();
+    float CaretX(size_t caret) const;
 
     std::string m_text;
     int m_characterLimit = 0;

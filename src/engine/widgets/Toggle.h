@@ -20,13 +20,14 @@ public:
     void SetGroup(Handle<ToggleGroup> group);
 
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override;
+    void OnFieldsChanged() override { JoinGroup(); }
 
 private:
-    void Awake() override { ShowValue(); }
+    void Awake() override;
     void OnActivated() override;
     void Assign(bool on, bool notify);
     void ShowValue();
+    void JoinGroup();
 
     bool m_on = false;
     NodeHandle m_whenOn;

@@ -27,7 +27,10 @@ public:
     // Called for the widgets of an object before any of them paints; the changes last through its children.
     virtual void Style(Painter&) {}
     virtual void Paint(Painter&) {}
+
+    // These two reach live widgets only. A child's rectangle changes when it comes, goes or is resized.
     virtual void OnResized() {}
+    virtual void OnChildRectChanged() {}
 
     // Whether a pointer inside the rectangle stops here.
     virtual bool BlocksPointer() const { return TakesPresses() || TakesDrags(); }

@@ -1,0 +1,246 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
+
+#include <hb.h>
+#include <linebreak.h>
+#include <raqm.h>
+
+namespace engine {
+
+namespace {
+
+// Text is shaped once, unhinted, at this size, and scaled from there.
+constexpr int ShapingPixels = 256;
+constexpr float ShapingUnitsPerEm = ShapingPixels * 64;
+
+// In ems. The baseline lies where it centres a capital in its line.
+constexpr float LineHeight = 1.2f;
+constexpr float BaselineDepth = 0.95f;
+// The empty part of a line's height, which may stick out of the box.
+constexpr float Leading = 0.2f;
+constexpr float ShrinkStep = 0.96f;
+constexpr float FitTolerance = 0.01f;
+
+// Lengths are in ems of the text's size.
+struct ShapedGlyph {
+    uint32_t index;
+    size_t character;
+    float advance;
+    Vec2 offset;
+};
+
+struct Span {
+    size_t begin;
+    size_t end;
+};
+
+struct Paragraph {
+    Span span;
+    bool rightToLeft;
+    std::vector<ShapedGlyph> glyphs;
+};
+
+// Its span leaves out the blanks at which it was broken.
+struct Line {
+    const Paragraph* paragraph;
+    Span span;
+    float width;
+    float scale;
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    Vec2 size{0};
+    bool splitsWord = false;
+};
+
+hb_script_t ScriptOf(char32_t character) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), character);
+}
+
+bool IsRightToLeft(char32_t character) {
+    return hb_script_get_horizontal_direction(ScriptOf(character)) == HB_DIRECTION_RTL;
+}
+
+bool IsNeutral(char32_t character) {
+    const hb_script_t script = ScriptOf(character);
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
+}
+
+float Aligned(float room, float used, int alignment) {
+    return room == TextLayout::Unbounded ? 0 : (room - used) * static_cast<float>(alignment) / 2;
+}
+
+class Typesetter {
+public:
+    Typesetter(std::string_view text, const TextStyle& style) : m_style(style), m_text(ParseMarkup(text, style)) {
+        const std::u32string& characters = m_text.characters;
+        ChooseFonts();
+        m_breaks.resize(characters.size());
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
+                             m_breaks.data());
+        m_advances.resize(characters.size());
+        for (size_t begin = 0; begin <= characters.size();) {
+            const size_t end = std::min(characters.find(U'\n', begin), characters.size());
+            AddParagraph({begin, end});
+            begin = end + 1;
+        }
+    }
+
+    TextLayout Set(Vec2 box) const {
+        float size = m_style.size;
+        Lines lines = Break(box.x / size);
+        const float smallest = std::max(m_style.minSize, 1.0f);
+        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
+            size = std::max(size * ShrinkStep, smallest);
+            lines = Break(box.x / size);
+        }
+        return Place(lines, size, box);
+    }
+
+private:
+    void ChooseFonts() {
+        Fonts& fonts = Fonts::Instance();
+        for (const char32_t character : m_text.characters) {
+            // A mark has to be shaped together with the letter that carries it.
+            const bool staysWithLast =
+                !m_fonts.empty() && ScriptOf(character) == HB_SCRIPT_INHERITED && m_fonts.back()->Has(character);
+            m_fonts.push_back(staysWithLast ? m_fonts.back() : &fonts.For(m_style.font, std::max(character, U' ')));
+        }
+    }
+
+    void AddParagraph(Span span) {
+        const char32_t* end = m_text.characters.data() + span.end;
+        const char32_t* firstLetter = std::find_if_not(m_text.characters.data() + span.begin, end, IsNeutral);
+        const bool rightToLeft = firstLetter != end && IsRightToLeft(*firstLetter);
+        m_paragraphs.push_back({span, rightToLeft, Shape(span, rightToLeft)});
+        for (const ShapedGlyph& glyph : m_paragraphs.back().glyphs)
+            m_advances[glyph.character] += glyph.advance;
+    }
+
+    // The glyphs from left to right.
+    std::vector<ShapedGlyph> Shape(Span span, bool rightToLeft) const {
+        if (span.begin == span.end)
+            return {};
+        const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
+        raqm_set_text(shaper.get(), reinterpret_cast<const uint32_t*>(&m_text.characters[span.begin]),
+                      span.end - span.begin);
+        raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+        for (size_t i = span.begin; i < span.end; ++i) {
+            m_fonts[i]->SetPixelSize(ShapingPixels);
+            raqm_set_freetype_face_range(shaper.get(), m_fonts[i]->face, i - span.begin, 1);
+        }
+        raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
+        // Ligatures would make letters jump while a text is being typed out.
+        raqm_add_font_feature(shaper.get(), "-liga", -1);
+        size_t count = 0;
+        const raqm_glyph_t* glyphs = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
+
+        std::vector<ShapedGlyph> shaped;
+        for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
+            const size_t character = span.begin + glyph.cluster;
+            const float scale = m_text.styles.at(character).scale / ShapingUnitsPerEm;
+            shaped.push_back({glyph.index, character, static_cast<float>(glyph.x_advance) * scale,
+                              Vec2(glyph.x_offset, glyph.y_offset) * scale});
+        }
+        return shaped;
+    }
+
+    static bool Fits(const Lines& lines, Vec2 box) {
+        return !lines.splitsWord && lines.size.x <= box.x + FitTolerance && lines.size.y - Leading <= box.y;
+    }
+
+    Lines Break(float width) const {
+        Lines result;
+        for (const Paragraph& paragraph : m_paragraphs) {
+            size_t begin = paragraph.span.begin;
+            do {
+                const size_t end =
+                    m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, result.splitsWord) : paragraph.span.end;
+                const Line line = Measure(paragraph, {begin, end});
+                result.size.x = std::max(result.size.x, line.width);
+                result.size.y += line.scale * LineHeight * (result.lines.empty() ? 1 : m_style.lineSpacing);
+                result.lines.push_back(line);
+                begin = end;
+            } while (begin < paragraph.span.end);
+        }
+        return result;
+    }
+
+    size_t LineEnd(Span rest, float width, bool& splitsWord) const {
+        size_t lastBreak = rest.begin;
+        float used = 0;
+        for (size_t i = rest.begin; i < rest.end; ++i) {
+            used += m_advances[i];
+            if (used > width + FitTolerance && i > rest.begin && m_text.characters[i] != U' ') {
+                splitsWord |= lastBreak == rest.begin;
+                return lastBreak == rest.begin ? i : lastBreak;
+            }
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK || m_breaks[i] == LINEBREAK_MUSTBREAK)
+                lastBreak = i + 1;
+        }
+        return rest.end;
+    }
+
+    Line Measure(const Paragraph& paragraph, Span span) const {
+        const bool wasBroken = span.end != paragraph.span.end;
+        while (wasBroken && span.end > span.begin && m_text.characters[span.end - 1] == U' ')
+            --span.end;
+        Line line{&paragraph, span, 0, span.begin == span.end ? 1.0f : 0.0f};
+        for (size_t i = span.begin; i < span.end; ++i) {
+            line.width += m_advances[i];
+            line.scale = std::max(line.scale, m_text.styles[i].scale);
+        }
+        return line;
+    }
+
+    TextLayout Place(const Lines& lines, float size, Vec2 box) const {
+        TextLayout layout;
+        layout.fontSize = size;
+        layout.size = lines.size * size;
+        layout.lineCount = static_cast<int>(lines.lines.size());
+        layout.carets.resize(m_text.characters.size() + 1);
+        float depth = Aligned(box.y, layout.size.y, ToInt(m_style.verticalAlign));
+        for (const Line& line : lines.lines) {
+            const float em = line.scale * size;
+            depth += em * LineHeight * (&line == &lines.lines.front() ? 1 : m_style.lineSpacing);
+            const float left = Aligned(box.x, line.width * size, ToInt(m_style.align));
+            PlaceLine(line, {left, em * (LineHeight - BaselineDepth) - depth}, layout);
+        }
+        return layout;
+    }
+
+    void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) const {
+        const Paragraph& paragraph = *line.paragraph;
+        const bool isWhole = line.span.begin == paragraph.span.begin && line.span.end == paragraph.span.end;
+        const float size = layout.fontSize;
+        layout.carets[line.span.end] = pen.x + (paragraph.rightToLeft ? 0 : line.width * size);
+        // Mixed directions are ordered line by line, so a part of a paragraph is shaped anew.
+        for (const ShapedGlyph& glyph : isWhole ? paragraph.glyphs : Shape(line.span, paragraph.rightToLeft)) {
+            const CharacterStyle& style = m_text.styles[glyph.character];
+            layout.glyphs.push_back({m_fonts[glyph.character], glyph.index, pen + glyph.offset * size,
+                                     size * style.scale, style.color, style.italic});
+            const float advance = glyph.advance * size;
+            layout.carets[glyph.character] = pen.x + (IsRightToLeft(m_text.characters[glyph.character]) ? advance : 0);
+            pen.x += advance;
+        }
+    }
+
+    const TextStyle& m_style;
+    StyledText m_text;
+    // One of each for every character.
+    std::vector<const Font*> m_fonts;
+    std::vector<char> m_breaks;
+    std::vector<float> m_advances;
+    std::vector<Paragraph> m_paragraphs;
+};
+
+} // namespace
+
+TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) {
+    return Typesetter(text, style).Set(box);
+}
+
+} // namespace engine

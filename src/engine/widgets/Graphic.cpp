@@ -1,0 +1,14 @@
+#include "engine/widgets/Graphic.h"
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", m_color);
+    fields("alpha", m_color.a);
+    fields("grey", m_grey);
+    fields("blocksPointer", m_blocksPointer);
+}
+
+} // namespace engine
