@@ -6,7 +6,6 @@ namespace engine {
 
 void Graphic::Describe(Fields& fields) {
     fields("color", m_color);
-    fields("alpha", m_color.a);
     fields("grey", m_grey);
     fields("blocksPointer", m_blocksPointer);
 }

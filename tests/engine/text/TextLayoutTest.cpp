@@ -1,0 +1,60 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Markup.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using TextLayoutTest = test::EngineTest;
+
+const Vec2 NoLimit(TextLayout::Unbounded);
+
+TEST(MarkupTest, TakesOutKnownTagsAndLeavesTheRestAsText) {
+    const StyledText text = ParseMarkup("a<color=red>b<size=80>c</size></color><b>d</b> 1<2 <x><color=zz>", {});
+    EXPECT_EQ(text.characters, U"abcd 1<2 <x><color=zz>");
+    EXPECT_FALSE(text.styles[0].color);
+    EXPECT_EQ(text.styles[2].color, Color::Parse("red"));
+    EXPECT_EQ(text.styles[2].scale, 2);
+    EXPECT_FALSE(text.styles[3].color);
+    EXPECT_EQ(ParseMarkup("<b>a</b>", {.rich = false}).characters, U"<b>a</b>");
+}
+
+TEST_F(TextLayoutTest, EveryScriptFindsItsGlyphs) {
+    for (const char* text : {"Größe", "Привет", "关卡", "レベル", "레벨", "مرحبا"}) {
+        const TextLayout layout = TextLayout::Build(text, {}, NoLimit);
+        EXPECT_GT(layout.size.x, 40) << text;
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            EXPECT_NE(glyph.index, 0u) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ArabicRunsFromTheRightWithItsNumbersFromTheLeft) {
+    const std::vector<float> carets = TextLayout::Build("مرحبا 12", {}, NoLimit).carets;
+    EXPECT_GT(carets[0], carets[4]);
+    EXPECT_GT(carets[4], carets[7]);
+    EXPECT_LT(carets[6], carets[7]);
+}
+
+TEST_F(TextLayoutTest, BreaksLines) {
+    const TextStyle style{.shrink = false};
+    const float width = TextLayout::Build("one two", style, NoLimit).size.x;
+    const std::pair<const char*, int> cases[] = {
+        {"", 1}, {"one two", 1}, {"one two one two", 2}, {"one\n\ntwo", 3}, {"关卡关卡关卡", 2}, {"mmmmmm", 2}};
+    for (const auto& [text, lines] : cases) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        EXPECT_EQ(layout.lineCount, lines) << text;
+        EXPECT_LE(layout.size.x, width + 1) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {
+    EXPECT_EQ(TextLayout::Build("Play", {}, {200, 48}).fontSize, 40);
+    const TextLayout word = TextLayout::Build("Einstellungen", {}, {200, 200});
+    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_THAT(word.size.x, testing::AllOf(testing::Gt(185), testing::Le(201)));
+    EXPECT_EQ(TextLayout::Build(std::string(500, 'x'), {.minSize = 20}, {100, 40}).fontSize, 20);
+}
+
+} // namespace
+} // namespace engine
