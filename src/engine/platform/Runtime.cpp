@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/Random.h"
+#include "engine/widgets/PointerRouter.h"
 
 #include <atomic>
 #include <chrono>
@@ -67,6 +68,7 @@ void Runtime::Open(const RuntimeOptions& options) {
         Random::SetSeedSequence(*options.seed);
     // Workers read the frame clocks when they log, so the clocks must exist before any worker does.
     Time::SetScale(1);
+    Input::SetWidgetTest(&PointerRouter::IsOverWidget);
 
     if (options.display != Display::None)
         Singletons::Create<Window>(options.display, options.size);
@@ -121,6 +123,7 @@ void Runtime::Frame(double seconds) {
 
     Input::BeginFrame();
     Gestures::Instance().Recognise();
+    PointerRouter::Update();
     Gestures::Instance().Dispatch();
 
     Scene::Run(Tick::Update);

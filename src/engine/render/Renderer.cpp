@@ -35,7 +35,7 @@ Material& Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsSeenBy(const Camera& camera) const {
-    return camera.SeesLayer(Owner().Layer());
+    return camera.SeesLayer(Owner().Layer()) && !(m_host && Owner().IsUnder(*m_host));
 }
 
 void Renderer::Describe(Fields& fields) {

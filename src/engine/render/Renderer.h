@@ -35,7 +35,9 @@ public:
 
     // The box in the world outside which it draws nothing; without one it is never culled.
     virtual std::optional<Rect> WorldBounds() { return std::nullopt; }
-    // By default, when the camera's mask has the object's layer.
+    // While it is under this object, something there draws it in the cameras' place.
+    void SetHost(NodeHandle host) { m_host = host; }
+    // By default, when it has no host and the camera's mask has the object's layer.
     virtual bool IsSeenBy(const Camera& camera) const;
     // Only called when there is something to draw on, so it must not change anything that play depends on.
     virtual void Draw(DrawList& list) = 0;
@@ -53,6 +55,7 @@ private:
     void Delist();
 
     std::shared_ptr<Material> m_material;
+    NodeHandle m_host;
     int m_order = 0;
     int m_sortingLayer = 0;
     MaskInteraction m_maskInteraction = MaskInteraction::None;

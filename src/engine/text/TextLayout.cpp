@@ -112,7 +112,7 @@ private:
     }
 
     void AddParagraph(Span span) {
-        const char32_t* end = m_text.characters.data() + span.end;
+        const auto end = m_text.characters.data() + span.end;
         const char32_t* firstLetter = std::find_if_not(m_text.characters.data() + span.begin, end, IsNeutral);
         const bool rightToLeft = firstLetter != end && IsRightToLeft(*firstLetter);
         m_paragraphs.push_back({span, rightToLeft, Shape(span, rightToLeft)});

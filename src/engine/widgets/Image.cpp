@@ -70,7 +70,7 @@ std::vector<Polygon> FilledPieces(const Rect& content, ImageFill fill, float amo
 void AddPiece(DrawList& list, const Sprite& sprite, const Rect& rect, const Polygon& piece, Color color) {
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indexes;
-    for (const Vec2 point : piece) {
+    for (const Vec2& point : piece) {
         const Vec2 inContent = (point - sprite.Content().Min()) / sprite.Content().Size();
         const auto index = static_cast<uint16_t>(vertices.size());
         vertices.push_back(

@@ -16,12 +16,12 @@ namespace {
 std::vector<Rect> PlaceInLine(const std::vector<Vec2>& sizes, int axis, float spacing, float crossAlignment) {
     const int across = 1 - axis;
     float breadth = 0;
-    for (const Vec2 size : sizes)
+    for (const Vec2& size : sizes)
         breadth = std::max(breadth, size[across]);
 
     std::vector<Rect> places;
     Vec2 corner(0);
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         corner[across] = (breadth - size[across]) * crossAlignment;
         places.push_back(Rect::FromCorners(corner, corner + size));
         corner[axis] += size[axis] + spacing;

@@ -100,7 +100,8 @@ void End(Press& press, bool mayClick) {
     Tell(ended.pressed, &Widget::OnRelease, ended.pointer);
     if (ended.isDragging)
         Tell(ended.dragged, &Widget::OnDragEnd, ended.pointer);
-    if (mayClick && ended.pressed && Taker(FindHit(ended.pointer.position).node, &Widget::TakesPresses) == ended.pressed)
+    if (mayClick && ended.pressed &&
+        Taker(FindHit(ended.pointer.position).node, &Widget::TakesPresses) == ended.pressed)
         Tell(ended.pressed, &Widget::OnClick, ended.pointer);
 }
 

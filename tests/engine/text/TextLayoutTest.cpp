@@ -39,8 +39,8 @@ TEST_F(TextLayoutTest, ArabicRunsFromTheRightWithItsNumbersFromTheLeft) {
 TEST_F(TextLayoutTest, BreaksLines) {
     const TextStyle style{.shrink = false};
     const float width = TextLayout::Build("one two", style, NoLimit).size.x;
-    const std::pair<const char*, int> cases[] = {
-        {"", 1}, {"one two", 1}, {"one two one two", 2}, {"one\n\ntwo", 3}, {"关卡关卡关卡", 2}, {"mmmmmm", 2}};
+    const std::pair<const char*, int> cases[] = {{"", 1},           {"one two", 1},      {"one two one two", 2},
+                                                 {"one\n\ntwo", 3}, {"关卡关卡关卡", 2}, {"mmmmmm", 2}};
     for (const auto& [text, lines] : cases) {
         const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
         EXPECT_EQ(layout.lineCount, lines) << text;

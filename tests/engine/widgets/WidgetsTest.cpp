@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Fonts.h"
+#include "engine/util/Singletons.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/CellScrollView.h"
@@ -315,10 +316,14 @@ TEST_F(WidgetsTest, DrawsFillsMasksInlaysAndOutlinedText) {
     RunFrames();
 
     const Bitmap picture = Graphics::Screenshot();
-    const std::pair<Vec2, Color> expected[] = {
-        {{-450, 50}, Color::White()}, {{-550, -50}, Color::White()}, {{-550, 50}, Color::Black()},
-        {{30, 0}, Color::White()},    {{70, 0}, Color::Black()},     {{500, 0}, Color::White()},
-        {{545, 0}, red},              {{590, 0}, Color::Black()}};
+    const std::pair<Vec2, Color> expected[] = {{{-450, 50}, Color::White()},
+                                               {{-550, -50}, Color::White()},
+                                               {{-550, 50}, Color::Black()},
+                                               {{30, 0}, Color::White()},
+                                               {{70, 0}, Color::Black()},
+                                               {{500, 0}, Color::White()},
+                                               {{545, 0}, red},
+                                               {{590, 0}, Color::Black()}};
     for (const auto& [point, color] : expected)
         EXPECT_EQ(PixelAt(picture, point), color) << point.x << ", " << point.y;
 }
