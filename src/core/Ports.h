@@ -3,6 +3,7 @@
 #include "core/player/PurchasedItem.h"
 #include "engine/platform/WallClock.h"
 #include "engine/util/Event.h"
+#include "engine/util/Handle.h"
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
@@ -10,6 +11,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Clip;
+class Sprite;
+class SpriteAtlas;
+} // namespace engine
 
 // What the core needs from the layers above it. The application wires each port at start-up; until then the bodies
 // given here answer, as for a game that has no such feature.
@@ -63,11 +70,29 @@ public:
     virtual std::optional<std::string> Find(const std::string& /*name*/) { return std::nullopt; }
 };
 
-// The text assets of the content bundles.
+// The text assets of the content bundles. Unwired, those of the package answer.
 class BundleTexts : public Port<BundleTexts> {
 public:
     // The name is as authored: lower-casing it and adding ".txt" is up to the bundles.
-    virtual std::optional<std::string> Find(const std::string& /*name*/, bool /*logMissing*/) { return std::nullopt; }
+    virtual std::optional<std::string> Find(const std::string& name, bool logMissing);
+};
+
+// The pictures and clips of the content bundles. Unwired, those of the package answer.
+class BundleArt : public Port<BundleArt> {
+public:
+    // Windows and the board count the users of their atlases apart.
+    enum class AtlasOwner { Windows, Board };
+
+    virtual std::shared_ptr<engine::Sprite> GetSprite(const std::string& name);
+    virtual std::shared_ptr<engine::Clip> GetAnimClip(const std::string& name);
+    virtual std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& name, AtlasOwner owner);
+    virtual void ReleaseAtlas(const std::string& /*name*/, AtlasOwner) {}
+};
+
+// The place in the map's scene for what is drawn through a render target.
+class MapRenderTarget : public Port<MapRenderTarget> {
+public:
+    virtual engine::NodeHandle Parent() { return nullptr; }
 };
 
 // The remote-configuration service.

@@ -17,6 +17,8 @@ public:
     using RecordHandler = std::function<void(const Fields&)>;
     using CommentHandler = std::function<void(const std::string&)>;
 
+    // The built-in text resource at that path.
+    static std::optional<std::string> ReadResource(const std::string& path);
     // Downloaded, else built in.
     static std::optional<std::string> ReadContent(const std::string& name);
     // Downloaded, else from the content bundles.

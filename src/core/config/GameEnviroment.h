@@ -87,6 +87,7 @@ public:
     std::vector<AdParameters> AdsPlatform;
 
 private:
+    void LoadDevMode();
     void RecordInstall();
     void MigrateFrom(int previous);
 

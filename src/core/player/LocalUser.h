@@ -17,7 +17,6 @@ public:
     using Member = std::variant<int LocalUser::*, int64_t LocalUser::*, float LocalUser::*, std::string LocalUser::*>;
 
     struct Field {
-        // Empty for a field that does not travel.
         std::string_view cloudKey;
         Member member;
         // Empty for a field that LoadLocalData does not simply read.

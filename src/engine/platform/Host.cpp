@@ -40,6 +40,8 @@ HostDevice VirtualDevice() {
             .operatingSystem = "Linux",
             .model = "Desktop",
             .brand = "Generic",
+            .product = "Desktop",
+            .processorType = "Generic",
             .graphicsName = "Desktop graphics",
             .language = "en",
             .memoryMegabytes = 8192,
@@ -49,8 +51,10 @@ HostDevice VirtualDevice() {
 
 HostDevice ProbeDevice() {
     HostDevice device = VirtualDevice();
-    if (utsname system{}; uname(&system) == 0)
+    if (utsname system{}; uname(&system) == 0) {
         device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+        device.processorType = system.machine;
+    }
     device.model = SystemFact("/sys/class/dmi/id/product_name", device.model);
     device.brand = SystemFact("/sys/class/dmi/id/sys_vendor", device.brand);
     device.language = UserLanguage();

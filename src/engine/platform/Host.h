@@ -15,6 +15,8 @@ struct HostDevice {
     std::string operatingSystem;
     std::string model;
     std::string brand;
+    std::string product;
+    std::string processorType;
     std::string graphicsName;
     // The user's language as a tag such as "en" or "zh_TW".
     std::string language;

@@ -10,6 +10,7 @@
 #include "engine/platform/Workers.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/util/Random.h"
 #include "engine/widgets/PointerRouter.h"
 
@@ -47,6 +48,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 
 Runtime::~Runtime() {
     Scene::NotifyQuit();
+    Preferences::Commit();
     Close();
 }
 
@@ -59,6 +61,7 @@ void Runtime::Open(const RuntimeOptions& options) {
     Settings::LoadOverrides(Host::ProfileFolder() / "settings.conf");
     for (const std::string& assignment : options.settings)
         Settings::Assign(assignment);
+    Preferences::Open(Host::ProfileFolder());
 
     if (options.clock)
         WallClock::SetVirtual(*options.clock, options.zoneOffset);
@@ -135,12 +138,14 @@ void Runtime::Frame(double seconds) {
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Scene::DestroyPending();
+    Preferences::EndFrame();
 }
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(m_paused, paused) == paused)
         return;
     Scene::NotifyPause(paused);
+    Preferences::Commit();
 }
 
 bool Runtime::IsQuitting() const {

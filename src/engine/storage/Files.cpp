@@ -19,8 +19,8 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& file, int flags)
-        : m_file(file), m_descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {
+    OpenFile(const fs::path& file, int flags, mode_t mode = 0644)
+        : m_file(file), m_descriptor(open(file.c_str(), flags | O_CLOEXEC, mode)) {
         if (m_descriptor < 0)
             ThrowSystemError("open", file);
     }
@@ -79,11 +79,11 @@ std::optional<std::string> TryReadFile(const fs::path& file) {
     }
 }
 
-void WriteFile(const fs::path& file, std::string_view bytes) {
+void WriteFile(const fs::path& file, std::string_view bytes, Readers readers) {
     MakeParentFolder(file);
     const fs::path partial = file.string() + "." + std::to_string(gettid()) + ".partial";
     try {
-        OpenFile(partial, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+        OpenFile(partial, O_WRONLY | O_CREAT | O_TRUNC, readers == Readers::Owner ? 0600 : 0644).WriteAll(bytes);
         fs::rename(partial, file);
     } catch (const std::system_error&) {
         std::error_code ignored;

@@ -13,8 +13,10 @@ std::string ReadFile(const std::filesystem::path& file);
 // Nothing when it cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& file);
 
+enum class Readers { Anyone, Owner };
+
 // Writes beside the target and renames, so the file is either the old one or the new one. Makes missing folders.
-void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+void WriteFile(const std::filesystem::path& file, std::string_view bytes, Readers readers = Readers::Anyone);
 void AppendFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Joins a relative path that came from outside to a folder; nothing when it is absolute or would lead out of it.

@@ -42,6 +42,8 @@ public:
     static void Open(const std::filesystem::path& folder);
     // False when the disk refused. The changes then stay in memory for a later commit.
     static bool Commit();
+    // Commits, but after a refusal only every few seconds.
+    static void EndFrame();
 };
 
 } // namespace engine

@@ -1,0 +1,223 @@
+#include "core/base/DB.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/OrderedSet.h"
+#include "engine/util/Singletons.h"
+#include "engine/util/Strings.h"
+
+namespace core {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view RegistryKey = "_GameKeys";
+constexpr std::array<std::string_view, 4> SecretKeys{"kiitoken", "savedtoken", "AntiIndulgenceName",
+                                                     "AntiIndulgenceID"};
+
+struct KeySets {
+    // Those written in this run.
+    OrderedSet<std::string> gameKeys;
+    std::set<std::string, std::less<>> coreResourceKeys;
+};
+
+KeySets& Keys() {
+    return Singletons::Get<KeySets>();
+}
+
+void StoreRegistry() {
+    Keys().gameKeys.insert(std::string(RegistryKey));
+    Preferences::SetString(RegistryKey, Join(Keys().gameKeys.Items(), ","));
+}
+
+void Register(std::string_view key) {
+    if (Keys().gameKeys.insert(std::string(key)))
+        StoreRegistry();
+}
+
+std::string ChangeKey(std::string_view key) {
+    return std::string(key) + "_Change";
+}
+
+size_t AtLeastOne(int size) {
+    return std::max(size, 1);
+}
+
+template <class T>
+std::vector<T> ReadArray(std::string_view key, T (*parse)(std::string_view)) {
+    std::vector<T> values;
+    if (const std::string text = Preferences::GetString(key); !text.empty()) {
+        for (const std::string& part : Split(text, '|'))
+            values.push_back(parse(part));
+    }
+    return values;
+}
+
+template <class T>
+bool WriteArray(std::string_view key, const std::vector<T>& values) {
+    std::vector<std::string> parts;
+    parts.reserve(values.size());
+    for (const T value : values)
+        parts.push_back(ToText(value));
+    return DB::SetStringArray(key, parts, '|');
+}
+
+void CountArrayChange(std::string_view key, const std::vector<int>& values) {
+    const std::vector<int> old = DB::GetIntArray(key);
+    if (old.empty())
+        return;
+    const int length = std::max(Count(old), Count(values));
+    std::vector<int> change = DB::GetIntArray(ChangeKey(key), 0, length);
+    for (int i = 0; i < length; ++i) {
+        const int value = i < Count(values) ? values[i] : 0;
+        change[i] = i < Count(old) ? WrappingAdd(change[i], WrappingSubtract(value, old[i])) : value;
+    }
+    DB::SetIntArray(ChangeKey(key), change);
+}
+
+} // namespace
+
+bool DB::HasKey(std::string_view key) {
+    return Preferences::Has(key);
+}
+
+int DB::GetInt(std::string_view key, int defaultValue) {
+    return Preferences::GetInt(key, defaultValue);
+}
+
+int64_t DB::GetLong(std::string_view key, int64_t defaultValue) {
+    const std::string text = Preferences::GetString(key, ToText(defaultValue));
+    return text.empty() ? 0 : ParseLong(text);
+}
+
+float DB::GetFloat(std::string_view key, float defaultValue) {
+    return Preferences::GetFloat(key, defaultValue);
+}
+
+std::string DB::GetString(std::string_view key, std::string_view defaultValue) {
+    return Preferences::GetString(key, defaultValue);
+}
+
+Vec3 DB::GetVector3(std::string_view key) {
+    const std::vector<float> values = GetFloatArray(key);
+    return values.size() < 3 ? Vec3(0) : Vec3(values[0], values[1], values[2]);
+}
+
+std::vector<int> DB::GetIntArray(std::string_view key) {
+    return ReadArray(key, &ParseInt);
+}
+
+std::vector<float> DB::GetFloatArray(std::string_view key) {
+    return ReadArray(key, &ParseFloat);
+}
+
+std::vector<bool> DB::GetBoolArray(std::string_view key) {
+    return ReadArray(key, &ParseBool);
+}
+
+std::vector<std::string> DB::GetStringArray(std::string_view key, char separator) {
+    return HasKey(key) ? Split(GetString(key), separator) : std::vector<std::string>();
+}
+
+std::vector<int> DB::GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
+    std::vector<int> values = GetIntArray(key);
+    values.resize(std::max(values.size(), AtLeastOne(defaultSize)), HasKey(key) ? 0 : defaultValue);
+    return values;
+}
+
+std::vector<float> DB::GetFloatArray(std::string_view key, float defaultValue, int defaultSize) {
+    return HasKey(key) ? GetFloatArray(key) : std::vector(AtLeastOne(defaultSize), defaultValue);
+}
+
+std::vector<bool> DB::GetBoolArray(std::string_view key, bool defaultValue, int defaultSize) {
+    return HasKey(key) ? GetBoolArray(key) : std::vector(AtLeastOne(defaultSize), defaultValue);
+}
+
+std::vector<std::string> DB::GetStringArray(std::string_view key, const std::string& defaultValue, int defaultSize) {
+    return GetStringArray(key, '\n', defaultValue, defaultSize);
+}
+
+std::vector<std::string> DB::GetStringArray(std::string_view key, char separator, const std::string& defaultValue,
+                                            int defaultSize) {
+    return HasKey(key) ? GetStringArray(key, separator) : std::vector(AtLeastOne(defaultSize), defaultValue);
+}
+
+void DB::SetInt(std::string_view key, int value) {
+    Register(key);
+    if (CheckSyncKey(key))
+        SetInt(ChangeKey(key), WrappingAdd(GetInt(ChangeKey(key)), WrappingSubtract(value, GetInt(key))));
+    Preferences::SetInt(key, value);
+}
+
+void DB::SetLong(std::string_view key, int64_t value) {
+    if (CheckSyncKey(key))
+        SetLong(ChangeKey(key), GetLong(ChangeKey(key)) + (value - GetLong(key)));
+    SetString(key, ToText(value));
+}
+
+void DB::SetFloat(std::string_view key, float value) {
+    Register(key);
+    if (CheckSyncKey(key))
+        SetFloat(ChangeKey(key), GetFloat(ChangeKey(key)) + value - GetFloat(key));
+    Preferences::SetFloat(key, value);
+}
+
+void DB::SetString(std::string_view key, std::string_view value) {
+    Register(key);
+    if (Contains(SecretKeys, key))
+        Preferences::SetSecret(key, value);
+    else
+        Preferences::SetString(key, value);
+}
+
+bool DB::SetVector3(std::string_view key, Vec3 value) {
+    return SetFloatArray(key, {value.x, value.y, value.z});
+}
+
+bool DB::SetIntArray(std::string_view key, const std::vector<int>& values) {
+    if (!values.empty() && CheckSyncKey(key))
+        CountArrayChange(key, values);
+    return WriteArray(key, values);
+}
+
+bool DB::SetFloatArray(std::string_view key, const std::vector<float>& values) {
+    return WriteArray(key, values);
+}
+
+bool DB::SetBoolArray(std::string_view key, const std::vector<bool>& values) {
+    return WriteArray(key, values);
+}
+
+bool DB::SetStringArray(std::string_view key, const std::vector<std::string>& values, char separator) {
+    if (values.empty())
+        return false;
+    SetString(key, Join(values, std::string(1, separator)));
+    return true;
+}
+
+void DB::DeleteKey(std::string_view key) {
+    Keys().gameKeys.erase(std::string(key));
+    StoreRegistry();
+    Preferences::Delete(key);
+}
+
+void DB::DeleteAll() {
+    Keys().gameKeys.clear();
+    Preferences::DeleteAll();
+}
+
+void DB::InitCoreResourcesSyncField(const std::vector<std::string>& keys) {
+    Keys().coreResourceKeys.insert(keys.begin(), keys.end());
+}
+
+bool DB::CheckSyncKey(std::string_view key) {
+    return Keys().coreResourceKeys.contains(key);
+}
+
+void DB::ClearCoreResourceChange() {
+    for (const std::string& key : Keys().coreResourceKeys)
+        DeleteKey(ChangeKey(key));
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Sealer.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+struct sqlite3;
+
+namespace engine {
+
+// The preferences on the disk: one SQLite table, which is made by the first write.
+class PreferenceFile {
+public:
+    struct Entry {
+        Preferences::Value value;
+        bool isSecret = false;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    explicit PreferenceFile(const std::filesystem::path& folder);
+
+    // A damaged file is set aside and reads as empty. Throws when a sound one cannot be read, because starting without
+    // it would write over the player's progress.
+    Entries Load();
+    // Stores the changed keys that are among the entries and deletes the others: all of it or, throwing, none.
+    void Write(const Entries& entries, const Keys& changed);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    void Connect();
+    Entries ReadRows();
+    void WriteRows(const Entries& entries, const Keys& changed);
+    std::filesystem::path SetAside();
+
+    std::filesystem::path m_path;
+    Sealer m_sealer;
+    std::unique_ptr<sqlite3, Closer> m_database;
+};
+
+} // namespace engine
