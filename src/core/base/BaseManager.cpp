@@ -1,6 +1,7 @@
 #include "core/base/BaseManager.h"
 
 #include "engine/util/Singletons.h"
+
 #include <typeindex>
 
 namespace core {

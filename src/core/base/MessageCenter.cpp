@@ -1,6 +1,5 @@
 #include "core/base/MessageCenter.h"
 
-
 namespace core {
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
+
 #include <list>
 
 namespace core {

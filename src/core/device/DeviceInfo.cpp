@@ -35,15 +35,15 @@ constexpr std::array WeakAdrenos{505, 506, 308};
 constexpr std::array StrongHuaweiModels{"vtr", "vky", "duk", "stf"};
 
 constexpr std::pair<std::string_view, Company> CompanyMarks[] = {
-    {"adreno", Company::Adreno}, {"mali", Company::Mali}, {"powervr", Company::PowerVR}, {"intel", Company::Intel},
-    {"amd", Company::AMD}, {"radeon", Company::AMD}, {"nvdia", Company::Nvdia}, {"geforce", Company::Nvdia},
+    {"adreno", Company::Adreno}, {"mali", Company::Mali},  {"powervr", Company::PowerVR}, {"intel", Company::Intel},
+    {"amd", Company::AMD},       {"radeon", Company::AMD}, {"nvdia", Company::Nvdia},     {"geforce", Company::Nvdia},
 };
 
 // Each level holds from its model number up to the one listed before it.
 constexpr std::pair<int, Level> AdrenoLevels[] = {
-    {630, Level::High}, {610, Level::Medium}, {600, Level::Low}, {530, Level::High}, {510, Level::Medium},
-    {506, Level::Low}, {500, Level::VeryLow}, {431, Level::Low}, {430, Level::Medium}, {410, Level::Low},
-    {331, Level::VeryLow}, {330, Level::Low},
+    {630, Level::High},   {610, Level::Medium}, {600, Level::Low},     {530, Level::High},
+    {510, Level::Medium}, {506, Level::Low},    {500, Level::VeryLow}, {431, Level::Low},
+    {430, Level::Medium}, {410, Level::Low},    {331, Level::VeryLow}, {330, Level::Low},
 };
 
 bool IsAndroid() {
@@ -144,7 +144,8 @@ Level DeviceInfo::RateHardware(PerformanceLevel desktopLevel) const {
     if (adrenoGpu > 0)
         return RateAdreno(adrenoGpu);
     // Off a phone, graphics of no known make are a desktop's too: a software renderer, say.
-    const bool isDesktopMake = gpuCompany == Company::Intel || gpuCompany == Company::AMD || gpuCompany == Company::Nvdia;
+    const bool isDesktopMake =
+        gpuCompany == Company::Intel || gpuCompany == Company::AMD || gpuCompany == Company::Nvdia;
     if (isDesktopMake || (gpuCompany == Company::Other && !IsAndroid()))
         return desktopLevel;
     if (processorCount < FewestCores)

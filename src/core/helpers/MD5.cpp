@@ -4,6 +4,7 @@
 #include "core/helpers/EditorFileUtil.h"
 #include "engine/util/Codec.h"
 #include "engine/util/Strings.h"
+
 #include <istream>
 
 namespace core {

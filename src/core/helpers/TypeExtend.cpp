@@ -2,7 +2,9 @@
 
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+
 #include <nlohmann/json.hpp>
+
 #include <numeric>
 
 namespace core {

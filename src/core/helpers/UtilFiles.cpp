@@ -1,11 +1,11 @@
-#include "core/helpers/Util.h"
-
 #include "core/Ports.h"
 #include "core/base/DB.h"
 #include "core/config/Config.h"
 #include "core/helpers/EditorFileUtil.h"
+#include "core/helpers/Util.h"
 #include "engine/platform/Host.h"
 #include "engine/util/Strings.h"
+
 #include <nlohmann/json.hpp>
 
 namespace core {

@@ -1,7 +1,6 @@
-#include "core/helpers/Util.h"
-
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
+#include "core/helpers/Util.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"

@@ -209,7 +209,8 @@ void LocalUser::UploadUserData(Action onSuccess, Action onError, bool needTryLog
     }
     if (needTryLogin)
         cloud.LoginAndUpload();
-    SocialSession::Get().DebugPrint(needTryLogin ? "发现用户没有登陆，重新登陆稍后再试" : "上传用户数据失败，账号没有登陆");
+    SocialSession::Get().DebugPrint(needTryLogin ? "发现用户没有登陆，重新登陆稍后再试"
+                                                 : "上传用户数据失败，账号没有登陆");
     Invoke(std::move(onError));
 }
 

@@ -22,11 +22,11 @@ constexpr std::array CoinPacks{1000, 5500, 11500, 24000, 65000, 140000};
 
 // Offers whose goods their own features hand out.
 constexpr std::pair<int, const char*> FeatureOffers[] = {
-    {7, "Pay_GiftBox_AddStep_1"}, {8, "Pay_GiftBox_Prompt_1"}, {9, "Pay_GiftBox_Prompt_2"},
+    {7, "Pay_GiftBox_AddStep_1"}, {8, "Pay_GiftBox_Prompt_1"},  {9, "Pay_GiftBox_Prompt_2"},
     {10, "Pay_GiftBox_Prompt_3"}, {11, "Pay_GiftBox_Prompt_4"}, {12, "Pay_GiftBox_Store_1"},
-    {13, "Pay_GiftBox_Store_2"}, {14, "Pay_GiftBox_Store_3"}, {15, "Pay_GiftBox_Store_4"},
-    {16, "Pay_GiftBox_Store_5"}, {17, "Pay_BattlePass"}, {18, "Pay_BattlePass_V2"},
-    {19, "Pay_PiggyBank_1"}, {20, "Pay_PiggyBank_2"}, {21, "Pay_PiggyBank_3"},
+    {13, "Pay_GiftBox_Store_2"},  {14, "Pay_GiftBox_Store_3"},  {15, "Pay_GiftBox_Store_4"},
+    {16, "Pay_GiftBox_Store_5"},  {17, "Pay_BattlePass"},       {18, "Pay_BattlePass_V2"},
+    {19, "Pay_PiggyBank_1"},      {20, "Pay_PiggyBank_2"},      {21, "Pay_PiggyBank_3"},
 };
 
 // False for a count that is not positive.

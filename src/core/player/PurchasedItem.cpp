@@ -1,6 +1,5 @@
 #include "core/player/PurchasedItem.h"
 
-
 namespace core {
 
 int UnlimitedHeartSeconds(PurchasedItem item) {

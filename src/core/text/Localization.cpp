@@ -31,9 +31,9 @@ constexpr int FirstPrologueChapter = 40;
 constexpr int LastPrologueChapter = 42;
 
 constexpr std::array Supported{
-    SystemLanguage::Chinese, SystemLanguage::English, SystemLanguage::German, SystemLanguage::French,
-    SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::Russian, SystemLanguage::ChineseTraditional,
-    SystemLanguage::Italian, SystemLanguage::Korean, SystemLanguage::Japanese, SystemLanguage::Arabic,
+    SystemLanguage::Chinese,    SystemLanguage::English, SystemLanguage::German,   SystemLanguage::French,
+    SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::Russian,  SystemLanguage::ChineseTraditional,
+    SystemLanguage::Italian,    SystemLanguage::Korean,  SystemLanguage::Japanese, SystemLanguage::Arabic,
     SystemLanguage::Indonesian};
 
 void AnnounceChange() {

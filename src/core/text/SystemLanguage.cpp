@@ -10,9 +10,9 @@ using namespace engine;
 namespace {
 
 constexpr std::pair<std::string_view, SystemLanguage> Codes[] = {
-    {"ar", SystemLanguage::Arabic}, {"de", SystemLanguage::German}, {"en", SystemLanguage::English},
-    {"es", SystemLanguage::Spanish}, {"fr", SystemLanguage::French}, {"id", SystemLanguage::Indonesian},
-    {"it", SystemLanguage::Italian}, {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
+    {"ar", SystemLanguage::Arabic},     {"de", SystemLanguage::German},   {"en", SystemLanguage::English},
+    {"es", SystemLanguage::Spanish},    {"fr", SystemLanguage::French},   {"id", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
     {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
 };
 
