@@ -73,6 +73,7 @@ private:
         // -1 until the first state is entered.
         int state = -1;
         float played = 0;
+        float length = 0;
         std::optional<Jump> jump;
         Pose::Binding binding;
         // What earlier states moved: held, or fading out.
@@ -89,16 +90,20 @@ private:
     void Restart();
     void Wake();
     void RequestJump(std::string_view state, int layer, float fade, float progress);
-    // These three give false when a handler has restarted the animator.
-    bool StepLayer(int index, float seconds, std::vector<int>& takenTriggers);
+
+    // Each of these may run game code, and gives false when that has restarted the animator.
+    bool StepLayer(int index, float seconds);
     bool PassTime(int index, float seconds);
-    bool Enter(int index, const Jump& jump);
-    void Rebind(Layer& layer, const AnimatorState& state, float fade);
-    void ShowPose(int index);
+    bool TakeTransitions();
+    bool Enter(int index, Jump jump);
+    bool Rebind(int index, float fade);
+    bool ShowPose(int index);
+    bool Release(std::vector<Pose::Binding> bindings);
+
     const AnimatorTransition* DueTransition(int index) const;
-    bool Holds(const AnimatorTransition& transition, float progress) const;
+    bool IsDue(const AnimatorTransition& transition, int index) const;
     bool IsMoving(int index) const;
-    std::shared_ptr<Clip> ClipOf(const AnimatorState& state) const;
+    const std::shared_ptr<Clip>& ClipOf(const AnimatorState& state) const;
 
     std::shared_ptr<AnimatorGraph> m_graph;
     float m_speed = 1;
@@ -107,8 +112,7 @@ private:
     std::vector<Layer> m_layers;
     std::map<std::string, std::shared_ptr<Clip>> m_overrides;
     Pose m_pose;
-    // Left by the last run, until the next has bound its own.
-    std::vector<Pose::Binding> m_abandoned;
+    // Counts the restarts.
     int m_run = 0;
     bool m_resting = false;
     bool m_advancing = false;

@@ -30,7 +30,7 @@ public:
         void Apply(float time, float weight = 1);
         // Moves the numbers from where they were when marked towards their rest.
         void Relax(float weight);
-        // Binding marks too.
+        // A new binding is marked already.
         void Mark();
 
     private:
@@ -67,6 +67,7 @@ private:
     void BindField(Binding& binding, const ClipTrack& track, Node& node);
     void BindNumbers(Binding& binding, const ClipTrack& track, const Property& property);
     void BindSteps(Binding& binding, const ClipTrack& track, Object& owner);
+    void DropUnusedSlots();
 
     std::vector<std::shared_ptr<NumberSlot>> m_numbers;
     std::vector<std::shared_ptr<SteppedSlot>> m_steps;

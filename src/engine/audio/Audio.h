@@ -7,7 +7,7 @@ namespace engine {
 
 enum class AudioCategory { Effects, Music };
 
-// Sounds and music by name, found through the current AssetResolver; a name that it lacks is logged as an error.
+// Sounds and music by name, found through the current AssetResolver, which reports a name that it lacks.
 // Without a device all of this works the same, silently. Nothing here tells how far a sound has got, so that play
 // cannot depend on it. Fades are in real seconds.
 class Audio {

@@ -74,4 +74,16 @@ private:
     bool m_finished = false;
 };
 
+// An action that finishes in the call in which it is entered.
+class InstantAction : public ScriptAction {
+protected:
+    virtual void Run() = 0;
+
+private:
+    void OnEnter() final {
+        Run();
+        Finish();
+    }
+};
+
 } // namespace engine

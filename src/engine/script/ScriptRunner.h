@@ -44,7 +44,9 @@ private:
     void LeaveState();
     std::vector<Step> BuildSteps(const Script::State& state);
     void RunSteps();
+    void EnterAction(ScriptAction& action);
     void Call(ScriptAction& action, void (ScriptAction::*hook)());
+    bool IsHalted() const;
     bool IsInterrupted() const;
 
     std::shared_ptr<Script> m_script;
