@@ -174,7 +174,8 @@ private:
         else
             ReadValue(authored, json, m_reader);
 
-        AnimatorTransition transition{StateNamed(authored.to), {}, authored.after, authored.fade.value_or(m_defaultFade)};
+        AnimatorTransition transition{
+            StateNamed(authored.to), {}, authored.after, authored.fade.value_or(m_defaultFade)};
         for (const std::string& term : Split(authored.condition, '&', EmptyParts::Drop)) {
             const AnimatorTransition::Condition condition = ReadCondition(Trim(term));
             transition.usesTrigger |= m_graph.m_parameters[condition.parameter].isTrigger;

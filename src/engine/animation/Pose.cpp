@@ -259,7 +259,8 @@ void Pose::BindField(Binding& binding, const ClipTrack& track, Node& node) {
 }
 
 void Pose::BindNumbers(Binding& binding, const ClipTrack& track, const Property& property) {
-    auto slot = std::ranges::find_if(m_numbers, [&](const auto& known) { return known->property.IsSameValue(property); });
+    auto slot =
+        std::ranges::find_if(m_numbers, [&](const auto& known) { return known->property.IsSameValue(property); });
     if (slot == m_numbers.end())
         slot = m_numbers.insert(slot, std::make_shared<NumberSlot>(property));
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/Tween.h"
 #include "engine/util/Random.h"
 #include "engine/widgets/PointerRouter.h"
 
@@ -69,6 +71,8 @@ void Runtime::Open(const RuntimeOptions& options) {
         WallClock::UseSystem();
     if (options.seed)
         Random::SetSeedSequence(*options.seed);
+    if (options.display != Display::None)
+        Audio::OpenDevice();
     // Workers read the frame clocks when they log, so the clocks must exist before any worker does.
     Time::SetScale(1);
     Input::SetWidgetTest(&PointerRouter::IsOverWidget);
@@ -115,6 +119,8 @@ void Runtime::FollowWindow() {
 
 void Runtime::Frame(double seconds) {
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    // Sound fades out during a pause.
+    Audio::Update();
     if (m_paused) {
         Time::SkipReal(seconds);
         return;
@@ -131,6 +137,7 @@ void Runtime::Frame(double seconds) {
 
     Scene::Run(Tick::Update);
     Routines::Resume(Wait::Phase::Update);
+    Tweens::Update();
     Scene::Run(Tick::Animate);
     Scene::Run(Tick::Late);
 

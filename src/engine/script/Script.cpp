@@ -57,7 +57,8 @@ std::shared_ptr<Script> Script::FromJson(const Json& json, FieldReader& reader) 
 void Script::ReadMachine(const Json& json, FieldReader& reader) {
     if (!json.contains("states") || json["states"].empty())
         throw FormatError("a script needs actions or states");
-    field_detail::ForEachMember(json["states"], [&](const std::string& name, const Json&) { m_states.push_back({name}); });
+    field_detail::ForEachMember(json["states"],
+                                [&](const std::string& name, const Json&) { m_states.push_back({name}); });
     if (m_states.size() > 1 && !json.contains("start"))
         throw FormatError("\"start\" is missing");
 

@@ -118,8 +118,7 @@ Tween Tweens::Path(NodeHandle node, std::vector<Vec3> points, float seconds, Pat
     });
 }
 
-Tween Tweens::Shake(NodeHandle node, Placement placement, Vec3 strength, float seconds, int vibrato,
-                    float randomness) {
+Tween Tweens::Shake(NodeHandle node, Placement placement, Vec3 strength, float seconds, int vibrato, float randomness) {
     // Not the game's generator, so that a shake changes nothing else about a run.
     Random random(Time::FrameCount() + ActiveCount());
     float heading = random.Range(0.0f, 360.0f);
