@@ -1,8 +1,8 @@
 #include "engine/platform/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
-#include "engine/audio/Audio.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
