@@ -199,9 +199,10 @@ local anchors = {
     w.image('Digit%d' % i, 'Digits/%s0' % set, [height * 0.96, height * 1.16]) + w.hidden
     for i in std.range(0, count - 1)
   ],
-  local digitStep(height) = std.round(height * 0.6),
+  local digitStep(height) = std.floor(height * 0.6),
   digits(name, height=56, places=4, set='white', align='Center')::
     node(name, [digitStep(height) * places, height * 1.16], digitImages(places, height, set))
+    + w.pivot(std.asciiLower(align))
     + withControl('NumberDrawerUGUI', {
       atlasName: 'Digits',
       prefix: set,
@@ -211,7 +212,7 @@ local anchors = {
   // Hours that are zero leave their places empty. The digits run to the right from the object's position.
   clock(name, height=40, hours=true, set='white')::
     local step = digitStep(height);
-    local colon = std.round(step * 0.75);
+    local colon = std.floor(step * 0.75);
     local width = if hours then 4 * step + 4 * colon else 3 * step + 2 * colon;
     node(name, [width, height * 1.16], digitImages(10, height, set))
     + { box+: { pivot: [step / 2 / width, 0.5] } }

@@ -9,54 +9,52 @@ local sliced(svg, border) = { svg: svg, border: border };
 local strip(svg, end) = sliced(svg, [end, 0, end, 0]);
 
 local panel(paint) = sliced(picture(240, 240, |||
-  <rect x="10" y="14" width="220" height="212" rx="54" fill="%(dark)s" stroke="%(dark)s" stroke-width="5"
+  <rect x="10" y="14" width="220" height="212" rx="54" fill="$dark" stroke="$dark" stroke-width="5"
         filter="url(#drop)"/>
-  <rect x="10" y="6" width="220" height="212" rx="54" fill="url(#paint)" stroke="%(dark)s" stroke-width="5"/>
+  <rect x="10" y="6" width="220" height="212" rx="54" fill="url(#paint)" stroke="$dark" stroke-width="5"/>
   <rect x="15" y="11" width="210" height="202" rx="49" fill="none" stroke="url(#gloss)" stroke-width="3"/>
-  <rect x="30" y="26" width="180" height="172" rx="36" fill="#E9C48C" stroke="%(dark)s" stroke-opacity=".75"
+  <rect x="30" y="26" width="180" height="172" rx="36" fill="#E9C48C" stroke="$dark" stroke-opacity=".75"
         stroke-width="5"/>
-  <rect x="30" y="32" width="180" height="166" rx="36" fill="#FFF4DB"/>
   <rect x="30" y="32" width="180" height="166" rx="36" fill="url(#sheet)"/>
-||| + |||
   <linearGradient id="sheet" x2="0" y2="1">
     <stop offset=".25" stop-color="#FFFAEB"/><stop offset=".78" stop-color="#FFE9C2"/>
   </linearGradient>
 |||, paint), [76, 84, 76, 76]);
 
 local button(paint) = strip(picture(200, 132, |||
-  <rect x="8" y="16" width="184" height="104" rx="44" fill="%(dark)s" stroke="%(dark)s" stroke-width="4"
+  <rect x="8" y="16" width="184" height="104" rx="44" fill="$dark" stroke="$dark" stroke-width="4"
         filter="url(#drop)"/>
-  <rect x="8" y="5" width="184" height="105" rx="44" fill="url(#paint)" stroke="%(dark)s" stroke-width="4"/>
-  <path d="M22 82Q32 103 56 103H144Q168 103 178 82" fill="none" stroke="%(light)s" stroke-opacity=".5"
+  <rect x="8" y="5" width="184" height="105" rx="44" fill="url(#paint)" stroke="$dark" stroke-width="4"/>
+  <path d="M22 82Q32 103 56 103H144Q168 103 178 82" fill="none" stroke="$light" stroke-opacity=".5"
         stroke-width="4"/>
   <path d="M54 12H146Q175 12 180 40Q181 50 168 50H32Q19 50 20 40Q25 12 54 12Z" fill="url(#gloss)" opacity=".8"/>
   <ellipse cx="37" cy="26" rx="10" ry="5" transform="rotate(-35 37 26)" fill="#FFF" opacity=".85"/>
 |||, paint), 64);
 
 local round(paint) = picture(132, 132, |||
-  <circle cx="66" cy="66" r="55" fill="%(dark)s" stroke="%(dark)s" stroke-width="4" filter="url(#drop)"/>
-  <circle cx="66" cy="60" r="55" fill="url(#paint)" stroke="%(dark)s" stroke-width="4"/>
+  <circle cx="66" cy="66" r="55" fill="$dark" stroke="$dark" stroke-width="4" filter="url(#drop)"/>
+  <circle cx="66" cy="60" r="55" fill="url(#paint)" stroke="$dark" stroke-width="4"/>
   <path d="M22 50A45 45 0 0 1 110 50Q66 36 22 50Z" fill="url(#gloss)" opacity=".8"/>
-  <path d="M32 94A48 48 0 0 0 100 94" fill="none" stroke="%(light)s" stroke-opacity=".5" stroke-width="4"/>
+  <path d="M32 94A48 48 0 0 0 100 94" fill="none" stroke="$light" stroke-opacity=".5" stroke-width="4"/>
 |||, paint);
 
 local tile(paint) = sliced(picture(140, 140, |||
-  <rect x="7" y="12" width="126" height="117" rx="32" fill="%(dark)s" stroke="%(dark)s" stroke-width="4"
+  <rect x="7" y="12" width="126" height="117" rx="32" fill="$dark" stroke="$dark" stroke-width="4"
         filter="url(#drop)"/>
-  <rect x="7" y="5" width="126" height="118" rx="32" fill="url(#paint)" stroke="%(dark)s" stroke-width="4"/>
+  <rect x="7" y="5" width="126" height="118" rx="32" fill="url(#paint)" stroke="$dark" stroke-width="4"/>
   <rect x="12" y="10" width="116" height="108" rx="27" fill="none" stroke="url(#gloss)" stroke-width="4"/>
 |||, paint), [42, 50, 42, 42]);
 
 local ribbon(paint) = strip(picture(360, 150, |||
-  <g filter="url(#drop)" stroke="%(dark)s" stroke-width="4">
-    <path d="M96 46H10L34 91 10 136H96ZM264 46H350L326 91 350 136H264Z" fill="%(base)s"/>
-    <path d="M96 46H10L34 91 10 136H96ZM264 46H350L326 91 350 136H264Z" fill="%(dark)s" opacity=".25"/>
-    <path d="M60 108L96 136V108ZM300 108L264 136V108Z" fill="%(dark)s"/>
-    <rect x="56" y="12" width="248" height="106" rx="24" fill="%(dark)s"/>
+  <g filter="url(#drop)" stroke="$dark" stroke-width="4">
+    <path d="M96 46H10L34 91 10 136H96ZM264 46H350L326 91 350 136H264Z" fill="$base"/>
+    <path d="M96 46H10L34 91 10 136H96ZM264 46H350L326 91 350 136H264Z" fill="$dark" opacity=".25"/>
+    <path d="M60 108L96 136V108ZM300 108L264 136V108Z" fill="$dark"/>
+    <rect x="56" y="12" width="248" height="106" rx="24" fill="$dark"/>
     <rect x="56" y="5" width="248" height="106" rx="24" fill="url(#paint)"/>
   </g>
   <rect x="66" y="13" width="228" height="36" rx="17" fill="url(#gloss)" opacity=".65"/>
-  <path d="M78 102H282" stroke="%(light)s" stroke-opacity=".55" stroke-width="4"/>
+  <path d="M78 102H282" stroke="$light" stroke-opacity=".55" stroke-width="4"/>
 |||, paint), 110);
 
 local badge(paint) = strip(picture(74, 72, |||
@@ -65,7 +63,7 @@ local badge(paint) = strip(picture(74, 72, |||
 |||, paint), 36);
 
 local barFill(paint) = strip(picture(60, 44, |||
-  <rect x="1.5" y="1.5" width="57" height="41" rx="20.5" fill="url(#paint)" stroke="%(dark)s" stroke-width="3"/>
+  <rect x="1.5" y="1.5" width="57" height="41" rx="20.5" fill="url(#paint)" stroke="$dark" stroke-width="3"/>
   <rect x="11" y="6" width="38" height="13" rx="6.5" fill="url(#gloss)"/>
 |||, paint), 23);
 
@@ -77,8 +75,8 @@ local hollow(size, radius, fill, shade, rim) = sliced(picture(size, size, |||
 ||| % { inner: size - 4, lower: size - 9, radius: radius, fill: fill, shade: shade, rim: rim }), radius + 8);
 
 local switch(paint, knobX) = picture(164, 88, |||
-  <rect x="6" y="8" width="152" height="70" rx="35" fill="%(base)s" stroke="%(dark)s" stroke-width="4"/>
-  <path d="M20 30Q27 15 44 15H120Q137 15 144 30" fill="none" stroke="%(dark)s" stroke-opacity=".3" stroke-width="8"/>
+  <rect x="6" y="8" width="152" height="70" rx="35" fill="$base" stroke="$dark" stroke-width="4"/>
+  <path d="M20 30Q27 15 44 15H120Q137 15 144 30" fill="none" stroke="$dark" stroke-opacity=".3" stroke-width="8"/>
 ||| + |||
   <circle cx="%d" cy="41" r="35" fill="url(#cream)" stroke="#9C6A3D" stroke-width="4" filter="url(#drop)"/>
 ||| % knobX, paint);
@@ -123,18 +121,18 @@ local inEveryPaint(name, draw) = { [name + '_' + paint]: draw(paints[paint]) for
               stroke-width="4"/>
       |||), 44),
       Pill: strip(picture(120, 88, |||
-        <rect x="8" y="8" width="104" height="68" rx="34" fill="url(#cream)" stroke="%(base)s" stroke-width="6"
+        <rect x="8" y="8" width="104" height="68" rx="34" fill="url(#cream)" stroke="$base" stroke-width="6"
               filter="url(#drop)"/>
       |||, paints.teal), 46),
       Medal: picture(180, 180, |||
-        <circle cx="90" cy="87" r="81" fill="url(#paint)" stroke="%(dark)s" stroke-width="4" filter="url(#drop)"/>
+        <circle cx="90" cy="87" r="81" fill="url(#paint)" stroke="$dark" stroke-width="4" filter="url(#drop)"/>
         <circle cx="90" cy="87" r="76" fill="none" stroke="url(#gloss)" stroke-width="3"/>
-        <circle cx="90" cy="87" r="68" fill="url(#cream)" stroke="%(dark)s" stroke-opacity=".5" stroke-width="3"/>
+        <circle cx="90" cy="87" r="68" fill="url(#cream)" stroke="$dark" stroke-opacity=".5" stroke-width="3"/>
       |||, paints.teal),
       Close: picture(108, 108, |||
         <circle cx="54" cy="51" r="44" fill="url(#paint)" stroke="#FFF" stroke-width="7" filter="url(#drop)"/>
         <path d="M21 42A34 34 0 0 1 87 42Q54 32 21 42Z" fill="url(#gloss)" opacity=".6"/>
-        <path d="M39 39l30 30m0-30-30 30" stroke="%(dark)s" stroke-opacity=".6" stroke-width="12"/>
+        <path d="M39 39l30 30m0-30-30 30" stroke="$dark" stroke-opacity=".6" stroke-width="12"/>
         <path d="M39 36l30 30m0-30-30 30" stroke="#FFF" stroke-width="11"/>
       |||, paints.red),
       Bar: strip(picture(80, 60, |||

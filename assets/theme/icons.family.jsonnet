@@ -75,16 +75,16 @@ local white(glyph) =
   drawing.picture(100, 100, '<g opacity=".42">%s</g>' % rim(glyph, '#1B1020') + shape(glyph, '#FFF', 0));
 local painted(glyph, paint) = drawing.picture(100, 100, |||
   <linearGradient id="tall" gradientUnits="userSpaceOnUse" x2="0" y1="15" y2="85">
-    <stop stop-color="%(light)s"/><stop offset="1" stop-color="%(base)s"/>
+    <stop stop-color="$light"/><stop offset="1" stop-color="$base"/>
   </linearGradient>
 ||| + rim(glyph, paint.dark) + shape(glyph, 'url(#tall)', 0), paint);
 
 local stopwatch = drawing.picture(100, 100, |||
-  <g filter="url(#drop)" stroke="%(dark)s" stroke-width="3.5">
-    <rect x="39" y="5" width="22" height="13" rx="5" fill="%(light)s"/>
+  <g filter="url(#drop)" stroke="$dark" stroke-width="3.5">
+    <rect x="39" y="5" width="22" height="13" rx="5" fill="$light"/>
     <circle cx="50" cy="53" r="37" fill="url(#paint)"/>
   </g>
-  <circle cx="50" cy="53" r="27" fill="#FFFDF5" stroke="%(dark)s" stroke-width="2"/>
+  <circle cx="50" cy="53" r="27" fill="#FFFDF5" stroke="$dark" stroke-width="2"/>
   <path d="M50 35V53L62 61" fill="none" stroke="#74451F" stroke-width="6"/>
 |||, theme.paints.gold);
 
@@ -93,11 +93,11 @@ local paintedGlyphs = { tick: 'green', cross: 'red', plus: 'green', lock: 'gold'
 
 local digit(character, paint) = drawing.picture(96, 116, |||
   <g font-family="Quicksand" font-weight="700" font-size="100" text-anchor="middle">
-    <text x="48" y="97" stroke="%%(dark)s" stroke-width="18" fill="none">%(character)s</text>
-    <text x="48" y="92" stroke="%%(dark)s" stroke-width="18" fill="none">%(character)s</text>
-    <text x="48" y="92" fill="url(#paint)">%(character)s</text>
+    <text x="48" y="97" stroke="$dark" stroke-width="18" fill="none">$text</text>
+    <text x="48" y="92" stroke="$dark" stroke-width="18" fill="none">$text</text>
+    <text x="48" y="92" fill="url(#paint)">$text</text>
   </g>
-||| % { character: character }, paint);
+|||, paint { text: character });
 local characters = { [character]: character for character in std.stringChars('0123456789-+') } + { X: '×', Colon: ':' };
 
 {

@@ -1,4 +1,5 @@
 #include "common/GameOptions.h"
+#include "dev/Show.h"
 #include "dev/drive/Drive.h"
 #include "engine/storage/Files.h"
 
@@ -33,6 +34,16 @@ int main(int argc, char** argv) {
     CLI::App* drive = command.add_subcommand("drive", "Run a journey, a command a line");
     drive->add_option("file", journey, "The journey; - for standard input")->required();
     drive->callback([&] { run = [&] { return dev::Drive(journey, options); }; });
+
+    dev::ShowOptions showOptions;
+    CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");
+    show->add_option("template", showOptions.name, "Its name")->required();
+    show->add_option("-o,--output", showOptions.output, "The PNG file to write");
+    show->add_option("--language", showOptions.language, "Such as German");
+    show->add_option("--triggers", showOptions.triggers, "Fired a second apart, in place of move_in");
+    show->add_option("--on", showOptions.shown, "Objects to switch on");
+    show->add_option("--off", showOptions.hidden, "Objects to switch off");
+    show->callback([&] { run = [&] { return dev::Show(showOptions, options); }; });
 
     if (const std::optional<int> exitCode = tools::ParseCommandLine(command, argc, argv))
         return *exitCode;

@@ -27,6 +27,7 @@ public:
 
     void SetMode(ImageMode mode) { m_mode = mode; }
     void SetKeepAspect(bool keep) { m_keepAspect = keep; }
+    bool IsSolid() const { return m_solid; }
     void SetSolid(bool solid) { m_solid = solid; }
 
     ImageFill Fill() const { return m_fill; }
