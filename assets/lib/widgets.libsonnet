@@ -69,7 +69,8 @@ local anchors = {
   align(horizontal, vertical='Middle'):: { label+: { align: horizontal, verticalAlign: vertical } },
   fontSize(size):: {
     local old = super.label,
-    label+: if 'outline' in old then theme.outlined(size, old.outlineColor) + { color: old.color } else { fontSize: size },
+    label+: if 'outline' in old then theme.outlined(size, old.outlineColor) + { color: old.color }
+    else { fontSize: size },
   },
   // The rectangle follows the text, up to a width.
   snug(maxWidth=0):: { label+: { fit: 'Width', maxSize: [maxWidth, 0] } },
@@ -183,7 +184,7 @@ local anchors = {
     + withStrip(theme.sprite('Ribbon', paint), 150),
   badge(name, words=null, paint='red', label='Num', size=68)::
     local height = pair(size)[1];
-    node(name, size, [caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, height * 0.03] }])
+    node(name, size, [caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, 2] }])
     + withStrip(theme.sprite('Badge', paint), 72),
   // A counter or a countdown, with a picture over its left end.
   pill(name, sprite=null, label='Num', width=280, words=null, icon='Icon')::
@@ -236,7 +237,8 @@ local anchors = {
 
   // The style of a text on a paint.
   on(paint, fontSize=54)::
-    if paint == 'cream' then { fontSize: fontSize, color: theme.ink } else theme.outlined(fontSize, paintOf(paint).dark),
+    if paint == 'cream' then { fontSize: fontSize, color: theme.ink }
+    else theme.outlined(fontSize, paintOf(paint).dark),
   // A button without a face of its own; the children are lined up on it.
   plate(name, children, paint='green', size=[380, 132])::
     node(name, size, children) + withStrip(theme.sprite('Button', paint), 132) + w.clickable
@@ -291,7 +293,8 @@ local anchors = {
     local inset = height * 0.12;
     node(name, size, [
       w.layer('FillArea', [
-        w.sliced(fill, theme.sprite('BarFill', paint), 0) + w.fill() + { image+: { borderScale: (height - 2 * inset) / 44 } },
+        w.sliced(fill, theme.sprite('BarFill', paint), 0) + w.fill()
+        + { image+: { borderScale: (height - 2 * inset) / 44 } },
       ]) + w.fill(inset),
     ] + (if label == null then [] else [caption(label, null, theme.outlined(height * 0.6), [height / 2, 0])]))
     + withStrip(theme.sprite('Bar'), 60) + withControl('Slider', { interactable: false, value: value, fill: fill }),
@@ -312,7 +315,8 @@ local anchors = {
         line('Placeholder', hint, { color: theme.softInk + '80' }),
       ]) + w.fill([height * 0.14, 4]) + w.masking,
     ]) + { image+: { borderScale: std.min(height / 90, 1) } }
-    + withControl('TextInput', { label: 'InputText', placeholder: 'Placeholder', characterLimit: limit, filter: filter }),
+    + withControl('TextInput', { label: 'InputText', placeholder: 'Placeholder' })
+    + { control+: { characterLimit: limit, filter: filter } },
 
   // Windows
 
@@ -321,11 +325,15 @@ local anchors = {
   dialog(name, title, content, buttons=[], width=900, close='CloseBtn', label='Title', paint='teal', gap=24)::
     local hasRibbon = title != false;
     local hasButtons = std.length(buttons) > 0;
-    w.panel(name, [width, 0], content + std.flattenArrays([
-      if hasRibbon then [w.ribbon('TitleRibbon', title, std.min(width - 160, 820), label=label) + w.pin('top', 0, -22)] else [],
-      if hasButtons then [w.row('DialogButtons', buttons) + w.pin('bottom', 0, 22)] else [],
-      if close != null then [w.closeButton(close)] else [],
-    ]), paint) + w.blocking + withLayout('ColumnLayout', {
+    local ribbon = w.ribbon('TitleRibbon', title, std.min(width - 160, 820), label=label) + w.pin('top', 0, -22);
+    local buttonRow = w.row('DialogButtons', buttons) + w.pin('bottom', 0, 22)
+                      + { layout+: { shrinkTo: [width - 80, 0] } };
+    w.panel(name, [width, 0], content, paint)
+    + w.holding(if hasRibbon then ribbon else [])
+    + w.holding(if hasButtons then buttonRow else [])
+    + w.holding(if close == null then [] else w.closeButton(close))
+    + w.blocking + withLayout('ColumnLayout', {
+      shrinkTo: [0, 930],
       spacing: [0, gap],
       padding: [0, if hasButtons then 120 else 76, 0, if hasRibbon then 112 else 72],
       fitHeight: true,
@@ -337,5 +345,6 @@ local anchors = {
     w.layer('Window', [
       w.layer('WindowBack', (if dim then [w.dim()] else []) + list(still)) + w.fading(),
       w.layer('WindowFront', list(children)) + w.fading(),
-    ]) + w.with('Animator', { graph: windowAnimator(motion, opens, closes, cues, firstStepAfter) }) + w.with('UIEffect'),
+    ]) + w.with('Animator', { graph: windowAnimator(motion, opens, closes, cues, firstStepAfter) })
+    + w.with('UIEffect'),
 }

@@ -49,7 +49,8 @@ function(motion, opens, closes, cues, firstStepAfter)
     { clip: clip }
     + if std.get(clip, 'loop', false) then {}
     else { next: if std.member(firstStepAfter, name) then 'firstStepDone' else 'cueDone' };
-  local cueStates = std.mapWithKey(function(name, own) cue(name, if own == null then defaultCue else own), byName(cues));
+  local cueStates =
+    std.mapWithKey(function(name, own) cue(name, if own == null then defaultCue else own), byName(cues));
   local triggersOf(states) = { [name]: name for name in std.objectFields(states) };
 
   local life = {

@@ -98,7 +98,7 @@ local digit(character, paint) = drawing.picture(96, 116, |||
     <text x="48" y="92" fill="url(#paint)">$text</text>
   </g>
 |||, paint { text: character });
-local characters = { [character]: character for character in std.stringChars('0123456789-+') } + { X: '×', Colon: ':' };
+local characters = { [sign]: sign for sign in std.stringChars('0123456789-+') } + { X: '×', Colon: ':' };
 
 {
   'Theme.atlas': {

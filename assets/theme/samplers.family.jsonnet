@@ -27,7 +27,11 @@ local settings = w.dialog('Settings', say('设置 Настройки'), [
     w.roundButton(each[0], each[0], each[1])
     for each in [['gear', 'blue'], ['music', 'green'], ['sound', 'purple'], ['home', 'orange'], ['help', 'teal']]
   ]),
-  w.row('Switches', [w.switch('Music', true), w.switch('Sound'), w.checkbox('Terms', say('I agree'), true, size=[260, 68])]),
+  w.row('Switches', [
+    w.switch('Music', true),
+    w.switch('Sound'),
+    w.checkbox('Terms', say('I agree'), true, size=[260, 68]),
+  ]),
   w.bar('Progress', value=0.6, label='Detail'),
   w.slider('Volume', value=0.3),
   w.input('Name', say('Your name')),
@@ -41,8 +45,10 @@ local settings = w.dialog('Settings', say('设置 Настройки'), [
 
 local list = w.panel('List', [520, 600], paint='purple', children=[
   w.scroll('Scroll', [440, 520], w.column('Rows', gap=8, children=[
-    w.card('Row%d' % i, [420, 140], [w.text('Name', say('Row %d' % i), 'heading', [200, 70]), w.link('More', width=140)])
-    + w.asRow()
+    w.card('Row%d' % i, [420, 140], [
+      w.text('Name', say('Row %d' % i), 'heading', [200, 70]),
+      w.link('More', width=140),
+    ]) + w.asRow()
     for i in std.range(1, 6)
   ])),
 ]);

@@ -49,6 +49,7 @@ void Layout::Describe(Fields& fields) {
     fields("align", m_align);
     fields("fitWidth", m_fitWidth);
     fields("fitHeight", m_fitHeight);
+    fields("shrinkTo", m_shrinkTo);
 }
 
 void Layout::LateUpdate() {
@@ -83,8 +84,19 @@ void Layout::Arrange() {
         const Vec2 corner = bottomLeft + Vec2(place.x, block.y - place.Max().y);
         child.Owner().SetLocalPosition({corner + place.Size() * child.Pivot(), child.Owner().LocalPosition().z});
     }
+    ShrinkToLimit();
     m_arranging = false;
     ArrangeAround(Owner());
+}
+
+void Layout::ShrinkToLimit() {
+    float shrink = 1;
+    for (const int axis : {0, 1}) {
+        if (m_shrinkTo[axis] > 0 && Box().Size()[axis] > m_shrinkTo[axis])
+            shrink = std::min(shrink, m_shrinkTo[axis] / Box().Size()[axis]);
+    }
+    if (std::exchange(m_shrink, shrink) != shrink)
+        Owner().SetLocalScale({shrink, shrink, 1});
 }
 
 void Layout::ArrangeAround(const Node& child) {

@@ -39,6 +39,7 @@ private:
     void LateUpdate() override;
 
     std::vector<AnchoredRect*> PrepareChildren();
+    void ShrinkToLimit();
 
     Vec2 m_spacing{0};
     // Left, bottom, right and top.
@@ -47,6 +48,9 @@ private:
     // The rectangle takes the width or the height of what it holds.
     bool m_fitWidth = false;
     bool m_fitHeight = false;
+    // The object is scaled down when its rectangle outgrows this; zero is no limit.
+    Vec2 m_shrinkTo{0};
+    float m_shrink = 1;
     bool m_pending = false;
     bool m_arranging = false;
 };

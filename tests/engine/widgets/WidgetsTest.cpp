@@ -221,6 +221,17 @@ TEST_F(WidgetsTest, NestedLayoutsSettleInOneFrameAndOnlyWhileEnabled) {
     EXPECT_EQ(PlaceOf(second), Vec2(0, 0));
 }
 
+TEST_F(WidgetsTest, ALayoutScalesDownWhileItOutgrowsItsLimit) {
+    const NodeHandle row = Build(R"({"name": "Row", "components": [
+        {"type": "AnchoredRect"}, {"type": "RowLayout", "fitWidth": true, "shrinkTo": [200, 0]}]})");
+    const NodeHandle wide = Make<Image>({0, 0}, {400, 100}, row)->GetNode();
+    RunFrames();
+    EXPECT_EQ(row->LocalScale().x, 0.5f);
+    wide->Destroy();
+    RunFrames(2);
+    EXPECT_EQ(row->LocalScale().x, 1);
+}
+
 TEST_F(WidgetsTest, AGridCentresItsShortLastRow) {
     const NodeHandle grid = Make<GridLayout>({0, 0}, {250, 200})->GetNode();
     for (int i = 0; i < 3; ++i)
