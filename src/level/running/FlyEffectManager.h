@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/base/SingletonClass.h"
+#include "engine/util/Handle.h"
+#include "engine/util/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace level {
+
+// The parameters of a curved flight that is thrown and then pulled to its target.
+struct FlyAttractor {
+    float attractorAcc = 0;
+    engine::Vec2 attractorPos{0};
+    engine::Vec2 fromPos{0};
+    float startAttractWaitTime = 0;
+    engine::Vec2 gravity{0};
+    // In real seconds.
+    float startTime = 0;
+    engine::Vec2 startSpeed{0};
+    engine::Vec3 scale{1};
+    float resistance = 0;
+};
+
+// An object that crosses the screen in a straight line, and rests at the end of it until its time is up.
+struct FlyDirect {
+    void Update();
+
+    engine::NodeHandle obj;
+    engine::Vec3 from;
+    engine::Vec3 to;
+    float duration = 0;
+    float existTime = 0;
+    float time = 0;
+    bool isFinish = false;
+};
+
+// Flies sprites and particles across the screen, and knows the space and the parent of all that flies over a level.
+class FlyEffectManager : public core::Manager<FlyEffectManager> {
+public:
+    // Null outside a level.
+    engine::NodeHandle GetParentGame() const { return m_gameParent; }
+    void SetFlyEffectParent(engine::NodeHandle parent) { m_gameParent = parent; }
+
+    // The effects' space has the screen's units, with its origin in the middle.
+    static engine::Vec3 ScreenToEffectPosition(engine::Vec3 screenPos);
+
+    // Each returns the flying object. The particles are those of the template "Match3Effect_" + `name`.
+    engine::NodeHandle AddFlyEffect(const std::string& atlasName, const std::string& spriteName, engine::Vec3 from,
+                                    engine::Vec3 to, float duration, float existTime);
+    engine::NodeHandle AddFlyPartile(const std::string& name, engine::Vec3 from, engine::Vec3 to, float duration,
+                                     float existTime);
+    engine::NodeHandle AddFlyEffectScreenPos(const std::string& atlasName, const std::string& spriteName,
+                                             engine::Vec3 from, engine::Vec3 to, float duration, float existTime);
+    engine::NodeHandle AddFlyPartileScreenPos(const std::string& name, engine::Vec3 from, engine::Vec3 to,
+                                              float duration, float existTime);
+
+    int GetFlyingEffectCount() const { return static_cast<int>(m_flyData.size()); }
+    void Update();
+    void ClearData();
+
+private:
+    engine::NodeHandle Launch(const FlyDirect& flight);
+
+    engine::NodeHandle m_gameParent;
+    std::vector<FlyDirect> m_flyData;
+};
+
+} // namespace level

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "level/controller/Match3Game.h"
+
+namespace engine {
+class SpriteAtlas;
+}
+
+namespace levelui {
+class UIAdsBubble;
+class UIAdsBubbleRoot;
+class UIBloomingTime;
+class UIBombComboEffect;
+class UIGameHead;
+class UIGameItem;
+class UIGameMenu;
+class UIStageTarget;
+} // namespace levelui
+
+namespace live {
+class UIEnergyLotteryEffect;
+class UIFeastUse;
+} // namespace live
+
+namespace level {
+
+class GamePlayRecord;
+class GamePlayUtilBase;
+
+// The running level. To the controller it adds all that reaches the player: the widgets around the board, the start of
+// play, the targets, the moves, items and rewards, the tutorial, the win and the fail, and the record of the play.
+// Make one with Match3Logic::Create.
+class Match3GameMain final : public Match3Game {
+public:
+    // The hit points that the editor gives to strength ice.
+    static constexpr int strengthIceMaxHp = 2;
+
+    Match3GameMain();
+    ~Match3GameMain() override;
+
+    // ---- Set-up, the frame and teardown (Match3GameMain.cpp)
+
+    void OnUpdate(float dt) override;
+    // After OnUpdate. True when planes that are about to take off have used the frame.
+    bool UpdatePerFrame();
+    void ScaleBackground();
+    void OnBackKey();
+    void ClearLogic(bool restartEffectClear) override;
+    // Null in auto-play.
+    GamePlayRecord* Recorder() const;
+
+    // For the editor: these set the layer up first in a level that had no use for it.
+    Match3TableClothLayer& GetTableClothLayer();
+    Match3PuzzleLayer& GetPuzzleLayer();
+
+    // ---- Widgets (Widgets.cpp)
+
+    void ShowUI();
+    void HideUI();
+    void WaitForShowUI(float time);
+    // What the target banner does when it has gone.
+    void BeginPlay();
+
+    // ---- The win and the fail (Ending.cpp)
+
+    bool ProcessStageFinished() override;
+    int GetBombRainbowCount() const;
+    // Asks to jump to the win window in the next frame.
+    void SkipMark() { m_isFastSkip = true; }
+    void EndGameFailed(board::TGameFailReason failReason) override;
+    // Play goes on after the continue window, which has added the moves itself.
+    void Add5StepAndResumeGame();
+    bool IsStageWinShown() const { return m_isShowStageWin; }
+    std::vector<std::string> Step0Reasons() const override;
+
+    void ProcessEatChanges(const board::DelayProceedGrid& processGrid) override;
+    void BombExplode(Position position, float delay) override;
+    bool OnDropEndStepChange() override;
+
+    // ---- Targets (Collecting.cpp)
+
+    using Match3Game::AddCollect;
+
+    bool AddCollect(int x, int y, TBlockColor flyColor, TBlockColor collectColor) override;
+    void SelfGrowTo(Position p) override;
+    void SelfGrowIceTo(Position p) override;
+
+    // ---- Added moves and rewards (Rewards.cpp)
+
+    void HitBlockStep(Position pos) override;
+    void AddStep(int step) override;
+    void ShowFeast() override;
+    // The feast widget calls this once it has queued its rewards.
+    void OnFeastRewardsQueued();
+    void AfterShowFeast();
+    void EnergyLottery_Start(Position pos) override;
+    void EnergyLottery_SetCount(int count) override;
+    void EnergyLottery_AddOne() override;
+    void AdsBubble_Start(Position pos) override;
+
+    // ---- Items, the tutorial and the record (Guidance.cpp)
+
+    bool CanHammerEat(Position p) const;
+    void GameHeadHideUserItemState() override;
+    // Called whenever the board may have settled: shows the tutorial step that is due, or lets the boosters land.
+    void CheckFTUE() override;
+    void EndFTUE() override;
+    void FTUEHideHighLight() override;
+    void PlaneHitEnd() override;
+    bool MoveSelected(Position p1, Position p2, TDirection dir) override;
+
+    // The player is retrying the level. Set on the level that ends, it is handed on to the one that replaces it.
+    bool isRestart = false;
+    // A clock that goes on after a skip.
+    board::GameTimer timer3;
+
+    std::shared_ptr<levelui::UIGameHead> m_uiGameHead;
+    std::shared_ptr<levelui::UIGameItem> m_uiGameItem;
+    std::shared_ptr<levelui::UIGameMenu> m_uiGameMenu;
+
+private:
+    // Match3GameMain.cpp
+    void InitResources() override;
+    void InitLogicClass() override;
+    void InitData() override;
+    void CreateGamePlayRecord();
+
+    // Widgets.cpp
+    void InitUI();
+    void ShowStageTarget();
+    void UpdateWidgets();
+    void PlayWidgetCloseAnims();
+    void ReleaseWidgets();
+    void OnStepChange(int step) override;
+    void CollectGoldState() override;
+    void ShowCombo(int comboCount) override;
+    engine::NodeHandle AdsBubbleAnchor() const override;
+    engine::NodeHandle CollectAnchor(int collectIndex) const;
+    engine::NodeHandle MoveStepAnchor() const;
+    engine::NodeHandle CollectGoldAnchor() const;
+
+    // Ending.cpp
+    void OfferSkip();
+    void SkipGameWinReward();
+    void ShowStageFinishUI(float waitTime) override;
+    void ShowStageWin();
+    void CollectGoldEffect(int i, int j);
+    void OnGoldLanded();
+    void StepRewardEffect(Position pos) override;
+    void PlaneExplodeEffect(Position position, int hp, float delay) override;
+    bool IsOnBoard(const board::BlockPtr& block) const;
+    // Shows an effect over the widgets for a moment.
+    void ShowBriefly(const std::string& effectName, engine::NodeHandle at);
+
+    // Collecting.cpp
+    bool OfferToElements(int x, int y, TBlockColor color);
+    void CollectAnim(int x, int y, int collectIndex, TBlockColor flyColor, TBlockColor collectColor);
+    void OnCollectFinished(int collectIndex);
+    void RaiseTargets(TBlockColor kind);
+
+    // Rewards.cpp
+    void ProccessRewardVideoChangeColor(const Match3RewardVideoChangeColor& item, Cells& exceptList) override;
+    void ProccessRewardVideoAddStep(const Match3RewardVideoChangeColor& item) override;
+    void ApplyPieceReward(const Match3RewardVideoChangeColor& item, const board::BlockPtr& block, Position cell);
+    void EndPieceRewardsWhenOver();
+    void OnStepsLanded();
+
+    // Guidance.cpp
+    bool OnTapUseItem(Position p) override;
+    void RecordDoubleTap(Position p) override;
+    void ShowTutorialSteps(int step);
+    void OnTutorialStepsDone();
+
+    std::shared_ptr<levelui::UIBloomingTime> m_uiBloomingTime;
+    std::shared_ptr<levelui::UIBombComboEffect> m_UIBombComboEffect;
+    std::shared_ptr<levelui::UIAdsBubbleRoot> m_UIAdsBubbleRoot;
+    std::shared_ptr<levelui::UIAdsBubble> m_UIAdsBubble;
+    std::shared_ptr<levelui::UIStageTarget> m_uiStageTarget;
+    std::shared_ptr<live::UIEnergyLotteryEffect> m_UIEnergyLotteryEffect;
+    std::shared_ptr<live::UIFeastUse> m_UIFeastUse;
+
+    std::shared_ptr<engine::SpriteAtlas> m_flyEffectAtlas;
+    std::unique_ptr<GamePlayUtilBase> m_gamePlay;
+    int m_curStageNum = 0;
+    // The bombs of the current move.
+    int m_comboBombNum = 0;
+
+    bool m_isShowStageWin = false;
+    bool m_isFastSkip = false;
+    // The bombs that have gone off since the win, and all that will if the player skips the show.
+    int m_restBombRainbowCount = 0;
+    int m_restBombRainbowCountFast = 0;
+
+    bool m_isGameFailedUIPoped = false;
+    // How often the continue window has opened.
+    int m_plusStepTime = 0;
+};
+
+} // namespace level
