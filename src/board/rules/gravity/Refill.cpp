@@ -45,38 +45,35 @@ constexpr CounterSetUp CounterSetUps[] = {
     {&Match3Logic::StepCreateState, Index::Step, Step},
 };
 
-// The counters of the kinds that are counted both at set-up and when they leave.
-constexpr KindTable<Counter> CommonCounters() {
-    KindTable<Counter> counters;
-    Assign(counters, {Nut}, &Match3Logic::nutCreateState);
-    Assign(counters, {Step}, &Match3Logic::StepCreateState);
-    Assign(counters, {PlaneBless}, &Match3Logic::planeBlessCreateState);
-    Assign(counters, {PlaneDesign}, &Match3Logic::planeDesingCreateState);
-    Assign(counters, {Family(HardBlock1)}, &Match3Logic::hardBlockCreateState);
-    Assign(counters, {CollectBlock}, &Match3Logic::collectBlockCreateState);
-    Assign(counters, {HardBlock7}, &Match3Logic::hardBlock7CreateState);
-    Assign(counters, {Family(HoneyCreator1)}, &Match3Logic::honeyCreatorCreateState);
-    Assign(counters, {Family(Flower1)}, &Match3Logic::FlowerCreateState);
-    Assign(counters, {Family(Key1)}, &Match3Logic::KeyCreateState);
-    Assign(counters, {CatPawCandy}, &Match3Logic::CatPawCandyCreateState);
-    Assign(counters, {Family(PuzzlePiece1)}, &Match3Logic::PuzzlePieceCreateState);
-    return counters;
-}
+struct CountedKinds {
+    bool Includes(TBlockColor kind) const { return InRange(kind, kinds.first, kinds.last); }
 
-// A random box is counted out when it opens, and a jar arrives empty but leaves filled.
-constexpr KindTable<Counter> CountedAtSetUp = [] {
-    KindTable<Counter> counters = CommonCounters();
-    Assign(counters, {ItemCreator}, &Match3Logic::ItemCreatorCreateState);
-    Assign(counters, {Family(Randbox1)}, &Match3Logic::randboxCreateState);
-    Assign(counters, {JamJarEmpty}, &Match3Logic::JamJarCreateState);
-    return counters;
-}();
+    KindRange kinds;
+    Counter counter;
+    bool atSetUp = true;
+    bool whenLeaving = true;
+};
 
-constexpr KindTable<Counter> CountedWhenLeaving = [] {
-    KindTable<Counter> counters = CommonCounters();
-    Assign(counters, {Family(JamJar1)}, &Match3Logic::JamJarCreateState);
-    return counters;
-}();
+constexpr CountedKinds Counted[] = {
+    {Nut, &Match3Logic::nutCreateState},
+    {Step, &Match3Logic::StepCreateState},
+    {PlaneBless, &Match3Logic::planeBlessCreateState},
+    {PlaneDesign, &Match3Logic::planeDesingCreateState},
+    {Family(HardBlock1), &Match3Logic::hardBlockCreateState},
+    {CollectBlock, &Match3Logic::collectBlockCreateState},
+    {HardBlock7, &Match3Logic::hardBlock7CreateState},
+    {Family(HoneyCreator1), &Match3Logic::honeyCreatorCreateState},
+    {Family(Flower1), &Match3Logic::FlowerCreateState},
+    {Family(Key1), &Match3Logic::KeyCreateState},
+    {CatPawCandy, &Match3Logic::CatPawCandyCreateState},
+    {Family(PuzzlePiece1), &Match3Logic::PuzzlePieceCreateState},
+    {.kinds = ItemCreator, .counter = &Match3Logic::ItemCreatorCreateState, .whenLeaving = false},
+    // A random box is counted out when it opens.
+    {.kinds = Family(Randbox1), .counter = &Match3Logic::randboxCreateState, .whenLeaving = false},
+    // A jar arrives empty and leaves filled.
+    {.kinds = JamJarEmpty, .counter = &Match3Logic::JamJarCreateState, .whenLeaving = false},
+    {.kinds = Family(JamJar1), .counter = &Match3Logic::JamJarCreateState, .atSetUp = false},
+};
 
 template <TBlockColor Kind>
 void Become(Match3Logic&, LogicBlock& block) {
@@ -171,13 +168,17 @@ void Match3Logic::AdvanceCreateStates() {
 }
 
 void Match3Logic::AddCreateConfig(TBlockColor color) {
-    if (const Counter counter = CountedAtSetUp[color])
-        (this->*counter).AddInitNum();
+    for (const CountedKinds& entry : Counted) {
+        if (entry.atSetUp && entry.Includes(color))
+            (this->*entry.counter).AddInitNum();
+    }
 }
 
 void Match3Logic::DelCreateConfig(TBlockColor color) {
-    if (const Counter counter = CountedWhenLeaving[color])
-        --(this->*counter).currentNum;
+    for (const CountedKinds& entry : Counted) {
+        if (entry.whenLeaving && entry.Includes(color))
+            --(this->*entry.counter).currentNum;
+    }
 }
 
 void Match3Logic::CreateBlockWithDropConfig(int x, int y, int inVisibleBeforeY) {
