@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(QUESSEL_DATA_DIR ${PROJECT_BINARY_DIR}/share/quessel)
 
 set(QUESSEL_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+option(QUESSEL_FUZZ "Build the fuzzers; needs Clang" OFF)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 # Replays depend on every float operation being rounded on its own.
@@ -22,6 +23,11 @@ endif()
 if(QUESSEL_SANITIZE)
     add_compile_options(-fsanitize=${QUESSEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUESSEL_SANITIZE})
+endif()
+
+if(QUESSEL_FUZZ)
+    # Warnings are the business of the compiler that builds the game.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

@@ -156,7 +156,7 @@ void GameInit::CreateFeatures() {
     FirebaseSyncManager::Create();
     // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
     FilterWord::Create();
-    // TODO(board): load the colour bomb's energy levels
+    // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
     // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
     // TODO(ads_analytics): create the free-coins video offer
     // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
@@ -166,7 +166,6 @@ void GameInit::CreateFeatures() {
 void GameInit::CreateLevelServices() {
     // TODO(live): create the stage event hooks, unless they exist
     // TODO(map): create the multi-map manager
-    // TODO(board): load the fixed step tables
     // TODO(level): create the fly-effect manager
 }
 

@@ -1,6 +1,7 @@
 #include "app/states/MapState.h"
 
 #include "app/QuesselApplication.h"
+#include "board/energy/GameEnergyLevel.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/GameUserItemManager.h"
@@ -66,7 +67,7 @@ void MapState::GotoGame() {
 
 void MapState::GotoGameLeveEditMode() {
     GameUserItemManager::Instance().LoadConfigItems();
-    // TODO(board): load the energy levels
+    board::GameEnergyLevel::Load();
     // TODO(levelui): create a tutorial manager
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
