@@ -81,7 +81,7 @@ TEST_F(Collectors, AFlowerCollectorTakesOneColourAndLeavesWhenFull) {
 
 TEST_F(Collectors, AFlowerFindsACollectorThatAConveyorMoved) {
     level.FlowerCollector = {0};
-    level.Transporter = {{0, 1}};
+    level.Transporter = StageData::IntLists{{0, 1}};
     Start();
 
     Offer(logic->m_flowerCollector, Flower1, 4);

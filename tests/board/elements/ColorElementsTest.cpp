@@ -26,7 +26,7 @@ TEST_F(ColorElements, AColourBombEatsItsColourOrEverythingItCanReach) {
     Place({3, 8}, Block1);
     Place({5, 8}, Block1);
     level.BubbleCover = {8031};
-    level.Puzzle = {{{805}}};
+    level.Puzzle = std::vector{StagePuzzleData{{805}}};
     level.Ice = {8061};
     Start();
 

@@ -100,7 +100,7 @@ TEST_F(CoversAndConveyors, AStripShrinksFromBelowOnceAWave) {
 }
 
 TEST_F(CoversAndConveyors, AConveyorCarriesLayersNestsAndRecordsRound) {
-    level.Transporter = {{0, 1, 2, 3}};
+    level.Transporter = StageData::IntLists{{0, 1, 2, 3}};
     level.Box = {0, 2};
     level.Cream = {1, 1};
     Place({2, 0}, Chips, 3);
@@ -120,7 +120,7 @@ TEST_F(CoversAndConveyors, AConveyorCarriesLayersNestsAndRecordsRound) {
 }
 
 TEST_F(CoversAndConveyors, AConveyorStepEndsAfterItsDurationAndAnotherWaitsItsTurn) {
-    level.Transporter = {{0, 1}};
+    level.Transporter = StageData::IntLists{{0, 1}};
     Start();
     Match3TransporterLogic& conveyors = *logic->m_transporterLogic;
 

@@ -9,7 +9,6 @@ namespace {
 
 using namespace board;
 using enum TBlockColor;
-using enum TDirection;
 using testing::ElementsAre;
 
 using Pieces = ElementTest;
@@ -42,14 +41,14 @@ TEST(Kinds, HaveTheirTraits) {
 
 TEST(Directions, TurnAndPointAsTheBoardIsDrawn) {
     EXPECT_EQ(Position(1203), Position(3, 12));
-    EXPECT_EQ(GameUtil::GoTo({5, 5}, EDir_LeftDown, 2), Position(3, 7));
-    EXPECT_EQ(GameUtil::GetDirection({5, 5}, {6, 4}), EDir_UpRight);
+    EXPECT_EQ(GameUtil::GoTo({5, 5}, TDirection::EDir_LeftDown, 2), Position(3, 7));
+    EXPECT_EQ(GameUtil::GetDirection({5, 5}, {6, 4}), TDirection::EDir_UpRight);
     EXPECT_EQ(GameUtil::GetDirection({5, 5}, {7, 5}), TDirection::None);
-    EXPECT_EQ(GameUtil::GetDirByGrid({0, 0}, {2, 2}), EDir_Down);
-    EXPECT_EQ(GameUtil::GetDirByGrid({0, 0}, {-3, 1}), EDir_Left);
-    EXPECT_EQ(GameUtil::GetDirByPosition({0, 0}, {1, 5}), EDir_Up);
-    EXPECT_EQ(GameUtil::Clockwise(EDir_LeftUp), EDir_Up);
-    EXPECT_EQ(GameUtil::Anticlockwise(EDir_Up), EDir_LeftUp);
+    EXPECT_EQ(GameUtil::GetDirByGrid({0, 0}, {2, 2}), TDirection::EDir_Down);
+    EXPECT_EQ(GameUtil::GetDirByGrid({0, 0}, {-3, 1}), TDirection::EDir_Left);
+    EXPECT_EQ(GameUtil::GetDirByPosition({0, 0}, {1, 5}), TDirection::EDir_Up);
+    EXPECT_EQ(GameUtil::Clockwise(TDirection::EDir_LeftUp), TDirection::EDir_Up);
+    EXPECT_EQ(GameUtil::Anticlockwise(TDirection::EDir_Up), TDirection::EDir_LeftUp);
 }
 
 TEST(LockMap, ClearReleasesOnlyOneLevel) {
@@ -108,7 +107,7 @@ TEST_F(Pieces, ASoundPlaysOnceAFrame) {
 
 TEST(Piece, TakesItsKindFromAFixedRecord) {
     const std::tuple<TSpecialBlock, TBlockColor, TBlockColor> cases[]{
-        {TSpecialBlock::Plane, TBlockColor::None, PlaneRand},
+        {TSpecialBlock::Plane, None, PlaneRand},
         {TSpecialBlock::Plane, Block3, Plane3},
         {TSpecialBlock::PlaneFactory, MaxColor, PlaneFactoryRand},
         {TSpecialBlock::Normal, Nut, Nut}};
@@ -138,7 +137,7 @@ TEST(Piece, CagesAndMotionLimitWhatItCanDo) {
     LogicBlock block;
     block.ChangeColor(Block2);
     block.SetCurState(BlockState::Moving);
-    EXPECT_EQ(block.GetMatchColor(), TBlockColor::None);
+    EXPECT_EQ(block.GetMatchColor(), None);
     block.SetCurState(BlockState::Locked);
     EXPECT_EQ(block.GetMatchColor(), Block2);
 
