@@ -2,6 +2,8 @@
 
 #include "engine/util/Checked.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {

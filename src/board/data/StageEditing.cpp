@@ -1,6 +1,8 @@
 #include "board/data/StageData.h"
 #include "engine/util/Checked.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {

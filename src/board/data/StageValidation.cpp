@@ -12,6 +12,8 @@
 
 #include <set>
 
+#include <algorithm>
+
 namespace board {
 
 using engine::Count;

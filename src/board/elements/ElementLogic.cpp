@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include <algorithm>
+
 namespace board {
 
 BlockConfig BlockConfig::Single(TBlockColor kind, int maxHp) {

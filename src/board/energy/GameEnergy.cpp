@@ -9,6 +9,8 @@
 #include "core/config/CustomConfig.h"
 #include "engine/util/Numbers.h"
 
+#include <utility>
+
 namespace board {
 
 using core::CustomConfig;

@@ -5,6 +5,8 @@
 #include "core/base/Debug.h"
 #include "engine/util/Singletons.h"
 
+#include <utility>
+
 namespace board {
 
 GameSound& GameSound::Instance() {

@@ -9,6 +9,8 @@
 #include "core/player/LocalUser.h"
 #include "engine/util/Checked.h"
 
+#include <algorithm>
+
 namespace board {
 
 using enum TDirection;

@@ -6,6 +6,8 @@
 #include "board/rules/Match3Logic.h"
 #include "core/config/CapsConfig.h"
 
+#include <algorithm>
+
 namespace board {
 
 using enum TBlockColor;

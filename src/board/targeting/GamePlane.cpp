@@ -5,6 +5,9 @@
 #include "board/elements/ice/Match3UnderIceLayerLogic.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace board {
 
 using enum TBlockColor;

@@ -7,6 +7,8 @@
 #include "board/rules/Match3Logic.h"
 #include "board/rules/hits/HitLogic.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {

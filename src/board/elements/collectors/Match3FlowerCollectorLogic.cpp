@@ -7,6 +7,8 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+
 namespace board {
 
 void Match3FlowerCollectorLogic::InitConfig() {

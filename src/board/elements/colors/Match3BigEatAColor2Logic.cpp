@@ -5,6 +5,8 @@
 #include "board/rules/Match3Logic.h"
 #include "core/config/CapsConfig.h"
 
+#include <utility>
+
 namespace board {
 
 namespace {

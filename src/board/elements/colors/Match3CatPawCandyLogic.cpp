@@ -6,6 +6,9 @@
 #include "board/rules/random/Match3ColorRandom.h"
 #include "core/base/Debug.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace board {
 
 namespace {

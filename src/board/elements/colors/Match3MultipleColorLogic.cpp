@@ -3,6 +3,9 @@
 #include "board/data/StageData.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace board {
 
 namespace {

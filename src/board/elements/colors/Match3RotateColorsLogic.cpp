@@ -5,6 +5,8 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"
 
+#include <utility>
+
 namespace board {
 
 namespace {

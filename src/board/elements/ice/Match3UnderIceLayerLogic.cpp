@@ -7,6 +7,9 @@
 #include "board/rules/random/GameFTUESpecific.h"
 #include "board/rules/random/GameRandom.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace board {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "board/elements/layers/CoveredBlocks.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+
 namespace board {
 
 void Match3TableClothLogic::RefreshData(const Match3Logic& logic) {

@@ -5,6 +5,8 @@
 #include "board/rules/Match3Logic.h"
 #include "core/config/CustomConfig.h"
 
+#include <algorithm>
+
 namespace board {
 
 Match3TransporterLogic::Match3TransporterLogic(Match3Logic& logic)

@@ -4,6 +4,9 @@
 #include "board/model/GameSound.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace board {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "board/model/GameSound.h"
 #include "board/rules/Match3Logic.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {

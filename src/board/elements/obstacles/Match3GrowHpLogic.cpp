@@ -2,6 +2,8 @@
 
 #include "board/model/GameSound.h"
 
+#include <utility>
+
 namespace board {
 
 void Match3GrowHpLogic::InitConfig() {
