@@ -4,9 +4,8 @@
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/Match3Logic.h"
 
-#include <stdexcept>
-
 #include <algorithm>
+#include <stdexcept>
 
 namespace board {
 

@@ -16,9 +16,11 @@ using LevelLookup = ElementTest;
 using RuntimeMaps = ElementTest;
 
 TEST_F(LevelLookup, OnlyGroupBGetsTheVariantAndItsSteps) {
-    context.BundleTexts()["Level12"] = R"({"GridData": [[1]], "StepLimit": 30, "CollectTargets": [{"BlockColor": 2, "CollectCount": 5}]})";
+    context.BundleTexts()["Level12"] =
+        R"({"GridData": [[1]], "StepLimit": 30, "CollectTargets": [{"BlockColor": 2, "CollectCount": 5}]})";
     context.BundleTexts()["Level12_B"] = R"({"GridData": [[1]], "StepLimit": 31})";
-    context.BundleTexts()["StageStepConfig"] = R"({"StageSteps": [{"stage": 12, "step": 20}, {"stage": 12, "step": 21}]})";
+    context.BundleTexts()["StageStepConfig"] =
+        R"({"StageSteps": [{"stage": 12, "step": 20}, {"stage": 12, "step": 21}]})";
 
     EXPECT_EQ(StageData::LoadStageData(12)->StepLimit, 30);
     EXPECT_THAT(*StageData::LoadStageTarget(12), ElementsAre(CollectData{TBlockColor::Block2, 5}));

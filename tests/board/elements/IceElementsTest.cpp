@@ -37,9 +37,8 @@ TEST_F(IceElements, ACreatorSpreadsIceAfterItsThirdHit) {
 
     for (int i = 0; i < 3; ++i)
         Blast({3, 3});
-    EXPECT_THAT(logic->particles,
-                ElementsAre("BlockBigIceCreator_Cover_R 2,2", "BlockBigIceCreator_Cover_L 2,2",
-                            "BlockBigIceCreator_Effect 2,2"));
+    EXPECT_THAT(logic->particles, ElementsAre("BlockBigIceCreator_Cover_R 2,2", "BlockBigIceCreator_Cover_L 2,2",
+                                              "BlockBigIceCreator_Effect 2,2"));
     EXPECT_EQ(Layers().iceMap(2, 2), 0);
     Run(0.4f);
     // clang-format off

@@ -18,8 +18,8 @@ using enum TBlockColor;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 using testing::Not;
+using testing::SizeIs;
 
 using Obstacles = ElementTest;
 

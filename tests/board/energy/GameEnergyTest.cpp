@@ -1,5 +1,6 @@
-#include "board/elements/ElementTest.h"
 #include "board/energy/GameEnergy.h"
+
+#include "board/elements/ElementTest.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"

@@ -21,8 +21,8 @@ int CountKinds(const KindTable<bool>& table) {
 }
 
 TEST(Kinds, KeepTheNumbersThatLevelFilesStore) {
-    const std::pair<TBlockColor, int> stored[]{{Bomb1, 13},   {Nut, 34},      {Unuse3, 36},       {Bottle1, 52},
-                                               {UnUse3, 85},  {Flower1, 107}, {Plane1, 142},      {Plane7, 165},
+    const std::pair<TBlockColor, int> stored[]{{Bomb1, 13},   {Nut, 34},       {Unuse3, 36},       {Bottle1, 52},
+                                               {UnUse3, 85},  {Flower1, 107},  {Plane1, 142},      {Plane7, 165},
                                                {Puzzle, 174}, {MaxCount, 192}, {PizzaSoftBox, 189}};
     for (const auto& [kind, number] : stored)
         EXPECT_EQ(engine::ToInt(kind), number) << engine::EnumName(kind);

@@ -1,5 +1,6 @@
-#include "board/elements/ElementTest.h"
 #include "board/targeting/GamePlane.h"
+
+#include "board/elements/ElementTest.h"
 #include "board/rules/random/GameRandom.h"
 
 namespace test {
@@ -16,9 +17,9 @@ TEST_F(PlaneTargeting, ScoresWhatTheTargetsNeedHighest) {
     Target(ColorBox);
     Target(Block1);
     const std::tuple<TBlockColor, int, int> pieces[]{
-        {Nut, 1, 10000},        {Block1, 1, 900},  {Block2, 1, 0},
-        {Bomb1, 1, -1000},      {Plane2, 1, -1000}, {HardBlock3, 2, 1000},
-        {GrowHP, 1, 9000},      {Nest, 3, 950},    {EatAColor, 1, GamePlane::MIN_VALUE}};
+        {Nut, 1, 10000},   {Block1, 1, 900},   {Block2, 1, 0},
+        {Bomb1, 1, -1000}, {Plane2, 1, -1000}, {HardBlock3, 2, 1000},
+        {GrowHP, 1, 9000}, {Nest, 3, 950},     {EatAColor, 1, GamePlane::MIN_VALUE}};
     for (int x = 0; x < 9; ++x)
         Place({x, 8}, std::get<0>(pieces[x]), std::get<1>(pieces[x]));
     for (int x = 0; x < 3; ++x)
