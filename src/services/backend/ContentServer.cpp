@@ -1,0 +1,59 @@
+#include "services/backend/ContentServer.h"
+
+#include "engine/storage/Files.h"
+#include "engine/util/Checked.h"
+#include "engine/util/Strings.h"
+
+namespace services {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<std::string_view, 3> Roots = {"Velmora2/Release", "Velmora2/Test", "Velmora/DownLoadServer"};
+constexpr size_t RootSegments = 2;
+
+constexpr const char* NoUpgradeOnOffer =
+    R"({"upgradeVersion":0,"minVersion":0,"maxVersion":0,"upgradeBundles":[],"forceBundles":[]})";
+
+// Drops "1.1.7/Android", "1.1.7/Android/release" or "upgrade/Android/version_2".
+std::span<const std::string> WithoutVersion(std::span<const std::string> path) {
+    if (path.size() < 3 || path[1] != "Android")
+        return {};
+    return path.subspan(path[2] == "release" || path[2].starts_with("version_") ? 3 : 2);
+}
+
+} // namespace
+
+bool ContentServer::Serves(const Call& call) {
+    const std::vector<std::string>& path = call.Path();
+    return call.Method() == HttpMethod::Get && path.size() > RootSegments && Contains(Roots, path[0] + "/" + path[1]);
+}
+
+Reply ContentServer::Answer(const Call& call) const {
+    const auto path = std::span(call.Path()).subspan(RootSegments);
+    for (const auto candidate : {path, WithoutVersion(path)}) {
+        if (std::optional<std::string> bytes = Read(candidate))
+            return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
+    }
+    if (path.back() == "upgrade_config.json")
+        return {.body = NoUpgradeOnOffer};
+    throw Refused(Status::NotFound, "There is no such file.");
+}
+
+std::optional<std::string> ContentServer::Read(std::span<const std::string> segments) const {
+    const std::string relative = Join(std::vector(segments.begin(), segments.end()), "/");
+    if (m_folder.empty() || relative.find('\0') != std::string::npos)
+        return std::nullopt;
+    // Resolved first, so that neither ".." nor a link leads out of the tree.
+    std::error_code error;
+    const fs::path root = fs::canonical(m_folder, error);
+    const fs::path file = fs::canonical(m_folder / relative, error);
+    const bool isInside = std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first == root.end();
+    if (root.empty() || !isInside || !fs::is_regular_file(file, error))
+        return std::nullopt;
+    return TryReadFile(file);
+}
+
+} // namespace services

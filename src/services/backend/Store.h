@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/util/Json.h"
+#include "services/backend/Database.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace services {
+
+struct Account {
+    std::string id;
+    // The short id that players read out to one another.
+    int64_t number = 0;
+    std::string loginName;
+    engine::Json fields = engine::Json::object();
+};
+
+struct BucketName {
+    std::string name;
+    // The id of the account whose private bucket it is; empty for a bucket of the application.
+    std::string scope;
+};
+
+struct StoredObject {
+    // The fields, with "_id", "_owner", "_created", "_modified" and "_version".
+    engine::Json Document() const;
+
+    std::string id;
+    BucketName bucket;
+    // Empty for what the operator has published.
+    std::string owner;
+    // Milliseconds since 1970.
+    int64_t created = 0;
+    int64_t modified = 0;
+    int64_t version = 0;
+    engine::Json fields = engine::Json::object();
+};
+
+struct ObjectBody {
+    std::string bytes;
+    std::string contentType;
+};
+
+// Accounts and objects as they are kept. It knows nothing of who may do what. Passwords and tokens go in and are
+// never given back: only their hashes are stored.
+class Store {
+public:
+    Store(const std::filesystem::path& folder, int passwordRounds);
+
+    void Transact(const std::function<void()>& work) { m_database.Transact(work); }
+
+    std::string Fact(std::string_view name);
+    void SetFact(std::string_view name, std::string_view value);
+
+    Account AddAccount(std::string loginName, std::string_view password, engine::Json fields, bool hyphenatedId);
+    void Save(const Account& account);
+    void Remove(const Account& account);
+    std::optional<Account> AccountWithId(std::string_view id);
+    std::optional<Account> AccountWithNumber(int64_t number);
+    std::optional<Account> AccountWithName(std::string_view loginName);
+    std::optional<Account> AccountWithToken(std::string_view token);
+    bool HasPassword(const Account& account, std::string_view password);
+    // Earlier tokens stay valid.
+    std::string IssueToken(const Account& account);
+
+    StoredObject AddObject(const BucketName& bucket, std::string owner, engine::Json fields);
+    // Also moves its time and version on.
+    void Save(StoredObject& object);
+    void Remove(const StoredObject& object);
+    void RemoveObjectsOf(std::string_view owner);
+    std::optional<StoredObject> ObjectWithId(const BucketName& bucket, std::string_view id);
+    // Oldest first.
+    std::vector<StoredObject> Objects(const BucketName& bucket);
+
+    void SetBody(const StoredObject& object, const ObjectBody& body);
+    std::optional<ObjectBody> BodyOf(const StoredObject& object);
+    // Gives the name under which anybody can fetch the body.
+    std::string Publish(const StoredObject& object);
+    std::optional<ObjectBody> PublishedBody(std::string_view name);
+
+private:
+    std::string NewId();
+
+    Database m_database;
+    int m_passwordRounds;
+};
+
+} // namespace services
