@@ -32,9 +32,7 @@ void ServeUntilStopped(const services::BackendOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    services::BackendOptions options{.dataFolder = "quessel-server-data",
-                                     .seedFile = services::BackendOptions::ShippedSeed(PackageFolder()),
-                                     .contentFolder = PackageFolder()};
+    auto options = services::BackendOptions::Shipped(PackageFolder(), "quessel-server-data");
 
     CLI::App app("Quessel's local backend. It prints its address, which the game takes as --server.", "quessel-server");
     app.set_version_flag("--version", QUESSEL_VERSION);
@@ -45,7 +43,7 @@ int main(int argc, char** argv) try {
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--seed", options.seedFile, "What to publish; by default the shipped seed")->type_name("FILE");
-    app.add_option("--content", options.contentFolder, "The packed tree to serve; by default the shipped one")
+    app.add_option("--content", options.contentFolder, "The downloads to offer; by default the shipped ones")
         ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 

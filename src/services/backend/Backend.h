@@ -14,16 +14,16 @@ struct BackendOptions {
     std::filesystem::path dataFolder;
     // The objects that the operator publishes. Empty for none.
     std::filesystem::path seedFile;
-    // A packed tree to serve as the bundle and download server. Empty for none.
+    // What to offer as the bundle and download server: the server/ folder of a packed tree. Empty for nothing.
     std::filesystem::path contentFolder;
     // Zero takes the port of the last run while that is free, and any other when not.
     int port = 0;
     // The cost of hashing a new password.
     int passwordRounds = 100'000;
 
-    // The seed that ships in a package folder.
-    static std::filesystem::path ShippedSeed(const std::filesystem::path& package) {
-        return package / "backend-seed.json";
+    // With the seed and the content that ship in a package folder.
+    static BackendOptions Shipped(const std::filesystem::path& package, const std::filesystem::path& dataFolder) {
+        return {dataFolder, package / "backend-seed.json", package / "server"};
     }
 };
 

@@ -14,16 +14,6 @@ namespace {
 constexpr std::array<std::string_view, 3> Roots = {"Velmora2/Release", "Velmora2/Test", "Velmora/DownLoadServer"};
 constexpr size_t RootSegments = 2;
 
-constexpr const char* NoUpgradeOnOffer =
-    R"({"upgradeVersion":0,"minVersion":0,"maxVersion":0,"upgradeBundles":[],"forceBundles":[]})";
-
-// Drops "1.1.7/Android", "1.1.7/Android/release" or "upgrade/Android/version_2".
-std::span<const std::string> WithoutVersion(std::span<const std::string> path) {
-    if (path.size() < 3 || path[1] != "Android")
-        return {};
-    return path.subspan(path[2] == "release" || path[2].starts_with("version_") ? 3 : 2);
-}
-
 } // namespace
 
 bool ContentServer::Serves(const Call& call) {
@@ -32,18 +22,14 @@ bool ContentServer::Serves(const Call& call) {
 }
 
 Reply ContentServer::Answer(const Call& call) const {
-    const auto path = std::span(call.Path()).subspan(RootSegments);
-    for (const auto candidate : {path, WithoutVersion(path)}) {
-        if (std::optional<std::string> bytes = Read(candidate))
-            return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
-    }
-    if (path.back() == "upgrade_config.json")
-        return {.body = NoUpgradeOnOffer};
-    throw Refused(Status::NotFound, "There is no such file.");
+    const std::vector<std::string> segments(call.Path().begin() + RootSegments, call.Path().end());
+    std::optional<std::string> bytes = Read(Join(segments, "/"));
+    if (!bytes)
+        throw Refused(Status::NotFound, "There is no such file.");
+    return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
 }
 
-std::optional<std::string> ContentServer::Read(std::span<const std::string> segments) const {
-    const std::string relative = Join(std::vector(segments.begin(), segments.end()), "/");
+std::optional<std::string> ContentServer::Read(const std::string& relative) const {
     if (m_folder.empty() || relative.find('\0') != std::string::npos)
         return std::nullopt;
     // Resolved first, so that neither ".." nor a link leads out of the tree.

@@ -6,8 +6,7 @@
 
 namespace services {
 
-// Serves one folder under each of the game's three content roots. A file is looked for at its whole path below the
-// root, and then without the version and platform folders, so a packed tree serves as it is.
+// Serves the files of one folder, and nothing outside it, below each of the game's three content roots.
 class ContentServer {
 public:
     // An empty path serves no files.
@@ -17,7 +16,7 @@ public:
     Reply Answer(const Call& call) const;
 
 private:
-    std::optional<std::string> Read(std::span<const std::string> segments) const;
+    std::optional<std::string> Read(const std::string& relative) const;
 
     std::filesystem::path m_folder;
 };

@@ -1,0 +1,44 @@
+#include "cloud/ServerFlag.h"
+
+#include "core/base/DB.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Strings.h"
+
+namespace cloud {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view FlagsKey = "ServerExtend";
+
+} // namespace
+
+FlagMap StoredFlags::Load() {
+    FlagMap flags;
+    for (const std::string& entry : Split(core::DB::GetString(FlagsKey), '|', EmptyParts::Drop)) {
+        const std::vector<std::string> parts = Split(entry, ',');
+        if (parts.size() >= 2)
+            flags.emplace(parts[0], parts[1]);
+    }
+    return flags;
+}
+
+void StoredFlags::Store(const std::string& text) {
+    core::DB::SetString(FlagsKey, text);
+}
+
+void ServerFlag::LoadServerFlag(const std::string& serverData) {
+    StoredFlags::Store(serverData);
+    m_serverExtend = StoredFlags::Load();
+}
+
+int ServerFlag::GetIntFlag(const std::string& key) const {
+    return ContainsKey(key) ? ParseInt(m_serverExtend.at(key)) : 0;
+}
+
+std::string ServerFlag::GetStringFlag(const std::string& key) const {
+    return ContainsKey(key) ? m_serverExtend.at(key) : std::string();
+}
+
+} // namespace cloud
