@@ -16,11 +16,15 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view BuiltInFields[] = {
-    "userID",       "_id",       "numid",      "internalUserID",    "loginName",   "country",
-    "emailAddress", "emailAddressVerified",    "phoneNumber",       "phoneNumberVerified",
-    "disabled",     "createdAt", "modifiedAt", "passwordChangedAt", "_disabled",   "_hasPassword",
-    "displayName"};
+constexpr std::string_view BuiltInFields[] = {"userID",       "_id",
+                                              "numid",        "internalUserID",
+                                              "loginName",    "country",
+                                              "emailAddress", "emailAddressVerified",
+                                              "phoneNumber",  "phoneNumberVerified",
+                                              "disabled",     "createdAt",
+                                              "modifiedAt",   "passwordChangedAt",
+                                              "_disabled",    "_hasPassword",
+                                              "displayName"};
 constexpr std::string_view JoinFields[] = {"JoinVersion", "JoinConfigVersion", "ChannelName"};
 
 const std::string& MailSuffix() {

@@ -56,7 +56,8 @@ std::string DescribeFailure(const CloudRequestState& state) {
     const char* ending = state.State == HttpOutcome::Aborted              ? "request cancel!"
                          : state.State == HttpOutcome::ConnectionTimedOut ? "connect to server timeout!"
                                                                           : "request error!";
-    return fmt::format("  {}  {} code:{}  {}\r\n {}", state.Message, state.Method, state.ResponseCode, state.Url, ending);
+    return fmt::format("  {}  {} code:{}  {}\r\n {}", state.Message, state.Method, state.ResponseCode, state.Url,
+                       ending);
 }
 
 } // namespace

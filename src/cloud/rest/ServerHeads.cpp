@@ -36,7 +36,8 @@ public:
 } // namespace
 
 void IServerHead::SetRegisterHead(Request& request, const HeadParameters& parameters) const {
-    SetHead(request, parameters, {.kiiContentType = "application/vnd.kii.RegistrationRequest+json", .kiiAuthorized = false});
+    SetHead(request, parameters,
+            {.kiiContentType = "application/vnd.kii.RegistrationRequest+json", .kiiAuthorized = false});
 }
 
 void IServerHead::SetLoginHead(Request& request, const HeadParameters& parameters) const {
@@ -84,7 +85,10 @@ void IServerHead::SetUploadLoadTextHead(Request& request, const HeadParameters& 
 }
 
 void IServerHead::SetPublishHead(Request& request, const HeadParameters& parameters) const {
-    SetHead(request, parameters, {.kiiContentType = "application/vnd.kii.ObjectBodyPublicationRequest+json", .kiiAccept = "application/vnd.kii.ObjectBodyPublicationResponse+json", .ombrixContentType = ""});
+    SetHead(request, parameters,
+            {.kiiContentType = "application/vnd.kii.ObjectBodyPublicationRequest+json",
+             .kiiAccept = "application/vnd.kii.ObjectBodyPublicationResponse+json",
+             .ombrixContentType = ""});
 }
 
 const HeadLoader& HeadLoader::Instance() {

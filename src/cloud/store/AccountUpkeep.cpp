@@ -6,11 +6,25 @@ namespace cloud {
 
 namespace {
 
-constexpr std::string_view ProgressKeys[] = {
-    "LocalHead", "DisplayName", "StageStars", "StageScores", "RiddleStars", "StageAvailableCount", "HeadStagePos",
-    "StageFTUEFinished", "NeedMoveHeadToNextStage", "Pets", "PetsInChallenge", "ChallengeTakePetCount",
-    "ArchivementData", "HasOpenChallenge", "LoginCount", "LoginGotRewardCount", "LastLoginDay", "CurMission",
-    "CurMissionProgress"};
+constexpr std::string_view ProgressKeys[] = {"LocalHead",
+                                             "DisplayName",
+                                             "StageStars",
+                                             "StageScores",
+                                             "RiddleStars",
+                                             "StageAvailableCount",
+                                             "HeadStagePos",
+                                             "StageFTUEFinished",
+                                             "NeedMoveHeadToNextStage",
+                                             "Pets",
+                                             "PetsInChallenge",
+                                             "ChallengeTakePetCount",
+                                             "ArchivementData",
+                                             "HasOpenChallenge",
+                                             "LoginCount",
+                                             "LoginGotRewardCount",
+                                             "LastLoginDay",
+                                             "CurMission",
+                                             "CurMissionProgress"};
 
 } // namespace
 

@@ -62,7 +62,8 @@ void CloudStore::Update() {
 void CloudStore::RollBack(const Action& callback) {
     m_rollbackState = RollbackState::RunningOrRestored;
     const User user = Me();
-    const CloudRollBack* rule = RuleFor(GameInformation->RollBacks, TryParseInt(user->Version()).value_or(ClientVersion()));
+    const CloudRollBack* rule =
+        RuleFor(GameInformation->RollBacks, TryParseInt(user->Version()).value_or(ClientVersion()));
     if (const auto backup = rule ? BackupToRestore(*user, *rule) : nullptr)
         RestoreBackup(*backup, rule->ToVersion);
     else

@@ -44,7 +44,9 @@ void ReadComments(CloudObjects objects, std::function<void(Comments)> callback) 
 } // namespace
 
 void CloudStore::GetStageCommentCount(int stage, Callback<int> callback, Action onError) {
-    const auto answer = [this, stage, callback] { Invoke(callback, m_stageCommentCounts.at(stage)->Get<int>("Count")); };
+    const auto answer = [this, stage, callback] {
+        Invoke(callback, m_stageCommentCounts.at(stage)->Get<int>("Count"));
+    };
     if (m_stageCommentCounts.contains(stage))
         return answer();
 
@@ -161,7 +163,8 @@ Comments CloudStore::SortStageComment(Comments comments) {
     std::span others(firstOther, comments.end());
     std::span rest = others.subspan(std::min(Count(others), BestLikedShown));
 
-    SortDescending(own, [](const CloudCommentData& comment) { return std::pair(comment.Sentiment, comment.CreateTime); });
+    SortDescending(own,
+                   [](const CloudCommentData& comment) { return std::pair(comment.Sentiment, comment.CreateTime); });
     SortDescending(others, &CloudCommentData::Sentiment);
     SortDescending(rest, &CloudCommentData::CreateTime);
     return comments;
@@ -170,8 +173,10 @@ Comments CloudStore::SortStageComment(Comments comments) {
 void CloudStore::UploadChallangeComment(const std::string& text, int roomId, int rank, int score, Action callback,
                                         Action onError) {
     const auto object = NewComment(RoomBucket, text);
-    object->LoadFromJObject(
-        {{"Rank", rank}, {"Score", score}, {"RoomId", roomId}, {"ChallengeDay", core::GlobalVars::ServerTime().Date()}});
+    object->LoadFromJObject({{"Rank", rank},
+                             {"Score", score},
+                             {"RoomId", roomId},
+                             {"ChallengeDay", core::GlobalVars::ServerTime().Date()}});
     object->Save(OnSaved(std::move(callback), std::move(onError)));
 }
 

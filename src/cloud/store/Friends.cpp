@@ -100,7 +100,8 @@ Nominations Strangers(const Nominations& nominations) {
     Nominations strangers;
     for (const CloudFriendNomination& nomination : nominations) {
         const std::string& id = nomination.UserId;
-        if (id != Me()->UserId() && !CloudStore::GetFriend(id) && !FindBy(strangers, &CloudFriendNomination::UserId, id))
+        if (id != Me()->UserId() && !CloudStore::GetFriend(id) &&
+            !FindBy(strangers, &CloudFriendNomination::UserId, id))
             strangers.push_back(nomination);
     }
     return strangers;
@@ -152,14 +153,15 @@ void CloudStore::DeleteFriend(const std::string& targetUserId, Action callback) 
 
 void CloudStore::FetchOtherUser(const std::shared_ptr<CloudUser>& wanted, Callback<const User&> callback,
                                 Action onError) {
-    wanted->Refresh([this, callback, onError](const std::shared_ptr<CloudUser>& fetched, const CloudRequestState& state) {
-        if (!state.ResponseSuccess)
-            return Invoke(onError);
-        const auto player = std::make_shared<CloudGameUser>();
-        player->LoadFrom(*fetched);
-        m_otherUserMap.emplace(player->UserId(), player);
-        Invoke(callback, player);
-    });
+    wanted->Refresh(
+        [this, callback, onError](const std::shared_ptr<CloudUser>& fetched, const CloudRequestState& state) {
+            if (!state.ResponseSuccess)
+                return Invoke(onError);
+            const auto player = std::make_shared<CloudGameUser>();
+            player->LoadFrom(*fetched);
+            m_otherUserMap.emplace(player->UserId(), player);
+            Invoke(callback, player);
+        });
 }
 
 void CloudStore::GetOtherUserInfo(const std::string& userId, bool whole, Callback<const User&> callback) {

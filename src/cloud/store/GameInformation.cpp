@@ -42,7 +42,8 @@ DateTime Today() {
 }
 
 std::vector<NoticeItem> CurrentNotices(std::vector<NoticeItem> notices, DateTime today) {
-    std::erase_if(notices, [&](const NoticeItem& notice) { return today < notice.StartDate || today > notice.EndDate; });
+    std::erase_if(notices,
+                  [&](const NoticeItem& notice) { return today < notice.StartDate || today > notice.EndDate; });
     SortDescending(notices, &NoticeItem::LowVersion);
     return notices;
 }
@@ -52,7 +53,8 @@ bool IsForThisPlayer(const NoticeItem& notice) {
     if (version < notice.LowVersion || (notice.HighVersion > 0 && version > notice.HighVersion))
         return false;
     const int stage = Me()->AvailabeStage();
-    if ((notice.LevelLimit == 0 && stage < FirstStageWithNotices) || (notice.LevelLimit > 0 && stage > notice.LevelLimit))
+    if ((notice.LevelLimit == 0 && stage < FirstStageWithNotices) ||
+        (notice.LevelLimit > 0 && stage > notice.LevelLimit))
         return false;
     return notice.ChannelName.empty() || notice.ChannelName == AllChannels ||
            notice.ChannelName == GameEnviroment::Instance().ChannelName;
@@ -109,7 +111,8 @@ void CloudStore::GetGameInformation(Action callback) {
 
 void CloudStore::SetGameNotices(const std::vector<NoticeItem>& serverNotices) {
     for (const NoticeItem& notice : serverNotices) {
-        if (notice.EndDate >= Today() && IsForThisPlayer(notice) && !FindBy(LocalNotice, IdentityOf, IdentityOf(notice)))
+        if (notice.EndDate >= Today() && IsForThisPlayer(notice) &&
+            !FindBy(LocalNotice, IdentityOf, IdentityOf(notice)))
             LocalNotice.push_back(notice);
     }
     StorePacked(NoticesKey, LocalNotice);

@@ -16,7 +16,8 @@ constexpr int BoardSize = 20;
 constexpr int HighestScore = 1'000'000;
 
 struct BoardName {
-    BoardName(int levelNumber, const std::string& listTag) : level(levelNumber), tag(listTag.empty() ? "Stage" : listTag) {}
+    BoardName(int levelNumber, const std::string& listTag)
+        : level(levelNumber), tag(listTag.empty() ? "Stage" : listTag) {}
 
     std::string StoreKey() const { return fmt::format("LevelScore_{}_{}", level, tag); }
 

@@ -140,7 +140,8 @@ Routine CloudStore::RefreshPublicDataQuerySuccess(CloudObjects objects, bool suc
     ReduceMessageData(*user);
     OrderLists(*user);
     co_await NextFrame();
-    core::Debug::LogFormat("[kiicloud] get user public data! numberid= {} count = {}", user->NumberId(), objects.size());
+    core::Debug::LogFormat("[kiicloud] get user public data! numberid= {} count = {}", user->NumberId(),
+                           objects.size());
     Invoke(onSuccess);
 }
 

@@ -134,6 +134,8 @@ void Runtime::Frame(double seconds) {
     Gestures::Instance().Recognise();
     PointerRouter::Update();
     Gestures::Instance().Dispatch();
+    HttpClient::Dispatch();
+    WebRequest::DispatchFileReads();
 
     Scene::Run(Tick::Update);
     Routines::Resume(Wait::Phase::Update);

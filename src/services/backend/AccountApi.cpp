@@ -80,8 +80,8 @@ Account AccountApi::Find(const Account& caller, const std::string& name) {
     else if (name.starts_with(ByLoginName))
         account = m_store.AccountWithName(name.substr(ByLoginName.size()));
     else if (name.starts_with(ByNumber))
-        account = m_store.AccountWithNumber(
-            TryParseLong(name.substr(0, name.find('@')).substr(ByNumber.size())).value_or(0));
+        account =
+            m_store.AccountWithNumber(TryParseLong(name.substr(0, name.find('@')).substr(ByNumber.size())).value_or(0));
     else
         account = m_store.AccountWithId(name);
     if (!account)

@@ -65,7 +65,8 @@ Predicate CompileCombination(const Json& clause, bool needsAll, int depth) {
         parts.push_back(Compile(part, depth + 1));
     return [parts = std::move(parts), needsAll](const Json& document) {
         const auto holds = [&](const Predicate& part) { return part(document); };
-        return needsAll ? std::all_of(parts.begin(), parts.end(), holds) : std::any_of(parts.begin(), parts.end(), holds);
+        return needsAll ? std::all_of(parts.begin(), parts.end(), holds)
+                        : std::any_of(parts.begin(), parts.end(), holds);
     };
 }
 

@@ -119,8 +119,9 @@ std::string Store::IssueToken(const Account& account) {
 StoredObject Store::AddObject(const BucketName& bucket, std::string owner, Json fields) {
     const int64_t now = NowInMilliseconds();
     StoredObject object{NewId(), bucket, std::move(owner), now, now, 1, std::move(fields)};
-    m_database.Run("INSERT INTO objects VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL)",
-                   {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version, object.fields.dump()});
+    m_database.Run(
+        "INSERT INTO objects VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL)",
+        {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version, object.fields.dump()});
     return object;
 }
 

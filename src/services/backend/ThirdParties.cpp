@@ -46,14 +46,16 @@ float Coverage(Vec2 point, Vec2 centre, float radius) {
 
 // A head and shoulders, on a colour that goes with the id.
 Bitmap DrawPortrait(const std::string& userId) {
-    const Color backdrop = Color::FromRgba(Backdrops[std::accumulate(userId.begin(), userId.end(), 0u) % Backdrops.size()]);
+    const Color backdrop =
+        Color::FromRgba(Backdrops[std::accumulate(userId.begin(), userId.end(), 0u) % Backdrops.size()]);
     Bitmap picture({PictureSize, PictureSize}, backdrop);
     for (int y = 0; y < PictureSize; ++y) {
         for (int x = 0; x < PictureSize; ++x) {
             const Vec2 point(x + 0.5f, y + 0.5f);
             const float figure = std::max(Coverage(point, {50, 39}, 19), Coverage(point, {50, 100}, 37));
             picture.SetPixel(x, y,
-                             {std::lerp(backdrop.r, FigureColor.r, figure), std::lerp(backdrop.g, FigureColor.g, figure),
+                             {std::lerp(backdrop.r, FigureColor.r, figure),
+                              std::lerp(backdrop.g, FigureColor.g, figure),
                               std::lerp(backdrop.b, FigureColor.b, figure)});
         }
     }
