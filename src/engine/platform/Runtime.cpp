@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
