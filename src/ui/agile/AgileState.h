@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/util/OrderedMap.h"
+#include "engine/util/Singletons.h"
+#include "ui/agile/plays/BaseMode.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace ui {
+
+// What AgileManager and its plays share.
+struct AgileState {
+    static constexpr int BandCount = 3;
+
+    static AgileState& Get() { return engine::Singletons::Get<AgileState>(); }
+
+    std::vector<std::shared_ptr<BaseMode>> waitingPlays;
+    std::vector<AgileTimeAction> timeActions;
+    // Destroyed once no play is waiting.
+    std::vector<engine::NodeHandle> spentObjects;
+
+    bool initialised = false;
+    engine::NodeHandle panel;
+    engine::OrderedMap<std::string, engine::NodeHandle> carrierTemplates;
+    engine::Handle<engine::Camera> agileCamera;
+
+    // The upper bound of each band, and the last order handed out in it.
+    std::array<int, BandCount> orderSplit{};
+    std::array<int, BandCount> orders{};
+    float lastOrderChangeTime = 0;
+};
+
+// The idle plays or groups of one class, first in first out.
+template <class T>
+class AgilePool {
+public:
+    static std::shared_ptr<T> Take() {
+        auto& idle = engine::Singletons::Get<AgilePool>().m_idle;
+        if (idle.empty())
+            return std::make_shared<T>();
+        const std::shared_ptr<T> first = idle.front();
+        idle.pop_front();
+        return first;
+    }
+
+    static void Give(T& finished) {
+        engine::Singletons::Get<AgilePool>().m_idle.push_back(std::static_pointer_cast<T>(finished.shared_from_this()));
+    }
+
+private:
+    std::deque<std::shared_ptr<T>> m_idle;
+};
+
+} // namespace ui
