@@ -21,6 +21,8 @@
 #include "engine/platform/Host.h"
 #include "engine/util/Strings.h"
 #include "ui/windows/UIManager.h"
+#include "ui/agile/tables/AgileDB.h"
+#include "ui/effects/EffectManager.h"
 
 namespace app {
 
@@ -69,7 +71,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     GlobalVars::Instance().LoadLocalData();
     // TODO(ads_analytics): InitAdsAdapter: create the adapter, keep it in GlobalVars.Ads, switch its remove-ads on
     GlobalVars::Instance().RefreshADInterval();
-    // TODO(ui): create the effect manager
+    ui::EffectManager::Create();
     Invoke(onDone);
 }
 
@@ -152,7 +154,7 @@ void GameInit::CreateManagers() {
 }
 
 void GameInit::CreateFeatures() {
-    // TODO(ui): load the tween-sequence tables
+    ui::AgileDB::Load();
     FirebaseSyncManager::Create();
     // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
     FilterWord::Create();

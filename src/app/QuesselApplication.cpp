@@ -14,6 +14,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "ui/windows/UIManager.h"
+#include "ui/agile/AgileManager.h"
+#include "ui/effects/EffectManager.h"
 
 namespace app {
 
@@ -123,7 +125,9 @@ void QuesselApplication::DoUpdate() {
     // TODO(cloud): step the remote-flag source that CloudFlag holds, when one is set
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
-    // TODO(ui): step the tween-sequence player, then the effect manager when it exists
+    ui::AgileManager::Update();
+    if (ui::EffectManager* effects = ui::EffectManager::Find())
+        effects->Update();
 }
 
 void QuesselApplication::DoFixedStep() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace engine {
