@@ -20,9 +20,9 @@
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
 #include "engine/util/Strings.h"
-#include "ui/windows/UIManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 

@@ -13,9 +13,9 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
-#include "ui/windows/UIManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 

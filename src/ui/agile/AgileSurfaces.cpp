@@ -23,7 +23,8 @@ void Fade(const Saved& saved, float alpha) {
 
 void AgileSurfaces::Collect(const Node& object, const Agile& agile) {
     *this = {};
-    const auto step = std::ranges::find_if(agile.datas, [](const AgileData& data) { return data.useAlpha || data.useColor; });
+    const auto step =
+        std::ranges::find_if(agile.datas, [](const AgileData& data) { return data.useAlpha || data.useColor; });
     if (step == agile.datas.end())
         return;
 

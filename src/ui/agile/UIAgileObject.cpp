@@ -183,8 +183,8 @@ void UIAgileObject::ResetToOriginalValue() {
 }
 
 void UIAgileObject::Print() const {
-    core::GameDebug::Log(DebugTag, fmt::format("{} Playing = {} Played = {}", Owner().Name(), m_playingTweenCount,
-                                               m_playedTweenCount));
+    core::GameDebug::Log(
+        DebugTag, fmt::format("{} Playing = {} Played = {}", Owner().Name(), m_playingTweenCount, m_playedTweenCount));
 }
 
 void UIAgileObject::OnDisable() {
@@ -296,7 +296,8 @@ void UIAgileObject::LeavePlayingSet() {
 }
 
 void UIAgileObject::LogError(std::string_view text) const {
-    core::GameDebug::LogError(DebugTag, fmt::format("<color=green>{}</color> {} {}", Owner().Name(), m_agileName, text));
+    core::GameDebug::LogError(DebugTag,
+                              fmt::format("<color=green>{}</color> {} {}", Owner().Name(), m_agileName, text));
 }
 
 } // namespace ui

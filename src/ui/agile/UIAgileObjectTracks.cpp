@@ -28,11 +28,13 @@ struct TweenNumbers {
 };
 
 Tween Shake(NodeHandle node, Placement placement, const VectorTweenerData& data, float seconds) {
-    return Tweens::Shake(node, placement, data.to, seconds, TruncateToInt(data.from.x), data.from.y).SetEase(data.curve);
+    return Tweens::Shake(node, placement, data.to, seconds, TruncateToInt(data.from.x), data.from.y)
+        .SetEase(data.curve);
 }
 
 Tween Punch(NodeHandle node, Placement placement, const VectorTweenerData& data, float seconds) {
-    return Tweens::Punch(node, placement, data.to, seconds, TruncateToInt(data.from.x), data.from.y).SetEase(data.curve);
+    return Tweens::Punch(node, placement, data.to, seconds, TruncateToInt(data.from.x), data.from.y)
+        .SetEase(data.curve);
 }
 
 // x and y side by side, each with its own curve.
@@ -67,7 +69,8 @@ Vec3 UIAgileObject::GetToLocalPos(Vec3 from, Vec3 offset) const {
     const NodeHandle parent = Owner().Parent();
     const auto isAtEdge = [&](int axis) {
         const Vec3 local = from + offset;
-        return IsAtEdge(camera.WorldToScreen(parent ? parent->TransformPoint(local) : local)[axis], Screen::Size()[axis]);
+        return IsAtEdge(camera.WorldToScreen(parent ? parent->TransformPoint(local) : local)[axis],
+                        Screen::Size()[axis]);
     };
 
     const int first = isAtEdge(0) ? 0 : 1;
@@ -268,7 +271,8 @@ Vec3 UIAgileObject::OffsetPosition(const TweenerData_Pos& data, Vec3 offset) con
 
 float UIAgileObject::FacingAngle(const TweenerData_Rotation& data) {
     const Camera& camera = *AgileManager::AgileCamera();
-    const Vec2 way = camera.WorldToScreen(std::exchange(m_rotateToPos, Vec3(0))) - camera.WorldToScreen(Owner().Position());
+    const Vec2 way =
+        camera.WorldToScreen(std::exchange(m_rotateToPos, Vec3(0))) - camera.WorldToScreen(Owner().Position());
     const float base = NearlyEqual(data.from, Vec3(0)) ? m_rotateOffset.z : data.from.z;
     const float length = glm::length(way);
     const float turn = length < 1e-15f ? 0 : std::acos(Clamp(way.y / length, -1.0f, 1.0f)) * RadiansToDegrees;

@@ -37,9 +37,9 @@ Handle<UIAgileObject> UIAgileObject::InitTrigger(NodeHandle target) {
     const Handle<UIAgileObject> player = target->GetOrAdd<UIAgileObject>();
     if (!target->IsActiveInHierarchy())
         return nullptr;
-    player->ResetOriginal().OnTriggerComplete(m_onTriggerCallback).OnAllComplete([player, report = m_onTriggerCallback] {
-        Invoke(report, player->m_currentAgile->Name);
-    });
+    player->ResetOriginal()
+        .OnTriggerComplete(m_onTriggerCallback)
+        .OnAllComplete([player, report = m_onTriggerCallback] { Invoke(report, player->m_currentAgile->Name); });
     return player;
 }
 

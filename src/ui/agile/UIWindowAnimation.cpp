@@ -26,7 +26,8 @@ void UIWindowAnimation::BindWindow() {
         id = DefaultAnimation;
     for (const Handle<UIAgileObject>& player : Owner().GetAllInChildren<UIAgileObject>(Inactive::Include)) {
         if (!IsBlank(player->id) && !m_agiles.emplace(player->id, player).second)
-            throw std::invalid_argument(fmt::format("{} has two players with the id \"{}\"", Owner().Name(), player->id));
+            throw std::invalid_argument(
+                fmt::format("{} has two players with the id \"{}\"", Owner().Name(), player->id));
     }
 }
 

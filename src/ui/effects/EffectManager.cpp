@@ -49,7 +49,8 @@ void EffectManager::GiveObject(EffectBase& effect, const std::string& name) {
     if (name.empty())
         core::Debug::LogError("Particle name is empty");
     else
-        effect.InitEffect(GameObjectPool::Instance().CreatePrefab(name, nullptr, GameObjectPool::CacheLevel::NoRelease));
+        effect.InitEffect(
+            GameObjectPool::Instance().CreatePrefab(name, nullptr, GameObjectPool::CacheLevel::NoRelease));
 }
 
 void EffectManager::StartDueEffects() {

@@ -41,7 +41,8 @@ REGISTER_SCRIPT_ACTION(Say);
 class ScriptTest : public test::EngineTest {
 protected:
     static Handle<ScriptRunner> Start(const std::string& script) {
-        const std::string json = R"({"name": "Story", "components": [{"type": "ScriptRunner", "script": )" + script + "}]}";
+        const std::string json =
+            R"({"name": "Story", "components": [{"type": "ScriptRunner", "script": )" + script + "}]}";
         return test::Instantiate(json)->Get<ScriptRunner>();
     }
 

@@ -14,10 +14,10 @@ using TweenTest = test::EngineTest;
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCompletesOnce) {
     const NodeHandle node = Node::Create("Node");
     std::vector<std::string> calls;
-    Tween tween = Tweens::Move(node, {200, 0, 0}, 1)
-                      .SetDelay(0.5f)
-                      .OnStart([&] { calls.emplace_back("start"); })
-                      .OnComplete([&] { calls.emplace_back("end"); });
+    Tween tween =
+        Tweens::Move(node, {200, 0, 0}, 1).SetDelay(0.5f).OnStart([&] { calls.emplace_back("start"); }).OnComplete([&] {
+            calls.emplace_back("end");
+        });
     RunSeconds(0.4f);
     EXPECT_TRUE(calls.empty());
     node->SetLocalPosition({100, 0, 0});

@@ -100,11 +100,13 @@ TEST_F(AgileTest, EveryKindOfTrackEndsWhereItShould) {
         {Tint, R"("to": {"r": 0.5, "g": 0, "a": 0.75})", {0.5f, 0, 0.75f}},
     };
     const std::array<std::string, 4> uses = {R"("usePos": true, "posData")", R"("useScale": true, "scaleData")",
-                                             R"("useRotation": true, "rotateData")", R"("useAlpha": true, "alphaData")"};
+                                             R"("useRotation": true, "rotateData")",
+                                             R"("useAlpha": true, "alphaData")"};
     std::string agiles;
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string use = i + 1 == cases.size() ? R"("useColor": true, "colorData")" : uses[cases[i].measure];
-        agiles += (i > 0 ? "," : "") + Sequence(std::to_string(i), {use + R"(: {"duration": 0.5, )" + cases[i].track + "}"});
+        agiles +=
+            (i > 0 ? "," : "") + Sequence(std::to_string(i), {use + R"(: {"duration": 0.5, )" + cases[i].track + "}"});
     }
     LoadTables({{"Agile.json", agiles}});
     InitCarriers();

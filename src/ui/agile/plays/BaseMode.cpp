@@ -281,7 +281,8 @@ void BaseMode::HandOverTriggers(UIAgileObject& player) {
 
 void BaseMode::HandOverCallbacks(UIAgileObject& player) {
     // Triggered objects may outlast the play, which by then serves someone else.
-    const auto onTrigger = std::make_shared<UIAgileObject::TriggerCallback>(std::exchange(m_settings.onTrigger, nullptr));
+    const auto onTrigger =
+        std::make_shared<UIAgileObject::TriggerCallback>(std::exchange(m_settings.onTrigger, nullptr));
     player.OnTriggerComplete([onTrigger](const std::string& agile) { InvokeOnce(*onTrigger, agile); });
 
     const std::shared_ptr<BaseMode> self = shared_from_this();

@@ -70,7 +70,9 @@ private:
 // A group of existing objects.
 class Mode2Group : public ModeGroup {
 public:
-    void Prepare(const std::string& agile, std::vector<engine::NodeHandle> objects) { Begin(agile, std::move(objects)); }
+    void Prepare(const std::string& agile, std::vector<engine::NodeHandle> objects) {
+        Begin(agile, std::move(objects));
+    }
 
 private:
     std::shared_ptr<BaseMode> MakePlay(const std::string& agile, engine::NodeHandle member) const override;

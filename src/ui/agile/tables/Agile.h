@@ -11,8 +11,8 @@ namespace ui {
 // The tracks of a step, in the order in which they start.
 enum class UITweenType { Position, Scale, Alpha, Rotation, Color };
 
-inline constexpr std::array<UITweenType, 5> UITweenTypes{UITweenType::Position, UITweenType::Scale, UITweenType::Alpha, UITweenType::Rotation,
-                                  UITweenType::Color};
+inline constexpr std::array<UITweenType, 5> UITweenTypes{UITweenType::Position, UITweenType::Scale, UITweenType::Alpha,
+                                                         UITweenType::Rotation, UITweenType::Color};
 
 // One step of an agile: up to five tracks that start together, and the agiles it starts on other objects.
 struct AnimationData {
