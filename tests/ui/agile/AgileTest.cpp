@@ -283,6 +283,7 @@ TEST_F(AgileTest, AWindowMomentWaitsForEveryFiniteAgile) {
     window->OnWindowPlayOver.Subscribe([&] { ++ends; });
     window->BindWindow();
     window->Play(UIWindowAnimationType::Show);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop lose agile slide objectId:lost")));
     Run(1.3f);
     EXPECT_EQ(ends, 0);
     Run(0.4f);
