@@ -1,6 +1,8 @@
 #include "app/wiring/Wiring.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
+#include "services/notifications/RecordedNotifications.h"
+#include "ui/widgets/UIAtlasRefCountManager.h"
 
 namespace app {
 
@@ -13,15 +15,39 @@ class GameBundleTexts : public core::BundleTexts {
     }
 };
 
+class GameBundleArt : public core::BundleArt {
+    std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) override {
+        return content::GameBundleManager::GetSprite(name);
+    }
+
+    std::shared_ptr<engine::Clip> GetAnimClip(const std::string& name) override {
+        return content::GameBundleManager::GetAnimClip(name);
+    }
+
+    std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& name, AtlasOwner owner) override {
+        return owner == AtlasOwner::Windows ? ui::UIAtlasRefCountManager::Instance().Load(name)
+                                            : content::GameBundleManager::LoadAtlas(name);
+    }
+
+    void ReleaseAtlas(const std::string& name, AtlasOwner owner) override {
+        if (owner == AtlasOwner::Windows)
+            ui::UIAtlasRefCountManager::Instance().Unload(name);
+        else
+            content::GameBundleManager::UnLoadAtlas(name);
+    }
+};
+
 } // namespace
 
 void WireCore() {
     core::BundleTexts::Wire(std::make_shared<GameBundleTexts>());
+    core::BundleArt::Wire(std::make_shared<GameBundleArt>());
+    core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
     // TODO(account): wire core::DownloadedConfig, core::CloudSession and core::SocialSession
     // TODO(buildings): wire core::ProgressKeepers and core::MessageBoxes
     // TODO(live): wire core::TimedGoods
-    // TODO(core): wire core::NotificationReceiver
+    // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
 }
 
 } // namespace app

@@ -84,10 +84,10 @@ void NumberDrawer::ShowSlot(Image& slot, char character, int x) const {
 }
 
 int NumberDrawer::SlotX(int slot, int hidden) const {
-    if (Align == NumberAlign::Left)
+    if (Align == core::NumberAlign::Left)
         return NumberInterval * (maxIntLenth - 1 - slot);
     const int fromOnes = NumberInterval * (hidden - slot);
-    return Align == NumberAlign::Right ? fromOnes : NumberInterval * (maxIntLenth - hidden - 1) / 2 + fromOnes;
+    return Align == core::NumberAlign::Right ? fromOnes : NumberInterval * (maxIntLenth - hidden - 1) / 2 + fromOnes;
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/numbers/CountingNumber.h"
+#include "core/scene/CountingNumber.h"
 
 namespace engine {
 class Image;
@@ -12,7 +12,7 @@ namespace ui {
 
 // Shows a number that is not negative in a fixed row of slots, with leading zeros or as a multiplier if need be, or
 // writes it into a label. Its sprites are named SurName + digit, and SurName + "X".
-class NumberDrawer : public CountingNumber {
+class NumberDrawer : public core::CountingNumber {
 public:
     int GetNumber() const override { return m_curNumber; }
     void SetNumberRapid(int number) override;

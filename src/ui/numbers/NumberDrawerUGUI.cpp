@@ -53,11 +53,4 @@ void NumberDrawerUGUI::Start() {
     CheckImages();
 }
 
-int NumberDrawerUGUI::FirstOffset(int count) const {
-    if (Align == NumberAlign::Left)
-        return NumberInterval / 2;
-    const int span = NumberInterval * (1 - count);
-    return Align == NumberAlign::Center ? span / 2 : span - NumberInterval / 2;
-}
-
 } // namespace ui

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/numbers/CountingNumber.h"
+#include "core/scene/CountingNumber.h"
 #include "ui/numbers/DigitAtlas.h"
 
 namespace ui {
 
 // Shows a whole number with the images below its object, one for each digit. The sprites are named prefix + digit,
 // and prefix + "-".
-class NumberDrawerUGUI : public CountingNumber {
+class NumberDrawerUGUI : public core::CountingNumber {
 public:
     ~NumberDrawerUGUI() override;
 
@@ -23,7 +23,6 @@ public:
 
 private:
     void Start() override;
-    int FirstOffset(int count) const;
 
     int m_number = -9999;
     std::vector<engine::Handle<engine::Image>> m_numbers;

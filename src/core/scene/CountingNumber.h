@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Enum.h"
 
-namespace ui {
+namespace core {
 
 NAMED_ENUM(NumberAlign, Left, Right, Center);
 
@@ -24,6 +24,8 @@ public:
 protected:
     void StartCount(int target, float duration);
     virtual void OnCountFinished() {}
+    // The x of the first of so many digits.
+    int FirstOffset(int count) const;
 
 private:
     void Update() override;
@@ -36,4 +38,4 @@ private:
     float m_lastChangeTime = 0;
 };
 
-} // namespace ui
+} // namespace core

@@ -1,10 +1,10 @@
-#include "ui/numbers/CountingNumber.h"
+#include "core/scene/CountingNumber.h"
 
 #include "engine/platform/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/util/Numbers.h"
 
-namespace ui {
+namespace core {
 
 using namespace engine;
 
@@ -29,6 +29,13 @@ void CountingNumber::StartCount(int target, float duration) {
     SetTicking(true);
 }
 
+int CountingNumber::FirstOffset(int count) const {
+    if (Align == NumberAlign::Left)
+        return NumberInterval / 2;
+    const int span = NumberInterval * (1 - count);
+    return Align == NumberAlign::Center ? span / 2 : span - NumberInterval / 2;
+}
+
 void CountingNumber::Update() {
     if (!IsCounting()) {
         SetTicking(false);
@@ -49,4 +56,4 @@ void CountingNumber::Update() {
     }
 }
 
-} // namespace ui
+} // namespace core
