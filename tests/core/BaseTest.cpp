@@ -10,6 +10,7 @@
 #include "core/config/GameEnviroment.h"
 #include "engine/storage/Preferences.h"
 #include "engine/util/Numbers.h"
+
 #include <future>
 #include <thread>
 

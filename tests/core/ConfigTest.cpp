@@ -54,7 +54,8 @@ TEST_F(ConfigTest, MissingKeysAreZeroAndAreasKeepTheirOrder) {
 }
 
 TEST_F(ConfigTest, ABrokenDownloadFallsBackToTheBuiltInFile) {
-    for (const std::string& broken : {std::string(), GameConfigWith("HoneyCreatorArea 1"), GameConfigWith("EatTime x")}) {
+    for (const std::string& broken :
+         {std::string(), GameConfigWith("HoneyCreatorArea 1"), GameConfigWith("EatTime x")}) {
         Relaunch();
         above->downloaded = {{"GameConfig", broken}, {"Items", "1 Short"}, {"ItemPacks", "1 a 5 gold:1\n2 b 5 gold"}};
         EXPECT_EQ(CapsConfig::Create().EatTime, 0.4f);

@@ -66,8 +66,8 @@ DeviceInfo::PerformanceLevel Probe() {
 
 TEST_F(DeviceTest, AnAdrenoIsRatedByItsModel) {
     const std::pair<int, DeviceInfo::PerformanceLevel> cases[] = {
-        {740, High},    {702, Low},    {640, High}, {618, Medium},  {605, Low}, {530, High},   {512, Medium}, {508, Low},
-        {506, VeryLow}, {430, Medium}, {420, Low},  {405, VeryLow}, {330, Low}, {320, VeryLow}};
+        {740, High}, {702, Low},     {640, High},   {618, Medium}, {605, Low},     {530, High}, {512, Medium},
+        {508, Low},  {506, VeryLow}, {430, Medium}, {420, Low},    {405, VeryLow}, {330, Low},  {320, VeryLow}};
     for (const auto& [model, level] : cases) {
         Host::Device().graphicsName = fmt::format("Adreno (TM) {}", model);
         EXPECT_EQ(Probe(), level) << model;
@@ -85,18 +85,17 @@ TEST_F(DeviceTest, OtherDevicesAreRatedByTheirHardware) {
         DeviceInfo::PerformanceLevel level;
     };
     const Case cases[] = {
-        {"Software", "", 8000, 2, 0, 600, High},
-        {"GeForce", "", 1749, 8, 3000, 1080, VeryLow},
-        {"Mali", "", 3000, 8, 2000, 1080, Medium},
-        {"Mali", "", 3000, 8, 2000, 720, Low},
-        {"Mali", "", 3000, 8, 1400, 1080, VeryLow},
-        {"Mali", "Samsung", 4096, 8, 2300, 1080, High},
-        {"Mali", "Samsung", 4096, 6, 2300, 1080, Medium},
-        {"Mali", "HONOR", 4096, 8, 2300, 720, High},
+        {"Software", "", 8000, 2, 0, 600, High},          {"GeForce", "", 1749, 8, 3000, 1080, VeryLow},
+        {"Mali", "", 3000, 8, 2000, 1080, Medium},        {"Mali", "", 3000, 8, 2000, 720, Low},
+        {"Mali", "", 3000, 8, 1400, 1080, VeryLow},       {"Mali", "Samsung", 4096, 8, 2300, 1080, High},
+        {"Mali", "Samsung", 4096, 6, 2300, 1080, Medium}, {"Mali", "HONOR", 4096, 8, 2300, 720, High},
     };
     for (const Case& device : cases) {
-        Host::Device() = {.brand = device.brand, .graphicsName = device.graphics, .memoryMegabytes = device.megabytes,
-                          .processorCount = device.cores, .processorMegahertz = device.megahertz};
+        Host::Device() = {.brand = device.brand,
+                          .graphicsName = device.graphics,
+                          .memoryMegabytes = device.megabytes,
+                          .processorCount = device.cores,
+                          .processorMegahertz = device.megahertz};
         Screen::SetPixels({1920, device.height});
         EXPECT_EQ(Probe(), device.level) << &device - cases;
     }

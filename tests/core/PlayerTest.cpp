@@ -23,8 +23,8 @@ TEST_F(RewardsTest, TextsAreReadEntryByEntry) {
     EXPECT_THAT(Rewards("GOLD:50,item:14-2-3600, item:1-1,item:3,,what:1,petpoint:5,gift:2").Items,
                 ElementsAre(Reward{GameRewardType::Gold, 50},
                             Reward{GameRewardType::Item, 2, Item_InfiniteHeart60Min, 3600},
-                            Reward{GameRewardType::Item, 0, ItemPreGame_PlusStep},
-                            Reward{GameRewardType::PetPoint, 5}, Reward{GameRewardType::Gift, 2}));
+                            Reward{GameRewardType::Item, 0, ItemPreGame_PlusStep}, Reward{GameRewardType::PetPoint, 5},
+                            Reward{GameRewardType::Gift, 2}));
     for (const char* bad : {"gold", "gold:", "gold:1.5", "item:x-1", "item:5-"})
         EXPECT_THROW(Rewards(bad), FormatError) << bad;
 
@@ -44,8 +44,8 @@ TEST_F(RewardsTest, KindredItemsShareAnIcon) {
     for (const Reward& reward : Rewards("gold:1,item:28,item:10,item:31,item:32,item:37,item:5,item:4,gift:1").Items)
         icons.push_back(reward.Icon());
     EXPECT_THAT(icons, ElementsAre("Item_Coin", "Item_InfiniteHeart", "Item_Heart", "ItemPreGame_AddEatColor_Time",
-                                   "ItemPreGame_AddBomb_Time", "ItemPreGame_MaxColorToPlane_Time",
-                                   "ItemInGame_Hammer", "4", ""));
+                                   "ItemPreGame_AddBomb_Time", "ItemPreGame_MaxColorToPlane_Time", "ItemInGame_Hammer",
+                                   "4", ""));
 }
 
 class PlayerTest : public CoreTest {

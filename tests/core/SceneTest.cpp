@@ -98,7 +98,10 @@ TEST_F(SceneHelpersTest, AClipIsPosedAtAFrame) {
 TEST_F(SceneHelpersTest, ADelayedClipCallsBackUnlessASecondCallCancelsIt) {
     const Handle<ClipPlayer> player = SlidingObject();
     int calls = 0;
-    const auto play = [&] { AppExtensions::PlayWitchCallback(player, "Slide", [&calls] { ++calls; }, 0.5f); };
+    const auto play = [&] {
+        AppExtensions::PlayWitchCallback(
+            player, "Slide", [&calls] { ++calls; }, 0.5f);
+    };
     play();
     RunSeconds(1.4f);
     EXPECT_EQ(calls, 0);

@@ -11,6 +11,7 @@
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
 #include "engine/util/Numbers.h"
+
 #include <nlohmann/json.hpp>
 
 namespace core {
@@ -187,7 +188,7 @@ TEST_F(TextTest, NumbersConvert) {
     EXPECT_THROW(TypeExtend::ToInt(Json()), FormatError);
     EXPECT_FALSE(TypeExtend::Has(Json{{"a", nullptr}}, "a"));
 
-    const std::pair<int, const char*> numerals[] = {{7, "七"},     {10, "十"},        {13, "十三"},       {20, "二十"},
+    const std::pair<int, const char*> numerals[] = {{7, "七"},     {10, "十"},        {13, "十三"},      {20, "二十"},
                                                     {100, "一百"}, {105, "一百零五"}, {110, "一百一十"}, {1000, ""}};
     for (const auto& [number, numeral] : numerals)
         EXPECT_EQ(StringHelper::GetChineseNumber(number), numeral);

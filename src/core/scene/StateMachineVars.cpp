@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/StateBehaviour.h"
 
 namespace core {

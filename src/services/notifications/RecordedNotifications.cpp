@@ -39,8 +39,11 @@ void RecordedNotifications::Register(const std::string& id, const std::string& /
 
     Json list = Json::array();
     for (const Notification& entry : scheduled) {
-        list.push_back({{"id", entry.id}, {"title", entry.title}, {"content", entry.content},
-                        {"due", entry.due.ToIso8601()}, {"repeats", entry.repeats}});
+        list.push_back({{"id", entry.id},
+                        {"title", entry.title},
+                        {"content", entry.content},
+                        {"due", entry.due.ToIso8601()},
+                        {"repeats", entry.repeats}});
     }
     WriteFile(File(), list.dump(2));
 }
