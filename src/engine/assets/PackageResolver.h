@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Bundle;
-
 // The running game's resolver. The package's catalogue says where each asset is stored, so a name is found whether
 // its asset is built in, in a bundle or in a loose file, and whether or not the game has loaded that bundle. A copy
 // that the game has opened, which may be a downloaded one, goes before the package's. A sprite is named "Atlas/Sprite".
@@ -24,6 +22,10 @@ public:
     static std::shared_ptr<T> TryFind(std::string_view name) {
         return std::dynamic_pointer_cast<T>(TryFind(T::Kind, name));
     }
+
+    // Finds "Atlas/Sprite", or a whole texture, through a look-up of stored assets. The sprite keeps its atlas loaded.
+    using StoredLookup = std::function<std::shared_ptr<Asset>(std::string_view kind, std::string_view name)>;
+    static std::shared_ptr<Asset> FindSprite(std::string_view name, const StoredLookup& findStored);
 };
 
 } // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/assets/LoadedAssets.h"
+#include "engine/util/Strings.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Bundle> Adopt(std::unique_ptr<const BundleFile> file) {
+    if (!file)
+        return nullptr;
+    auto bundle = std::make_shared<Bundle>(std::move(file));
+    LoadedAssets::Instance().Opened(bundle);
+    return bundle;
+}
+
+bool HasFileName(std::string_view path, std::string_view name) {
+    const std::string_view fileName = path.substr(path.rfind('/') + 1);
+    return fileName == name || fileName.substr(0, fileName.rfind('.')) == name;
+}
+
+} // namespace
+
+Bundle::Bundle(std::unique_ptr<const BundleFile> file) : m_file(std::move(file)) {}
+
+Bundle::~Bundle() = default;
+
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
+    return Adopt(BundleFile::Map(file));
+}
+
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
+    return Adopt(BundleFile::FromBytes(std::move(bytes)));
+}
+
+std::shared_ptr<AsyncLoad<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
+    return AsyncLoads::Start<Bundle>([file = std::move(file)] { return Open(file); });
+}
+
+std::vector<std::string> Bundle::AssetPaths() const {
+    std::vector<std::string> paths;
+    if (m_file) {
+        for (const BundleEntry& entry : m_file->Entries())
+            paths.emplace_back(entry.path);
+    }
+    return paths;
+}
+
+std::shared_ptr<Asset> Bundle::Load(std::string_view name, std::string_view kind, AssetTypes::Decoder decode) {
+    const BundleEntry* entry = Find(name, kind);
+    return entry ? LoadedAssets::Instance().Get(*entry, decode) : nullptr;
+}
+
+bool Bundle::Has(std::string_view path) const {
+    return m_file && m_file->Has(path);
+}
+
+void Bundle::Unload() {
+    if (!m_file)
+        return;
+    for (const BundleEntry& entry : m_file->Entries())
+        LoadedAssets::Instance().Release(entry);
+    LoadedAssets::Instance().Unloaded();
+    m_file.reset();
+}
+
+const BundleEntry* Bundle::Find(std::string_view name, std::string_view kind) const {
+    if (!m_file)
+        return nullptr;
+    const std::string lower = ToLower(name);
+    if (m_file->Has(lower))
+        return m_file->Find(lower, kind);
+    for (const BundleEntry& entry : m_file->Entries()) {
+        if (entry.kind == kind && HasFileName(entry.path, lower))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace engine

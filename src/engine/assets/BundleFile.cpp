@@ -1,0 +1,157 @@
+#include "engine/assets/BundleFile.h"
+
+#include "engine/util/Numbers.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view Magic = "QBN1";
+constexpr size_t NumberSize = 4;
+constexpr size_t HeaderSize = Magic.size() + 3 * NumberSize;
+
+uint32_t Checksum(std::string_view bytes) {
+    return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+void PutNumber(std::string& out, size_t number) {
+    if (number > UINT32_MAX)
+        throw std::length_error("a bundle cannot exceed 4 GB");
+    for (size_t i = 0; i < NumberSize; ++i)
+        out += static_cast<char>(number >> (8 * i));
+}
+
+void PutText(std::string& out, std::string_view text) {
+    PutNumber(out, text.size());
+    out += text;
+}
+
+std::string_view Slice(std::string_view bytes, size_t offset, size_t length) {
+    if (offset > bytes.size() || length > bytes.size() - offset)
+        throw FormatError("the bundle is cut short");
+    return bytes.substr(offset, length);
+}
+
+struct Reader {
+    std::string_view rest;
+
+    std::string_view Take(size_t length) {
+        const std::string_view taken = Slice(rest, 0, length);
+        rest.remove_prefix(length);
+        return taken;
+    }
+
+    uint32_t Number() {
+        const std::string_view bytes = Take(NumberSize);
+        uint32_t number = 0;
+        for (size_t i = 0; i < NumberSize; ++i)
+            number |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+        return number;
+    }
+
+    std::string_view Text() { return Take(Number()); }
+};
+
+std::vector<BundleEntry> ReadIndex(std::string_view bytes) {
+    Reader file{bytes};
+    if (file.Take(Magic.size()) != Magic || file.Number() != bytes.size())
+        throw FormatError("not a whole bundle");
+    const uint32_t indexSize = file.Number();
+    const uint32_t indexChecksum = file.Number();
+    Reader index{file.Take(indexSize)};
+    if (Checksum(index.rest) != indexChecksum)
+        throw FormatError("the bundle's index is damaged");
+
+    std::vector<BundleEntry> entries;
+    while (!index.rest.empty()) {
+        BundleEntry& entry = entries.emplace_back();
+        entry.path = index.Text();
+        entry.name = index.Text();
+        entry.kind = index.Text();
+        const uint32_t offset = index.Number();
+        entry.bytes = Slice(file.rest, offset, index.Number());
+        entry.checksum = index.Number();
+    }
+    return entries;
+}
+
+} // namespace
+
+bool BundleEntry::IsIntact() const {
+    return Checksum(bytes) == checksum;
+}
+
+std::unique_ptr<const BundleFile> BundleFile::Map(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    const size_t size = fstat(descriptor, &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+    void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (address == MAP_FAILED)
+        return nullptr;
+    std::shared_ptr<void> mapping(address, [size](void* mapped) { munmap(mapped, size); });
+    return Parse(std::move(mapping), {static_cast<const char*>(address), size});
+}
+
+std::unique_ptr<const BundleFile> BundleFile::FromBytes(std::string bytes) {
+    const auto storage = std::make_shared<const std::string>(std::move(bytes));
+    return Parse(storage, *storage);
+}
+
+std::unique_ptr<const BundleFile> BundleFile::Parse(std::shared_ptr<const void> storage, std::string_view bytes) {
+    auto file = std::make_unique<BundleFile>();
+    try {
+        file->m_entries = ReadIndex(bytes);
+    } catch (const FormatError&) {
+        return nullptr;
+    }
+    file->m_storage = std::move(storage);
+    file->m_byPath.reserve(file->m_entries.size());
+    for (size_t i = 0; i < file->m_entries.size(); ++i)
+        file->m_byPath.emplace(file->m_entries[i].path, i);
+    return file;
+}
+
+std::string BundleFile::Encode(std::span<const BundleEntry> entries) {
+    std::string index;
+    std::string data;
+    std::string_view previous;
+    for (const BundleEntry& entry : entries) {
+        // A second name for the same bytes follows the first.
+        if (entry.bytes != previous)
+            data += entry.bytes;
+        previous = entry.bytes;
+        PutText(index, entry.path);
+        PutText(index, entry.name);
+        PutText(index, entry.kind);
+        PutNumber(index, data.size() - entry.bytes.size());
+        PutNumber(index, entry.bytes.size());
+        PutNumber(index, Checksum(entry.bytes));
+    }
+
+    std::string file(Magic);
+    PutNumber(file, HeaderSize + index.size() + data.size());
+    PutNumber(file, index.size());
+    PutNumber(file, Checksum(index));
+    file += index;
+    file += data;
+    return file;
+}
+
+const BundleEntry* BundleFile::Find(std::string_view path, std::string_view kind) const {
+    for (auto [it, end] = m_byPath.equal_range(path); it != end; ++it) {
+        if (m_entries[it->second].kind == kind)
+            return &m_entries[it->second];
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct BundleEntry {
+    std::string_view path;
+    std::string_view name;
+    std::string_view kind;
+    std::string_view bytes;
+    // The CRC-32 that the bytes had when they were packed.
+    uint32_t checksum = 0;
+
+    bool IsIntact() const;
+};
+
+// The archive behind a bundle. A file is mapped rather than read, so opening one costs only its index. Numbers are
+// 32-bit and little-endian, and a text is its length and its bytes:
+//
+//     "QBN1", the file's length, the index's length, the index's CRC-32
+//     the index, for each entry: path, name, kind, offset in the data, length, CRC-32
+//     the data, which entries may share
+class BundleFile {
+public:
+    // Both give null for anything but a whole archive.
+    static std::unique_ptr<const BundleFile> Map(const std::filesystem::path& file);
+    static std::unique_ptr<const BundleFile> FromBytes(std::string bytes);
+
+    // Works out the checksums itself.
+    static std::string Encode(std::span<const BundleEntry> entries);
+
+    std::span<const BundleEntry> Entries() const { return m_entries; }
+    bool Has(std::string_view path) const { return m_byPath.contains(path); }
+    const BundleEntry* Find(std::string_view path, std::string_view kind) const;
+
+private:
+    static std::unique_ptr<const BundleFile> Parse(std::shared_ptr<const void> storage, std::string_view bytes);
+
+    std::shared_ptr<const void> m_storage;
+    std::vector<BundleEntry> m_entries;
+    std::unordered_multimap<std::string_view, size_t> m_byPath;
+};
+
+} // namespace engine

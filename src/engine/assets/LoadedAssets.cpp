@@ -1,0 +1,89 @@
+#include "engine/assets/LoadedAssets.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/platform/Host.h"
+#include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Singletons.h"
+
+namespace engine {
+
+namespace {
+
+std::string KeyOf(const BundleEntry& entry) {
+    return fmt::format("{}/{}/{}/{}", entry.kind, entry.name, entry.bytes.size(), entry.checksum);
+}
+
+std::shared_ptr<Asset> Decode(const BundleEntry& entry, AssetTypes::Decoder decode) {
+    try {
+        if (!entry.IsIntact())
+            throw FormatError("its checksum is wrong");
+        std::shared_ptr<Asset> asset = decode({std::string(entry.name), std::string(entry.bytes)});
+        Require(asset).SetName(std::string(entry.name));
+        return asset;
+    } catch (const std::exception& error) {
+        Log::Error("The asset {} is damaged: {}", entry.path, error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+LoadedAssets& LoadedAssets::Instance() {
+    return Singletons::Get<LoadedAssets>();
+}
+
+std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::Decoder decode) {
+    const std::string key = KeyOf(entry);
+    std::shared_ptr<Asset> asset = m_assets[key].known.lock();
+    if (!asset)
+        asset = Decode(entry, decode);
+    m_assets[key] = {asset, asset};
+    return asset;
+}
+
+void LoadedAssets::Release(const BundleEntry& entry) {
+    if (const auto found = m_assets.find(KeyOf(entry)); found != m_assets.end())
+        found->second.held.reset();
+}
+
+void LoadedAssets::Release(const Asset& asset) {
+    const Asset* released = &asset;
+    for (auto& [key, slot] : m_assets) {
+        if (slot.held.get() == released)
+            slot.held.reset();
+    }
+}
+
+void LoadedAssets::ReleaseUnused() {
+    for (auto& [key, slot] : m_assets)
+        slot.held.reset();
+    std::erase_if(m_assets, [](const auto& entry) { return entry.second.known.expired(); });
+    for (auto& [key, slot] : m_assets)
+        slot.held = slot.known.lock();
+}
+
+void LoadedAssets::Opened(const std::shared_ptr<Bundle>& bundle) {
+    std::erase_if(m_opened, [](const std::weak_ptr<Bundle>& opened) { return opened.expired(); });
+    m_opened.push_back(bundle);
+    ++m_revision;
+}
+
+std::shared_ptr<Bundle> LoadedAssets::OpenBundleWith(std::string_view path) const {
+    for (auto it = m_opened.rbegin(); it != m_opened.rend(); ++it) {
+        if (std::shared_ptr<Bundle> bundle = it->lock(); bundle && bundle->Has(path))
+            return bundle;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Bundle> LoadedAssets::PackageBundle(const std::string& file) {
+    const auto [slot, added] = m_packageBundles.try_emplace(file);
+    if (added) {
+        if (auto archive = BundleFile::Map(Host::PackageFolder() / file))
+            slot->second = std::make_shared<Bundle>(std::move(archive));
+    }
+    return slot->second;
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/BundleFile.h"
+
+namespace engine {
+
+class Bundle;
+
+// What has been opened and decoded, for the other classes of this folder. Assets are known by their content, so two
+// copies of a bundle share them.
+class LoadedAssets {
+public:
+    static LoadedAssets& Instance();
+
+    // Null, and logged, when the entry is damaged.
+    std::shared_ptr<Asset> Get(const BundleEntry& entry, AssetTypes::Decoder decode);
+    void Release(const BundleEntry& entry);
+    void Release(const Asset& asset);
+    void ReleaseUnused();
+
+    void Opened(const std::shared_ptr<Bundle>& bundle);
+    // The one opened last, of those that have the path.
+    std::shared_ptr<Bundle> OpenBundleWith(std::string_view path) const;
+    // Changes whenever a bundle is opened or unloaded.
+    int Revision() const { return m_revision; }
+    void Unloaded() { ++m_revision; }
+
+    // A bundle of the package that the engine opens for itself, and keeps open. Null when it cannot.
+    std::shared_ptr<Bundle> PackageBundle(const std::string& file);
+
+private:
+    struct Slot {
+        std::shared_ptr<Asset> held;
+        // Finds a released asset again for as long as someone else holds it.
+        std::weak_ptr<Asset> known;
+    };
+
+    std::unordered_map<std::string, Slot> m_assets;
+    std::vector<std::weak_ptr<Bundle>> m_opened;
+    std::unordered_map<std::string, std::shared_ptr<Bundle>> m_packageBundles;
+    int m_revision = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/LoadedAssets.h"
+#include "engine/scene/Template.h"
+#include "engine/util/Strings.h"
+
+namespace engine {
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, std::string_view kind, AssetTypes::Decoder decode) {
+    const std::shared_ptr<Bundle> bundle = LoadedAssets::Instance().PackageBundle(std::string(FileName));
+    const std::string lower = ToLower(path);
+    return bundle && bundle->Has(lower) ? bundle->Load(lower, kind, decode) : nullptr;
+}
+
+std::shared_ptr<Template> Resources::FindScene(std::string_view name) {
+    return Load<Template>(std::string(SceneFolder).append(name));
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto operation = std::make_shared<AsyncOperation>();
+    AsyncLoads::Queue(operation, [] { LoadedAssets::Instance().ReleaseUnused(); });
+    return operation;
+}
+
+void Resources::UnloadAsset(const Asset& asset) {
+    LoadedAssets::Instance().Release(asset);
+}
+
+} // namespace engine
