@@ -9,5 +9,6 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     freetype2 raqm harfbuzz libunibreak fontconfig
     sqlite3 libcurl zlib libzip libcrypto fmt)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth sndfile)
+pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth sndfile ogg)
 find_library(JSONNET_LIBRARY jsonnet REQUIRED)
+find_file(QUESSEL_SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)

@@ -21,11 +21,16 @@ struct Form {
 
 Form FormOf(const std::string& form) {
     static const std::map<std::string, Form> forms = {
-        {"template", {"template", {".prefab"}}}, {"scene", {"template", {".prefab"}}},
-        {"model", {"template", {".fbx"}}},       {"atlas", {"atlas", {".spriteatlas"}}},
-        {"texture", {"texture", {".png"}}},      {"clip", {"clip", {".anim"}}},
-        {"sound", {"sound", {".ogg"}}},          {"music", {"sound", {".ogg"}}},
-        {"txt", {"text", {".txt"}}},             {"json", {"text", {".json", ".txt"}}},
+        {"template", {"template", {".prefab"}}},
+        {"scene", {"template", {".prefab"}}},
+        {"model", {"template", {".fbx"}}},
+        {"atlas", {"atlas", {".spriteatlas"}}},
+        {"texture", {"texture", {".png"}}},
+        {"clip", {"clip", {".anim"}}},
+        {"sound", {"sound", {".ogg"}}},
+        {"music", {"sound", {".ogg"}}},
+        {"txt", {"text", {".txt"}}},
+        {"json", {"text", {".json", ".txt"}}},
         {"bytes", {"text", {".bytes"}}},
     };
     if (forms.contains(form))

@@ -15,7 +15,7 @@ constexpr const char* SharedCacheVariable = "QUESSEL_PACK_CACHE";
 constexpr int MostJobsWithSharedCache = 3;
 
 struct Options {
-    std::string assets = QUESSEL_ASSETS_DIR;
+    std::string assets = "assets";
     std::string output;
     std::string cache;
     int jobs = 1;

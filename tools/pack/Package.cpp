@@ -110,7 +110,8 @@ private:
             m_output.Write(path, bytes);
             const std::string line = fmt::format("{0},{1},{1}\n", path, ToUpper(Md5Hex(bytes)));
             lists["static_files"] += line;
-            if (const auto group = lists.find("group/" + Split(items.front()->folder, '/').at(1)); group != lists.end()) {
+            if (const auto group = lists.find("group/" + Split(items.front()->folder, '/').at(1));
+                group != lists.end()) {
                 group->second += line;
                 lists["all_files"] += line;
                 lists["unpack_files"] += line;
@@ -124,7 +125,8 @@ private:
     void WriteUpgrade() {
         const Json& upgrade = m_delivery.at("upgrade");
         m_output.Write(std::string(ServerUpgrades) + "upgrade_config.json", upgrade.dump(2) + "\n");
-        const std::string folder = fmt::format("{}version_{}/", ServerUpgrades, upgrade.at("upgradeVersion").get<int>());
+        const std::string folder =
+            fmt::format("{}version_{}/", ServerUpgrades, upgrade.at("upgradeVersion").get<int>());
         const std::string manifest(BundleManifest::FileName);
         m_output.Link(folder + manifest, manifest);
         for (const char* list : {"upgradeBundles", "forceBundles"}) {
@@ -147,7 +149,8 @@ private:
         }
         for (const auto& [name, hash] : m_manifest.hashes)
             groups[FolderOf(name)].push_back(name);
-        return {{"Version", 1}, {"m_BundleGroupInfo", parts}, {"m_BundleGroups", groups}, {"m_BundleInfos", m_bundleInfos}};
+        return {
+            {"Version", 1}, {"m_BundleGroupInfo", parts}, {"m_BundleGroups", groups}, {"m_BundleInfos", m_bundleInfos}};
     }
 
     std::string Catalogue(const Names& names) const {

@@ -32,6 +32,8 @@ public:
         void Describe(engine::Fields& fields);
     };
 
+    ~AssetBundleAtlasRef() override;
+
     void Describe(engine::Fields& fields) override;
 
     // These two do nothing unless the state is NotLoad.
@@ -63,9 +65,10 @@ private:
     struct AsyncRun;
 
     static void LoadNext(const std::shared_ptr<AsyncRun>& run);
-    void SetSpriteAsyncLoadFinished(const AsyncRun& run);
+    void SetSpriteAsyncLoadFinished(const Atlases& atlases);
     void SetSprite(const Atlases& atlases);
     void UnloadAtlasDelinkRef();
+    void ReleaseAtlases();
 
     std::vector<std::string> m_loadedAtlasPath;
     LoadState m_loadState = LoadState::NotLoad;

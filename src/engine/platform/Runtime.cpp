@@ -1,5 +1,7 @@
 #include "engine/platform/Runtime.h"
 
+#include "engine/assets/AsyncLoad.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
@@ -66,6 +68,7 @@ void Runtime::Open(const RuntimeOptions& options) {
     for (const std::string& assignment : options.settings)
         Settings::Assign(assignment);
     Preferences::Open(Host::ProfileFolder());
+    AssetResolver::SetCurrent(std::make_shared<PackageResolver>());
 
     if (options.clock)
         WallClock::SetVirtual(*options.clock, options.zoneOffset);
@@ -138,6 +141,7 @@ void Runtime::Frame(double seconds) {
     Gestures::Instance().Dispatch();
     HttpClient::Dispatch();
     WebRequest::DispatchFileReads();
+    AsyncLoads::Dispatch();
 
     Scene::Run(Tick::Update);
     Routines::Resume(Wait::Phase::Update);

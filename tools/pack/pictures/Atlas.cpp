@@ -58,9 +58,8 @@ public:
     }
 
     std::string Build() {
-        m_context.jobs.ForEach(m_slots.size(), [this](size_t i) {
-            Try(m_slots[i].source, m_slots[i].name, [&] { Render(m_slots[i]); });
-        });
+        m_context.jobs.ForEach(
+            m_slots.size(), [this](size_t i) { Try(m_slots[i].source, m_slots[i].name, [&] { Render(m_slots[i]); }); });
         std::erase_if(m_slots, [](const Slot& slot) { return slot.size.x == 0; });
 
         std::vector<std::string> pages(static_cast<size_t>(Arrange()));

@@ -59,7 +59,8 @@ std::vector<Cell> LayOut(std::span<const std::shared_ptr<Sprite>> sprites, float
     for (const std::shared_ptr<Sprite>& sprite : sprites) {
         const float zoom = std::min(1.0f, largest / std::max(sprite->Size().x, sprite->Size().y));
         const Vec2 size = sprite->Size() * zoom;
-        const Vec2 room = glm::ceil(Vec2(std::max(size.x, CaptionWidth(ruler.Pen(), *sprite)), size.y + 2 * LineHeight));
+        const Vec2 room =
+            glm::ceil(Vec2(std::max(size.x, CaptionWidth(ruler.Pen(), *sprite)), size.y + 2 * LineHeight));
         if (cursor.x > Margin && cursor.x + room.x + Margin > SheetWidth)
             cursor = {Margin, extent.y};
         cells.push_back({sprite.get(), zoom, Rect::FromCorners(cursor, cursor + size)});

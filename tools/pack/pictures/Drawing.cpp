@@ -29,7 +29,8 @@ public:
         if (HasText(markup, "<feDropShadow"))
             throw std::runtime_error("feDropShadow is not drawn: use blur, offset and merge");
         GError* error = nullptr;
-        m_handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error));
+        m_handle.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error));
         if (!m_handle)
             Throw(error);
         if (Id() && !rsvg_handle_has_sub(m_handle.get(), Id()))

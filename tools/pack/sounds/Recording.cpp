@@ -99,7 +99,8 @@ void ClearSerialNumber(std::string& file) {
     auto* next = reinterpret_cast<unsigned char*>(file.data());
     for (const unsigned char* end = next + file.size(); next < end;) {
         const long headerSize = FixedHeaderSize + next[FixedHeaderSize - 1];
-        ogg_page page{next, headerSize, next + headerSize, std::accumulate(next + FixedHeaderSize, next + headerSize, 0)};
+        ogg_page page{next, headerSize, next + headerSize,
+                      std::accumulate(next + FixedHeaderSize, next + headerSize, 0)};
         std::fill_n(next + SerialOffset, SerialSize, 0);
         ogg_page_checksum_set(&page);
         next = page.body + page.body_len;

@@ -19,12 +19,12 @@ constexpr int MostRepeats = 512;
 constexpr double LongestSeconds = 600;
 
 constexpr std::pair<std::string_view, int> Drums[] = {
-    {"kick", 36},     {"rim", 37},       {"snare", 38},        {"clap", 39},       {"hat", 42},      {"pedal", 44},
-    {"lowtom", 45},   {"openhat", 46},   {"midtom", 47},       {"crash", 49},      {"hightom", 50},  {"ride", 51},
-    {"china", 52},    {"bell", 53},      {"tambourine", 54},   {"splash", 55},     {"cowbell", 56},  {"vibraslap", 58},
-    {"bongo", 60},    {"lowbongo", 61},  {"conga", 63},        {"lowconga", 64},   {"timbale", 65},  {"agogo", 67},
-    {"cabasa", 69},   {"shaker", 70},    {"whistle", 71},      {"guiro", 74},      {"claves", 75},   {"woodblock", 76},
-    {"cuica", 78},    {"triangle", 81},  {"lowwoodblock", 77},
+    {"kick", 36},   {"rim", 37},      {"snare", 38},        {"clap", 39},     {"hat", 42},     {"pedal", 44},
+    {"lowtom", 45}, {"openhat", 46},  {"midtom", 47},       {"crash", 49},    {"hightom", 50}, {"ride", 51},
+    {"china", 52},  {"bell", 53},     {"tambourine", 54},   {"splash", 55},   {"cowbell", 56}, {"vibraslap", 58},
+    {"bongo", 60},  {"lowbongo", 61}, {"conga", 63},        {"lowconga", 64}, {"timbale", 65}, {"agogo", 67},
+    {"cabasa", 69}, {"shaker", 70},   {"whistle", 71},      {"guiro", 74},    {"claves", 75},  {"woodblock", 76},
+    {"cuica", 78},  {"triangle", 81}, {"lowwoodblock", 77},
 };
 
 int InMidiRange(int value) {

@@ -16,7 +16,7 @@ namespace {
 
 // English comes first: the game falls back on the table's first column.
 constexpr std::array<std::string_view, 13> Languages = {
-    "English", "Chinese", "German",   "French", "Portuguese", "Spanish",   "Russian", "ChineseTraditional",
+    "English", "Chinese", "German",   "French", "Portuguese", "Spanish", "Russian", "ChineseTraditional",
     "Italian", "Korean",  "Japanese", "Arabic", "Indonesian"};
 
 constexpr std::string_view TextFolder = "text";
@@ -143,7 +143,8 @@ std::set<std::string> EnglishKeys(const Tables& tables, Faults& faults) {
     std::set<std::string> keys;
     for (const auto& [name, table] : tables) {
         for (const auto& [key, row] : table) {
-            const auto first = std::find_if(row.begin(), row.end(), [](const Text& text) { return !text.value.empty(); });
+            const auto first =
+                std::find_if(row.begin(), row.end(), [](const Text& text) { return !text.value.empty(); });
             if (first == row.begin())
                 keys.insert(key);
             else

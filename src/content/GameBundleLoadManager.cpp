@@ -1,0 +1,320 @@
+#include "content/GameBundleLoadManager.h"
+
+#include "content/Ports.h"
+#include "content/bundles/BundleQueues.h"
+#include "content/bundles/BundleStructure.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/config/GameEnviroment.h"
+#include "core/player/LocalUser.h"
+
+namespace content {
+
+using namespace engine;
+using namespace core;
+using State = BundleRequest::State;
+
+namespace {
+
+constexpr std::string_view LogTag = "GameBundleLoadManager";
+constexpr int RegionalTag = -1;
+
+constexpr const char* SilentStartTag = "SilentDownloadFlag_Start";
+constexpr const char* SilentFinishTag = "SilentDownloadFlag_Finish";
+constexpr const char* LoginDownloadTag = "NewBundle_LoginDownloadStart";
+constexpr const char* MapDownloadTag = "NewBundle_MapDownloadStart";
+constexpr const char* UpdateDownloadTag = "NewBundle_UpdateDownloadStart";
+
+struct StageLock {
+    int part;
+    int chapter;
+};
+
+constexpr StageLock StageLocks[] = {{3, 3}, {4, 8}};
+
+// Each is true when it changed something.
+bool RaiseTag(const std::string& tag) {
+    const bool isNew = !GameBundleLoadManager::HasAnalyticsTag(tag);
+    GameBundleLoadManager::SetAnalyticsTag(tag);
+    return isNew;
+}
+
+bool LowerTag(const std::string& tag) {
+    const bool wasSet = GameBundleLoadManager::HasAnalyticsTag(tag);
+    GameBundleLoadManager::RemoveAnalyticsTag(tag);
+    return wasSet;
+}
+
+// A request that failed for good would keep every later batch from finishing. True when there was one.
+bool ForgetDead(std::set<std::string>& open, const BundleQueues::Queue& queue) {
+    return std::erase_if(open, [&](const auto& name) { return !BundleQueues::Instance().IsUnderWay(queue, name); }) > 0;
+}
+
+const BundleGroupInfo& InfoOf(int part) {
+    return Require(BundleStructure::Instance().GetBundleGroupInfo(part));
+}
+
+int PartCount() {
+    return BundleStructure::Instance().GetPartCount();
+}
+
+} // namespace
+
+GameBundleLoadManager::GameBundleLoadManager() {
+    GameBundleManager::OnBundleProgressChange().Subscribe(
+        m_lifetime.Bind([this](BundleRequest& request, float progress) {
+            GameBundleManager_OnBundleProgressChange(request, progress);
+        }));
+    GameBundleManager::OnBeforeDownload().Subscribe(m_lifetime.Bind(
+        [this](IBundleRequestState& request, Action action) { GameBundleManager_OnBeforeDownload(request, action); }));
+    GameBundleManager::OnErrorHappen().Subscribe(
+        m_lifetime.Bind([this](IBundleRequestState&, Action action) { GameBundleManager_OnErrorHappen(action); }));
+}
+
+void GameBundleLoadManager::LoadBundle_CN(Action afterLoad) {
+    GameBundleManager::ClearLoadRequest();
+    m_afterLoadBundle_CN = std::move(afterLoad);
+    if (!GameEnviroment::Instance().IsEditorMode && GameBundleManager::HasLoaded(Bundle_CN)) {
+        OnBundleLoaded_CN();
+        return;
+    }
+    GameBundleManager::Bundle(Bundle_CN, false)
+        ->OnComplete(m_lifetime.Bind([this](IBundleRequestState&) { OnBundleLoaded_CN(); }))
+        .SetTag(RegionalTag)
+        .Load();
+}
+
+void GameBundleLoadManager::OnBundleLoaded_CN() {
+    InvokeOnce(m_afterLoadBundle_CN);
+}
+
+void GameBundleLoadManager::LoadBundle_Login(Action afterLoad) {
+    BeginBatch();
+    m_afterLoadBundle_Login = std::move(afterLoad);
+    LoadPart(0);
+    if (m_loads.open.empty())
+        InvokeOnce(m_afterLoadBundle_Login);
+}
+
+void GameBundleLoadManager::LoadBundle(Action afterLoad) {
+    BeginBatch();
+    m_afterLoadBundle = std::move(afterLoad);
+    for (int part = 1; part < PartCount() && IsNeedForceDownload(part); ++part) {
+        LoadPart(part);
+        currentLoadPart = part;
+        m_blocked = true;
+    }
+    if (m_loads.open.empty())
+        InvokeOnce(m_afterLoadBundle);
+}
+
+void GameBundleLoadManager::PreDownload() {
+    ForgetDead(m_downloads.open, BundleQueues::Instance().m_downloadingRequests);
+    for (int part = 1; part < PartCount(); ++part) {
+        if (!IsBackgroundDownload(part))
+            continue;
+        for (const std::string& name : GetBundlesByGroup_Loadable(part))
+            Start(*GameBundleManager::DownloadBundle(name), part);
+        for (const std::string& name : GetBundlesByGroup_Res(part))
+            Start(*GameBundleManager::DownloadBundle(name), part);
+        return;
+    }
+}
+
+void GameBundleLoadManager::UnloadBundle_Login() {
+    for (const char* name : UNLOAD_BUNDLE)
+        GameBundleManager::UnLoad(name);
+}
+
+bool GameBundleLoadManager::IsLockMission(int /*chapter*/) const {
+    for (int part = currentLoadPart + 1; part < PartCount(); ++part) {
+        if (IsNeedForceDownload(part))
+            return true;
+    }
+    return false;
+}
+
+bool GameBundleLoadManager::IsNeedForceDownload(int part) const {
+    return LocalUser::Current().CurStage >= GetForceDownloadStage(part) ||
+           MissionProgress::Get().HasReached(GetForceDownloadChapter(part));
+}
+
+bool GameBundleLoadManager::IsBackgroundDownload(int part) const {
+    return LocalUser::Current().CurStage >= GetSilentDownloadLevel(part) && !IsNeedForceDownload(part);
+}
+
+bool GameBundleLoadManager::IsForceDownloadState(int part) const {
+    return GetForceDownloadStage(part) == LocalUser::Current().CurStage;
+}
+
+bool GameBundleLoadManager::IsDownloading() const {
+    return m_loads.IsFinished() && GameBundleManager::IsRemoteLoading();
+}
+
+void GameBundleLoadManager::CheckStageLock() const {
+    if (IsDownloading())
+        return;
+    const auto lock = std::find_if(std::begin(StageLocks), std::end(StageLocks),
+                                   [this](StageLock candidate) { return IsNeedForceDownload(candidate.part); });
+    MissionProgress::Get().SetStageLimitChapter(lock == std::end(StageLocks) ? MissionProgress::NoChapterLimit
+                                                                             : lock->chapter);
+}
+
+// The regional bundle's tag comes here too, and like part 0 it is due from the start.
+int GameBundleLoadManager::GetForceDownloadStage(int part) const {
+    return part <= 0 ? 0 : InfoOf(part).forceDownloadStage;
+}
+
+int GameBundleLoadManager::GetForceDownloadChapter(int part) const {
+    return part <= 0 ? 0 : InfoOf(part).forceDownloadChapter;
+}
+
+int GameBundleLoadManager::GetSilentDownloadLevel(int part) const {
+    return GameEnviroment::Instance().NoSilentDownload ? GetForceDownloadStage(part) : InfoOf(part).silentDownloadStage;
+}
+
+std::vector<std::string> GameBundleLoadManager::GetBundlesByGroup_Loadable(int part) const {
+    const std::string group = fmt::format("{}{}", BundleStructure::Loadable_part, part);
+    if (const auto* bundles = BundleStructure::Instance().GetBundlesByGroup(group))
+        return *bundles;
+    Debug::LogErrorFormat("BundleStructure里没有分组：loadable_part{}", part);
+    return {};
+}
+
+std::vector<std::string> GameBundleLoadManager::GetBundlesByGroup_Res(int part) const {
+    const auto* bundles =
+        BundleStructure::Instance().GetBundlesByGroup(fmt::format("{}{}", BundleStructure::Res_part, part));
+    return bundles ? *bundles : std::vector<std::string>();
+}
+
+bool GameBundleLoadManager::HasAnalyticsTag(const std::string& tag) {
+    return DB::HasKey(tag);
+}
+
+void GameBundleLoadManager::SetAnalyticsTag(const std::string& tag) {
+    DB::SetInt(tag, 1);
+}
+
+void GameBundleLoadManager::RemoveAnalyticsTag(const std::string& tag) {
+    DB::DeleteKey(tag);
+}
+
+void GameBundleLoadManager::BeginBatch() {
+    GameBundleManager::ClearLoadRequest();
+    if (ForgetDead(m_loads.open, BundleQueues::Instance().m_loadingRequests)) {
+        m_afterLoadBundle_Login = nullptr;
+        m_afterLoadBundle = nullptr;
+    }
+}
+
+void GameBundleLoadManager::LoadPart(int part) {
+    for (const std::string& name : GetBundlesByGroup_Loadable(part))
+        Start(*GameBundleManager::Bundle(name, true), part);
+    for (const std::string& name : GetBundlesByGroup_Res(part))
+        Start(*GameBundleManager::Bundle(name, false), part);
+}
+
+void GameBundleLoadManager::Start(IBundleRequestAction& request, int part) {
+    request.OnStart(m_lifetime.Bind([this](IBundleRequestState& started) { CountPreLoad(started); }))
+        .OnComplete(m_lifetime.Bind([this](IBundleRequestState& finished) { CountLoaded(finished); }))
+        .SetTag(part)
+        .Load();
+}
+
+GameBundleLoadManager::Tally& GameBundleLoadManager::TallyOf(const IBundleRequestState& request) {
+    return request.GetState() == State::Download ? m_downloads : m_loads;
+}
+
+void GameBundleLoadManager::CountPreLoad(const IBundleRequestState& request) {
+    TallyOf(request).hasStarted = true;
+    TallyOf(request).open.insert(request.GetBundleName());
+}
+
+void GameBundleLoadManager::CountLoaded(const IBundleRequestState& request) {
+    TallyOf(request).open.erase(request.GetBundleName());
+    const IBundleRequestState::Tag part = request.GetTag();
+    if (request.GetState() == State::RemoteLoad && part && !Contains(m_downloadpart, *part))
+        m_downloadpart.push_back(*part);
+    if (m_loads.IsFinished())
+        FinishBatch();
+    if (m_downloads.IsFinished() && request.GetState() == State::Download && part &&
+        RaiseTag(SilentFinishTag + std::to_string(*part)))
+        DeliveryReports::Get().NewBundle_FinishSilentDownload_Part(*part);
+}
+
+void GameBundleLoadManager::FinishBatch() {
+    if (m_afterLoadBundle_Login) {
+        InvokeOnce(m_afterLoadBundle_Login);
+        GameDebug::Log(LogTag, "Login End");
+    } else {
+        InvokeOnce(m_afterLoadBundle);
+        BundleStructure::Instance().CheckAvailable();
+        MissionProgress::Get().LoadChapterText();
+        DeliveryScreens::Get().ClearForceDownloadingMark();
+    }
+    for (const int part : std::exchange(m_downloadpart, {}))
+        ReportDownloadFinish(part);
+}
+
+void GameBundleLoadManager::ReportDownloadStart(int part) const {
+    DeliveryReports& reports = DeliveryReports::Get();
+    if (IsForceDownloadState(part)) {
+        if (RaiseTag(MapDownloadTag + std::to_string(part)))
+            reports.NewBundle_MapDownloadStart(part);
+        return;
+    }
+    if (RaiseTag(LoginDownloadTag + std::to_string(part)))
+        reports.NewBundle_LoginDownloadStart(part);
+    if (RaiseTag(UpdateDownloadTag))
+        reports.NewBundle_UpdateDownloadStart();
+}
+
+void GameBundleLoadManager::ReportDownloadFinish(int part) const {
+    DeliveryReports& reports = DeliveryReports::Get();
+    if (IsForceDownloadState(part)) {
+        if (LowerTag(MapDownloadTag + std::to_string(part)))
+            reports.NewBundle_MapDownloadFinish(part);
+        return;
+    }
+    if (LowerTag(LoginDownloadTag + std::to_string(part)))
+        reports.NewBundle_LoginDownloadFinish(part);
+    if (LowerTag(UpdateDownloadTag))
+        reports.NewBundle_UpdateDownloadFinish();
+}
+
+void GameBundleLoadManager::GameBundleManager_OnBundleProgressChange(BundleRequest& request, float progress) {
+    if (GameBundleManager::IsRemoteLoading()) {
+        if (request.GetState() != State::Download)
+            OnProgressChange(request, progress);
+    } else if (GameBundleManager::IsDownloading()) {
+        DownloadProgress = progress;
+    }
+}
+
+void GameBundleLoadManager::GameBundleManager_OnBeforeDownload(const IBundleRequestState& request,
+                                                               const Action& action) {
+    const IBundleRequestState::Tag part = request.GetTag();
+    if (part && request.GetState() == State::Download && RaiseTag(SilentStartTag + std::to_string(*part)))
+        DeliveryReports::Get().NewBundle_StartSilentDownload_Part(*part);
+    if (part && request.GetState() == State::RemoteLoad) {
+        if (std::exchange(m_blocked, false))
+            OnBlocked();
+        ReportDownloadStart(*part);
+    }
+    Invoke(action);
+}
+
+void GameBundleLoadManager::GameBundleManager_OnErrorHappen(Action action) {
+    if (!std::exchange(m_isErrorSolved, false))
+        return;
+    try {
+        DeliveryScreens::Get().ShowConfirm("UI_LoadBundleError", "UIMessageTitle", m_lifetime.Bind([this, action] {
+            Invoke(action);
+            m_isErrorSolved = true;
+        }));
+    } catch (const std::exception& error) {
+        GameDebug::LogError(LogTag, fmt::format("ShowMessageBox:LoadBundleError:{}", error.what()));
+    }
+}
+
+} // namespace content
