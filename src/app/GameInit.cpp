@@ -2,7 +2,9 @@
 
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/AssetBundleSpriteAtlas.h"
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
 #include "core/base/DB.h"
@@ -63,7 +65,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     // TODO(cloud): create ServerFlag; create core::FireBaseFlag and install it as the source that CloudFlag hands out
     LocalUser::Current().LoadLocalData();
     content::GameBundleManager::Init();
-    // TODO(content): create the bundle sprite-atlas cache
+    content::AssetBundleSpriteAtlas::Create();
     // TODO(ads_analytics): initialise the analytics facade, then the ad facade
     LoadServerLocalization();
     CreateManagers();
@@ -148,7 +150,7 @@ void GameInit::CreateManagers() {
     // TODO(live): create the heart manager
     // TODO(buildings): create MissionTest, the mission manager and the story manager
     // TODO(map): create the character data manager
-    // TODO(content): create the chapter download manager
+    content::DownloadManager::Create();
     ui::UIManager::Create();
     // TODO(app): create MapPopManager
 }

@@ -72,7 +72,8 @@ void DownloadManager::CheckChapterLock() {
         return;
     MissionProgress& missions = MissionProgress::Get();
     const int group = FirstIncompleteGroup(missions.CurrentChapter());
-    missions.SetResourceLimitChapter(group == NoGroup ? MissionProgress::NoChapterLimit : DOWNLOAD_CHAPTER.at(group) - 1);
+    missions.SetResourceLimitChapter(group == NoGroup ? MissionProgress::NoChapterLimit
+                                                      : DOWNLOAD_CHAPTER.at(group) - 1);
 }
 
 bool DownloadManager::CheckReloadMap() {
@@ -94,7 +95,8 @@ int DownloadManager::GetSilentDownloadGroup() const {
 }
 
 std::string DownloadManager::GetBundleGroup(int chapter) {
-    const auto reached = std::upper_bound(DOWNLOAD_CHAPTER.begin(), DOWNLOAD_CHAPTER.end(), chapter) - DOWNLOAD_CHAPTER.begin();
+    const auto reached =
+        std::upper_bound(DOWNLOAD_CHAPTER.begin(), DOWNLOAD_CHAPTER.end(), chapter) - DOWNLOAD_CHAPTER.begin();
     return IsPrologue(chapter) || reached == 0 ? ShippedGroup : GROUP_LIST.at(reached - 1);
 }
 
@@ -145,7 +147,8 @@ void DownloadManager::_DebugError(const std::string& text) {
 
 int DownloadManager::FirstIncompleteGroup(int chapter) const {
     for (int i = 0; i < std::min(Count(m_groupList), Count(DOWNLOAD_CHAPTER)); ++i) {
-        if (chapter >= DOWNLOAD_CHAPTER[i] && BundleDownloadManager::Instance().CheckFileDownloadByTag(m_groupList[i]) > 0)
+        if (chapter >= DOWNLOAD_CHAPTER[i] &&
+            BundleDownloadManager::Instance().CheckFileDownloadByTag(m_groupList[i]) > 0)
             return i;
     }
     return NoGroup;

@@ -2,8 +2,10 @@
 
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
+#include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/config/GameEnviroment.h"
 
 namespace app {
 
@@ -25,12 +27,17 @@ void ShowLoadingScreen() {
     FinishStartUp();
 }
 
+void LoadLoginBundles() {
+    content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
+}
+
 } // namespace
 
 void LoginState::OnInit() {
-    // TODO(content): on the channel IOSPellun load "res_cn/res_cn_init" first; load the login group; then do this
-    content::GameBundleManager::LoadPackagedBundles();
-    ShowLoadingScreen();
+    if (core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun)
+        content::GameBundleLoadManager::Instance().LoadBundle_CN(LoadLoginBundles);
+    else
+        LoadLoginBundles();
 }
 
 } // namespace app

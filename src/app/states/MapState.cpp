@@ -2,6 +2,8 @@
 
 #include "app/QuesselApplication.h"
 #include "board/energy/GameEnergyLevel.h"
+#include "content/DownloadManager.h"
+#include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/GameUserItemManager.h"
@@ -23,8 +25,8 @@ void MapState::OnInit() {
     if (std::exchange(m_isFirstLoad, false)) {
         // TODO(buildings): the map loading window loads the map and calls EnterGame at its end
     } else {
-        // TODO(content): the bundle loader reloads the bundle list with an empty completion, then starts its
-        // pre-download
+        content::GameBundleLoadManager::Instance().LoadBundle(nullptr);
+        content::GameBundleLoadManager::Instance().PreDownload();
     }
 }
 
@@ -54,7 +56,7 @@ void MapState::EnterGame() {
     } else {
         // TODO(buildings): the HUD shows its map items
     }
-    // TODO(content): the bundle loader starts its background pre-download
+    content::GameBundleLoadManager::Instance().PreDownload();
 }
 
 void MapState::GotoGame() {
@@ -79,7 +81,7 @@ void MapState::OnReturnFromLevel() {
     // TODO(live): outside order-challenge and consecutive-pass levels, when the record's level is past the caps' total,
     // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the
     // consecutive pass each quit their challenge if the player was in one of their levels
-    // TODO(content): the chapter download manager checks for downloads with the reason "LoginState"
+    content::DownloadManager::Instance().CheckDownload("LoginState");
 }
 
 bool MapState::IsNewPlayer() {

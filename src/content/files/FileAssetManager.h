@@ -26,8 +26,8 @@ struct FileInfo {
 
 using FileMap = engine::OrderedMap<std::string, FileInfo>;
 
-// The package's manifests of loose files, and whether those that belong in the profile have been copied there. A missing
-// manifest reads as empty.
+// The package's manifests of loose files, and whether those that belong in the profile have been copied there. A
+// missing manifest reads as empty.
 class FileAssetManager {
 public:
     static constexpr const char* FILE_DIR = "bundleinfo";

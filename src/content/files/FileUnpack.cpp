@@ -83,7 +83,9 @@ bool FileUnpack::UnpackFinish() {
         return true;
     }
     DB::SetInt(FailedRunsKey, failedRuns + 1);
-    const char* kind = m_errorDiskFull ? "DiskFull" : m_errorIOException ? "IOException" : "UnauthorizedAccessException";
+    const char* kind = m_errorDiskFull      ? "DiskFull"
+                       : m_errorIOException ? "IOException"
+                                            : "UnauthorizedAccessException";
     DeliveryReports::Get().BundleUnPackError(kind, std::to_string(failedRuns));
     return false;
 }

@@ -119,7 +119,7 @@ std::vector<Draft> DrawingDrafts(const SourceFile& file) {
 }
 
 std::vector<Draft> DraftsOf(const SourceFile& file, const Context& context) {
-    if (file.path.starts_with("lib/") || file.path == DeliveryFile)
+    if (file.path.starts_with("lib/") || file.path.starts_with("backend/") || file.path == DeliveryFile)
         return {};
     const SplitName name = SplitSuffix(file.path);
     if (name.suffix == "jsonnet" || name.suffix == "json")

@@ -1,0 +1,41 @@
+#include "app/QuesselApplication.h"
+#include "app/wiring/Wiring.h"
+#include "content/Ports.h"
+#include "ui/windows/UIManager.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+class GameDeliveryScreens : public content::DeliveryScreens {
+    void ShowTips(const std::string& text) override { ui::UIManager::Instance().ShowTips(text); }
+
+    // TODO(buildings): ShowConfirm (UIMessageBox.ShowConfirm) and RefreshMenu (HudManager.RefreshMenu(false), if the
+    // HUD exists)
+
+    // TODO(app): ClearForceDownloadingMark (MapPopManager.m_isForceDownloadingNewBundle = false)
+
+    // TODO(account): CheckReloadMapAfterDownload (CloudConnect)
+};
+
+class ApplicationFrameActions : public content::FrameActions {
+    Token AddUpdateAction(Action action) override {
+        return QuesselApplication::Singleton().AddUpdateAction(std::move(action));
+    }
+
+    void RemoveUpdateAction(Token token) override { QuesselApplication::Singleton().RemoveUpdateAction(token); }
+};
+
+} // namespace
+
+void WireContent() {
+    content::DeliveryScreens::Wire(std::make_shared<GameDeliveryScreens>());
+    content::FrameActions::Wire(std::make_shared<ApplicationFrameActions>());
+    // TODO(ads_analytics): wire content::DeliveryReports to the facade's events of the same names
+    // TODO(buildings): wire content::MissionProgress to MissionManager; HasReached(c) is CompareChapter(c, current) <=
+    // 0
+}
+
+} // namespace app
