@@ -11,7 +11,8 @@ local fade(from, to, seconds, curve='Linear') = { from: from, to: to, duration: 
 // These curves end where they start, so a press leaves the building as it found it.
 local jump = [[0, 0, 0, 5], [0.35, 1, 0, 0], [0.7, 0, -5, 1.2], [0.85, 0.1, 0, 0], [1, 0, -1.2, 0]];
 local spring = [[0, 0], [0.25, 1], [0.7, -0.7], [0.87, 0.25], [1, 0]];
-local dip = [[0, 0], [0.35, 1], [0.75, 0], [1, 0]];
+// An alpha track always ends on its `to`, so this one starts there too and only visits `from`.
+local dip = [[0, 1], [0.35, 0], [0.75, 1], [1, 1]];
 
 // Each is one step, because the switches with which a part turns tracks off reach only the first.
 local agiles = {
@@ -27,8 +28,8 @@ local agiles = {
   },
   PressAnim: { pos: move(0, 8, 0.4, jump), scale: scale([1, 1], [0.97, 1.05], 0.4, spring) },
   PressAnim1: { pos: move(0, 22, 0.45, jump), scale: scale([1, 1], [0.95, 1.08], 0.45, spring) },
-  PressAnim2: { pos: move(0, 4, 0.4, jump), alpha: fade(1, 0.55, 0.4, dip) },
-  PressAnim3: { alpha: fade(1, 0.4, 0.45, dip) },
+  PressAnim2: { pos: move(0, 4, 0.4, jump), alpha: fade(0.55, 1, 0.4, dip) },
+  PressAnim3: { alpha: fade(0.4, 1, 0.45, dip) },
 };
 
 local names = std.objectFields(agiles);

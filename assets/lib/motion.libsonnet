@@ -6,6 +6,8 @@
 // object's authored placement and colour.
 local track(path, property) = if path == '' then property else path + ':' + property;
 local pair(value) = if std.isArray(value) then value else [value, value];
+local isKeyed(keys) = std.isArray(keys) && std.isArray(keys[0]);
+local longest(times) = std.foldl(std.max, times, 0);
 local triggersOf(states) = { [name]: name for name in std.objectFields(states) };
 
 {
@@ -17,22 +19,24 @@ local triggersOf(states) = { [name]: name for name in std.objectFields(states) }
 
   pause(seconds):: { length: seconds },
 
+  lengthOf(clip)::
+    local keys = std.flattenArrays(std.filter(isKeyed, std.objectValues(std.get(clip, 'tracks', {}))));
+    std.get(clip, 'length', longest([key[0] for key in keys + std.get(clip, 'events', [])])),
+
   // Played side by side. Looping clips should have the same length.
   together(clips):: {
-    local lengths = [clip.length for clip in clips if 'length' in clip],
     loop: std.length([clip for clip in clips if std.get(clip, 'loop', false)]) > 0,
     tracks: std.foldl(function(all, clip) all + std.get(clip, 'tracks', {}), clips, {}),
     events: std.flattenArrays([std.get(clip, 'events', []) for clip in clips]),
-    [if std.length([clip for clip in clips if 'length' in clip]) > 0 then 'length']: std.foldl(std.max, lengths, 0),
+    length: longest(std.map(motion.lengthOf, clips)),
   },
 
   // Stays at its first frame for so long.
   after(seconds, clip):: clip {
-    local later(keys) =
-      if std.isArray(keys) && std.isArray(keys[0]) then [[key[0] + seconds] + key[1:] for key in keys] else keys,
-    tracks: std.mapWithKey(function(_, keys) later(keys), std.get(clip, 'tracks', {})),
-    events: [[event[0] + seconds] + event[1:] for event in std.get(clip, 'events', [])],
-    [if 'length' in clip then 'length']: clip.length + seconds,
+    local later(keys) = [[key[0] + seconds] + key[1:] for key in keys],
+    tracks: std.mapWithKey(function(_, keys) if isKeyed(keys) then later(keys) else keys, std.get(clip, 'tracks', {})),
+    events: later(std.get(clip, 'events', [])),
+    length: motion.lengthOf(clip) + seconds,
   },
 
   // `recipe(path)` for each object, one after another.
