@@ -200,7 +200,7 @@ local anchors = {
     w.image('Digit%d' % i, 'Digits/%s0' % set, [height * 0.96, height * 1.16]) + w.hidden
     for i in std.range(0, count - 1)
   ],
-  local digitStep(height) = std.floor(height * 0.6),
+  local digitStep(height) = std.floor(height * 0.64),
   digits(name, height=56, places=4, set='white', align='Center')::
     node(name, [digitStep(height) * places, height * 1.16], digitImages(places, height, set))
     + w.pivot(std.asciiLower(align))

@@ -82,7 +82,7 @@ local switch(paint, knobX) = picture(164, 88, |||
 ||| % knobX, paint);
 
 local rays = std.join('', [
-  '<path d="M256 256L226 0H286Z" transform="rotate(%d 256 256)" fill="url(#fade)"/>' % (30 * i)
+  '<path d="M256 256L218 0H294Z" transform="rotate(%d 256 256)" fill="url(#fade)"/>' % (30 * i)
   for i in std.range(0, 11)
 ]);
 local fade = |||

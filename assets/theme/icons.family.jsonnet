@@ -26,7 +26,7 @@ local glyphs = {
   alert: { line: 'M50 21V54', width: 16, area: circle(50, 78, 7) },
   help: { line: 'M33 34C33 13 68 13 68 34 68 47 50 45 50 59', width: 13, area: circle(50, 81, 5.5) },
   lock: { line: 'M35 46V34a15 15 0 0 1 30 0V46', width: 10, area: 'M25 47H75V83H25Z' + circle(50, 64, 9) },
-  video: { area: 'M15 26H85V74H15ZM39 34V66L68 50Z' },
+  video: { area: 'M28 23H72Q86 23 86 37V63Q86 77 72 77H28Q14 77 14 63V37Q14 23 28 23ZM37 30V70L72 50Z' },
   clock: { line: circle(50, 50, 33) + 'M50 33V51L62 59', width: 9 },
   play: { area: 'M32 20L80 50 32 80Z' },
   pause: { line: 'M35 26V74M65 26V74', width: 18 },
@@ -93,9 +93,9 @@ local paintedGlyphs = { tick: 'green', cross: 'red', plus: 'green', lock: 'gold'
 
 local digit(character, paint) = drawing.picture(96, 116, |||
   <g font-family="Quicksand" font-weight="700" font-size="100" text-anchor="middle">
-    <text x="48" y="97" stroke="$dark" stroke-width="18" fill="none">$text</text>
+    <text x="48" y="96" stroke="$dark" stroke-width="18" fill="none">$text</text>
     <text x="48" y="92" stroke="$dark" stroke-width="18" fill="none">$text</text>
-    <text x="48" y="92" fill="url(#paint)">$text</text>
+    <text x="48" y="92" fill="url(#paint)" stroke="url(#paint)" stroke-width="4">$text</text>
   </g>
 |||, paint { text: character });
 local characters = { [sign]: sign for sign in std.stringChars('0123456789-+') } + { X: '×', Colon: ':' };
