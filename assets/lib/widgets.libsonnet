@@ -248,7 +248,7 @@ local anchors = {
     local height = size[1];
     local text = w.text(label, words, w.on(paint, height * 0.42), [size[0] - height * 0.5, height * 0.62]);
     if icon == null then
-      node(name, size, [text + w.fill([height * 0.25, height * 0.25, height * 0.25, height * 0.13])])
+      node(name, size, [text + w.fill([height * 0.3, height * 0.27, height * 0.3, height * 0.15])])
       + withStrip(theme.sprite('Button', paint), 132) + w.clickable
     else
       w.plate(name, [w.image('Icon', icon, height * 0.58), text + w.snug(size[0] - height * 1.15)], paint, size),
@@ -335,7 +335,7 @@ local anchors = {
     + w.blocking + withLayout('ColumnLayout', {
       shrinkTo: [0, 930],
       spacing: [0, gap],
-      padding: [0, if hasButtons then 120 else 76, 0, if hasRibbon then 112 else 72],
+      padding: [0, if hasButtons then 132 else 76, 0, if hasRibbon then 112 else 72],
       fitHeight: true,
     }),
 

@@ -44,7 +44,7 @@ local settings = w.dialog('Settings', say('设置 Настройки'), [
 ], width=880, close=null);
 
 local list = w.panel('List', [520, 600], paint='purple', children=[
-  w.scroll('Scroll', [440, 520], w.column('Rows', gap=8, children=[
+  w.scroll('Scroll', [440, 490], w.column('Rows', gap=8, children=[
     w.card('Row%d' % i, [420, 140], [
       w.text('Name', say('Row %d' % i), 'heading', [200, 70]),
       w.link('More', width=140),

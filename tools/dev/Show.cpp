@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
+#include "engine/widgets/TextInput.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
 
@@ -49,7 +50,7 @@ void Switch(const Node& root, const std::vector<std::string>& paths, bool active
 void FillBlanks(const Node& root) {
     const auto star = PackageResolver::TryFind<Sprite>("Theme/Mark_star");
     for (const Handle<Label>& label : root.GetAllInChildren<Label>()) {
-        if (label->Text().empty())
+        if (label->Text().empty() && !label->Owner().GetInParents<TextInput>())
             label->SetText(label->Owner().Name());
     }
     for (const Handle<Image>& image : root.GetAllInChildren<Image>()) {
