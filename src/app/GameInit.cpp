@@ -123,7 +123,8 @@ void GameInit::InitCloudServer() {
 void GameInit::InitSystemSetting() {
     Host::SetTargetFrameRate(60);
     DeviceID::Create();
-    // TODO(devtools): pass TestEnviroment's editorPerformance
+    // TODO(devtools): pass TestEnviroment's editorPerformance, then copy DeviceInfo::Performance() and Memory() back
+    // into its editorPerformance and editorMemory
     DeviceInfo::Create();
     SetResolution();
 }
