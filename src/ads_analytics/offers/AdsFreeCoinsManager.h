@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/base/SingletonClass.h"
+#include "core/player/GameRewards.h"
+
+#include <optional>
+
+namespace ads_analytics {
+
+// The map's offer of free coins for a video. It opens after some of the day's returns from a level, stays for a
+// while, and then rests. The HUD shows its button; the times survive a relaunch.
+class AdsFreeCoinsManager : public core::Manager<AdsFreeCoinsManager> {
+public:
+    AdsFreeCoinsManager();
+
+    // Asking also opens and closes the offer when its time has come.
+    bool CanShowBtn();
+    // In seconds.
+    int GetLeftTime() const;
+    int GetRewardCoins() const;
+    void ShowVideo();
+
+    void SetBackToMap();
+    void NewDay();
+
+private:
+    void LoadConfig_GameRewards();
+    bool IsOpen();
+    void onAfterVideo();
+
+    std::optional<core::GameRewards> m_GameRewards;
+};
+
+} // namespace ads_analytics
