@@ -21,6 +21,7 @@
 #include "core/text/FilterWord.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
+#include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
@@ -33,13 +34,13 @@ using namespace engine;
 
 namespace {
 
-// A weak device draws fewer lines than its screen has.
-int RenderHeight(DeviceInfo::PerformanceLevel level, int screenHeight) {
+// A weak device draws fewer lines than its screen has; any other draws them all, so that text stays sharp.
+std::optional<int> RenderHeight(DeviceInfo::PerformanceLevel level, int screenHeight) {
     if (level == DeviceInfo::PerformanceLevel::Low && screenHeight >= 731)
         return 720;
     if (level == DeviceInfo::PerformanceLevel::VeryLow && screenHeight >= 611)
         return 480;
-    return Screen::DesignHeight;
+    return std::nullopt;
 }
 
 bool IsNewDay(const std::string& lastLoginDay) {
@@ -133,8 +134,8 @@ void GameInit::SetResolution() {
     QuesselApplication& application = QuesselApplication::Singleton();
     const Vec2Int pixels = Screen::Pixels();
     application.isNotchScreen = pixels.x / pixels.y >= 2;
-    // TODO(engine): limit drawing to this height
-    RenderHeight(DeviceInfo::Performance(), pixels.y);
+    if (const std::optional<int> height = RenderHeight(DeviceInfo::Performance(), pixels.y))
+        Graphics::LimitHeight(*height);
     application.CalcWH();
 }
 

@@ -63,6 +63,17 @@ public:
         Device().Draw(m_list);
     }
 
+    void PaintWindow() {
+        const Vec2Int pixels = Screen::Pixels();
+        if (!heightLimit || pixels.y <= *heightLimit) {
+            PaintScreen(nullptr);
+            return;
+        }
+        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *heightLimit / pixels.y, Color::Black());
+        PaintScreen(picture.get());
+        statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
+    }
+
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
         std::shared_ptr<RenderTexture> picture = scratch.Borrow(size);
         Device().SetTarget(picture.get());
@@ -75,6 +86,7 @@ public:
     Event<DrawList&> overlay;
     FrameStatistics statistics;
     ScratchTextures scratch;
+    std::optional<int> heightLimit;
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
 
@@ -149,6 +161,10 @@ FrameStatistics Graphics::Statistics() {
     return ThePainter().statistics;
 }
 
+void Graphics::LimitHeight(int pixels) {
+    ThePainter().heightLimit = pixels;
+}
+
 void Graphics::DrawFrame() {
     const std::vector<Handle<Camera>> cameras = Camera::All();
     for (const Handle<Camera>& camera : cameras) {
@@ -160,7 +176,7 @@ void Graphics::DrawFrame() {
         painter.statistics = {};
         DrawOwedTextures();
         Painter::Device().ClearWindow();
-        painter.PaintScreen(nullptr);
+        painter.PaintWindow();
         painter.scratch.Age();
         window->Present();
     }

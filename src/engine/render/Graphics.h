@@ -33,6 +33,9 @@ public:
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
 
+    // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
+    static void LimitHeight(int pixels);
+
     // The drawing step of a frame, for the runtime.
     static void DrawFrame();
 

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# What cannot work ends in one clear line and a failing exit code. usage: failures.sh BIN_FOLDER
+set -uo pipefail
+bin=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+
+fails_with() {
+    local expected=$1 output
+    shift
+    if output=$(timeout 60 "$@" 2>&1) || [[ $output != *"$expected"* || $output == *$'\n'* ]]; then
+        printf 'expected a failure and one line with "%s" from: %s\n%s\n' "$expected" "$*" "$output"
+        status=1
+    fi
+}
+
+export SDL_AUDIODRIVER=dummy
+game=(env SDL_VIDEODRIVER=offscreen "$bin/quessel")
+profile=(--profile "$scratch/profile")
+
+fails_with --frobnicate "${game[@]}" --frobnicate
+fails_with 1280x720 "${game[@]}" --size huge
+fails_with NoSuchKey "${game[@]}" "${profile[@]}" --set NoSuchKey=1
+fails_with display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/quessel" "${profile[@]}"
+fails_with "cannot write to the profile" "${game[@]}" --profile /proc/quessel
+fails_with "in use by another instance" flock "$scratch/profile/lock" "${game[@]}" "${profile[@]}"
+
+# An installation without its content, and then with that content damaged.
+mkdir -p "$scratch/copy/bin" "$scratch/copy/share/quessel"
+cp "$bin/quessel" "$scratch/copy/bin/"
+cp "$bin/../share/quessel/settings.conf" "$scratch/copy/share/quessel/"
+copy=(env SDL_VIDEODRIVER=offscreen "$scratch/copy/bin/quessel" "${profile[@]}")
+fails_with "start scene" "${copy[@]}"
+head -c 1000 "$bin/../share/quessel/resources.bundle" >"$scratch/copy/share/quessel/resources.bundle"
+fails_with "start scene" "${copy[@]}"
+
+fails_with "-:2: wait Nothing 1: not active" bash -c "printf 'run 1\nwait Nothing 1' | '$bin/quessel-dev' drive -"
+fails_with "no such command" bash -c "echo juggle | '$bin/quessel-dev' drive -"
+exit $status
