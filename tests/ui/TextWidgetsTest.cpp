@@ -4,7 +4,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
-#include "ui/numbers/NumberDrawer.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
 #include "ui/widgets/AocTypewriterEffect.h"
@@ -14,6 +13,7 @@ namespace ui {
 namespace {
 
 using namespace engine;
+using core::NumberAlign;
 using testing::ElementsAre;
 
 class TextWidgets : public test::EngineTest {
@@ -25,7 +25,7 @@ protected:
         for (int i = 0; i < images; ++i)
             Node::Create("Digit", node)->Add<Image>();
         Widget& widget = *node->Add<Widget>();
-        widget.digits.atlasName = "Theme";
+        widget.digits.atlasName = "Digits";
         widget.digits.prefix = Prefix;
         return widget;
     }
@@ -41,15 +41,17 @@ protected:
     // What the label says after each change.
     std::vector<std::string> Typed(const Label& label, float seconds) {
         std::vector<std::string> texts{label.Text()};
-        RunUntil([&] {
-            if (label.Text() != texts.back())
-                texts.push_back(label.Text());
-            return false;
-        }, seconds);
+        RunUntil(
+            [&] {
+                if (label.Text() != texts.back())
+                    texts.push_back(label.Text());
+                return false;
+            },
+            seconds);
         return texts;
     }
 
-    static constexpr const char* Prefix = "@PREFIX@";
+    static constexpr const char* Prefix = "white";
     const NodeHandle node = Node::Create("Widget");
 };
 

@@ -40,7 +40,8 @@ class Window : public UI {
 public:
     Window(std::string name, std::string_view components) {
         m_name = std::move(name);
-        Json layout = Json::parse(R"({"active": false, "children": [{"name": "Ok", "components": [{"type": "Button"}]}]})");
+        Json layout =
+            Json::parse(R"({"active": false, "children": [{"name": "Ok", "components": [{"type": "Button"}]}]})");
         layout["components"] = Json::parse(components);
         m_uiObject = Template(layout).Instantiate(UIManager::Instance().GetUGUIParent());
         m_effect = m_uiObject->Get<UIEffect>();
@@ -163,7 +164,8 @@ TEST_F(WindowStack, TheMapIsGivenBackWithTheLastWindowUnlessAStoryRuns) {
     Windows().Push<Window>("B", "[]");
     Windows().Pop();
     Windows().Pop();
-    EXPECT_THAT(std::exchange(host->calls, {}), ElementsAre("blur", "freeze", "blur", "freeze", "sharp", "thaw", "hud"));
+    EXPECT_THAT(std::exchange(host->calls, {}),
+                ElementsAre("blur", "freeze", "blur", "freeze", "sharp", "thaw", "hud"));
 
     host->story = true;
     Windows().Push<Window>("A", "[]");
