@@ -1,0 +1,24 @@
+#include "buildings/loading/UILoading.h"
+
+#include "buildings/loading/LoadingParts.h"
+#include "core/GlobalVars.h"
+#include "engine/animation/Animator.h"
+
+namespace buildings {
+
+UILoading::UILoading(bool isDark) : UI("UILoading", HudState::NotChange) {
+    CoverScreen(*this);
+    SetChildActive("LoadingBG", !isDark);
+    SetChildActive("DarkBG", isDark);
+    if (isDark)
+        m_uiObject->Get<engine::Animator>()->SetSpeed(2);
+    core::GlobalVars::Instance().IsLoading = true;
+}
+
+void UILoading::HideLoading(const engine::Action& finishEffectFunc) {
+    core::GlobalVars::Instance().IsLoading = false;
+    engine::Invoke(finishEffectFunc);
+    Close();
+}
+
+} // namespace buildings
