@@ -50,6 +50,12 @@ public:
         return bundle ? bundle->Load<T>(assetName) : nullptr;
     }
 
+    // A literal would otherwise be taken for the flag.
+    template <class T>
+    static std::shared_ptr<T> GetAsset(const std::string& bundleName, const char* assetName) {
+        return GetAsset<T>(bundleName, std::string(assetName));
+    }
+
     // These two take the name with its suffix; the others append theirs.
     static std::shared_ptr<engine::TextAsset> GetTextAsset(const std::string& name);
     static std::shared_ptr<engine::Clip> GetAnimationClip(const std::string& name);

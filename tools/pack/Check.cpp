@@ -1,10 +1,14 @@
 #include "pack/Check.h"
 
+#include "content/atlases/AssetBundleAtlasRef.h"
+#include "content/atlases/AssetBundleTextureRef.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/PackageResolver.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Log.h"
+#include "engine/util/Strings.h"
 
 namespace pack {
 
@@ -21,7 +25,7 @@ public:
     void Check(const Item& item) {
         const std::shared_ptr<Asset> asset = Decode(item);
         if (const auto objects = std::dynamic_pointer_cast<Template>(asset))
-            Read(item, [&] { objects->Check(*this); });
+            Read(item, [&] { objects->Check(*this, [this](Node& root) { CheckLooseFiles(root); }); });
     }
 
     std::shared_ptr<Asset> Find(std::string_view kind, const std::string& name) override {
@@ -45,6 +49,30 @@ public:
     void Blame(const std::string& problem) { m_faults.Add(m_reading->source, m_reading->name, problem); }
 
 private:
+    // These components hold the names of loose files as plain text, and open them only when they run.
+    void CheckLooseFiles(const Node& node) {
+        if (const auto ref = node.Get<content::AssetBundleAtlasRef>()) {
+            for (const std::string& path : ref->atlasPath)
+                RequireLooseFile(SpriteAtlas::Kind, path);
+            for (const auto& sprite : ref->spriteRefList)
+                Find(Sprite::Kind, ref->atlasPath.at(sprite.atlasIndex) + "/" + sprite.spriteName);
+            for (const auto& image : ref->imageRefList)
+                Find(Sprite::Kind, ref->atlasPath.at(image.atlasIndex) + "/" + image.spriteName);
+        }
+        if (const auto ref = node.Get<content::AssetBundleTextureRef>()) {
+            for (const auto& image : ref->rawImageRefList)
+                RequireLooseFile(Texture::Kind, image.path + "/" + image.spriteName);
+        }
+        for (const NodeHandle& child : node.Children())
+            CheckLooseFiles(*child);
+    }
+
+    void RequireLooseFile(std::string_view kind, const std::string& path) {
+        const Item* item = m_names.Find(kind, path);
+        if (!item || item->place != Place::Loose || item->Keys().front() != ToLower(path))
+            Blame(fmt::format("there is no loose {} \"{}\"", kind, path));
+    }
+
     std::shared_ptr<Asset> Decode(const Item& item) {
         const auto [slot, isNew] = m_decoded.try_emplace(&item);
         std::shared_ptr<Asset>& asset = slot->second;
