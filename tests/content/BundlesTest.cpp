@@ -47,7 +47,8 @@ protected:
 
     std::vector<UpgradeResult> Detect() {
         std::vector<UpgradeResult> results;
-        const Token token = Manager::OnGetUpgradeResult().Subscribe([&](UpgradeResult result) { results.push_back(result); });
+        const Token token =
+            Manager::OnGetUpgradeResult().Subscribe([&](UpgradeResult result) { results.push_back(result); });
         Routines::Start(Manager::DetectVersion());
         RunFrames(10);
         Manager::OnGetUpgradeResult().Unsubscribe(token);
@@ -205,7 +206,8 @@ TEST_F(BundlesTest, AReleaseFileThatWillNotOpenIsNotFetchedForEver) {
 
 TEST_F(BundlesTest, APartIsFetchedInTheBackgroundAndLoadedWhenDue) {
     tree.Write("town/Street.txt", "street");
-    tree.Deliver(R"({ parts: [super.parts[0], { silentDownloadStage: 5, forceDownloadStage: 9, forceDownloadChapter: 2 }]
+    tree.Deliver(
+        R"({ parts: [super.parts[0], { silentDownloadStage: 5, forceDownloadStage: 9, forceDownloadChapter: 2 }]
                              + super.parts[2:] })");
     Serve(tree);
     Install();

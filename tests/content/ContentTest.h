@@ -32,7 +32,9 @@ struct ContentListener : content::DeliveryReports,
     void NewBundle_LoginDownloadFinish(int part) override { Note("LoginDownloadFinish", part); }
     void BundleUnPackError(const std::string& kind, const std::string& runs) override { Note("Unpack", kind, runs); }
     void DevMD5CheckFailed(int mismatches, int files) override { Note("MD5", mismatches, files); }
-    void DownloadForceStart_DR(const std::string& group, const std::string& label) override { Note("Force", group, label); }
+    void DownloadForceStart_DR(const std::string& group, const std::string& label) override {
+        Note("Force", group, label);
+    }
     void DownloadForceFailed(const std::string& group, int failures) override { Note("ForceEnd", group, failures); }
     void DownloadSilentStart(const std::string& group, bool) override { Note("Silent", group); }
     void DownloadTag(const std::string& tag, int count) override { Note(tag, count); }
@@ -69,8 +71,8 @@ protected:
 
     // Starts a real server, for the next launch.
     void Serve(const PackedTree& served) {
-        backend.emplace(services::BackendOptions{.dataFolder = m_backendData.Path(),
-                                                 .contentFolder = served.Package() / "server"});
+        backend.emplace(
+            services::BackendOptions{.dataFolder = m_backendData.Path(), .contentFolder = served.Package() / "server"});
         options.settings = {"ServerUrl=" + backend->Url()};
     }
 

@@ -119,9 +119,9 @@ TEST_F(LooseFilesTest, ASilentDownloadBecomesForcedAndTheDueGroupsFollowOneAnoth
     EXPECT_FALSE(manager.CanPlayMission());
     EXPECT_EQ(above->resourceLimit, 1);
     EXPECT_TRUE(RunUntil([&] { return manager.CheckReloadMap(); }));
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("Silent Chapter3_5", "Force Chapter3_5 LoginC8M10", "DownloadTagChapter3_5 2",
-                            "ForceEnd Chapter3_5 0", "Force Chapter6_9 LoginGroupClear", "ForceEnd Chapter6_9 0", "ReloadMap"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Silent Chapter3_5", "Force Chapter3_5 LoginC8M10", "DownloadTagChapter3_5 2",
+                                         "ForceEnd Chapter3_5 0", "Force Chapter6_9 LoginGroupClear",
+                                         "ForceEnd Chapter6_9 0", "ReloadMap"));
     EXPECT_EQ(above->resourceLimit, 10000);
     EXPECT_EQ(OBFileUtil::LoadFile(File(6)), ReadFile(tree.Package() / File(6)));
     EXPECT_TRUE(above->onFrame.IsEmpty());
@@ -196,7 +196,8 @@ TEST_F(LooseFilesTest, ManyErrorsMakeFewLines) {
     }
     AssetBundleLoadErrors::Log("map");
     AssetBundleLoadErrors::Log("map");
-    EXPECT_THAT(TakeErrors(), ElementsAre("md5 failed > 10,same,5,AB", "atlas error,map,count=12,0,1,2,3,4,5,6,7,8,9,"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("md5 failed > 10,same,5,AB", "atlas error,map,count=12,0,1,2,3,4,5,6,7,8,9,"));
 }
 
 class AtlasRefTest : public test::ContentTest {
@@ -233,10 +234,13 @@ protected:
     }
 
     static int Held() {
-        return AssetBundleSpriteAtlas::Instance().TotalLoadCount() - AssetBundleSpriteAtlas::Instance().TotalFreeCount();
+        return AssetBundleSpriteAtlas::Instance().TotalLoadCount() -
+               AssetBundleSpriteAtlas::Instance().TotalFreeCount();
     }
 
-    void Settle() { RunUntil([] { return AssetBundleAsyncLoader::Instance().IsRequestClear(); }); }
+    void Settle() {
+        RunUntil([] { return AssetBundleAsyncLoader::Instance().IsRequestClear(); });
+    }
 };
 
 TEST_F(AtlasRefTest, UsersShareAnAtlasHoweverTheirLoadsOverlap) {

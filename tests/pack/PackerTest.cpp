@@ -138,8 +138,9 @@ TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {
         'French/chapter3.texts': { Bye: 'Salut' }, 'chapter3_B.texts': { Bye: 'Later' } })");
     PackAndLaunch();
 
-    EXPECT_THAT(Split(BuiltInText("Localization"), '\n', EmptyParts::Drop),
-                ElementsAre(StartsWith("KEY,English,Chinese,German,"), R"(Buy,"Buy ""it"", now")", "Sell,Sell,,Verkaufen"));
+    EXPECT_THAT(
+        Split(BuiltInText("Localization"), '\n', EmptyParts::Drop),
+        ElementsAre(StartsWith("KEY,English,Chinese,German,"), R"(Buy,"Buy ""it"", now")", "Sell,Sell,,Verkaufen"));
     EXPECT_THAT(BundledText("Arabic_ftue"), HasSubstr("Swipe = Swipe!\n"));
     EXPECT_THAT(BundledText("French_3"), HasSubstr("Bye = Salut\nHi = a\\nb\n"));
     EXPECT_THAT(BundledText("English_3_B"), HasSubstr("Bye = Later\nHi = a\\nb\n"));
@@ -160,7 +161,8 @@ TEST_F(PackerTest, ReportsEveryFaultWithItsFileAndNameOnEveryRun) {
         {"a/Odd.thing.jsonnet", "{}", "Odd: there is no kind of asset \"thing\""},
         {"a/Component.template.jsonnet", with("{ type: 'Nothing' }"), "\"Nothing\""},
         {"a/Field.template.jsonnet", with("{ type: 'SpriteRenderer', colour: 1 }"), "colour"},
-        {"a/Sprite.template.jsonnet", with("{ type: 'SpriteRenderer', sprite: 'Props/Gone' }"), "no sprite \"Props/Gone\""},
+        {"a/Sprite.template.jsonnet", with("{ type: 'SpriteRenderer', sprite: 'Props/Gone' }"),
+         "no sprite \"Props/Gone\""},
         {"a/Loose.template.jsonnet", with("{ type: 'AssetBundleAtlasRef', atlasPath: ['Props'] }"), "no loose atlas"},
         {"a/Action.script.jsonnet", "[{ type: 'Juggle' }]", "Juggle"},
         {"a/Props.atlas.jsonnet", "{ sprites: { Lost: 'lost.svg' } }", "Props/Lost: there is no file"},
@@ -250,7 +252,8 @@ TEST(ScoreTest, ReadsTheNotation) {
     track.Append("C4:1/2@90 | (F#4+Bb4 r)*2 C5>G4:2 kick");
     std::vector<std::string> notes;
     for (const pack::Note& note : track.notes)
-        notes.push_back(fmt::format("{} at {} for {} @{} >{}", note.key, note.start, note.length, note.velocity, note.glide));
+        notes.push_back(
+            fmt::format("{} at {} for {} @{} >{}", note.key, note.start, note.length, note.velocity, note.glide));
     EXPECT_THAT(notes, ElementsAre("60 at 0 for 0.5 @90 >0", "66 at 0.5 for 0.5 @90 >0", "70 at 0.5 for 0.5 @90 >0",
                                    "66 at 1.5 for 0.5 @90 >0", "70 at 1.5 for 0.5 @90 >0", "72 at 2.5 for 2 @90 >-5",
                                    "36 at 4.5 for 2 @90 >0"));
