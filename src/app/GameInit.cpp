@@ -3,6 +3,11 @@
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "content/DownloadManager.h"
+#include "cloud/CloudFlag.h"
+#include "cloud/CloudStore.h"
+#include "cloud/rest/CloudInitializing.h"
+#include "core/config/FireBaseFlag.h"
+#include "engine/net/HttpClient.h"
 #include "content/GameBundleManager.h"
 #include "content/atlases/AssetBundleSpriteAtlas.h"
 #include "core/GlobalVars.h"
@@ -63,7 +68,8 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     // TODO(live): create the version-update manager
     GameEnviroment::Instance().Init();
     Localization::SetCurLanguage();
-    // TODO(cloud): create ServerFlag; create core::FireBaseFlag and install it as the source that CloudFlag hands out
+    cloud::ServerFlag::Create();
+    cloud::CloudFlag::SetInstance(std::make_shared<FireBaseFlag>());
     LocalUser::Current().LoadLocalData();
     content::GameBundleManager::Init();
     content::AssetBundleSpriteAtlas::Create();
@@ -115,10 +121,12 @@ void GameInit::InitSDK() {
 }
 
 void GameInit::InitCloudServer() {
-    // TODO(cloud): set up the endpoint, starting the local backend when no server is set; create the cloud store
+    StartLocalBackend();
+    cloud::CloudInitializing::Create();
+    cloud::CloudStore::Create();
     // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
     // and the cloud-connection watcher
-    // TODO(cloud): switch the web client's keep-alive on
+    HttpClient::SetKeepAlive(true);
 }
 
 void GameInit::InitSystemSetting() {

@@ -4,6 +4,8 @@
 #include "app/states/GameState.h"
 #include "app/states/LoginState.h"
 #include "app/states/MapState.h"
+#include "cloud/CloudFlag.h"
+#include "cloud/CloudStore.h"
 #include "content/GameBundleManager.h"
 #include "content/atlases/AssetBundleAsyncLoader.h"
 #include "core/GlobalVars.h"
@@ -122,7 +124,7 @@ void QuesselApplication::DoUpdate() {
         return;
 
     // TODO(level): step the fly-effect manager, when it exists
-    // TODO(cloud): step the remote-flag source that CloudFlag holds, when one is set
+    cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
     ui::AgileManager::Update();
@@ -135,7 +137,8 @@ void QuesselApplication::DoFixedStep() {
     if (!LoadingFinished)
         return;
 
-    // TODO(cloud): step the cloud store, when it exists
+    if (cloud::CloudStore* store = cloud::CloudStore::Find())
+        store->Update();
     // TODO(buildings): step HudManager, when it exists
     // TODO(live): step the online-time analytics, when they exist
 }

@@ -44,7 +44,7 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession and core::SocialSession
+    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
     // TODO(buildings): wire core::ProgressKeepers and core::MessageBoxes
     // TODO(live): wire core::TimedGoods
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent

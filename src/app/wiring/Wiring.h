@@ -11,4 +11,7 @@ void WireContent();
 void WireCore();
 void WireWindows();
 
+// Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
+void StartLocalBackend();
+
 } // namespace app

@@ -65,23 +65,29 @@ int64_t Database::Row::Number(size_t column) const {
     return ParseLong(Text(column));
 }
 
-Database::Database(const fs::path& folder) : m_connection(nullptr, &sqlite3_close) {
+Database::Database(const fs::path& folder) : m_file(folder / "backend.db"), m_connection(nullptr, &sqlite3_close) {
     if (fs::create_directories(folder))
         fs::permissions(folder, fs::perms::owner_all);
-    const fs::path file = folder / "backend.db";
-    int result = Open(file);
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
-        m_connection.reset();
-        SetAside(file);
-        result = Open(file);
-    }
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+    if (const int result = Open(); result == SQLITE_NOTADB || result == SQLITE_CORRUPT)
+        StartOver();
+    else
+        RequireOpen(result);
 }
 
-int Database::Open(const fs::path& file) {
+void Database::StartOver() {
+    m_connection.reset();
+    SetAside(m_file);
+    RequireOpen(Open());
+}
+
+void Database::RequireOpen(int result) const {
+    if (result != SQLITE_OK)
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", m_file.string(), sqlite3_errstr(result)));
+}
+
+int Database::Open() {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open(m_file.c_str(), &connection);
     m_connection.reset(connection);
     if (result != SQLITE_OK)
         return result;

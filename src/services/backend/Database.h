@@ -33,6 +33,9 @@ public:
     // A file that is damaged is set aside under another name, and a new one is begun.
     explicit Database(const std::filesystem::path& folder);
 
+    // Sets the file aside as damaged, and begins a new one.
+    void StartOver();
+
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
     // Keeps all of the work, or none of it when it throws.
     void Transact(const std::function<void()>& work);
@@ -42,9 +45,11 @@ public:
 
 private:
     // SQLite's result code.
-    int Open(const std::filesystem::path& file);
+    int Open();
+    void RequireOpen(int result) const;
     [[noreturn]] void ThrowLastError() const;
 
+    std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

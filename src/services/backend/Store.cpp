@@ -12,22 +12,13 @@ namespace {
 
 using Rows = std::vector<Database::Row>;
 
+constexpr std::string_view KeyProofFact = "key";
 constexpr int64_t NumbersStartAfter = 100'000;
 constexpr size_t IdDigits = 24;
 constexpr size_t IdHyphenPosition = 12;
 
 int64_t NowInMilliseconds() {
     return (WallClock::UtcNow() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
-}
-
-std::optional<Account> FirstAccount(const Rows& rows) {
-    if (rows.empty())
-        return std::nullopt;
-    return Account{rows[0].Text(0), rows[0].Number(1), rows[0].Text(2), Json::parse(rows[0].Text(3))};
-}
-
-StoredObject ReadObject(const BucketName& bucket, const Database::Row& row) {
-    return {row.Text(0), bucket, row.Text(1), row.Number(2), row.Number(3), row.Number(4), Json::parse(row.Text(5))};
 }
 
 std::optional<ObjectBody> FirstBody(const Rows& rows) {
@@ -49,7 +40,38 @@ Json StoredObject::Document() const {
 }
 
 Store::Store(const std::filesystem::path& folder, int passwordRounds)
-    : m_database(folder), m_passwordRounds(passwordRounds) {}
+    : m_database(folder), m_sealer(folder / "backend.key"), m_passwordRounds(passwordRounds) {
+    RequireMatchingKey();
+}
+
+// Without its key the data is of no use, and every request would fail on it.
+void Store::RequireMatchingKey() {
+    const std::string proof = Fact(KeyProofFact);
+    if (m_sealer.Unseal(KeyProofFact, proof))
+        return;
+    if (!proof.empty())
+        m_database.StartOver();
+    SetFact(KeyProofFact, m_sealer.Seal(KeyProofFact, KeyProofFact));
+}
+
+Json Store::Unseal(const std::string& id, const std::string& sealed) const {
+    const std::optional<std::string> text = m_sealer.Unseal(id, sealed);
+    if (!text)
+        throw std::runtime_error("The record " + id + " is damaged.");
+    return Json::parse(*text);
+}
+
+std::optional<Account> Store::FirstAccount(const Rows& rows) const {
+    if (rows.empty())
+        return std::nullopt;
+    const Database::Row& row = rows.front();
+    return Account{row.Text(0), row.Number(1), row.Text(2), Unseal(row.Text(0), row.Text(3))};
+}
+
+StoredObject Store::ReadObject(const BucketName& bucket, const Database::Row& row) const {
+    const std::string& id = row.Text(0);
+    return {id, bucket, row.Text(1), row.Number(2), row.Number(3), row.Number(4), Unseal(id, row.Text(5))};
+}
 
 std::string Store::Fact(std::string_view name) {
     const Rows rows = m_database.Run("SELECT value FROM facts WHERE name = ?", {name});
@@ -71,14 +93,14 @@ Account Store::AddAccount(std::string loginName, std::string_view password, Json
         account.id.insert(IdHyphenPosition, "-");
     const std::string salt = NewSecret();
     m_database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {account.id, account.number, account.loginName, account.fields.dump(), salt, m_passwordRounds,
+                   {account.id, account.number, account.loginName, m_sealer.Seal(account.id, account.fields.dump()), salt, m_passwordRounds,
                     HashPassword(password, salt, m_passwordRounds)});
     return account;
 }
 
 void Store::Save(const Account& account) {
     m_database.Run("UPDATE accounts SET login = ?, fields = ? WHERE id = ?",
-                   {account.loginName, account.fields.dump(), account.id});
+                   {account.loginName, m_sealer.Seal(account.id, account.fields.dump()), account.id});
 }
 
 void Store::Remove(const Account& account) {
@@ -121,7 +143,7 @@ StoredObject Store::AddObject(const BucketName& bucket, std::string owner, Json 
     StoredObject object{NewId(), bucket, std::move(owner), now, now, 1, std::move(fields)};
     m_database.Run(
         "INSERT INTO objects VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL)",
-        {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version, object.fields.dump()});
+        {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version, m_sealer.Seal(object.id, object.fields.dump())});
     return object;
 }
 
@@ -129,7 +151,7 @@ void Store::Save(StoredObject& object) {
     object.modified = NowInMilliseconds();
     ++object.version;
     m_database.Run("UPDATE objects SET modified = ?, version = ?, fields = ? WHERE id = ?",
-                   {object.modified, object.version, object.fields.dump(), object.id});
+                   {object.modified, object.version, m_sealer.Seal(object.id, object.fields.dump()), object.id});
 }
 
 void Store::Remove(const StoredObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Sealer.h"
 #include "engine/util/Json.h"
 #include "services/backend/Database.h"
 
@@ -44,7 +45,7 @@ struct ObjectBody {
 };
 
 // Accounts and objects as they are kept. It knows nothing of who may do what. Passwords and tokens go in and are
-// never given back: only their hashes are stored.
+// never given back: only their hashes are stored. Fields may hold real names, so they are sealed.
 class Store {
 public:
     Store(const std::filesystem::path& folder, int passwordRounds);
@@ -82,8 +83,13 @@ public:
 
 private:
     std::string NewId();
+    void RequireMatchingKey();
+    std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) const;
+    StoredObject ReadObject(const BucketName& bucket, const Database::Row& row) const;
+    engine::Json Unseal(const std::string& id, const std::string& sealed) const;
 
     Database m_database;
+    engine::Sealer m_sealer;
     int m_passwordRounds;
 };
 

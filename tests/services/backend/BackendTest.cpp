@@ -1,0 +1,263 @@
+#include "services/backend/Backend.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/render/Bitmap.h"
+#include "engine/util/Json.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace services {
+namespace {
+
+using namespace engine;
+using enum HttpMethod;
+namespace fs = std::filesystem;
+
+const std::string App = "/api/apps/quessel/";
+const std::string Shared = App + "buckets/GameUserShareData/";
+const std::string Code = App + "server-code/versions/current/";
+const std::string Everything = R"({"bucketQuery":{"clause":{"type":"all"}}})";
+
+struct Player {
+    std::string id;
+    std::string token;
+};
+
+class BackendTest : public test::EngineTest {
+protected:
+    BackendTest() { Restart(); }
+
+    void Restart() {
+        backend.reset();
+        url = backend.emplace(setup).Url();
+    }
+
+    HttpResponse Ask(const Player& player, HttpMethod method, const std::string& path, const std::string& body = {}) {
+        HttpResponse response;
+        const HttpHeaders headers = {{"ombrix-token", player.token}, {"X-HTTP-Method-Override", "PATCH"}};
+        HttpClient::Send({method, url + path, headers, body},
+                         [&](const HttpRequest&, const HttpResult& result) { response = result.response.value(); });
+        RunFrames();
+        return response;
+    }
+
+    Json Read(const Player& player, HttpMethod method, const std::string& path, const std::string& body = {}) {
+        const HttpResponse response = Ask(player, method, path, body);
+        EXPECT_TRUE(response.IsSuccess()) << path << ": " << response.body;
+        return Json::parse(response.body);
+    }
+
+    void ExpectRefused(int status, const Player& player, HttpMethod method, const std::string& path,
+                       const std::string& body = {}) {
+        const HttpResponse response = Ask(player, method, path, body);
+        EXPECT_EQ(response.status, status) << path << " " << body.substr(0, 200);
+        EXPECT_TRUE(Json::parse(response.body, nullptr, false).contains("error")) << response.body;
+    }
+
+    Player Join(const std::string& name) {
+        Read({}, Post, App + "users", Json{{"loginName", name}, {"password", "open-sesame"}}.dump());
+        const Json login = Read({}, Post, "/api/oauth2/token", Json{{"username", name}, {"password", "open-sesame"}}.dump());
+        return {login["id"], login["access_token"]};
+    }
+
+    std::string Create(const Player& player, const std::string& bucket, const std::string& fields) {
+        return bucket + "objects/" + Read(player, Post, bucket + "objects", fields)["objectID"].get<std::string>();
+    }
+
+    TemporaryFolder folder;
+    BackendOptions setup{.dataFolder = folder.Path() / "data",
+                         .seedFile = test::SourcePath("assets/backend/seed.json"),
+                         .contentFolder = folder.Path() / "content",
+                         .passwordRounds = 10};
+    std::optional<Backend> backend;
+    std::string url;
+};
+
+TEST_F(BackendTest, RefusesMissingAndForeignTokensAndWrongPasswords) {
+    const Player ann = Join("ann");
+    for (const Player& stranger : {Player{}, Player{"", std::string(64, 'a')}}) {
+        ExpectRefused(401, stranger, Get, App + "users/me");
+        ExpectRefused(401, stranger, Get, App + "users/" + ann.id);
+        ExpectRefused(401, stranger, Post, Shared + "query", Everything);
+        ExpectRefused(401, stranger, Post, Code + "clear_user1", R"({"loginName":"ann"})");
+    }
+    ExpectRefused(400, {}, Post, "/api/oauth2/token", R"({"username":"ann","password":"guess"})");
+    ExpectRefused(400, {}, Post, "/api/oauth2/token", R"({"username":"nobody","password":"open-sesame"})");
+    ExpectRefused(409, {}, Post, App + "users", R"({"loginName":"ann","password":"mine"})");
+}
+
+TEST_F(BackendTest, OnePlayerCannotChangeWipeOrSpyOnAnother) {
+    const Player ann = Join("ann");
+    const Player bob = Join("bob");
+    Read(ann, Post, App + "users/me", R"({"Coins":5,"AntiIndulgenceName":"Ann Real","AntiIndulgenceID":"1101"})");
+    const std::string backup = Create(ann, Shared, R"({"DataType":4,"Value2":"Ann Real"})");
+    const std::string message = Create(ann, Shared, R"({"DataType":1})");
+    const std::string comment = Create(ann, App + "buckets/StageComment/", R"({"Comment":"hi","Sentiment":0})");
+    const std::string diary = Create(ann, App + "users/me/buckets/Diary/", "{}");
+    const std::string info = Read(bob, Post, App + "buckets/GameInfoBucket/query", Everything)["results"][0]["_id"];
+
+    ExpectRefused(403, bob, Post, App + "users/" + ann.id, R"({"Coins":0})");
+    ExpectRefused(403, bob, Delete, App + "users/LOGIN_NAME:ann");
+    ExpectRefused(409, bob, Post, App + "users/me", R"({"loginName":"ann"})");
+    ExpectRefused(403, bob, Post, Code + "clear_user", Json{{"userid", ann.id}}.dump());
+    ExpectRefused(403, bob, Post, Code + "clear_user1", R"({"loginName":"ann"})");
+    ExpectRefused(403, bob, Post, Code + "change_challengeRoom", Json{{"gameuserid", ann.id}, {"roomid", 1}}.dump());
+    ExpectRefused(403, bob, Get, backup);
+    ExpectRefused(403, bob, Delete, message);
+    ExpectRefused(403, bob, Post, message, R"({"Value2":"forged"})");
+    ExpectRefused(403, bob, Post, Shared + "objects", Json{{"DataType", 4}, {"_owner", ann.id}}.dump());
+    ExpectRefused(403, bob, Post, comment, R"({"Comment":"forged"})");
+    ExpectRefused(403, bob, Put, App + "buckets/GameInfoBucket/objects/" + info + "/body", "forged");
+    ExpectRefused(404, bob, Get, diary);
+    Read(bob, Post, comment, R"({"Comment":"hi","Sentiment":1})");
+    Read(bob, Delete, Shared);
+
+    EXPECT_EQ(Read(bob, Get, App + "users/" + ann.id), Json({{"Coins", 5}, {"_id", ann.id}, {"numid", 100001}}));
+    EXPECT_EQ(Read(bob, Post, Shared + "query", Everything)["results"].size(), 1u);
+    EXPECT_EQ(Read(ann, Post, Shared + "query", Everything)["results"].size(), 2u);
+    EXPECT_EQ(Read(ann, Get, App + "users/me")["AntiIndulgenceName"], "Ann Real");
+}
+
+TEST_F(BackendTest, RefusesMalformedInput) {
+    const Player ann = Join("ann");
+    const auto query = [](const std::string& clause) { return R"({"bucketQuery":{"clause":)" + clause + "}}"; };
+    std::string deepClause = R"({"type":"all"})";
+    for (int i = 0; i < 20; ++i)
+        deepClause = R"({"type":"not","clause":)" + deepClause + "}";
+
+    for (const std::string& body :
+         {std::string("{"), std::string("[]"), std::string("{}"), std::string(100'000, '['), query(deepClause),
+          query(R"({"type":"like"})"), query(R"({"type":"eq","field":7})"), query(R"({"type":"and","clauses":1})"),
+          query(R"({"type":"range","field":"a"})"), query(R"({"type":"all"}},"paginationKey":"x","y":{"z":1)")})
+        ExpectRefused(400, ann, Post, Shared + "query", body);
+    ExpectRefused(400, {}, Post, App + "users", R"({"loginName":7,"password":"p"})");
+    ExpectRefused(400, ann, Post, Code + "syncfriends");
+    ExpectRefused(400, ann, Get, App + "users/%zz");
+    ExpectRefused(404, ann, Post, Code + "drop_tables", "{}");
+    ExpectRefused(404, ann, Get, "/api");
+    ExpectRefused(413, ann, Post, Shared + "objects", std::string(5 << 20, ' '));
+}
+
+TEST_F(BackendTest, AnswersEveryKindOfClauseOrderAndPage) {
+    const Player ann = Join("ann");
+    const std::string bucket = App + "buckets/Fruit/";
+    for (const char* fields : {R"({"n":2,"s":"pear"})", R"({"n":1,"s":"peach"})", R"({"n":3,"s":"fig"})"})
+        Create(ann, bucket, fields);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type":"eq","field":"n","value":1.0}})", "1"},
+        {R"({"type":"not","clause":{"type":"eq","field":"s","value":"fig"}}})", "21"},
+        {R"({"type":"range","field":"n","lowerLimit":2,"lowerIncluded":false}})", "3"},
+        {R"({"type":"range","field":"n","upperLimit":2,"upperIncluded":true}})", "21"},
+        {R"({"type":"range","field":"s","lowerLimit":0}})", ""},
+        {R"({"type":"in","field":"n","values":[3,2]}})", "23"},
+        {R"({"type":"and","clauses":[{"type":"prefix","field":"s","prefix":"pea"},{"type":"eq","field":"n","value":2}]}})",
+         "2"},
+        {R"({"type":"or","clauses":[{"type":"eq","field":"n","value":1},{"type":"eq","field":"n","value":3}]}})", "13"},
+        {R"({"type":"eq","field":"n' OR '1'='1","value":1}})", ""},
+        {R"({"type":"all"},"orderBy":"n","descending":true},"bestEffortLimit":2)", "32"},
+        {R"({"type":"all"},"orderBy":"n","descending":false},"paginationKey":"2/1")", "23"},
+    };
+    for (const auto& [rest, expected] : cases) {
+        const Json reply = Read(ann, Post, bucket + "query", R"({"bucketQuery":{"clause":)" + rest + "}");
+        std::string numbers;
+        for (const Json& object : reply["results"])
+            numbers += object["n"].dump();
+        EXPECT_EQ(numbers, expected) << rest;
+    }
+}
+
+TEST_F(BackendTest, WhatItAcknowledgedSurvivesBeingKilledAndNoSecretIsOnDisk) {
+    backend.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t server = fork();
+    if (server == 0) {
+        const Backend doomed(setup);
+        std::ignore = write(ready[1], doomed.Url().data(), doomed.Url().size());
+        sleep(60);
+        _exit(1);
+    }
+    close(ready[1]);
+    url.resize(100);
+    url.resize(std::max<ssize_t>(read(ready[0], url.data(), url.size()), 0));
+    close(ready[0]);
+    const Player ann = Join("ann");
+    Read(ann, Post, App + "users/me", R"({"Coins":77,"AntiIndulgenceName":"Ann Real"})");
+    const std::string object = Create(ann, Shared, R"({"DataType":4,"Value2":"Ann Real"})");
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+
+    for (const fs::directory_entry& file : fs::directory_iterator(setup.dataFolder)) {
+        for (const std::string secret : {"open-sesame", "Ann Real", ann.token.c_str()})
+            EXPECT_EQ(ReadFile(file.path()).find(secret), std::string::npos) << file << " holds " << secret;
+    }
+    Restart();
+    EXPECT_EQ(Read(ann, Get, App + "users/me")["Coins"], 77);
+    EXPECT_EQ(Read(ann, Get, object)["DataType"], 4);
+}
+
+TEST_F(BackendTest, KeepsItsPortWhileThatIsFree) {
+    const std::string first = url;
+    Restart();
+    EXPECT_EQ(url, first);
+    EXPECT_NE(Backend(setup).Url(), first);
+    setup.port = std::stoi(first.substr(first.rfind(':') + 1));
+    EXPECT_THROW(Backend{setup}, std::runtime_error);
+}
+
+TEST_F(BackendTest, SetsDataAsideThatIsDamagedOrHasLostItsKey) {
+    int count = 0;
+    for (const char* file : {"backend.db", "backend.key"}) {
+        Join("ann");
+        backend.reset();
+        WriteFile(setup.dataFolder / file, std::string(5000, 'x'));
+        Restart();
+        EXPECT_TRUE(fs::exists(setup.dataFolder / fmt::format("backend.db.damaged-{}", ++count)));
+    }
+    Join("ann");
+}
+
+TEST_F(BackendTest, ANewSeedReplacesTheOldButNotThePlayersData) {
+    const Player ann = Join("ann");
+    const std::string own = Create(ann, Shared, R"({"DataType":3})");
+    setup.seedFile = folder.Path() / "seed.json";
+    WriteFile(setup.seedFile, R"({"GameInfoBucket":[{"NewGameVersion":[{"Ban":1}]}]})");
+    Restart();
+    const Json results = Read(ann, Post, App + "buckets/GameInfoBucket/query", Everything)["results"];
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["NewGameVersion"], R"([{"Ban":1}])");
+    Read(ann, Get, own);
+
+    WriteFile(setup.seedFile, R"({"GameInfoBucket":7})");
+    EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+TEST_F(BackendTest, ServesFilesOnlyFromItsOwnTree) {
+    WriteFile(setup.contentFolder / "1.1.7/Android/chapter", "bundle");
+    WriteFile(folder.Path() / "secret", "secret");
+    fs::create_symlink(folder.Path() / "secret", setup.contentFolder / "link");
+    for (const std::string root : {"/Velmora2/Release/", "/Velmora2/Test/", "/Velmora/DownLoadServer/"})
+        EXPECT_EQ(Ask({}, Get, root + "1.1.7/Android/chapter").body, "bundle");
+    for (const std::string path : {"../secret", "%2e%2e%2fsecret", "link", "1.1.7", "%2Fetc%2Fhostname", "absent"})
+        ExpectRefused(404, {}, Get, "/Velmora2/Release/" + path);
+}
+
+TEST_F(BackendTest, StandsInForVerificationAndTheSocialProvider) {
+    const std::string form = "username=%E5%BC%A0&uid=u&bizname=qarn&idNum=";
+    EXPECT_EQ(Read({}, Post, "/authentication/", form + "11010519491231002x")["status"], "0");
+    EXPECT_EQ(Read({}, Post, "/authentication/", form + "110105194912310021")["status"], "2");
+    ExpectRefused(400, {}, Post, "/authentication/", form);
+    Read({}, Post, "/userLogInOut/", "uid=u");
+
+    ExpectRefused(400, {}, Get, "/social/v10.0/");
+    ExpectRefused(400, {}, Get, "/social/v10.0/42/picture");
+    EXPECT_EQ(Bitmap::Decode(Ask({}, Get, "/social/v10.0/42/picture?access_token=t").body).Width(), 100);
+}
+
+} // namespace
+} // namespace services
