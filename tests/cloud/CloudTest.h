@@ -32,7 +32,9 @@ struct RecordingLogin : cloud::LoginSession {
 class CloudTest : public EngineTest, public testing::WithParamInterface<cloud::CloudServerType> {
 public:
     static auto Dialects() { return testing::Values(cloud::CloudServerType::Ombrix, cloud::CloudServerType::Kii); }
-    static std::string DialectName(const testing::TestParamInfo<ParamType>& info) { return engine::EnumName(info.param); }
+    static std::string DialectName(const testing::TestParamInfo<ParamType>& info) {
+        return engine::EnumName(info.param);
+    }
 
 protected:
     using User = std::shared_ptr<cloud::CloudGameUser>;

@@ -20,7 +20,8 @@ protected:
     }
 
     static void PutMessage(KiiMsgType kind, const std::string& payload = "") {
-        Put(ShareDataBucketName, {{"DataType", 1}, {"Value1", ToInt(kind)}, {"Value2", payload}, {"Value4", SomeId(0)}});
+        Put(ShareDataBucketName,
+            {{"DataType", 1}, {"Value1", ToInt(kind)}, {"Value2", payload}, {"Value4", SomeId(0)}});
     }
 
     static std::string SomeId(int number) { return fmt::format("{}{}", SpeaksKii() ? "id-" : "id", number); }
@@ -63,6 +64,7 @@ TEST_P(CommunityTest, AFriendshipFromRequestToDeletion) {
     EXPECT_EQ(CloudStore::GetFriend(bob->UserId())->AvailabeStage(), 30);
     bob->SetDisplayName("Robert");
     bob->Update(nullptr);
+    Settle();
     RestartWithSeed("{}");
     LogIn("ann");
     Store().GetOtherUserInfo(bob->UserId(), true, [&](const User& player) { Note(player->DisplayName())(); });
@@ -150,8 +152,12 @@ TEST_P(CommunityTest, CommentsAreCountedLikedAndOrdered) {
     LogIn("bob");
     Store().GetStageCommentCount(7, noteCount, nullptr);
     for (int likes = 6; likes >= 1; --likes) {
-        Put("StageComment", {{"DisplayName", "bob"}, {"HeadUrl", "1"}, {"Comment", std::to_string(likes)},
-                             {"Sentiment", likes}, {"CommentState", 0}, {"Level", 7}});
+        Put("StageComment", {{"DisplayName", "bob"},
+                             {"HeadUrl", "1"},
+                             {"Comment", std::to_string(likes)},
+                             {"Sentiment", likes},
+                             {"CommentState", 0},
+                             {"Level", 7}});
         Settle(2);
     }
     LogIn("ann");
@@ -171,12 +177,16 @@ TEST_P(CommunityTest, CommentsAreCountedLikedAndOrdered) {
 TEST_P(CommunityTest, AFullBoardGivesUpItsLastRowOnlyToABetterResult) {
     LogIn("bob");
     for (int i = 0; i < 20; ++i)
-        Put("NewGameLevel", {{"Level", 1}, {"Tag", "Stage"}, {"Score", 1000 + i}, {"UserId", SomeId(i)},
+        Put("NewGameLevel", {{"Level", 1},
+                             {"Tag", "Stage"},
+                             {"Score", 1000 + i},
+                             {"UserId", SomeId(i)},
                              {"NumberId", int64_t{3'000'000'000}}});
     LogIn("ann");
     CloudStore::LevelBoard board;
     const auto read = [&] {
-        Store().GetLevelScoreData(1, "", [&](const auto& rows) { board = rows; }, Note("unreadable"));
+        Store().GetLevelScoreData(
+            1, "", [&](const auto& rows) { board = rows; }, Note("unreadable"));
         Settle();
     };
     read();

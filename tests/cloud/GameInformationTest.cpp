@@ -67,8 +67,9 @@ TEST_P(GameInformationTest, CodesAreCutToEightAndBoundToPlayersAndPeriods) {
         {"RewardCode":"LATER","Value1":"c","StartTime":"2026-03-03","EndTime":"2030-01-01"},
         {"RewardCode":"UNDATED","Value1":"d"}]})");
     const std::pair<const char*, const char*> cases[] = {
-        {"ABCDEFGHIJ", "GetRewardSuccess a"}, {"abcdefgh", "CodeNotExist"}, {"THEIRS", "CodeNotExist"},
-        {"LATER", "CodeNotExist"},            {"UNDATED", "CodeNotExist"},  {"", "CodeNotExist"}};
+        {"ABCDEFGHIJ", "GetRewardSuccess a"}, {"abcdefgh", "CodeNotExist"},
+        {"THEIRS", "CodeNotExist"},           {"LATER", "CodeNotExist"},
+        {"UNDATED", "CodeNotExist"},          {"", "CodeNotExist"}};
     for (const auto& [code, answer] : cases) {
         Redeem(code);
         EXPECT_THAT(Outcome(), ElementsAre(answer)) << code;
@@ -128,12 +129,14 @@ TEST_P(GameInformationTest, OneBackupADayAndAVersion) {
 TEST_P(GameInformationTest, ARollbackRestoresTheFittingBackupOnceAndOnlyForListedAccounts) {
     LogIn("ann");
     for (const int version : {104, 103})
-        Put(ShareDataBucketName, {{"DataType", 4}, {"Value1", version}, {"Value2", fmt::format(R"({{"Coins":{}}})", version)}});
+        Put(ShareDataBucketName,
+            {{"DataType", 4}, {"Value1", version}, {"Value2", fmt::format(R"({{"Coins":{}}})", version)}});
     Settle();
 
     for (const auto& [accounts, coins] : {std::pair("bob,Ann", 0), {"bob,ann", 103}, {"ann", 0}}) {
         const User me = Publish(fmt::format(
-            R"({{"RollBacks":[{{"ToVersion":105,"IsOpen":true}},{{"ToVersion":103,"DebugAccounts":"{}"}}]}})", accounts));
+            R"({{"RollBacks":[{{"ToVersion":105,"IsOpen":true}},{{"ToVersion":103,"DebugAccounts":"{}"}}]}})",
+            accounts));
         const auto boxes = std::make_shared<RecordingBoxes>();
         core::MessageBoxes::Wire(boxes);
         me->SetVersion("110");

@@ -119,25 +119,26 @@ TEST_P(RequestLayerTest, BucketRequestsOnTheWire) {
     const std::string patch = SpeaksKii() ? R"({"a":1,"_id":"ID","_created":"TIME","b":"x"})" : R"({"b":"x"})";
     EXPECT_THAT(
         TakeWire({{me->HeadPars.Token, "TOKEN"}, {object->Id(), "ID"}, {object->Get<std::string>("_created"), "TIME"}}),
-        ElementsAre(
-            "Post /api/apps/quessel/users/me/buckets/Own/objects " +
-                std::string(SpeaksKii() ? "{}" : R"({"coverid":1})") + json,
-            "Post " + path + "objects/ID " + patch +
-                Heads(bearerAnd + "application/json", "application/json", " | X-HTTP-Method-Override: PATCH"),
-            "Get " + path + "objects/ID " + json, "Put " + path + "objects/ID/body jpeg" + Heads(bearerAnd + "image/jpeg", ""),
-            "Put " + path + "objects/ID/body text" + Heads(bearerAnd + "text/plain", "text/plain"),
-            "Get " + path + "objects/ID/body " + Heads(" | Accept: */*" + bearer),
-            "Post " + path + R"(objects/ID/body/publish {"expiresAt":)" + expiry + "}" +
-                Heads(" | Accept: application/vnd.kii.ObjectBodyPublicationResponse+json" + bearerAnd +
-                          "application/vnd.kii.ObjectBodyPublicationRequest+json",
-                      ""),
-            "Delete " + path + "objects/ID " + Heads(bearer),
-            "Post " + path + R"(query {"bucketQuery":{"clause":{"type":"all"},"orderBy":"a","descending":true},)" +
-                R"("paginationKey":"10/20","bestEffortLimit":10})" + query,
-            "Post " + path + R"(query {"bucketQuery":{"clause":{"type":"all"},)" +
-                R"("aggregations":[{"type":"COUNT","putAggregationInto":"count_field"}]}})" + query,
-            "Delete " + path + (SpeaksKii() ? " " : "query ") + query,
-            "Post /api/apps/quessel/server-code/versions/current/f " + json));
+        ElementsAre("Post /api/apps/quessel/users/me/buckets/Own/objects " +
+                        std::string(SpeaksKii() ? "{}" : R"({"coverid":1})") + json,
+                    "Post " + path + "objects/ID " + patch +
+                        Heads(bearerAnd + "application/json", "application/json", " | X-HTTP-Method-Override: PATCH"),
+                    "Get " + path + "objects/ID " + json,
+                    "Put " + path + "objects/ID/body jpeg" + Heads(bearerAnd + "image/jpeg", ""),
+                    "Put " + path + "objects/ID/body text" + Heads(bearerAnd + "text/plain", "text/plain"),
+                    "Get " + path + "objects/ID/body " + Heads(" | Accept: */*" + bearer),
+                    "Post " + path + R"(objects/ID/body/publish {"expiresAt":)" + expiry + "}" +
+                        Heads(" | Accept: application/vnd.kii.ObjectBodyPublicationResponse+json" + bearerAnd +
+                                  "application/vnd.kii.ObjectBodyPublicationRequest+json",
+                              ""),
+                    "Delete " + path + "objects/ID " + Heads(bearer),
+                    "Post " + path +
+                        R"(query {"bucketQuery":{"clause":{"type":"all"},"orderBy":"a","descending":true},)" +
+                        R"("paginationKey":"10/20","bestEffortLimit":10})" + query,
+                    "Post " + path + R"(query {"bucketQuery":{"clause":{"type":"all"},)" +
+                        R"("aggregations":[{"type":"COUNT","putAggregationInto":"count_field"}]}})" + query,
+                    "Delete " + path + (SpeaksKii() ? " " : "query ") + query,
+                    "Post /api/apps/quessel/server-code/versions/current/f " + json));
 }
 
 TEST_P(RequestLayerTest, AnUploadReachesTheNextLoginByToken) {
@@ -179,7 +180,8 @@ TEST_P(RequestLayerTest, WhatChangesWhileASaveIsInFlightIsSentNextTime) {
 
     me->Set("Coins", "1");
     bool answeredAtOnce = false;
-    me->Update([&](const auto&, const CloudRequestState& state) { answeredAtOnce = !state.State && state.ResponseSuccess; });
+    me->Update(
+        [&](const auto&, const CloudRequestState& state) { answeredAtOnce = !state.State && state.ResponseSuccess; });
     EXPECT_EQ(answeredAtOnce, !SpeaksKii());
     Settle();
 }
@@ -261,7 +263,8 @@ TEST_P(RequestLayerTest, AnAvatarGoesThroughTheFileServerAndIsPublished) {
     int width = 0;
     object->Body().UploadImgBody(picture, nullptr);
     object->Body().Publish([&](const auto& url) { address = url; });
-    object->Body().DownLoadImg([&](const auto&, const auto& texture, const auto&) { width = Require(texture).Width(); });
+    object->Body().DownLoadImg(
+        [&](const auto&, const auto& texture, const auto&) { width = Require(texture).Width(); });
     Settle();
 
     EXPECT_EQ(width, 4);
@@ -311,7 +314,8 @@ class CloudValuesTest : public test::EngineTest {};
 TEST_F(CloudValuesTest, ClausesHaveTheirShapesAndRefuseNonsense) {
     using C = CloudClause;
     const C level = C::GreaterThanOrEqual("Level", 5);
-    EXPECT_EQ(C::And({level}).ToJson().ToJson(), R"({"type":"range","field":"Level","lowerLimit":5,"lowerIncluded":true})");
+    EXPECT_EQ(C::And({level}).ToJson().ToJson(),
+              R"({"type":"range","field":"Level","lowerLimit":5,"lowerIncluded":true})");
     EXPECT_EQ(C::Or({C::NotEquals("a", true), C::InWithStringValue("b", {"x"}), C::StartsWith("c", "p"),
                      C::LessThan("d", 1.5), C::Equals("e", DateTime(2026, 3, 2))})
                   .ToJson()
@@ -321,7 +325,7 @@ TEST_F(CloudValuesTest, ClausesHaveTheirShapesAndRefuseNonsense) {
               R"({"type":"range","field":"d","upperLimit":1.5,"upperIncluded":false},)"
               R"({"type":"eq","field":"e","value":"2026-03-02T00:00:00Z"}]})");
 
-    const std::pair<Action, const char*> mistakes[] = {
+    const std::pair<engine::Action, const char*> mistakes[] = {
         {[] { C::And({}); }, "No clause found"},
         {[] { C::NotEquals("a", nullptr); }, "value is null"},
         {[] { C::InWithIntValue("a", {}); }, "value is null"},

@@ -93,8 +93,8 @@ Account Store::AddAccount(std::string loginName, std::string_view password, Json
         account.id.insert(IdHyphenPosition, "-");
     const std::string salt = NewSecret();
     m_database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {account.id, account.number, account.loginName, m_sealer.Seal(account.id, account.fields.dump()), salt, m_passwordRounds,
-                    HashPassword(password, salt, m_passwordRounds)});
+                   {account.id, account.number, account.loginName, m_sealer.Seal(account.id, account.fields.dump()),
+                    salt, m_passwordRounds, HashPassword(password, salt, m_passwordRounds)});
     return account;
 }
 
@@ -141,9 +141,9 @@ std::string Store::IssueToken(const Account& account) {
 StoredObject Store::AddObject(const BucketName& bucket, std::string owner, Json fields) {
     const int64_t now = NowInMilliseconds();
     StoredObject object{NewId(), bucket, std::move(owner), now, now, 1, std::move(fields)};
-    m_database.Run(
-        "INSERT INTO objects VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL)",
-        {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version, m_sealer.Seal(object.id, object.fields.dump())});
+    m_database.Run("INSERT INTO objects VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL)",
+                   {object.id, bucket.scope, bucket.name, object.owner, now, now, object.version,
+                    m_sealer.Seal(object.id, object.fields.dump())});
     return object;
 }
 

@@ -60,7 +60,8 @@ protected:
 
     Player Join(const std::string& name) {
         Read({}, Post, App + "users", Json{{"loginName", name}, {"password", "open-sesame"}}.dump());
-        const Json login = Read({}, Post, "/api/oauth2/token", Json{{"username", name}, {"password", "open-sesame"}}.dump());
+        const Json login =
+            Read({}, Post, "/api/oauth2/token", Json{{"username", name}, {"password", "open-sesame"}}.dump());
         return {login["id"], login["access_token"]};
     }
 
