@@ -1,21 +1,25 @@
 #include "cloud/CloudAnalytics.h"
 
+#include "ads_analytics/reporting/GA.h"
 #include "core/config/GameEnviroment.h"
+#include "core/player/PurchasedItem.h"
 
 namespace cloud {
 
-void ReportDesignEvent([[maybe_unused]] const std::string& name) {
-    if (!core::GameEnviroment::Instance().EnableGA)
-        return;
-    // TODO(ads_analytics): send the design event `name`, without a value, straight to the game-analytics service.
+using namespace ads_analytics;
+using namespace core;
+
+void ReportDesignEvent(const std::string& name) {
+    if (GameEnviroment::Instance().EnableGA)
+        GA::AddDesignEvent(name);
 }
 
 void ReportHeartFromFriend() {
-    if (!core::GameEnviroment::Instance().EnableGA)
+    if (!GameEnviroment::Instance().EnableGA)
         return;
-    ReportDesignEvent("Social:Fill A Heart From Inbox");
-    // TODO(ads_analytics): send the game-analytics service a resource event: the gaining flow, currency
-    // EnumName(PurchasedItem::Item_AddOneHeart), amount 1, item type "Social", item id "HeartFromFriends".
+    GA::AddDesignEvent("Social:Fill A Heart From Inbox");
+    GA::LogResourceEvent(GAResourceFlow::Source, engine::EnumName(PurchasedItem::Item_AddOneHeart), 1, "Social",
+                         "HeartFromFriends");
 }
 
 } // namespace cloud

@@ -121,6 +121,7 @@ private:
         engine::Settings::Set("ServerType", engine::EnumName(GetParam()));
         core::DB::SetInt("GameDebugLog", 1);
         core::GameEnviroment::Instance().clientVersionNumber = ClientVersion;
+        core::GameEnviroment::Instance().EnableGA = false;
         core::CapsConfig::Create().TotalStageCount = 3;
         cloud::LoginSession::Wire(login);
         cloud::CloudInitializing::Create();
