@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "level/running/FlyEffectManager.h"
+
+namespace engine {
+class Template;
+}
+
+namespace level {
+
+// The tuning of a trail, held by a template.
+class Match3FlyAttractorConfig : public engine::Component {
+public:
+    // For a flight that starts now. The caller fills in its two ends.
+    FlyAttractor ToAttractor() const;
+    static FlyAttractor ToAttractor(const engine::Template& holder);
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    FlyAttractor m_tuning{.resistance = 2};
+};
+
+// Flies trails of particles to the top bar: each is thrown, and then pulled in. Its action runs when it arrives, or at
+// once if its template "Match3Effect_" + name is missing.
+class Match3AttractorEffect {
+public:
+    // The target is a point of the world; the start is one of the screen in the first, and of the world in the second.
+    void GameAreaScreenPosToUIWoldPos(FlyAttractor attractor, const std::string& name, engine::Action action);
+    void UIWoldPosToUIWorldPos(FlyAttractor attractor, const std::string& name, engine::Action action);
+
+    void Update(float dt);
+    int GetFlyingEffectCount() const { return static_cast<int>(m_effectList.size()); }
+    // No action runs.
+    void Clear();
+
+private:
+    struct FlyEffectData {
+        void Move(float dt);
+        bool HasArrived() const;
+
+        engine::NodeHandle obj;
+        FlyAttractor attractor;
+        engine::Action action;
+        engine::Vec2 curSpeed{0};
+        // When a trail that has arrived is destroyed.
+        float waitForEnd = 0;
+    };
+
+    enum class StartSpace { Screen, World };
+
+    void Add(FlyAttractor attractor, StartSpace space, const std::string& name, engine::Action action);
+    void AddWaitRemoveParticle(FlyEffectData trail);
+
+    std::vector<FlyEffectData> m_effectList;
+    std::vector<FlyEffectData> m_waitToRemove;
+};
+
+} // namespace level

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "level/layers/Match3Layer.h"
+
+namespace level {
+
+// The foam over the pieces, and the things that hide in it.
+class Match3BubbleCoverLayer : public Match3Layer {
+public:
+    // How a hidden thing reacts in RefreshCollect.
+    static constexpr int StayStill = 0;
+    static constexpr int Dive = 1;
+    static constexpr int Bob = 2;
+
+    void Init(Match3Game& game, const std::string& atlasName = {}) override;
+    void DestoryAll() override;
+
+    void Refresh(int x, int y, bool init);
+    // The last layer of a cover counts towards the targets when it goes.
+    void RefreshBubble(int x, int y);
+    void RefreshCollect(int x, int y, bool init, int animType);
+    void RefreshDepth(int x, int y);
+    int GetBubbleDepth(int x, int y) const;
+    // A piece falls through the cell.
+    void DropGrid(int x, int y);
+
+    void SetTransparentEditor(int x, int y, bool transparent);
+
+private:
+    void PopCover(int x, int y);
+};
+
+} // namespace level

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/layers/Match3Layer.h"
+
+namespace level {
+
+// Marks the cells through which fruit leaves the board.
+class Match3FruitExistLayer : public Match3Layer {
+public:
+    void Init(Match3Game& game, const std::string& atlasName = {}) override;
+};
+
+} // namespace level

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/layers/Match3Layer.h"
+
+namespace level {
+
+// Marks both ends of each visible portal.
+class Match3PortalLayer : public Match3Layer {
+public:
+    void RefreshAll() override;
+};
+
+} // namespace level

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/util/Handle.h"
+
+#include <string>
+
+namespace engine {
+class Tweener;
+}
+
+namespace level {
+
+class BlockAreaGame;
+
+// The picture behind the board. It zooms in as play begins and darkens while a booster is aimed.
+class Match3Background {
+public:
+    enum class EBackgroundType { Normal, ConsencutivePass };
+
+    Match3Background(const BlockAreaGame& blockArea, EBackgroundType type);
+
+    void Scale();
+    void ShowDark();
+    void ShowLight();
+    void Release();
+
+private:
+    std::string m_atlasName;
+    // Both null once released.
+    engine::Handle<engine::Tweener> m_scale;
+    engine::Handle<engine::Tweener> m_dark;
+};
+
+} // namespace level
