@@ -1,0 +1,19 @@
+#pragma once
+
+namespace live {
+
+enum class FeatureOverlay { BattlePass, ConsencutivePass, Feast, PiggyBank, Sandwich, VersionUpdate };
+
+void SetOverlaySwitch(FeatureOverlay overlay, bool on);
+void CheckOverlaySwitch(FeatureOverlay overlay);
+
+// Gives a manager the stored switch of its developer overlay. An overlay that is up stays until the next start.
+template <FeatureOverlay Overlay>
+class OverlaySwitch {
+public:
+    static void SetShowDebug(bool b) { SetOverlaySwitch(Overlay, b); }
+    // Starts the overlay when its switch is on.
+    static void CheckShowDebug() { CheckOverlaySwitch(Overlay); }
+};
+
+} // namespace live
