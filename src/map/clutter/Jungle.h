@@ -1,0 +1,55 @@
+#pragma once
+
+#include "map/camera/PressableObject.h"
+#include "map/streaming/DynamicLoadObject.h"
+
+#include <string>
+
+namespace map {
+
+// Gives clutter without an animator of its own the common one, with clips of its own swapped in as they are needed.
+class JungleAnimRef : public engine::Component {
+public:
+    // The object's animator.
+    engine::Handle<engine::Animator> Init();
+    void CheckShowAnim();
+    void CheckClearAnim();
+
+    void Describe(engine::Fields& fields) override;
+
+    // Paths of bundle clips; an empty one keeps the common clip.
+    std::string idle;
+    std::string show;
+    std::string clear;
+
+private:
+    void ReplaceAnim(const std::string& path, const std::string& clipName) const;
+
+    bool m_needLoadShowAnim = false;
+    bool m_needLoadClearAnim = false;
+};
+
+// A piece of clutter on the map.
+class Jungle : public MapDynamicLoadABAtlas {
+public:
+    bool HasAnim();
+    // These two give the seconds that it takes. Only a tween removes the object; an animator leaves it in its last
+    // pose.
+    float PlayShowAnim();
+    float PlayClearAnim();
+    void DestroyObject() { Owner().Destroy(); }
+
+private:
+    void Awake() override { FindAnimator(); }
+    engine::Handle<engine::Animator> FindAnimator() const;
+    float PlayState(const std::string& state) const;
+};
+
+// Makes clutter answer a tap.
+class JungleCollider : public PressableObject {
+public:
+    void PlayPressAnim() override;
+    bool CheckError() const { return false; }
+};
+
+} // namespace map

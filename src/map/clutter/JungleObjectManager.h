@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/base/ComponentSingleton.h"
+#include "engine/util/OrderedMap.h"
+#include "map/clutter/JungleMark.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace map {
+
+// Puts the clutter that should be there on the marks of its map scene, a few pieces a frame, and clears or reveals
+// single pieces for the story. Its children are the chapter groups.
+class JungleObjectManager : public core::MonoSingleton<JungleObjectManager> {
+public:
+    // Null without a map.
+    static engine::Handle<JungleObjectManager> Singleton() { return Instance(); }
+
+    // Collects the marks. Of two with one id or name, the first counts.
+    void Init();
+
+    // Loading. The loaders must exist before the visibility tree is built.
+
+    void InitJungleLoader();
+    void StartLoadByStep();
+    void LoadByStep();
+    // From 0 to 1.
+    float LoadingProgress() const;
+    bool LoadFinished() const { return m_loaded; }
+    void LoadAll();
+    // Brings the objects in line with the missions, without animations.
+    void Reload();
+
+    // These two give the seconds that the animation takes.
+    float ClearInStory(int id);
+    float ShowInStory(int id);
+
+    // Without animations.
+    void Show(const std::string& name);
+    void ShowTest(int id);
+    void ClearTest(int id);
+    void RefreshTest();
+
+    bool HasJungle(int id) const { return m_jungleLoaderMap.contains(id); }
+    // Null, or 0, when there is none.
+    engine::Handle<JungleMark> GetById(int id) const;
+    int GetIdByName(const std::string& name) const;
+
+    // For tools.
+    static int GetJungleChapterEditor(const std::string& name);
+    // Lists the marks in "Assets/Resources/Config/Jungle.txt" under the profile.
+    void RefreshConfigFile();
+
+    void Describe(engine::Fields& fields) override;
+
+    int chapterLimitMin = 0;
+    int chapterLimitMax = 0;
+
+private:
+    void Awake() override;
+    bool BelongsHere(const JungleMark& mark, const JungleChapterGroup& group) const;
+    engine::Handle<JungleDynamicLoader> FindLoader(int id) const;
+    engine::Handle<JungleDynamicLoader> LoaderForStory(int id) const;
+
+    std::vector<engine::Handle<JungleChapterGroup>> m_jungleChapterGroups;
+    engine::OrderedMap<int, engine::Handle<JungleMark>> m_jungleMapId;
+    std::map<std::string, engine::Handle<JungleMark>> m_jungleMapName;
+    std::map<int, engine::Handle<JungleDynamicLoader>> m_jungleLoaderMap;
+    std::deque<engine::Handle<JungleMark>> m_needLoadJungles;
+    int m_needLoadJungleTotalCount = 0;
+    bool m_loaded = false;
+};
+
+} // namespace map

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/base/SingletonClass.h"
+#include "engine/scene/Routine.h"
+#include "engine/util/Event.h"
+
+#include <array>
+#include <string_view>
+
+namespace map {
+
+// The town is split over four scenes. This decides which one serves the chapter on display and loads it in steps that
+// are spread over frames, so that the loading screen keeps moving.
+class MultiMapManager : public core::Manager<MultiMapManager> {
+public:
+    static constexpr std::array<std::string_view, 4> MapScenes{"Map", "Map2", "Map3", "Map4"};
+    static constexpr int NoMap = -1;
+
+    static int MapIndexFor(int chapter, int majorProgress);
+    static int OpenMapNumFor(int chapter, int majorProgress);
+
+    // These two are for the chapter and progress on display.
+    int GetNeedLoadMapIndex() const;
+    int GetTotalOpenMapNum() const;
+    bool IsNeedChangeMapBeforStory() const { return GetNeedLoadMapIndex() != m_currentMapIndex; }
+    int GetCurrentMapIndex() const { return m_currentMapIndex; }
+
+    // An index that is out of range or already loaded is ignored, and `afterLoad` is then never called.
+    void LoadMap(int index, engine::Action afterLoad = nullptr);
+    void ChangeMap(int id, engine::Action afterLoad = nullptr) { LoadMap(id, std::move(afterLoad)); }
+    void LoadCurrentMap(engine::Action afterLoad = nullptr) { LoadMap(GetNeedLoadMapIndex(), std::move(afterLoad)); }
+    // For developers: takes the needed map for loaded.
+    void LoadCurrentMapTestByStep() { m_currentMapIndex = GetNeedLoadMapIndex(); }
+
+    // From 0 to 100.
+    float GetLoadProgress() const { return m_progress; }
+    bool IsLoadingMap() const { return m_isLoading; }
+
+private:
+    engine::Routine Load(int index, engine::Action afterLoad);
+    void AddScene();
+
+    int m_currentMapIndex = NoMap;
+    float m_progress = 0;
+    bool m_isLoading = false;
+};
+
+} // namespace map
