@@ -55,7 +55,7 @@ local stopsOf(stops) = std.makeArray(std.length(stops), function(i)
   path(commands): { tag: 'path', d: commands },
   polygon(points): { tag: 'polygon', points: points },
   star(x, y, outer, inner, points=5): svg.polygon(std.makeArray(2 * points, function(i)
-    svg.polar(x, y, if i & 1 == 0 then outer else inner, 180 * i / points))),
+    svg.polar(x, y, if i % 2 == 0 then outer else inner, 180 * i / points))),
   // Centred on x, with its baseline at y.
   text(x, y, size, content): svg.element('text', std.toString(content)) + {
     x: x,

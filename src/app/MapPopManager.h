@@ -37,10 +37,14 @@ public:
 
 private:
     void ShowMustRestartOnce();
-    bool IsBusy() const;
+    static bool IsBusy();
+    static bool PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue);
+
+    // In order of precedence. Each shows the first of its items that is due, and says whether it did.
     bool StartTutorial();
     bool ShowPrompt();
-    bool ShowDailyReward();
+    bool ShowDailyReward() const;
+    bool ShowStreak();
     bool ShowNotice();
     bool ShowFeature();
     // Counts a pop-up that is due, if the limit allows another.

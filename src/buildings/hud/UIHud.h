@@ -48,6 +48,7 @@ public:
 
     // Whether a current mission can be paid for with the margin that the player's level calls for.
     static bool EnoughStar();
+    static bool AreAllStagesCleared();
 
     // Side buttons
 
@@ -98,9 +99,6 @@ private:
     // Lets something happen once a second.
     class Throttle {
     public:
-        bool IsDue(bool force) const;
-        void Note();
-        // Both of the above.
         bool Take(bool force);
 
     private:
@@ -134,17 +132,19 @@ private:
     void BindSideButtons();
     void RefreshSideButtons();
     void HideFeatureButtons();
-    void SetShown(Left item, bool shown);
-    void SetShown(Right item, bool shown);
+    // These give `shown` back.
+    bool SetShown(Left item, bool shown);
+    bool SetShown(Right item, bool shown);
     static void SetZoomSize(engine::Node& rect, int count);
+    void SetLabel(std::string_view label, std::string text) const;
     void SetTimeLeft(std::string_view label, int64_t seconds, bool blankAtZero = false) const;
     void CheckOrderChallengeBtn();
     static void OnAdsFreeCoinsBtn();
 
-    void Launch(std::shared_ptr<const Volley> volley);
+    void Launch(const std::shared_ptr<const Volley>& volley, int index);
     void Land(const Volley& volley, int index);
-    void AddCoinWork(Volley& volley, int addnum, const std::string& type, const std::string& id);
-    engine::Handle<ui::HudFly> MakeFlight(const std::string& templateName, engine::NodeHandle parent) const;
+    void AimAtCoins(Volley& volley, int coins, const std::string& type, const std::string& id);
+    static engine::Handle<ui::HudFly> MakeFlight(const std::string& templateName, engine::NodeHandle parent);
 
     engine::Handle<engine::Animator> m_topLeft;
     engine::Handle<engine::Animator> m_topRight;

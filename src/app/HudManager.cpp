@@ -1,0 +1,109 @@
+#include "app/HudManager.h"
+
+#include "ads_analytics/Analytics.h"
+#include "content/GameBundleManager.h"
+#include "core/player/GameRewards.h"
+#include "core/player/GameUserItemManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
+
+namespace app {
+
+using namespace core;
+using namespace engine;
+
+namespace {
+
+buildings::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
+    using enum buildings::HudFlyEffect;
+    if (item.IsHeartItem())
+        return Heart;
+    return item.ItemId == PurchasedItem::Item_Star ? ItemStar : Item;
+}
+
+} // namespace
+
+HudManager::HudManager() {
+    const NodeHandle hud = content::GameBundleManager::GetInstantiatePrefab("UIHud", Scene::FindWithTag("UGUIRootUI"));
+    m_hud = hud->Get<buildings::UIHud>();
+    hud->SetAsFirstSibling();
+}
+
+HudManager::~HudManager() {
+    if (m_hud)
+        m_hud->Owner().Destroy();
+}
+
+HudManager& HudManager::Create() {
+    Singletons::Destroy<HudManager>();
+    return Manager::Create();
+}
+
+void HudManager::Update() {
+    m_hud->RefreshHeart(false);
+    m_hud->RefreshFreeCoinsBtn(false);
+    m_hud->RefreshConsencutivePassBtn(false);
+    m_hud->RefreshGiftBoxBtn(false);
+    m_hud->RefreshBattlePassBtn(false);
+    m_hud->RefreshWorldMapBtn(false);
+    m_hud->RefreshPiggyBankBtn(false);
+    m_hud->RefreshFeastBtn(false);
+    m_hud->RefreshSandwichBtn(false);
+    m_hud->CheckDownloadBtn();
+}
+
+void HudManager::PlayFlyRewards(const GameRewards& rewards, const std::vector<Icon>& icons, const std::string& type,
+                                const std::string& id, Action endCb, Action onCredited) {
+    // This call counts as one, so that the end cannot come before every flight has started.
+    const auto outstanding = std::make_shared<int>(1);
+    const Action landed = [outstanding, endCb = std::move(endCb)] {
+        if (--*outstanding == 0)
+            Invoke(endCb);
+    };
+    const Action credited = [first = std::make_shared<Action>(std::move(onCredited))] { InvokeOnce(*first); };
+
+    std::vector<Icon> itemIcons;
+    std::vector<HudFlyEffect> itemFlights;
+    for (size_t i = 0; i < rewards.Items.size(); ++i) {
+        const GameRewards::RewardValue& reward = rewards.Items[i];
+        const Icon icon = i < icons.size() ? icons[i] : nullptr;
+        if (reward.Type == GameRewardType::Item) {
+            if (icon)
+                icon->Owner().SetActive(false);
+            itemIcons.push_back(icon);
+            itemFlights.push_back(FlightOf(reward));
+            GameUserItemManager::Instance().AddItem(reward.ItemId, reward.Value, reward.TimeLimit);
+            ads_analytics::Analytics::RewardItem(reward.ItemId, reward.Value, type, id);
+            credited();
+        } else if (reward.Type == GameRewardType::Gold) {
+            ++*outstanding;
+            m_hud->FlyCoin(icon, reward.Value, type, id, landed, credited);
+        }
+    }
+
+    ++*outstanding;
+    PlayFlyItems2(itemIcons, itemFlights, landed);
+    landed();
+}
+
+void HudManager::PlayFlyItems2(const std::vector<Icon>& icons, const std::vector<HudFlyEffect>& kinds, Action endCb) {
+    if (icons.empty())
+        Invoke(endCb);
+    for (size_t i = 0; i < icons.size(); ++i)
+        FlyItem2(icons[i], kinds.at(i), i + 1 == icons.size() ? endCb : nullptr);
+}
+
+void HudManager::RefreshMenu(bool) {
+    m_hud->RefreshMenu();
+    RefreshHardLevel();
+}
+
+void HudManager::RefreshHardLevel() {
+    // TODO(levelui): every hard-level marker under m_hud refreshes itself
+}
+
+void HudManager::SetActive(bool active) {
+    m_hud->Owner().Parent()->SetActive(active);
+}
+
+} // namespace app

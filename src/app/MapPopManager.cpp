@@ -1,0 +1,236 @@
+#include "app/MapPopManager.h"
+
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/offers/WallManager.h"
+#include "ads_analytics/reporting/GA.h"
+#include "ads_analytics/sdk/AppStoreBinding.h"
+#include "app/states/MapState.h"
+#include "buildings/loading/UIDownload.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "buildings/story/StoryManager.h"
+#include "content/DownloadManager.h"
+#include "content/GameBundleLoadManager.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/base/Timer.h"
+#include "core/config/GameEnviroment.h"
+#include "core/text/Localization.h"
+#include "engine/platform/Host.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/returning_user/ReturnUserManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/subscription/SubscriptionManager.h"
+#include "live/version_update/VersionUpdateManager.h"
+#include "ui/windows/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+using namespace core;
+using namespace live;
+using buildings::UIDownload;
+using buildings::UIMessageBox;
+using ui::UIManager;
+
+namespace {
+
+// Long enough ago for the next check not to be throttled.
+constexpr float LongAgo = -100;
+
+void AnswerStorePrompt(std::string_view answer) {
+    if (GameEnviroment::Instance().EnableGA && DB::GetInt("UICommentSubmitStar", -1) == 5)
+        ads_analytics::GA::AddDesignEvent(fmt::format("Comment:UICommentPop{}{}", DB::GetInt("UICommentShowTimes", 0), answer));
+    UIManager::Instance().Pop();
+}
+
+void GoToStore() {
+    ads_analytics::AppStoreBinding::GotoComment(GameEnviroment::Instance().RateUrl);
+    DB::SetInt("UICommentHasGoToStore", 1);
+    AnswerStorePrompt(":OkToStoreWith5Star");
+}
+
+void ShowStorePrompt(bool mayCancel) {
+    if (!mayCancel) {
+        UIMessageBox::ShowConfirm("GoToStoreText", GoToStore, "ToStoreTitle");
+        return;
+    }
+    const auto cancel = [] { AnswerStorePrompt(":CancelToStoreWith5Star"); };
+    UIMessageBox::ShowCancleConfirmText("GoToStoreText", cancel, GoToStore, "CancelToStore", "OkToStore", "ToStoreTitle");
+}
+
+void ShowVersionPrompt() {
+    if (GameEnviroment::Instance().Channel == GameEnviroment::GameChannel::IOSPellun) {
+        UIMessageBox::ShowConfirm("检测到游戏已有最新版本，请您前往appstore更新至最新版本继续游戏！",
+                                  [] { engine::Host::OpenAddress(VersionUpdateManager::Instance().GetURL()); });
+        return;
+    }
+    // TODO(live): push the version-update window
+}
+
+} // namespace
+
+MapPopManager::MapPopManager() {
+    content::GameBundleLoadManager::Instance().OnBlocked.Subscribe([] {
+        if (!UIManager::Instance().HasUI(UIDownload::Name))
+            Instance().m_isForceDownloadingNewBundle = true;
+    });
+}
+
+void MapPopManager::CheckPopUpWindow() {
+    if (MapState::Instance().m_QuitGame) {
+        ShowMustRestartOnce();
+        return;
+    }
+    const float now = Timer::GetSysTimeSinceStartUp();
+    if (now - m_lastCheckPopTime < 1 || IsBusy())
+        return;
+
+    UIManager& windows = UIManager::Instance();
+    if (m_isForceDownloadingNewBundle || content::DownloadManager::Instance().IsForceDownloading()) {
+        windows.Push<UIDownload>();
+        return;
+    }
+    // TODO(live): also stop here while the consecutive-pass menu is open
+    if (buildings::StoryManager::Instance().IsStoryMode())
+        return;
+
+    m_lastCheckPopTime = now;
+    if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
+        return;
+    PushFirst(m_uiShowInMap);
+    EnergyLotteryManager::Instance().CheckRewardFree();
+
+    if (StartTutorial() || ShowPrompt() || (!ShowDailyReward() && (ShowStreak() || ShowNotice() || ShowFeature())))
+        m_lastCheckPopTime = LongAgo;
+}
+
+void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {
+    engine::Require(window).Hide();
+    m_uiShowInMap.push_back(std::move(window));
+}
+
+void MapPopManager::ShowMustRestartOnce() {
+    if (std::exchange(m_hasShowQuitGame, true))
+        return;
+    UIManager::Instance().ForceDestory("UIFTUENew");
+    const std::string& message = account::CloudLoginManager::Instance().NEWPROGRESS;
+    UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
+}
+
+bool MapPopManager::IsBusy() {
+    // TODO(levelui): also while a tutorial is running
+    return UIManager::Instance().HasUI() || UIManager::Instance().HasShowUI();
+}
+
+bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
+    if (queue.empty())
+        return false;
+    std::shared_ptr<ui::UI> window = std::move(queue.front());
+    queue.pop_front();
+    UIManager::Instance().Push(std::move(window));
+    return true;
+}
+
+bool MapPopManager::StartTutorial() {
+    // TODO(levelui): the first of these that starts is counted (AddPop) and gives true: the map tutorial; the lottery's,
+    // if it can be played normally (then clear m_showEnergyLottery); the consecutive pass's; the battle pass's (then
+    // remove its level-up mark); the feast's
+    return false;
+}
+
+bool MapPopManager::ShowPrompt() {
+    if (Admit(m_isLocalComment)) {
+        m_isLocalComment = false;
+        // TODO(account): AddUIShowInMap(a new rating window)
+    } else if (Admit(m_isGotoAppStore)) {
+        m_isGotoAppStore = false;
+        ShowStorePrompt(!m_isGotoAppStoreNoCancel);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MapPopManager::ShowDailyReward() const {
+    const int day = DailyRewardManager::Instance().CheckDailyRewardAvailable();
+    if (day < 0 || !CanPop())
+        return false;
+    // TODO(live): push the daily-reward window, set to that day
+    return true;
+}
+
+bool MapPopManager::ShowStreak() {
+    ConsencutivePassManager& pass = ConsencutivePassManager::Instance();
+    if (Admit(pass.CheckShowStart())) {
+        // TODO(live): push the consecutive pass's start window
+    } else if (Admit(pass.CheckShowMenu())) {
+        // TODO(live): the consecutive-pass window manager pushes the menu
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MapPopManager::ShowNotice() {
+    VersionUpdateManager& versions = VersionUpdateManager::Instance();
+    if (content::DownloadManager::Instance().CheckReloadMap())
+        return true;
+
+    // TODO(account): first, if Admit(the real-name manager says that the player may not play): a confirm box with the
+    // localized "AntiIndulgence_CanNotPlay", titled "AntiIndulgence_CanNotPayTitle", whose confirm opens its window
+    if (Admit(versions.CanGetReward())) {
+        // TODO(live): push the version reward window with the manager's rewards; its completion is SetGetRewardMark
+    } else if (Admit(versions.CanShowUI())) {
+        ShowVersionPrompt();
+    } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {
+        // TODO(live): push the reward-opening window: the manager's rewards, title ReturnUser, then SetGetRewardMark
+    } else if (std::exchange(m_loadWall, false)) {
+        if (ads_analytics::GameADS::CanShowWall())
+            ads_analytics::GameADS::ShowWall();
+    } else if (Admit(ads_analytics::WallManager::Instance().HasWallCoin())) {
+        // TODO(live): push the reward-opening window: the wall's rewards, title WallCoins, then UseWallCoin
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MapPopManager::ShowFeature() {
+    if (Admit(PiggyBankManager::Instance().CheckPopUp())) {
+        PiggyBankManager::Instance().PopUp();
+    } else if (Admit(BattlePassManager::Instance().HasLevelUpMark())) {
+        BattlePassManager::Instance().ShowUI();
+    } else if (Admit(m_showEnergyLottery)) {
+        m_showEnergyLottery = false;
+        // TODO(live): push the energy-lottery window
+    } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
+        // TODO(live): push the sandwich challenge's start window
+    } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {
+        FeastChallengeManager::Instance().ShowUI();
+    } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeStart())) {
+        // TODO(live): push the order challenge's start window
+    } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeMenu())) {
+        // TODO(live): push the order challenge's menu window
+    } else if (Admit(SubscriptionManager::Instance().CanShowFirstReward())) {
+        SubscriptionManager::Instance().ShowFirstReward();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MapPopManager::Admit(bool isDue) {
+    if (!isDue || !CanPop())
+        return false;
+    AddPop();
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,238 @@
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
+#include "buildings/hud/UIHud.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "content/GameBundleLoadManager.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/helpers/Util.h"
+#include "core/text/Localization.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/util/Numbers.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/version_update/VersionUpdateManager.h"
+#include "ui/numbers/NumberDrawerUGUI.h"
+#include "ui/windows/UIManager.h"
+
+namespace buildings {
+
+using namespace engine;
+using namespace live;
+using ads_analytics::AdsFreeCoinsManager;
+using ui::UIManager;
+
+namespace {
+
+// Asking a feature whether it is open can end its round, which must not happen in the middle of a level.
+bool IsInLevel() {
+    return core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::GameMode_Normal;
+}
+
+// True when that changed the list.
+template <class Item>
+bool SetListed(std::set<Item>& list, Item item, bool listed) {
+    return listed ? list.insert(item).second : list.erase(item) > 0;
+}
+
+} // namespace
+
+void UIHud::RefreshFreeCoinsBtn(bool force) {
+    if (!m_freeCoinsRefresh.Take(force))
+        return;
+    AdsFreeCoinsManager& offer = AdsFreeCoinsManager::Instance();
+    if (SetShown(Right::FreeCoin, ads_analytics::GameADS::HasADS() && offer.CanShowBtn()))
+        SetTimeLeft("AdsFreeCoinsTime", offer.GetLeftTime());
+}
+
+void UIHud::RefreshConsencutivePassBtn(bool force) {
+    if (IsInLevel() || !m_consencutivePassRefresh.Take(force))
+        return;
+    ConsencutivePassManager& pass = ConsencutivePassManager::Instance();
+    const bool isOpen = pass.IsOpen();
+    Child("ConsencutivePassBtnRoot").SetActive(isOpen);
+    if (isOpen)
+        SetTimeLeft("ConsencutivePassCoinsTime", pass.GetLeftTime());
+}
+
+void UIHud::RefreshGiftBoxBtn(bool force) {
+    if (!m_giftBoxRefresh.Take(force))
+        return;
+    GameGiftBoxManager_Prompt& offer = GameGiftBoxManager_Prompt::Instance();
+    if (SetShown(Right::GiftBox, offer.CheckShow()))
+        SetTimeLeft("GiftBoxTime", offer.GetLeftTime());
+}
+
+void UIHud::RefreshBattlePassBtn(bool force) {
+    if (IsInLevel() || !m_battlePassRefresh.Take(force))
+        return;
+    BattlePassManager& pass = BattlePassManager::Instance();
+    if (!SetShown(Left::BattlePass, pass.IsOpen() && pass.HasLeftReward()))
+        return;
+    SetTimeLeft("BattlePassTime", pass.GetShowLeftTime(), true);
+    const int rewards = pass.GetAvailableRewardCount();
+    Child("BattlePassRewardRoot").SetActive(rewards > 0);
+    SetLabel("BattlePassRewardCount", ToText(rewards));
+}
+
+void UIHud::RefreshWorldMapBtn(bool force) {
+    if (m_worldMapRefresh.Take(force))
+        Child("WorldMapBtnRoot").SetActive(map::MultiMapManager::Instance().GetTotalOpenMapNum() >= 2);
+}
+
+void UIHud::RefreshPiggyBankBtn(bool force) {
+    if (!m_piggyBankRefresh.Take(force))
+        return;
+    PiggyBankManager& bank = PiggyBankManager::Instance();
+    if (!SetShown(Right::PiggyBank, bank.IsOpen()))
+        return;
+    Child("PiggyBank").Get<Image>()->SetSprite(Require(m_atlas).Find("Deposit" + ToText(bank.GetBuyID() + 1)));
+    m_bottomRight->SetBool("piggybank_isfull", bank.IsFull());
+}
+
+void UIHud::RefreshFeastBtn(bool force) {
+    if (IsInLevel() || !m_feastRefresh.Take(force))
+        return;
+    FeastChallengeManager& feast = FeastChallengeManager::Instance();
+    if (SetShown(Left::Feast, feast.IsOpen() && !AreAllStagesCleared()))
+        SetTimeLeft("FeastTime", feast.GetLeftTime(), true);
+}
+
+void UIHud::RefreshSandwichBtn(bool force) {
+    if (IsInLevel() || !m_sandwichRefresh.Take(force))
+        return;
+    const SandwichChallengeManager& sandwich = SandwichChallengeManager::Instance();
+    if (SetShown(Left::Sandwich, sandwich.IsOpen()))
+        SetTimeLeft("SandwichTime", sandwich.GetLeftTime(), true);
+}
+
+void UIHud::CheckDownloadBtn() {
+    if (!SetShown(Right::Download, content::GameBundleManager::IsDownloading()))
+        return;
+    const int percent = TruncateToInt(content::GameBundleLoadManager::Instance().DownloadProgress * 100);
+    SetLabel("DownloadProgress", ToText(percent) + "%");
+}
+
+void UIHud::RefreshSideButtons() {
+    CheckOrderChallengeBtn();
+    SetShown(Left::VersionUpdate, VersionUpdateManager::Instance().HasNewVersion());
+    const EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
+    SetShown(Left::EnergyLottery, lottery.IsOpen() && lottery.HasTimes());
+    RefreshBattlePassBtn(true);
+    // TODO(account): SetShown(Left::AntiIndulgence, the real-name manager's CanShowIcon)
+    RefreshFreeCoinsBtn(true);
+    CheckDownloadBtn();
+    RefreshConsencutivePassBtn(true);
+    RefreshGiftBoxBtn(true);
+    RefreshPiggyBankBtn(true);
+    RefreshWorldMapBtn(true);
+    RefreshFeastBtn(true);
+    RefreshSandwichBtn(true);
+}
+
+void UIHud::HideFeatureButtons() {
+    for (const Left item : {Left::VersionUpdate, Left::EnergyLottery, Left::BattlePass, Left::AntiIndulgence})
+        SetShown(item, false);
+    for (const Right item : {Right::PiggyBank, Right::GiftBox, Right::FreeCoin, Right::Download})
+        SetShown(item, false);
+}
+
+bool UIHud::SetShown(Left item, bool shown) {
+    if (SetListed(m_leftList, item, shown))
+        SetZoomSize(*m_leftOffsetRect, Count(m_leftList));
+    m_leftRoots.at(ToInt(item))->SetActive(shown);
+    return shown;
+}
+
+bool UIHud::SetShown(Right item, bool shown) {
+    // The play button does not count.
+    if (SetListed(m_rightList, item, shown))
+        SetZoomSize(*m_rightOffsetRect, Count(m_rightList) - 1);
+    m_rightRoots.at(ToInt(item))->SetActive(shown);
+    return shown;
+}
+
+void UIHud::SetZoomSize(Node& rect, int count) {
+    constexpr float Zoom_5 = 0.9f;
+    constexpr float Zoom_6 = 0.75f;
+    rect.SetLocalScale(Vec3(count <= 4 ? 1 : count == 5 ? Zoom_5 : Zoom_6));
+}
+
+void UIHud::SetLabel(std::string_view label, std::string text) const {
+    Child(label).Get<Label>()->SetText(std::move(text));
+}
+
+void UIHud::SetTimeLeft(std::string_view label, int64_t seconds, bool blankAtZero) const {
+    SetLabel(label, blankAtZero && seconds <= 0 ? "" : core::Util::GetTimeStrDH_Or_HMS(seconds));
+}
+
+void UIHud::CheckOrderChallengeBtn() {
+    const OrderChallengeManager& order = OrderChallengeManager::Instance();
+    if (!order.IsOpen()) {
+        SetShown(Right::Play, true);
+        SetShown(Right::OrderChallenge, false);
+        return;
+    }
+
+    const bool replacesPlay = AreAllStagesCleared();
+    SetShown(Right::Play, !replacesPlay);
+    Node& root = *m_rightRoots.at(ToInt(Right::OrderChallenge));
+    root.SetLocalScale(Vec3(replacesPlay ? 1 : 0.8f));
+    root.Get<AnchoredRect>()->SetHeight(replacesPlay ? 270 : 240);
+    Child("OrderChallengeStageNum").Get<ui::NumberDrawerUGUI>()->SetNumberRapid(order.GetCurrentChallengeStage() + 1);
+    SetShown(Right::OrderChallenge, !order.IsFinish());
+}
+
+void UIHud::BindSideButtons() {
+    const auto onTaughtTap = [this](const char* button, Action open) {
+        OnTap(button, [this, button, open] {
+            TellTutorial(button);
+            open();
+        });
+    };
+
+    OnTap("OrderChallengeBtn", [this] {
+        TellTutorial("PlayBtn");
+        HideAllItem();
+        // TODO(live): push the order-challenge menu window
+    });
+    // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
+    onTaughtTap("EnergyLotteryBtn", [this] {
+        HideAllItem();
+        // TODO(live): push the energy-lottery window
+        ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
+    });
+    onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });
+    // TODO(account): OnTap("AntiIndulgenceBtn"): HideAllItem, then the real-name manager's ShowUI
+    OnTap("AdsFreeCoinsBtn", OnAdsFreeCoinsBtn);
+    // TODO(account): OnTap("DownloadBtn") pushes the background-download window
+    onTaughtTap("ConsencutivePassBtn", [] { ConsencutivePassManager::Instance().ShowUI(); });
+    OnTap("GiftBoxBtn", [] { GameGiftBoxManager_Prompt::Instance().ShowUI(); });
+    OnTap("PiggyBankBtn", [] { PiggyBankManager::Instance().ShowUI(); });
+    onTaughtTap("FeastBtn", [] { FeastChallengeManager::Instance().ShowUI(); });
+    onTaughtTap("SandwichBtn", [] { SandwichChallengeManager::Instance().ShowUI(); });
+    // TODO(account): onTaughtTap("WorldMapBtn") pushes the world-map window
+}
+
+void UIHud::OnAdsFreeCoinsBtn() {
+    const int coins = AdsFreeCoinsManager::Instance().GetRewardCoins();
+    const auto close = [] { UIManager::Instance().Pop(); };
+    const auto watch = [close] {
+        close();
+        AdsFreeCoinsManager::Instance().ShowVideo();
+    };
+    UIMessageBox_ADS::ShowCancleConfirm(core::Localization::GetReplace("FreeRewardDesc", {ToText(coins)}), close, watch);
+}
+
+} // namespace buildings

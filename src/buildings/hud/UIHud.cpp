@@ -1,0 +1,311 @@
+#include "buildings/hud/UIHud.h"
+
+#include "app/QuesselApplication.h"
+#include "board/model/GameUtil.h"
+#include "buildings/loading/UIDownload.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/windows/UIMission.h"
+#include "content/DownloadManager.h"
+#include "core/base/Timer.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/CustomConfig.h"
+#include "core/config/GameEnviroment.h"
+#include "core/player/LocalUser.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/hearts/HeartManager.h"
+#include "ui/numbers/NumberDrawerUGUI.h"
+#include "ui/numbers/TimeNumberUGUI.h"
+#include "ui/widgets/UIAtlasRefCountManager.h"
+#include "ui/widgets/UI_Extensions.h"
+#include "ui/windows/UIManager.h"
+
+namespace buildings {
+
+using namespace core;
+using namespace engine;
+using ui::UIManager;
+
+namespace {
+
+constexpr const char* AtlasName = "UIHud";
+constexpr float CoinCountSeconds = 0.2f;
+constexpr float StarBoardWinShift = -180;
+
+// The stars beyond its price that the player should have before a mission calls; nothing before the first section.
+std::optional<int> SpareStarsWanted(int stage) {
+    const CustomConfig& config = CustomConfig::Instance();
+    if (stage >= config.SectionThree)
+        return config.SectionThreeMoreStar;
+    if (stage >= config.SectionTwo)
+        return config.SectionTwoMoreStar;
+    return stage >= config.SectionOne ? std::optional(config.SectionOneMoreStar) : std::nullopt;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIHud);
+
+bool UIHud::Throttle::Take(bool force) {
+    const float now = Timer::GetSysTimeSinceStartUp();
+    if (!force && now - m_lastTime < 1)
+        return false;
+    m_lastTime = now;
+    return true;
+}
+
+void UIHud::Awake() {
+    for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight})
+        corner->Owner().Child(0)->SetActive(false);
+    m_atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
+    m_starBoardOffsetX = m_starBoard->LocalPosition().x;
+    BindMainButtons();
+    BindSideButtons();
+}
+
+void UIHud::Start() {
+    FitToScreen();
+    m_coinNum->SetNumberRapid(LocalUser::Current().Coins);
+    RefreshTestBtn();
+    RefreshMenu();
+    RefreshHeart(true);
+    HideFeatureButtons();
+}
+
+void UIHud::Update() {
+    FitToScreen();
+    // TODO(devtools): while the frame-rate meter exists, m_fps shows its frames per second as a whole number
+}
+
+void UIHud::OnDestroy() {
+    ui::UIAtlasRefCountManager::Instance().Unload(AtlasName);
+}
+
+void UIHud::RefreshMenu() {
+    // TODO(devtools): m_fps is shown exactly while the frame-rate meter exists
+    m_starNum->SetNumberRapid(LocalUser::Current().GetStarShow());
+    m_coinNum->SetNumber(LocalUser::Current().Coins, CoinCountSeconds);
+    RefreshStage();
+    RefreshSideButtons();
+}
+
+void UIHud::RefreshHeart(bool force) {
+    if (!m_heartRefresh.Take(force))
+        return;
+    live::HeartManager& hearts = live::HeartManager::Instance();
+    m_heartNum->SetNumberRapid(hearts.HeartCount());
+    hearts.RefreshHeart();
+
+    const bool isFree = hearts.IsFreeHeart();
+    const bool isFull = !isFree && hearts.IsHeartFull();
+    m_heartFree->SetActive(isFree);
+    m_heartNum->Owner().SetActive(!isFree);
+    m_heartMax->SetActive(isFull);
+    m_heartTime->Owner().SetActive(!isFull);
+    if (!isFull)
+        ShowHeartTime(isFree ? hearts.FreeTimeSec() : hearts.NextHeartSec());
+}
+
+void UIHud::RefreshTestBtn() {
+    Child("TestBtn").SetActive(GameEnviroment::Instance().OpenDevModeOnMobile);
+}
+
+void UIHud::HideAllItem() {
+    SlideCorners({});
+    RefreshMenu();
+}
+
+void UIHud::ShowMapItems() {
+    SlideCorners({.topLeft = true, .topRight = true, .bottomLeft = true, .bottomRight = true});
+    BottomLeftFlicker(EnoughStar());
+    CheckEnergyLotteryFlicker();
+    CheckBattlePassFlicker();
+    ArrangeBoards(true, 0);
+    RefreshMenu();
+}
+
+void UIHud::ShowRes() {
+    SlideCorners({.topLeft = true, .topRight = true});
+    ArrangeBoards(true, 0);
+    RefreshMenu();
+}
+
+void UIHud::ShowStageWinRes() {
+    SlideCorners({.topLeft = true, .topRight = true});
+    ArrangeBoards(false, StarBoardWinShift);
+    RefreshMenu();
+}
+
+void UIHud::ShowCoin() {
+    SlideCorners({.topLeft = true});
+    m_heartBoard->SetActive(false);
+    RefreshMenu();
+}
+
+void UIHud::ShowGetReward() {
+    SlideCorners({.topLeft = true, .topRight = true, .bottomRight = true});
+    m_settingBtn->SetActive(false);
+    m_heartBoard->SetActive(true);
+    RefreshMenu();
+}
+
+void UIHud::ShowMissionBtn() {
+    m_bottomLeft->SetBool("idle", true);
+    BottomLeftFlicker(EnoughStar());
+}
+
+void UIHud::ShowStageBtn() {
+    m_bottomRight->SetBool("idle", true);
+}
+
+bool UIHud::EnoughStar() {
+    const LocalUser& user = LocalUser::Current();
+    const std::optional<int> spare = SpareStarsWanted(user.CurStage);
+    return spare && std::ranges::any_of(MissionManager::Instance().CurrentMissions(), [&](const auto& mission) {
+               return user.GetStar() >= mission.star + *spare;
+           });
+}
+
+bool UIHud::AreAllStagesCleared() {
+    return LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount;
+}
+
+void UIHud::Describe(Fields& fields) {
+    fields("topLeft", m_topLeft);
+    fields("topRight", m_topRight);
+    fields("bottomLeft", m_bottomLeft);
+    fields("bottomRight", m_bottomRight);
+    fields("heartNum", m_heartNum);
+    fields("coinNum", m_coinNum);
+    fields("starNum", m_starNum);
+    fields("stageNum", m_stageNum);
+    fields("heartTime", m_heartTime);
+    fields("heartMax", m_heartMax);
+    fields("HeartFree", m_heartFree);
+    fields("heartTimetTransform_Min", m_heartTimeMin);
+    fields("heartTimetTransform_Hour", m_heartTimeHour);
+    fields("HeartBoard", m_heartBoard);
+    fields("StarBoard", m_starBoard);
+    fields("SettingBtn", m_settingBtn);
+    fields("playBtn", m_playBtn);
+    fields("playImage", m_playImage);
+    fields("fps", m_fps);
+    fields("coinTransform", m_coinTransform);
+    fields("starTransform", m_starTransform);
+    fields("ItemStarTransform", m_itemStarTransform);
+    fields("coinAnim", m_coinAnim);
+    fields("starAnim", m_starAnim);
+    fields("hudResEffect", m_hudResEffect);
+    fields("leftOffsetRect", m_leftOffsetRect);
+    fields("rightOffsetRect", m_rightOffsetRect);
+    fields("leftRoots", m_leftRoots);
+    fields("rightRoots", m_rightRoots);
+}
+
+Node& UIHud::Child(std::string_view name) const {
+    return *Owner().FindDeep(name);
+}
+
+void UIHud::OnTap(std::string_view button, Action handler) {
+    Child(button).Get<Button>()->Clicked.Subscribe([handler = std::move(handler)] {
+        if (!UIManager::Instance().HasUI())
+            handler();
+    });
+}
+
+void UIHud::TellTutorial(std::string_view button) const {
+    Node& pressed = Child(button);
+    pressed.SendUpwards({.name = "OnClick", .sender = &pressed});
+}
+
+void UIHud::FitToScreen() {
+    Vec2 size = Owner().Parent()->Get<AnchoredRect>()->Size();
+    if (std::exchange(m_fittedTo, size) == size)
+        return;
+    if (app::QuesselApplication::Singleton().isNotchScreen)
+        size.x = std::trunc(size.x * 9.5f / 10);
+    Owner().Get<AnchoredRect>()->SetSize(size);
+}
+
+void UIHud::SlideCorners(Corners in) {
+    m_topLeft->SetBool("idle", in.topLeft);
+    m_topRight->SetBool("idle", in.topRight);
+    m_bottomLeft->SetBool("idle", in.bottomLeft);
+    m_bottomRight->SetBool("idle", in.bottomRight);
+}
+
+void UIHud::ArrangeBoards(bool showSettings, float starBoardShift) {
+    m_settingBtn->SetActive(showSettings);
+    ui::UI_Extensions::LocalPositionX(m_starBoard, m_starBoardOffsetX + starBoardShift);
+    m_heartBoard->SetActive(true);
+}
+
+void UIHud::RefreshStage() {
+    const int stage = LocalUser::Current().CurStage;
+    m_stageNum->SetNumberRapid(stage);
+    m_stageNum->Owner().SetLocalScale(Vec3(stage >= 1000 ? 0.7f : 1));
+    if (AreAllStagesCleared())
+        m_stageNum->Owner().Parent()->SetActive(false);
+    m_playImage->SetSprite(Require(m_atlas).Find(board::GameUtil::IsHardLevel(stage) ? "hard_HudPlayGame" : "HudPlayGame"));
+}
+
+void UIHud::ShowHeartTime(int seconds) {
+    m_heartTime->SetSecond(seconds);
+    m_heartTime->Owner().SetLocalPosition((seconds >= 3600 ? m_heartTimeHour : m_heartTimeMin)->LocalPosition());
+}
+
+void UIHud::BottomLeftFlicker(bool flicker) {
+    m_bottomLeft->SetBool("flicker", flicker);
+}
+
+void UIHud::CheckEnergyLotteryFlicker() {
+    m_bottomLeft->SetBool("flicker_engergyLottery", live::EnergyLotteryManager::Instance().CanLottery());
+}
+
+void UIHud::CheckBattlePassFlicker() {
+    m_bottomLeft->SetBool("flicker_battlepass", live::BattlePassManager::Instance().CanShowReward());
+}
+
+void UIHud::BindMainButtons() {
+    OnTap("PlayBtn", [this] { OnPlayBtn(); });
+    OnTap("MissionBtn", [this] { OnMissionBtn(); });
+    OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
+    // TODO(account): OnTap("SettingBtn") pushes the settings window
+    // TODO(levelui): OnTap("AddHeartBtn") pushes the hearts refill window
+    // TODO(devtools): "TestBtn" opens the test panel, or closes it when it is open, also while a window is open
+}
+
+void UIHud::OnPlayBtn() {
+    if (AreAllStagesCleared()) {
+        UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+        return;
+    }
+    TellTutorial("PlayBtn");
+    HideAllItem();
+    // TODO(levelui): push UIStageInfo(false, -1)
+}
+
+void UIHud::OnMissionBtn() {
+    if (!content::DownloadManager::Instance().CanPlayMission()) {
+        UIManager::Instance().Push<UIDownload>();
+        return;
+    }
+    TellTutorial("MissionBtn");
+    UIManager::Instance().Push<UIMission>();
+}
+
+void UIHud::OnAddCoinBtn() {
+    TellTutorial("CoinBoard");
+    // TODO(live): push the store window, opened from "Hud"
+}
+
+} // namespace buildings
