@@ -38,11 +38,11 @@ local curtain = {
   ]) + w.with('Canvas', { overrideSorting: true, order: 99 }),
 
   'UILoadingGame.template': w.layer('UILoadingGame', [
-    w.dim('Shield', '#00000000'),
-    w.texture('Awning', 'Awning', [2700, 1300]) + w.at(0, -90) + w.holding(
-      w.medal('Badge', 300, [w.image('Star', 'UIHud/Star', 240) + w.pulsing(1.1, 0.8)]) + w.at(0, 90)
-    ),
-  ]) + w.with('Canvas', { overrideSorting: true, order: 250 }) + w.with('Animator', { graph: curtain })
+                              w.dim('Shield', '#00000000'),
+                              w.texture('Awning', 'Awning', [2700, 1300]) + w.at(0, -90) + w.holding(
+                                w.medal('Badge', 300, [w.image('Star', 'UIHud/Star', 240) + w.pulsing(1.1, 0.8)]) + w.at(0, 90)
+                              ),
+                            ]) + w.with('Canvas', { overrideSorting: true, order: 250 }) + w.with('Animator', { graph: curtain })
                             + w.with('UILoadingGame'),
 
   'UIDownload.template': w.window([

@@ -1,5 +1,6 @@
 #include "app/GameInit.h"
 
+#include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "cloud/CloudFlag.h"
@@ -162,7 +163,7 @@ void GameInit::CreateManagers() {
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
-    // TODO(app): create MapPopManager
+    MapPopManager::Create();
 }
 
 void GameInit::CreateFeatures() {

@@ -18,7 +18,7 @@ buildings::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
     using enum buildings::HudFlyEffect;
     if (item.IsHeartItem())
         return Heart;
-    return item.ItemId == PurchasedItem::Item_Star ? ItemStar : Item;
+    return item.ItemId == PurchasedItem::Star ? ItemStar : Item;
 }
 
 } // namespace

@@ -46,7 +46,8 @@ constexpr float LongAgo = -100;
 
 void AnswerStorePrompt(std::string_view answer) {
     if (GameEnviroment::Instance().EnableGA && DB::GetInt("UICommentSubmitStar", -1) == 5)
-        ads_analytics::GA::AddDesignEvent(fmt::format("Comment:UICommentPop{}{}", DB::GetInt("UICommentShowTimes", 0), answer));
+        ads_analytics::GA::AddDesignEvent(
+            fmt::format("Comment:UICommentPop{}{}", DB::GetInt("UICommentShowTimes", 0), answer));
     UIManager::Instance().Pop();
 }
 
@@ -62,7 +63,8 @@ void ShowStorePrompt(bool mayCancel) {
         return;
     }
     const auto cancel = [] { AnswerStorePrompt(":CancelToStoreWith5Star"); };
-    UIMessageBox::ShowCancleConfirmText("GoToStoreText", cancel, GoToStore, "CancelToStore", "OkToStore", "ToStoreTitle");
+    UIMessageBox::ShowCancleConfirmText("GoToStoreText", cancel, GoToStore, "CancelToStore", "OkToStore",
+                                        "ToStoreTitle");
 }
 
 void ShowVersionPrompt() {
@@ -120,8 +122,8 @@ void MapPopManager::ShowMustRestartOnce() {
     if (std::exchange(m_hasShowQuitGame, true))
         return;
     UIManager::Instance().ForceDestory("UIFTUENew");
-    const std::string& message = account::CloudLoginManager::Instance().NEWPROGRESS;
-    UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
+    // TODO(account): show the cloud login's GetNewProgressMsg instead, unless it is empty
+    UIMessageBox::ShowConfirm("DownloadProgress1");
 }
 
 bool MapPopManager::IsBusy() {
@@ -139,9 +141,9 @@ bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
 }
 
 bool MapPopManager::StartTutorial() {
-    // TODO(levelui): the first of these that starts is counted (AddPop) and gives true: the map tutorial; the lottery's,
-    // if it can be played normally (then clear m_showEnergyLottery); the consecutive pass's; the battle pass's (then
-    // remove its level-up mark); the feast's
+    // TODO(levelui): the first of these that starts is counted (AddPop) and gives true: the map tutorial; the
+    // lottery's, if it can be played normally (then clear m_showEnergyLottery); the consecutive pass's; the battle
+    // pass's (then remove its level-up mark); the feast's
     return false;
 }
 

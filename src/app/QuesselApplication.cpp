@@ -1,6 +1,7 @@
 #include "app/QuesselApplication.h"
 
 #include "app/GameInit.h"
+#include "app/HudManager.h"
 #include "app/states/GameState.h"
 #include "app/states/LoginState.h"
 #include "app/states/MapState.h"
@@ -139,7 +140,8 @@ void QuesselApplication::DoFixedStep() {
 
     if (cloud::CloudStore* store = cloud::CloudStore::Find())
         store->Update();
-    // TODO(buildings): step HudManager, when it exists
+    if (HudManager* hud = HudManager::Find())
+        hud->Update();
     // TODO(live): step the online-time analytics, when they exist
 }
 

@@ -1,7 +1,10 @@
 #include "app/states/GameState.h"
 
+#include "app/HudManager.h"
+#include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
+#include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
 #include "ui/windows/UIManager.h"
 
@@ -9,6 +12,7 @@ namespace app {
 
 using namespace core;
 using namespace engine;
+using buildings::UILoadingGame;
 using ui::UIManager;
 
 void GameState::OnInit() {
@@ -33,15 +37,16 @@ void GameState::OnBackKey() {
 }
 
 void GameState::BackToMap(Action finishCB) {
-    // TODO(buildings): show the level loading curtain, and start the routine when it is up
-    QuesselApplication::Singleton().StartRoutine(ReturnToMap(std::move(finishCB)));
+    UILoadingGame::Cover([this, finishCB = std::move(finishCB)](Handle<UILoadingGame> curtain) {
+        QuesselApplication::Singleton().StartRoutine(ReturnToMap(curtain, finishCB));
+    });
     // TODO(ads_analytics): tell the free-coins offer that the player returns to the map
-    // TODO(app): arm MapPopManager's offer-wall check
+    MapPopManager::Instance().m_loadWall = true;
 }
 
 void GameState::RestartGame() {
-    // TODO(buildings): show the level loading curtain, and start the routine when it is up
-    QuesselApplication::Singleton().StartRoutine(Restart());
+    UILoadingGame::Cover(
+        [this](Handle<UILoadingGame> curtain) { QuesselApplication::Singleton().StartRoutine(Restart(curtain)); });
 }
 
 void GameState::RestartGameEditor() {
@@ -69,14 +74,14 @@ void GameState::ClearLevel() {
     // TODO(level): the level holder clears the level
 }
 
-Routine GameState::ReturnToMap(Action finishCB) {
+Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     // Long enough for the map to have drawn itself before the curtain opens.
     constexpr int SettlingFrames = 5;
 
     MapState::Instance().backFromGame = true;
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::Map);
     QuesselApplication::Singleton().ChangeStateNextFrame(StateEnum::Map);
-    // TODO(buildings): the HUD shows its map items
+    HudManager::Instance().ShowMapItems();
     UIManager::Instance().ReleaseAll();
     co_await ReleaseUnusedAssets();
     co_await NextFrame();
@@ -95,15 +100,15 @@ Routine GameState::ReturnToMap(Action finishCB) {
     Invoke(finishCB);
     for (int frame = 0; frame < SettlingFrames; ++frame)
         co_await EndOfFrame();
-    // TODO(buildings): hide the curtain
+    curtain->Hide();
 }
 
-Routine GameState::Restart() {
+Routine GameState::Restart(Handle<UILoadingGame> curtain) {
     ClearLevel();
     // TODO(map): the streamer unloads what a retry does not need
     co_await ReleaseUnusedAssets();
     StartLevel();
-    // TODO(buildings): hide the curtain
+    curtain->Hide();
 }
 
 } // namespace app

@@ -4,6 +4,10 @@
 #include "core/base/SingletonClass.h"
 #include "engine/util/Event.h"
 
+namespace buildings {
+class UILoadingGame;
+}
+
 namespace app {
 
 // The level being played, its restart, and the way back to the map.
@@ -28,8 +32,8 @@ protected:
 private:
     void StartLevel();
     void ClearLevel();
-    engine::Routine ReturnToMap(engine::Action finishCB);
-    engine::Routine Restart();
+    engine::Routine ReturnToMap(engine::Handle<buildings::UILoadingGame> curtain, engine::Action finishCB);
+    engine::Routine Restart(engine::Handle<buildings::UILoadingGame> curtain);
 
     // TODO(level): m_logic, the level holder
     int m_backToMapCountAnalyse = 0;

@@ -2,6 +2,7 @@
 
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
+#include "buildings/loading/UILoading.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
@@ -9,22 +10,26 @@
 
 namespace app {
 
+using buildings::UILoading;
+
 namespace {
 
-void ShowLoginWindow() {
+void ShowLoginWindow(UILoading& screen) {
     // TODO(account): create the login window and show it through the window stack
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
-    // TODO(buildings): hide the login loading screen
+    screen.HideLoading();
 }
 
-void FinishStartUp() {
+void FinishStartUp(UILoading& screen) {
     core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::LoginScreen);
-    QuesselApplication::Singleton().StartRoutine(GameInit::InitOnLoginState(ShowLoginWindow));
+    QuesselApplication::Singleton().StartRoutine(
+        GameInit::InitOnLoginState(screen.Bind([&screen] { ShowLoginWindow(screen); })));
 }
 
 void ShowLoadingScreen() {
-    // TODO(buildings): create and show the login loading screen, and do this when its show effect ends
-    FinishStartUp();
+    const auto screen = std::make_shared<UILoading>(false);
+    screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
+    screen->Show();
 }
 
 void LoadLoginBundles() {

@@ -1,7 +1,13 @@
 #include "app/states/MapState.h"
 
+#include "app/HudManager.h"
+#include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "board/energy/GameEnergyLevel.h"
+#include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/loading/UILoadMap.h"
+#include "buildings/loading/UILoadingGame.h"
+#include "buildings/story/StoryManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
@@ -14,6 +20,8 @@ namespace app {
 
 using namespace core;
 using namespace engine;
+using buildings::StoryManager;
+using buildings::UILoadingGame;
 using ui::UIManager;
 
 void MapState::OnInit() {
@@ -23,7 +31,7 @@ void MapState::OnInit() {
     m_gotoGameSignal = false;
 
     if (std::exchange(m_isFirstLoad, false)) {
-        // TODO(buildings): the map loading window loads the map and calls EnterGame at its end
+        buildings::UILoadMap::Load([this] { EnterGame(); });
     } else {
         content::GameBundleLoadManager::Instance().LoadBundle(nullptr);
         content::GameBundleLoadManager::Instance().PreDownload();
@@ -32,9 +40,8 @@ void MapState::OnInit() {
 
 void MapState::Update() {
     const GlobalVars& vars = GlobalVars::Instance();
-    if (vars.CurAppFlow() == TAppFlow::Map && !vars.IsLoading) {
-        // TODO(app): MapPopManager.CheckPopUpWindow
-    }
+    if (vars.CurAppFlow() == TAppFlow::Map && !vars.IsLoading)
+        MapPopManager::Instance().CheckPopUpWindow();
 }
 
 void MapState::OnBackKey() {
@@ -51,10 +58,11 @@ void MapState::EnterGame() {
     // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
     if (isNewPlayer) {
         // TODO(map): the remembered zoom becomes 0.9
-        // TODO(buildings): hide all HUD items and refresh the HUD menu; start the story "start" with a completion that
-        // stores "NewPlayerFinished" = 1
+        HudManager::Instance().HideAllItem();
+        HudManager::Instance().RefreshMenu();
+        StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt("NewPlayerFinished", 1); });
     } else {
-        // TODO(buildings): the HUD shows its map items
+        HudManager::Instance().ShowMapItems();
     }
     content::GameBundleLoadManager::Instance().PreDownload();
 }
@@ -62,9 +70,10 @@ void MapState::EnterGame() {
 void MapState::GotoGame() {
     if (std::exchange(m_gotoGameSignal, true))
         return;
-    // TODO(buildings): show the level loading curtain, and do the rest when it is up
-    // TODO(live): in a consecutive-pass level, pop the consecutive-pass window
-    QuesselApplication::Singleton().StartRoutine(EnterLevel());
+    UILoadingGame::Cover([this](Handle<UILoadingGame> curtain) {
+        // TODO(live): in a consecutive-pass level, pop the consecutive-pass window
+        QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
+    });
 }
 
 void MapState::GotoGameLeveEditMode() {
@@ -73,7 +82,7 @@ void MapState::GotoGameLeveEditMode() {
     // TODO(levelui): create a tutorial manager
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
-    // TODO(buildings): create a HUD owner and hide its items
+    HudManager::Create().HideAllItem();
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
 }
 
@@ -91,15 +100,19 @@ bool MapState::IsNewPlayer() {
 }
 
 void MapState::PutMapAway() {
-    // TODO(buildings): hide all HUD items, when the HUD owner exists
+    if (HudManager* hud = HudManager::Find())
+        hud->HideAllItem();
     UIManager::Instance().CloseAll();
     // TODO(map): clear the character feedback; hide the map
     UIManager::Instance().ReleaseAll();
-    // TODO(buildings): release the unlock animations and unload the dynamic building animations
+    if (const auto objects = buildings::BuildingObjectManager::Singleton()) {
+        objects->BuildingReleaseUnlockAnim();
+        objects->UnloadDynamicAnimation();
+    }
     // TODO(map): the streamer stops unloading, and unloads what a level does not need
 }
 
-Routine MapState::EnterLevel() {
+Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     // TODO(map): release the map bottom's render texture, when it exists
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     co_await NextFrame();
@@ -111,9 +124,9 @@ Routine MapState::EnterLevel() {
     co_await ReleaseUnusedAssets();
 
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
-    // TODO(buildings): hide the curtain
+    curtain->Hide();
     co_await NextFrame();
-    // TODO(app): MapPopManager.ResetCanPop
+    MapPopManager::Instance().ResetCanPop();
 }
 
 void MapState::RecordLevelEntry() {

@@ -5,6 +5,10 @@
 
 #include <deque>
 
+namespace buildings {
+class UILoadingGame;
+}
+
 namespace app {
 
 // The town: its first load, a new player's opening story, the pop-ups, and the way into a level.
@@ -31,7 +35,7 @@ private:
     static void OnReturnFromLevel();
     static bool IsNewPlayer();
     static void PutMapAway();
-    engine::Routine EnterLevel();
+    engine::Routine EnterLevel(engine::Handle<buildings::UILoadingGame> curtain);
     void RecordLevelEntry();
 
     bool m_isFirstLoad = true;

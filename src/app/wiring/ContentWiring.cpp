@@ -1,5 +1,8 @@
+#include "app/HudManager.h"
+#include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/messages/UIMessageBox.h"
 #include "content/Ports.h"
 #include "ui/windows/UIManager.h"
 
@@ -12,10 +15,16 @@ namespace {
 class GameDeliveryScreens : public content::DeliveryScreens {
     void ShowTips(const std::string& text) override { ui::UIManager::Instance().ShowTips(text); }
 
-    // TODO(buildings): ShowConfirm (UIMessageBox.ShowConfirm) and RefreshMenu (HudManager.RefreshMenu(false), if the
-    // HUD exists)
+    void ShowConfirm(const std::string& textKey, const std::string& titleKey, Action onConfirm) override {
+        buildings::UIMessageBox::ShowConfirm(textKey, std::move(onConfirm), titleKey);
+    }
 
-    // TODO(app): ClearForceDownloadingMark (MapPopManager.m_isForceDownloadingNewBundle = false)
+    void RefreshMenu() override {
+        if (HudManager* hud = HudManager::Find())
+            hud->RefreshMenu();
+    }
+
+    void ClearForceDownloadingMark() override { MapPopManager::Instance().m_isForceDownloadingNewBundle = false; }
 
     // TODO(account): CheckReloadMapAfterDownload (CloudConnect)
 };

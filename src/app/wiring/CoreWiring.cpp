@@ -1,8 +1,10 @@
 #include "app/wiring/Wiring.h"
+#include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 
@@ -37,15 +39,29 @@ class GameBundleArt : public core::BundleArt {
     }
 };
 
+class GameMessageBoxes : public core::MessageBoxes {
+    using Box = buildings::UIMessageBox;
+
+    void Ask(const Question& question) override {
+        const auto box = Box::ShowCancleConfirm(question.text, question.onCancel, question.onConfirm, question.title);
+        if (!question.confirmLabel.empty())
+            box->SetButtonText(question.cancelLabel, question.confirmLabel);
+    }
+
+    void Tell(const std::string& title, const std::string& text) override { Box::ShowConfirm(text, nullptr, title); }
+    void Close() override { ui::UIManager::Instance().Pop(); }
+};
+
 } // namespace
 
 void WireCore() {
     core::BundleTexts::Wire(std::make_shared<GameBundleTexts>());
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
+    core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
     // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
     // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
-    // TODO(buildings): wire core::ProgressKeepers and core::MessageBoxes
+    // TODO(buildings): wire core::ProgressKeepers
     // TODO(live): wire core::TimedGoods
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
 }

@@ -1,7 +1,10 @@
+#include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/story/StoryManager.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
 
 namespace app {
@@ -17,7 +20,21 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(level): BlurLevel and ScreenToEffectPosition
 
-    // TODO(buildings): IsStoryMode and ApplyHudState
+    bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
+
+    void ApplyHudState(ui::HudState state) override {
+        HudManager* hud = HudManager::Find();
+        if (!hud)
+            return;
+        if (state == ui::HudState::Hide)
+            hud->HideAllItem();
+        else if (state == ui::HudState::All)
+            hud->ShowMapItems();
+        else if (state == ui::HudState::ShowRes)
+            hud->ShowRes();
+        else if (state == ui::HudState::ShowCoin)
+            hud->ShowCoin();
+    }
 
     // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
 

@@ -86,8 +86,13 @@ void UIHud::FlyCoin(Handle<Image> fromImage, int addnum, const std::string& type
 
 void UIHud::PlayFlyEffect(HudFlyEffect effect, NodeHandle fromObject, Vec3 from, int addnum, const std::string& type,
                           const std::string& id, Action cb, NodeHandle toObject, Action onCredited) {
-    Volley volley{.counter = m_starAnim, .count = addnum, .source = fromObject, .from = from, .target = toObject,
-                  .onCredited = std::move(onCredited), .onFinished = std::move(cb)};
+    Volley volley{.counter = m_starAnim,
+                  .count = addnum,
+                  .source = fromObject,
+                  .from = from,
+                  .target = toObject,
+                  .onCredited = std::move(onCredited),
+                  .onFinished = std::move(cb)};
     switch (effect) {
     case HudFlyEffect::Coin:
         AimAtCoins(volley, addnum, type, id);

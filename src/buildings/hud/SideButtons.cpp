@@ -23,6 +23,7 @@
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/windows/UIManager.h"
 
@@ -232,7 +233,8 @@ void UIHud::OnAdsFreeCoinsBtn() {
         close();
         AdsFreeCoinsManager::Instance().ShowVideo();
     };
-    UIMessageBox_ADS::ShowCancleConfirm(core::Localization::GetReplace("FreeRewardDesc", {ToText(coins)}), close, watch);
+    UIMessageBox_ADS::ShowCancleConfirm(core::Localization::GetReplace("FreeRewardDesc", {ToText(coins)}), close,
+                                        watch);
 }
 
 } // namespace buildings

@@ -170,9 +170,8 @@ void UIHud::ShowStageBtn() {
 bool UIHud::EnoughStar() {
     const LocalUser& user = LocalUser::Current();
     const std::optional<int> spare = SpareStarsWanted(user.CurStage);
-    return spare && std::ranges::any_of(MissionManager::Instance().CurrentMissions(), [&](const auto& mission) {
-               return user.GetStar() >= mission.star + *spare;
-           });
+    return spare && std::ranges::any_of(MissionManager::Instance().CurrentMissions(),
+                                        [&](const auto& mission) { return user.GetStar() >= mission.star + *spare; });
 }
 
 bool UIHud::AreAllStagesCleared() {
@@ -255,7 +254,8 @@ void UIHud::RefreshStage() {
     m_stageNum->Owner().SetLocalScale(Vec3(stage >= 1000 ? 0.7f : 1));
     if (AreAllStagesCleared())
         m_stageNum->Owner().Parent()->SetActive(false);
-    m_playImage->SetSprite(Require(m_atlas).Find(board::GameUtil::IsHardLevel(stage) ? "hard_HudPlayGame" : "HudPlayGame"));
+    m_playImage->SetSprite(
+        Require(m_atlas).Find(board::GameUtil::IsHardLevel(stage) ? "hard_HudPlayGame" : "HudPlayGame"));
 }
 
 void UIHud::ShowHeartTime(int seconds) {

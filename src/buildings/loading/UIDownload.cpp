@@ -28,9 +28,11 @@ void UIDownload::OnUpdate() {
 
     const DownloadManager& downloads = DownloadManager::Instance();
     ShowFileProgress();
-    SetChildText("TextLoading", core::GameEnviroment::Instance().OpenDevModeOnMobile ? downloads.GetProgressDebug() : "");
+    SetChildText("TextLoading",
+                 core::GameEnviroment::Instance().OpenDevModeOnMobile ? downloads.GetProgressDebug() : "");
 
-    const bool isForced = app::MapPopManager::Instance().m_isForceDownloadingNewBundle || downloads.IsForceDownloading();
+    const bool isForced =
+        app::MapPopManager::Instance().m_isForceDownloadingNewBundle || downloads.IsForceDownloading();
     if (!isForced && !std::exchange(m_exitDownloadUI, true))
         ui::UIManager::Instance().PopIfName(Name);
 }
@@ -54,7 +56,8 @@ void UIDownload::ShowFileProgress() {
     int finished = 0;
     int total = 0;
     DownloadManager::Instance().GetForceDownloadProgress(finished, total);
-    SetChildText("LoadingProgress", fmt::format("{:.2f}M/{:.2f}M", finished * MegabytesPerFile, total * MegabytesPerFile));
+    SetChildText("LoadingProgress",
+                 fmt::format("{:.2f}M/{:.2f}M", finished * MegabytesPerFile, total * MegabytesPerFile));
     SetLoadingProgress(total > 0 ? static_cast<float>(finished) * 100 / static_cast<float>(total) : 0);
 }
 

@@ -20,6 +20,10 @@
 #include "engine/platform/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "live/loading_hints/LoadingTextManager.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/clutter/JungleObjectManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace buildings {
@@ -55,7 +59,7 @@ void UILoadMap::Load(Action finish) {
 bool UILoadMap::HideLoading() {
     if (std::exchange(MapLoadSignals::Instance().reloadSignal, false)) {
         BuildingObjectManager::Singleton()->Reload();
-        map::JungleManager::Singleton()->Reload();
+        map::JungleObjectManager::Singleton()->Reload();
     }
 
     const std::shared_ptr<UI> screen = UIManager::Instance().GetUI(WindowName);
@@ -89,7 +93,8 @@ void UILoadMap::OnBundleLoaded() {
     if (MapLoadSignals::Instance().reloadBundleSignal) {
         SetSortingOrder(UnderMessages);
         app::MapState::Instance().m_QuitGame = false;
-        UIMessageBox::ShowConfirm(account::CloudLoginManager::Instance().NEWPROGRESS);
+        // TODO(account): show the cloud login's GetNewProgressMsg here
+        UIMessageBox::ShowConfirm("DownloadProgress1");
         return;
     }
 
@@ -119,18 +124,19 @@ Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
     map::MultiMapManager& maps = map::MultiMapManager::Instance();
     maps.LoadCurrentMap();
     co_await NextFrame();
-    while (maps.IsLoading()) {
-        screen->SetLoadingProgress(maps.GetProgress() * 0.9f + 5);
+    while (maps.IsLoadingMap()) {
+        screen->SetLoadingProgress(maps.GetLoadProgress() * 0.9f + 5);
         co_await NextFrame();
     }
 
     screen->LoadStep2();
     co_await NextFrame();
-    MAPBOTTOM
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom)
+        bottom->RenderOneFrame();
     co_await NextFrame();
 
     DownloadManager& downloads = DownloadManager::Instance();
-    downloads.CheckDownload(downloads.USERDATACHANGED ? "UserDataChange" : "NormalLogin");
+    downloads.CheckDownload(downloads.IsUserDataChanged() ? "UserDataChange" : "NormalLogin");
     AssetBundleLoadErrors::Log("map");
     screen->LoadStep3();
 }
@@ -167,7 +173,7 @@ void UILoadMap::SetLoadingProgress(float percent) {
 }
 
 void UILoadMap::SetSortingOrder(int order) {
-    m_uiObject->Get<Canvas>()->SetOrder(order);
+    m_uiObject->Get<Canvas>()->SetSortingOrder(order);
 }
 
 void UILoadMap::ShowNextHint() {
