@@ -1,0 +1,35 @@
+#pragma once
+
+#include "account/social/SocialLoginState.h"
+#include "core/base/PrivateTimer.h"
+#include "ui/windows/UI.h"
+
+namespace account {
+
+// The start screen: the logo, the play button and, for a player who is far enough, the social login. It also asks for
+// the privacy consent when that is wanted.
+class UILogin : public ui::UI {
+public:
+    UILogin();
+
+    void OnUpdate() override;
+
+private:
+    void OnShow() override;
+    void PlayLogo();
+
+    void RefreshLoginUI();
+    void SetSocialBtn(bool show);
+    void CheckGDPR();
+
+    void OnLoginBtn();
+    void OnLogin();
+    static void DebugDeviceCount();
+
+    core::PrivateTimer m_timer;
+    // Play has been pressed.
+    bool m_lock = false;
+    bool m_isPrivacyShown = false;
+};
+
+} // namespace account

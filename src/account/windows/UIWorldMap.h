@@ -1,0 +1,19 @@
+#pragma once
+
+#include "account/windows/PopupWindow.h"
+
+namespace account {
+
+// The chooser between the town's maps. It marks the current one and has a button for each other one that is open.
+class UIWorldMap : public PopupWindow {
+public:
+    UIWorldMap();
+
+    static void LoadMap(int id);
+
+private:
+    void AddDestination(int index, bool isOpen);
+    void PutAt(engine::Node& marker, int index) const;
+};
+
+} // namespace account

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "account/windows/PopupWindow.h"
+
+namespace account {
+
+// Offers to rename the player, and the parrot and the eatery once the story has named them.
+class UIChangeNamePanel : public PopupWindow {
+public:
+    UIChangeNamePanel();
+};
+
+} // namespace account

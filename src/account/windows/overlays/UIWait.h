@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/windows/UI.h"
+
+namespace account {
+
+// The window that a slow operation pushes over the game. It closes itself after its time-out, and offers to cancel
+// before that.
+class UIWait : public ui::UI {
+public:
+    static constexpr const char* Name = "UIWait";
+
+    UIWait(float sec, const std::string& textStr);
+
+    void SetString(const std::string& text) { SetChildText("IntroduceLabel", text); }
+    // Zero or less is never.
+    void SetCancelDisplayTime(float seconds) { m_cancelTime = seconds; }
+
+    void OnUpdate() override;
+
+private:
+    void OnRelease() override { m_cancelTime = m_waitStartTime = 0; }
+    void Leave();
+
+    // Zero when no time-out is pending.
+    float m_waitStartTime;
+    float m_timeOut;
+    float m_cancelTime = 20;
+};
+
+} // namespace account

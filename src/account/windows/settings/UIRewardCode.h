@@ -1,0 +1,38 @@
+#pragma once
+
+#include "account/windows/PopupWindow.h"
+
+namespace cloud {
+struct CloudReward;
+enum class RewardState : int;
+} // namespace cloud
+
+namespace account {
+
+// Takes a reward code, has the cloud redeem it, and shows and grants what it gives. The reward is granted even when the
+// window has been closed by the time of the answer.
+class UIRewardCode : public PopupWindow {
+public:
+    UIRewardCode();
+
+    // The test mode in which gift boxes never run out.
+    static bool IsGiftBoxDebugOpen();
+
+private:
+    // What there is to show of an answer.
+    struct Outcome {
+        std::string state;
+        bool hasDetail = false;
+    };
+
+    void ShowDebug();
+    void OnOk();
+    // Toggles the test mode when the code is its word.
+    static bool IsGiftBoxDebug(const std::string& code);
+    static Outcome OnReward(cloud::RewardState state, const std::optional<cloud::CloudReward>& reward);
+    void ShowDetail(const cloud::CloudReward& reward);
+    // Gives the state line.
+    static std::string Exchange(const cloud::CloudReward& reward);
+};
+
+} // namespace account
