@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildings/missions/MissionManager.h"
+#include "buildings/windows/HiddenRoles.h"
 #include "ui/windows/UI.h"
 
 namespace buildings {
@@ -45,7 +46,9 @@ private:
     // Rows take taps, and the window may be closed.
     bool m_itemSelEnable = true;
     bool m_notifyFsmStoryStartWhenClose = true;
-    std::vector<std::string> m_activeRoles;
+    // A bought row is on its way out.
+    bool m_isTickingOff = false;
+    HiddenRoles m_activeRoles;
 
     float m_curProgress = 0;
     float m_nextProgress = 0;
