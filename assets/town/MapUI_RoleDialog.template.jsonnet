@@ -1,0 +1,26 @@
+// A character's speech bubble, in three widths. Its origin is at the character's feet.
+local motion = import 'motion.libsonnet';
+local w = import 'widgets.libsonnet';
+
+local variants = [{ name: 'Short', width: 280 }, { name: 'Medium', width: 360 }, { name: 'Long', width: 520 }];
+local height = 124;
+local pivot = [0, 0.56];
+
+local variant(spec) = {
+  name: spec.name,
+  position: [-40, 270],
+  children: [
+    w.bubble('BG', [spec.width, height], shift=70 - spec.width / 2) + { box+: { pivot: pivot } },
+    w.text('Text', null, 'body', [spec.width - 56, height - 40]) + w.fontSize(32) + w.at(spec.width / 2, -4),
+  ],
+};
+local parts(child) = ['./' + spec.name + child for spec in variants];
+
+{
+  components: [
+    { type: 'RoleDialog', textTrans: parts(''), labelTypes: parts('/Text'), bg: parts('/BG') },
+    // It closes at half speed, backwards.
+    motion.player({ RoleDialog: motion.together([motion.pop(0.2, path=spec.name) for spec in variants]) }),
+  ],
+  children: std.map(variant, variants),
+}
