@@ -33,10 +33,8 @@ public:
 private:
     bool checkADUserAvailable(const board::StageDataRuntime& stageData, int leftStep) const;
     bool checkVideo(const board::StageDataRuntime& stageData, int leftStep) const;
-    void OnVideo();
-    void onAfterVideo(bool levelRuns);
-    void UseBubble(RewardType reward);
-    static void AnalyticsADSAction(ADSAction action, std::string_view param = {});
+    void onAfterVideo();
+    static ADSType Placement();
     static std::string_view GetFailInCurrentLevel();
 
     std::function<void(RewardType)> m_callback;

@@ -18,6 +18,8 @@ public:
     // In seconds.
     int GetLeftTime() const;
     int GetRewardCoins() const;
+    // What the video gives: the coins that the offer names, if the configured text cannot be read.
+    core::GameRewards Rewards() const;
     void ShowVideo();
 
     void SetBackToMap();

@@ -1,0 +1,76 @@
+#include "ads_analytics/ads/AdsAdapter.h"
+
+#include "ads_analytics/GameADS.h"
+#include "core/GlobalVars.h"
+#include "core/Ports.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/player/LocalUser.h"
+#include "engine/platform/Time.h"
+#include "engine/util/Numbers.h"
+
+namespace ads_analytics {
+
+using namespace core;
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view EntitlementKey = "RemoveAD";
+constexpr std::string_view AdFreeStartKey = "RemoveADbyAD";
+constexpr double AdFreeHours = 48;
+
+} // namespace
+
+void AdsAdapter::Init() {
+    LoadEntitlement();
+    IsRemoveAdByAds();
+    Debug::Log("------------ADRemove = " + ToText(m_hasRemoveAd));
+}
+
+void AdsAdapter::LoadEntitlement() {
+    m_hasRemoveAd = DB::GetInt(EntitlementKey) > 0;
+}
+
+bool AdsAdapter::IsRemoveAdByAds() {
+    if (!DB::HasKey(AdFreeStartKey))
+        return false;
+    const DateTime now = GlobalVars::TimeNow();
+    const double hours = (now - DateTime(DB::GetLong(AdFreeStartKey, now.Ticks()))).TotalHours();
+    const bool running = hours > 0 && hours < AdFreeHours;
+    m_hasRemovedAdByWatchVideo |= running;
+    return running;
+}
+
+void AdsAdapter::SetHasBuyRemoveAds(bool held) {
+    if (held && LocalUser::Current().RemoveADS == 0) {
+        DB::SetInt(EntitlementKey, 1);
+        LocalUser::Current().RemoveADS = 1;
+        UploadRecord();
+        if (const std::shared_ptr<IAdsAdapter> installed = GlobalVars::Instance().Ads)
+            installed->HideBanner();
+    }
+    m_hasRemoveAd = held;
+}
+
+void AdsAdapter::UploadRecord() {
+    CloudSession::Get().UploadUserData(nullptr, nullptr);
+}
+
+bool AdsAdapter::ShowInsertAD(bool /*withInterval*/, const std::string& id) {
+    if (GameADS::IsRemoveAD())
+        return false;
+    Debug::Log("show ad");
+    Debug::Log("ShowInsertAD");
+    return IsInsertADReady(id) && ShowInsertAD(id);
+}
+
+void AdsAdapter::ShowVideo(Action /*callBack*/, const std::string& /*id*/) {
+    m_lastTime = Time::Now();
+}
+
+void AdsAdapter::ShowGiftAd(Action /*callBack*/, const std::string& /*id*/) {
+    m_lastTime = Time::Now();
+}
+
+} // namespace ads_analytics

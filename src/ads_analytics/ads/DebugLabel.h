@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/widgets/OverlayText.h"
+
+#include <fmt/format.h>
+
+namespace ads_analytics {
+
+// A red line in the top left corner, for this frame. Rows count from 0.
+inline void DrawDebugLine(int row, std::string_view text) {
+    constexpr float Margin = 20;
+    constexpr float RowHeight = 40;
+    engine::OverlayText::Add({Margin, Margin + RowHeight * static_cast<float>(row)},
+                             fmt::format("<color=red>{}</color>", text));
+}
+
+} // namespace ads_analytics

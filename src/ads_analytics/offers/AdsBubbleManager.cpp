@@ -1,0 +1,128 @@
+#include "ads_analytics/offers/AdsBubbleManager.h"
+
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/offers/OfferVideo.h"
+#include "ads_analytics/reporting/PlayFacts.h"
+#include "board/data/StageDataRuntime.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/config/FirebaseConfig.h"
+#include "engine/util/Strings.h"
+#include "level/GameLogic.h"
+#include "level/running/Match3GameMain.h"
+
+#include <numeric>
+
+namespace ads_analytics {
+
+using namespace core;
+using namespace engine;
+using board::TBlockColor;
+using RewardType = AdsBubbleManager::RewardType;
+
+namespace {
+
+constexpr Text ShownTodayKey = "AdsBubble_ShowToday";
+constexpr int PlaneHitPoints = 5;
+
+void Grant(RewardType reward, level::Match3Game& game) {
+    switch (reward) {
+    case RewardType::Step1:
+        return game.RewardVideoAddStep(1);
+    case RewardType::Step2:
+        return game.RewardVideoAddStep(2);
+    case RewardType::EatAColor:
+        return game.RewardVideoChangeColor(TBlockColor::EatAColor);
+    case RewardType::Bomb2:
+        return game.RewardVideoChangeColor(TBlockColor::Bomb2);
+    case RewardType::Bomb3:
+        return game.RewardVideoChangeColor(TBlockColor::Bomb3);
+    case RewardType::Bomb4:
+        return game.RewardVideoChangeColor(TBlockColor::Bomb4);
+    case RewardType::Plane:
+        return game.RewardVideoChangeColor(TBlockColor::Plane, PlaneHitPoints);
+    }
+}
+
+} // namespace
+
+bool AdsBubbleManager::AddBubble(board::StageDataRuntime& stageData, int leftStep) {
+    if (!checkVideo(stageData, leftStep))
+        return false;
+    stageData.hasShowAdsBuble = true;
+    return true;
+}
+
+bool AdsBubbleManager::checkVideo(const board::StageDataRuntime& stageData, int leftStep) const {
+    if (!GameADS::HasADS())
+        return false;
+    const bool eligible = checkADUserAvailable(stageData, leftStep);
+    if (eligible)
+        Analytics::ADSAction(Placement(), ADSAction::TryShowButton);
+    // Asked in any case, so that a video is loaded by the time the player is eligible.
+    const bool ready = GameADS::CanShowPlayVideoButton();
+    if (eligible && ready)
+        Analytics::ADSAction(Placement(), ADSAction::ShowButton);
+    return eligible && ready;
+}
+
+bool AdsBubbleManager::checkADUserAvailable(const board::StageDataRuntime& stageData, int leftStep) const {
+    if (stageData.hasShowAdsBuble)
+        return false;
+    if (GameADS::IsOpenDebug())
+        return true;
+    const FirebaseConfig& config = FirebaseConfig::Instance();
+    return leftStep <= config.AdsBubbleLeftSteps && GlobalVars::Instance().CurStageNum >= config.AdsBubbleUnLockLevel &&
+           std::ranges::count(config.AdsBubbleFailTimes, DB::GetInt(GetFailInCurrentLevel())) > 0;
+}
+
+void AdsBubbleManager::UseBubble(std::function<void(RewardType)> handler) {
+    m_callback = std::move(handler);
+    Analytics::ADSAction(Placement(), ADSAction::ClickButton);
+    ShowOfferVideo([this] { onAfterVideo(); });
+}
+
+void AdsBubbleManager::onAfterVideo() {
+    DB::SetInt("RewardVideoShown", 1);
+    CountOfferVideo(Placement(), ShownTodayKey);
+    level::Match3GameMain* game = level::GameLogic::FindGame();
+    if (!game)
+        return;
+    const RewardType reward = GetRandomReward();
+    Grant(reward, *game);
+    Invoke(m_callback, reward);
+}
+
+RewardType AdsBubbleManager::GetRandomReward() {
+    const std::vector<int>& weights = FirebaseConfig::Instance().AdsBubbleRandomWeight;
+    if (weights.size() != EnumValues<RewardType>().size())
+        Debug::LogError("AdsBubbleRandomWeight配置错误！");
+
+    int draw = m_random.Range(0, std::max(std::accumulate(weights.begin(), weights.end(), 0), 0));
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (draw < weights[i])
+            return static_cast<RewardType>(i);
+        draw -= weights[i];
+    }
+    return RewardType::Step1;
+}
+
+bool AdsBubbleManager::UseCountDown() const {
+    return ToLower(FirebaseConfig::Instance().AdsBubbleABTest) == "true";
+}
+
+void AdsBubbleManager::NewDay() {
+    DB::DeleteKey(ShownTodayKey);
+}
+
+ADSType AdsBubbleManager::Placement() {
+    return PlayFacts::IsConsencutivePassStage() ? ADSType::BubbleInGame_ConsencutivePass : ADSType::BubbleInGame;
+}
+
+std::string_view AdsBubbleManager::GetFailInCurrentLevel() {
+    return PlayFacts::IsConsencutivePassStage() ? "FailInCurrentLevel_ConsencutivePass" : "FailInCurrentLevel";
+}
+
+} // namespace ads_analytics

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ads_analytics/ADSType.h"
+#include "engine/util/Event.h"
+
+#include <string_view>
+
+// What the ad bubble and the free-coins offer have in common.
+namespace ads_analytics {
+
+// A video that fails to display pays as well.
+void ShowOfferVideo(const engine::Action& onAfterVideo);
+
+// Adds one to the day's count under that key, and reports the placement's success with it.
+void CountOfferVideo(ADSType placement, std::string_view todayKey);
+
+} // namespace ads_analytics

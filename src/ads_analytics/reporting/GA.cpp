@@ -1,0 +1,143 @@
+#include "ads_analytics/reporting/GA.h"
+
+#include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "app/BaseApplication.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/config/BuildVersion.h"
+#include "core/config/GameEnviroment.h"
+#include "engine/platform/Time.h"
+
+namespace ads_analytics {
+
+using namespace core;
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view LogTag = "GA";
+constexpr std::string_view OnceKey = "GAOnceKey";
+constexpr std::string_view OnceEventPrefix = "OnceEvent:Normal:";
+constexpr float SecondsBetweenEvents = 1;
+
+struct GAEvent {
+    std::string key;
+    std::optional<float> value;
+    std::optional<int> step;
+};
+
+struct State {
+    bool active = false;
+    std::vector<std::string> onceOnlyKeys = DB::GetStringArray(OnceKey);
+    std::deque<GAEvent> events;
+    int onceProgress = 0;
+    std::set<int> setDimensions;
+    float updateTime = 0;
+};
+
+State& Get() {
+    return Singletons::Get<State>();
+}
+
+void SetDimension(int dimension, std::string_view text) {
+    if (Get().setDimensions.insert(dimension).second)
+        GameAnalyticsSdk::Get().SetCustomDimension(dimension, text);
+}
+
+// False when the name has been reported before.
+bool MarkOnce(const std::string& name) {
+    std::vector<std::string>& names = Get().onceOnlyKeys;
+    if (std::ranges::find(names, name) != names.end())
+        return false;
+    names.push_back(name);
+    return true;
+}
+
+} // namespace
+
+void GA::Init() {
+    GameDebug::Log(LogTag, "GAInit");
+    const GameEnviroment& environment = GameEnviroment::Instance();
+    GameAnalyticsSdk::Get().Start(environment.GA_GameKey, environment.GA_SecretKey, BuildVersion::gaVersionPrefix());
+}
+
+bool GA::Active() {
+    return Get().active;
+}
+
+void GA::SetActive(bool active) {
+    Get().active = active;
+}
+
+void GA::Update() {
+    State& state = Get();
+    if (!state.active || Time::Now() - state.updateTime <= SecondsBetweenEvents || state.events.empty())
+        return;
+    const GAEvent event = std::move(state.events.front());
+    state.events.pop_front();
+    if (event.step)
+        GameDebug::Log(LogTag, fmt::format("GAStep:{}", *event.step));
+    GameAnalyticsSdk::Get().AddDesignEvent(event.key, event.value);
+    state.updateTime = Time::Now();
+}
+
+void GA::LogEvent(std::string id) {
+    Get().events.push_back({std::move(id), std::nullopt, std::nullopt});
+}
+
+void GA::LogEvent(std::string id, float value) {
+    Get().events.push_back({std::move(id), value, std::nullopt});
+}
+
+void GA::LogEvent(std::string id, int value) {
+    LogEvent(std::move(id), static_cast<float>(value));
+}
+
+void GA::AddDesignEvent(std::string_view id) {
+    GameAnalyticsSdk::Get().AddDesignEvent(id, std::nullopt);
+}
+
+void GA::LogResourceEvent(GAResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
+                          std::string_view itemId) {
+    GameAnalyticsSdk::Get().AddResourceEvent(flow, currency, amount, itemType, itemId);
+}
+
+void GA::LogProgressionEvent(GAProgressionStatus status, std::string_view progression01, std::string_view progression02,
+                             std::string_view progression03) {
+    GameAnalyticsSdk::Get().AddProgressionEvent(status, progression01, progression02, progression03);
+}
+
+void GA::Dimension1(std::string_view text) {
+    SetDimension(1, text);
+}
+
+void GA::Dimension2(std::string_view text) {
+    SetDimension(2, text);
+}
+
+void GA::Dimension3(std::string_view text) {
+    SetDimension(3, text);
+}
+
+void GA::OnceOnlyEvent(const std::string& name) {
+    if (!MarkOnce(name))
+        return;
+    LogEvent(std::string(OnceEventPrefix) + name);
+    DB::SetStringArray(OnceKey, Get().onceOnlyKeys);
+}
+
+void GA::OnceOnlyEvent(const std::string& name, float value) {
+    if (MarkOnce(name))
+        LogEvent(std::string(OnceEventPrefix) + name, value);
+}
+
+void GA::OnceOnlyStepEvent(const std::string& name) {
+    const int step = ++Get().onceProgress;
+    if (!MarkOnce(name))
+        return;
+    const int launches = app::BaseApplication::BaseSingleton().OpenAppCount;
+    Get().events.push_back({fmt::format("OnceEvent:OpenApp{}:Step:{:03}:{}", launches, step, name), 1.0f, step});
+    DB::SetStringArray(OnceKey, Get().onceOnlyKeys);
+}
+
+} // namespace ads_analytics

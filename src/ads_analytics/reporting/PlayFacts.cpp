@@ -1,0 +1,51 @@
+#include "ads_analytics/reporting/PlayFacts.h"
+
+#include "core/GlobalVars.h"
+
+namespace ads_analytics {
+
+bool PlayFacts::IsConsencutivePassStage() {
+    // TODO(live): ConsencutivePassManager's isChallengeStage, when it exists
+    return false;
+}
+
+bool PlayFacts::IsOrderChallengeStage() {
+    // TODO(live): OrderChallengeManager's isChallengeStage, when it exists
+    return false;
+}
+
+int PlayFacts::AnalyticsStageNum() {
+    // TODO(live): StageEventManager's GetAnalyticsStageNum, when it exists
+    return core::GlobalVars::Instance().CurStageNum;
+}
+
+int PlayFacts::AnalyticsStageNum_ABTest() {
+    // TODO(live): StageEventManager's GetAnalyticsStageNum_ABTest, when it exists
+    return -1;
+}
+
+PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
+    // TODO(live): GameStaticsManager's getUserItemsCount, GetUsedItemCount, ItemAfterGame_PlusStep and ADS_PlusStep
+    return {};
+}
+
+int PlayFacts::MissionUniqueId(int chapter, int id) {
+    // TODO(buildings): call MissionManager::MissionUniqueId instead
+    return chapter * 10000 + id;
+}
+
+// TODO(account): compare with SocialLoginState::LoginingToSDK and LoginingToKii in AnalyticsGA, and drop these two
+bool PlayFacts::IsLoginingToSDK(account::SocialLoginState state) {
+    return engine::ToInt(state) == 2;
+}
+
+bool PlayFacts::IsLoginingToKii(account::SocialLoginState state) {
+    return engine::ToInt(state) == 3;
+}
+
+bool PlayFacts::IsCloudLoginAlive() {
+    // TODO(account): CloudLoginManager exists and its CurrLoginState is Logining or LoginSuccess
+    return false;
+}
+
+} // namespace ads_analytics
