@@ -213,8 +213,12 @@ void Analytics::DevIfVersionUpdateFromLowBundleVersion() {
 
 std::string Analytics::FormatDownloadTime(float second) {
     return std::string(BucketOf(second,
-                                {{10, "LessThan10"}, {30, "LessThan30"}, {60, "LessThan60"}, {120, "LessThan120"},
-                                 {300, "LessThan300"}, {600, "LessThan600"}},
+                                {{10, "LessThan10"},
+                                 {30, "LessThan30"},
+                                 {60, "LessThan60"},
+                                 {120, "LessThan120"},
+                                 {300, "LessThan300"},
+                                 {600, "LessThan600"}},
                                 "MoreThan600"));
 }
 

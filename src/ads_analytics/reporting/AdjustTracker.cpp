@@ -45,8 +45,9 @@ void CountVideo(std::string_view key, int milestone, std::string_view eventName)
 } // namespace
 
 void AdjustTracker::InitAdjust() {
-    AttributionSdk::Get().Start(Scene::Find("GlobalObject"), {.appToken = TokenOf("APP_TOKEN"),
-                                                              .sandbox = GameEnviroment::Instance().OpenDevModeOnMobile});
+    AttributionSdk::Get().Start(
+        Scene::Find("GlobalObject"),
+        {.appToken = TokenOf("APP_TOKEN"), .sandbox = GameEnviroment::Instance().OpenDevModeOnMobile});
 }
 
 void AdjustTracker::Track(const std::string& token) {

@@ -143,7 +143,7 @@ void RequestRevenue(const std::string& id, bool /*trackingAllowed*/, const std::
     if (server.empty())
         return;
     HttpRequest request;
-    request.url = server + "/api/apps/velmora/roi/" + UrlEncode(id);
+    request.url = server + "/api/apps/velmora/roi/" + PercentEncode(id);
     HttpClient::Send(std::move(request), OnRevenueReply);
 }
 

@@ -161,7 +161,9 @@ void AnalyticsFireBase::ReturnUser_GetReward() {
 }
 
 void AnalyticsFireBase::ReturnUser_Debug(int passDay, int configDay, Text lastLoginDay, Text thisLoginDay) {
-    Log("ReturnUserDebug", {{"passDay", passDay}, {"configDay", configDay}, {"lastLoginDay", lastLoginDay},
+    Log("ReturnUserDebug", {{"passDay", passDay},
+                            {"configDay", configDay},
+                            {"lastLoginDay", lastLoginDay},
                             {"thisLoginDay", thisLoginDay}});
 }
 

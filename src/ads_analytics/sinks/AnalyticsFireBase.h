@@ -27,15 +27,34 @@ struct FireBaseParamName {
 
 // Turns events into those of the app-analytics service: a name and an ordered list of parameters, which wait in
 // FireBaseDimension's queue. All but the item and purchase reports carry the player's "dimension" as well.
-class AnalyticsFireBase : public IAnalytics, public IAnalyticsStarter, public IAnalyticsSceneAction,
-    public IAnalyticsInGame, public IAnalyticsOrderChallenge, public IAnalyticsPrivacyPolicy,
-    public IAnalyticsEnergyLottery, public IAnalyticsSandwichChallenge, public IAnalyticsReturnUser,
-    public IAnalyticsSubscription, public IAnalyticsVersionUpdate, public IAnalyticsCommentStar, public IAnalyticsDebug,
-    public IAnalyticsAntiIndulgence, public IAnalyticsBuildingUnlock, public IAnalyticsHighValueUser,
-    public IAnalyticsConsencutivePass, public IAnalyticsAdsRevenue, public IAnalyticsUserSource,
-    public IAnalyticsSupport, public IAnalyticsGiftBox, public IAnalyticsFTUEStage, public IAnalyticsBattlePass,
-    public IAnalyticsUserProgerss, public IAnalyticsPiggyBank, public IAnalyticsDebugLog, public IAnalyticsFeast,
-    public IAnalyticsLevelHotFix {
+class AnalyticsFireBase : public IAnalytics,
+                          public IAnalyticsStarter,
+                          public IAnalyticsSceneAction,
+                          public IAnalyticsInGame,
+                          public IAnalyticsOrderChallenge,
+                          public IAnalyticsPrivacyPolicy,
+                          public IAnalyticsEnergyLottery,
+                          public IAnalyticsSandwichChallenge,
+                          public IAnalyticsReturnUser,
+                          public IAnalyticsSubscription,
+                          public IAnalyticsVersionUpdate,
+                          public IAnalyticsCommentStar,
+                          public IAnalyticsDebug,
+                          public IAnalyticsAntiIndulgence,
+                          public IAnalyticsBuildingUnlock,
+                          public IAnalyticsHighValueUser,
+                          public IAnalyticsConsencutivePass,
+                          public IAnalyticsAdsRevenue,
+                          public IAnalyticsUserSource,
+                          public IAnalyticsSupport,
+                          public IAnalyticsGiftBox,
+                          public IAnalyticsFTUEStage,
+                          public IAnalyticsBattlePass,
+                          public IAnalyticsUserProgerss,
+                          public IAnalyticsPiggyBank,
+                          public IAnalyticsDebugLog,
+                          public IAnalyticsFeast,
+                          public IAnalyticsLevelHotFix {
 public:
     // Adds the dimension. An event that cannot be queued is logged and dropped.
     static void FireBaseEventLog(Text name, EventParameters parameters = {});
@@ -61,7 +80,9 @@ public:
     void StageComplete8() override { Log("StageComplete8"); }
     void StageComplete20() override { Log("StageComplete20"); }
     void StageComplete40() override { Log("StageComplete40"); }
-    void FTUEStageNoUseItem(int stage, bool isWin) override { Log("FTUEStageUseItem", {{"stage", stage}, Flag("isWin", isWin)}); }
+    void FTUEStageNoUseItem(int stage, bool isWin) override {
+        Log("FTUEStageUseItem", {{"stage", stage}, Flag("isWin", isWin)});
+    }
 
     // Prompts in a level
     void ShowSkipReward() override { Log("SkipReward_Continue"); }
@@ -86,22 +107,34 @@ public:
     void EnergyLottery_ByADS(int times) override { LotteryDraw("ADS", times); }
     void EnergyLottery_RewardItems(int price) override { Log("EnergyLotteryRewardItemCoin", {{"Price", price}}); }
     void SandwichChallenge_WinStage(int level) override { Log("SandwichChallengeLevel", {{"Level", level}}); }
-    void SandwichChallenge_RewardItems(int price) override { Log("SandwichChallengeRewardItemCoin", {{"Price", price}}); }
+    void SandwichChallenge_RewardItems(int price) override {
+        Log("SandwichChallengeRewardItemCoin", {{"Price", price}});
+    }
     void ReturnUser_GetReward() override;
     void ReturnUser_Debug(int passDay, int configDay, Text lastLoginDay, Text thisLoginDay) override;
     void ConsencutivePass_WinStage(int stage) override { Log("ConsencutivePass_WinStage", {{"stage", stage}}); }
-    void ConsencutivePass_FinishInStage(int stage) override { Log("ConsencutivePass_FinishInStage", {{"stage", stage}}); }
+    void ConsencutivePass_FinishInStage(int stage) override {
+        Log("ConsencutivePass_FinishInStage", {{"stage", stage}});
+    }
     void ConsencutivePass_PlayToday() override { Log("ConsencutivePass_PlayToday"); }
     void ConsencutivePass_Start() override { Log("ConsencutivePass_Start"); }
     void ConsencutivePass_GameEnd() override { Log("ConsencutivePass_GameEnd"); }
     void ConsencutivePass_ShowUpdate() override { Log("ConsencutivePass_ShowUpdate"); }
     void ConsencutivePass_BuyHeart() override { Log("ConsencutivePass_BuyHeart"); }
-    void BattlePass_Buy(int level, bool isNoPurchaseUser) override { Log("BattlePass_Buy", {{"level", level}, Flag("nopurchase", isNoPurchaseUser)}); }
-    void BattlePass_Finish(bool hasVip, int level) override { Log("BattlePass_Finish", {Flag("hasVip", hasVip), {"level", level}}); }
-    void BattlePass_Finish_ReturnUser(bool hasVip, int level) override { Log("BattlePass_Finish_ReturnUser", {Flag("hasVip", hasVip), {"level", level}}); }
+    void BattlePass_Buy(int level, bool isNoPurchaseUser) override {
+        Log("BattlePass_Buy", {{"level", level}, Flag("nopurchase", isNoPurchaseUser)});
+    }
+    void BattlePass_Finish(bool hasVip, int level) override {
+        Log("BattlePass_Finish", {Flag("hasVip", hasVip), {"level", level}});
+    }
+    void BattlePass_Finish_ReturnUser(bool hasVip, int level) override {
+        Log("BattlePass_Finish_ReturnUser", {Flag("hasVip", hasVip), {"level", level}});
+    }
     void BattlePass_PlayToday(bool hasVip) override { Log("BattlePass_PlayToday", {Flag("hasVip", hasVip)}); }
     void BattlePass_Open() override { Log("BattlePass_Open"); }
-    void BattlePass_AllClearDays(bool hasVip, int days) override { Log("BattlePass_AllClearDays", {Flag("hasVip", hasVip), {"days", days}}); }
+    void BattlePass_AllClearDays(bool hasVip, int days) override {
+        Log("BattlePass_AllClearDays", {Flag("hasVip", hasVip), {"days", days}});
+    }
     void BattlePass_Error(Text err) override { Log("BattlePass_Error", {{"err", err}}); }
     void PiggyBank_Buy(int level) override { Log("PiggyBank_Buy", {{"level", level}}); }
     void PiggyBank_Pop() override { Log("PiggyBank_Pop"); }
@@ -110,7 +143,9 @@ public:
     void Feast_LevelContinous(int stage) override { Log("Feast_LevelContinous", {{"stage", stage}}); }
     void Feast_Open_Today() override { Log("Feast_Open_Today"); }
     void Feast_MaxLevel_Today(int level) override { Log("Feast_MaxLevel_Today", {{"level", level}}); }
-    void GiftBoxAction(Text name, ads_analytics::GiftBoxAction type) override { Log("GiftBoxAction", {{"name", name}, {"type", engine::EnumName(type)}}); }
+    void GiftBoxAction(Text name, ads_analytics::GiftBoxAction type) override {
+        Log("GiftBoxAction", {{"name", name}, {"type", engine::EnumName(type)}});
+    }
     void Subscription_ABTest_BuyHeart() override { Log("Subscription_ABTest_BuyHeart"); }
 
     // Windows
@@ -123,7 +158,9 @@ public:
     void CommentStarCommitNoStar() override { Log("CommentStarCommitNoStar"); }
     void CommentStarCommit(int star) override { Log("CommentStarCommit", {{"Star", star}}); }
     void AntiIndulgence(Text type) override { Log("AntiIndulgence", {{"type", type}}); }
-    void BuildingUnlock(Text name, Text action) override { Log("BuildingUnlock", {{"name", name}, {"action", action}}); }
+    void BuildingUnlock(Text name, Text action) override {
+        Log("BuildingUnlock", {{"name", name}, {"action", action}});
+    }
     void SupportSend() override { Log("SupportSend"); }
 
     // The player's value
@@ -137,14 +174,20 @@ public:
     void DebugLevelABTestFailed(Text level) override { Log("DebugLevelABTestFailed", {{"level", level}}); }
     void DebugDataChangeTraceDetail(Text detail) override { Log("DebugDataChangeTraceDetail", {{"detail", detail}}); }
     void DebugDataChangeTraceDetail2(Text detail) override { Log("DebugDataChangeTraceDetail2", {{"detail", detail}}); }
-    void DebugAndroid_APILevel(Text level, Text os) override { Log("DebugAndroid_APILevel", {{"level", level}, {"os", os}}); }
-    void DebugLevelSuccessDuplicateCommit(int level, int64_t userId) override { Log("DebugLevelSuccessDuplicateCommit", {{"level", level}, {"userId", userId}}); }
+    void DebugAndroid_APILevel(Text level, Text os) override {
+        Log("DebugAndroid_APILevel", {{"level", level}, {"os", os}});
+    }
+    void DebugLevelSuccessDuplicateCommit(int level, int64_t userId) override {
+        Log("DebugLevelSuccessDuplicateCommit", {{"level", level}, {"userId", userId}});
+    }
     void Debug_LogError(Text name, Text param) override { Log(name, {{"param", param}}); }
     void DebugLog(Text str) override { Log(str); }
     void LevelHotFix_Finish(int version) override;
 
 private:
-    static void Log(Text name, std::initializer_list<EventParameter> parameters = {}) { FireBaseEventLog(name, parameters); }
+    static void Log(Text name, std::initializer_list<EventParameter> parameters = {}) {
+        FireBaseEventLog(name, parameters);
+    }
     static EventParameter Flag(Text key, bool value) { return {key, engine::ToText(value)}; }
 
     static void Mission(Text name, int chapter, int id);

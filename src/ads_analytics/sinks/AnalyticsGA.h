@@ -10,13 +10,31 @@ namespace ads_analytics {
 
 // Turns events into those of the game-analytics service: design events, whose ids are parts joined by ":", resource
 // events and progression events. The dashboards know the ids as they are, with their blanks and spellings.
-class AnalyticsGA : public IAnalytics, public IAnalyticsStarter, public IAnalyticsLogin, public IAnalyticsLoginFB,
-    public IAnalyticsInGame, public IAnalyticsOrderChallenge, public IAnalyticsPrivacyPolicy,
-    public IAnalyticsEnergyLottery, public IAnalyticsSandwichChallenge, public IAnalyticsReturnUser,
-    public IAnalyticsSubscription, public IAnalyticsVersionUpdate, public IAnalyticsCommentStar, public IAnalyticsDebug,
-    public IAnalyticsAntiIndulgence, public IAnalyticsBundle, public IAnalyticsBuildingUnlock,
-    public IAnalyticsConsencutivePass, public IAnalyticsUserSource, public IAnalyticsSupport, public IAnalyticsGiftBox,
-    public IAnalyticsFTUEStage, public IAnalyticsBattlePass, public IAnalyticsPiggyBank, public IAnalyticsFeast {
+class AnalyticsGA : public IAnalytics,
+                    public IAnalyticsStarter,
+                    public IAnalyticsLogin,
+                    public IAnalyticsLoginFB,
+                    public IAnalyticsInGame,
+                    public IAnalyticsOrderChallenge,
+                    public IAnalyticsPrivacyPolicy,
+                    public IAnalyticsEnergyLottery,
+                    public IAnalyticsSandwichChallenge,
+                    public IAnalyticsReturnUser,
+                    public IAnalyticsSubscription,
+                    public IAnalyticsVersionUpdate,
+                    public IAnalyticsCommentStar,
+                    public IAnalyticsDebug,
+                    public IAnalyticsAntiIndulgence,
+                    public IAnalyticsBundle,
+                    public IAnalyticsBuildingUnlock,
+                    public IAnalyticsConsencutivePass,
+                    public IAnalyticsUserSource,
+                    public IAnalyticsSupport,
+                    public IAnalyticsGiftBox,
+                    public IAnalyticsFTUEStage,
+                    public IAnalyticsBattlePass,
+                    public IAnalyticsPiggyBank,
+                    public IAnalyticsFeast {
 public:
     // The economy
     void AddCoin(int num, Text type, Text id, Text, Text) override;
@@ -31,7 +49,9 @@ public:
     void LevelSuccess(int, int, int) override { GALevelProgressEvent(GAProgressionStatus::Complete); }
     void LevelFail(int, Text, int) override { GALevelProgressEvent(GAProgressionStatus::Fail); }
     void FirstStageStep(int step) override { Queue("FirstStageStep:{}", step); }
-    void FTUEStageNoUseItem(int stage, bool isWin) override { Queue("FTUEStageNoUseItem:{}:{}", stage, isWin ? "Win" : "Failed"); }
+    void FTUEStageNoUseItem(int stage, bool isWin) override {
+        Queue("FTUEStageNoUseItem:{}:{}", stage, isWin ? "Win" : "Failed");
+    }
     void BuildingGroup(int group, int sel) override { Queue("Building:UnlockGroup:{0}:Sel_{1}", group, sel); }
     void Building(int group, int id) override { Queue("Building:ChangeBuilding:{0}:{1}", group, id); }
     void BuildingUnlock(Text name, Text action) override { Queue("BuildingUnlock:{}:{}", name, action); }
@@ -41,7 +61,9 @@ public:
     void Event2(Text e1, Text e2) override { Queue("{}:{}", e1, e2); }
     void ADSAction(ADSType type, ads_analytics::ADSAction action, Text param) override;
     void AnalyseDeviceInfo(const core::DeviceInfo&) override;
-    void StarterStep(Analytics::StarterStep step) override { Queue("Starter:{:03}_{}", engine::ToInt(step), engine::EnumName(step)); }
+    void StarterStep(Analytics::StarterStep step) override {
+        Queue("Starter:{:03}_{}", engine::ToInt(step), engine::EnumName(step));
+    }
     void SetUserType(Text userType) override { Queue("UserType:{}", userType); }
 
     // Logging in
@@ -97,10 +119,14 @@ public:
     void ConsencutivePass_BuyHeart() override { Queue("ConsencutivePass_BuyHeart"); }
     void BattlePass_Buy(int level, bool isNoPurchaseUser) override;
     void BattlePass_Finish(bool hasVip, int level) override { Queue("BattlePass_Finish:{}:{}", Vip(hasVip), level); }
-    void BattlePass_Finish_ReturnUser(bool hasVip, int level) override { Queue("BattlePass_Finish_ReturnUser:{}:{}", Vip(hasVip), level); }
+    void BattlePass_Finish_ReturnUser(bool hasVip, int level) override {
+        Queue("BattlePass_Finish_ReturnUser:{}:{}", Vip(hasVip), level);
+    }
     void BattlePass_PlayToday(bool hasVip) override { Queue("BattlePass_PlayToday:{}", Vip(hasVip)); }
     void BattlePass_Open() override { Queue("BattlePass_Open"); }
-    void BattlePass_AllClearDays(bool hasVip, int days) override { Queue("BattlePass_AllClearDays:{}:{}", Vip(hasVip), days); }
+    void BattlePass_AllClearDays(bool hasVip, int days) override {
+        Queue("BattlePass_AllClearDays:{}:{}", Vip(hasVip), days);
+    }
     void BattlePass_Error(Text err) override { Queue("BattlePass_Error:{}", err); }
     void PiggyBank_Buy(int level) override;
     void PiggyBank_Pop() override;
@@ -109,7 +135,9 @@ public:
     void Feast_LevelContinous(int stage) override { Feast("Feast_LevelContinous", stage); }
     void Feast_Open_Today() override { Feast("Feast_Open_Today"); }
     void Feast_MaxLevel_Today(int level) override { Feast("Feast_MaxLevel_Today", level); }
-    void GiftBoxAction(Text name, ads_analytics::GiftBoxAction type) override { Queue("GiftBoxAction:{}:{}", name, engine::EnumName(type)); }
+    void GiftBoxAction(Text name, ads_analytics::GiftBoxAction type) override {
+        Queue("GiftBoxAction:{}:{}", name, engine::EnumName(type));
+    }
 
     // Windows
     void PrivacyPolicy_ClickTerms() override { Queue(" PrivacyPolicy:ClickTerms"); }
@@ -141,16 +169,26 @@ public:
     // Content delivery
     void Bundle_LoadError(Text type) override { Queue("Bundle_LoadError:{}", type); }
     void BundleUnPackError(Text type, Text times) override { Queue("FileUnpackError:{}:{}", type, times); }
-    void DownloadSilentStart(Text chapter, bool isWIFI) override { Queue("DownloadSilentStart:{}:isWIFI_{}", chapter, engine::ToText(isWIFI)); }
-    void DownloadSilentTime(Text chapter, Text second) override { Queue("DownloadSilentTime:{}:Time_{}", chapter, second); }
-    void DownloadSilentFailed(Text chapter, Text times) override { Queue("DownloadSilentFailed:{}:Times_{}", chapter, times); }
+    void DownloadSilentStart(Text chapter, bool isWIFI) override {
+        Queue("DownloadSilentStart:{}:isWIFI_{}", chapter, engine::ToText(isWIFI));
+    }
+    void DownloadSilentTime(Text chapter, Text second) override {
+        Queue("DownloadSilentTime:{}:Time_{}", chapter, second);
+    }
+    void DownloadSilentFailed(Text chapter, Text times) override {
+        Queue("DownloadSilentFailed:{}:Times_{}", chapter, times);
+    }
     void DownloadForceStart_DR(Text chapter, Text type) override;
     void DownloadForceTime(Text chapter, Text second) override;
-    void DownloadForceFailed(Text chapter, Text times) override { Queue("DownloadForceFailed:{}:Times_{}", chapter, times); }
+    void DownloadForceFailed(Text chapter, Text times) override {
+        Queue("DownloadForceFailed:{}:Times_{}", chapter, times);
+    }
     void VersionUpdate(Text from, Text to) override { Queue("VersionUpdate:{}_from_{}", to, from); }
     void DownloadTag(Text tag, Text times) override { Queue("DownloadTag:{}:{}", tag, times); }
     void NewBundle_StartSilentDownload_Part(int part) override { Queue("NewBundle_StartSilentDownload_Part:{}", part); }
-    void NewBundle_FinishSilentDownload_Part(int part) override { Queue("NewBundle_FinishSilentDownload_Part:{}", part); }
+    void NewBundle_FinishSilentDownload_Part(int part) override {
+        Queue("NewBundle_FinishSilentDownload_Part:{}", part);
+    }
     void NewBundle_UpdateDownloadStart() override { Queue("NewBundle_UpdateDownloadStart"); }
     void NewBundle_UpdateDownloadFinish() override { Queue("NewBundle_UpdateDownloadFinish"); }
     void NewBundle_MapDownloadStart(int part) override { Queue("NewBundle_MapDownloadStart:{}", part); }
