@@ -90,7 +90,7 @@ std::string Store::NewId() {
 Account Store::AddAccount(std::string loginName, std::string_view password, Json fields, bool hyphenatedId) {
     Account account{NewId(), NumbersStartAfter + m_database.Next("accounts"), std::move(loginName), std::move(fields)};
     if (hyphenatedId)
-        account.id.insert(IdHyphenPosition, "-");
+        account.id.insert(IdHyphenPosition, 1, '-');
     const std::string salt = NewSecret();
     m_database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)",
                    {account.id, account.number, account.loginName, m_sealer.Seal(account.id, account.fields.dump()),
