@@ -6,6 +6,7 @@
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
+#include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "engine/platform/WallClock.h"
 #include "engine/storage/Files.h"
@@ -47,6 +48,7 @@ protected:
         core::CloudSession::Wire(server);
         core::CapsConfig::Create(engine::ReadFile(test::SourcePath("assets/config/GameConfig.txt"))).TotalStageCount =
             100;
+        core::GameUserItemManager::Create();
     }
 
     // Local time, in a zone two hours ahead of universal time.
