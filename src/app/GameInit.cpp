@@ -38,6 +38,15 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -82,7 +91,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     InitCloudServer();
     InitSystemSetting();
     CapsConfig::Create();
-    // TODO(live): create the version-update manager
+    live::VersionUpdateManager::Create();
     GameEnviroment::Instance().Init();
     Localization::SetCurLanguage();
     cloud::ServerFlag::Create();
@@ -123,12 +132,18 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
+    // TODO(live): the daily reward checks its date; new-day step of the energy lottery
+    live::VersionUpdateManager::Instance().NewDay();
     // TODO(account): new-day step of the real-name manager
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
-    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
-    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
+    live::GameGiftBoxManager_Prompt::Instance().NewDay();
+    live::OrderChallengeManager::Instance().ResetPlayToday();
+    live::ConsencutivePassManager::Instance().ResetPlayToday();
+    live::PiggyBankManager::Instance().ResetPlayToday();
+    live::BattlePassManager::Instance().ResetPlayToday();
+    live::FeastChallengeManager::Instance().ResetShowStart();
+    live::OnlineAnalyticsManager::Instance().ResetPlayToday();
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
     DB::SetString("ADSLastLoginDay", user.LastLoginDay);
@@ -193,10 +208,17 @@ void GameInit::CreateFeatures() {
     // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
+    // TODO(live): create the daily-reward manager
+    live::OrderChallengeManager::Create();
+    // TODO(live): create the energy-lottery manager
+    live::SandwichChallengeManager::Create();
     ads_analytics::AdsFreeCoinsManager::Create();
-    // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
-    // manager, the feast-challenge manager and the online-time analytics
+    live::ConsencutivePassManager::Create();
+    live::BattlePassManager::Create();
+    live::PiggyBankManager::Create();
+    // TODO(live): create the subscription-benefit manager
+    live::FeastChallengeManager::Create();
+    live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {

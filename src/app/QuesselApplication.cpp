@@ -19,6 +19,7 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -149,7 +150,8 @@ void QuesselApplication::DoFixedStep() {
         store->Update();
     if (HudManager* hud = HudManager::Find())
         hud->Update();
-    // TODO(live): step the online-time analytics, when they exist
+    if (live::OnlineAnalyticsManager* online = live::OnlineAnalyticsManager::Find())
+        online->Update();
 }
 
 void QuesselApplication::RunUpdateActions() {
