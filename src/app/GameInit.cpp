@@ -15,6 +15,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FireBaseFlag.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
@@ -29,6 +30,12 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/hearts/HeartManager.h"
+#include "live/returning_user/ReturnUserManager.h"
+#include "live/stage/StageEventManager.h"
+#include "live/subscription/SubscriptionManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -106,7 +113,10 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
+    // The daily reward must see the last login day before it is overwritten below.
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().NewDay();
+    // TODO(live): new-day step of the version-update manager
     // TODO(account): new-day step of the real-name manager
     // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
     // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
@@ -156,9 +166,9 @@ void GameInit::LoadServerLocalization() {
 
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
-    // TODO(live): create the returning-user manager
+    live::ReturnUserManager::Create();
     // TODO(account): create the real-name and play-time manager
-    // TODO(live): create the heart manager
+    live::HeartManager::Create();
     // TODO(buildings): create MissionTest, the mission manager and the story manager
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
@@ -169,17 +179,23 @@ void GameInit::CreateManagers() {
 void GameInit::CreateFeatures() {
     ui::AgileDB::Load();
     FirebaseSyncManager::Create();
-    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    // The subscriber extras raise the maximum, now that the remote values are known.
+    live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
+    live::DailyRewardManager::Create();
+    // TODO(live): create the order-challenge manager
+    live::EnergyLotteryManager::Create();
+    // TODO(live): create the sandwich-challenge manager
     // TODO(ads_analytics): create the free-coins video offer
-    // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
-    // manager, the feast-challenge manager and the online-time analytics
+    // TODO(live): create the consecutive-pass and battle-pass managers and the piggy bank
+    live::SubscriptionManager::Create();
+    // TODO(live): create the feast-challenge manager and the online-time analytics
 }
 
 void GameInit::CreateLevelServices() {
-    // TODO(live): create the stage event hooks, unless they exist
+    // A level file may have been looked up already, which makes them.
+    live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
     // TODO(level): create the fly-effect manager
 }

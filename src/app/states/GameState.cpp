@@ -6,6 +6,7 @@
 #include "app/states/MapState.h"
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
+#include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -90,7 +91,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     // frame; the map's return step
     // TODO(ads_analytics): while the current level is at most 2, the starter step SawMap
     // TODO(map): refresh the map masks and the map bounds
-    // TODO(live): the daily reward checks its date
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
     ++m_backToMapCountAnalyse;

@@ -14,6 +14,8 @@
 #include "core/base/DB.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -55,7 +57,8 @@ void MapState::OnBackKey() {
 void MapState::EnterGame() {
     const bool isNewPlayer = IsNewPlayer();
     // TODO(map): the map finishes its load
-    // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().CheckShowUI();
     if (isNewPlayer) {
         // TODO(map): the remembered zoom becomes 0.9
         HudManager::Instance().HideAllItem();
