@@ -24,6 +24,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FireBaseFlag.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
@@ -40,12 +41,18 @@
 #include "engine/util/Strings.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
+#include "live/returning_user/ReturnUserManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/stage/StageEventManager.h"
+#include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
@@ -132,7 +139,9 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day step of the energy lottery
+    // The daily reward must see the last login day before it is overwritten below.
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().NewDay();
     live::VersionUpdateManager::Instance().NewDay();
     // TODO(account): new-day step of the real-name manager
     ads_analytics::AdsBubbleManager::Instance().NewDay();
@@ -192,9 +201,9 @@ void GameInit::LoadServerLocalization() {
 
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
-    // TODO(live): create the returning-user manager
+    live::ReturnUserManager::Create();
     // TODO(account): create the real-name and play-time manager
-    // TODO(live): create the heart manager
+    live::HeartManager::Create();
     // TODO(buildings): create MissionTest, the mission manager and the story manager
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
@@ -205,24 +214,26 @@ void GameInit::CreateManagers() {
 void GameInit::CreateFeatures() {
     ui::AgileDB::Load();
     FirebaseSyncManager::Create();
-    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    // The subscriber extras raise the maximum, now that the remote values are known.
+    live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward manager
+    live::DailyRewardManager::Create();
     live::OrderChallengeManager::Create();
-    // TODO(live): create the energy-lottery manager
+    live::EnergyLotteryManager::Create();
     live::SandwichChallengeManager::Create();
     ads_analytics::AdsFreeCoinsManager::Create();
     live::ConsencutivePassManager::Create();
     live::BattlePassManager::Create();
     live::PiggyBankManager::Create();
-    // TODO(live): create the subscription-benefit manager
+    live::SubscriptionManager::Create();
     live::FeastChallengeManager::Create();
     live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {
-    // TODO(live): create the stage event hooks, unless they exist
+    // A level file may have been looked up already, which makes them.
+    live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
     // TODO(level): create the fly-effect manager
 }

@@ -19,6 +19,8 @@
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -61,7 +63,8 @@ void MapState::OnBackKey() {
 void MapState::EnterGame() {
     const bool isNewPlayer = IsNewPlayer();
     // TODO(map): the map finishes its load
-    // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().CheckShowUI();
     if (isNewPlayer) {
         // TODO(map): the remembered zoom becomes 0.9
         HudManager::Instance().HideAllItem();
