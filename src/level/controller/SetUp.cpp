@@ -172,7 +172,8 @@ void Match3Game::InitLayers() {
         m_tableClothLayer = root.layerTop.layerTableCloth; // TODO(level): Init it with m_tableClothLogic.
     if (PlayingStageData->Puzzle && !PlayingStageData->Puzzle->empty())
         m_puzzleLayer = root.layerTop.layerPuzzle; // TODO(level): Init it with m_puzzleLogic.
-    m_verticalCoverLogic->InitGameView(*this, Geometry().BlockScaleX, Geometry().BlockScaleY);
+    // TODO(level): m_verticalCoverLogic->InitGameView(*this, BlockScaleX, BlockScaleY) once the vertical-cover views
+    // are built. Until then the logic holds no view, which its hits and highlights allow for.
     // TODO(level): register the self-grow layer, the box layer and a Match3TransporterMoveBlock over this controller
     // with the conveyor layer, which moves them with the belts.
     if (root.layerMid.birthMask)
