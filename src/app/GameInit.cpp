@@ -29,6 +29,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -181,7 +182,8 @@ void GameInit::CreateFeatures() {
 void GameInit::CreateLevelServices() {
     // TODO(live): create the stage event hooks, unless they exist
     // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -124,7 +125,8 @@ void QuesselApplication::DoUpdate() {
     if (!LoadingFinished)
         return;
 
-    // TODO(level): step the fly-effect manager, when it exists
+    if (level::FlyEffectManager* flights = level::FlyEffectManager::Find())
+        flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
