@@ -150,8 +150,12 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
         // window
         GlobalVars::Instance().EditStageMode = false;
     }
-    if (!restartEffectClear)
+    if (!restartEffectClear) {
         ReleaseWidgets();
+        // The last play stays in the profile for auto-play to follow.
+        if (const GamePlayRecord* record = Recorder())
+            record->Save();
+    }
     // TODO(devtools): release the in-level editor, Match3InLevelEditor::Release
     content::GameBundleManager::UnLoadAtlas(FlyEffectAtlas);
 }

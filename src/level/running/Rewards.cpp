@@ -33,7 +33,8 @@ void Match3GameMain::HitBlockStep(Position pos) {
     // collect attractor to the move counter, once the effect manager and the attractor flights exist. Until then the
     // moves arrive in the next frame.
     timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-        AddStep(moves);
+        // Not written down: a replay meets the same move piece and adds its moves itself.
+        Match3Game::AddStep(moves);
         OnStepsLanded();
     }));
 }
