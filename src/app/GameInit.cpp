@@ -39,6 +39,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -235,7 +236,8 @@ void GameInit::CreateLevelServices() {
     // A level file may have been looked up already, which makes them.
     live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

@@ -19,6 +19,7 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
@@ -132,7 +133,8 @@ void QuesselApplication::DoUpdate() {
     if (!LoadingFinished)
         return;
 
-    // TODO(level): step the fly-effect manager, when it exists
+    if (level::FlyEffectManager* flights = level::FlyEffectManager::Find())
+        flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe

@@ -8,6 +8,7 @@
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
 
+#include "level/running/FlyEffectManager.h"
 namespace app {
 
 using namespace engine;
@@ -21,7 +22,9 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(map): DisableMap, EnableMap and BlurMap
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override { return level::FlyEffectManager::ScreenToEffectPosition(screen); }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 
