@@ -3,6 +3,9 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -159,7 +162,9 @@ void GameInit::CreateManagers() {
     // TODO(live): create the returning-user manager
     // TODO(account): create the real-name and play-time manager
     // TODO(live): create the heart manager
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
