@@ -80,7 +80,6 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
-    // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
     // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
     core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     // TODO(live): wire core::TimedGoods
