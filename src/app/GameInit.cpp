@@ -12,6 +12,9 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -205,7 +208,9 @@ void GameInit::CreateManagers() {
     live::ReturnUserManager::Create();
     // TODO(account): create the real-name and play-time manager
     live::HeartManager::Create();
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
