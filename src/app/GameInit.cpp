@@ -1,5 +1,12 @@
 #include "app/GameInit.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudConnect.h"
+#include "account/sync/CloudSyncManager.h"
+#include "account/sync/VelmoraSyncAdapter.h"
+
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
@@ -107,7 +114,7 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
     // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
-    // TODO(account): new-day step of the real-name manager
+    // The real-name check keeps no daily marks.
     // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
     // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
     // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
@@ -125,8 +132,11 @@ void GameInit::InitCloudServer() {
     StartLocalBackend();
     cloud::CloudInitializing::Create();
     cloud::CloudStore::Create();
-    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
-    // and the cloud-connection watcher
+    account::CloudLoginManager::Create();
+    account::CloudSyncManager::Create();
+    account::VelmoraSyncAdapter::Create();
+    account::SocialLoginManager::Create();
+    account::CloudConnect::Create();
     HttpClient::SetKeepAlive(true);
 }
 
@@ -157,7 +167,7 @@ void GameInit::LoadServerLocalization() {
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
     // TODO(live): create the returning-user manager
-    // TODO(account): create the real-name and play-time manager
+    account::AntiIndulgenceManager::Create();
     // TODO(live): create the heart manager
     // TODO(buildings): create MissionTest, the mission manager and the story manager
     // TODO(map): create the character data manager

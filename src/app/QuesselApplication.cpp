@@ -1,5 +1,11 @@
 #include "app/QuesselApplication.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudSyncManager.h"
+#include "core/player/LocalUser.h"
+
 #include "app/GameInit.h"
 #include "app/HudManager.h"
 #include "app/states/GameState.h"
@@ -30,7 +36,8 @@ namespace {
 constexpr float PauseFade = 1;
 
 void Pause() {
-    // TODO(account): tell the social login to pause, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnPause();
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
     // TODO(ads_analytics): tell GlobalVars.Ads to pause
@@ -38,7 +45,8 @@ void Pause() {
 }
 
 void Resume() {
-    // TODO(account): tell the social login to resume, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnResume();
     // TODO(ads_analytics): tell GlobalVars.Ads to resume
     if (GlobalVars::Instance().UseMusic)
         Audio::ResumeAll(PauseFade);
@@ -49,8 +57,11 @@ void StartCloudLogin() {
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
     // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
-    // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
-    // starts its automatic login; if a social account is logged in, its login-complete step runs
+    account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
+    account::CloudLoginManager::Instance().SetupDeviceId();
+    account::CloudLoginManager::Instance().AutoLogin();
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find(); social && social->HasLogined())
+        social->SocialLoginOK();
 }
 
 } // namespace
@@ -59,7 +70,8 @@ void QuesselApplication::OnQuit() {
     if (!GlobalVars::Instance().InitFinished)
         return;
     // TODO(devtools): close the character log file
-    // TODO(account): save the real-name play time
+    if (account::AntiIndulgenceManager* realName = account::AntiIndulgenceManager::Find())
+        realName->SavePlayTime();
 }
 
 void QuesselApplication::OnPause(bool pause) {
@@ -83,7 +95,7 @@ void QuesselApplication::RemoveUpdateAction(Token token) {
 void QuesselApplication::TryToLogin() {
     try {
         if (core::GameEnviroment::Instance().OffLineMode) {
-            // TODO(account): switch the cloud login to offline mode
+            account::CloudLoginManager::Instance().OffLineMode();
         } else if (Host::Network() != Reachability::None) {
             StartCloudLogin();
         }
@@ -134,7 +146,8 @@ void QuesselApplication::DoUpdate() {
 }
 
 void QuesselApplication::DoFixedStep() {
-    // TODO(account): step the social login, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->Update();
     if (!LoadingFinished)
         return;
 

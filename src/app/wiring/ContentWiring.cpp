@@ -1,3 +1,4 @@
+#include "account/sync/CloudConnect.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
@@ -26,7 +27,7 @@ class GameDeliveryScreens : public content::DeliveryScreens {
 
     void ClearForceDownloadingMark() override { MapPopManager::Instance().m_isForceDownloadingNewBundle = false; }
 
-    // TODO(account): CheckReloadMapAfterDownload (CloudConnect)
+    void CheckReloadMapAfterDownload() override { account::CloudConnect::CheckReloadMapAfterDownload(); }
 };
 
 class ApplicationFrameActions : public content::FrameActions {

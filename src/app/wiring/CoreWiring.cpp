@@ -60,7 +60,6 @@ void WireCore() {
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
     // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
     // TODO(buildings): wire core::ProgressKeepers
     // TODO(live): wire core::TimedGoods
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent

@@ -6,6 +6,7 @@ void WireLayers() {
     WireCore();
     WireContent();
     WireWindows();
+    WireAccount();
 }
 
 } // namespace app

@@ -10,6 +10,7 @@ void WireLayers();
 void WireContent();
 void WireCore();
 void WireWindows();
+void WireAccount();
 
 // Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
 void StartLocalBackend();
