@@ -6,7 +6,15 @@
 #include "account/sync/CloudConnect.h"
 #include "account/sync/CloudSyncManager.h"
 #include "account/sync/VelmoraSyncAdapter.h"
-
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/ads/TestAdsAdapter.h"
+#include "ads_analytics/offers/AdsBubbleManager.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
+#include "ads_analytics/reporting/AdjustTracker.h"
+#include "ads_analytics/reporting/OmbrixTracker.h"
+#include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "ads_analytics/sdk/FacebookMono.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
@@ -66,6 +74,13 @@ bool IsNewDay(const std::string& lastLoginDay) {
     }
 }
 
+// The adapter starts with the remove-ads entitlement on, whatever was stored.
+void InitAdsAdapter() {
+    auto adapter = std::make_shared<ads_analytics::TestAdsAdapter>();
+    GlobalVars::Instance().Ads = adapter;
+    adapter->SetHasBuyRemoveAds(true);
+}
+
 } // namespace
 
 void GameInit::InitOnGameStart(const Action& onDone) {
@@ -81,12 +96,13 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     LocalUser::Current().LoadLocalData();
     content::GameBundleManager::Init();
     content::AssetBundleSpriteAtlas::Create();
-    // TODO(ads_analytics): initialise the analytics facade, then the ad facade
+    ads_analytics::Analytics::Init();
+    ads_analytics::GameADS::Init();
     LoadServerLocalization();
     CreateManagers();
 
     GlobalVars::Instance().LoadLocalData();
-    // TODO(ads_analytics): InitAdsAdapter: create the adapter, keep it in GlobalVars.Ads, switch its remove-ads on
+    InitAdsAdapter();
     GlobalVars::Instance().RefreshADInterval();
     ui::EffectManager::Create();
     Invoke(onDone);
@@ -115,7 +131,8 @@ void GameInit::RefreshSystemOnNewDay() {
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
     // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
     // The real-name check keeps no daily marks.
-    // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
+    ads_analytics::AdsBubbleManager::Instance().NewDay();
+    ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
     // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
     // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
 
@@ -124,8 +141,11 @@ void GameInit::RefreshSystemOnNewDay() {
 }
 
 void GameInit::InitSDK() {
-    // TODO(ads_analytics): start the attribution service, the social-network SDK through its component, and the
-    // install-attribution service with the environment's key and app id and the conversion-data callback
+    ads_analytics::AdjustTracker::InitAdjust();
+    ads_analytics::FacebookMono::Instance()->Init();
+    const GameEnviroment& environment = GameEnviroment::Instance();
+    ads_analytics::InstallAttributionSdk::Get().Start(environment.AppsFlyerKey, environment.AppsFlyerId, false,
+                                                      &ads_analytics::OmbrixTracker::LoadInstallData);
 }
 
 void GameInit::InitCloudServer() {
@@ -183,7 +203,7 @@ void GameInit::CreateFeatures() {
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
     // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
-    // TODO(ads_analytics): create the free-coins video offer
+    ads_analytics::AdsFreeCoinsManager::Create();
     // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
     // manager, the feast-challenge manager and the online-time analytics
 }

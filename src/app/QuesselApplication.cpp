@@ -4,8 +4,9 @@
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "account/social/SocialLoginManager.h"
 #include "account/sync/CloudSyncManager.h"
-#include "core/player/LocalUser.h"
-
+#include "ads_analytics/ads/IAdsAdapter.h"
+#include "ads_analytics/reporting/FireBaseDimension.h"
+#include "ads_analytics/reporting/GA.h"
 #include "app/GameInit.h"
 #include "app/HudManager.h"
 #include "app/states/GameState.h"
@@ -20,6 +21,7 @@
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
+#include "core/player/LocalUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "ui/agile/AgileManager.h"
@@ -40,14 +42,16 @@ void Pause() {
         social->OnPause();
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
-    // TODO(ads_analytics): tell GlobalVars.Ads to pause
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnPause();
     core::NotificationManager::Instance().OnApplicationPause();
 }
 
 void Resume() {
     if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
         social->OnResume();
-    // TODO(ads_analytics): tell GlobalVars.Ads to resume
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnResume();
     if (GlobalVars::Instance().UseMusic)
         Audio::ResumeAll(PauseFade);
 }
@@ -57,6 +61,8 @@ void StartCloudLogin() {
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
     // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
+    if (core::GameEnviroment::Instance().EnableGA)
+        ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
     account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
     account::CloudLoginManager::Instance().SetupDeviceId();
     account::CloudLoginManager::Instance().AutoLogin();
@@ -126,7 +132,8 @@ void QuesselApplication::OnInit() {
 }
 
 void QuesselApplication::DoUpdate() {
-    // TODO(ads_analytics): step the game-analytics bridge, then the analytics dimension reporter
+    ads_analytics::GA::Update();
+    ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
     // TODO(map): step the object streamer
     if (ui::UIManager* windows = ui::UIManager::Find())

@@ -1,5 +1,6 @@
 #include "app/states/MapState.h"
 
+#include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
@@ -14,6 +15,7 @@
 #include "core/base/DB.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "engine/util/Numbers.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -137,7 +139,10 @@ void MapState::RecordLevelEntry() {
     m_gotoGameHistory.push_back(level);
     if (m_gotoGameHistory.size() > Remembered)
         m_gotoGameHistory.pop_front();
-    // TODO(ads_analytics): the debug trace "GotoGame" with the history's numbers, each followed by ","
+    std::string history;
+    for (const int entry : m_gotoGameHistory)
+        history += engine::ToText(entry) + ",";
+    ads_analytics::Analytics::DebugTrace("GotoGame", history);
 }
 
 } // namespace app
