@@ -1,5 +1,11 @@
 #include "app/GameInit.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudConnect.h"
+#include "account/sync/CloudSyncManager.h"
+#include "account/sync/VelmoraSyncAdapter.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/TestAdsAdapter.h"
@@ -147,7 +153,7 @@ void GameInit::RefreshSystemOnNewDay() {
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
     live::VersionUpdateManager::Instance().NewDay();
-    // TODO(account): new-day step of the real-name manager
+    // The real-name check keeps no daily marks.
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
     live::GameGiftBoxManager_Prompt::Instance().NewDay();
@@ -174,8 +180,11 @@ void GameInit::InitCloudServer() {
     StartLocalBackend();
     cloud::CloudInitializing::Create();
     cloud::CloudStore::Create();
-    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
-    // and the cloud-connection watcher
+    account::CloudLoginManager::Create();
+    account::CloudSyncManager::Create();
+    account::VelmoraSyncAdapter::Create();
+    account::SocialLoginManager::Create();
+    account::CloudConnect::Create();
     HttpClient::SetKeepAlive(true);
 }
 
@@ -206,7 +215,7 @@ void GameInit::LoadServerLocalization() {
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
     live::ReturnUserManager::Create();
-    // TODO(account): create the real-name and play-time manager
+    account::AntiIndulgenceManager::Create();
     live::HeartManager::Create();
     buildings::MissionTest::Create();
     buildings::MissionManager::Create();

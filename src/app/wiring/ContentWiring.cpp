@@ -1,3 +1,4 @@
+#include "account/sync/CloudConnect.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
@@ -28,7 +29,7 @@ class GameDeliveryScreens : public content::DeliveryScreens {
 
     void ClearForceDownloadingMark() override { MapPopManager::Instance().m_isForceDownloadingNewBundle = false; }
 
-    // TODO(account): CheckReloadMapAfterDownload (CloudConnect)
+    void CheckReloadMapAfterDownload() override { account::CloudConnect::CheckReloadMapAfterDownload(); }
 };
 
 // Each report is the analytics facade's event of the same name.

@@ -96,7 +96,6 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
     core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent

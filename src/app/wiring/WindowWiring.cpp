@@ -1,3 +1,5 @@
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWaiting.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
@@ -46,7 +48,8 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
 
-    // TODO(account): CreateTips and CreateWaiting
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }
 };
 
 } // namespace
