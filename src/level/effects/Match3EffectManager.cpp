@@ -75,6 +75,7 @@ Match3EffectManager::Effect Match3EffectManager::Load(const std::string& name) {
         return effect;
     }
     effect.obj = prefab->second->Instantiate(m_parent);
+    effect.obj->SetLayerRecursively(m_parent->Layer());
     effect.particles = core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(effect.obj);
     effect.lifeTime = LifeTimeOf(effect.particles);
     return effect;
@@ -208,6 +209,7 @@ NodeHandle Match3EffectManager::AddCustomEffectUnder(NodeHandle parent, const st
     const NodeHandle obj = content::GameBundleManager::GetInstantiatePrefab(Prefix + name, parent);
     if (!obj)
         return nullptr;
+    obj->SetLayerRecursively(parent->Layer());
     obj->SetLocalPosition(pos);
     m_customEffects.push_back(obj);
     return obj;
@@ -227,8 +229,10 @@ NodeHandle Match3EffectManager::AddCustomEffectUIGameParent(const std::string& n
 
 NodeHandle Match3EffectManager::AddCustomEffectSelfDestroy(const std::string& name, Vec3 pos) {
     const NodeHandle obj = content::GameBundleManager::GetInstantiatePrefab(Prefix + name, m_parent);
-    if (obj)
-        obj->SetLocalPosition(pos);
+    if (!obj)
+        return nullptr;
+    obj->SetLayerRecursively(m_parent->Layer());
+    obj->SetLocalPosition(pos);
     return obj;
 }
 

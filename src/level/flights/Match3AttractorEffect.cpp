@@ -82,6 +82,7 @@ void Match3AttractorEffect::Add(FlyAttractor attractor, StartSpace space, const 
     }
     FlyEffectData trail;
     trail.obj = prefab->Instantiate(parent);
+    trail.obj->SetLayerRecursively(parent->Layer());
     trail.obj->SetActive(true);
     for (const Handle<ParticleSystem>& system : core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(trail.obj))
         GameViewUtil::ScaleParticleSystem(*system, app::BaseApplication::Factor3D);

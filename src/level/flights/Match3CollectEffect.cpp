@@ -91,6 +91,7 @@ void Match3CollectEffect::ReleaseRes() {
 NodeHandle Match3CollectEffect::Launch(const Prefab& prefab) {
     std::erase_if(m_flights, [](const NodeHandle& flight) { return !flight; });
     const NodeHandle flight = prefab->Instantiate(m_effectPool);
+    flight->SetLayerRecursively(m_effectPool->Layer());
     flight->SetLocalPosition(Vec3(0));
     m_flights.push_back(flight);
     return flight;
@@ -167,6 +168,7 @@ CollectFly& Match3CollectEffect::CreateCollectAnim(const Prefab& prefab, TBlockC
     const NodeHandle parent = FlyEffectManager::Find() ? FlyEffectManager::Instance().GetParentGame() : m_effectPool;
     std::erase_if(m_flights, [](const NodeHandle& flight) { return !flight; });
     const NodeHandle flight = Require(prefab).Instantiate(parent);
+    flight->SetLayerRecursively(parent->Layer());
     flight->SetLocalPosition(Vec3(0));
     m_flights.push_back(flight);
     CollectFly& fly = Require(flight->Get<CollectFly>());

@@ -38,6 +38,7 @@ void Match3PlaneEffect::AddPlaneFlysBuffer() {
     if (!m_planeFlysPrefab)
         return;
     const NodeHandle flight = m_planeFlysPrefab->Instantiate(m_bufferParent);
+    flight->SetLayerRecursively(m_bufferParent->Layer());
     flight->SetActive(false);
     m_objects.push_back(flight);
     m_planeFlysBuffer.push_back(flight->Get<PlaneFlys>());
@@ -47,6 +48,7 @@ void Match3PlaneEffect::AddPlaneFlyBuffer() {
     if (!m_planeFlyPrefab)
         return;
     const NodeHandle plane = m_planeFlyPrefab->Instantiate(m_bufferParent);
+    plane->SetLayerRecursively(m_bufferParent->Layer());
     plane->SetActive(false);
     m_objects.push_back(plane);
     m_planeFlyBuffer.push_back(plane->Get<PlaneFly>());
