@@ -183,6 +183,7 @@ void Match3GridFlash::AddBuffer() {
     const Handle<GridFlash> grid = flash ? flash->Get<GridFlash>() : nullptr;
     if (!grid)
         throw std::runtime_error("the template Match3Layer_GridFlash has no GridFlash");
+    flash->SetLayerRecursively(Owner().Layer());
     flash->SetActive(false);
     grid->layer = this;
     m_buffer.push_back(grid);
