@@ -29,6 +29,8 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -160,7 +162,7 @@ void GameInit::CreateManagers() {
     // TODO(account): create the real-name and play-time manager
     // TODO(live): create the heart manager
     // TODO(buildings): create MissionTest, the mission manager and the story manager
-    // TODO(map): create the character data manager
+    map::RoleDataManager::Create();
     content::DownloadManager::Create();
     ui::UIManager::Create();
     MapPopManager::Create();
@@ -180,7 +182,8 @@ void GameInit::CreateFeatures() {
 
 void GameInit::CreateLevelServices() {
     // TODO(live): create the stage event hooks, unless they exist
-    // TODO(map): create the multi-map manager
+    if (!map::MultiMapManager::Find())
+        map::MultiMapManager::Create();
     // TODO(level): create the fly-effect manager
 }
 

@@ -16,6 +16,8 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -116,11 +118,11 @@ void QuesselApplication::OnInit() {
 void QuesselApplication::DoUpdate() {
     // TODO(ads_analytics): step the game-analytics bridge, then the analytics dimension reporter
     content::AssetBundleAsyncLoader::Instance().Update();
-    // TODO(map): step the object streamer
+    map::DynamicLoadManager::Instance().Update();
     if (ui::UIManager* windows = ui::UIManager::Find())
         windows->Update();
     content::GameBundleManager::Update();
-    // TODO(map): fetch the feedback manager, which creates it
+    map::FeedbackManager::Instance();
     if (!LoadingFinished)
         return;
 

@@ -6,6 +6,11 @@
 #include "app/states/MapState.h"
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MapMaskManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -17,7 +22,7 @@ using ui::UIManager;
 
 void GameState::OnInit() {
     StartLevel();
-    // TODO(map): switch the map's touch handling off
+    map::MapGlobal::DisableMapTouchParam();
 }
 
 void GameState::OnRelease() {
@@ -86,10 +91,15 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     co_await ReleaseUnusedAssets();
     co_await NextFrame();
 
-    // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
-    // frame; the map's return step
+    map::DynamicLoadManager::Instance().SetUnloadEnable(true);
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom) {
+        bottom->CreateRenderTexture();
+        bottom->RenderOneFrame();
+    }
+    map::MapGlobal::BackToMap();
     // TODO(ads_analytics): while the current level is at most 2, the starter step SawMap
-    // TODO(map): refresh the map masks and the map bounds
+    map::MapMaskManager::UpdateMask();
+    map::MapGlobal::RefreshMapBound();
     // TODO(live): the daily reward checks its date
     co_await NextFrame();
 
@@ -105,7 +115,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
 
 Routine GameState::Restart(Handle<UILoadingGame> curtain) {
     ClearLevel();
-    // TODO(map): the streamer unloads what a retry does not need
+    map::DynamicLoadManager::Instance().UnloadPatialResourceRetry();
     co_await ReleaseUnusedAssets();
     StartLevel();
     curtain->Hide();

@@ -2,6 +2,7 @@
 #include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
+#include "map/scene/MapGlobal.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -39,6 +40,10 @@ class GameBundleArt : public core::BundleArt {
     }
 };
 
+class GameMapRenderTarget : public core::MapRenderTarget {
+    engine::NodeHandle Parent() override { return map::MapGlobal::Instance().renderTargetParent; }
+};
+
 class GameMessageBoxes : public core::MessageBoxes {
     using Box = buildings::UIMessageBox;
 
@@ -63,7 +68,7 @@ void WireCore() {
     // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
     // TODO(buildings): wire core::ProgressKeepers
     // TODO(live): wire core::TimedGoods
-    // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
+    core::MapRenderTarget::Wire(std::make_shared<GameMapRenderTarget>());
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
 
@@ -16,7 +17,9 @@ namespace {
 class GameWindowHost : public ui::WindowHost {
     // TODO(ads_analytics): DebugTrace
 
-    // TODO(map): DisableMap, EnableMap and BlurMap
+    void DisableMap() override { map::MapGlobal::DisableMap(); }
+    void EnableMap() override { map::MapGlobal::EnableMap(); }
+    void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
     // TODO(level): BlurLevel and ScreenToEffectPosition
 
