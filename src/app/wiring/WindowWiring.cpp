@@ -1,13 +1,16 @@
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWaiting.h"
+#include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/story/StoryManager.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "map/scene/MapGlobal.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
-
+#include "map/scene/MapGlobal.h"
 namespace app {
 
 using namespace engine;
@@ -15,13 +18,19 @@ using namespace engine;
 namespace {
 
 class GameWindowHost : public ui::WindowHost {
-    // TODO(ads_analytics): DebugTrace
+    void DebugTrace(const std::string& name, const std::string& parameter) override {
+        ads_analytics::Analytics::DebugTrace(name, parameter);
+    }
 
     void DisableMap() override { map::MapGlobal::DisableMap(); }
     void EnableMap() override { map::MapGlobal::EnableMap(); }
     void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override {
+        return level::FlyEffectManager::ScreenToEffectPosition(screen);
+    }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 
@@ -43,7 +52,8 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
 
-    // TODO(account): CreateTips and CreateWaiting
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }
 };
 
 } // namespace

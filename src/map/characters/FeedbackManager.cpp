@@ -12,25 +12,27 @@ using namespace engine;
 
 void FeedbackManager::OnFeedback(const std::string& name, Role role) {
     Feedback& feedback = m_current[role];
-    // A reaction that ended by itself no longer counts as running.
+    feedback.roleName = EnumName(role);
+    // A reaction that ended by itself counts as none.
     if (feedback.fsm && feedback.name == name)
         return;
-    if (feedback.fsm)
+    if (feedback.fsm) {
         feedback.fsm->Destroy();
-    feedback.fsm = nullptr;
-    const auto script = Resources::Load<Template>("Map/Feedback/" + name);
-    if (!script)
+        feedback.fsm = nullptr;
+    }
+    const auto reaction = Resources::Load<Template>("Map/Feedback/" + name);
+    if (!reaction)
         return;
     ads_analytics::Analytics::Event2("Feedback", name);
     feedback.name = name;
-    feedback.fsm = script->Instantiate(MapGlobal::Instance().fsmParent);
+    feedback.fsm = reaction->Instantiate(MapGlobal::Instance().fsmParent);
     feedback.fsm->SetName("Feedback_" + feedback.fsm->Name());
 }
 
 void FeedbackManager::ClearFeedback() {
-    for (auto& [role, feedback] : m_current) {
-        if (feedback.fsm)
-            feedback.fsm->Destroy();
+    for (auto& entry : m_current) {
+        if (entry.second.fsm)
+            entry.second.fsm->Destroy();
     }
     m_current.clear();
 }

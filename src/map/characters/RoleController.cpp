@@ -2,12 +2,14 @@
 
 #include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
+#include "core/base/Debug.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 #include "map/camera/MapDrag.h"
 #include "map/characters/RoleDialog.h"
 #include "map/characters/RoleMover.h"
@@ -18,22 +20,17 @@
 
 namespace map {
 
+REGISTER_COMPONENT(RoleController);
+
 using namespace engine;
 
 namespace {
 
-bool Differs(Vec2 a, Vec2 b) {
-    const Vec2 d = a - b;
-    return glm::dot(d, d) >= 1e-10f;
-}
-
-bool Differs(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= 1e-10f;
-}
+// Below this, on the square of the distance, the position counts as unchanged.
+constexpr float Unmoved = 1e-10f;
 
 int Sign(float value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
+    return (value > 0) - (value < 0);
 }
 
 } // namespace
@@ -42,20 +39,8 @@ void RoleController::Describe(Fields& fields) {
     fields("RoleName", RoleName);
     fields("dialogInScreen", dialogInScreen);
     fields("idleFsmName", idleFsmName);
-    fields("cameraFocus", cameraFocus);
-    fields("pos", pos);
     fields("adjustPosType", adjustPosType);
     fields("depthOffset", depthOffset);
-}
-
-void RoleController::AddRoleMover() {
-    m_roleMover = Owner().GetOrAdd<RoleMover>();
-}
-
-RoleMover& RoleController::Mover() {
-    if (!m_roleMover)
-        AddRoleMover();
-    return *m_roleMover;
 }
 
 void RoleController::Start() {
@@ -70,24 +55,20 @@ void RoleController::Update() {
     UpdateImpl();
 }
 
-// Position and depth
-
 void RoleController::UpdateRolePosition() {
-    switch (adjustPosType) {
-    case AdjustType::ByPosition:
-        if (Differs(pos, m_lastPos)) {
+    if (adjustPosType == AdjustType::ByPosition) {
+        const Vec2 change = pos - m_lastPos;
+        if (glm::dot(change, change) >= Unmoved) {
             m_lastPos = pos;
             UpdateTransform();
         }
-        break;
-    case AdjustType::ByTransform:
-        if (Differs(Owner().LocalPosition(), m_lastLocalPos)) {
-            m_lastLocalPos = Owner().LocalPosition();
+    } else if (adjustPosType == AdjustType::ByTransform) {
+        const Vec3 local = Owner().LocalPosition();
+        const Vec3 change = local - m_lastLocalPos;
+        if (glm::dot(change, change) >= Unmoved) {
+            m_lastLocalPos = local;
             UpdatePosition();
         }
-        break;
-    default:
-        break;
     }
 }
 
@@ -102,6 +83,8 @@ void RoleController::UpdatePosition() {
 }
 
 void RoleController::UpdateDepth() {
+    if (!devtools::TestEnviroment::Instance())
+        return;
     depth = m_isStaticDepth ? m_staticDepth : MapUtil::GetDepthByTransform(Owner(), 0) + depthOffset + DepthLead;
 }
 
@@ -123,7 +106,9 @@ void RoleController::LookAt(Vec2 dir) {
     lookAt = {Sign(dir.x), Sign(dir.y)};
 }
 
-// Walking and idling
+RoleMover& RoleController::Mover() {
+    return Require(m_roleMover);
+}
 
 bool RoleController::IsMoving() {
     return Mover().IsMoving();
@@ -159,9 +144,9 @@ void RoleController::SetIdleFsmEnable(bool enable) {
 
 void RoleController::LoadIdleFsm() {
     if (!m_idleTemplate) {
-        const buildings::MissionManager* missions = buildings::MissionManager::Find();
-        Log::Error("Idle报错：{}, {}, {}", Owner().Name(), missions ? missions->CurrentChapter() : 0,
-                   missions ? missions->MajorProgress() : 0);
+        const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+        core::Debug::LogError(fmt::format("Idle报错：{}, {}, {}", Owner().Name(), missions.CurrentChapter(),
+                                          ToText(missions.ChapterProgress())));
         return;
     }
     const NodeHandle idle = m_idleTemplate->Instantiate(GetNode());
@@ -169,16 +154,23 @@ void RoleController::LoadIdleFsm() {
 }
 
 void RoleController::InitImpl() {
-    const MultiMapManager* maps = MultiMapManager::Find();
-    const int index = maps ? maps->GetCurrentMapIndex() : 0;
-    const std::string path = "Map/FSM/" + idleFsmName + (index <= 0 ? std::string() : std::to_string(index + 1));
-    m_idleTemplate = idleFsmName.empty() ? nullptr : Resources::Load<Template>(path);
+    if (!devtools::TestEnviroment::Instance())
+        return;
+    const int mapIndex = MultiMapManager::Instance().GetCurrentMapIndex();
+    std::string path = "Map/FSM/" + idleFsmName;
+    if (mapIndex != 0)
+        path += ToText(mapIndex + 1);
+    m_idleTemplate = Resources::Load<Template>(path);
+}
+
+void RoleController::AddRoleMover() {
+    m_roleMover = Owner().GetOrAdd<RoleMover>();
 }
 
 void RoleController::UpdateImpl() {
     if (cameraFocus || cameraFocusOnce) {
         cameraFocusOnce = false;
-        if (const Handle<MapDrag> drag = MapGlobal::Instance().MapDrag)
+        if (const Handle<MapDrag>& drag = MapGlobal::Instance().MapDrag)
             drag->SetCameraCenter(GetRoleFocusPosition());
     }
     if (m_stopSignal && !IsMoving()) {
@@ -187,13 +179,11 @@ void RoleController::UpdateImpl() {
     }
 }
 
-// Speech
-
 void RoleController::ShowDialog(const std::string& text, float seconds) {
     if (!m_roleDialog) {
-        const NodeHandle root = MapGlobal::Instance().mapRoot;
-        const NodeHandle scene = root ? root->Parent() : nullptr;
-        const NodeHandle follow = scene ? scene->Find("MapUICanvas/RootFollow") : nullptr;
+        const NodeHandle mapRoot = MapGlobal::Instance().mapRoot;
+        const NodeHandle follow =
+            mapRoot && mapRoot->Parent() ? mapRoot->Parent()->Find("MapUICanvas/RootFollow") : nullptr;
         const NodeHandle bubble = content::GameBundleManager::GetInstantiatePrefab("MapUI_RoleDialog", follow);
         if (!bubble)
             return;

@@ -8,62 +8,46 @@
 #include "engine/scene/Node.h"
 #include "engine/util/Strings.h"
 #include "map/characters/Role3DRenderSpace.h"
-#include "map/characters/RoleMover.h"
 #include "map/characters/RoleRenderParts.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapUtil.h"
 
 namespace map {
 
-using namespace engine;
-
 REGISTER_COMPONENT(RoleController3D);
+
+using namespace engine;
 
 namespace {
 
-// Render spaces stand in a row, this far apart, so that no camera sees another character.
+// The render spaces stand in a row this far apart, so that no camera sees another character.
 constexpr float RenderSpaceSpacing = 2000;
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-NodeHandle PictureNode(const Node& owner) {
-    return owner.Find("RenderTargetParent/RenderTarget");
-}
 
 } // namespace
 
 void RoleController3D::Awake() {
     RoleController::Awake();
-    if (const NodeHandle picture = PictureNode(Owner()))
+    if (const NodeHandle picture = Owner().Find("RenderTargetParent/RenderTarget")) {
+        m_roleRenderTexture = picture->Get<SpriteRenderer>();
         picture->SetActive(false);
-    if (const Handle<Role3DShadowPerformance> shadow = Shadow())
-        shadow->Owner().SetActive(false);
+    }
+    if (const NodeHandle shadow = Owner().Find("RenderTargetParent/Shadow")) {
+        m_shadow = shadow->Get<Role3DShadowPerformance>();
+        shadow->SetActive(false);
+    }
+    if (const NodeHandle parent = Owner().Find("RenderTargetParent"))
+        m_fadeinAnimator = parent->Get<Animator>();
 }
-
-SpriteRenderer& RoleController3D::Picture() const {
-    const NodeHandle picture = PictureNode(Owner());
-    return Require(picture ? picture->Get<SpriteRenderer>() : nullptr);
-}
-
-Handle<Role3DShadowPerformance> RoleController3D::Shadow() const {
-    const NodeHandle shadow = Owner().Find("RenderTargetParent/Shadow");
-    return shadow ? shadow->Get<Role3DShadowPerformance>() : nullptr;
-}
-
-// Position and look
 
 void RoleController3D::UpdateDepth() {
     RoleController::UpdateDepth();
-    if (const NodeHandle picture = PictureNode(Owner())) {
-        if (const Handle<SpriteRenderer> sprite = picture->Get<SpriteRenderer>())
-            sprite->SetSortingOrder(depth);
-    }
+    if (m_roleRenderTexture)
+        m_roleRenderTexture->SetSortingOrder(depth);
 }
 
 void RoleController3D::ChangeDepth(int change) {
-    Picture().SetSortingOrder(change + MapUtil::GetDepthByTransform(Owner(), 0) + DepthLead);
+    if (m_roleRenderTexture)
+        m_roleRenderTexture->SetSortingOrder(change + MapUtil::GetDepthByTransform(Owner(), 0) + DepthLead);
 }
 
 void RoleController3D::LookAt(Vec2 dir) {
@@ -72,8 +56,6 @@ void RoleController3D::LookAt(Vec2 dir) {
     if (role3DRenderSpace)
         role3DRenderSpace->LookAt(dir);
 }
-
-// Animation
 
 void RoleController3D::ChangeAnim(const std::string& animName) {
     m_curAnimName = animName;
@@ -111,10 +93,8 @@ NodeHandle RoleController3D::LoadEffect(const Template& effect) {
     return role3DRenderSpace ? role3DRenderSpace->LoadEffect(effect) : nullptr;
 }
 
-// The render space
-
 void RoleController3D::Init3DRenderSpace(bool autoPlayAnim) {
-    if (role3DRenderSpace)
+    if (role3DRenderSpace && role3DRenderSpace->loadFinished)
         return;
     MapGlobal& map = MapGlobal::Instance();
     const std::string name = RoleName + "3DRenderSpace";
@@ -135,10 +115,7 @@ void RoleController3D::Init3DRenderSpace(bool autoPlayAnim) {
     role3DRenderSpace->loadFinishedCB = Bind([this] { FadeIn(); });
     role3DRenderSpace->LoadFBXFinish();
 
-    if (const NodeHandle picture = PictureNode(Owner()))
-        picture->SetActive(true);
-    if (const Handle<Role3DShadowPerformance> shadow = Shadow())
-        shadow->Owner().SetActive(true);
+    ShowPictures(true);
     InitRenderTexture();
 
     if (IsBlank(m_curAnimName))
@@ -147,24 +124,28 @@ void RoleController3D::Init3DRenderSpace(bool autoPlayAnim) {
         role3DRenderSpace->ChangeAnim(m_curAnimName);
     role3DRenderSpace->LookAt(m_curLookAt);
     role3DRenderSpace->SetAnimatorSpeed(m_curAnimSpeed);
-    ShowPictures(m_active);
+}
+
+void RoleController3D::ShowPictures(bool shown) {
+    if (m_roleRenderTexture)
+        m_roleRenderTexture->Owner().SetActive(shown);
+    if (m_shadow)
+        m_shadow->Owner().SetActive(shown);
 }
 
 void RoleController3D::FadeIn() {
-    const NodeHandle parent = Owner().Find("RenderTargetParent");
-    if (const Handle<Animator> fade = parent ? parent->Get<Animator>() : nullptr)
-        fade->CrossFade("0", 0);
+    if (m_fadeinAnimator)
+        m_fadeinAnimator->CrossFade("0", 0);
 }
 
 void RoleController3D::InitRenderTexture() {
     if (!role3DRenderSpace)
         return;
-    if (const NodeHandle picture = PictureNode(Owner())) {
-        if (const Handle<SpriteRenderer> sprite = picture->Get<SpriteRenderer>())
-            sprite->OwnMaterial().SetTexture("_Texture", role3DRenderSpace->renderTexture);
-    }
-    if (const Handle<Role3DShadowPerformance> shadow = Shadow())
-        shadow->SetRenderTexture(role3DRenderSpace->renderTexture);
+    const std::shared_ptr<Texture> texture = role3DRenderSpace->renderTexture;
+    if (m_roleRenderTexture)
+        m_roleRenderTexture->OwnMaterial().SetTexture("_Texture", texture);
+    if (m_shadow)
+        m_shadow->SetRenderTexture(texture);
 }
 
 void RoleController3D::ReleaseRenderTexture() {
@@ -185,11 +166,7 @@ void RoleController3D::Release() {
     DestroyDialog();
     if (const NodeHandle character = Owner().Parent())
         character->Destroy();
-    else
-        Owner().Destroy();
 }
-
-// Visibility
 
 void RoleController3D::SetActive(bool active) {
     m_active = active;
@@ -204,27 +181,19 @@ void RoleController3D::SetVisible(bool visible) {
 void RoleController3D::Show(bool visible) {
     if (role3DRenderSpace)
         role3DRenderSpace->SetActive(visible);
-    ShowPictures(visible);
-}
-
-void RoleController3D::ShowPictures(bool shown) {
-    if (const NodeHandle picture = PictureNode(Owner())) {
-        if (const Handle<SpriteRenderer> sprite = picture->Get<SpriteRenderer>())
-            sprite->SetEnabled(shown);
-    }
-    if (const Handle<Role3DShadowPerformance> shadow = Shadow())
-        shadow->SetVisible(shown);
+    if (m_roleRenderTexture)
+        m_roleRenderTexture->SetEnabled(visible);
+    if (m_shadow)
+        m_shadow->SetVisible(visible);
 }
 
 bool RoleController3D::GetVisible() const {
-    const NodeHandle picture = PictureNode(Owner());
-    const Handle<SpriteRenderer> sprite = picture ? picture->Get<SpriteRenderer>() : nullptr;
-    return sprite && sprite->IsEnabled() && picture->IsActiveInHierarchy();
+    return m_roleRenderTexture && m_roleRenderTexture->IsEnabled();
 }
 
 void RoleController3D::EnableShadow(bool enable) {
-    if (const Handle<Role3DShadowPerformance> shadow = Shadow())
-        shadow->Owner().SetActive(enable);
+    if (m_shadow)
+        m_shadow->Owner().SetActive(enable);
 }
 
 } // namespace map

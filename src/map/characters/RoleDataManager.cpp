@@ -1,45 +1,50 @@
 #include "map/characters/RoleDataManager.h"
 
+#include "core/base/Debug.h"
 #include "core/config/Config.h"
 #include "core/helpers/Util.h"
-#include "engine/util/Log.h"
+#include "engine/util/Strings.h"
 
 namespace map {
 
-using namespace engine;
-using core::Config;
+using namespace core;
 
 namespace {
 
-std::string Joined(const Config::Fields& fields) {
-    std::string text;
-    for (const std::string& field : fields)
-        text += field + ",";
-    return text;
+// The data files lie in one folder of the configuration.
+std::string FileOf(std::string_view name) {
+    std::string path = "Role/";
+    path.append(name);
+    return path;
 }
 
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
+std::string AnimFile(const std::string& role, const char* kind) {
+    std::string name = "Anim/";
+    name.append(role).append(kind);
+    return FileOf(name);
 }
 
-void ReadAnimations(const std::string& role, const std::string& kind, bool isOnce, RoleDataManager::RoleData& data) {
-    RoleDataManager::Names& names = isOnce ? data.onceAnimations : data.loopAnimations;
-    Config::ForEachRecord(Config::ReadContent("Role/Anim/" + role + kind).value_or(""), [&](const Config::Fields& f) {
-        if (f.size() < 2 || data.animMap.contains(f[1])) {
-            Log::Error("读取角色配置文件报错：{}{},{}", role, kind, Joined(f));
+// The fields of every line that is neither empty nor a comment.
+void ForEachLine(const std::string& file, const Config::RecordHandler& onRecord) {
+    Config::ForEachRecord(Config::ReadContent(file).value_or(""), [&onRecord](const Config::Fields& fields) {
+        if (!fields.empty())
+            onRecord(fields);
+    });
+}
+
+void LoadAnimations(const std::string& role, bool isOnce, RoleDataManager::RoleData& data) {
+    const char* kind = isOnce ? ".once" : ".loop";
+    ForEachLine(AnimFile(role, kind), [&](const Config::Fields& fields) {
+        if (fields.size() < 2 || data.animMap.contains(fields[1])) {
+            std::string line = "读取角色配置文件报错：" + role + kind + ",";
+            for (const std::string& field : fields)
+                line += field + ",";
+            Debug::LogError(line);
             return;
         }
-        const float speed = f.size() > 2 ? core::Util::StringToFloat(f[2]) : 1;
-        data.animMap[f[1]] = RoleAnimData{isOnce, f[1], speed};
-        names.push_back(f[1]);
+        RoleAnimData anim{isOnce, fields[1], fields.size() > 2 ? Util::StringToFloat(fields[2]) : 1.0f};
+        (isOnce ? data.onceAnimations : data.loopAnimations).push_back(anim.animName);
+        data.animMap.emplace(anim.animName, std::move(anim));
     });
 }
 
@@ -47,33 +52,36 @@ void ReadAnimations(const std::string& role, const std::string& kind, bool isOnc
 
 void RoleDataManager::LoadConfig() {
     roleDatas.clear();
-    roles = Config::LoadLines("Role/Role");
+    roles = Config::LoadLines(FileOf("Role"));
     for (const std::string& role : roles) {
         RoleData data;
-        ReadAnimations(role, ".loop", false, data);
-        ReadAnimations(role, ".once", true, data);
-        data.items = Config::LoadLines("Role/Item/" + role);
-        roleDatas[role] = std::move(data);
+        LoadAnimations(role, false, data);
+        LoadAnimations(role, true, data);
+        data.items = Config::LoadLines(FileOf("Item/" + role));
+        roleDatas.insert_or_assign(role, std::move(data));
     }
-    LoadSharedFile("Role/RoleAnimItem", &RoleData::animItemMap, 2,
-                   [](const Config::Fields& f) { return Names(f.begin() + 2, f.end()); });
-    LoadSharedFile("Role/RoleItemChangePoint", &RoleData::itemChangePoint, 5,
-                   [](const Config::Fields& f) { return ChangePoints{f[2], f[3], f[4]}; });
-    LoadSharedFile("Role/RoleAnimOverride", &RoleData::animOverride, 3,
-                   [](const Config::Fields& f) { return SplitKeepingEmpty(f[2], ','); });
+
+    LoadSharedFile(FileOf("RoleAnimItem"), &RoleData::animItemMap, 2,
+                   [](const Config::Fields& fields) { return Names(fields.begin() + 2, fields.end()); });
+    LoadSharedFile(FileOf("RoleItemChangePoint"), &RoleData::itemChangePoint, 5, [](const Config::Fields& fields) {
+        return ChangePoints{fields[2], fields[3], fields[4]};
+    });
+    LoadSharedFile(FileOf("RoleAnimOverride"), &RoleData::animOverride, 3,
+                   [](const Config::Fields& fields) { return engine::Split(fields[2], ','); });
 }
 
+// A line for a character that is not listed, one that repeats an action, or one that is too short is an authoring
+// mistake: it is logged and skipped.
 template <class T, class Reader>
 void RoleDataManager::LoadSharedFile(const std::string& file, ByName<T> RoleData::*table, size_t fieldCount,
                                      Reader read) {
-    Config::ForEachRecord(Config::ReadContent(file).value_or(""), [&](const Config::Fields& f) {
-        const auto role = f.size() >= fieldCount ? roleDatas.find(f[0]) : roleDatas.end();
-        // Lines that name an unknown character, repeat an action or lack fields are authoring slips.
-        if (role == roleDatas.end() || (role->second.*table).contains(f[1])) {
-            Log::Warning("读取角色配置文件报错：{},{}", file, Joined(f));
+    ForEachLine(file, [&](const Config::Fields& fields) {
+        const auto role = fields.size() >= fieldCount ? roleDatas.find(fields[0]) : roleDatas.end();
+        if (role == roleDatas.end() || (role->second.*table).contains(fields[1])) {
+            Debug::LogError("读取角色配置文件报错：" + file + "," + engine::Join(fields, ","));
             return;
         }
-        (role->second.*table)[f[1]] = read(f);
+        (role->second.*table).emplace(fields[1], read(fields));
     });
 }
 
@@ -90,7 +98,7 @@ bool RoleDataManager::CheckAnimExist(const std::string& roleName, const std::str
         return false;
     if (role->second.animMap.contains(animName))
         return true;
-    Log::Error("角色{}动画不存在:{}", roleName, animName);
+    Debug::LogError("角色" + roleName + "动画不存在:" + animName);
     return false;
 }
 
@@ -100,9 +108,8 @@ const T* RoleDataManager::Lookup(const std::string& roleName, ByName<T> RoleData
     const auto role = roleDatas.find(roleName);
     if (role == roleDatas.end())
         return nullptr;
-    const ByName<T>& entries = role->second.*table;
-    const auto found = entries.find(animName);
-    return found == entries.end() ? nullptr : &found->second;
+    const auto entry = (role->second.*table).find(animName);
+    return entry == (role->second.*table).end() ? nullptr : &entry->second;
 }
 
 const RoleAnimData* RoleDataManager::GetRoleAnimData(const std::string& roleName, const std::string& animName) const {
@@ -110,18 +117,18 @@ const RoleAnimData* RoleDataManager::GetRoleAnimData(const std::string& roleName
 }
 
 const RoleDataManager::Names* RoleDataManager::GetRoleAnimItem(const std::string& roleName,
-                                                              const std::string& animName) const {
+                                                               const std::string& animName) const {
     return Lookup(roleName, &RoleData::animItemMap, animName);
 }
 
 const RoleDataManager::ChangePoints* RoleDataManager::GetItemChangePoint(const std::string& roleName,
-                                                                        const std::string& animName) const {
+                                                                         const std::string& animName) const {
     return Lookup(roleName, &RoleData::itemChangePoint, animName);
 }
 
 RoleDataManager::ByName<RoleDataManager::Names> RoleDataManager::GetOverrideMap(const std::string& roleName) const {
     const auto role = roleDatas.find(roleName);
-    return role == roleDatas.end() ? ByName<Names>() : role->second.animOverride;
+    return role == roleDatas.end() ? ByName<Names>{} : role->second.animOverride;
 }
 
 } // namespace map

@@ -4,9 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
-#include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ClipPlayer;
@@ -16,49 +15,65 @@ class Label;
 
 namespace map {
 
-// A character's speech bubble on the map's UI layer, in three widths that the length of the line chooses. It pops up,
-// stays for a while and closes with its opening played backwards. It may keep itself inside the screen, sliding in and
-// turning its tail.
+// A character's speech bubble on the map, in a short, a medium and a long width that the length of the line picks. It
+// pops open, stays for a while and closes the same way backwards. Kept inside the screen, it slides inwards at an edge
+// and turns its tail to keep pointing at the character.
 class RoleDialog : public engine::Component {
 public:
-    static constexpr size_t Variants = 3;
-
+    // Chooses the width, writes the line and starts the opening.
     void SetDialog(const std::string& dialog);
     void ShowDialog(float seconds);
-    void HideDialog(engine::Action callback = nullptr);
+    void HideDialog() { HideDialog(nullptr); }
+    // Only while open; the callback runs when the closing has played.
+    void HideDialog(engine::Action cb);
     void HideDialogFast();
     void UpdateDialogDir();
-    bool IsShow() const { return m_isShow; }
-    size_t CurDialogIndex() const { return m_curDialogIndex; }
-    engine::Vec2Int Dir() const { return {m_dirX, m_dirY}; }
-
-    // The variant for a line of that many characters.
-    static size_t VariantFor(size_t characters, bool chinese);
 
     void Describe(engine::Fields& fields) override;
 
     engine::NodeHandle roleTransform;
-    // One for each variant; the background of each is its "BG".
     std::vector<engine::NodeHandle> textTrans;
     std::vector<engine::Handle<engine::Label>> labelTypes;
-    std::vector<engine::NodeHandle> bg;
+    std::vector<engine::Handle<engine::Image>> bg;
     bool inScreen = false;
+    std::vector<float> dialogLength;
+    int curDialogIndex = 0;
+    float yOffset = 0;
+    float bgHalfHeight = 0;
+    // 1 and 1 put the bubble to the right of and above the character.
+    int dir_x = 1;
+    int dir_y = 1;
+    bool isShow = false;
 
 private:
+    static constexpr const char* ClipName = "RoleDialog";
+
     void Awake() override;
     void FixedUpdate() override;
-    void FollowRole();
-    void ReadBackground(size_t variant);
+    engine::Vec3 InScreenPosition(engine::Vec3 local);
 
-    std::array<float, Variants> m_dialogLength{};
-    size_t m_curDialogIndex = 0;
-    float m_yOffset = 0;
-    float m_bgHalfHeight = 0;
     engine::Handle<engine::ClipPlayer> m_animation;
-    int m_dirX = 1;
-    int m_dirY = 1;
     core::PrivateTimer m_timer;
-    bool m_isShow = false;
+};
+
+// A simpler bubble of the same make that always stays inside the screen and follows one character every frame.
+class MainRoleDialog : public engine::Component {
+public:
+    void SetDialog(const std::string& dialog);
+
+    void Describe(engine::Fields& fields) override;
+
+    engine::NodeHandle roleTransform;
+    std::vector<engine::NodeHandle> textTrans;
+    std::vector<engine::Handle<engine::Label>> labelTypes;
+    std::vector<float> dialogLength;
+    float curDialogLength = 0;
+    float yOffset = 0;
+    float bgHalfHeight = 0;
+
+private:
+    void Start() override;
+    void Update() override;
 };
 
 } // namespace map

@@ -8,9 +8,16 @@
 
 namespace map {
 
+REGISTER_COMPONENT(RoleMover);
+
 using namespace engine;
 
-REGISTER_COMPONENT(RoleMover);
+namespace {
+
+// Shorter stretches have no direction.
+constexpr float Still = 1e-5f;
+
+} // namespace
 
 RoleController& RoleMover::Role() const {
     return Require(Owner().Get<RoleController>());
@@ -21,9 +28,6 @@ void RoleMover::FsmMoveRouting(Vec2 target, Action onMoveEnd) {
 }
 
 void RoleMover::FsmMoveDirect(Vec2 target, Action onMoveEnd) {
-    // A direct walk that cuts into a routed one must not go back to the old route when it arrives.
-    m_routing.clear();
-    m_routingIndex = 0;
     Request(target, false, std::move(onMoveEnd));
 }
 
@@ -38,24 +42,25 @@ void RoleMover::FindPathAsync(Vec2 target, Action findPathFinish) {
     if (m_findPathThread)
         m_findPathThread->active = false;
     auto search = std::make_shared<FindPathThread>();
+    search->target = target;
     m_findPathThread = search;
-    // The worker searches a copy of the grid and writes only its own record; the walker learns of it on the main
-    // thread, if it is still there.
-    const RouteSearch route = MapRoutingManager::Instance().PrepareSearch(Owner().Name(), Role().pos, target);
-    core::ThreadManager::RunAsync([search, route] { search->result = route.Run().list; },
-                                  [self = Handle<RoleMover>(this), search, target, finish = std::move(findPathFinish)] {
-                                      if (!self || !search->active) {
-                                          MapRoutingManager::Instance().RemoveLockPosition(target);
+
+    const RouteSearch prepared = MapRoutingManager::Instance().PrepareSearch(Owner().Name(), Role().pos, target);
+    core::ThreadManager::RunAsync([search, prepared] { search->result = prepared.Run().list; },
+                                  [self = Handle<RoleMover>(this), search, finish = std::move(findPathFinish)] {
+                                      if (self && search->active) {
+                                          self->preloadPath = std::move(search->result);
+                                          Invoke(finish);
                                           return;
                                       }
-                                      self->preloadPath = std::move(search->result);
-                                      Invoke(finish);
+                                      // Overtaken: the target that the caller held for it is free again.
+                                      MapRoutingManager::Instance().RemoveLockPosition(search->target);
                                   });
 }
 
 void RoleMover::Stop() {
     MapRoutingManager::Instance().RemoveLockPosition(m_target);
-    if (m_routingIndex + 1 < m_routing.size())
+    if (m_routing.size() > m_routingIndex + 1)
         m_routing.resize(m_routingIndex + 1);
 }
 
@@ -71,18 +76,33 @@ void RoleMover::StopFast() {
         m_findPathThread->active = false;
 }
 
-void RoleMover::EndWalk() {
-    MapRoutingManager::Instance().RemoveLockPosition(m_target);
-    m_isMoving = false;
-    m_signalStartMove = false;
-    // Taken before the call: the callback may ask for the next walk.
-    Invoke(std::exchange(m_moveEndCallback, nullptr));
+void RoleMover::Update() {
+    if (m_signalStartMove)
+        StartRequestedWalk();
+    if (!m_isMoving)
+        return;
+
+    RoleController& role = Role();
+    const float delta = Time::Delta();
+    role.pos += m_movingSpeed * delta;
+    m_moveTime += delta;
+    if (m_moveTime > m_moveTotalTime) {
+        role.pos = m_directTarget;
+        if (m_routingIndex + 1 < m_routing.size()) {
+            ++m_routingIndex;
+            StartSegment(m_routing[m_routingIndex]);
+        } else {
+            EndWalk();
+        }
+    }
+    // The picture follows in the same frame.
+    role.UpdateRolePosition();
+    role.UpdateImpl();
 }
 
 void RoleMover::StartRequestedWalk() {
     if (!m_isRouting) {
-        m_directTarget = m_target;
-        StartSegment(m_directTarget);
+        StartSegment(m_target);
         return;
     }
     std::vector<Vec2> path;
@@ -94,50 +114,33 @@ void RoleMover::StartRequestedWalk() {
     }
     m_routing = std::move(path);
     if (m_routing.empty()) {
-        EndWalk();
+        m_signalStartMove = false;
+        MapRoutingManager::Instance().RemoveLockPosition(m_target);
+        InvokeOnce(m_moveEndCallback);
         return;
     }
     m_routingIndex = 0;
-    m_directTarget = m_routing.front();
-    StartSegment(m_directTarget);
+    StartSegment(m_routing.front());
 }
 
 void RoleMover::StartSegment(Vec2 end) {
+    m_directTarget = end;
     m_signalStartMove = false;
     m_isMoving = true;
     m_moveTime = 0;
     RoleController& role = Role();
-    const Vec2 delta = end - role.pos;
-    const float dist = glm::length(delta);
-    const Vec2 direction = dist > 1e-5f ? delta / dist : Vec2(0);
+    const Vec2 delta = m_directTarget - role.pos;
+    const float distance = glm::length(delta);
+    const Vec2 direction = distance > Still ? delta / distance : Vec2(0);
     m_movingSpeed = direction * SPEED;
-    m_moveTotalTime = SPEED > 0 ? dist / SPEED : 0;
+    m_moveTotalTime = distance / SPEED;
     role.LookAt(delta);
 }
 
-void RoleMover::Update() {
-    if (m_signalStartMove)
-        StartRequestedWalk();
-    if (!m_isMoving)
-        return;
-    RoleController& role = Role();
-    const float delta = Time::Delta();
-    role.pos += m_movingSpeed * delta;
-    m_moveTime += delta;
-    if (m_moveTime > m_moveTotalTime) {
-        role.pos = m_directTarget;
-        if (m_routingIndex + 1 < m_routing.size()) {
-            m_directTarget = m_routing[++m_routingIndex];
-            StartSegment(m_directTarget);
-        } else {
-            EndWalk();
-        }
-    }
-    // The picture follows in the same frame.
-    if (const Handle<RoleController> controller = Owner().Get<RoleController>()) {
-        controller->UpdateRolePosition();
-        controller->UpdateImpl();
-    }
+void RoleMover::EndWalk() {
+    MapRoutingManager::Instance().RemoveLockPosition(m_target);
+    m_isMoving = false;
+    InvokeOnce(m_moveEndCallback);
 }
 
 } // namespace map

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/device/DeviceInfo.h"
 #include "engine/scene/Component.h"
-#include "engine/util/Event.h"
 
 #include <memory>
 #include <string>
@@ -11,85 +11,94 @@ namespace engine {
 class Animator;
 class Material;
 class Renderer;
+class SkinnedPicture;
 class SpriteRenderer;
 class Texture;
 } // namespace engine
 
 namespace map {
 
-// The points of a character's model on which props hang, listed when the model is authored.
+// The points of a character's model on which props hang, listed when the model is authored. "Role" carries it.
 class RoleBonesRef : public engine::Component {
 public:
+    // Lists the points under this object again, children before their parents.
+    void RefreshBonePoint();
+
     void Describe(engine::Fields& fields) override;
 
     std::vector<std::string> bonePath;
     std::vector<engine::NodeHandle> bonesRef;
-    // Props that also have a resting point, "Point_" + name + "_static".
+    // The props that also have a point to rest on.
     std::vector<std::string> staticBones;
+    // The model's own picture, whose material the weakest devices swap.
     engine::Handle<engine::Renderer> meshRenderer;
 };
 
-// The shadows under a character: one for each device tier, of which only that tier's shows.
+// A character's shadow in one style for each performance tier: an outline of the figure on strong devices, a plain
+// patch on weak ones.
 class Role3DShadowPerformance : public engine::Component {
 public:
-    void Init();
-    // The first two shadows are silhouettes of the character's picture.
-    void SetRenderTexture(std::shared_ptr<engine::Texture> texture);
+    void SetRenderTexture(const std::shared_ptr<engine::Texture>& texture);
     void SetVisible(bool visible);
-
-    std::vector<engine::Handle<engine::SpriteRenderer>> shadows;
 
 private:
     void Awake() override { Init(); }
+    void Init();
+
+    std::vector<engine::Handle<engine::SpriteRenderer>> m_shadows;
 };
 
-// Swaps in a cheaper material on devices at or below a tier.
+// Swaps in a cheaper material for its sprite on devices as weak as `performance` or weaker.
 class RoleRTPerformace : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    int performance = 2;
+    core::DeviceInfo::PerformanceLevel performance = core::DeviceInfo::PerformanceLevel::Low;
     std::shared_ptr<engine::Material> material;
 
 private:
     void Start() override;
 };
 
-// Fades a prop and everything on it.
+// Fades a prop and everything under it in or out.
 class RoleItemAlpha : public engine::Component {
 public:
-    void Play(float seconds, engine::Action finish);
+    // Starts at once from the end it moves away from.
+    void Begin(float seconds, engine::Action onFinished);
 
     float time = 1;
     engine::Action finishCb;
 
 protected:
-    virtual float AlphaAt(float share) const = 0;
-    virtual void OnFinished() {}
-
-private:
     void Update() override;
-    void SetAlpha(float alpha) const;
+    void SetAlpha(float alpha);
+    virtual bool IsHide() const = 0;
 
     std::vector<engine::Handle<engine::Renderer>> m_itemRenderers;
-    float m_time = 0;
     bool m_isShow = false;
+    float m_time = 0;
 };
 
-// Fades the prop out and destroys it.
+// Fades its prop out, and then destroys it.
 class RoleItemAlphaHide : public RoleItemAlpha {
-    float AlphaAt(float share) const override { return 1 - share; }
-    void OnFinished() override;
+protected:
+    bool IsHide() const override { return true; }
 };
 
 class RoleItemAlphaShow : public RoleItemAlpha {
-    float AlphaAt(float share) const override { return share; }
+protected:
+    bool IsHide() const override { return false; }
 };
 
-// A prop that animates itself, and follows the character's "circle" and "idle".
+// A prop that moves by itself, between an "idle" and a "circle" motion.
 class RoleItemAnimated : public engine::Component {
 public:
-    void SetTrigger(const std::string& trigger) const;
+    void SetTrigger(const std::string& trigger);
+
+private:
+    void Awake() override;
+
+    engine::Handle<engine::Animator> m_animator;
 };
 
 } // namespace map

@@ -16,23 +16,27 @@
 
 namespace map {
 
-using namespace engine;
-
 REGISTER_COMPONENT(CarController);
+
+using namespace engine;
 
 namespace {
 
-// A sprite speed at which the run animation plays at its own pace.
-constexpr float RunSpeedUnit = 400;
-
-// The cars' render spaces, by car index, shared by all cars while the patrol lasts.
-struct RenderSpaces {
-    std::vector<NodeHandle> list;
+// The cars' render spaces, by the car's place in the row. They outlive the cars that use them.
+struct RenderSpaceList {
+    std::vector<NodeHandle> spaces;
 };
 
-std::vector<NodeHandle>& RenderSpaceList() {
-    return Singletons::Get<RenderSpaces>().list;
+std::vector<NodeHandle>& RenderSpaces() {
+    return Singletons::Get<RenderSpaceList>().spaces;
 }
+
+// The row of car render spaces lies below that of the characters.
+constexpr float CarSpacing = 1000;
+// A sprite that moves this many units a second plays the run at its own speed.
+constexpr float RunSpeedUnit = 400;
+// The frame on which a new render space has drawn its first picture.
+constexpr int ShowAfterFrames = 3;
 
 } // namespace
 
@@ -44,26 +48,89 @@ void CarController::Describe(Fields& fields) {
 }
 
 void CarController::InitRenderSpace(int index) {
-    std::vector<NodeHandle>& list = RenderSpaceList();
-    const auto slot = static_cast<size_t>(std::max(0, index));
-    if (slot < list.size() && list[slot]) {
-        m_renderSpace = list[slot];
+    std::vector<NodeHandle>& spaces = RenderSpaces();
+    const auto slot = static_cast<size_t>(index);
+    if (slot < spaces.size() && spaces[slot]) {
+        m_renderSpace = spaces[slot];
     } else {
         m_renderSpace = content::GameBundleManager::GetInstantiatePrefab("Car13DRenderSpace",
-                                                                        MapGlobal::Instance().renderTargetParent);
+                                                                         MapGlobal::Instance().renderTargetParent);
         if (!m_renderSpace)
             return;
-        m_renderSpace->SetLocalPosition({-1000.0f * static_cast<float>(index), -1000, 0});
-        if (list.size() <= slot)
-            list.resize(slot + 1);
-        list[slot] = m_renderSpace;
+        m_renderSpace->SetLocalPosition({-CarSpacing * static_cast<float>(index), -CarSpacing, 0});
+        if (spaces.size() <= slot)
+            spaces.resize(slot + 1);
+        spaces[slot] = m_renderSpace;
     }
     m_renderSpace->SetActive(false);
-    const NodeHandle camera = m_renderSpace->Find("Camera3D");
-    m_renderSpaceCamera = camera ? camera->Get<Camera>() : nullptr;
-    if (m_renderSpaceCamera)
-        m_renderSpaceCamera->SetEnabled(true);
+    if (const NodeHandle camera = m_renderSpace->Find("Camera3D")) {
+        m_renderSpaceCamera = camera->Get<Camera>();
+        if (m_renderSpaceCamera)
+            m_renderSpaceCamera->SetEnabled(true);
+    }
     m_activeRenderSpace = 1;
+}
+
+void CarController::Start() {
+    m_animator = Owner().Get<Animator>();
+    if (m_renderSpaceCamera) {
+        m_renderTexture = RenderTexture::Create(
+            {static_cast<int>(renderTextureSize.x), static_cast<int>(renderTextureSize.y)}, "Car1");
+        m_renderSpaceCamera->SetTarget(m_renderTexture);
+    }
+    if (sprite) {
+        m_car = sprite->GetNode();
+        sprite->OwnMaterial().SetTexture("_Texture", m_renderTexture);
+        m_lastPosition = m_car->LocalPosition();
+    }
+    if (const NodeHandle role = m_renderSpace ? m_renderSpace->Find("Role") : nullptr) {
+        m_animator3D = role->Get<Animator>();
+        if (m_animator3D)
+            m_animator3D->SetTrigger("reset");
+        if (role->ChildCount() > 0)
+            m_runAnimator = role->Child(0)->Get<Animator>();
+    }
+}
+
+void CarController::Update() {
+    if (calcDepthObj && sprite) {
+        calcDepthObj->SetPosition(sprite->Owner().Position());
+        sprite->SetSortingOrder(MapUtil::GetDepthByTransform(*calcDepthObj, static_cast<float>(depthOffset)));
+    }
+    if (m_activeRenderSpace > 0) {
+        const int before = m_activeRenderSpace++;
+        if (before == ShowAfterFrames) {
+            if (m_animator)
+                m_animator->SetTrigger("start");
+            if (m_renderSpace)
+                m_renderSpace->SetActive(true);
+            m_activeRenderSpace = 0;
+        }
+    }
+}
+
+void CarController::FixedUpdate() {
+    if (!m_car)
+        return;
+    const Vec3 now = m_car->LocalPosition();
+    if (m_runAnimator)
+        m_runAnimator->SetSpeed(glm::distance(now, m_lastPosition) / Time::Delta() / RunSpeedUnit);
+    m_lastPosition = now;
+
+    const Handle<Camera>& mapCamera = MapGlobal::Instance().MapCamera;
+    if (!m_renderSpaceCamera || !mapCamera)
+        return;
+    const Vec3 screen = mapCamera->WorldToScreen(m_car->Position());
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    const bool near =
+        screen.x >= -width / 4 && screen.x <= 5 * width / 4 && screen.y >= -height / 4 && screen.y <= 5 * height / 4;
+    m_renderSpaceCamera->SetEnabled(near);
+}
+
+void CarController::OnMessage(const Message& message) {
+    if (message.name == "SetDir3D")
+        SetDir3D(static_cast<int>(message.number));
 }
 
 void CarController::SetDir3D(int dir) {
@@ -77,67 +144,11 @@ void CarController::SetClipVisible(bool visible) {
 }
 
 void CarController::DestroyRenderSpace() {
-    for (const NodeHandle& space : RenderSpaceList()) {
+    for (const NodeHandle& space : RenderSpaces()) {
         if (space)
             space->Destroy();
     }
-    RenderSpaceList().clear();
-}
-
-void CarController::OnMessage(const Message& message) {
-    // The heading clips of the car's own animator call this.
-    if (message.name == "SetDir3D")
-        SetDir3D(static_cast<int>(message.number));
-}
-
-void CarController::Start() {
-    m_animator = Owner().Get<Animator>();
-    if (m_renderSpace) {
-        m_renderTexture = RenderTexture::Create(
-            {static_cast<int>(renderTextureSize.x), static_cast<int>(renderTextureSize.y)}, "Car1");
-        if (m_renderSpaceCamera)
-            m_renderSpaceCamera->SetTarget(m_renderTexture);
-        const NodeHandle role = m_renderSpace->Find("Role");
-        m_animator3D = role ? role->Get<Animator>() : nullptr;
-        if (m_animator3D)
-            m_animator3D->SetTrigger("reset");
-        m_runAnimator = role && role->ChildCount() > 0 ? role->Child(0)->Get<Animator>() : nullptr;
-    }
-    if (sprite) {
-        sprite->OwnMaterial().SetTexture("_Texture", m_renderTexture);
-        m_lastPosition = sprite->Owner().LocalPosition();
-    }
-}
-
-void CarController::Update() {
-    if (sprite && calcDepthObj) {
-        calcDepthObj->SetPosition(sprite->Owner().Position());
-        sprite->SetSortingOrder(MapUtil::GetDepthByTransform(*calcDepthObj, static_cast<float>(depthOffset)));
-    }
-    if (m_activeRenderSpace > 0 && m_activeRenderSpace++ == 3) {
-        if (m_animator)
-            m_animator->SetTrigger("start");
-        if (m_renderSpace)
-            m_renderSpace->SetActive(true);
-        m_activeRenderSpace = 0;
-    }
-}
-
-void CarController::FixedUpdate() {
-    if (!sprite)
-        return;
-    const Vec3 position = sprite->Owner().LocalPosition();
-    if (m_runAnimator)
-        m_runAnimator->SetSpeed(glm::length(position - m_lastPosition) / Time::FixedStep / RunSpeedUnit);
-    m_lastPosition = position;
-    const Handle<Camera> mapCamera = MapGlobal::Instance().MapCamera;
-    if (!mapCamera)
-        return;
-    const Vec3 screen = mapCamera->WorldToScreen(sprite->Owner().Position());
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
-    SetClipVisible(screen.x >= -width / 4 && screen.x <= 5 * width / 4 && screen.y >= -height / 4 &&
-                   screen.y <= 5 * height / 4);
+    RenderSpaces().clear();
 }
 
 } // namespace map

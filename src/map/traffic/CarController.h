@@ -14,11 +14,11 @@ class SpriteRenderer;
 
 namespace map {
 
-// A car on the map: a flat sprite that shows a picture of its model, drawn in a render space of its own below the row
-// of the characters' ones. The wheels turn with the sprite's speed, and the model faces the way the car heads.
+// A car of the traffic. Its model is drawn in a render space of its own, shown by the flat sprite that moves on the
+// map; the wheels turn with the sprite's speed, and the model's camera draws only while the car is near the screen.
 class CarController : public engine::Component {
 public:
-    // Reuses the render space of that index while the patrol lasts.
+    // Takes the render space of that place in the row, making it on first use.
     void InitRenderSpace(int index);
     void SetDir3D(int dir);
     void SetClipVisible(bool visible);
@@ -38,12 +38,14 @@ private:
     void OnMessage(const engine::Message& message) override;
 
     engine::Vec3 m_lastPosition{0};
+    engine::NodeHandle m_car;
     engine::Handle<engine::Animator> m_runAnimator;
     engine::Handle<engine::Animator> m_animator3D;
     engine::Handle<engine::Animator> m_animator;
     engine::NodeHandle m_renderSpace;
     engine::Handle<engine::Camera> m_renderSpaceCamera;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;
+    // Frames since InitRenderSpace; 0 when there is nothing to wait for.
     int m_activeRenderSpace = 0;
 };
 

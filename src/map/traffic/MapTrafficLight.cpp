@@ -9,9 +9,21 @@
 
 namespace map {
 
+REGISTER_COMPONENT(MapTrafficLight);
+
 using namespace engine;
 
-REGISTER_COMPONENT(MapTrafficLight);
+namespace {
+
+constexpr int Go = 1;
+constexpr int Stop = 2;
+
+// The crossing, in grid points, both ends included.
+bool OnCrossing(Vec2 pos) {
+    return pos.y >= 58 && pos.y <= 79 && pos.x >= -3 && pos.x <= 3;
+}
+
+} // namespace
 
 void MapTrafficLight::Describe(Fields& fields) {
     fields("lightTime", lightTime);
@@ -24,9 +36,9 @@ void MapTrafficLight::Start() {
 }
 
 void MapTrafficLight::OnDestroy() {
-    MapGlobal& map = MapGlobal::Instance();
-    if (map.trafficLight.Get() == this)
-        map.trafficLight = nullptr;
+    MapGlobal* map = MapGlobal::Find();
+    if (map && map->trafficLight.Get() == this)
+        map->trafficLight = nullptr;
 }
 
 void MapTrafficLight::SetDirection(int dir) {
@@ -46,28 +58,30 @@ void MapTrafficLight::SetRoleStopTrafficLight(bool stop) {
     m_roleStop = stop;
 }
 
-bool MapTrafficLight::RoleOnCrossing() const {
-    for (const Handle<RoleController3D>& role : MapGlobal::Instance().roleList) {
-        if (!role || !role->GetVisible())
-            continue;
-        const Vec2 at = role->pos;
-        if (at.y <= 79 && at.y >= 58 && at.x >= -3 && at.x <= 3)
-            return true;
-    }
-    return false;
+void MapTrafficLight::SwitchPhase() {
+    SetDirection(m_dir == Go ? Stop : Go);
+    m_time = 0;
 }
 
 void MapTrafficLight::Update() {
-    if (RoleOnCrossing()) {
+    bool someoneCrossing = false;
+    for (const auto& entry : MapGlobal::Instance().Roles) {
+        const Handle<RoleController3D>& role = entry.second;
+        if (role && role->GetVisible() && OnCrossing(role->pos)) {
+            someoneCrossing = true;
+            break;
+        }
+    }
+    if (someoneCrossing)
         SetRoleStopTrafficLight(true);
+    else
+        m_roleStop = false;
+    if (m_roleStop)
         return;
-    }
-    m_roleStop = false;
+
     m_time += Time::Delta();
-    if (m_time > lightTime) {
-        SetDirection(m_dir == Go ? Stop : Go);
-        m_time = 0;
-    }
+    if (m_time > lightTime)
+        SwitchPhase();
 }
 
 } // namespace map

@@ -10,30 +10,27 @@ class Animator;
 
 namespace map {
 
-// The light at the crossing. It changes every `lightTime` seconds, and stays red for the cars while a character stands
-// on the crossing.
+// The map's traffic light. It changes on a timer, and stays red for the cars while a character stands on the crossing.
 class MapTrafficLight : public engine::Component {
 public:
-    static constexpr int Go = 1;
-    static constexpr int Stop = 2;
-
+    // 1 lets the cars go, 2 stops them.
     void SetDirection(int dir);
     int GetDirection() const { return m_dir; }
     void SetRoleStopTrafficLight(bool stop);
 
     void Describe(engine::Fields& fields) override;
 
-    float lightTime = 7;
+    float lightTime = 5;
     std::vector<engine::Handle<engine::Animator>> animators;
 
 private:
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
-    bool RoleOnCrossing() const;
+    void OnDestroy() override;
+    void SwitchPhase();
 
     float m_time = 0;
-    int m_dir = Go;
+    int m_dir = 1;
     bool m_roleStop = false;
 };
 

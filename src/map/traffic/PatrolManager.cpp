@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/util/Numbers.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "map/traffic/CarController.h"
@@ -17,45 +18,41 @@ using namespace engine;
 namespace {
 
 constexpr std::array<const char*, 2> CarVariables{"Car1", "Car2"};
-
-bool HasTraffic() {
-    return ToInt(core::DeviceInfo::Performance()) <= 1;
-}
+constexpr int Go = 1;
 
 } // namespace
 
-std::vector<NodeHandle> PatrolManager::Cars() const {
-    std::vector<NodeHandle> cars;
-    if (!m_fsmPatrolManager)
-        return cars;
-    for (const char* name : CarVariables) {
-        if (const NodeHandle car = m_fsmPatrolManager->ScopeOf(name).Get(name).As<NodeHandle>())
-            cars.push_back(car);
-    }
-    return cars;
-}
-
 void PatrolManager::LoadPatrolManager() {
-    if (!HasTraffic() || m_fsmPatrolManager)
+    if (core::DeviceInfo::Performance() > core::DeviceInfo::PerformanceLevel::Medium || m_fsmPatrolManager)
         return;
-    const MultiMapManager* maps = MultiMapManager::Find();
-    const int index = maps ? maps->GetCurrentMapIndex() : 0;
-    const NodeHandle patrol =
-        core::Util::LoadPrefabAtParent("Map/FSM/PatrolManager" + std::to_string(index), MapGlobal::Instance().fsmParent);
+    const std::string path = "Map/FSM/PatrolManager" + ToText(MultiMapManager::Instance().GetCurrentMapIndex());
+    const NodeHandle patrol = core::Util::LoadPrefabAtParent(path, MapGlobal::Instance().fsmParent);
     if (!patrol)
         return;
     m_fsmPatrolManager = patrol->Get<ScriptRunner>();
     RefreshTrafficLightState();
 }
 
+std::vector<NodeHandle> PatrolManager::Cars() const {
+    std::vector<NodeHandle> cars;
+    for (const char* name : CarVariables) {
+        const ScriptValue& value = m_fsmPatrolManager->ScopeOf(name).Get(name);
+        if (value.IsSet()) {
+            if (const auto car = value.As<NodeHandle>())
+                cars.push_back(car);
+        }
+    }
+    return cars;
+}
+
 void PatrolManager::RefreshTrafficLightState() {
-    const Handle<MapTrafficLight> light = MapGlobal::Instance().trafficLight;
+    const Handle<MapTrafficLight> light = MapGlobal::Find() ? MapGlobal::Instance().trafficLight : nullptr;
     if (!m_fsmPatrolManager || !light)
         return;
-    const bool stop = light->GetDirection() != MapTrafficLight::Go;
+    const bool stop = light->GetDirection() != Go;
     m_fsmPatrolManager->ScopeOf("stop").Set("stop", stop);
     for (const NodeHandle& car : Cars()) {
-        if (const Handle<Animator> animator = car->GetInChildren<Animator>(Inactive::Include))
+        if (const Handle<Animator> animator = car->Get<Animator>())
             animator->SetBool("stop", stop);
     }
 }
@@ -65,8 +62,6 @@ void PatrolManager::Destroy() {
         return;
     for (const NodeHandle& car : Cars())
         car->Destroy();
-    for (const char* name : CarVariables)
-        m_fsmPatrolManager->ScopeOf(name).Set(name, ScriptValue());
     m_fsmPatrolManager->Owner().Destroy();
     m_fsmPatrolManager = nullptr;
     CarController::DestroyRenderSpace();
