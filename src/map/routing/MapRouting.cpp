@@ -54,6 +54,7 @@ MapRouting::MapRouting(const std::string& roleName, const WalkGrid& routing, Cel
     m_bfsMap.assign(size, 0);
     m_arrivals.assign(size, 0);
     m_backMap.assign(size, false);
+    m_neighbours.assign(size, Unknown);
 }
 
 std::vector<Cell> MapRouting::Routing(const std::string& roleName, const WalkGrid& routing, Cell from, Cell to) {
@@ -167,16 +168,15 @@ bool MapRouting::Expand(int bound) {
 }
 
 void MapRouting::Prune() {
-    for (size_t i = m_open.size(); i-- > 0;) {
-        const int cell = m_open[i];
-        bool open = false;
-        for (int direction = 0; direction < DirectionCount && !open; ++direction) {
+    // A cell whose walkable neighbours have all been reached has nothing more to give; the others keep their order.
+    std::erase_if(m_open, [this](int cell) {
+        for (int direction = 0; direction < DirectionCount; ++direction) {
             const int next = cell + m_offsets[direction];
-            open = m_grid.m_cells[static_cast<size_t>(next)] != 0 && m_bfsMap[static_cast<size_t>(next)] == 0;
+            if (m_grid.m_cells[static_cast<size_t>(next)] != 0 && m_bfsMap[static_cast<size_t>(next)] == 0)
+                return false;
         }
-        if (!open)
-            m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+        return true;
+    });
 }
 
 // Backwards from the target
@@ -205,29 +205,43 @@ void MapRouting::BackSearch() {
 // Forwards over the marks
 
 unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
-    const int cost = m_bfsMap[static_cast<size_t>(step.cell)];
-    const bool marked = m_backMap[static_cast<size_t>(step.cell)];
-    unsigned found = 0;
-    unsigned any = 0;
-    for (int direction = 0; direction < DirectionCount; ++direction) {
-        const int next = step.cell + m_offsets[direction];
-        if (!m_backMap[static_cast<size_t>(next)])
-            continue;
-        const int rise = m_bfsMap[static_cast<size_t>(next)] - (marked ? cost : 0);
-        const unsigned bit = 1u << direction;
-        if (step.direction == NoDirection) {
-            if (marked)
-                found |= bit;
-        } else if (direction == step.direction) {
+    // The marked neighbours of a cell, by what stepping there adds: a bit a direction, straight ones low, turns high.
+    uint16_t& known = m_neighbours[static_cast<size_t>(step.cell)];
+    if (known == Unknown) {
+        const int cost = m_bfsMap[static_cast<size_t>(step.cell)];
+        known = 0;
+        for (int direction = 0; direction < DirectionCount; ++direction) {
+            const int next = step.cell + m_offsets[direction];
+            if (!m_backMap[static_cast<size_t>(next)])
+                continue;
+            const int rise = m_bfsMap[static_cast<size_t>(next)] - cost;
             if (rise == Straight || rise == StepSqrt2)
-                found |= bit;
-        } else if (rise == Straight + DirCost || rise == StepSqrt2 + DirCost) {
-            found |= bit;
+                known |= static_cast<uint16_t>(1u << direction);
+            else if (rise == Straight + DirCost || rise == StepSqrt2 + DirCost)
+                known |= static_cast<uint16_t>(1u << (direction + DirectionCount));
         }
-        if (IsStepRise(rise))
-            any |= bit;
     }
-    return found == 0 && secondPass ? any : found;
+    const unsigned straight = known & 0xFFu;
+    const unsigned turning = known >> DirectionCount;
+    unsigned found = 0;
+    if (step.direction == NoDirection) {
+        // The first step from the start may go to any marked neighbour.
+        if (m_backMap[static_cast<size_t>(step.cell)])
+            found = AllMarked(step.cell);
+    } else {
+        const unsigned own = 1u << step.direction;
+        found = (straight & own) | (turning & ~own);
+    }
+    return found == 0 && secondPass ? straight | turning : found;
+}
+
+unsigned MapRouting::AllMarked(int cell) const {
+    unsigned marked = 0;
+    for (int direction = 0; direction < DirectionCount; ++direction) {
+        if (m_backMap[static_cast<size_t>(cell + m_offsets[direction])])
+            marked |= 1u << direction;
+    }
+    return marked;
 }
 
 int MapRouting::Extend(int path, int direction) {
@@ -271,6 +285,7 @@ void MapRouting::AdvancePaths(std::vector<int>& paths, std::vector<int>& arrived
 
 std::vector<int> MapRouting::FinalDFS(bool secondPass) {
     m_steps.clear();
+    m_steps.reserve(static_cast<size_t>(1) << 14);
     m_steps.push_back({m_from, NoDirection, -1, 1});
     std::vector<int> paths{0};
     std::vector<int> arrived;
