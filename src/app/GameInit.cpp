@@ -67,6 +67,8 @@
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/scene/MultiMapManager.h"
 
 namespace app {
 
@@ -220,7 +222,7 @@ void GameInit::CreateManagers() {
     buildings::MissionTest::Create();
     buildings::MissionManager::Create();
     buildings::StoryManager::Create();
-    // TODO(map): create the character data manager
+    map::RoleDataManager::Create();
     content::DownloadManager::Create();
     ui::UIManager::Create();
     MapPopManager::Create();
@@ -249,7 +251,8 @@ void GameInit::CreateFeatures() {
 void GameInit::CreateLevelServices() {
     // A level file may have been looked up already, which makes them.
     live::StageEventManager::GetOrCreate();
-    // TODO(map): create the multi-map manager
+    if (!map::MultiMapManager::Find())
+        map::MultiMapManager::Create();
     if (!level::FlyEffectManager::Find())
         level::FlyEffectManager::Create();
 }

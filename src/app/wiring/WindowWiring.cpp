@@ -10,6 +10,7 @@
 #include "level/running/FlyEffectManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
+#include "map/scene/MapGlobal.h"
 namespace app {
 
 using namespace engine;
@@ -21,7 +22,9 @@ class GameWindowHost : public ui::WindowHost {
         ads_analytics::Analytics::DebugTrace(name, parameter);
     }
 
-    // TODO(map): DisableMap, EnableMap and BlurMap
+    void DisableMap() override { map::MapGlobal::DisableMap(); }
+    void EnableMap() override { map::MapGlobal::EnableMap(); }
+    void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
     // TODO(level): BlurLevel, once the board blur exists
 
