@@ -1,5 +1,14 @@
 #include "app/GameInit.h"
 
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/ads/TestAdsAdapter.h"
+#include "ads_analytics/offers/AdsBubbleManager.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
+#include "ads_analytics/reporting/AdjustTracker.h"
+#include "ads_analytics/reporting/OmbrixTracker.h"
+#include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "ads_analytics/sdk/FacebookMono.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
@@ -15,6 +24,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FireBaseFlag.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
@@ -29,6 +39,21 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/hearts/HeartManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/returning_user/ReturnUserManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/stage/StageEventManager.h"
+#include "live/subscription/SubscriptionManager.h"
+#include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -59,6 +84,13 @@ bool IsNewDay(const std::string& lastLoginDay) {
     }
 }
 
+// The adapter starts with the remove-ads entitlement on, whatever was stored.
+void InitAdsAdapter() {
+    auto adapter = std::make_shared<ads_analytics::TestAdsAdapter>();
+    GlobalVars::Instance().Ads = adapter;
+    adapter->SetHasBuyRemoveAds(true);
+}
+
 } // namespace
 
 void GameInit::InitOnGameStart(const Action& onDone) {
@@ -66,7 +98,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     InitCloudServer();
     InitSystemSetting();
     CapsConfig::Create();
-    // TODO(live): create the version-update manager
+    live::VersionUpdateManager::Create();
     GameEnviroment::Instance().Init();
     Localization::SetCurLanguage();
     cloud::ServerFlag::Create();
@@ -74,12 +106,13 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     LocalUser::Current().LoadLocalData();
     content::GameBundleManager::Init();
     content::AssetBundleSpriteAtlas::Create();
-    // TODO(ads_analytics): initialise the analytics facade, then the ad facade
+    ads_analytics::Analytics::Init();
+    ads_analytics::GameADS::Init();
     LoadServerLocalization();
     CreateManagers();
 
     GlobalVars::Instance().LoadLocalData();
-    // TODO(ads_analytics): InitAdsAdapter: create the adapter, keep it in GlobalVars.Ads, switch its remove-ads on
+    InitAdsAdapter();
     GlobalVars::Instance().RefreshADInterval();
     ui::EffectManager::Create();
     Invoke(onDone);
@@ -106,19 +139,31 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
+    // The daily reward must see the last login day before it is overwritten below.
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().NewDay();
+    live::VersionUpdateManager::Instance().NewDay();
     // TODO(account): new-day step of the real-name manager
-    // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
-    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
-    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
+    ads_analytics::AdsBubbleManager::Instance().NewDay();
+    ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
+    live::GameGiftBoxManager_Prompt::Instance().NewDay();
+    live::OrderChallengeManager::Instance().ResetPlayToday();
+    live::ConsencutivePassManager::Instance().ResetPlayToday();
+    live::PiggyBankManager::Instance().ResetPlayToday();
+    live::BattlePassManager::Instance().ResetPlayToday();
+    live::FeastChallengeManager::Instance().ResetShowStart();
+    live::OnlineAnalyticsManager::Instance().ResetPlayToday();
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
     DB::SetString("ADSLastLoginDay", user.LastLoginDay);
 }
 
 void GameInit::InitSDK() {
-    // TODO(ads_analytics): start the attribution service, the social-network SDK through its component, and the
-    // install-attribution service with the environment's key and app id and the conversion-data callback
+    ads_analytics::AdjustTracker::InitAdjust();
+    ads_analytics::FacebookMono::Instance()->Init();
+    const GameEnviroment& environment = GameEnviroment::Instance();
+    ads_analytics::InstallAttributionSdk::Get().Start(environment.AppsFlyerKey, environment.AppsFlyerId, false,
+                                                      &ads_analytics::OmbrixTracker::LoadInstallData);
 }
 
 void GameInit::InitCloudServer() {
@@ -156,9 +201,9 @@ void GameInit::LoadServerLocalization() {
 
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
-    // TODO(live): create the returning-user manager
+    live::ReturnUserManager::Create();
     // TODO(account): create the real-name and play-time manager
-    // TODO(live): create the heart manager
+    live::HeartManager::Create();
     // TODO(buildings): create MissionTest, the mission manager and the story manager
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
@@ -169,17 +214,26 @@ void GameInit::CreateManagers() {
 void GameInit::CreateFeatures() {
     ui::AgileDB::Load();
     FirebaseSyncManager::Create();
-    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    // The subscriber extras raise the maximum, now that the remote values are known.
+    live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
-    // TODO(ads_analytics): create the free-coins video offer
-    // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
-    // manager, the feast-challenge manager and the online-time analytics
+    live::DailyRewardManager::Create();
+    live::OrderChallengeManager::Create();
+    live::EnergyLotteryManager::Create();
+    live::SandwichChallengeManager::Create();
+    ads_analytics::AdsFreeCoinsManager::Create();
+    live::ConsencutivePassManager::Create();
+    live::BattlePassManager::Create();
+    live::PiggyBankManager::Create();
+    live::SubscriptionManager::Create();
+    live::FeastChallengeManager::Create();
+    live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {
-    // TODO(live): create the stage event hooks, unless they exist
+    // A level file may have been looked up already, which makes them.
+    live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
     // TODO(level): create the fly-effect manager
 }

@@ -1,5 +1,8 @@
 #include "app/QuesselApplication.h"
 
+#include "ads_analytics/ads/IAdsAdapter.h"
+#include "ads_analytics/reporting/FireBaseDimension.h"
+#include "ads_analytics/reporting/GA.h"
 #include "app/GameInit.h"
 #include "app/HudManager.h"
 #include "app/states/GameState.h"
@@ -16,6 +19,7 @@
 #include "core/device/NotificationManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -33,13 +37,15 @@ void Pause() {
     // TODO(account): tell the social login to pause, when it exists
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
-    // TODO(ads_analytics): tell GlobalVars.Ads to pause
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnPause();
     core::NotificationManager::Instance().OnApplicationPause();
 }
 
 void Resume() {
     // TODO(account): tell the social login to resume, when it exists
-    // TODO(ads_analytics): tell GlobalVars.Ads to resume
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnResume();
     if (GlobalVars::Instance().UseMusic)
         Audio::ResumeAll(PauseFade);
 }
@@ -48,7 +54,8 @@ void StartCloudLogin() {
     GlobalVars& vars = GlobalVars::Instance();
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
-    // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
+    if (core::GameEnviroment::Instance().EnableGA)
+        ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
     // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
     // starts its automatic login; if a social account is logged in, its login-complete step runs
 }
@@ -114,7 +121,8 @@ void QuesselApplication::OnInit() {
 }
 
 void QuesselApplication::DoUpdate() {
-    // TODO(ads_analytics): step the game-analytics bridge, then the analytics dimension reporter
+    ads_analytics::GA::Update();
+    ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
     // TODO(map): step the object streamer
     if (ui::UIManager* windows = ui::UIManager::Find())
@@ -142,7 +150,8 @@ void QuesselApplication::DoFixedStep() {
         store->Update();
     if (HudManager* hud = HudManager::Find())
         hud->Update();
-    // TODO(live): step the online-time analytics, when they exist
+    if (live::OnlineAnalyticsManager* online = live::OnlineAnalyticsManager::Find())
+        online->Update();
 }
 
 void QuesselApplication::RunUpdateActions() {

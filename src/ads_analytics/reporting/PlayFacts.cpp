@@ -1,17 +1,19 @@
 #include "ads_analytics/reporting/PlayFacts.h"
 
 #include "core/GlobalVars.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/order/OrderChallengeManager.h"
 
 namespace ads_analytics {
 
 bool PlayFacts::IsConsencutivePassStage() {
-    // TODO(live): ConsencutivePassManager's isChallengeStage, when it exists
-    return false;
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    return pass && pass->isChallengeStage;
 }
 
 bool PlayFacts::IsOrderChallengeStage() {
-    // TODO(live): OrderChallengeManager's isChallengeStage, when it exists
-    return false;
+    const live::OrderChallengeManager* order = live::OrderChallengeManager::Find();
+    return order && order->isChallengeStage;
 }
 
 int PlayFacts::AnalyticsStageNum() {

@@ -1,11 +1,15 @@
 #include "app/states/GameState.h"
 
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
+#include "engine/util/Numbers.h"
+#include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -40,7 +44,7 @@ void GameState::BackToMap(Action finishCB) {
     UILoadingGame::Cover([this, finishCB = std::move(finishCB)](Handle<UILoadingGame> curtain) {
         QuesselApplication::Singleton().StartRoutine(ReturnToMap(curtain, finishCB));
     });
-    // TODO(ads_analytics): tell the free-coins offer that the player returns to the map
+    ads_analytics::AdsFreeCoinsManager::Instance().SetBackToMap();
     MapPopManager::Instance().m_loadWall = true;
 }
 
@@ -88,13 +92,14 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
 
     // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
     // frame; the map's return step
-    // TODO(ads_analytics): while the current level is at most 2, the starter step SawMap
+    if (GlobalVars::Instance().CurStageNum <= 2)
+        ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
     // TODO(map): refresh the map masks and the map bounds
-    // TODO(live): the daily reward checks its date
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
     ++m_backToMapCountAnalyse;
-    // TODO(ads_analytics): the debug trace "BackToMap" with that count
+    ads_analytics::Analytics::DebugTrace("BackToMap", engine::ToText(m_backToMapCountAnalyse));
     co_await NextFrame();
 
     Invoke(finishCB);

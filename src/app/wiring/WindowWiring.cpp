@@ -1,3 +1,4 @@
+#include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/story/StoryManager.h"
@@ -14,7 +15,9 @@ using namespace engine;
 namespace {
 
 class GameWindowHost : public ui::WindowHost {
-    // TODO(ads_analytics): DebugTrace
+    void DebugTrace(const std::string& name, const std::string& parameter) override {
+        ads_analytics::Analytics::DebugTrace(name, parameter);
+    }
 
     // TODO(map): DisableMap, EnableMap and BlurMap
 

@@ -4,6 +4,7 @@ namespace app {
 
 void WireLayers() {
     WireCore();
+    WireAnalytics();
     WireContent();
     WireWindows();
 }

@@ -7,6 +7,7 @@ namespace app {
 // All of the below, before anything else starts.
 void WireLayers();
 
+void WireAnalytics();
 void WireContent();
 void WireCore();
 void WireWindows();
