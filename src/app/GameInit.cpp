@@ -1,5 +1,11 @@
 #include "app/GameInit.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudConnect.h"
+#include "account/sync/CloudSyncManager.h"
+#include "account/sync/VelmoraSyncAdapter.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/TestAdsAdapter.h"
@@ -12,6 +18,9 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -39,6 +48,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -143,7 +153,7 @@ void GameInit::RefreshSystemOnNewDay() {
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
     live::VersionUpdateManager::Instance().NewDay();
-    // TODO(account): new-day step of the real-name manager
+    // The real-name check keeps no daily marks.
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
     live::GameGiftBoxManager_Prompt::Instance().NewDay();
@@ -170,8 +180,11 @@ void GameInit::InitCloudServer() {
     StartLocalBackend();
     cloud::CloudInitializing::Create();
     cloud::CloudStore::Create();
-    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
-    // and the cloud-connection watcher
+    account::CloudLoginManager::Create();
+    account::CloudSyncManager::Create();
+    account::VelmoraSyncAdapter::Create();
+    account::SocialLoginManager::Create();
+    account::CloudConnect::Create();
     HttpClient::SetKeepAlive(true);
 }
 
@@ -202,9 +215,11 @@ void GameInit::LoadServerLocalization() {
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
     live::ReturnUserManager::Create();
-    // TODO(account): create the real-name and play-time manager
+    account::AntiIndulgenceManager::Create();
     live::HeartManager::Create();
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
@@ -235,7 +250,8 @@ void GameInit::CreateLevelServices() {
     // A level file may have been looked up already, which makes them.
     live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

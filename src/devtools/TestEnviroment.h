@@ -18,6 +18,9 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    // Screenshots for the store: levels skip their opening and widgets show in their resting pose.
+    static bool CaptureScreen() { return Instance() && Instance()->isCaptureScreen; }
+
     // Each item followed by ", ".
     static std::string GetStringArrayStr(const std::vector<std::string>& list);
 

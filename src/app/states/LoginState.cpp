@@ -1,5 +1,8 @@
 #include "app/states/LoginState.h"
 
+#include "account/windows/UILogin.h"
+#include "ui/windows/UIManager.h"
+
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
 #include "buildings/loading/UILoading.h"
@@ -15,7 +18,7 @@ using buildings::UILoading;
 namespace {
 
 void ShowLoginWindow(UILoading& screen) {
-    // TODO(account): create the login window and show it through the window stack
+    ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }

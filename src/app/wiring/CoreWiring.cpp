@@ -1,5 +1,8 @@
 #include "app/wiring/Wiring.h"
+#include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingStateManager.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
@@ -41,6 +44,24 @@ class GameBundleArt : public core::BundleArt {
     }
 };
 
+class GameProgressKeepers : public core::ProgressKeepers {
+    void SaveToRecord() override {
+        buildings::BuildingManager::Instance().SaveData();
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->SaveData();
+    }
+
+    void Reset() override {
+        buildings::BuildingManager::Instance().Reset();
+        buildings::BuildingStateManager::Instance().Reset();
+        // TODO(map): map::JungleManager::Instance().Reset()
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->Reset();
+    }
+
+    void SetForceUnlockMark() override { buildings::BuildingManager::Instance().SetForceUnlockMark(); }
+};
+
 class GameMessageBoxes : public core::MessageBoxes {
     using Box = buildings::UIMessageBox;
 
@@ -75,8 +96,7 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
-    // TODO(buildings): wire core::ProgressKeepers
+    core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
 }

@@ -1,3 +1,5 @@
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWaiting.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
@@ -8,6 +10,7 @@
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
 
+#include "level/running/FlyEffectManager.h"
 namespace app {
 
 using namespace engine;
@@ -21,7 +24,9 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(map): DisableMap, EnableMap and BlurMap
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override { return level::FlyEffectManager::ScreenToEffectPosition(screen); }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 
@@ -43,7 +48,8 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
 
-    // TODO(account): CreateTips and CreateWaiting
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }
 };
 
 } // namespace
