@@ -1,8 +1,6 @@
-#include "live/energy_lottery/EnergyLotteryManager.h"
-
-#include "core/player/GameUserItemManager.h"
-
 #include "LiveClockTest.h"
+#include "core/player/GameUserItemManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 
 #include <set>
 

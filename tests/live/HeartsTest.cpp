@@ -1,6 +1,5 @@
-#include "live/hearts/HeartManager.h"
-
 #include "LiveClockTest.h"
+#include "live/hearts/HeartManager.h"
 
 namespace live {
 namespace {

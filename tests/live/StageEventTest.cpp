@@ -1,12 +1,10 @@
-#include "live/stage/StageEventManager.h"
-
+#include "LiveClockTest.h"
 #include "board/FakeBoardContext.h"
 #include "board/rules/TGameFlow.h"
 #include "core/player/PaymentManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
-
-#include "LiveClockTest.h"
+#include "live/stage/StageEventManager.h"
 
 namespace live {
 namespace {

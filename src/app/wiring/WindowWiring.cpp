@@ -7,10 +7,9 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
-
-#include "level/running/FlyEffectManager.h"
 namespace app {
 
 using namespace engine;
@@ -26,7 +25,9 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(level): BlurLevel, once the board blur exists
 
-    Vec3 ScreenToEffectPosition(Vec3 screen) override { return level::FlyEffectManager::ScreenToEffectPosition(screen); }
+    Vec3 ScreenToEffectPosition(Vec3 screen) override {
+        return level::FlyEffectManager::ScreenToEffectPosition(screen);
+    }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 

@@ -28,12 +28,12 @@ struct Section {
 };
 
 constexpr std::array<Section, 7> Sections{{{0, &LocalUser::BuildingSel0},
-                                          {1, &LocalUser::BuildingSel1},
-                                          {2, &LocalUser::BuildingSel2},
-                                          {3, &LocalUser::BuildingSel3},
-                                          {4, &LocalUser::BuildingSel4},
-                                          {5, &LocalUser::BuildingSel5},
-                                          {20, &LocalUser::BuildingSel20}}};
+                                           {1, &LocalUser::BuildingSel1},
+                                           {2, &LocalUser::BuildingSel2},
+                                           {3, &LocalUser::BuildingSel3},
+                                           {4, &LocalUser::BuildingSel4},
+                                           {5, &LocalUser::BuildingSel5},
+                                           {20, &LocalUser::BuildingSel20}}};
 
 std::string KeyOf(const Section& section) {
     return "BuildingSel" + std::to_string(section.number);

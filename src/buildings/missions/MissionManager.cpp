@@ -373,8 +373,8 @@ void MissionManager::RefreshCurrentMissions() {
         return;
     }
 
-    const bool allFinished = std::ranges::all_of(
-        major->second, [&](int id) { return IsRecordedAsFinished(m_currentChapter, id); });
+    const bool allFinished =
+        std::ranges::all_of(major->second, [&](int id) { return IsRecordedAsFinished(m_currentChapter, id); });
     if (allFinished) {
         do
             ++m_majorProgress;

@@ -86,9 +86,8 @@ std::vector<int> MissionTest::ParseAttachData(std::string_view text) {
 
 MissionTest::MissionTest()
     : unlockedBuildingGroups(std::make_shared<OrderedSet<int>>()),
-      unlockedBuildingAttachs(std::make_shared<OrderedSet<int>>()),
-      showBuildings(std::make_shared<OrderedSet<int>>()), showJungle(std::make_shared<OrderedSet<int>>()),
-      clearJungle(std::make_shared<OrderedSet<int>>()) {
+      unlockedBuildingAttachs(std::make_shared<OrderedSet<int>>()), showBuildings(std::make_shared<OrderedSet<int>>()),
+      showJungle(std::make_shared<OrderedSet<int>>()), clearJungle(std::make_shared<OrderedSet<int>>()) {
     CapsConfig::LoadConfigFile("MissionTest", [this](const std::vector<std::string>& fields) {
         try {
             Data data;

@@ -62,9 +62,9 @@ bool StoryManager::StartStory(const std::string& name, Action finishCallback) {
 }
 
 bool StoryManager::StartStory(int chapter, int id, Action finishCallback) {
-    return StartMissionStory(chapter, id,
-                             fmt::format("{0}-{1}-{2}", chapter, MissionManager::MajorOf(id), MissionManager::MinorOf(id)),
-                             std::move(finishCallback));
+    return StartMissionStory(
+        chapter, id, fmt::format("{0}-{1}-{2}", chapter, MissionManager::MajorOf(id), MissionManager::MinorOf(id)),
+        std::move(finishCallback));
 }
 
 bool StoryManager::StartStory(int chapter, int id, int step) {

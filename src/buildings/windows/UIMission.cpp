@@ -77,8 +77,8 @@ public:
     void Refresh() {
         const Mission& mission = m_missionData;
         SetChildText("Body/DescTxt", Localization::Get(fmt::format("MissionDesc{0}-{1}-{2}", mission.chapter,
-                                                                    MissionManager::MajorOf(mission.id),
-                                                                    MissionManager::MinorOf(mission.id))));
+                                                                   MissionManager::MajorOf(mission.id),
+                                                                   MissionManager::MinorOf(mission.id))));
         if (const Handle<RawImage> icon = Find<RawImage>("Body/Icon"))
             icon->SetTexture(content::GameBundleManager::GetTexture(mission.icon));
         SetChildText("Body/ActionBtn/NumTxt", std::to_string(mission.star));

@@ -83,11 +83,12 @@ void Match3Game::PlayEatAColorLinkEffect(Position startPos, const Cells& list, f
         const engine::Vec3 end = area.GetBlockWorldPos(target);
         const float delay = startDelay + duration / n * static_cast<float>(i);
         timer1.AddDelayFunc(delay, Bind([this, start, end, target] {
-            AddCustomeEffect("EatAColorFlyEffect", start, end);
-            PlaySound("18EatAColorEffect");
-            timer1.AddDelayFunc(RayToImpact,
-                                Bind([this, target] { AddParticle(EMatch3Effect::EatAColorBlock, target); }));
-        }));
+                                AddCustomeEffect("EatAColorFlyEffect", start, end);
+                                PlaySound("18EatAColorEffect");
+                                timer1.AddDelayFunc(RayToImpact, Bind([this, target] {
+                                                        AddParticle(EMatch3Effect::EatAColorBlock, target);
+                                                    }));
+                            }));
     }
 }
 
@@ -113,9 +114,8 @@ void Match3Game::ProcessEatAColor_Normal() {
         EatCell(cell);
     }
     RemoveParticle(EMatch3Effect::EatAColorBlock, RayEffectFree);
-    timer1.AddDelayFunc(ImpactDelay, Bind([this, at = effect.playPos] {
-        AddParticle(EMatch3Effect::EatAColorImpactEffect_s, at);
-    }));
+    timer1.AddDelayFunc(ImpactDelay,
+                        Bind([this, at = effect.playPos] { AddParticle(EMatch3Effect::EatAColorImpactEffect_s, at); }));
     ProcessRandboxAndHoneyCreator(targets);
     m_hitLogic->ClearAround(effect.playPos, TBlockColor::EatAColor);
     PlaySound("Game_EatAColor");

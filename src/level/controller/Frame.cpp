@@ -2,9 +2,9 @@
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
-#include "board/rules/ElementLogics.h"
 #include "board/elements/layers/Match3TransporterLogic.h"
 #include "board/model/GameUtil.h"
+#include "board/rules/ElementLogics.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -206,9 +206,9 @@ void Match3Game::RefreshBlockPos() {
         if (block->CurState() == board::BlockState::Eating && block->m_bEatByGenSpecial && !block->IsHoneyCreator() &&
             to.IsAvailable() && board::GameUtil::CheckPosAvailable(to)) {
             // It slides towards the cell where its special forms.
-            const float f =
-                eatTime > 0 ? std::clamp((GetGameTimeSinceStartUp() - block->m_eatStartTime) / eatTime, 0.0f, 1.0f)
-                            : 1.0f;
+            const float f = eatTime > 0
+                                ? std::clamp((GetGameTimeSinceStartUp() - block->m_eatStartTime) / eatTime, 0.0f, 1.0f)
+                                : 1.0f;
             const auto x0 = static_cast<float>(area.GetXPos(cell));
             const auto y0 = static_cast<float>(area.GetYPos(cell));
             const auto x1 = static_cast<float>(area.GetXPos(to));

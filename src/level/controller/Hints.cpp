@@ -77,7 +77,8 @@ void Match3Game::ResetHelpTime() {
 }
 
 std::shared_ptr<GameBlock> Match3Game::GetSwappableBlock(Position cell) const {
-    if (!GameUtil::CheckPosAvailable(cell) || runtimeStageData->IsCovered(cell) || runtimeStageData->IsSoftCovered(cell))
+    if (!GameUtil::CheckPosAvailable(cell) || runtimeStageData->IsCovered(cell) ||
+        runtimeStageData->IsSoftCovered(cell))
         return nullptr;
     std::shared_ptr<GameBlock> block = GetBlock(cell);
     return block && block->IsExchangeBlock() ? block : nullptr;

@@ -37,10 +37,10 @@ bool Match3Game::HitBox(Position pos, TBlockColor color) {
         // What stands above waits a moment before it falls.
         m_dropLockMap.AddLock(pos);
         timer1.AddDelayFunc(BoxDropDelay, Bind([this, pos] {
-            m_dropLockMap.ReleaseLock(pos);
-            DropDown();
-            m_gameSpecialLayerPool->Add(pos);
-        }));
+                                m_dropLockMap.ReleaseLock(pos);
+                                DropDown();
+                                m_gameSpecialLayerPool->Add(pos);
+                            }));
     }
     // TODO(level): refresh the cell's element of the box layer once it is built.
     return hit;
@@ -170,12 +170,12 @@ void Match3Game::ClearLinkGroup(Position origin, const Cells& group) {
         wave = std::move(next);
     }
     timer.AddDelayFunc(LinkWaveInterval * static_cast<float>(waves), Bind([this, group] {
-        m_linkBlockEatEffect = false;
-        for (Position cell : group)
-            ReleaseLock(cell.x, cell.y);
-        if (IsTransporterMoveEnd())
-            DropDown();
-    }));
+                           m_linkBlockEatEffect = false;
+                           for (Position cell : group)
+                               ReleaseLock(cell.x, cell.y);
+                           if (IsTransporterMoveEnd())
+                               DropDown();
+                       }));
 }
 
 void Match3Game::EatLinkWave(const Cells& wave, float delay) {
@@ -187,10 +187,10 @@ void Match3Game::EatLinkWave(const Cells& wave, float delay) {
             block->Eat(delay);
         if (block->Hp > 0) {
             timer.AddDelayFunc(delay, Bind([this, block, cell] {
-                PlaySound("Game_LinkClear");
-                if (block->Hp > 0)
-                    AddParticle(EMatch3Effect::BlockLinkClearEffect, block->Hp, cell);
-            }));
+                                   PlaySound("Game_LinkClear");
+                                   if (block->Hp > 0)
+                                       AddParticle(EMatch3Effect::BlockLinkClearEffect, block->Hp, cell);
+                               }));
         }
     }
 }
@@ -209,12 +209,12 @@ void Match3Game::EatBlockRandbox(Position p, bool forceEat) {
     block->PlayAnim(board::BlockAnimState::Eat);
     ++m_transporterBlockCount;
     timer.AddDelayFunc(RandboxOpenDelay, Bind([this, p, forceEat] {
-        ReleaseLock(p.x, p.y);
-        Match3Logic::EatBlockRandbox(p, forceEat);
-        --m_transporterBlockCount;
-        AddParticle(EMatch3Effect::RandBoxEffect_Open, p);
-        DropDown();
-    }));
+                           ReleaseLock(p.x, p.y);
+                           Match3Logic::EatBlockRandbox(p, forceEat);
+                           --m_transporterBlockCount;
+                           AddParticle(EMatch3Effect::RandBoxEffect_Open, p);
+                           DropDown();
+                       }));
 }
 
 void Match3Game::EatBlockHoneyCreator(Position p) {
@@ -226,10 +226,10 @@ void Match3Game::EatBlockHoneyCreator(Position p) {
     m_honeyCreatorEatEffect = true;
     Match3Logic::EatBlockHoneyCreator(p);
     timer.AddDelayFunc(HoneyCreatorEatDelay, Bind([this, p] {
-        m_honeyCreatorEatEffect = false;
-        ReleaseLock(p.x, p.y);
-        DropDown();
-    }));
+                           m_honeyCreatorEatEffect = false;
+                           ReleaseLock(p.x, p.y);
+                           DropDown();
+                       }));
 }
 
 void Match3Game::ProcessHoneyCreatorCountDownCheck() {

@@ -200,10 +200,10 @@ void Match3Game::CandleClear() {
     // teardown, once the board effects are built.
     timer1.AddDelayFunc(CandlesClear, Bind([this] { HitPlaneAngleClearAngle(); }));
     timer1.AddDelayFunc(CandlePlanesFire, Bind([this, list] {
-        for (const board::CandleChangePlaneInfo& info : list)
-            FireCandlePlane(info);
-        m_isPlaneAngleBlockMove = false;
-    }));
+                            for (const board::CandleChangePlaneInfo& info : list)
+                                FireCandlePlane(info);
+                            m_isPlaneAngleBlockMove = false;
+                        }));
 }
 
 void Match3Game::FireCandlePlane(const board::CandleChangePlaneInfo& info) {

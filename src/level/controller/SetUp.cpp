@@ -17,8 +17,8 @@
 #include "level/effects/GameEffect.h"
 #include "level/effects/Match3BombCameraEffect.h"
 #include "level/effects/Match3CameraEffect.h"
-#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/flights/Match3AttractorEffect.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/flights/Match3PlaneEffect.h"
@@ -147,9 +147,9 @@ void Match3Game::InitLogicClass() {
     // TODO(level): create m_gameAreaBlurEffect, m_cameraEffect and m_bombCameraEffect over match3Root, then
     // m_planeEffect over this controller and m_attractorEffect, once the camera effects and flights are built.
     const bool challenge = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
-    m_background = std::make_unique<Match3Background>(
-        Geometry(), challenge ? Match3Background::EBackgroundType::ConsencutivePass
-                              : Match3Background::EBackgroundType::Normal);
+    m_background =
+        std::make_unique<Match3Background>(Geometry(), challenge ? Match3Background::EBackgroundType::ConsencutivePass
+                                                                 : Match3Background::EBackgroundType::Normal);
     gameEffect = std::make_unique<GameEffect>(*this);
     InitLayers();
 }
@@ -224,8 +224,8 @@ void Match3Game::WarmBlockPool() {
 }
 
 void Match3Game::InitMoveWhenDroping() {
-    bool enable = runtimeStageData->transporter.empty() &&
-                  !PlayingStageData->HasCreateConfigs(TCreateConfigIndex::HoneyCreator);
+    bool enable =
+        runtimeStageData->transporter.empty() && !PlayingStageData->HasCreateConfigs(TCreateConfigIndex::HoneyCreator);
     for (Position cell : blockArea->Cells()) {
         const board::BlockPtr& block = m_blocks[cell];
         if (enable && block && (block->IsHoneyCreator() || block->color == TBlockColor::InvokeBlock))

@@ -11,8 +11,8 @@
 namespace level {
 
 using board::BlockAnimState;
-using board::Position;
 using board::GameUtil;
+using board::Position;
 using board::TimerEnum;
 
 namespace {

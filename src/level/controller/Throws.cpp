@@ -63,8 +63,8 @@ void Match3Game::NestShoot(Position from, const Cells& to, TBlockColor color) {
         ResetHelpTime();
         ++m_pendingNestShots;
         timer1.AddDelayFunc(NestAimDelay, Bind([this, from, target, color] {
-            m_delayNestShoot.push_back({color, from, target});
-        }));
+                                m_delayNestShoot.push_back({color, from, target});
+                            }));
     }
     // A nest with nothing to aim at shoots nothing, and must not hold the level.
     EndNestShootWhenOver();
@@ -197,14 +197,14 @@ void Match3Game::FinishBigChocolate(Position pos, engine::NodeHandle effect) {
 
 void Match3Game::ProcessBottle(Position pos, TBlockColor color, TDirection dir) {
     timer1.AddDelayFunc(BottleLineDelay, Bind([this, pos, color, dir] {
-        ProcessBottle_ClearLine(pos, color, dir);
-        // TODO(level): m_cameraEffect->AddFocusEffect(the cell's drawing-space centre, 0.2, 0.2, 0.08, false) once
-        // the camera effects are built.
-    }));
+                            ProcessBottle_ClearLine(pos, color, dir);
+                            // TODO(level): m_cameraEffect->AddFocusEffect(the cell's drawing-space centre, 0.2, 0.2,
+                            // 0.08, false) once the camera effects are built.
+                        }));
     timer1.AddDelayFunc(BottleEndDelay, Bind([this, pos, dir] {
-        ProcessBottle_ClearBottleBlock(pos, dir);
-        m_bottleLogic->CancleProcessing();
-    }));
+                            ProcessBottle_ClearBottleBlock(pos, dir);
+                            m_bottleLogic->CancleProcessing();
+                        }));
 }
 
 // ---- Collect boards
@@ -237,8 +237,8 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
     ++m_collectBoardEating;
 
-    const Position second = block->color == TBlockColor::CollectBoardH ? Position(pos.x + 1, pos.y)
-                                                                       : Position(pos.x, pos.y + 1);
+    const Position second =
+        block->color == TBlockColor::CollectBoardH ? Position(pos.x + 1, pos.y) : Position(pos.x, pos.y + 1);
     // TODO(level): the custom effect "BlockCollectBoard_Disappear" at the cell's scene position, turned by 90 degrees
     // for a CollectBoardH, once the board effect manager is built.
     const engine::NodeHandle effect;
@@ -246,13 +246,13 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     if (GameUtil::CheckPosAvailable(second))
         AddLock(second.x, second.y);
     timer.AddDelayFunc(CollectBoardDisappear, Bind([this, pos, second, effect] {
-        RemoveCustomeEffect(effect);
-        ReleaseLock(pos.x, pos.y);
-        if (GameUtil::CheckPosAvailable(second))
-            ReleaseLock(second.x, second.y);
-        DropDown();
-        --m_collectBoardEating;
-    }));
+                           RemoveCustomeEffect(effect);
+                           ReleaseLock(pos.x, pos.y);
+                           if (GameUtil::CheckPosAvailable(second))
+                               ReleaseLock(second.x, second.y);
+                           DropDown();
+                           --m_collectBoardEating;
+                       }));
     // Both of its cells are freed at once; the disappearance goes on on its own.
     MakeSpriteFree(pos);
     if (GameUtil::CheckPosAvailable(second))

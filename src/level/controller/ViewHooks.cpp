@@ -2,13 +2,13 @@
 
 #include "board/data/StageData.h"
 #include "board/model/GameUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "level/controller/Match3Game.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 #include "live/stage/StageEventManager.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
 
 namespace level {
 

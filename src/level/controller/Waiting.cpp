@@ -41,7 +41,8 @@ std::span<const Match3Game::Obstacle> Match3Game::MoveObstacles() {
                     g.m_flyingRewardVideoChangeColor > 0;
          }},
         {"!m_transporterLogic.IsMoveEnd()", [](const Match3Game& g) { return !g.m_transporterLogic->IsMoveEnd(); }},
-        {"m_dropLogic.needProcessDropDownEnd", [](const Match3Game& g) { return g.m_dropLogic->needProcessDropDownEnd; }},
+        {"m_dropLogic.needProcessDropDownEnd",
+         [](const Match3Game& g) { return g.m_dropLogic->needProcessDropDownEnd; }},
         {"m_flyingStep > 0", [](const Match3Game& g) { return g.m_flyingStep > 0; }},
         {"GlobalVars.CurStageData.StepLimit > 0 && PlayingStageData.StepLimit <= 0)", OutOfMoves},
         {"m_startWaittingAnimPlayEndStartTime > 0",
@@ -50,7 +51,9 @@ std::span<const Match3Game::Obstacle> Match3Game::MoveObstacles() {
         {"!m_gameSpecialLayerPool.IsMoveAble()",
          [](const Match3Game& g) { return g.m_gameSpecialLayerPool->HasDelayProcess(); }},
         {"m_underIcelogic.HasFlyingSalmon() || m_underIcelogic.HasDelaySalmon()",
-         [](const Match3Game& g) { return g.m_underIcelogic->HasFlyingSalmon() || g.m_underIcelogic->HasDelaySalmon(); }},
+         [](const Match3Game& g) {
+             return g.m_underIcelogic->HasFlyingSalmon() || g.m_underIcelogic->HasDelaySalmon();
+         }},
         {"m_delayBigChocolate.Count > 0 || m_bigChocolateFlying > 0",
          [](const Match3Game& g) { return !g.m_delayBigChocolate.empty() || g.m_bigChocolateFlying > 0; }},
         // The candles' conversion refuses moves too.
@@ -74,7 +77,8 @@ std::span<const Match3Game::Obstacle> Match3Game::PipelineObstacles() {
         {"m_delayEatAColorPlane.Count > 0", [](const Match3Game& g) { return !g.m_delayEatAColorPlane.empty(); }},
         {"m_processSelfGrow && !m_isPlaneAngleBlockMove",
          [](const Match3Game& g) { return g.m_processSelfGrow && !g.m_isPlaneAngleBlockMove; }},
-        {"m_planeAngleChangePlaneList.Count > 0", [](const Match3Game& g) { return !g.m_candleChangePlaneList.empty(); }},
+        {"m_planeAngleChangePlaneList.Count > 0",
+         [](const Match3Game& g) { return !g.m_candleChangePlaneList.empty(); }},
         {"m_dropLogic.HasDropingOrEating()", [](const Match3Game& g) { return g.HasDropingOrEating(); }},
         {"m_transporterLogic.IsMoveEnd() && m_bottleLogic.ProcessBottle()",
          [](const Match3Game& g) { return g.m_transporterLogic->IsMoveEnd() && g.m_bottleLogic->IsProcessing(); }},
@@ -106,7 +110,9 @@ std::span<const Match3Game::Obstacle> Match3Game::FailObstacles() {
         {"m_isNestShoot", [](const Match3Game& g) { return g.m_isNestShoot; }},
         {"m_bottleLogic.IsProcessing()", [](const Match3Game& g) { return g.m_bottleLogic->IsProcessing(); }},
         {"m_underIcelogic.HasFlyingSalmon() || m_underIcelogic.HasDelaySalmon()",
-         [](const Match3Game& g) { return g.m_underIcelogic->HasFlyingSalmon() || g.m_underIcelogic->HasDelaySalmon(); }},
+         [](const Match3Game& g) {
+             return g.m_underIcelogic->HasFlyingSalmon() || g.m_underIcelogic->HasDelaySalmon();
+         }},
         {"m_bigChocolateFlying > 0 || m_delayBigChocolate.Count > 0",
          [](const Match3Game& g) { return g.m_bigChocolateFlying > 0 || !g.m_delayBigChocolate.empty(); }},
         {"m_signalPlaneAngleBeginClear", [](const Match3Game& g) { return g.m_signalPlaneAngleBeginClear; }},
