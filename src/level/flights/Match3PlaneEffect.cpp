@@ -1,3 +1,4 @@
+#include "engine/util/Math.h"
 #include "level/flights/Match3PlaneEffect.h"
 
 #include "board/model/GameSound.h"
