@@ -92,7 +92,7 @@ bool Match3GameMain::OfferToElements(int x, int y, TBlockColor color) {
     // TODO(level): the table-cloth and then the puzzle layer take their pieces first, once those layers exist
     if (!m_collectEffect)
         return false;
-    board::CollectFlights& flights = *m_collectEffect;
+    board::CollectFlights& flights = static_cast<board::CollectFlights&>(*m_collectEffect);
     return (m_bottleLogic && m_bottleLogic->AddCollect(flights, x, y, color)) ||
            (m_flowerCollector && m_flowerCollector->AddCollect(flights, x, y, color)) ||
            (m_treasureBox && m_treasureBox->AddCollect(flights, x, y, color)) ||
@@ -104,22 +104,14 @@ void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor fly
     if (const char* sound = CollectSound(collectColor))
         board::GameSound::PlaySoundNextFrame(sound);
 
-    auto landed = Bind([this, collectIndex](auto&&...) { OnCollectFinished(collectIndex); });
-    if (!m_collectEffect) {
-        // Without flights the piece arrives in the next frame, so that the count still falls exactly once.
-        timer3.AddDelayFunc(1e-4f, landed);
-        return;
-    }
-    const NodeHandle dest = CollectAnchor(collectIndex);
-    if (collectColor == TBlockColor::Fish || collectColor == TBlockColor::Statue) {
-        // TODO(level): the fish from the under-ice layer's sprite, and the statue from its piece, once those flights
-        // exist; until then they take the straight one
-        m_collectEffect->ToUI(flyColor, collectIndex, x, y, dest, landed);
-    } else if (FliesToUI(collectColor)) {
-        m_collectEffect->ToUI(flyColor, collectIndex, x, y, dest, landed);
-    } else {
-        m_collectEffect->CollectAnimToUINormal(flyColor, collectIndex, x, y, dest, landed);
-    }
+    // TODO(level): the flights of Match3CollectEffect, once they exist: PlayFishEffect from the under-ice element for
+    // Fish, PlayStaueEffect for Statue, ToUI for the kinds of FliesToUI and CollectAnimToUINormal for the rest, each to
+    // CollectAnchor(collectIndex). Until then the piece arrives in the next frame, so the count still falls once.
+    (void)x;
+    (void)y;
+    (void)flyColor;
+    (void)FliesToUI;
+    timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
 }
 
 void Match3GameMain::OnCollectFinished(int /*collectIndex*/) {

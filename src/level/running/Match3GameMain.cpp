@@ -9,7 +9,6 @@
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Singletons.h"
-#include "level/flights/Match3PlaneEffect.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/pieces/GameBlockPool.h"
@@ -20,6 +19,8 @@
 #include "level/scene/Match3Root.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
+
+#include <stdexcept>
 
 namespace level {
 
@@ -114,8 +115,7 @@ void Match3GameMain::OnUpdate(float dt) {
 
 bool Match3GameMain::UpdatePerFrame() {
     board::GameSound::Update();
-    if (m_planeEffect && m_planeEffect->UpdatePerFrame())
-        return true;
+    // TODO(level): planes about to take off use the frame, Match3PlaneEffect::UpdatePerFrame, once plane flights exist
     if (m_blockPool)
         m_blockPool->Update();
     return false;
@@ -164,12 +164,16 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
 
 Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
     // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
-    return Require(m_tableClothLayer);
+    if (!m_tableClothLayer)
+        throw std::logic_error("The level has no table-cloth layer");
+    return *m_tableClothLayer.Get();
 }
 
 Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
     // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
-    return Require(m_puzzleLayer);
+    if (!m_puzzleLayer)
+        throw std::logic_error("The level has no puzzle layer");
+    return *m_puzzleLayer.Get();
 }
 
 } // namespace level
