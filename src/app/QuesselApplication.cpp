@@ -1,5 +1,9 @@
 #include "app/QuesselApplication.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudSyncManager.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/reporting/GA.h"
@@ -17,9 +21,11 @@
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
+#include "core/player/LocalUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "level/running/FlyEffectManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -34,7 +40,8 @@ namespace {
 constexpr float PauseFade = 1;
 
 void Pause() {
-    // TODO(account): tell the social login to pause, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnPause();
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
     if (const auto& ads = GlobalVars::Instance().Ads)
@@ -43,7 +50,8 @@ void Pause() {
 }
 
 void Resume() {
-    // TODO(account): tell the social login to resume, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnResume();
     if (const auto& ads = GlobalVars::Instance().Ads)
         ads->OnResume();
     if (GlobalVars::Instance().UseMusic)
@@ -54,10 +62,14 @@ void StartCloudLogin() {
     GlobalVars& vars = GlobalVars::Instance();
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
+    // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
     if (core::GameEnviroment::Instance().EnableGA)
         ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
-    // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
-    // starts its automatic login; if a social account is logged in, its login-complete step runs
+    account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
+    account::CloudLoginManager::Instance().SetupDeviceId();
+    account::CloudLoginManager::Instance().AutoLogin();
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find(); social && social->HasLogined())
+        social->SocialLoginOK();
 }
 
 } // namespace
@@ -66,7 +78,8 @@ void QuesselApplication::OnQuit() {
     if (!GlobalVars::Instance().InitFinished)
         return;
     // TODO(devtools): close the character log file
-    // TODO(account): save the real-name play time
+    if (account::AntiIndulgenceManager* realName = account::AntiIndulgenceManager::Find())
+        realName->SavePlayTime();
 }
 
 void QuesselApplication::OnPause(bool pause) {
@@ -90,7 +103,7 @@ void QuesselApplication::RemoveUpdateAction(Token token) {
 void QuesselApplication::TryToLogin() {
     try {
         if (core::GameEnviroment::Instance().OffLineMode) {
-            // TODO(account): switch the cloud login to offline mode
+            account::CloudLoginManager::Instance().OffLineMode();
         } else if (Host::Network() != Reachability::None) {
             StartCloudLogin();
         }
@@ -143,7 +156,8 @@ void QuesselApplication::DoUpdate() {
 }
 
 void QuesselApplication::DoFixedStep() {
-    // TODO(account): step the social login, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->Update();
     if (!LoadingFinished)
         return;
 
@@ -151,7 +165,8 @@ void QuesselApplication::DoFixedStep() {
         store->Update();
     if (HudManager* hud = HudManager::Find())
         hud->Update();
-    // TODO(live): step the online-time analytics, when they exist
+    if (live::OnlineAnalyticsManager* online = live::OnlineAnalyticsManager::Find())
+        online->Update();
 }
 
 void QuesselApplication::RunUpdateActions() {

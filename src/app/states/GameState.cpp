@@ -10,6 +10,7 @@
 #include "core/GlobalVars.h"
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
+#include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -98,7 +99,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     if (GlobalVars::Instance().CurStageNum <= 2)
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
     // TODO(map): refresh the map masks and the map bounds
-    // TODO(live): the daily reward checks its date
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
     ++m_backToMapCountAnalyse;

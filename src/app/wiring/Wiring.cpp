@@ -7,6 +7,7 @@ void WireLayers() {
     WireAnalytics();
     WireContent();
     WireWindows();
+    WireAccount();
 }
 
 } // namespace app

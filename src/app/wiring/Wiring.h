@@ -11,6 +11,7 @@ void WireAnalytics();
 void WireContent();
 void WireCore();
 void WireWindows();
+void WireAccount();
 
 // Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
 void StartLocalBackend();

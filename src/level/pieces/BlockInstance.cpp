@@ -114,7 +114,8 @@ void BlockInstance::RefreshBlock(GameBlock& block) {
     }
     if (block.cageMove > 0) {
         if (!cageMove && body) {
-            const NodeHandle made = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_CageMove", body->GetNode());
+            const NodeHandle made =
+                content::GameBundleManager::GetInstantiatePrefab("Match3Layer_CageMove", body->GetNode());
             cageMove = made ? made->Get<BlockInstanceCageMove>() : nullptr;
             if (cageMove) {
                 cageMove->Init(body->Owner().LocalScale());

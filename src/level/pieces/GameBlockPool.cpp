@@ -91,7 +91,8 @@ GameBlockPool::~GameBlockPool() = default;
 
 BlockInstanceType GameBlockPool::GetBlockInstanceType(TBlockColor color) {
     if (board::InRange(color, TBlockColor::FoldingPaper1, TBlockColor::FoldingPaper6))
-        return static_cast<BlockInstanceType>(ToInt(BlockInstanceType::FoldingPaper1) + (color - TBlockColor::FoldingPaper1));
+        return static_cast<BlockInstanceType>(ToInt(BlockInstanceType::FoldingPaper1) +
+                                              (color - TBlockColor::FoldingPaper1));
     for (const KindRange& range : OwnViews) {
         if (board::InRange(color, range.first, range.last))
             return range.type;

@@ -1,5 +1,3 @@
-#include "level/running/Match3GameMain.h"
-
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/elements/collectors/Match3BottleLogic.h"
@@ -11,6 +9,7 @@
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "level/running/Match3GameMain.h"
 
 namespace level {
 
@@ -27,22 +26,38 @@ bool InEndFlows(TGameFlow flow) {
 // The sound that a collected piece makes as it flies, by the kind it counts as; null for none.
 const char* CollectSound(TBlockColor kind) {
     switch (kind) {
-    case TBlockColor::Fish: return "19CatApear";
-    case TBlockColor::BubbleCollect: return "Game_BubbleCollectFly";
-    case TBlockColor::Chips: return "Game_ChipsFly";
-    case TBlockColor::GrowHPCollect: return "Game_GrowHPFly";
-    case TBlockColor::PlaneDesign: return "Game_PlaneDesignFly";
-    case TBlockColor::Chocolate: return "Game_ChocolateFly";
-    case TBlockColor::BigStagedCollectBlock: return "Game_BigStagedCollectVFly";
-    case TBlockColor::RotateColors: return "Game_RotateColorsFly";
-    case TBlockColor::InvokeBlock: return "Game_InvokeBlockFly";
-    case TBlockColor::GroupIceBlock: return "Game_GroupIceFly";
-    case TBlockColor::FlowerCollector: return "Game_FlowerFly";
-    case TBlockColor::MultipleCollect: return "Game_MultipleCollectFly";
-    case TBlockColor::Pizza: return "Game_PizzaFly";
-    case TBlockColor::JamJarCollect: return "Game_JamJarFly";
-    case TBlockColor::CatPawCandyCollect: return "Game_CatPawCandyFly";
-    default: return nullptr;
+    case TBlockColor::Fish:
+        return "19CatApear";
+    case TBlockColor::BubbleCollect:
+        return "Game_BubbleCollectFly";
+    case TBlockColor::Chips:
+        return "Game_ChipsFly";
+    case TBlockColor::GrowHPCollect:
+        return "Game_GrowHPFly";
+    case TBlockColor::PlaneDesign:
+        return "Game_PlaneDesignFly";
+    case TBlockColor::Chocolate:
+        return "Game_ChocolateFly";
+    case TBlockColor::BigStagedCollectBlock:
+        return "Game_BigStagedCollectVFly";
+    case TBlockColor::RotateColors:
+        return "Game_RotateColorsFly";
+    case TBlockColor::InvokeBlock:
+        return "Game_InvokeBlockFly";
+    case TBlockColor::GroupIceBlock:
+        return "Game_GroupIceFly";
+    case TBlockColor::FlowerCollector:
+        return "Game_FlowerFly";
+    case TBlockColor::MultipleCollect:
+        return "Game_MultipleCollectFly";
+    case TBlockColor::Pizza:
+        return "Game_PizzaFly";
+    case TBlockColor::JamJarCollect:
+        return "Game_JamJarFly";
+    case TBlockColor::CatPawCandyCollect:
+        return "Game_CatPawCandyFly";
+    default:
+        return nullptr;
     }
 }
 

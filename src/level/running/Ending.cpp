@@ -1,18 +1,17 @@
-#include "level/running/Match3GameMain.h"
-
 #include "ads_analytics/Analytics.h"
 #include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
-#include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Random.h"
 #include "level/GameLogic.h"
 #include "level/pieces/GameBlock.h"
+#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
@@ -39,16 +38,19 @@ bool Match3GameMain::ProcessStageFinished() {
     // TODO(levelui): push the end-of-level banner; the stack owns it from then on
 
     core::Timer::AddDelayFunc(1.5f, Bind([this] {
-        // Whatever window is on top by then is not this level's, once the level has been left.
-        if (GameLogic::FindGame() != this)
-            return;
-        if (!m_isShowStageWin)
-            ui::UIManager::Instance().Pop();
-        // The win has moved the current stage on when this was the player's newest.
-        if (GlobalVars::Instance().CurStageNum - 1 >= core::FirebaseConfig::Instance().SkipUnLockLevel) {
-            // TODO(levelui): push the skip window UIGameRewardSkip with SkipMark as its action
-        }
-    }));
+                                  // Whatever window is on top by then is not this level's, once the level has been
+                                  // left.
+                                  if (GameLogic::FindGame() != this)
+                                      return;
+                                  if (!m_isShowStageWin)
+                                      ui::UIManager::Instance().Pop();
+                                  // The win has moved the current stage on when this was the player's newest.
+                                  if (GlobalVars::Instance().CurStageNum - 1 >=
+                                      core::FirebaseConfig::Instance().SkipUnLockLevel) {
+                                      // TODO(levelui): push the skip window UIGameRewardSkip with SkipMark as its
+                                      // action
+                                  }
+                              }));
     return true;
 }
 
@@ -85,10 +87,11 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
     PlayWidgetCloseAnims();
     DestroyLayerElements();
     timer3.AddDelayFunc(waitTime, Bind([this] {
-        ui::UIManager::Instance().PopIfName("UIGameRewardSkip");
-        // TODO(levelui): push UIStageWin_ConsencutivePass in a consecutive-pass stage, else UIPiggyBank_StageWin
-        // when PiggyBankManager::CanAddCoin, else UIStageWin, each with m_restBombRainbowCount
-    }));
+                            ui::UIManager::Instance().PopIfName("UIGameRewardSkip");
+                            // TODO(levelui): push UIStageWin_ConsencutivePass in a consecutive-pass stage, else
+                            // UIPiggyBank_StageWin when PiggyBankManager::CanAddCoin, else UIStageWin, each with
+                            // m_restBombRainbowCount
+                        }));
 }
 
 // ---- Coins for the specials that go off at the end
@@ -120,15 +123,16 @@ void Match3GameMain::StepRewardEffect(Position pos) {
     // TODO(level): the spark "EndRewardEffect" from the move counter to the piece (FlyEffectManager, sprite and
     // particles), the sound "37StepReward" and AddSpecialEffect on the cell after 0.5 s, once the effect manager exists
     core::Util::PlaySound("37StepReward");
-    timer3.AddDelayFunc(0.5f, Bind([this, block] {
-        // A skip may have cleared the board in the meantime.
-        if (!IsOnBoard(block))
-            return;
-        // Not the level's generator: the kind of bomb is no part of a replay.
-        const int r = Random::Global().Range(0, 10);
-        const TBlockColor kind = r < 5 ? TBlockColor::Bomb1 : r < 9 ? TBlockColor::Bomb2 : TBlockColor::Bomb3;
-        block->ChangeColor(kind, 0);
-    }));
+    timer3.AddDelayFunc(
+        0.5f, Bind([this, block] {
+            // A skip may have cleared the board in the meantime.
+            if (!IsOnBoard(block))
+                return;
+            // Not the level's generator: the kind of bomb is no part of a replay.
+            const int r = Random::Global().Range(0, 10);
+            const TBlockColor kind = r < 5 ? TBlockColor::Bomb1 : r < 9 ? TBlockColor::Bomb2 : TBlockColor::Bomb3;
+            block->ChangeColor(kind, 0);
+        }));
 }
 
 bool Match3GameMain::IsOnBoard(const board::BlockPtr& block) const {

@@ -1,5 +1,3 @@
-#include "level/running/Match3GameMain.h"
-
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
@@ -8,6 +6,7 @@
 #include "level/pieces/GameBlock.h"
 #include "level/replay/GamePlayRecord.h"
 #include "level/running/GameEnergyInGame.h"
+#include "level/running/Match3GameMain.h"
 #include "level/running/PreGameItem.h"
 
 namespace level {

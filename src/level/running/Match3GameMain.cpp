@@ -73,9 +73,9 @@ void Match3GameMain::InitData() {
     CreateGamePlayRecord();
 
     timer3.AddDelayFunc(8, Bind([this] {
-        if (GetGameFlow() <= TGameFlow::EGameState_FTUE)
-            core::Util::PlayDefaultMusic();
-    }));
+                            if (GetGameFlow() <= TGameFlow::EGameState_FTUE)
+                                core::Util::PlayDefaultMusic();
+                        }));
 
     const int count = ++Singletons::Get<PlayCount>().playGameCountAnalyse;
     ads_analytics::Analytics::DebugTrace("PlayGameCount", std::to_string(count));

@@ -25,7 +25,7 @@ Match3UI::Match3UI(std::string name, NodeHandle parent) {
 }
 
 void Match3UI::Show() {
-    if (devtools::TestEnviroment::Instance().isCaptureScreen && m_effect && m_uiObject->Get<Animator>())
+    if (devtools::TestEnviroment::CaptureScreen() && m_effect && m_uiObject->Get<Animator>())
         m_effect->moveInTrigger = "fast_idle";
     m_uiObject->SetActive(true);
     if (!m_effect) {

@@ -1,5 +1,3 @@
-#include "level/running/Match3GameMain.h"
-
 #include "ads_analytics/offers/AdsBubbleManager.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
@@ -7,6 +5,7 @@
 #include "core/helpers/Util.h"
 #include "level/pieces/GameBlock.h"
 #include "level/replay/GamePlayRecord.h"
+#include "level/running/Match3GameMain.h"
 #include "level/running/PreGameItem.h"
 #include "level/scene/BlockAreaGame.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -32,10 +31,10 @@ void Match3GameMain::HitBlockStep(Position pos) {
     // collect attractor to the move counter, once the effect manager and the attractor flights exist. Until then the
     // moves arrive in the next frame.
     timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-        // Not written down: a replay meets the same move piece and adds its moves itself.
-        Match3Game::AddStep(moves);
-        OnStepsLanded();
-    }));
+                            // Not written down: a replay meets the same move piece and adds its moves itself.
+                            Match3Game::AddStep(moves);
+                            OnStepsLanded();
+                        }));
 }
 
 void Match3GameMain::OnStepsLanded() {
@@ -55,9 +54,9 @@ void Match3GameMain::ProccessRewardVideoAddStep(const Match3RewardVideoChangeCol
     // along the collect attractor to the move counter, once those exist. Until then the moves arrive in the next frame.
     const int moves = item.hp;
     timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-        AddStep(moves);
-        OnStepsLanded();
-    }));
+                            AddStep(moves);
+                            OnStepsLanded();
+                        }));
 }
 
 // ---- Pieces that rewards change

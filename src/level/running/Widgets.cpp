@@ -1,8 +1,7 @@
-#include "level/running/Match3GameMain.h"
-
 #include "core/helpers/Util.h"
 #include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
+#include "level/running/Match3GameMain.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Root.h"
 #include "live/stage/StageEventManager.h"
@@ -23,23 +22,23 @@ void Match3GameMain::InitUI() {
     // FirebaseConfig::FeastChallengeUnLockLevel on; a new ad bubble under "center"; the combo banner, the energy
     // lottery's counter (while the lottery is open) and the bomb-combo banner from the cache
 
-    if (devtools::TestEnviroment::Instance().isCaptureScreen) {
+    if (devtools::TestEnviroment::CaptureScreen()) {
         timer3.AddDelayFunc(0.01f, Bind([] {
-            if (Match3GameMain* game = GameLogic::FindGame())
-                game->WaitForShowUI(0);
-        }));
+                                if (Match3GameMain* game = GameLogic::FindGame())
+                                    game->WaitForShowUI(0);
+                            }));
         return;
     }
     timer3.AddDelayFunc(1, Bind([this] {
-        live::StageEventManager::GetOrCreate().DoGameStart();
-        ShowStageTarget();
-        if (isRestart) {
-            isRestart = false;
-            core::Util::PlayMusic("LevelRestart");
-        } else {
-            core::Util::PlayMusic("LevelStart");
-        }
-    }));
+                            live::StageEventManager::GetOrCreate().DoGameStart();
+                            ShowStageTarget();
+                            if (isRestart) {
+                                isRestart = false;
+                                core::Util::PlayMusic("LevelRestart");
+                            } else {
+                                core::Util::PlayMusic("LevelStart");
+                            }
+                        }));
 }
 
 void Match3GameMain::ShowStageTarget() {

@@ -46,7 +46,8 @@ void BlockAreaGame::Init() {
     BlockScaleX = w / nominalWidth;
     BlockScaleY = h / nominalHeight;
 
-    Pos.x = (static_cast<float>(width) - w * static_cast<float>(BlockAreaWidth)) / 2 - w * static_cast<float>(BlockXStart);
+    Pos.x =
+        (static_cast<float>(width) - w * static_cast<float>(BlockAreaWidth)) / 2 - w * static_cast<float>(BlockXStart);
     Pos.y = (static_cast<float>(Screen::Height()) - h * static_cast<float>(BlockAreaHeight)) / 2 -
             h * static_cast<float>(BlockYStart);
 

@@ -1,11 +1,11 @@
 #include "level/scene/Match3Root.h"
 
+#include "core/config/CustomConfig.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Screen.h"
 #include "engine/util/Singletons.h"
-#include "core/config/CustomConfig.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Atlas.h"
 #include "level/scene/Match3BirthMask.h"
