@@ -9,6 +9,7 @@
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "levelui/ingame/UIGameHead.h"
 #include "level/running/Match3GameMain.h"
 
 namespace level {
@@ -129,9 +130,11 @@ void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor fly
     timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
 }
 
-void Match3GameMain::OnCollectFinished(int /*collectIndex*/) {
+void Match3GameMain::OnCollectFinished(int collectIndex) {
     m_flyingAnimCount = std::max(0, m_flyingAnimCount - 1);
-    // TODO(levelui): UIGameHead::CollectFlyToDestination(collectIndex, the remaining count)
+    if (m_uiGameHead)
+        m_uiGameHead->CollectFlyToDestination(collectIndex,
+                                              runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
     if (!m_transporterLogic || m_transporterLogic->IsMoveEnd())
         CheckStageFinish();
 }
@@ -153,9 +156,8 @@ void Match3GameMain::RaiseTargets(TBlockColor kind) {
     if (!stage)
         return;
     for (size_t i = 0; i < stage->CollectTargets.size(); ++i) {
-        if (stage->CollectTargets[i].BlockColor == kind) {
-            // TODO(levelui): UIGameHead::AddRestCollectNum(i)
-        }
+        if (stage->CollectTargets[i].BlockColor == kind && m_uiGameHead)
+            m_uiGameHead->AddRestCollectNum(static_cast<int>(i));
     }
 }
 

@@ -5,11 +5,13 @@
 #include "content/GameBundleManager.h"
 #include "core/config/CustomConfig.h"
 #include "core/helpers/Util.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/controller/Match3Game.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
+#include "levelui/ingame/UIGameHead.h"
 
 namespace level {
 
@@ -56,8 +58,12 @@ GameEnergyInGame::GameEnergyInGame(Match3Game& game) : GameEnergy(game), m_game(
 void GameEnergyInGame::InitUI(std::shared_ptr<levelui::UIGameHead> head) {
     uiGameHead = std::move(head);
     SetMeterFull(false);
-    // TODO(levelui): take the top bar's meter machine (UIGameHead::GetEnergyAni), reset "small" and "big" and jump to
-    // the state "Normal"
+    const Handle<Animator> meter = uiGameHead ? uiGameHead->GetEnergyAni() : nullptr;
+    if (meter) {
+        meter->ResetTrigger("small");
+        meter->ResetTrigger("big");
+        meter->Play("Normal");
+    }
 }
 
 void GameEnergyInGame::Clear() {
@@ -267,32 +273,39 @@ void GameEnergyInGame::FinishThrowing() {
 // ---- The meter in the top bar
 
 NodeHandle GameEnergyInGame::MeterAnchor() const {
-    // TODO(levelui): UIGameHead::GetEnergyTrans
-    return nullptr;
+    return uiGameHead ? uiGameHead->GetEnergyTrans() : nullptr;
 }
 
 bool GameEnergyInGame::HasMeterCaughtUp() const {
-    // TODO(levelui): UIGameHead::EnergyProgressFinish; without a top bar there is nothing to wait for
-    return true;
+    return !uiGameHead || uiGameHead->EnergyProgressFinish();
 }
 
 void GameEnergyInGame::PulseMeter(int energy) {
-    // TODO(levelui): jump the meter machine to "Normal" and fire "big" above BigLanding energy, else "small"; then
-    // UIGameHead::RefreshEnergy
-    (void)energy;
-    (void)BigLanding;
+    if (!uiGameHead)
+        return;
+    if (const Handle<Animator> meter = uiGameHead->GetEnergyAni()) {
+        meter->Play("Normal");
+        meter->SetTrigger(energy > BigLanding ? "big" : "small");
+    }
+    uiGameHead->RefreshEnergy();
 }
 
-void GameEnergyInGame::RaiseMeter(int /*energy*/) {
-    // TODO(levelui): add the energy to UIGameHead::currentEnergy
+void GameEnergyInGame::RaiseMeter(int energy) {
+    if (uiGameHead)
+        uiGameHead->currentEnergy += energy;
 }
 
 void GameEnergyInGame::SnapMeter() {
-    // TODO(levelui): UIGameHead::ForceSetEnergy(m_curEnergy) and RefreshEnergy
+    if (!uiGameHead)
+        return;
+    uiGameHead->ForceSetEnergy(m_curEnergy);
+    uiGameHead->RefreshEnergy();
 }
 
-void GameEnergyInGame::SetMeterFull(bool /*full*/) {
-    // TODO(levelui): the meter machine's bool "full"
+void GameEnergyInGame::SetMeterFull(bool full) {
+    const Handle<Animator> meter = uiGameHead ? uiGameHead->GetEnergyAni() : nullptr;
+    if (meter)
+        meter->SetBool("full", full);
 }
 
 } // namespace level

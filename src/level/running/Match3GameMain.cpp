@@ -17,6 +17,8 @@
 #include "level/running/FlyEffectManager.h"
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -63,7 +65,10 @@ void Match3GameMain::InitData() {
     m_curStageNum = GlobalVars::Instance().CurStageNum;
     live::StageEventManager::GetOrCreate().DoLevelStart();
     DropDown();
-    // TODO(levelui): when the tutorial manager has a tutorial (FtueManager::HasFtue), pieces first slide from the left
+    if (const levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && tutorial->HasFtue()) {
+        if (m_dropLogic)
+            m_dropLogic->IsDropFromLeft = true;
+    }
     m_isShowStageWin = false;
     m_isGameFailedUIPoped = false;
     m_plusStepTime = 0;
@@ -134,8 +139,10 @@ void Match3GameMain::OnBackKey() {
         windows.OnBackKey();
         return;
     }
-    // TODO(levelui): leave the item-use state when an item is in use (UIGameItem::HideUseItemState), close the menu
-    // at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the runtime level data
+    if (GlobalVars::Instance().UsingItem != core::PurchasedItem::None && m_uiGameItem)
+        m_uiGameItem->HideUseItemState();
+    // TODO(levelui): close the menu at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the
+    // runtime level data, once those windows exist
 }
 
 // ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.
