@@ -18,6 +18,7 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "board/energy/GameEnergyLevel.h"
 #include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
 #include "buildings/story/StoryManager.h"
@@ -234,7 +235,7 @@ void GameInit::CreateFeatures() {
     // The subscriber extras raise the maximum, now that the remote values are known.
     live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
-    // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
+    board::GameEnergyLevel::Load();
     live::DailyRewardManager::Create();
     live::OrderChallengeManager::Create();
     live::EnergyLotteryManager::Create();
