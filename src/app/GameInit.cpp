@@ -29,6 +29,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "levelui/common/ADSDefine.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -105,7 +106,8 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // These feed daily limits too, although nothing else resets them.
+    levelui::ADSDefine::ClearDailyCounters();
     // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
     // TODO(account): new-day step of the real-name manager
     // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer

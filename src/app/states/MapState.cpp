@@ -14,6 +14,8 @@
 #include "core/base/DB.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "levelui/common/StageKind.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -79,7 +81,7 @@ void MapState::GotoGame() {
 void MapState::GotoGameLeveEditMode() {
     GameUserItemManager::Instance().LoadConfigItems();
     board::GameEnergyLevel::Load();
-    // TODO(levelui): create a tutorial manager
+    levelui::FtueManager::Create();
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
     HudManager::Create().HideAllItem();
@@ -118,8 +120,10 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     co_await NextFrame();
 
     PutMapAway();
-    // TODO(levelui): when the tutorial manager exists and the player is in neither challenge's level, initialise the
-    // tutorial and load the level tutorial of the current level
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && levelui::StageKind::IsNormal()) {
+        tutorial->InitFtue();
+        tutorial->LoadStageFtue(levelui::FtueType::Game, -1);
+    }
     RecordLevelEntry();
     co_await ReleaseUnusedAssets();
 

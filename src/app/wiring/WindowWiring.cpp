@@ -4,6 +4,7 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
 
@@ -38,7 +39,10 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
 
-    // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
+    void ShowWindowTutorial(const std::string& windowName) override {
+        if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+            tutorial->ShowWindowFtue(windowName);
+    }
 
     // TODO(account): CreateTips and CreateWaiting
 };

@@ -88,8 +88,8 @@ void UIAdsBubble::ShowEffect(std::shared_ptr<UIAdsBubbleRoot> root, Vec3 fromScr
 void UIAdsBubble::ShowIcon(int index) {
     lastIndex = index;
     if (image)
-        image->SetTexture(content::GameBundleManager::GetTexture(
-            "GameElemCollect_" + EnumName(static_cast<RewardType>(index))));
+        image->SetTexture(
+            content::GameBundleManager::GetTexture("GameElemCollect_" + EnumName(static_cast<RewardType>(index))));
 }
 
 void UIAdsBubble::OnUpdate() {

@@ -30,12 +30,12 @@ void UIBombComboEffect::ShowCombo(int count) {
     if (TitleTxt)
         TitleTxt->SetNumberRapid(count);
     core::Timer::AddDelayFunc(ShownSeconds, Bind([this] {
-        if (IsReleased())
-            return;
-        if (m_Animator)
-            m_Animator->ResetTrigger("move_in");
-        m_uiObject->SetActive(false);
-    }));
+                                  if (IsReleased())
+                                      return;
+                                  if (m_Animator)
+                                      m_Animator->ResetTrigger("move_in");
+                                  m_uiObject->SetActive(false);
+                              }));
 }
 
 } // namespace levelui

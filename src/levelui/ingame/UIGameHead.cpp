@@ -141,9 +141,8 @@ void UIGameHead::ShowLabels() {
     show("Obj_ConsencutivePass", false);
     show("Obj_Coin", true);
     if (StageKind::IsOrderChallenge()) {
-        const std::string text = fmt::format(
-            fmt::runtime(Localization::Get("ChallengeOrder_UILevel")),
-            live::OrderChallengeManager::Instance().GetCurrentChallengeStage() + 1);
+        const std::string text = fmt::format(fmt::runtime(Localization::Get("ChallengeOrder_UILevel")),
+                                             live::OrderChallengeManager::Instance().GetCurrentChallengeStage() + 1);
         show("TopBar_OrderChallenge", true);
         show("LevelTxt", false);
         setLevel("LevelTxt_OrderChallenge", text);

@@ -406,15 +406,15 @@ NodeHandle MakeCellEffect(const std::string& name, level::Match3GameMain& game, 
 
 void UIGameItem::AddEffect(const std::string& name, Position pos, bool xCenter, bool yCenter, float delayTime) {
     Timer::AddDelayFunc(delayTime, Bind([this, name, pos, xCenter, yCenter] {
-        const NodeHandle effect = MakeCellEffect(name, Game(), pos, xCenter, yCenter);
-        if (!effect)
-            return;
-        effects.push_back(effect);
-        Timer::AddDelayFunc(EffectLifeSeconds, [effect] {
-            if (effect)
-                effect->Destroy();
-        });
-    }));
+                            const NodeHandle effect = MakeCellEffect(name, Game(), pos, xCenter, yCenter);
+                            if (!effect)
+                                return;
+                            effects.push_back(effect);
+                            Timer::AddDelayFunc(EffectLifeSeconds, [effect] {
+                                if (effect)
+                                    effect->Destroy();
+                            });
+                        }));
 }
 
 void UIGameItem::AddLoopEffectUGUI(const std::string& name, Position pos) {

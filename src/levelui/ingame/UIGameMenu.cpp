@@ -104,9 +104,9 @@ void UIGameMenu::_OpenClose() {
         if (m_animator)
             m_animator->SetTrigger("close_item");
         Timer::AddDelayFunc(HideButtonsSeconds, Bind([this] {
-            if (!m_open)
-                SetMenuButtons(false);
-        }));
+                                if (!m_open)
+                                    SetMenuButtons(false);
+                            }));
         Pause(false);
         if (m_closeBtn)
             m_closeBtn->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "app/HudManager.h"
+#include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -9,7 +10,6 @@
 #include "core/config/Config.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
-#include "content/DownloadManager.h"
 #include "engine/util/Singletons.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/UIFTUENew.h"
@@ -88,8 +88,8 @@ bool FtueManager::InitFtue() {
 
 void FtueManager::LoadFtueMap() {
     FtueMap.clear();
-    const std::vector<std::string> names = Config::ReadAsBundle<std::vector<std::string>>("menu").value_or(
-        std::vector<std::string>{});
+    const std::vector<std::string> names =
+        Config::ReadAsBundle<std::vector<std::string>>("menu").value_or(std::vector<std::string>{});
     const int curStage = LocalUser::Current().CurStage;
     for (const std::string& name : names) {
         std::optional<FtueProgress> script = Config::ReadAsBundle<FtueProgress>("Ftue_" + name);

@@ -253,7 +253,8 @@ void UIFTUENew::NextDialog() {
     if (m_typewriter)
         m_typewriter->Reset();
     const std::string key = m_curDialogIndex < static_cast<int>(m_dialogContents.size())
-                                ? m_dialogContents[m_curDialogIndex] : std::string();
+                                ? m_dialogContents[m_curDialogIndex]
+                                : std::string();
     if (m_dialogText)
         m_dialogText->SetText(ToRichText(Localization::Get(key)));
     SetPointerAlpha(1);
@@ -657,8 +658,8 @@ void UIFTUENew::SkipScript() {
 
 void UIFTUENew::OnFtueSkip() {
     const auto self = std::static_pointer_cast<UIFTUENew>(shared_from_this());
-    buildings::UIMessageBox::ShowCancleConfirmText("UIGameFTUESkipHint", nullptr, [self] { self->SkipScript(); },
-                                                   "UICancel", "Confirm", "UIMessageTitle");
+    buildings::UIMessageBox::ShowCancleConfirmText(
+        "UIGameFTUESkipHint", nullptr, [self] { self->SkipScript(); }, "UICancel", "Confirm", "UIMessageTitle");
 }
 
 bool UIFTUENew::CheckMoveFrom(Position from) const {

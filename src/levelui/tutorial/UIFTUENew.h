@@ -91,7 +91,6 @@ public:
     static std::string ToRichText(std::string text);
 
 private:
-
     State m_state = State::None;
     FtueItems m_ftueData;
     std::shared_ptr<FtueProgress> m_script;

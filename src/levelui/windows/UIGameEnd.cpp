@@ -138,15 +138,15 @@ bool GiveUpConfirm::Check(ui::UIBase& window, const std::vector<board::CollectDa
     } else {
         bool allNear = true;
         for (size_t i = 0; i < targets.size(); ++i)
-            allNear = allNear && UIGameEnd::IsTargetAlmostDone(
-                                     targets[i], i < progress.restCollectTarget.size() ? progress.restCollectTarget[i] : 0);
+            allNear = allNear && UIGameEnd::IsTargetAlmostDone(targets[i], i < progress.restCollectTarget.size()
+                                                                               ? progress.restCollectTarget[i]
+                                                                               : 0);
         if (!allNear || GlobalVars::Instance().CurStageNum < FirebaseConfig::Instance().GiveupConfirmUnLockLevel)
             return false;
         normal = true;
     }
 
-    const bool red =
-        isConsencutivePassGiveUpConfirm && live::ConsencutivePassManager::Instance().GetHeartCount() == 1;
+    const bool red = isConsencutivePassGiveUpConfirm && live::ConsencutivePassManager::Instance().GetHeartCount() == 1;
     window.SetChildText("ConsencutivePassText_Text",
                         Localization::Get(red ? "UIConsencutivePassConfirm_Red" : "UIConsencutivePassConfirm"));
     ConfirmTrigger(window, red ? "move_in_red" : "move_in");
@@ -260,8 +260,8 @@ void UIGameEnd::Build() {
     SetChildActive("VideoPlus5StepBtn", m_isShowVideoButton);
 
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot",
-                                                                                 Find("ChallengeListOffset"), true);
+        m_UIChallengeListRoot =
+            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
         // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
         AlignRight(Find("ChallengeListRoot"), 0);
     }
@@ -360,9 +360,9 @@ void UIGameEnd::OnPlayOn() {
     const std::string param = std::to_string(times + 1);
     Analytics::ConsumeCoins(price, "PlusStepByCoins", "PlusStepByCoins");
     Analytics::UseItem(PurchasedItem::ItemAfterGame_PlusStep, 1, "PlusStepByCoins", "PlusStepByCoins", param);
-    Analytics::TD_BuyItem(PurchasedItem::ItemAfterGame_PlusStep, 1, price,
-                          std::to_string(std::min(times + 1, static_cast<int>(
-                                                                 GameUserItemManager::Instance().ConfigItemPacks.size()))));
+    Analytics::TD_BuyItem(
+        PurchasedItem::ItemAfterGame_PlusStep, 1, price,
+        std::to_string(std::min(times + 1, static_cast<int>(GameUserItemManager::Instance().ConfigItemPacks.size()))));
     live::GameStaticsManager::Instance().AddItemAfterGame_PlusStep();
     Analytics::AddStep();
     if (isConfirm)
@@ -520,8 +520,7 @@ void UIGameEnd::OnUpdate() {
     if (now == time)
         return;
     time = now;
-    SetChildText("GiftBox_LeftTime",
-                 Util::GetTimeStrHMS(live::GameGiftBoxManager_AddStep::Instance().GetLeftTime()));
+    SetChildText("GiftBox_LeftTime", Util::GetTimeStrHMS(live::GameGiftBoxManager_AddStep::Instance().GetLeftTime()));
 }
 
 void UIGameEnd::OnShowEffectEnd() {

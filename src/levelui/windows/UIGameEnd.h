@@ -32,7 +32,8 @@ namespace levelui {
 // What the out-of-moves and quit windows keep of a level's runtime data.
 struct LevelProgress {
     explicit LevelProgress(const board::StageDataRuntime& runtime);
-    LevelProgress(std::vector<int> rest, int lotteryEnergy) : restCollectTarget(std::move(rest)), LotteryEnery(lotteryEnergy) {}
+    LevelProgress(std::vector<int> rest, int lotteryEnergy)
+        : restCollectTarget(std::move(rest)), LotteryEnery(lotteryEnergy) {}
 
     std::vector<int> restCollectTarget;
     int LotteryEnery = 0;

@@ -63,8 +63,8 @@ void UIQuitGame::Build() {
     }
     GiveUpConfirm::HideTexts(*this);
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot",
-                                                                                 Find("ChallengeListOffset"), true);
+        m_UIChallengeListRoot =
+            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
         // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
         AlignRight(Find("ChallengeListRoot"), 0);
     }

@@ -191,8 +191,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         SetChildActive("ReduceHeart", true);
         for (const char* label : {"PlayTxt", "PlayTxt2", "VideoTxt"})
             SetChildText(label, Localization::Get("Retry"));
-        if (const NodeHandle role = content::GameBundleManager::GetInstantiatePrefab("UIStageInfo_Role",
-                                                                                     Find("RoleRoot"), true))
+        if (const NodeHandle role =
+                content::GameBundleManager::GetInstantiatePrefab("UIStageInfo_Role", Find("RoleRoot"), true))
             if (const NodeHandle brisko = role->FindDeep("brisko"))
                 m_brisko = brisko->Get<ClipPlayer>();
         if (m_brisko) {
@@ -212,10 +212,10 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     if (const NodeHandle passLevel = Find("LevelNum_ConsencutivePass"))
         passLevel->SetActive(IsPass());
     if (IsPass()) {
-        SetChildText("LevelNum_ConsencutivePass",
-                     Localization::Get(fmt::format("ConsencutivePass_UILevel_{}",
-                                                   live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() +
-                                                       1)));
+        SetChildText(
+            "LevelNum_ConsencutivePass",
+            Localization::Get(fmt::format("ConsencutivePass_UILevel_{}",
+                                          live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1)));
         Child<Image>("Heart").SetSprite(m_boardAtlas ? m_boardAtlas->Find("Spirit_Big") : nullptr);
         SetChildActive("HeartTxt", false);
     }
@@ -228,8 +228,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         AlignRight(Find("SandwichRoot"), 0);
     }
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_challengeListPanel = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot",
-                                                                                Find("ChallengeListOffset"), true);
+        m_challengeListPanel =
+            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
         // TODO(live): initialise the challenge-list panel with (true, false) once UIChallengeListRoot exists
         AlignRight(Find("ChallengeListRoot"), 0);
     }
@@ -417,15 +417,15 @@ void UIStageInfo::OnShowEffectEnd() {
         if (const Handle<Animator> animator = m_preGameItems[slot]->Get<Animator>())
             animator->SetTrigger("item_play_unlock");
     Timer::AddDelayFunc(UnlockSeconds, Bind([this, slot] {
-        SetActive(FTUEMask, false);
-        if (m_preGameItems[slot])
-            if (const Handle<Canvas> canvas = m_preGameItems[slot]->Get<Canvas>())
-                canvas->Destroy();
-        m_ftuePending = false;
-        UnlockButtons();
-        if (FtueManager* tutorial = FtueManager::Instance())
-            tutorial->ShowPreGameItemFTUE();
-    }));
+                            SetActive(FTUEMask, false);
+                            if (m_preGameItems[slot])
+                                if (const Handle<Canvas> canvas = m_preGameItems[slot]->Get<Canvas>())
+                                    canvas->Destroy();
+                            m_ftuePending = false;
+                            UnlockButtons();
+                            if (FtueManager* tutorial = FtueManager::Instance())
+                                tutorial->ShowPreGameItemFTUE();
+                        }));
 }
 
 void UIStageInfo::OnUpdate() {
@@ -507,15 +507,15 @@ void UIStageInfo::OnVideo() {
         OnPlayBtn();
     });
     GameADS::ShowVideo(onSuccess, Bind([onSuccess] {
-        Debug::LogError("播放视频失败，但还是奖励道具！");
-        onSuccess();
-    }));
+                           Debug::LogError("播放视频失败，但还是奖励道具！");
+                           onSuccess();
+                       }));
     PreGameItem::Instance().AddADItem(PurchasedItem::ItemPreGame_AddEatColor, 1);
     SetButtonsEnable(false);
     Timer::AddDelayFunc(VideoButtonsSeconds, Bind([this] {
-        if (!isLockButton)
-            SetButtonsEnable(true);
-    }));
+                            if (!isLockButton)
+                                SetButtonsEnable(true);
+                        }));
 }
 
 void UIStageInfo::OnPlayBtn() {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "board/data/StageRecords.h"
+#include "levelui/common/TargetBoards.h"
 #include "ui/windows/UI.h"
 
 #include <array>
 #include <memory>
 #include <vector>
-
-#include "board/data/StageRecords.h"
-#include "levelui/common/TargetBoards.h"
 
 namespace engine {
 class ClipPlayer;

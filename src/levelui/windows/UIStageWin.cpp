@@ -109,8 +109,8 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
         SetChildActive("BattlePassScore", false);
     }
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot",
-                                                                                 Find("ChallengeListOffset"), true);
+        m_UIChallengeListRoot =
+            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
         // TODO(live): initialise the challenge-list panel with (false, true), and take its order cell
         // (GetCellTransform(OrderChallenge)) as m_OrderChallengeRoot, once UIChallengeListRoot exists
         AlignRight(Find("ChallengeListRoot"), 0);
@@ -125,9 +125,9 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
             badge->SetActive(true);
 
     const FirebaseConfig& config = FirebaseConfig::Instance();
-    const bool blur = GameEnviroment::Instance().StoreCN &&
-                      (config.UIStageWinGiveUpStyle == 2 ||
-                       (config.UIStageWinGiveUpStyle == 3 && LocalUser::Current().ABTest == 0));
+    const bool blur =
+        GameEnviroment::Instance().StoreCN &&
+        (config.UIStageWinGiveUpStyle == 2 || (config.UIStageWinGiveUpStyle == 3 && LocalUser::Current().ABTest == 0));
     if (blur) {
         SetChildText("CloseBtnTxt", "");
         SetChildActive("GiveUpNormal", false);
@@ -177,9 +177,8 @@ void UIStageWin::checkVideo() {
         showVideoButton(1, false);
         return;
     }
-    const int times =
-        OfferedMultiplier(CurStageNum, StageKind::IsOrderChallenge(), GameADS::IsOpenDebug(),
-                          ads_analytics::UserSourceManager::Instance().ADGetCoinsUnlockLevel());
+    const int times = OfferedMultiplier(CurStageNum, StageKind::IsOrderChallenge(), GameADS::IsOpenDebug(),
+                                        ads_analytics::UserSourceManager::Instance().ADGetCoinsUnlockLevel());
     if (times != 1)
         Analytics::ADSAction(OfferType(times), ADSAction::TryShowButton);
     if (!GameADS::CanShowPlayVideoButton() || times == 1) {
@@ -231,9 +230,9 @@ void UIStageWin::OnVideo() {
         return;
     const Action onSuccess = Bind([this] { AfterVideo(); });
     GameADS::ShowVideo(onSuccess, Bind([onSuccess] {
-        Debug::LogError("播放视频失败，但还是奖励金币！");
-        onSuccess();
-    }));
+                           Debug::LogError("播放视频失败，但还是奖励金币！");
+                           onSuccess();
+                       }));
     SetButtonsEnable(false);
     Timer::AddDelayFunc(VideoButtonsSeconds, Bind([this] { SetButtonsEnable(true); }));
 }
@@ -246,9 +245,9 @@ void UIStageWin::AfterVideo() {
     SetCoin(mutiTimes);
     showVideoButton(mutiTimes, true);
     Timer::AddDelayFunc(CollectAfterVideoSeconds, Bind([this] {
-        OnBackKey();
-        HideAllButtons();
-    }));
+                            OnBackKey();
+                            HideAllButtons();
+                        }));
 }
 
 void UIStageWin::HideAllButtons() {
@@ -342,9 +341,9 @@ void UIStageWin::FlyAll() {
         return;
     }
     // The crash-recovery mark goes with the credit, so that a quit in between cannot pay the coins twice.
-    hud->PlayFlyEffect(HudManager::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal,
-                       levelType, "Coins", [self] { self->hasFlyCoin = true; }, nullptr,
-                       [] { live::StageEventManager::RemoveGameWinMark(); });
+    hud->PlayFlyEffect(
+        HudManager::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal, levelType, "Coins",
+        [self] { self->hasFlyCoin = true; }, nullptr, [] { live::StageEventManager::RemoveGameWinMark(); });
     Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
         HudManager* hud = HudManager::Find();
         if (!hud) {
@@ -357,8 +356,9 @@ void UIStageWin::FlyAll() {
                 self->hasFlyStar = true;
                 return;
             }
-            hud->PlayFlyEffect(HudManager::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")),
-                               1, levelType, "Coins", [self] { self->hasFlyStar = true; }, self->m_OrderChallengeRoot);
+            hud->PlayFlyEffect(
+                HudManager::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
+                "Coins", [self] { self->hasFlyStar = true; }, self->m_OrderChallengeRoot);
         } else {
             hud->PlayFlyEffect(HudManager::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")),
                                1, levelType, "Coins", [self] { self->hasFlyStar = true; });
@@ -372,15 +372,16 @@ void UIStageWin::FlyAll() {
                 return;
             }
             const NodeHandle source = self->Find("BattlePassScore");
-            hud->PlayFlyEffect(HudManager::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score,
-                               levelType, "BattlePassScore",
-                               [self, source] {
-                                   self->hasFlyBattlePass = true;
-                                   self->PlayAnimByTrigger("move_out");
-                                   if (source)
-                                       source->SetActive(false);
-                               },
-                               self->m_BattlePassRoot);
+            hud->PlayFlyEffect(
+                HudManager::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score, levelType,
+                "BattlePassScore",
+                [self, source] {
+                    self->hasFlyBattlePass = true;
+                    self->PlayAnimByTrigger("move_out");
+                    if (source)
+                        source->SetActive(false);
+                },
+                self->m_BattlePassRoot);
             Timer::AddDelayFunc(PanelWinSeconds, [self] {
                 // TODO(live): the challenge-list panel plays OnPlayWin, once UIChallengeListRoot exists
             });
@@ -426,7 +427,8 @@ void UIStageWin::Finish() {
         hud->RefreshMenu(false);
     }
     CheckGotoStore(CurStageNum);
-    if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find(); lottery && lottery->CanShowLotteryUI())
+    if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        lottery && lottery->CanShowLotteryUI())
         app::MapPopManager::Instance().m_showEnergyLottery = true;
 }
 

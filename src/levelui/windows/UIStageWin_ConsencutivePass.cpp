@@ -119,7 +119,8 @@ void UIStageWin_ConsencutivePass::Finish() {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }
-    if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find(); lottery && lottery->CanShowLotteryUI())
+    if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        lottery && lottery->CanShowLotteryUI())
         app::MapPopManager::Instance().m_showEnergyLottery = true;
 }
 
