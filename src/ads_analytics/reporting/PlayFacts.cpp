@@ -1,17 +1,20 @@
 #include "ads_analytics/reporting/PlayFacts.h"
 
+#include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/order/OrderChallengeManager.h"
 
 namespace ads_analytics {
 
 bool PlayFacts::IsConsencutivePassStage() {
-    // TODO(live): ConsencutivePassManager's isChallengeStage, when it exists
-    return false;
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    return pass && pass->isChallengeStage;
 }
 
 bool PlayFacts::IsOrderChallengeStage() {
-    // TODO(live): OrderChallengeManager's isChallengeStage, when it exists
-    return false;
+    const live::OrderChallengeManager* order = live::OrderChallengeManager::Find();
+    return order && order->isChallengeStage;
 }
 
 int PlayFacts::AnalyticsStageNum() {
@@ -30,8 +33,7 @@ PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {
-    // TODO(buildings): call MissionManager::MissionUniqueId instead
-    return chapter * 10000 + id;
+    return buildings::MissionManager::MissionUniqueId(chapter, id);
 }
 
 // TODO(account): compare with SocialLoginState::LoginingToSDK and LoginingToKii in AnalyticsGA, and drop these two
