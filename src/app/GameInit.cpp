@@ -48,10 +48,8 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
-<<<<<<< HEAD
-#include "levelui/common/ADSDefine.h"
-=======
 #include "level/running/FlyEffectManager.h"
+#include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -67,7 +65,6 @@
 #include "live/stage/StageEventManager.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
->>>>>>> main
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -152,16 +149,8 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-<<<<<<< HEAD
     // These feed daily limits too, although nothing else resets them.
     levelui::ADSDefine::ClearDailyCounters();
-    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
-    // TODO(account): new-day step of the real-name manager
-    // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
-    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
-    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
-=======
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
     // The daily reward must see the last login day before it is overwritten below.
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
@@ -176,7 +165,6 @@ void GameInit::RefreshSystemOnNewDay() {
     live::BattlePassManager::Instance().ResetPlayToday();
     live::FeastChallengeManager::Instance().ResetShowStart();
     live::OnlineAnalyticsManager::Instance().ResetPlayToday();
->>>>>>> main
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
     DB::SetString("ADSLastLoginDay", user.LastLoginDay);

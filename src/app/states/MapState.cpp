@@ -17,16 +17,13 @@
 #include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
-<<<<<<< HEAD
+#include "engine/util/Numbers.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
-=======
-#include "engine/util/Numbers.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
->>>>>>> main
 #include "ui/windows/UIManager.h"
 
 namespace app {
