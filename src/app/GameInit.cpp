@@ -50,6 +50,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
 #include "level/running/FlyEffectManager.h"
+#include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -151,7 +152,8 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // These feed daily limits too, although nothing else resets them.
+    levelui::ADSDefine::ClearDailyCounters();
     // The daily reward must see the last login day before it is overwritten below.
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();

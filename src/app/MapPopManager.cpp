@@ -16,6 +16,7 @@
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -127,8 +128,8 @@ void MapPopManager::ShowMustRestartOnce() {
 }
 
 bool MapPopManager::IsBusy() {
-    // TODO(levelui): also while a tutorial is running
-    return UIManager::Instance().HasUI() || UIManager::Instance().HasShowUI();
+    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    return (tutorial && tutorial->HasFtue()) || UIManager::Instance().HasUI() || UIManager::Instance().HasShowUI();
 }
 
 bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
@@ -141,10 +142,28 @@ bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
 }
 
 bool MapPopManager::StartTutorial() {
-    // TODO(levelui): the first of these that starts is counted (AddPop) and gives true: the map tutorial; the
-    // lottery's, if it can be played normally (then clear m_showEnergyLottery); the consecutive pass's; the battle
-    // pass's (then remove its level-up mark); the feast's
-    return false;
+    levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    if (!tutorial)
+        return false;
+    bool started = tutorial->CheckMapFTUE(-1);
+    if (!started) {
+        live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        if (lottery && lottery->CanLotteryNormal() && tutorial->CheckEnergyLotteryFTUE()) {
+            m_showEnergyLottery = false;
+            started = true;
+        }
+    }
+    if (!started)
+        started = tutorial->CheckConsencutivePassFTUE();
+    if (!started && tutorial->CheckBattlePassFTUE()) {
+        live::BattlePassManager::Instance().RemoveLevelUpMark();
+        started = true;
+    }
+    if (!started)
+        started = tutorial->CheckFeastFTUE();
+    if (started)
+        AddPop();
+    return started;
 }
 
 bool MapPopManager::ShowPrompt() {
