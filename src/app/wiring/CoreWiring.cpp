@@ -7,6 +7,7 @@
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
+#include "map/clutter/JungleManager.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -54,7 +55,7 @@ class GameProgressKeepers : public core::ProgressKeepers {
     void Reset() override {
         buildings::BuildingManager::Instance().Reset();
         buildings::BuildingStateManager::Instance().Reset();
-        // TODO(map): map::JungleManager::Instance().Reset()
+        map::JungleManager::Instance().Reset();
         if (buildings::MissionManager* missions = buildings::MissionManager::Find())
             missions->Reset();
     }
