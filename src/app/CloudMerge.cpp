@@ -186,7 +186,8 @@ bool MergeOrderChallenge(LocalUser& c, const LocalUser& s) {
     const bool changed = !theirs.empty() && (theirs != c.OrderChallenge_StartTime ||
                                              s.OrderChallenge_CurrentStage != c.OrderChallenge_CurrentStage ||
                                              s.OrderChallenge_CurrentReward != c.OrderChallenge_CurrentReward);
-    if (!theirs.empty() && (c.OrderChallenge_StartTime.empty() || Seconds(c.OrderChallenge_StartTime) < Seconds(theirs))) {
+    if (!theirs.empty() &&
+        (c.OrderChallenge_StartTime.empty() || Seconds(c.OrderChallenge_StartTime) < Seconds(theirs))) {
         c.OrderChallenge_StartTime = theirs;
         DB::SetString("OrderChallenge_StartTime", theirs);
         TakeLarger(c.OrderChallenge_CurrentStage, s.OrderChallenge_CurrentStage, "OrderChallenge_Stage");
@@ -264,8 +265,8 @@ bool MergePiggyBank(LocalUser& c, const LocalUser& s) {
         DB::SetInt("DB_PiggyBank_Coins", c.PiggyBank_Coins);
         return true;
     }
-    return s.PiggyBank_BuyTimes == c.PiggyBank_BuyTimes && TakeLarger(c.PiggyBank_Coins, s.PiggyBank_Coins,
-                                                                        "DB_PiggyBank_Coins");
+    return s.PiggyBank_BuyTimes == c.PiggyBank_BuyTimes &&
+           TakeLarger(c.PiggyBank_Coins, s.PiggyBank_Coins, "DB_PiggyBank_Coins");
 }
 
 void MergeOtherData(LocalUser& c, const LocalUser& s) {
@@ -345,8 +346,8 @@ bool CloudMerge::SyncDataFromServer() {
     } else if (stage || missions) {
         summary = "stage_mission";
     } else {
-        for (const bool step : {stage, missions, coins, daily, order, lottery, sandwich, battlePass, piggyBank, items,
-                                styles})
+        for (const bool step :
+             {stage, missions, coins, daily, order, lottery, sandwich, battlePass, piggyBank, items, styles})
             summary += step ? '1' : '0';
     }
     LocalUser::SetSyncFlagStr(std::move(summary));

@@ -18,6 +18,9 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -30,6 +33,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FireBaseFlag.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
@@ -44,6 +48,22 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/hearts/HeartManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/returning_user/ReturnUserManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/stage/StageEventManager.h"
+#include "live/subscription/SubscriptionManager.h"
+#include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -88,7 +108,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     InitCloudServer();
     InitSystemSetting();
     CapsConfig::Create();
-    // TODO(live): create the version-update manager
+    live::VersionUpdateManager::Create();
     GameEnviroment::Instance().Init();
     Localization::SetCurLanguage();
     cloud::ServerFlag::Create();
@@ -129,12 +149,20 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day steps of the energy lottery and the version-update manager
+    // The daily reward must see the last login day before it is overwritten below.
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().NewDay();
+    live::VersionUpdateManager::Instance().NewDay();
     // The real-name check keeps no daily marks.
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
-    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
-    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
+    live::GameGiftBoxManager_Prompt::Instance().NewDay();
+    live::OrderChallengeManager::Instance().ResetPlayToday();
+    live::ConsencutivePassManager::Instance().ResetPlayToday();
+    live::PiggyBankManager::Instance().ResetPlayToday();
+    live::BattlePassManager::Instance().ResetPlayToday();
+    live::FeastChallengeManager::Instance().ResetShowStart();
+    live::OnlineAnalyticsManager::Instance().ResetPlayToday();
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
     DB::SetString("ADSLastLoginDay", user.LastLoginDay);
@@ -186,10 +214,12 @@ void GameInit::LoadServerLocalization() {
 
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
-    // TODO(live): create the returning-user manager
+    live::ReturnUserManager::Create();
     account::AntiIndulgenceManager::Create();
-    // TODO(live): create the heart manager
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    live::HeartManager::Create();
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
@@ -199,19 +229,29 @@ void GameInit::CreateManagers() {
 void GameInit::CreateFeatures() {
     ui::AgileDB::Load();
     FirebaseSyncManager::Create();
-    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    // The subscriber extras raise the maximum, now that the remote values are known.
+    live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward, order-challenge, energy-lottery and sandwich-challenge managers
+    live::DailyRewardManager::Create();
+    live::OrderChallengeManager::Create();
+    live::EnergyLotteryManager::Create();
+    live::SandwichChallengeManager::Create();
     ads_analytics::AdsFreeCoinsManager::Create();
-    // TODO(live): create the consecutive-pass and battle-pass managers, the piggy bank, the subscription-benefit
-    // manager, the feast-challenge manager and the online-time analytics
+    live::ConsencutivePassManager::Create();
+    live::BattlePassManager::Create();
+    live::PiggyBankManager::Create();
+    live::SubscriptionManager::Create();
+    live::FeastChallengeManager::Create();
+    live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {
-    // TODO(live): create the stage event hooks, unless they exist
+    // A level file may have been looked up already, which makes them.
+    live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

@@ -24,6 +24,8 @@
 #include "core/player/LocalUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "level/running/FlyEffectManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -143,7 +145,8 @@ void QuesselApplication::DoUpdate() {
     if (!LoadingFinished)
         return;
 
-    // TODO(level): step the fly-effect manager, when it exists
+    if (level::FlyEffectManager* flights = level::FlyEffectManager::Find())
+        flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
@@ -162,7 +165,8 @@ void QuesselApplication::DoFixedStep() {
         store->Update();
     if (HudManager* hud = HudManager::Find())
         hud->Update();
-    // TODO(live): step the online-time analytics, when they exist
+    if (live::OnlineAnalyticsManager* online = live::OnlineAnalyticsManager::Find())
+        online->Update();
 }
 
 void QuesselApplication::RunUpdateActions() {

@@ -31,6 +31,7 @@
 namespace account {
 
 using namespace engine;
+using ads_analytics::Analytics;
 using cloud::CloudGameUser;
 using cloud::CloudInitializing;
 using cloud::CloudRequestState;
@@ -39,7 +40,6 @@ using core::DB;
 using core::Debug;
 using core::GlobalVars;
 using core::LocalUser;
-using ads_analytics::Analytics;
 
 struct CloudLoginManager::SocialIdentity {
     std::string platformid;
@@ -298,8 +298,7 @@ void CloudLoginManager::LoginKiiWithToken() {
     const std::shared_ptr<CloudGameUser> user = m_currentUser;
     user->LoginWithToken([this, user](const std::shared_ptr<cloud::CloudUser>& loggedIn,
                                       const std::optional<CloudRequestState>& state) {
-        const bool success =
-            state && state->ResponseSuccess && loggedIn && !Simulated(Debugs::CloudLoginWithTokenFail);
+        const bool success = state && state->ResponseSuccess && loggedIn && !Simulated(Debugs::CloudLoginWithTokenFail);
         Analytics::LoginWithToken(success);
         if (!success)
             return OnTokenLoginFailed(state);
@@ -311,8 +310,8 @@ void CloudLoginManager::LoginKiiWithToken() {
 // go with it may still be good.
 void CloudLoginManager::OnTokenLoginFailed(const std::optional<CloudRequestState>& state) {
     Fail("登陆本地账号失败：" + StatusOf(state));
-    const bool rejected = state && state->State == HttpOutcome::Finished && state->ResponseCode >= 400 &&
-                          state->ResponseCode < 500;
+    const bool rejected =
+        state && state->State == HttpOutcome::Finished && state->ResponseCode >= 400 && state->ResponseCode < 500;
     if (rejected)
         LogOut();
 }
@@ -425,9 +424,8 @@ void CloudLoginManager::RenameToSocialAccount(const SocialIdentity& identity) {
     if (Simulated(Debugs::SocialBindToCloudFail))
         return FailBinding(identity, "将本地账号绑定服务器账号失败: " + identity.platformid + ", " + identity.nickName);
     try {
-        m_currentUser->Update([this, identity](const auto&, const CloudRequestState& state) {
-            OnRenameReply(identity, state);
-        });
+        m_currentUser->Update(
+            [this, identity](const auto&, const CloudRequestState& state) { OnRenameReply(identity, state); });
     } catch (const std::exception& error) {
         FailBinding(identity, std::string("用户更新数据失败: ") + error.what());
     }
@@ -638,7 +636,7 @@ void CloudLoginManager::SaveHeadImg(const std::string& headUrl, Action callback)
 void CloudLoginManager::UploadHeadImage(std::string bytes, Action callback) {
     const auto object = cloud::CloudFileBucket("HeadBucket").CreateNewObj();
     object->Save([this, bytes = std::move(bytes), callback](const std::shared_ptr<cloud::CloudObject>& saved,
-                                                           const CloudRequestState&) mutable {
+                                                            const CloudRequestState&) mutable {
         if (!saved) {
             Debug::Log("[kiicloud] save head obj error!");
             return Invoke(callback);

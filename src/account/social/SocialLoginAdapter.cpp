@@ -4,9 +4,9 @@
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "cloud/rest/CloudInitializing.h"
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
-#include "core/GlobalVars.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -62,8 +62,8 @@ std::string FBLoginAdapter::FetchForm(const std::string& headUrl) {
 }
 
 void FBLoginAdapter::Authorize(int) {
-    SocialSdk::Get().LogInWithReadPermissions({"public_profile"},
-                                               [this](const SocialSdk::LoginResult& result) { OnFacebookLogin(result); });
+    SocialSdk::Get().LogInWithReadPermissions(
+        {"public_profile"}, [this](const SocialSdk::LoginResult& result) { OnFacebookLogin(result); });
 }
 
 void FBLoginAdapter::OnFacebookLogin(const SocialSdk::LoginResult& result) {
@@ -95,7 +95,8 @@ void FBLoginAdapter::OnFacebookLogin(const SocialSdk::LoginResult& result) {
             // An answer without a profile ends the login, which would otherwise wait for ever.
             OnError(reply.error);
     });
-    SocialSdk::Get().GraphGet("/me/picture", [this](const SocialSdk::GraphResult& reply) { ProfilePhotoCallback(reply); });
+    SocialSdk::Get().GraphGet("/me/picture",
+                              [this](const SocialSdk::GraphResult& reply) { ProfilePhotoCallback(reply); });
 }
 
 // Tells analytics whether the network could be reached at all.

@@ -6,6 +6,7 @@
 #include "ads_analytics/Analytics.h"
 #include "app/QuesselApplication.h"
 #include "cloud/records/CloudGameUser.h"
+#include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "content/GameBundleManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -132,8 +132,8 @@ void SocialLoginManager::UploadThenLogin() {
     core::LocalUser::UploadUserData(
         [this, &answered] {
             answered = true;
-            Login([this] { OnSocialLoginSucceed(); }, [this](const std::string& reason) { OnSocialLoginFailed(reason); },
-                  m_loginPlatform);
+            Login([this] { OnSocialLoginSucceed(); },
+                  [this](const std::string& reason) { OnSocialLoginFailed(reason); }, m_loginPlatform);
         },
         [this, &answered] {
             answered = true;
@@ -412,9 +412,9 @@ void SocialLoginManager::DebugGameServerPrint(const std::string& text) {
     const CloudLoginManager* login = CloudLoginManager::Find();
     const std::string account = login ? login->Account() : std::string();
     const core::DeviceID* device = core::DeviceID::Find();
-    const std::string marker = account.empty()                          ? ""
+    const std::string marker = account.empty()                      ? ""
                                : device && account == device->Get() ? "（设备账号）"
-                                                                       : "（非设备账号）";
+                                                                    : "（非设备账号）";
     Debug::Log("<color=red> [SocialLoginDebug]-[登陆游戏服务器]: " + text + "， 服务器账号：" + account + marker +
                "</color>");
 }

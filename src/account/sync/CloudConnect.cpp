@@ -16,11 +16,11 @@
 #include "buildings/story/UIDialog.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
-#include "engine/assets/Resources.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
+#include "engine/assets/Resources.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
@@ -115,8 +115,8 @@ void CloudConnect::MergeDuringPlay(bool missionsChanged) {
     LocalUser::StopUpload();
     ui::UIManager::Instance().ForceDestory("UIFTUENew");
     const std::string& message = CloudLoginManager::Instance().GetNewProgressMsg;
-    buildings::UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message,
-                                         [this] { SyncFromSever(); }, "UIMessageTitle");
+    buildings::UIMessageBox::ShowConfirm(
+        message.empty() ? "DownloadProgress1" : message, [this] { SyncFromSever(); }, "UIMessageTitle");
 }
 
 void CloudConnect::MergeAtLoginScreen(bool missionsChanged) {

@@ -179,8 +179,8 @@ void CloudSyncManager::SyncDataToClient_V2(const engine::Action& completion) {
             try {
                 MergeToClient(entry.second, hasSyncedBefore);
             } catch (const std::exception& error) {
-                core::GameDebug::LogError("CloudSyncManager",
-                                      "自动同步错误，请检查LocalUser中的配置 " + entry.first + "err:" + error.what());
+                core::GameDebug::LogError("CloudSyncManager", "自动同步错误，请检查LocalUser中的配置 " + entry.first +
+                                                                  "err:" + error.what());
             }
         }
     }

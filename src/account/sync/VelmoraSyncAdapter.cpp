@@ -46,7 +46,8 @@ VelmoraSyncAdapter::VelmoraSyncAdapter() {
     login.OnDownloadDataFromServer.Subscribe(OnDownloaded);
     login.OnRollbackDataFromServer.Subscribe(OnRolledBack);
     CloudSyncManager& sync = CloudSyncManager::Instance();
-    sync.OnSyncDataToClient.Subscribe([&sync] { sync.SetSyncServerObject(CloudLoginManager::Instance().CurrentUser()); });
+    sync.OnSyncDataToClient.Subscribe(
+        [&sync] { sync.SetSyncServerObject(CloudLoginManager::Instance().CurrentUser()); });
 }
 
 } // namespace account

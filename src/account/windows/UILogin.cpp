@@ -43,9 +43,8 @@ void SetLogoSpeed(Node& logo, float speed) {
 
 UILogin::UILogin() : UI("UILogin", HudState::NotChange) {
     SetButttonEvent("LoginBtn", [this] { OnLoginBtn(); });
-    SetButttonEvent("FacebookBtn", [] {
-        SocialLoginManager::Instance().SocialLogin("UILogin", false, ESocialPlatform::Facebook);
-    });
+    SetButttonEvent("FacebookBtn",
+                    [] { SocialLoginManager::Instance().SocialLogin("UILogin", false, ESocialPlatform::Facebook); });
     SetButttonEvent("SocialBtn", [] { ui::UIManager::Instance().Push<UISocial>(true); });
     SetChildActive("TestMode", core::GameEnviroment::Instance().OpenDevModeOnMobile);
     core::Util::PlayDefaultMusic();
@@ -121,18 +120,16 @@ void UILogin::OnLoginBtn() {
         OnLogin();
         return;
     }
-    buildings::UIMessageBox::ShowCancleConfirm(
-        "UIUpdate",
-        Bind([this] {
-            ui::UIManager::Instance().Pop();
-            OnLogin();
-        }),
-        Bind([this] {
-            ui::UIManager::Instance().Pop();
-            content::GameBundleManager::SetAgreeUpgrade(true);
-            OnLogin();
-        }),
-        "UIMessageTitle");
+    buildings::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
+                                                   ui::UIManager::Instance().Pop();
+                                                   OnLogin();
+                                               }),
+                                               Bind([this] {
+                                                   ui::UIManager::Instance().Pop();
+                                                   content::GameBundleManager::SetAgreeUpgrade(true);
+                                                   OnLogin();
+                                               }),
+                                               "UIMessageTitle");
 }
 
 void UILogin::OnLogin() {

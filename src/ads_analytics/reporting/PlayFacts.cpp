@@ -2,18 +2,21 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginState.h"
+#include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/order/OrderChallengeManager.h"
 
 namespace ads_analytics {
 
 bool PlayFacts::IsConsencutivePassStage() {
-    // TODO(live): ConsencutivePassManager's isChallengeStage, when it exists
-    return false;
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    return pass && pass->isChallengeStage;
 }
 
 bool PlayFacts::IsOrderChallengeStage() {
-    // TODO(live): OrderChallengeManager's isChallengeStage, when it exists
-    return false;
+    const live::OrderChallengeManager* order = live::OrderChallengeManager::Find();
+    return order && order->isChallengeStage;
 }
 
 int PlayFacts::AnalyticsStageNum() {
@@ -32,8 +35,7 @@ PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {
-    // TODO(buildings): call MissionManager::MissionUniqueId instead
-    return chapter * 10000 + id;
+    return buildings::MissionManager::MissionUniqueId(chapter, id);
 }
 
 bool PlayFacts::IsLoginingToSDK(account::SocialLoginState state) {

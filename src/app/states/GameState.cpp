@@ -9,6 +9,8 @@
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
 #include "engine/util/Numbers.h"
+#include "level/GameLogic.h"
+#include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -24,19 +26,21 @@ void GameState::OnInit() {
 }
 
 void GameState::OnRelease() {
+    // The holder stays, cleared, until the next level replaces it.
     ClearLevel();
-    // TODO(level): drop the level holder
 }
 
 void GameState::Update() {
-    // TODO(level): update the level holder, when there is one
+    if (level::GameLogic* logic = level::GameLogic::Find())
+        logic->Update();
 }
 
 void GameState::OnBackKey() {
     const GlobalVars& vars = GlobalVars::Instance();
     if (vars.IsLoading || vars.LockBackButton || UIManager::Instance().HasUI("UIFTUENew"))
         return;
-    // TODO(level): the level holder's back action
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->OnBackKey();
 }
 
 void GameState::BackToMap(Action finishCB) {
@@ -70,11 +74,12 @@ void GameState::EditorPrevLevel() {
 }
 
 void GameState::StartLevel() {
-    // TODO(level): create a new level holder, which builds and starts the level
+    level::GameLogic::Create();
 }
 
 void GameState::ClearLevel() {
-    // TODO(level): the level holder clears the level
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->ClearGame();
 }
 
 Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
@@ -94,7 +99,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     if (GlobalVars::Instance().CurStageNum <= 2)
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
     // TODO(map): refresh the map masks and the map bounds
-    // TODO(live): the daily reward checks its date
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
     ++m_backToMapCountAnalyse;

@@ -1,8 +1,6 @@
 #include "app/states/LoginState.h"
 
 #include "account/windows/UILogin.h"
-#include "ui/windows/UIManager.h"
-
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
 #include "buildings/loading/UILoading.h"
@@ -10,6 +8,7 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 

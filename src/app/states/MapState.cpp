@@ -8,14 +8,20 @@
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/loading/UILoadMap.h"
 #include "buildings/loading/UILoadingGame.h"
+#include "buildings/messages/UIMessageBox.h"
 #include "buildings/story/StoryManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/order/OrderChallengeManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -57,7 +63,8 @@ void MapState::OnBackKey() {
 void MapState::EnterGame() {
     const bool isNewPlayer = IsNewPlayer();
     // TODO(map): the map finishes its load
-    // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().CheckShowUI();
     if (isNewPlayer) {
         // TODO(map): the remembered zoom becomes 0.9
         HudManager::Instance().HideAllItem();
@@ -89,9 +96,15 @@ void MapState::GotoGameLeveEditMode() {
 }
 
 void MapState::OnReturnFromLevel() {
-    // TODO(live): outside order-challenge and consecutive-pass levels, when the record's level is past the caps' total,
-    // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the
-    // consecutive pass each quit their challenge if the player was in one of their levels
+    live::OrderChallengeManager& order = live::OrderChallengeManager::Instance();
+    live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
+    if (!order.isChallengeStage && !pass.isChallengeStage &&
+        LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount)
+        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+    if (order.isChallengeStage)
+        order.DoQuitChallenge();
+    if (pass.isChallengeStage)
+        pass.DoQuitChallenge();
     content::DownloadManager::Instance().CheckDownload("LoginState");
 }
 

@@ -7,9 +7,9 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
-
 namespace app {
 
 using namespace engine;
@@ -23,7 +23,11 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(map): DisableMap, EnableMap and BlurMap
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override {
+        return level::FlyEffectManager::ScreenToEffectPosition(screen);
+    }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 

@@ -44,8 +44,8 @@ void LocalSocialSdk::GraphGet(const std::string& path, GraphCallback done) {
         return;
     }
     if (trimmed.starts_with("me/picture")) {
-        const std::string address = account::FBLoginAdapter::APIUrl() + m_token->userId + "/picture?access_token=" +
-                                    m_token->text;
+        const std::string address =
+            account::FBLoginAdapter::APIUrl() + m_token->userId + "/picture?access_token=" + m_token->text;
         HttpClient::Send({.url = address}, [done](const HttpRequest&, const HttpResult& result) {
             GraphResult reply;
             try {
