@@ -18,7 +18,7 @@ local w = import 'widgets.libsonnet';
 
   'UIWait.template': w.window([
     w.dialog('Body', false, [
-      w.group('Loading', [w.spinner('Spin', 150) + w.at(0, 0)], [200, 170]),
+      w.group('Loading', [w.spinner('Spin', 150) + w.tint(w.theme.paints.teal.base) + w.at(0, 0)], [200, 170]),
       w.group('TimeOut', [w.mark('TimeOutMark', 'clock', 150) + w.at(0, 0)], [200, 170]),
       w.paragraph('IntroduceLabel', width=700),
     ], close=null, width=860, buttons=[

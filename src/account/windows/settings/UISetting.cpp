@@ -135,11 +135,13 @@ void UISetting::InitSocialButton() {
         SetChildActive("Portrait_FB", true);
         SetChildActive("Portrait_Apple", false);
         const CloudLoginManager* login = CloudLoginManager::Find();
-        if (login && login->MyHeadImg()) {
-            if (const Handle<RawImage> portrait = Child("Portrait_FB").Get<RawImage>()) {
-                portrait->SetTexture(login->MyHeadImg());
-                portrait->SetRegion({0, 0, 1, 1});
-            }
+        // Without a picture the built-in head stays in its place.
+        const bool hasPicture = login && login->MyHeadImg();
+        SetChildActive("Portrait_FB", hasPicture);
+        if (hasPicture) {
+            RawImage& portrait = Child<RawImage>("Portrait_FB");
+            portrait.SetTexture(login->MyHeadImg());
+            portrait.SetRegion({0, 0, 1, 1});
         }
     }
     SetChildText("Name", social ? social->MyInfo().NickName : std::string());
