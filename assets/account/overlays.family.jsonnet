@@ -13,7 +13,7 @@ local w = import 'widgets.libsonnet';
   // Code turns "Image" a notch every few frames.
   'UIWaiting.template': w.layer('UIWaiting', [
     w.dim('Shield', '#00000040'),
-    w.medal('Dial', 200, [w.image('Image', w.theme.sprite('Spinner'), 140) + w.at(0, 0)]) + w.at(0, 0),
+    w.medal('Dial', 200, [w.image('Image', w.theme.sprite('Spinner'), 140) + w.tint(w.theme.paints.teal.base) + w.at(0, 0)]) + w.at(0, 0),
   ]),
 
   'UIWait.template': w.window([

@@ -107,7 +107,7 @@ local inputWindow(layout, title, fields, button) = w.window([
 
   'UIChangeName.template': w.window([
     w.dialog('Body', false, [
-      w.group('Tile', [w.ribbon('TitleRibbon', null, 700, label='TitleTxt') + w.at(0, 0)], [700, 150]),
+      w.ribbon('Tile', null, 700, label='TitleTxt'),
       w.text('RoleTxt', null, 'caption', [700, 60]),
       w.input('NameTxt', 'ChangeNameHint', [640, 100], limit=16),
       w.paragraph('MessageLabel', null, 700, 'small'),
@@ -214,6 +214,7 @@ local inputWindow(layout, title, fields, button) = w.window([
       w.closeButton(),
       w.well('Land', [1380, 640], [
         w.tile('WorldPos_%d' % (i + 1), 260, [
+          w.icon('Town', 'home', 130) + w.at(0, 10),
           w.text('MapName', 'UIWorldMap_Map%d' % (i + 1), 'light', [240, 60]) + w.pin('bottom', 0, -30),
         ], ['teal', 'green', 'orange', 'purple'][i]) + w.at([-480, -160, 160, 480][i], [-80, 90, -80, 90][i])
         for i in std.range(0, 3)
