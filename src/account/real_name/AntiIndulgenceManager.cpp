@@ -78,7 +78,10 @@ void Post(const std::string& path, std::string body, HttpClient::Handler handler
 }
 
 void Tip(const std::string& text) {
-    ui::UIManager::Instance().ShowTips(text);
+    if (ui::UIManager* windows = ui::UIManager::Find())
+        windows->ShowTips(text);
+    else
+        core::Debug::Log(text);
 }
 
 void ReadVerdict(const HttpResult& result, const Action& onSuccess) {
