@@ -1,5 +1,8 @@
 #include "app/MapPopManager.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/windows/UICommentStar.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/WallManager.h"
 #include "ads_analytics/reporting/GA.h"
@@ -123,8 +126,8 @@ void MapPopManager::ShowMustRestartOnce() {
     if (std::exchange(m_hasShowQuitGame, true))
         return;
     UIManager::Instance().ForceDestory("UIFTUENew");
-    // TODO(account): show the cloud login's GetNewProgressMsg instead, unless it is empty
-    UIMessageBox::ShowConfirm("DownloadProgress1");
+    const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+    UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
 }
 
 bool MapPopManager::IsBusy() {
@@ -169,7 +172,7 @@ bool MapPopManager::StartTutorial() {
 bool MapPopManager::ShowPrompt() {
     if (Admit(m_isLocalComment)) {
         m_isLocalComment = false;
-        // TODO(account): AddUIShowInMap(a new rating window)
+        AddUIShowInMap(std::make_shared<account::UICommentStar>());
     } else if (Admit(m_isGotoAppStore)) {
         m_isGotoAppStore = false;
         ShowStorePrompt(!m_isGotoAppStoreNoCancel);
@@ -204,9 +207,10 @@ bool MapPopManager::ShowNotice() {
     if (content::DownloadManager::Instance().CheckReloadMap())
         return true;
 
-    // TODO(account): first, if Admit(the real-name manager says that the player may not play): a confirm box with the
-    // localized "AntiIndulgence_CanNotPlay", titled "AntiIndulgence_CanNotPayTitle", whose confirm opens its window
-    if (Admit(versions.CanGetReward())) {
+    if (Admit(!account::AntiIndulgenceManager::Instance().CanPlay())) {
+        UIMessageBox::ShowConfirm("AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
+                                  "AntiIndulgence_CanNotPayTitle");
+    } else if (Admit(versions.CanGetReward())) {
         // TODO(live): push the version reward window with the manager's rewards; its completion is SetGetRewardMark
     } else if (Admit(versions.CanShowUI())) {
         ShowVersionPrompt();
