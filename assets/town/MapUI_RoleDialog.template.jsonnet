@@ -6,21 +6,21 @@ local variants = [{ name: 'Short', width: 280 }, { name: 'Medium', width: 360 },
 local height = 124;
 local pivot = [0, 0.56];
 
-local variant(spec) = {
-  name: spec.name,
+local variant(look) = {
+  name: look.name,
   position: [-40, 270],
   children: [
-    w.bubble('BG', [spec.width, height], shift=70 - spec.width / 2) + { box+: { pivot: pivot } },
-    w.text('Text', null, 'body', [spec.width - 56, height - 40]) + w.fontSize(32) + w.at(spec.width / 2, -4),
+    w.bubble('BG', [look.width, height], shift=70 - look.width / 2) + { box+: { pivot: pivot } },
+    w.text('Text', null, 'body', [look.width - 56, height - 40]) + w.fontSize(32) + w.at(look.width / 2, -4),
   ],
 };
-local parts(child) = ['./' + spec.name + child for spec in variants];
+local parts(child) = ['./' + look.name + child for look in variants];
 
 {
   components: [
     { type: 'RoleDialog', textTrans: parts(''), labelTypes: parts('/Text'), bg: parts('/BG') },
     // It closes at half speed, backwards.
-    motion.player({ RoleDialog: motion.together([motion.pop(0.2, path=spec.name) for spec in variants]) }),
+    motion.player({ RoleDialog: motion.together([motion.pop(0.2, path=look.name) for look in variants]) }),
   ],
   children: std.map(variant, variants),
 }

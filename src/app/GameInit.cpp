@@ -1,8 +1,26 @@
 #include "app/GameInit.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudConnect.h"
+#include "account/sync/CloudSyncManager.h"
+#include "account/sync/VelmoraSyncAdapter.h"
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/GameADS.h"
+#include "ads_analytics/ads/TestAdsAdapter.h"
+#include "ads_analytics/offers/AdsBubbleManager.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
+#include "ads_analytics/reporting/AdjustTracker.h"
+#include "ads_analytics/reporting/OmbrixTracker.h"
+#include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "ads_analytics/sdk/FacebookMono.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -15,6 +33,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FireBaseFlag.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
@@ -29,14 +48,21 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
+#include "live/returning_user/ReturnUserManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/stage/StageEventManager.h"
+#include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
@@ -68,6 +94,13 @@ bool IsNewDay(const std::string& lastLoginDay) {
     }
 }
 
+// The adapter starts with the remove-ads entitlement on, whatever was stored.
+void InitAdsAdapter() {
+    auto adapter = std::make_shared<ads_analytics::TestAdsAdapter>();
+    GlobalVars::Instance().Ads = adapter;
+    adapter->SetHasBuyRemoveAds(true);
+}
+
 } // namespace
 
 void GameInit::InitOnGameStart(const Action& onDone) {
@@ -83,12 +116,13 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     LocalUser::Current().LoadLocalData();
     content::GameBundleManager::Init();
     content::AssetBundleSpriteAtlas::Create();
-    // TODO(ads_analytics): initialise the analytics facade, then the ad facade
+    ads_analytics::Analytics::Init();
+    ads_analytics::GameADS::Init();
     LoadServerLocalization();
     CreateManagers();
 
     GlobalVars::Instance().LoadLocalData();
-    // TODO(ads_analytics): InitAdsAdapter: create the adapter, keep it in GlobalVars.Ads, switch its remove-ads on
+    InitAdsAdapter();
     GlobalVars::Instance().RefreshADInterval();
     ui::EffectManager::Create();
     Invoke(onDone);
@@ -115,10 +149,13 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
     // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
-    // TODO(live): the daily reward checks its date; new-day step of the energy lottery
+    // The daily reward must see the last login day before it is overwritten below.
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().NewDay();
     live::VersionUpdateManager::Instance().NewDay();
-    // TODO(account): new-day step of the real-name manager
-    // TODO(ads_analytics): new-day steps of the ad bubble and the free-coins offer
+    // The real-name check keeps no daily marks.
+    ads_analytics::AdsBubbleManager::Instance().NewDay();
+    ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
     live::GameGiftBoxManager_Prompt::Instance().NewDay();
     live::OrderChallengeManager::Instance().ResetPlayToday();
     live::ConsencutivePassManager::Instance().ResetPlayToday();
@@ -132,16 +169,22 @@ void GameInit::RefreshSystemOnNewDay() {
 }
 
 void GameInit::InitSDK() {
-    // TODO(ads_analytics): start the attribution service, the social-network SDK through its component, and the
-    // install-attribution service with the environment's key and app id and the conversion-data callback
+    ads_analytics::AdjustTracker::InitAdjust();
+    ads_analytics::FacebookMono::Instance()->Init();
+    const GameEnviroment& environment = GameEnviroment::Instance();
+    ads_analytics::InstallAttributionSdk::Get().Start(environment.AppsFlyerKey, environment.AppsFlyerId, false,
+                                                      &ads_analytics::OmbrixTracker::LoadInstallData);
 }
 
 void GameInit::InitCloudServer() {
     StartLocalBackend();
     cloud::CloudInitializing::Create();
     cloud::CloudStore::Create();
-    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
-    // and the cloud-connection watcher
+    account::CloudLoginManager::Create();
+    account::CloudSyncManager::Create();
+    account::VelmoraSyncAdapter::Create();
+    account::SocialLoginManager::Create();
+    account::CloudConnect::Create();
     HttpClient::SetKeepAlive(true);
 }
 
@@ -171,10 +214,12 @@ void GameInit::LoadServerLocalization() {
 
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
-    // TODO(live): create the returning-user manager
-    // TODO(account): create the real-name and play-time manager
-    // TODO(live): create the heart manager
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
+    live::ReturnUserManager::Create();
+    account::AntiIndulgenceManager::Create();
+    live::HeartManager::Create();
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
     // TODO(map): create the character data manager
     content::DownloadManager::Create();
     ui::UIManager::Create();
@@ -184,26 +229,29 @@ void GameInit::CreateManagers() {
 void GameInit::CreateFeatures() {
     ui::AgileDB::Load();
     FirebaseSyncManager::Create();
-    // TODO(live): HeartManager.SetSubscription(true, SubscriptionMaxHeart), now that the remote values are loaded
+    // The subscriber extras raise the maximum, now that the remote values are known.
+    live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
     // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
-    // TODO(live): create the daily-reward manager
+    live::DailyRewardManager::Create();
     live::OrderChallengeManager::Create();
-    // TODO(live): create the energy-lottery manager
+    live::EnergyLotteryManager::Create();
     live::SandwichChallengeManager::Create();
-    // TODO(ads_analytics): create the free-coins video offer
+    ads_analytics::AdsFreeCoinsManager::Create();
     live::ConsencutivePassManager::Create();
     live::BattlePassManager::Create();
     live::PiggyBankManager::Create();
-    // TODO(live): create the subscription-benefit manager
+    live::SubscriptionManager::Create();
     live::FeastChallengeManager::Create();
     live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {
-    // TODO(live): create the stage event hooks, unless they exist
+    // A level file may have been looked up already, which makes them.
+    live::StageEventManager::GetOrCreate();
     // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

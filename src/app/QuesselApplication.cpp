@@ -1,5 +1,12 @@
 #include "app/QuesselApplication.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudSyncManager.h"
+#include "ads_analytics/ads/IAdsAdapter.h"
+#include "ads_analytics/reporting/FireBaseDimension.h"
+#include "ads_analytics/reporting/GA.h"
 #include "app/GameInit.h"
 #include "app/HudManager.h"
 #include "app/states/GameState.h"
@@ -14,8 +21,10 @@
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
+#include "core/player/LocalUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
@@ -31,16 +40,20 @@ namespace {
 constexpr float PauseFade = 1;
 
 void Pause() {
-    // TODO(account): tell the social login to pause, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnPause();
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
-    // TODO(ads_analytics): tell GlobalVars.Ads to pause
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnPause();
     core::NotificationManager::Instance().OnApplicationPause();
 }
 
 void Resume() {
-    // TODO(account): tell the social login to resume, when it exists
-    // TODO(ads_analytics): tell GlobalVars.Ads to resume
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnResume();
+    if (const auto& ads = GlobalVars::Instance().Ads)
+        ads->OnResume();
     if (GlobalVars::Instance().UseMusic)
         Audio::ResumeAll(PauseFade);
 }
@@ -50,8 +63,13 @@ void StartCloudLogin() {
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
     // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
-    // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
-    // starts its automatic login; if a social account is logged in, its login-complete step runs
+    if (core::GameEnviroment::Instance().EnableGA)
+        ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
+    account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
+    account::CloudLoginManager::Instance().SetupDeviceId();
+    account::CloudLoginManager::Instance().AutoLogin();
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find(); social && social->HasLogined())
+        social->SocialLoginOK();
 }
 
 } // namespace
@@ -60,7 +78,8 @@ void QuesselApplication::OnQuit() {
     if (!GlobalVars::Instance().InitFinished)
         return;
     // TODO(devtools): close the character log file
-    // TODO(account): save the real-name play time
+    if (account::AntiIndulgenceManager* realName = account::AntiIndulgenceManager::Find())
+        realName->SavePlayTime();
 }
 
 void QuesselApplication::OnPause(bool pause) {
@@ -84,7 +103,7 @@ void QuesselApplication::RemoveUpdateAction(Token token) {
 void QuesselApplication::TryToLogin() {
     try {
         if (core::GameEnviroment::Instance().OffLineMode) {
-            // TODO(account): switch the cloud login to offline mode
+            account::CloudLoginManager::Instance().OffLineMode();
         } else if (Host::Network() != Reachability::None) {
             StartCloudLogin();
         }
@@ -115,7 +134,8 @@ void QuesselApplication::OnInit() {
 }
 
 void QuesselApplication::DoUpdate() {
-    // TODO(ads_analytics): step the game-analytics bridge, then the analytics dimension reporter
+    ads_analytics::GA::Update();
+    ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
     // TODO(map): step the object streamer
     if (ui::UIManager* windows = ui::UIManager::Find())
@@ -125,7 +145,8 @@ void QuesselApplication::DoUpdate() {
     if (!LoadingFinished)
         return;
 
-    // TODO(level): step the fly-effect manager, when it exists
+    if (level::FlyEffectManager* flights = level::FlyEffectManager::Find())
+        flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
@@ -135,7 +156,8 @@ void QuesselApplication::DoUpdate() {
 }
 
 void QuesselApplication::DoFixedStep() {
-    // TODO(account): step the social login, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->Update();
     if (!LoadingFinished)
         return;
 

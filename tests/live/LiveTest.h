@@ -52,9 +52,7 @@ protected:
     }
 
     // Local time, in a zone two hours ahead of universal time.
-    static void SetLocalClock(DateTime local) {
-        engine::WallClock::SetVirtual(local - ZoneOffset, ZoneOffset);
-    }
+    static void SetLocalClock(DateTime local) { engine::WallClock::SetVirtual(local - ZoneOffset, ZoneOffset); }
     static void SetUtcClock(DateTime universal) { engine::WallClock::SetVirtual(universal, ZoneOffset); }
     static void Advance(double seconds) { engine::WallClock::Advance(TimeSpan::FromSeconds(seconds)); }
 

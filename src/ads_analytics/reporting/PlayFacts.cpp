@@ -1,5 +1,6 @@
 #include "ads_analytics/reporting/PlayFacts.h"
 
+#include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/order/OrderChallengeManager.h"
@@ -32,8 +33,7 @@ PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {
-    // TODO(buildings): call MissionManager::MissionUniqueId instead
-    return chapter * 10000 + id;
+    return buildings::MissionManager::MissionUniqueId(chapter, id);
 }
 
 // TODO(account): compare with SocialLoginState::LoginingToSDK and LoginingToKii in AnalyticsGA, and drop these two

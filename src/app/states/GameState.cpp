@@ -1,11 +1,16 @@
 #include "app/states/GameState.h"
 
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
+#include "engine/util/Numbers.h"
+#include "level/GameLogic.h"
+#include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -21,26 +26,28 @@ void GameState::OnInit() {
 }
 
 void GameState::OnRelease() {
+    // The holder stays, cleared, until the next level replaces it.
     ClearLevel();
-    // TODO(level): drop the level holder
 }
 
 void GameState::Update() {
-    // TODO(level): update the level holder, when there is one
+    if (level::GameLogic* logic = level::GameLogic::Find())
+        logic->Update();
 }
 
 void GameState::OnBackKey() {
     const GlobalVars& vars = GlobalVars::Instance();
     if (vars.IsLoading || vars.LockBackButton || UIManager::Instance().HasUI("UIFTUENew"))
         return;
-    // TODO(level): the level holder's back action
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->OnBackKey();
 }
 
 void GameState::BackToMap(Action finishCB) {
     UILoadingGame::Cover([this, finishCB = std::move(finishCB)](Handle<UILoadingGame> curtain) {
         QuesselApplication::Singleton().StartRoutine(ReturnToMap(curtain, finishCB));
     });
-    // TODO(ads_analytics): tell the free-coins offer that the player returns to the map
+    ads_analytics::AdsFreeCoinsManager::Instance().SetBackToMap();
     MapPopManager::Instance().m_loadWall = true;
 }
 
@@ -67,11 +74,12 @@ void GameState::EditorPrevLevel() {
 }
 
 void GameState::StartLevel() {
-    // TODO(level): create a new level holder, which builds and starts the level
+    level::GameLogic::Create();
 }
 
 void GameState::ClearLevel() {
-    // TODO(level): the level holder clears the level
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->ClearGame();
 }
 
 Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
@@ -88,13 +96,14 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
 
     // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
     // frame; the map's return step
-    // TODO(ads_analytics): while the current level is at most 2, the starter step SawMap
+    if (GlobalVars::Instance().CurStageNum <= 2)
+        ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
     // TODO(map): refresh the map masks and the map bounds
-    // TODO(live): the daily reward checks its date
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
     ++m_backToMapCountAnalyse;
-    // TODO(ads_analytics): the debug trace "BackToMap" with that count
+    ads_analytics::Analytics::DebugTrace("BackToMap", engine::ToText(m_backToMapCountAnalyse));
     co_await NextFrame();
 
     Invoke(finishCB);

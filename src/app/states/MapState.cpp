@@ -1,5 +1,6 @@
 #include "app/states/MapState.h"
 
+#include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
@@ -16,7 +17,10 @@
 #include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "engine/util/Numbers.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -59,7 +63,8 @@ void MapState::OnBackKey() {
 void MapState::EnterGame() {
     const bool isNewPlayer = IsNewPlayer();
     // TODO(map): the map finishes its load
-    // TODO(live): the daily reward checks its date; the energy lottery checks whether to show its window
+    live::DailyRewardManager::Instance().CheckDailyRewardDate();
+    live::EnergyLotteryManager::Instance().CheckShowUI();
     if (isNewPlayer) {
         // TODO(map): the remembered zoom becomes 0.9
         HudManager::Instance().HideAllItem();
@@ -147,7 +152,10 @@ void MapState::RecordLevelEntry() {
     m_gotoGameHistory.push_back(level);
     if (m_gotoGameHistory.size() > Remembered)
         m_gotoGameHistory.pop_front();
-    // TODO(ads_analytics): the debug trace "GotoGame" with the history's numbers, each followed by ","
+    std::string history;
+    for (const int entry : m_gotoGameHistory)
+        history += engine::ToText(entry) + ",";
+    ads_analytics::Analytics::DebugTrace("GotoGame", history);
 }
 
 } // namespace app

@@ -1,7 +1,12 @@
 #include "app/wiring/Wiring.h"
+#include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingStateManager.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
+#include "live/boosters/PreGameTimeItem_Manager.h"
+#include "live/hearts/HeartManager.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -39,6 +44,24 @@ class GameBundleArt : public core::BundleArt {
     }
 };
 
+class GameProgressKeepers : public core::ProgressKeepers {
+    void SaveToRecord() override {
+        buildings::BuildingManager::Instance().SaveData();
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->SaveData();
+    }
+
+    void Reset() override {
+        buildings::BuildingManager::Instance().Reset();
+        buildings::BuildingStateManager::Instance().Reset();
+        // TODO(map): map::JungleManager::Instance().Reset()
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->Reset();
+    }
+
+    void SetForceUnlockMark() override { buildings::BuildingManager::Instance().SetForceUnlockMark(); }
+};
+
 class GameMessageBoxes : public core::MessageBoxes {
     using Box = buildings::UIMessageBox;
 
@@ -52,6 +75,20 @@ class GameMessageBoxes : public core::MessageBoxes {
     void Close() override { ui::UIManager::Instance().Pop(); }
 };
 
+// Items that are time, not a count: unlimited hearts and booster time.
+class GameTimedGoods : public core::TimedGoods {
+    void StartFreeHeart(core::PurchasedItem item, int count) override {
+        live::HeartManager::Instance().StartFreeHeart(item, count);
+    }
+
+    void ExtendBooster(core::PurchasedItem item) override { live::PreGameTimeItem_Manager::Instance().UseItem(item); }
+
+    int SecondsUntilHeartsFull() override {
+        const live::HeartManager* hearts = live::HeartManager::Find();
+        return hearts ? static_cast<int>(hearts->GetHeartFullTime()) : 0;
+    }
+};
+
 } // namespace
 
 void WireCore() {
@@ -59,10 +96,8 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
-    // TODO(ads_analytics): wire core::CrashLog, core::AnalyticsReports and core::RemoteValues
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
-    // TODO(buildings): wire core::ProgressKeepers
-    // TODO(live): wire core::TimedGoods
+    core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
+    core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
     // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
 }
 

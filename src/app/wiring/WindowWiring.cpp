@@ -1,12 +1,15 @@
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWaiting.h"
+#include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/story/StoryManager.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/running/FlyEffectManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
-
 namespace app {
 
 using namespace engine;
@@ -14,11 +17,17 @@ using namespace engine;
 namespace {
 
 class GameWindowHost : public ui::WindowHost {
-    // TODO(ads_analytics): DebugTrace
+    void DebugTrace(const std::string& name, const std::string& parameter) override {
+        ads_analytics::Analytics::DebugTrace(name, parameter);
+    }
 
     // TODO(map): DisableMap, EnableMap and BlurMap
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override {
+        return level::FlyEffectManager::ScreenToEffectPosition(screen);
+    }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 
@@ -40,7 +49,8 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
 
-    // TODO(account): CreateTips and CreateWaiting
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }
 };
 
 } // namespace

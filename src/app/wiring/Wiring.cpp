@@ -4,8 +4,10 @@ namespace app {
 
 void WireLayers() {
     WireCore();
+    WireAnalytics();
     WireContent();
     WireWindows();
+    WireAccount();
 }
 
 } // namespace app

@@ -7,9 +7,11 @@ namespace app {
 // All of the below, before anything else starts.
 void WireLayers();
 
+void WireAnalytics();
 void WireContent();
 void WireCore();
 void WireWindows();
+void WireAccount();
 
 // Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
 void StartLocalBackend();

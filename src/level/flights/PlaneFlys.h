@@ -3,6 +3,7 @@
 #include "board/model/Position.h"
 #include "board/model/TBlockColor.h"
 #include "engine/scene/Component.h"
+#include "engine/util/Math.h"
 
 #include <vector>
 

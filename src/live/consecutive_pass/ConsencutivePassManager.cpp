@@ -149,8 +149,8 @@ void ConsencutivePassManager::Close() {
 }
 
 void ConsencutivePassManager::Reset() {
-    for (const char* key : {HasFirstOpenKey, StageKey, HeartKey, CDEndTimeKey, ScoreKey, HighScoreKey, RewardIDKey,
-                            HasFinishedKey})
+    for (const char* key :
+         {HasFirstOpenKey, StageKey, HeartKey, CDEndTimeKey, ScoreKey, HighScoreKey, RewardIDKey, HasFinishedKey})
         DB::DeleteKey(key);
     // The milestones of the new round start uncollected, also for the menu.
     m_currentRewardIndex = -1;

@@ -18,8 +18,12 @@ const core::FirebaseConfig& Config() {
 }
 
 OfferWindow Window() {
-    return {"DBGiftBox_AddStep_StartTime", "DBGiftBox_AddStep_NextTime", Config().GiftBoxAddStep_ActivityTime,
-            Config().GiftBoxAddStep_CDTime, Log, true};
+    return {"DBGiftBox_AddStep_StartTime",
+            "DBGiftBox_AddStep_NextTime",
+            Config().GiftBoxAddStep_ActivityTime,
+            Config().GiftBoxAddStep_CDTime,
+            Log,
+            true};
 }
 
 int Coins() {
@@ -43,12 +47,13 @@ bool GameGiftBoxManager_AddStep::CheckOnSale() const {
         return false;
     const int stage = core::GlobalVars::Instance().CurStageNum;
     if (stage <= Config().GiftBoxAddStep_Level_Min) {
-        Log.Debug("关卡不满足条件：" + std::to_string(stage) + " <= " + std::to_string(Config().GiftBoxAddStep_Level_Min));
+        Log.Debug("关卡不满足条件：" + std::to_string(stage) +
+                  " <= " + std::to_string(Config().GiftBoxAddStep_Level_Min));
         return false;
     }
     if (Coins() >= Config().GiftBoxAddStep_Coin_Max) {
-        Log.Debug("当前金币数不满足条件：" + std::to_string(Coins()) + " >= " +
-                  std::to_string(Config().GiftBoxAddStep_Coin_Max));
+        Log.Debug("当前金币数不满足条件：" + std::to_string(Coins()) +
+                  " >= " + std::to_string(Config().GiftBoxAddStep_Coin_Max));
         return false;
     }
     const int failures = FailuresInCurrentLevel() + 1;
@@ -66,18 +71,17 @@ bool GameGiftBoxManager_AddStep::CheckShow() {
         Log.Debug("Debug无条件开启礼包");
         return true;
     }
-    return Window().Check([this] { return CheckOnSale(); },
-                          [] {
-                              const int limit = Config().GiftBoxAddStep_Coin_Max_OnSale;
-                              if (Coins() < limit) {
-                                  Log.Debug("开启情况下，金币满足展示条件：" + std::to_string(Coins()) + " < " +
-                                            std::to_string(limit));
-                                  return true;
-                              }
-                              Log.Debug("开启情况下，金币不满足展示条件：" + std::to_string(Coins()) + " >= " +
-                                        std::to_string(limit));
-                              return false;
-                          });
+    return Window().Check(
+        [this] { return CheckOnSale(); },
+        [] {
+            const int limit = Config().GiftBoxAddStep_Coin_Max_OnSale;
+            if (Coins() < limit) {
+                Log.Debug("开启情况下，金币满足展示条件：" + std::to_string(Coins()) + " < " + std::to_string(limit));
+                return true;
+            }
+            Log.Debug("开启情况下，金币不满足展示条件：" + std::to_string(Coins()) + " >= " + std::to_string(limit));
+            return false;
+        });
 }
 
 int GameGiftBoxManager_AddStep::GetLeftTime() const {

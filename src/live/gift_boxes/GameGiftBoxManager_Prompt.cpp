@@ -23,8 +23,12 @@ const core::FirebaseConfig& Config() {
 }
 
 OfferWindow Window() {
-    return {"DBGiftBox_Prompt_StartTime", "DBGiftBox_Prompt_NextTime", Config().GiftBoxPrompt_ActivityTime,
-            Config().GiftBoxPrompt_CDTime, Log, false};
+    return {"DBGiftBox_Prompt_StartTime",
+            "DBGiftBox_Prompt_NextTime",
+            Config().GiftBoxPrompt_ActivityTime,
+            Config().GiftBoxPrompt_CDTime,
+            Log,
+            false};
 }
 
 } // namespace

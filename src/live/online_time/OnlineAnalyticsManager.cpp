@@ -2,16 +2,15 @@
 
 #include "ads_analytics/Analytics.h"
 #include "core/base/DB.h"
+#include "core/base/Debug.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Checked.h"
-#include "core/base/Debug.h"
 
 namespace live {
 
 using core::DB;
 
 namespace {
-
 
 constexpr const char* PlayTodayKey = "OnlineAnalytics_PlayToday";
 constexpr const char* LevelKey = "OnlineAnalytics_Level";

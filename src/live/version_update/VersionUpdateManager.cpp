@@ -66,7 +66,8 @@ void VersionUpdateManager::Init() {
 
 void VersionUpdateManager::LoadConfig_GameRewards() {
     Log.Guard("版本更新奖励错误: LoadConfig_GameRewards: ", [this] {
-        m_GameRewards = core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().VersionUpdateRewardItems);
+        m_GameRewards =
+            core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().VersionUpdateRewardItems);
     });
 }
 

@@ -1,7 +1,8 @@
 #include "live/battle_pass/BattlePassManager.h"
+
+#include "live/LiveTest.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
-#include "live/LiveTest.h"
 
 namespace live {
 namespace {
@@ -25,8 +26,8 @@ TEST_F(BattlePassTest, TurnsTheScoreIntoALevelAndItsProgress) {
         int score, level, current, total, reached;
     };
     // The built-in thresholds are 1 to 5; the top level shows a full bar of its last step.
-    for (const Case& c : {Case{0, -1, 0, 1, 0}, Case{1, 0, 0, 1, 1}, Case{3, 2, 0, 1, 3}, Case{5, 4, 1, 1, 5},
-                          Case{40, 4, 1, 1, 5}}) {
+    for (const Case& c :
+         {Case{0, -1, 0, 1, 0}, Case{1, 0, 0, 1, 1}, Case{3, 2, 0, 1, 3}, Case{5, 4, 1, 1, 5}, Case{40, 4, 1, 1, 5}}) {
         SetScore(c.score);
         int current = -7;
         int total = -7;

@@ -1,7 +1,7 @@
+#include "engine/util/Numbers.h"
 #include "live/common/ChallengeTables.h"
 #include "live/common/RoundClock.h"
 #include "live/common/StageDraw.h"
-#include "engine/util/Numbers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace live {
 namespace {
 
 using engine::DateTime;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 
 struct RoundCase {
     const char* name;
@@ -28,16 +28,11 @@ TEST(RoundClockTest, CutsTimeIntoRounds) {
     const RoundClock sandwich{{2021, 9, 7, 15}, 604800, 172800};
     constexpr int closed = std::numeric_limits<int>::min();
     const RoundCase cases[] = {
-        {"before the origin", pass, -10, -1, closed},
-        {"at the origin", pass, 0, -1, closed},
-        {"first second", pass, 1, 0, 187199},
-        {"a fraction counts as nothing", pass, 1.9, 0, 187199},
-        {"last open second", pass, 187199, 0, 1},
-        {"closed part", pass, 187200, 0, 0},
-        {"end of a round", pass, 259199, 0, -71999},
-        {"next round", pass, 259200, 1, 187200},
-        {"Thursday 15:00", sandwich, 172800, 0, 0},
-        {"next Tuesday 15:00", sandwich, 604800 * 3, 3, 172800},
+        {"before the origin", pass, -10, -1, closed}, {"at the origin", pass, 0, -1, closed},
+        {"first second", pass, 1, 0, 187199},         {"a fraction counts as nothing", pass, 1.9, 0, 187199},
+        {"last open second", pass, 187199, 0, 1},     {"closed part", pass, 187200, 0, 0},
+        {"end of a round", pass, 259199, 0, -71999},  {"next round", pass, 259200, 1, 187200},
+        {"Thursday 15:00", sandwich, 172800, 0, 0},   {"next Tuesday 15:00", sandwich, 604800 * 3, 3, 172800},
     };
     for (const RoundCase& c : cases) {
         const Round round = c.clock.At(c.clock.origin.AddSeconds(c.secondsAfterOrigin));

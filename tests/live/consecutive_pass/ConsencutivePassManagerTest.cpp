@@ -1,4 +1,5 @@
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+
 #include "live/LiveTest.h"
 
 namespace live {

@@ -1,7 +1,8 @@
+#include "live/feast/FeastChallengeManager.h"
+
+#include "live/LiveTest.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
-#include "live/feast/FeastChallengeManager.h"
-#include "live/LiveTest.h"
 
 namespace live {
 namespace {

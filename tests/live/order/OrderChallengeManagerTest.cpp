@@ -1,4 +1,5 @@
 #include "live/order/OrderChallengeManager.h"
+
 #include "live/LiveTest.h"
 
 namespace live {

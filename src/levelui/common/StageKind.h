@@ -1,0 +1,13 @@
+#pragma once
+
+namespace levelui {
+
+// Which kind of level is being played or entered. The level windows pick titles, costs and keys by it.
+class StageKind {
+public:
+    static bool IsOrderChallenge();
+    static bool IsConsencutivePass();
+    static bool IsNormal() { return !IsOrderChallenge() && !IsConsencutivePass(); }
+};
+
+} // namespace levelui

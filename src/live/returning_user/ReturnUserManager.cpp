@@ -1,0 +1,77 @@
+#include "live/returning_user/ReturnUserManager.h"
+
+#include "ads_analytics/Analytics.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/util/Strings.h"
+
+#include <optional>
+
+namespace live {
+
+using namespace core;
+using ads_analytics::Analytics;
+
+namespace {
+
+std::optional<engine::DateTime> LoginDayOf(const LocalUser* user) {
+    if (!user || engine::IsBlank(user->LastLoginDay))
+        return std::nullopt;
+    try {
+        return Util::ParseStringToDateTime(user->LastLoginDay);
+    } catch (const std::exception& error) {
+        Debug::LogWarning(std::string("ReturnUserManager: unreadable login day: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void ReturnUserManager::LoadConfig_GameRewards() {
+    m_GameRewards = {};
+    try {
+        m_GameRewards = CapsConfig::TranslateStrToRewards(FirebaseConfig::Instance().ReturnUserRewardItems);
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("ReturnUserManager: 回归用户配置表错误: LoadConfig_GameRewards: ") + error.what());
+    }
+}
+
+void ReturnUserManager::SyncLoad() {
+    if (std::exchange(HasCheck, true))
+        return;
+    const engine::DateTime now = GlobalVars::TimeNow();
+    const std::optional<engine::DateTime> local = LoginDayOf(&LocalUser::Current());
+    std::optional<engine::DateTime> server = LoginDayOf(LocalUser::FindServer());
+    if (!local && !server)
+        return;
+    // A cloud day in the future must not hide a long absence here.
+    if (server && *server > now)
+        server = now;
+    engine::DateTime last = local ? *local : *server;
+    if (local && server)
+        last = std::max(*local, *server);
+
+    const int days = (now - last).Days();
+    const int configDays = FirebaseConfig::Instance().ReturnUserDays;
+    if (days <= configDays)
+        return;
+    if (!HasReward)
+        Analytics::ReturnUser_Debug(days, configDays, "1", now.ToString());
+    HasReward = true;
+}
+
+const GameRewards& ReturnUserManager::GetGameRewards() {
+    LoadConfig_GameRewards();
+    return m_GameRewards;
+}
+
+void ReturnUserManager::SetGetRewardMark() {
+    HasGotReward = true;
+    Analytics::ReturnUser_GetReward();
+}
+
+} // namespace live

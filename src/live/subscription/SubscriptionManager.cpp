@@ -1,0 +1,50 @@
+#include "live/subscription/SubscriptionManager.h"
+
+#include "app/HudManager.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/player/LocalUser.h"
+
+namespace live {
+
+using namespace core;
+
+namespace {
+
+constexpr std::string_view FirstRewardKey = "Subscription_FirstReward";
+
+} // namespace
+
+void SubscriptionManager::Init() {
+    m_GameRewards = {};
+    try {
+        m_GameRewards = CapsConfig::TranslateStrToRewards(FirebaseConfig::Instance().SubscriptionRewardItems);
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("SubscriptionManager: 订阅奖励配置表错误: LoadConfig_GameRewards: ") +
+                        error.what());
+    }
+}
+
+bool SubscriptionManager::GetFirstRewardMark() const {
+    return DB::GetInt(FirstRewardKey) == 1;
+}
+
+bool SubscriptionManager::CanShowFirstReward() const {
+    return !GetFirstRewardMark() && LocalUser::Current().CurStage >= FirebaseConfig::Instance().SubscriptionUnLockLevel;
+}
+
+void SubscriptionManager::ShowFirstReward() {
+    // TODO(live): open the reward-opening window with box 5, the gift, the title kind SubscriptionFirst and no title
+    // name; its completion is SetFirstRewardMark
+}
+
+void SubscriptionManager::SetFirstRewardMark() {
+    DB::SetInt(FirstRewardKey, 1);
+    LocalUser::Current().AddStar(1);
+    if (app::HudManager* hud = app::HudManager::Find())
+        hud->RefreshMenu(false);
+}
+
+} // namespace live
