@@ -31,7 +31,7 @@ protected:
 TEST_F(RewardWindowsTest, RowsShowCoinsTimesAndCounts) {
     const auto window = Windows().Push<UIDailyRewardOPen>(
         0, CapsConfig::TranslateStrToRewards("gold:800,item:13-1,item:14-1,item:21-5"), nullptr, Title::ReturnUser);
-    RunSeconds(1);
+    RunGameSeconds(1);
     EXPECT_THAT(Rows(*window), ElementsAre("800", "30m", "1h", "X5"));
     EXPECT_FALSE(window->Child("DoubleBtn").IsActiveSelf());
     EXPECT_TRUE(window->Child("NormalBtn1").IsActiveSelf());
@@ -56,7 +56,7 @@ TEST_F(RewardWindowsTest, ABoxWithoutALidShowsNoLidAndNoLight) {
 TEST_F(RewardWindowsTest, ADailyRewardDoublesOnceAndThenOnlyCollects) {
     const auto window = Windows().Push<UIDailyRewardOPen>(
         0, CapsConfig::TranslateStrToRewards("item:21-2,item:5-1,item:12-1"), nullptr, Title::DailyReward);
-    RunSeconds(1);
+    RunGameSeconds(1);
     EXPECT_TRUE(window->Child("DoubleBtn").IsActiveSelf());
     EXPECT_FALSE(window->Child("NormalBtn1").IsActiveSelf());
     Tap(*window, "DoubleBtn");
@@ -81,7 +81,7 @@ TEST_F(DailyBoardTest, OnlyTodaysBoxOpensAndTheSeventhDayHasItsOwnBox) {
     const auto board = std::make_shared<UIDailyReward>();
     board->SetDay(6);
     Windows().Push(board);
-    RunSeconds(1);
+    RunGameSeconds(1);
     for (int i = 1; i <= 6; ++i) {
         const engine::NodeHandle box = board->Find("gift" + std::to_string(i));
         EXPECT_EQ(box->Get<engine::Image>()->ShownSprite()->Name(), "DailyBonus_giftbag_open");
@@ -91,7 +91,7 @@ TEST_F(DailyBoardTest, OnlyTodaysBoxOpensAndTheSeventhDayHasItsOwnBox) {
     EXPECT_TRUE(board->Child<engine::Button>("gift7").IsInteractable());
 
     Tap(*board, "gift7");
-    RunSeconds(1);
+    RunGameSeconds(1);
     const auto reward = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->Child<engine::Image>("Box").GetSprite()->Name(), "GiftBag_1");
