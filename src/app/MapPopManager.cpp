@@ -23,6 +23,8 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
+#include "live/daily_reward/windows/UIDailyReward.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
@@ -186,7 +188,9 @@ bool MapPopManager::ShowDailyReward() const {
     const int day = DailyRewardManager::Instance().CheckDailyRewardAvailable();
     if (day < 0 || !CanPop())
         return false;
-    // TODO(live): push the daily-reward window, set to that day
+    const auto board = std::make_shared<live::UIDailyReward>();
+    board->SetDay(day);
+    UIManager::Instance().Push(board);
     return true;
 }
 
@@ -215,12 +219,18 @@ bool MapPopManager::ShowNotice() {
     } else if (Admit(versions.CanShowUI())) {
         ShowVersionPrompt();
     } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {
-        // TODO(live): push the reward-opening window: the manager's rewards, title ReturnUser, then SetGetRewardMark
+        ReturnUserManager& returning = ReturnUserManager::Instance();
+        UIManager::Instance().Push<live::UIDailyRewardOPen>(
+            0, returning.GetGameRewards(), [] { ReturnUserManager::Instance().SetGetRewardMark(); },
+            live::UIDailyRewardOPen::TitleType::ReturnUser);
     } else if (std::exchange(m_loadWall, false)) {
         if (ads_analytics::GameADS::CanShowWall())
             ads_analytics::GameADS::ShowWall();
     } else if (Admit(ads_analytics::WallManager::Instance().HasWallCoin())) {
-        // TODO(live): push the reward-opening window: the wall's rewards, title WallCoins, then UseWallCoin
+        ads_analytics::WallManager& wall = ads_analytics::WallManager::Instance();
+        UIManager::Instance().Push<live::UIDailyRewardOPen>(
+            0, wall.GetGameRewards(), [] { ads_analytics::WallManager::Instance().UseWallCoin(); },
+            live::UIDailyRewardOPen::TitleType::WallCoins);
     } else {
         return false;
     }
