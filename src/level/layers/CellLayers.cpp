@@ -293,13 +293,15 @@ bool Match3RopeLayer::DrawsSide(Position cell, TDirection side) const {
 
 void Match3RopeLayer::RefreshElem(int x, int y) {
     DestoryElem(x, y);
-    const std::shared_ptr<Template> rope = content::GameBundleManager::GetGameObject("Match3Layer_Rope");
     const BlockAreaGame& geometry = Geometry();
     const float w = geometry.CurBlockWidth;
     const float h = geometry.CurBlockHeight;
     std::array<Handle<Animator>, 4> drawn;
     for (const TDirection side : board::StraightDirections) {
-        if (!rope || !DrawsSide(Position(x, y), side))
+        if (!DrawsSide(Position(x, y), side))
+            continue;
+        const Template* rope = RopeTemplate();
+        if (!rope)
             continue;
         Vec3 at = geometry.GetPos(x, y);
         const NodeHandle copy = Copy(*rope, Owner(), at, geometry.CellScale());
@@ -318,6 +320,17 @@ void Match3RopeLayer::RefreshElem(int x, int y) {
         drawn.at(static_cast<size_t>(ToInt(side))) = copy->GetInChildren<Animator>(Inactive::Include);
     }
     CreateLayerElem<RopeLayerElem>(x, y).ropes = drawn;
+}
+
+const Template* Match3RopeLayer::RopeTemplate() {
+    if (!m_rope)
+        m_rope = content::GameBundleManager::GetGameObject("Match3Layer_Rope");
+    return m_rope.get();
+}
+
+void Match3RopeLayer::Release() {
+    Match3Layer::Release();
+    m_rope = nullptr;
 }
 
 void Match3RopeLayer::MoveRope(Position p, TDirection dir) {
