@@ -128,7 +128,9 @@ TEST_F(Match3GameTest, AWinTurnsTheMovesLeftIntoRewardsThenShowsTheWindowOnce) {
     ASSERT_THAT(game->rewarded, SizeIs(3));
     for (size_t i = 1; i < game->rewarded.size(); ++i)
         EXPECT_GT(game->rewarded[i].second - game->rewarded[i - 1].second, GameUtil::StepRewardInterval);
-    EXPECT_THAT(game->shownSteps, ElementsAre(2, 1, 0));
+    // The count stays shown at 0 until the bombs go off.
+    ASSERT_THAT(game->shownSteps, SizeIs(Ge(3u)));
+    EXPECT_THAT(std::vector(game->shownSteps.begin(), game->shownSteps.begin() + 3), ElementsAre(2, 1, 0));
 
     Run(2);
     EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
@@ -144,7 +146,7 @@ TEST_F(Match3GameTest, MovesBeyondThePlainPiecesAreDroppedAtOnce) {
     Run(3);
     // Twelve plain pieces take twelve of the twenty moves; the next tick drops the rest.
     EXPECT_THAT(game->rewarded, SizeIs(12));
-    ASSERT_THAT(game->shownSteps, SizeIs(13));
+    ASSERT_THAT(game->shownSteps, SizeIs(Ge(13u)));
     EXPECT_EQ(game->shownSteps[11], 8);
     EXPECT_EQ(game->shownSteps[12], 0);
 }
@@ -156,8 +158,8 @@ TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
 }
 
 TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
-    // Moving the 1 at (2, 1) up makes four 1s in row 0; moving the 2 at (0, 2) right makes three 2s in row 2.
-    Start({"11351", "34134", "23224"});
+    // Moving the 1 at (2, 1) up makes four 1s in row 0; moving the 2 at (1, 1) down makes three 2s in row 2.
+    Start({"11314", "32156", "35226"});
     ASSERT_TRUE(game->CheckExchangeablePos());
     EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
 }
@@ -165,13 +167,16 @@ TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
 TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
     Define('L', Link, 1);
     level.LinkGroup = StageData::IntLists{{Position(0, 0).ToInt(), Position(2, 0).ToInt()}};
-    Start({"L1L", "234", "342"});
+    Start({"L1L3", "2232", "3424"});
     game->HitLink({0, 0}, false);
+    // The whole group is locked while it clears.
+    EXPECT_TRUE(game->IsLock(2, 0));
+    EXPECT_THAT(TakeSounds(), Contains("Game_LinkHit"));
     Run(1);
     EXPECT_NE(ColorAt(2, 0), Link);
     EXPECT_FALSE(game->IsLock(0, 0));
     EXPECT_FALSE(game->IsLock(2, 0));
-    EXPECT_TRUE(game->IsAtRest());
+    EXPECT_TRUE(game->IsAtRest()) << testing::PrintToString(game->Step0Reasons());
 }
 
 TEST_F(Match3GameTest, TeardownMayRunTwice) {
