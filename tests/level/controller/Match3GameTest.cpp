@@ -151,6 +151,38 @@ TEST_F(Match3GameTest, MovesBeyondThePlainPiecesAreDroppedAtOnce) {
     EXPECT_EQ(game->shownSteps[12], 0);
 }
 
+TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrived) {
+    Start({"1211", "3134", "454*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_EffectTime);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    const TBlockColor eaten = game->m_curSpecialEffectData.eatColor;
+    std::vector<BlockPtr> targets;
+    for (Position cell : game->blockArea->Cells()) {
+        if (ColorAt(cell.x, cell.y) == eaten)
+            targets.push_back(game->Match3Logic::GetBlock(cell));
+    }
+    ASSERT_THAT(targets, Not(IsEmpty()));
+
+    Run(1.3f);
+    for (const BlockPtr& target : targets)
+        EXPECT_FALSE(target->IsEating());
+    EXPECT_THAT(TakeSounds(), Contains("18EatAColorEffect"));
+
+    Run(0.2f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+    EXPECT_THAT(TakeSounds(), Contains("Game_EatAColor"));
+    const auto onBoard = [&](const BlockPtr& block) {
+        for (Position cell : game->blockArea->Cells()) {
+            if (game->m_blocks[cell] == block)
+                return true;
+        }
+        return false;
+    };
+    for (const BlockPtr& target : targets)
+        EXPECT_TRUE(target->IsEating() || !onBoard(target));
+}
+
 TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
     Start({"A1", "23", "31"});
     ASSERT_TRUE(game->CheckExchangeablePos());
