@@ -52,6 +52,23 @@ TEST_F(Match3GameTest, ASwapWithoutAMatchBouncesBackForTwiceTheMoveTime) {
     EXPECT_EQ(game->PlayingStageData->StepLimit, 20);
 }
 
+TEST_F(Match3GameTest, ATutorialStepTakesOnlyTheMoveItAsksFor) {
+    Start(FourInARow);
+    game->SetGameFlow(TGameFlow::EGameState_FTUE);
+    game->TriggerFTUECheckMoveFrom = [](Position p) { return p == Position(1, 0); };
+    game->TriggerFTUECheckMoveTo = [](Position p) { return p == Position(1, 1); };
+
+    engine::Gesture elsewhere = TouchAt({2, 1});
+    MoveBy(elsewhere, {25, 0});
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_FALSE(game->OnTap(Position(2, 1)));
+
+    engine::Gesture asked = TouchAt({1, 0});
+    MoveBy(asked, {0, -25});
+    EXPECT_TRUE(SwapRuns(*game));
+    EXPECT_EQ(game->tutorialEnds, 1);
+}
+
 TEST_F(Match3GameTest, TappingASelectionThenItsNeighbourSwaps) {
     Start(FourInARow);
     EXPECT_TRUE(game->OnTap(Position(1, 0)));
