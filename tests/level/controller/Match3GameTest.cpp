@@ -200,6 +200,21 @@ TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrive
         EXPECT_TRUE(target->IsEating() || !onBoard(target));
 }
 
+TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
+    Start({"1211", "3134", "45a5"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(2, 2)));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    EXPECT_THAT(TakeSounds(), Contains("PlaneExplode"));
+    EXPECT_TRUE(game->HasDropingOrEating());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest();
+        },
+        10))
+        << testing::PrintToString(game->Step0Reasons());
+}
+
 TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
     Start({"A1", "23", "31"});
     ASSERT_TRUE(game->CheckExchangeablePos());
