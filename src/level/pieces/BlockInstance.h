@@ -13,8 +13,13 @@ namespace board {
 class BaseExtBlock;
 }
 
+namespace core {
+class NumberDrawerSR;
+}
+
 namespace engine {
 class Animator;
+class ClipPlayer;
 class ParticleSystem;
 class SpriteRenderer;
 } // namespace engine
@@ -218,6 +223,169 @@ public:
 private:
     std::vector<Sprite> m_sprites;
     float bodyY = 0;
+};
+
+// Growing pieces, and the kind of them that is collected.
+class BlockInstanceGrowHP : public BlockInstance {
+public:
+    void Init() override;
+    void SetDepth(int depth) override;
+    void RefreshBlock(GameBlock& block) override;
+    void RefreshHp(GameBlock& block) override;
+    void PlayAnim(std::string_view trigger) override;
+    // It keeps its pose and its scale.
+    void Reset() override {}
+    void Describe(engine::Fields& fields) override;
+
+    Sprite baseSprite;
+    Sprite hp1;
+    Sprite hp2;
+    Sprite collect;
+    Sprite collectAnimSprite;
+    engine::NodeHandle collectTrans;
+
+private:
+    int _baseDepth = 0;
+    int _hpDepth = 0;
+    int _collectDepth = 0;
+    int _collectAnimSpriteDepth = 0;
+};
+
+class BlockInstanceHoneyCreator : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 2; }
+    void SetDepth(int depth) override;
+    void SetBlockMaskMode(bool masked) override;
+    void RefreshBlock(GameBlock& block) override;
+    void RefreshHp(GameBlock& block) override;
+    void Describe(engine::Fields& fields) override;
+
+    engine::Handle<engine::ClipPlayer> staticAnim;
+    Sprite CD;
+
+private:
+    void PlayStatic(bool play);
+};
+
+class BlockInstanceNest : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 1; }
+    void Init() override;
+    void SetDepth(int depth) override;
+    void RefreshHp(GameBlock& block) override;
+    void BlockEvent(int value) override;
+    void BlockEvent(std::string_view trigger) override;
+    void Describe(engine::Fields& fields) override;
+
+    Sprite cover;
+    std::vector<Sprite> water;
+};
+
+class BlockInstancePlaneAngle : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 1; }
+    void Init() override;
+    void PlayAnim(std::string_view /*trigger*/) override {}
+    void RefreshHp(GameBlock& block) override;
+    void BlockEvent(int value) override;
+    void SetHighLight() override;
+    void HideHighLight() override;
+    void Describe(engine::Fields& fields) override;
+
+    engine::NodeHandle activeParticle;
+    engine::NodeHandle beginClearParticle;
+
+private:
+    void SetActiveParticleOrder(int order);
+};
+
+class BlockInstancePlaneFactory : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 1; }
+    void Init() override;
+    void RefreshBlock(GameBlock& block) override;
+    void RefreshHp(GameBlock& block) override;
+    void SetDepth(int depth) override;
+    void Describe(engine::Fields& fields) override;
+
+    std::vector<Sprite> hp;
+};
+
+class BlockInstanceItemCreator : public BlockInstance {
+public:
+    void Init() override;
+    void SetDepth(int depth) override;
+    void RefreshBlock(GameBlock& block) override;
+    void Describe(engine::Fields& fields) override;
+
+    Sprite flyItem;
+
+private:
+    int flyItemDepth = 0;
+};
+
+class BlockInstanceJamJar : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 2; }
+    void SetDepth(int depth) override;
+    void RefreshBlock(GameBlock& block) override;
+    void Describe(engine::Fields& fields) override;
+
+    Sprite Bottom;
+    std::vector<Sprite> Jams;
+};
+
+class BlockInstanceCatPawCandy : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 2; }
+    void Init() override;
+    void SetDepth(int depth) override;
+    void RefreshBlock(GameBlock& block) override;
+    void BlockEvent(std::string_view name, int value) override;
+    void Describe(engine::Fields& fields) override;
+
+    std::vector<Sprite> sprites;
+    std::vector<Sprite> paw;
+    std::vector<Sprite> paw_old;
+
+private:
+    void DressPaws(const std::vector<Sprite>& paws, int color);
+
+    std::vector<int> spritesDepth;
+    int oldColor = 0;
+    int currentHP = 0;
+};
+
+class BlockInstanceInvoke : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 1; }
+    void Init() override;
+    void SetDepth(int depth) override;
+    void BlockEvent(std::string_view name, int value) override;
+    void Describe(engine::Fields& fields) override;
+
+    Sprite hp;
+
+private:
+    std::vector<int> partsDepth;
+    std::vector<Sprite> parts;
+};
+
+// Collect boards, upright or lying.
+class BlockInstanceCollectBoard : public BlockInstance {
+public:
+    int GetClickAbleType() const override { return 1; }
+    void RefreshBlock(GameBlock& block) override;
+    void RefreshHp(GameBlock& block) override;
+    void SetDepth(int depth) override;
+    void BlockEvent(int value) override;
+    void PlayAnim(std::string_view /*trigger*/) override {}
+    void Describe(engine::Fields& fields) override;
+
+    engine::NodeHandle rotate;
+    engine::NodeHandle offset;
+    engine::Handle<core::NumberDrawerSR> seq;
+    std::vector<Sprite> collect;
 };
 
 } // namespace level
