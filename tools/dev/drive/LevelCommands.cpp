@@ -121,10 +121,15 @@ void EnterLevel(GameRun& game, const Step& step) {
 
     const auto playing = [] {
         const Match3GameMain* level = GameLogic::FindGame();
-        return level && level->GetGameFlow() == TGameFlow::EGameState_Playing;
+        // A tutorial may hold the first moves.
+        return level && (level->GetGameFlow() == TGameFlow::EGameState_Playing ||
+                         level->GetGameFlow() == TGameFlow::EGameState_FTUE);
     };
-    if (!game.RunUntil(playing, LevelStartSeconds))
-        throw std::runtime_error(fmt::format("level {} did not begin", *number));
+    if (!game.RunUntil(playing, LevelStartSeconds)) {
+        const Match3GameMain* level = GameLogic::FindGame();
+        throw std::runtime_error(fmt::format("level {} did not begin: {}", *number,
+                                             level ? "its flow is " + EnumName(level->GetGameFlow()) : "it was not built"));
+    }
 }
 
 // ---- swipe X,Y X,Y and cell X,Y [right] [ctrl]
