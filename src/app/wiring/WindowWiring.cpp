@@ -11,6 +11,7 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
+#include "map/scene/MapGlobal.h"
 
 namespace app {
 
@@ -23,7 +24,9 @@ class GameWindowHost : public ui::WindowHost {
         ads_analytics::Analytics::DebugTrace(name, parameter);
     }
 
-    // TODO(map): DisableMap, EnableMap and BlurMap
+    void DisableMap() override { map::MapGlobal::DisableMap(); }
+    void EnableMap() override { map::MapGlobal::EnableMap(); }
+    void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
     // TODO(level): BlurLevel, once the board blur exists
 

@@ -1,5 +1,6 @@
 #include "buildings/hud/UIHud.h"
 
+#include "account/windows/settings/UISetting.h"
 #include "app/QuesselApplication.h"
 #include "board/model/GameUtil.h"
 #include "buildings/loading/UIDownload.h"
@@ -281,7 +282,7 @@ void UIHud::BindMainButtons() {
     OnTap("PlayBtn", [this] { OnPlayBtn(); });
     OnTap("MissionBtn", [this] { OnMissionBtn(); });
     OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
-    // TODO(account): OnTap("SettingBtn") pushes the settings window
+    OnTap("SettingBtn", [] { UIManager::Instance().Push<account::UISetting>(); });
     OnTap("AddHeartBtn", [] { UIManager::Instance().Push<levelui::UINoMoreHearts>(); });
     // TODO(devtools): "TestBtn" opens the test panel, or closes it when it is open, also while a window is open
 }

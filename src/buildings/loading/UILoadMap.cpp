@@ -1,5 +1,6 @@
 #include "buildings/loading/UILoadMap.h"
 
+#include "account/login/CloudLoginManager.h"
 #include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
@@ -94,8 +95,8 @@ void UILoadMap::OnBundleLoaded() {
     if (MapLoadSignals::Instance().reloadBundleSignal) {
         SetSortingOrder(UnderMessages);
         app::MapState::Instance().m_QuitGame = false;
-        // TODO(account): show the cloud login's GetNewProgressMsg here
-        UIMessageBox::ShowConfirm("DownloadProgress1");
+        const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+        UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
         return;
     }
 
