@@ -21,8 +21,8 @@ local coinRow(name, label) = w.group(name, [
 local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
   w.text('Label', w.literal('x%d' % times), w.on('blue', 56), [110, 80]) + w.snug(120),
-  w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', [100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
-  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', [110, 64]) + w.pin('topRight', -10, 10),
+  w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
+  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', size=[110, 64]) + w.pin('topRight', -10, 10),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
 local stageWin = w.window(children=[
@@ -129,7 +129,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
       w.button('VideoPlus5StepBtn', 'UIGameEnd_Video', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
-      + w.holding(w.badge('VideoBonusBadge', w.literal('+1'), 'red', [90, 60]) + w.pin('topRight', -6, 6)),
+      + w.holding(w.badge('VideoBonusBadge', w.literal('+1'), 'red', size=[90, 60]) + w.pin('topRight', -6, 6)),
       w.plate('PlayOnBtn', [
         w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
         w.image('CoinIcon', 'UIHud/Coin', 60),

@@ -62,7 +62,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   w.group('EnergyBoard', [
     w.group('EnergyItemGroup', [
       w.medal('EnergyBgGroup', 190, [
-        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0) + { box+: { angles: [0, 0, 126] } },
+        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0),
         w.image('EnergyIcon', ui('EnergyBomb'), 110) + w.at(0, 0),
         w.group('EnergyFront', [w.image('Needle', ui('Needle'), [20, 70]) + w.at(0, 64)], 10) + w.at(0, 0) + w.hidden,
       ]),
@@ -74,7 +74,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
             start: 'Normal',
             states+: { Normal: { clip: null } },
           },
-          motion.switch('full', motion.pulse(1.1, 0.8)),
+          motion.switch('full', motion.pulse(1.1, 0.8)) + { parameters:: null, fade:: null },
         ],
       })],
     },
@@ -170,7 +170,7 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.badge('Badge', w.literal(''), 'orange', [260, 110]) + w.at(0, 0),
+      w.badge('Badge', w.literal(''), 'orange', size=[260, 110]) + w.at(0, 0),
       w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
       w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
     ], [300, 200]) + w.at(0, 260) + {

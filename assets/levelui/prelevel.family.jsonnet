@@ -70,7 +70,7 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
     + w.holding(w.text('Minus', w.literal('-1'), w.theme.text.count, [80, 60]) + w.at(0, -4)),
     w.sliced('LevelPlate', 'UIBoard/LevelPlate', [200, 70]) + w.pin('topLeft', 130, -130)
     + w.with('UI_ChangeHardUI') + w.holding(w.text('PlateText', 'UIStageInfo_Plate', w.theme.text.light, [180, 56])),
-    w.badge('HardBadge', 'UIStageInfo_Hard', 'red', [200, 70]) + w.pin('topRight', -130, -130)
+    w.badge('HardBadge', 'UIStageInfo_Hard', 'red', size=[200, 70]) + w.pin('topRight', -130, -130)
     + w.with('UI_ChangeHardUI', { uiType: 'OnlyShowInHard' }),
   ]),
   w.group('Role', [w.group('RoleRoot', [], [300, 420]) + w.pin('bottom', 0, 0)], [300, 420]) + w.pin('left', 200, -200)

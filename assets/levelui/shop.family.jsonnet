@@ -49,7 +49,7 @@ local boosterTip = w.window(children=[
   w.dialog('Body', 'UIBoosterTip_Title', [
     w.group('BuyRoot', [
       w.image('Bombs', 'UIProps/ItemPreGame_AddBomb', 200) + w.at(0, 40),
-      w.badge('Three', w.literal('x3'), 'orange', [110, 70]) + w.pin('center', 90, -20),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 90, -20),
       w.plate('BuyBtn', [w.image('CoinIcon', 'UIHud/Coin', 64), w.text('ItemPrice', null, w.on('green', 54), [160, 80])
                          + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, -30),
     ], [700, 360]),
@@ -68,7 +68,7 @@ local getItem = w.window(children=[
     w.group('Offer', [
       w.glow('Glow', 360) + w.at(0, 0),
       w.image('ItemIcon', null, 220) + w.at(0, 0),
-      w.badge('Three', w.literal('x3'), 'orange', [110, 70]) + w.pin('center', 110, -70),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 110, -70),
     ], [700, 280]),
     w.paragraph('ItemDesc', null, 720),
     w.space(20),
