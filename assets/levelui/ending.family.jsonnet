@@ -29,7 +29,8 @@ local stageWin = w.window(children=[
   w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
   w.image('BG', null, 620) + w.at(0, 120),
   w.group('Body', [
-    w.ribbon('WinRibbon', 'UIStageWin_Title', 760, 'green') + w.at(0, 330),
+    w.panel('Panel', [820, 700]) + w.at(0, 20),
+    w.ribbon('WinRibbon', 'UIStageWin_Title', 760, 'green') + w.at(0, 350),
     w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
                       w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
     w.group('StarFrom', [], 10) + w.at(0, 150),
@@ -45,7 +46,7 @@ local stageWin = w.window(children=[
       w.group('CoinFrom', [], 10) + w.at(-90, 0),
       w.glow('CoinFx', 300) + w.at(-90, 0),
       w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
-    ], [600, 150]) + w.at(0, -70),
+    ], [600, 150]) + w.at(0, -100),
     w.group('BattlePassScore', [
       w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0),
                                    w.text('Score', w.literal('+'), count, [120, 60]) + w.pin('right', -60, 0)]),
@@ -121,7 +122,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       + w.pin('left', 120, -100),
       w.timer('GiftBox_LeftTime', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
       w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
-              'purple', [380, 110]) + w.pin('bottom', 0, -40),
+              'purple', [380, 110]) + w.pin('bottom', 0, 60),
     ], [760, 300]) + w.hidden,
     w.space(10),
   ], width=940, buttons=[

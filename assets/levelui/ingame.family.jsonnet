@@ -51,7 +51,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
         w.group('Num', [w.digits('CollectNum', 58, 5, 'ink', 'Left') + w.pin('left', 0, 0)], [120, 70])
         + w.pin('left', 110, 0),
       ], [250, 120]) + w.hidden + { components+: [motion.scaleTweener(1.25, 1, 0.25) + { enabled: false }] },
-    ]) + w.pin('bottom', 0, 34) + {
+    ]) + w.pin('bottom', 0, 180) + {
       components+: [motion.player({
         Target2Coin: motion.together([motion.shown(true, 'TargetObjs'), motion.shown(false, 'CollectGold')]),
         Target2Coin2: motion.together([motion.shown(false, 'TargetObjs'), motion.shown(true, 'CollectGold'),

@@ -51,11 +51,11 @@ local boosterTip = w.window(children=[
       w.image('Bombs', 'UIProps/ItemPreGame_AddBomb', 200) + w.at(0, 40),
       w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 90, -20),
       w.plate('BuyBtn', [w.image('CoinIcon', 'UIHud/Coin', 64), w.text('ItemPrice', null, w.on('green', 54), [160, 80])
-                         + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, -30),
+                         + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, 70),
     ], [700, 360]),
     w.group('UseRoot', [
       w.image('UseItemIcon', null, 200) + w.at(0, 40),
-      w.button('UseBtn', 'UIBoosterTip_Use', 'green', [340, 132]) + w.pin('bottom', 0, -30),
+      w.button('UseBtn', 'UIBoosterTip_Use', 'green', [340, 132]) + w.pin('bottom', 0, 70),
     ], [700, 360]) + w.hidden,
     w.paragraph('DescBottom', null, 720),
     w.space(20),

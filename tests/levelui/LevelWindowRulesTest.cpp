@@ -1,6 +1,7 @@
 #include "board/data/StageRecords.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
+#include "core/player/GameUserItemManager.h"
 #include "levelui/common/TargetBoards.h"
 #include "levelui/ingame/UIBloomingTime.h"
 #include "levelui/ingame/UIGameHead.h"
