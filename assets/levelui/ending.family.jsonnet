@@ -81,8 +81,8 @@ local tips = w.window(dim=false, motion='fade', children=[
   + { components+: [motion.alphaTweener(0, 1, 0.3)] },
 ]);
 
-local titles = w.group('Titles', [
-  w.text('Title_Normal', 'UIGameEnd_Title', 'heading', [600, 64]) + w.at(0, 0),
+local titles(normal) = w.group('Titles', [
+  w.text('Title_Normal', normal, 'heading', [600, 64]) + w.at(0, 0),
   w.text('Title_OrderChallenge', 'UIStageInfo_Order', 'heading', [600, 64]) + w.at(0, 0) + w.hidden,
   w.text('Title_ConsencutivePass', 'UIStageInfo_Pass', 'heading', [600, 64]) + w.at(0, 0) + w.hidden,
 ], [700, 64]);
@@ -92,7 +92,7 @@ local passDressing = w.group('PassDressing', [
   w.text('UseHeartTxt', w.literal('-1'), 'body', [80, 60]) + w.pin('left', 110, 0),
   w.group('HeartBoardRoot', [], 10) + w.at(0, 0),
   w.text('ConsencutivePassText_ProgressLeft', null, 'caption', [120, 50]) + w.pin('right', -60, 0),
-], [700, 70]);
+], [700, 70]) + w.hidden;
 
 local hintRow(k) = w.group('Row%d' % (k + 1), [
   w.group('Icon%d' % n, [w.image('Icon', null, 90) + w.at(0, 0)], 90) + w.at(100 * (n - 1) - 50 * k, 0)
@@ -101,7 +101,7 @@ local hintRow(k) = w.group('Row%d' % (k + 1), [
 
 local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
-    titles,
+    titles('UIGameEnd_Title'),
     passDressing,
     w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
     w.group('NormalRoot', [
@@ -150,7 +150,7 @@ local quitGame = w.window(
   closes=['play', 'quit', 'consencutive_play', 'consencutive_move_out', 'consencutive_quit'],
   children=[
     w.dialog('Body', 'UIQuitGame_Ribbon', [
-      titles,
+      titles('UIQuitGame_Title'),
       passDressing,
       w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
       w.paragraph('QuitHint', 'UIQuitGame_Hint', 700),
