@@ -18,6 +18,7 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "board/energy/GameEnergyLevel.h"
 #include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
 #include "buildings/story/StoryManager.h"
@@ -49,6 +50,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
 #include "level/running/FlyEffectManager.h"
+#include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -150,7 +152,8 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // These feed daily limits too, although nothing else resets them.
+    levelui::ADSDefine::ClearDailyCounters();
     // The daily reward must see the last login day before it is overwritten below.
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
@@ -234,7 +237,7 @@ void GameInit::CreateFeatures() {
     // The subscriber extras raise the maximum, now that the remote values are known.
     live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
-    // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
+    board::GameEnergyLevel::Load();
     live::DailyRewardManager::Create();
     live::OrderChallengeManager::Create();
     live::EnergyLotteryManager::Create();

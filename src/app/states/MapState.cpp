@@ -18,6 +18,8 @@
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+#include "levelui/common/StageKind.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -93,7 +95,7 @@ void MapState::GotoGame() {
 void MapState::GotoGameLeveEditMode() {
     GameUserItemManager::Instance().LoadConfigItems();
     board::GameEnergyLevel::Load();
-    // TODO(levelui): create a tutorial manager
+    levelui::FtueManager::Create();
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
     HudManager::Create().HideAllItem();
@@ -141,8 +143,10 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     co_await NextFrame();
 
     PutMapAway();
-    // TODO(levelui): when the tutorial manager exists and the player is in neither challenge's level, initialise the
-    // tutorial and load the level tutorial of the current level
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && levelui::StageKind::IsNormal()) {
+        tutorial->InitFtue();
+        tutorial->LoadStageFtue(levelui::FtueType::Game, -1);
+    }
     RecordLevelEntry();
     co_await ReleaseUnusedAssets();
 

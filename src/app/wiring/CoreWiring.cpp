@@ -7,6 +7,7 @@
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
+#include "map/clutter/JungleManager.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
