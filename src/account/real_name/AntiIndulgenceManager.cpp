@@ -167,16 +167,13 @@ bool AntiIndulgenceManager::IsChildForPlay() {
     return GetAge() < Adult;
 }
 
-void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, const std::string& id,
-                                                Action onSuccess) {
+void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, const std::string& id, Action onSuccess) {
     if (GetAge(id) < Adult) {
         buildings::UIMessageBox::ShowConfirm(Settings::Text("RealNameMinorNotice"), nullptr, "UIMessageTitle");
         return;
     }
-    const std::string body = Form({{"username", username},
-                                   {"idNum", id},
-                                   {"uid", core::DeviceID::Instance().Get()},
-                                   {"bizname", "qarn"}});
+    const std::string body =
+        Form({{"username", username}, {"idNum", id}, {"uid", core::DeviceID::Instance().Get()}, {"bizname", "qarn"}});
     Post("/authentication/", body,
          [onSuccess](const HttpRequest&, const HttpResult& result) { ReadVerdict(result, onSuccess); });
 }
@@ -213,7 +210,8 @@ void AntiIndulgenceManager::SetGetRewardMark() {
 
 void AntiIndulgenceManager::LoadConfig_GameRewards() {
     try {
-        m_GameRewards = core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().AntiIndulgenceRewardItems);
+        m_GameRewards =
+            core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().AntiIndulgenceRewardItems);
     } catch (const std::exception& error) {
         core::Debug::LogError(std::string("AntiIndulgenceManager: 版本更新奖励错误: LoadConfig_GameRewards: ") +
                               error.what());
