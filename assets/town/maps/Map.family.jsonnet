@@ -20,9 +20,12 @@ local pond = town.pond([-26, 31, -20, 35]);
 local north = [-36, -29, -22, -15] + [18, 25, 32, 39, 46];
 local south = [-36, -28, -20, -12] + [12, 20, 28, 36];
 // Where no tree may grow: the eatery, the park's lawn, the gardens and the square.
+local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-33, -25, 22, 30, 38]]
+              + [[x, 70.5] for x in south] + [[x, 78.5] for x in [-16, -8, 8, 16]];
+local nearHome = town.near(homes, 3);
 local clearing(x, y) =
   (x >= -12 && x <= 16 && y >= 36) || (x >= -31 && x <= -14 && y >= 27 && y <= 41) ||
-  (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 42 && y <= 76);
+  (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 52 && y <= 76) || nearHome(x, y);
 
 build(marks.Map {
   name: 'Map',
@@ -36,12 +39,9 @@ build(marks.Map {
     { area: [-6, 68, 6, 76], sprite: 'Street/Paving' },
   ] + pond.ground + street.ground,
   props:
-    [town.house([x, 54.5], i) for i in std.range(0, std.length(north) - 1) for x in [north[i]]]
-    + [town.house([x, 46.5], i + 1) for i in std.range(0, 4) for x in [[-33, -25, 22, 30, 38][i]]]
-    + [town.house([x, 70.5], i + 2) for i in std.range(0, std.length(south) - 1) for x in [south[i]]]
-    + [town.house([x, 78.5], i + 3) for i in std.range(0, 3) for x in [[-16, -8, 8, 16][i]]]
+    std.flattenArrays([town.home(homes[i], i) for i in std.range(0, std.length(homes) - 1)])
     // Along the pavements: lamps, hedges between the houses, and a mailbox at each door.
-    + town.row(-40, 48, 57, 6, 'Lamp') + town.row(-40, 48, 68, 6, 'Lamp')
+    + town.row(-40, 48, 57, 12, 'Lamp') + town.row(-34, 48, 68, 12, 'Lamp')
     + [town.prop([x - 2.5, 56], 'Hedge', [1, 1]) for x in north]
     + [town.prop([x + 2, 69], 'Hedge', [1, 1]) for x in south]
     + [town.prop([x + 1, 56.8], 'Mailbox') for x in north]
@@ -61,7 +61,7 @@ build(marks.Map {
     // Trees beside the eatery's ground, and the woods all round.
     + [town.prop([x, 36], 'TreeRound', [1, 1]) for x in [-11, 15]]
     + [town.prop([x, 44], 'Bush') for x in [-11, 15]]
-    + town.woods([-44, 2, 60, 44], 4, clearing)
+    + town.woods([-44, 2, 60, 51], 4, clearing)
     + town.woods([-44, 77, 60, 110], 4, clearing)
     + town.shrubs([-40, 80, 40, 104], 5),
   walkable: [[-30, 20, 30, 59], [-2, 60, 2, 65], [-30, 66, 30, 76]],

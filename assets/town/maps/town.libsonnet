@@ -48,8 +48,28 @@ local pond(area) = {
   blocked: [[area[0] - 1, area[1] - 1, area[2] + 1, area[3] + 1]],
 };
 
+// A house with its garden: a tree behind it, bushes beside it and flowers by the path to its door, on the side of
+// the side away from the street.
+local home(at, i) =
+  local x = at[0], y = at[1];
+  // South of the street, the garden lies beyond the house.
+  local back = if y > 62 then 1 else -1;
+  [
+    house(at, i),
+    prop([x + 0.5, y + 3 * back], if noise(x, y, 7) < 0.5 then 'TreeRound' else 'TreeDark', [1, 1]),
+    prop([x - 2.3, y - 0.5], if noise(x, y, 8) < 0.5 then 'Bush' else 'BushFlowering'),
+    prop([x + 2.3, y - 0.8], 'Bush'),
+    prop([x + 1.4, y + 1.7], ['FlowersRed', 'FlowersYellow', 'FlowersPurple'][i % 3]),
+  ];
+
+// Near any of these points, within `reach` tiles on both axes.
+local near(points, reach) = function(x, y)
+  std.length([point for point in points if std.abs(point[0] - x) <= reach && std.abs(point[1] - y) <= reach]) > 0;
+
 {
   noise: noise,
+  home: home,
+  near: near,
   prop: prop,
   house: house,
   woods: woods,
