@@ -8,6 +8,7 @@
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
 #include "map/clutter/JungleManager.h"
+#include "map/scene/MapGlobal.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -43,6 +44,10 @@ class GameBundleArt : public core::BundleArt {
         else
             content::GameBundleManager::UnLoadAtlas(name);
     }
+};
+
+class GameMapRenderTarget : public core::MapRenderTarget {
+    engine::NodeHandle Parent() override { return map::MapGlobal::Instance().renderTargetParent; }
 };
 
 class GameProgressKeepers : public core::ProgressKeepers {
@@ -99,7 +104,7 @@ void WireCore() {
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
     core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
-    // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
+    core::MapRenderTarget::Wire(std::make_shared<GameMapRenderTarget>());
 }
 
 } // namespace app
