@@ -10,7 +10,7 @@ local namePlaceX = { Left1: -560, Left2: -300, Right1: 560, Right2: 300 };
 // A slot holds the portrait that code puts in it; its parent is brought forward when its character speaks.
 local slot(name) = w.group(name + 'Root', [
   w.group(name, [], [520, 620]) + w.with('RawImageColor', { color: '#FFFFFF' }),
-], [520, 620]) + w.at(slotX[name], -110);
+], [520, 620]) + w.at(slotX[name], 60);
 
 local slideIn(path, from) = motion.together([
   motion.clip('offset', [[0, [from, 0]], [0.25, [0, 0], 'OutCubic']], path),
@@ -37,7 +37,7 @@ local nameLayer = {
   start: 'init',
   states: { init: {} } + {
     [name]: {
-      clip: motion.clip('offset', [[0, [namePlaceX[name], 0]]], 'Bottom/NamePlate'),
+      clip: motion.clip('offset', [[0, [namePlaceX[name] + 560, 0]]], 'Bottom/NamePlate') + { events: [[0, 'RefreshName']] },
       hold: true,
       on: { ['show == %d' % (std.find(slot, slots)[0] + 1)]: slot for slot in slots if slot != name },
     }
@@ -79,7 +79,7 @@ local dialog = w.layer('UIDialog', [
       w.text('DialogText', null, 'heading', [1380, 200]) + w.align('Left', 'Top') + w.fontSize(44) + w.at(0, -10)
       + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
     ], 'cream'),
-    w.pill('NamePlate', null, 'NameTxt', 340) + w.at(-560, 170),
+    w.toast('NamePlate', [340, 84], [w.text('NameTxt', null, w.theme.outlined(40), [320, 70])]) + w.at(-560, 170),
   ], [1560, 360]) + w.pin('bottom', 0, 190),
   w.tapAnywhere('NextBtn'),
   w.group('Top', [

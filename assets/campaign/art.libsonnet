@@ -140,12 +140,13 @@ local plot(w, d) = {
 };
 
 local clutter = {
-  rubbish: picture(240, 160, 50, [
+  rubbish: picture(240, 170, 50, [
     flat([[-90, 10], [90, 10], [70, 40], [-70, 40]], '#2F3B2A', 0.2),
-    svg.circle(-40, -10, 36) + svg.rounded('#4A4E5E', 3),
-    svg.circle(30, -4, 30) + svg.rounded('#5B6478', 3),
-    svg.circle(-2, -40, 26) + svg.rounded('#3E465A', 3),
-    svg.path('M-8 -66 q8 -14 16 0') + svg.stroke('#FFE14D', 5),
+    // Sacks tied at the top, a tin and a crumpled box.
+    svg.path('M-78 6 q-10 -50 24 -62 l8 -10 l8 10 q34 12 24 62 z') + svg.shaded('#5E7A3A', 3),
+    svg.path('M-2 10 q-8 -40 22 -50 l6 -8 l6 8 q30 10 22 50 z') + svg.shaded('#7E9A4E', 3),
+    svg.rect(50, -26, 30, 36, 5) + svg.shaded('#B8C2D0', 3),
+    svg.path('M-40 12 l20 -30 l34 6 l-8 30 z') + svg.shaded('#D9A35F', 3),
   ]),
   weeds: picture(240, 160, 40, [
     flat([[-100, 10], [100, 10], [80, 36], [-80, 36]], '#2F3B2A', 0.2),

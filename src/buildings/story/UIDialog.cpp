@@ -315,6 +315,8 @@ void UIDialog::OnMessage(const Message& message) {
     if (message.name == "OnHeadChange") {
         OnHeadChange(static_cast<HeadPos>(std::clamp(static_cast<int>(message.number), 0, 3)));
         RefreshName();
+    } else if (message.name == "RefreshName") {
+        RefreshName();
     } else if (message.name == "OnCloseEnd" && m_isClosed) {
         // After a skip the script that set this is gone; the action's own guard makes that harmless.
         Invoke(std::exchange(nextCb, nullptr));

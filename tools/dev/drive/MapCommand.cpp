@@ -10,6 +10,7 @@
 #include "dev/drive/Commands.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/util/Strings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "map/scene/MapGlobal.h"
@@ -82,6 +83,14 @@ bool TapOnwards(GameRun& game) {
         return true;
     for (const std::string_view name : Onwards) {
         if (TapActive(game, window, name))
+            return true;
+    }
+    // Any other way out that neither spends nor starts anything.
+    for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
+        const std::string& name = button->Owner().Name();
+        const bool leaves = HasText(name, "Close") || HasText(name, "Collect") || HasText(name, "Normal") ||
+                            HasText(name, "Ok") || HasText(name, "Confirm");
+        if (leaves && TapActive(game, *button->Owner().Parent(), name))
             return true;
     }
     return false;
