@@ -5,20 +5,21 @@ local w = import 'widgets.libsonnet';
 local star = 'UIHud/Star';
 
 // One mission: its picture, what it does, and the button that buys it. Code sets the texts and copies it 210 apart.
-local missionRow = w.card('Item', [1000, 190], [
+local missionRow = w.card('Item', [940, 190], [
   w.group('Body', [
-    w.tile('IconFrame', 160, [w.texture('Icon', null, 140)]) + w.at(-400, 0),
-    w.paragraph('DescTxt', null, 520, 'heading', 150) + w.align('Left') + w.at(-40, 0),
+    w.tile('IconFrame', 160) + w.at(-370, 0),
+    w.texture('Icon', null, 140) + w.at(-370, 0),
+    w.paragraph('DescTxt', null, 460, 'heading', 150) + w.align('Left') + w.at(-30, 0),
     w.plate('ActionBtn', [
       w.image('TypeIcon', star, 64) + w.at(-70, 4),
       w.text('NumTxt', null, w.on('green', 56), [90, 80]) + w.at(10, 0),
       w.text('ActionTxt', null, w.on('green', 34), [200, 50]) + w.at(0, -44) + w.hidden,
       w.text('ActionTxt2', null, w.on('green', 46), [240, 80]) + w.at(0, 0),
-    ], 'green', [260, 124]) + w.at(340, 0),
-    w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(340, 0) + w.hidden
+    ], 'green', [260, 124]) + w.at(320, 0),
+    w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden
     + w.with('ScaleTweener', { from: [1, 1, 1], to: [0, 0, 1], duration: 0.35, curve: 'InBack', enabled: false }),
-  ], [1000, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
-]) + w.at(150, 230) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
+  ], [940, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
+]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
 
 local chapterSide = w.group('Chapter', [
   w.ribbon('ChapterRibbon', null, 520, label='ChapterTxt') + w.at(0, 300),
@@ -34,7 +35,7 @@ local chapterSide = w.group('Chapter', [
 local uiMission = w.window([
   w.panel('Board', [1640, 820], [
     chapterSide + w.at(-540, 0),
-    w.group('List', [missionRow], [1040, 760]) + w.at(250, 0),
+    w.group('List', [missionRow], [960, 760]) + w.at(240, 0),
     w.group('FlyDest', [], 10) + w.at(0, 0),
   ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))
   + w.holding(w.closeButton()),

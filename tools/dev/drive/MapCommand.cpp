@@ -31,7 +31,7 @@ constexpr const char* NameForPlayer = "Tester";
 
 // The buttons that move on from a window, the most likely first. Those that start a level come last, so that a
 // journey is not sent into one by accident.
-constexpr std::array<std::string_view, 12> Onwards{"MidBtn",      "RightBtn",  "ConfirmBtn", "OkBtn",
+constexpr std::array<std::string_view, 13> Onwards{"MidBtn",      "RightBtn",  "ConfirmBtn", "OKBtn", "OkBtn",
                                                    "ContinueBtn", "CollectBtn", "ClickOpenText", "CloseBtn",
                                                    "NextBtn",     "BtnOk",     "LeftBtn",    "ConfirmButton"};
 
@@ -96,6 +96,17 @@ bool TapOnwards(GameRun& game) {
     return false;
 }
 
+std::string WhatShows() {
+    if (buildings::UIDialog::Instance())
+        return "a story's dialog";
+    if (const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop())
+        return "the window " + top->GetName();
+    if (buildings::StoryManager::Instance().IsStoryMode())
+        return "the story " + buildings::StoryManager::Instance().CurrentStory();
+    const map::MapGlobal* map = map::MapGlobal::Find();
+    return map && map->MapEnable ? "the map, loading" : "the map, without input";
+}
+
 void ToMap(GameRun& game, const Step& step) {
     game.Start();
     const float seconds = step.Number(0, 4 * GameRun::DefaultTimeout);
@@ -109,7 +120,7 @@ void ToMap(GameRun& game, const Step& step) {
         },
         seconds);
     if (!reached)
-        throw std::runtime_error(fmt::format("the map did not take input within {} seconds", seconds));
+        throw std::runtime_error(fmt::format("the map did not take input within {} seconds: {}", seconds, WhatShows()));
 }
 
 } // namespace
