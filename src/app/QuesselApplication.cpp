@@ -29,6 +29,8 @@
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 
 namespace app {
 
@@ -137,11 +139,11 @@ void QuesselApplication::DoUpdate() {
     ads_analytics::GA::Update();
     ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
-    // TODO(map): step the object streamer
+    map::DynamicLoadManager::Instance().Update();
     if (ui::UIManager* windows = ui::UIManager::Find())
         windows->Update();
     content::GameBundleManager::Update();
-    // TODO(map): fetch the feedback manager, which creates it
+    map::FeedbackManager::Instance();
     if (!LoadingFinished)
         return;
 

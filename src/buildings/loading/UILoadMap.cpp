@@ -20,6 +20,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Time.h"
 #include "engine/widgets/Canvas.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/loading_hints/LoadingTextManager.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/clutter/JungleObjectManager.h"
@@ -105,7 +106,7 @@ void UILoadMap::OnBundleLoaded() {
     SetSortingOrder(OverEverything);
     QuesselApplication::Singleton().StartRoutine(LoadingRes(Shared(this)));
     ShowNextHint();
-    // TODO(levelui): create the tutorial manager
+    levelui::FtueManager::Create();
     core::Localization::LoadFTUE();
 }
 

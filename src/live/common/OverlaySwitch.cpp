@@ -1,6 +1,7 @@
 #include "live/common/OverlaySwitch.h"
 
 #include "core/base/DB.h"
+#include "devtools/overlays/FeatureTestOverlays.h"
 
 namespace live {
 
@@ -24,6 +25,12 @@ const char* SwitchKey(FeatureOverlay overlay) {
     return "";
 }
 
+template <class Overlay>
+void Attach() {
+    if (const engine::Handle<Overlay> overlay = Overlay::Instance())
+        overlay->Init();
+}
+
 } // namespace
 
 void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
@@ -37,7 +44,27 @@ void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
 void CheckOverlaySwitch(FeatureOverlay overlay) {
     if (!core::DB::HasKey(SwitchKey(overlay)))
         return;
-    // TODO(live): start the developer overlay of the feature
+    // Asking for the overlay attaches it, for the rest of the run.
+    switch (overlay) {
+    case FeatureOverlay::BattlePass:
+        Attach<devtools::TestBattlePass>();
+        break;
+    case FeatureOverlay::ConsencutivePass:
+        Attach<devtools::TestConsencutivePass>();
+        break;
+    case FeatureOverlay::Feast:
+        Attach<devtools::TestFeastChallenge>();
+        break;
+    case FeatureOverlay::PiggyBank:
+        Attach<devtools::TestPiggyBank>();
+        break;
+    case FeatureOverlay::Sandwich:
+        Attach<devtools::TestSandwichChallenge>();
+        break;
+    case FeatureOverlay::VersionUpdate:
+        Attach<devtools::TestVersionUpdate>();
+        break;
+    }
 }
 
 } // namespace live
