@@ -118,7 +118,8 @@ TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {
 
 TEST_F(AccountWindowsTest, TheRealNameWindowVerifiesWithTheServer) {
     AntiIndulgenceManager::Create();
-    for (const auto& [name, number, tip, registered] : std::vector<std::tuple<std::string, std::string, std::string, bool>>{
+    for (const auto& [name, number, tip, registered] :
+         std::vector<std::tuple<std::string, std::string, std::string, bool>>{
              {std::string(17, 'a'), "11010519491231002X", "名字输入有误", false},
              {"张三", "1101051949123100", "身份证格式错误", false},
              {"张三", "110105194912310021", "实名认证失败： 错误码：2001, 身份证号码校验失败", false},
