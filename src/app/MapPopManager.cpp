@@ -212,8 +212,9 @@ bool MapPopManager::ShowNotice() {
         return true;
 
     if (Admit(!account::AntiIndulgenceManager::Instance().CanPlay())) {
-        UIMessageBox::ShowConfirm("AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
-                                  "AntiIndulgence_CanNotPayTitle");
+        UIMessageBox::ShowConfirm(
+            "AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
+            "AntiIndulgence_CanNotPayTitle");
     } else if (Admit(versions.CanGetReward())) {
         // TODO(live): push the version reward window with the manager's rewards; its completion is SetGetRewardMark
     } else if (Admit(versions.CanShowUI())) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveTest.h"
+#include "LiveClockTest.h"
 #include "app/HudManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
@@ -18,7 +18,7 @@
 namespace live {
 
 // The window roots of the game's scene, the packed layouts, the wallet and the HUD that rewards fly to.
-class WindowTest : public LiveTest {
+class WindowTest : public LiveClockTest {
 protected:
     WindowTest() {
         // As the start scene has them: every root covers the screen.
@@ -54,9 +54,7 @@ protected:
     static ui::UIManager& Windows() { return ui::UIManager::Instance(); }
 
     // A real tap, on whatever the path names within the window.
-    static void Tap(const ui::UIBase& window, std::string_view path) {
-        window.Child<engine::Button>(path).Click();
-    }
+    static void Tap(const ui::UIBase& window, std::string_view path) { window.Child<engine::Button>(path).Click(); }
 
     static std::string TextOf(const engine::NodeHandle& node) {
         const auto label = node->GetInChildren<engine::Label>(engine::Inactive::Include);

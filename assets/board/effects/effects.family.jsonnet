@@ -158,7 +158,7 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   components: [motion.player({ FlyOrder: { length: 0.6 } }), { type: 'PlaneFactoryFlys', planeFlys: ['PlaneFly'] }],
   children: [planeFly + { children: [planeFly.children[0], planeFly.children[1] + {
     children: [effects.sprite('Stay', null, 12000) + { scale: [100, 100, 1], active: false },
-               effects.sprite('Fly', null, 12000) + { scale: [100, 100, 1], color: hues[i] }],
+               effects.sprite('Fly', null, 12000, { color: hues[i] }) + { scale: [100, 100, 1] }],
   }] }],
 } }, std.range(0, 5), {})
 + attractor('Collect', { attractorAcc: 900, startAttractWaitTime: 0.25, resistance: 2, gravity: [0, 220], startSpeed: [-120, 260] })

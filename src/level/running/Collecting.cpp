@@ -9,8 +9,8 @@
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
 #include "level/flights/Match3CollectEffect.h"
-#include "levelui/ingame/UIGameHead.h"
 #include "level/running/Match3GameMain.h"
+#include "levelui/ingame/UIGameHead.h"
 
 namespace level {
 
@@ -133,8 +133,8 @@ void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor fly
 void Match3GameMain::OnCollectFinished(int collectIndex) {
     m_flyingAnimCount = std::max(0, m_flyingAnimCount - 1);
     if (m_uiGameHead)
-        m_uiGameHead->CollectFlyToDestination(collectIndex,
-                                              runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
+        m_uiGameHead->CollectFlyToDestination(
+            collectIndex, runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
     if (!m_transporterLogic || m_transporterLogic->IsMoveEnd())
         CheckStageFinish();
 }

@@ -134,8 +134,7 @@ void GameEnergyInGame::Update() {
         m_delayChangeToEatAColor = false;
         DoChangeToEatAColor(m_eatAColorPos);
     }
-    if (m_flyingEnergy > 0 || m_isThrowing || !m_game.IsTransporterMoveEnd() ||
-        m_curEnergy < CustomConfig::EnergyMax)
+    if (m_flyingEnergy > 0 || m_isThrowing || !m_game.IsTransporterMoveEnd() || m_curEnergy < CustomConfig::EnergyMax)
         return;
     m_isEnergyFull = true;
     if (HasMeterCaughtUp())

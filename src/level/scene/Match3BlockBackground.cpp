@@ -197,8 +197,8 @@ void Match3BlockBackground::Refresh() {
                 }
             }
             // Every other playable cell is a shade darker.
-            const bool playable = i >= 0 && i < board::BoardSize && j >= 0 && j < board::BoardSize &&
-                                  stage.GridData(i, j) != 0;
+            const bool playable =
+                i >= 0 && i < board::BoardSize && j >= 0 && j < board::BoardSize && stage.GridData(i, j) != 0;
             if (!playable || (i % 2 == 0) == (j % 2 == 0))
                 continue;
             const NodeHandle grid = Node::Create("Grid", self);

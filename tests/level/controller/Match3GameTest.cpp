@@ -1,8 +1,7 @@
-#include "level/controller/ControllerTest.h"
-
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
+#include "level/controller/ControllerTest.h"
 
 using namespace board;
 using namespace test;

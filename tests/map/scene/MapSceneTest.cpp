@@ -1,11 +1,10 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "map/scene/MapEffectTargets.h"
 #include "map/scene/MapRenderUnit.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/StaticObjectRoot.h"
-
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace map {

@@ -39,7 +39,8 @@ constexpr float SettleSeconds = 60;
 // Answers with the text of a level file in place of the packed level of that number; everything else as the game does.
 class LevelFileTexts : public core::BundleTexts {
 public:
-    LevelFileTexts(std::string levelName, std::string text) : m_levelName(std::move(levelName)), m_text(std::move(text)) {}
+    LevelFileTexts(std::string levelName, std::string text)
+        : m_levelName(std::move(levelName)), m_text(std::move(text)) {}
 
     std::optional<std::string> Find(const std::string& name, bool logMissing) override {
         if (ToLower(name) == ToLower(m_levelName))
@@ -94,8 +95,8 @@ void EnterLevel(GameRun& game, const Step& step) {
     if (!game.RunUntil(OnMap, LevelStartSeconds))
         throw std::runtime_error("the map did not come up");
     if (!fileText.empty()) {
-        core::BundleTexts::Wire(std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number),
-                                                                 fileText));
+        core::BundleTexts::Wire(
+            std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number), fileText));
     }
     ui::UIManager::Instance().ReleaseAll();
     core::GlobalVars::Instance().CurStageNum = *number;
