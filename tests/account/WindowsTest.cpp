@@ -3,7 +3,11 @@
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/overlays/UITips.h"
 #include "account/windows/overlays/UIWait.h"
+#include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/settings/SupportMail.h"
+#include "account/windows/settings/UISetting.h"
+#include "ads_analytics/offers/PrivacyPolicyManager.h"
+#include "engine/platform/Host.h"
 #include "content/GameBundleManager.h"
 #include "core/device/DeviceInfo.h"
 #include "core/text/FilterWord.h"
@@ -138,6 +142,46 @@ TEST_F(AccountWindowsTest, TheRealNameWindowVerifiesWithTheServer) {
         Windows().CloseAll();
         RunWindows(3.5f);
     }
+}
+
+TEST_F(AccountWindowsTest, ThePrivacyNoticeOpensItsTwoPagesAndConsentsWhenLeft) {
+    ads_analytics::PrivacyPolicyManager::Instance().ShowPrivacyPolicy();
+    const auto window = Windows().Push<UIPrivacyPolicy>();
+    RunWindows(1);
+    window->Child<Button>("TermsBtn").Click();
+    window->Child<Button>("PolicyBtn").Click();
+    EXPECT_THAT(Host::OpenedAddresses(),
+                testing::ElementsAre(Settings::Text("TermsUrl"), Settings::Text("PrivacyUrl")));
+    Windows().OnBackKey();
+    RunWindows(1);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_TRUE(ads_analytics::PrivacyPolicyManager::HasConsent());
+}
+
+TEST_F(AccountWindowsTest, ThreeTapsOnEachHiddenButtonInTurnOpenTheRewardCodes) {
+    core::DeviceInfo::Create();
+    const auto settings = Windows().Push<UISetting>();
+    RunWindows(1);
+    const auto tap = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i)
+            settings->Child<Button>(button).Click();
+    };
+    tap("RewardCodeBtn_1", 3);
+    tap("RewardCodeBtn_2", 1);
+    tap("RewardCodeBtn_1", 1);
+    tap("RewardCodeBtn_2", 3);
+    EXPECT_FALSE(Windows().HasUI("UIRewardCode"));
+    tap("RewardCodeBtn_1", 3);
+    tap("RewardCodeBtn_2", 3);
+    EXPECT_TRUE(Windows().HasUI("UIRewardCode"));
+    RunWindows(1);
+
+    // The support mail goes to the system's opener as one address.
+    Windows().Pop();
+    RunWindows(1);
+    settings->Child<Button>("SupportBtn").Click();
+    ASSERT_FALSE(Host::OpenedAddresses().empty());
+    EXPECT_TRUE(Host::OpenedAddresses().back().starts_with("mailto:"));
 }
 
 TEST_F(AccountTest, TheSupportMailsRecordCannotReshapeItsAddress) {
