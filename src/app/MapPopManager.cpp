@@ -213,7 +213,7 @@ bool MapPopManager::ShowFeature() {
         m_showEnergyLottery = false;
         // TODO(live): push the energy-lottery window
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
-        // TODO(live): push the sandwich challenge's start window
+        SandwichChallengeManager::Instance().ShowUI();
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {
         FeastChallengeManager::Instance().ShowUI();
     } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeStart())) {
