@@ -13,12 +13,12 @@ local w = import 'widgets.libsonnet';
   // Code turns "Image" a notch every few frames.
   'UIWaiting.template': w.layer('UIWaiting', [
     w.dim('Shield', '#00000040'),
-    w.medal('Dial', 200, [w.image('Image', w.theme.sprite('Spinner'), 140) + w.at(0, 0)]) + w.at(0, 0),
+    w.medal('Dial', 200, [w.image('Image', w.theme.sprite('Spinner'), 140) + w.tint(w.theme.paints.teal.base) + w.at(0, 0)]) + w.at(0, 0),
   ]),
 
   'UIWait.template': w.window([
     w.dialog('Body', false, [
-      w.group('Loading', [w.spinner('Spin', 150) + w.at(0, 0)], [200, 170]),
+      w.group('Loading', [w.spinner('Spin', 150) + w.tint(w.theme.paints.teal.base) + w.at(0, 0)], [200, 170]),
       w.group('TimeOut', [w.mark('TimeOutMark', 'clock', 150) + w.at(0, 0)], [200, 170]),
       w.paragraph('IntroduceLabel', width=700),
     ], close=null, width=860, buttons=[

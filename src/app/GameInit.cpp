@@ -18,6 +18,7 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "board/energy/GameEnergyLevel.h"
 #include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
 #include "buildings/story/StoryManager.h"
@@ -49,6 +50,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
 #include "level/running/FlyEffectManager.h"
+#include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -64,6 +66,8 @@
 #include "live/stage/StageEventManager.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -148,7 +152,8 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // These feed daily limits too, although nothing else resets them.
+    levelui::ADSDefine::ClearDailyCounters();
     // The daily reward must see the last login day before it is overwritten below.
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
@@ -220,7 +225,7 @@ void GameInit::CreateManagers() {
     buildings::MissionTest::Create();
     buildings::MissionManager::Create();
     buildings::StoryManager::Create();
-    // TODO(map): create the character data manager
+    map::RoleDataManager::Create();
     content::DownloadManager::Create();
     ui::UIManager::Create();
     MapPopManager::Create();
@@ -232,7 +237,7 @@ void GameInit::CreateFeatures() {
     // The subscriber extras raise the maximum, now that the remote values are known.
     live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
-    // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
+    board::GameEnergyLevel::Load();
     live::DailyRewardManager::Create();
     live::OrderChallengeManager::Create();
     live::EnergyLotteryManager::Create();
@@ -249,7 +254,8 @@ void GameInit::CreateFeatures() {
 void GameInit::CreateLevelServices() {
     // A level file may have been looked up already, which makes them.
     live::StageEventManager::GetOrCreate();
-    // TODO(map): create the multi-map manager
+    if (!map::MultiMapManager::Find())
+        map::MultiMapManager::Create();
     if (!level::FlyEffectManager::Find())
         level::FlyEffectManager::Create();
 }

@@ -26,6 +26,8 @@
 #include "engine/platform/Host.h"
 #include "level/running/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -137,11 +139,11 @@ void QuesselApplication::DoUpdate() {
     ads_analytics::GA::Update();
     ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
-    // TODO(map): step the object streamer
+    map::DynamicLoadManager::Instance().Update();
     if (ui::UIManager* windows = ui::UIManager::Find())
         windows->Update();
     content::GameBundleManager::Update();
-    // TODO(map): fetch the feedback manager, which creates it
+    map::FeedbackManager::Instance();
     if (!LoadingFinished)
         return;
 

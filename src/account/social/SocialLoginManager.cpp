@@ -53,10 +53,14 @@ SocialLoginManager::SocialLoginManager() : m_curLoginAdapter(std::make_unique<Em
     m_myInfo.Id = DB::GetString(UserKey("_Id"));
     m_myInfo.NickName = DB::GetString(UserKey("_NickName"));
     m_myInfo.PlatformHeadUrl = DB::GetString(UserKey("_HeadUrl"));
-    Cloud().OnLoginStateChange.Subscribe([this](KiiLoginState state) { OnLoginStageChanged(state); });
+    m_cloudStateToken =
+        Cloud().OnLoginStateChange.Subscribe([this](KiiLoginState state) { OnLoginStageChanged(state); });
 }
 
-SocialLoginManager::~SocialLoginManager() = default;
+SocialLoginManager::~SocialLoginManager() {
+    if (CloudLoginManager* login = CloudLoginManager::Find())
+        login->OnLoginStateChange.Unsubscribe(m_cloudStateToken);
+}
 
 std::string SocialLoginManager::UserKey(std::string_view suffix) const {
     return m_curLoginAdapter->Name() + std::string(suffix);

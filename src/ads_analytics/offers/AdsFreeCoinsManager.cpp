@@ -3,6 +3,7 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/OfferVideo.h"
+#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -10,6 +11,8 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Strings.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "ui/windows/UIManager.h"
 
 namespace ads_analytics {
 
@@ -138,9 +141,14 @@ void AdsFreeCoinsManager::ShowVideo() {
 
 void AdsFreeCoinsManager::onAfterVideo() {
     CountOfferVideo(ADSType::FreeCoins, DB_Today);
-    // TODO(live): push UIDailyRewardOPen with box number 0, Rewards() and the title kind AdsFreeCoins; move the Close()
-    // below into its close callback, followed by HudManager's RefreshMenu(false) when the HUD exists
-    Close();
+    ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
+        0, Rewards(),
+        [this] {
+            Close();
+            if (app::HudManager* hud = app::HudManager::Find())
+                hud->RefreshMenu(false);
+        },
+        live::UIDailyRewardOPen::TitleType::AdsFreeCoins);
 }
 
 void AdsFreeCoinsManager::SetBackToMap() {

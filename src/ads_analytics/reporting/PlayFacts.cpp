@@ -1,5 +1,7 @@
 #include "ads_analytics/reporting/PlayFacts.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/social/SocialLoginState.h"
 #include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -36,18 +38,18 @@ int PlayFacts::MissionUniqueId(int chapter, int id) {
     return buildings::MissionManager::MissionUniqueId(chapter, id);
 }
 
-// TODO(account): compare with SocialLoginState::LoginingToSDK and LoginingToKii in AnalyticsGA, and drop these two
 bool PlayFacts::IsLoginingToSDK(account::SocialLoginState state) {
-    return engine::ToInt(state) == 2;
+    return state == account::SocialLoginState::LoginingToSDK;
 }
 
 bool PlayFacts::IsLoginingToKii(account::SocialLoginState state) {
-    return engine::ToInt(state) == 3;
+    return state == account::SocialLoginState::LoginingToKii;
 }
 
 bool PlayFacts::IsCloudLoginAlive() {
-    // TODO(account): CloudLoginManager exists and its CurrLoginState is Logining or LoginSuccess
-    return false;
+    const account::CloudLoginManager* login = account::CloudLoginManager::Find();
+    return login && (login->CurrLoginState() == account::KiiLoginState::Logining ||
+                     login->CurrLoginState() == account::KiiLoginState::LoginSuccess);
 }
 
 } // namespace ads_analytics

@@ -11,6 +11,11 @@
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MapMaskManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -22,7 +27,7 @@ using ui::UIManager;
 
 void GameState::OnInit() {
     StartLevel();
-    // TODO(map): switch the map's touch handling off
+    map::MapGlobal::DisableMapTouchParam();
 }
 
 void GameState::OnRelease() {
@@ -94,11 +99,16 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     co_await ReleaseUnusedAssets();
     co_await NextFrame();
 
-    // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
-    // frame; the map's return step
+    map::DynamicLoadManager::Instance().SetUnloadEnable(true);
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom) {
+        bottom->CreateRenderTexture();
+        bottom->RenderOneFrame();
+    }
+    map::MapGlobal::BackToMap();
     if (GlobalVars::Instance().CurStageNum <= 2)
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
-    // TODO(map): refresh the map masks and the map bounds
+    map::MapMaskManager::UpdateMask();
+    map::MapGlobal::RefreshMapBound();
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
@@ -114,7 +124,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
 
 Routine GameState::Restart(Handle<UILoadingGame> curtain) {
     ClearLevel();
-    // TODO(map): the streamer unloads what a retry does not need
+    map::DynamicLoadManager::Instance().UnloadPatialResourceRetry();
     co_await ReleaseUnusedAssets();
     StartLevel();
     curtain->Hide();

@@ -47,7 +47,8 @@ class CloudLogin : public core::CloudSession {
     void LoginAndUpload() override {
         if (account::CloudConnect* connect = account::CloudConnect::Find())
             connect->uploadUserDataWhenLoginSuccess = true;
-        QuesselApplication::Singleton().TryToLogin();
+        if (QuesselApplication* application = QuesselApplication::Find())
+            application->TryToLogin();
     }
 
     void ClearUserData(std::function<void(bool cleared)> done) override {

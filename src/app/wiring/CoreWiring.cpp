@@ -7,6 +7,8 @@
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
+#include "map/clutter/JungleManager.h"
+#include "map/scene/MapGlobal.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -44,6 +46,10 @@ class GameBundleArt : public core::BundleArt {
     }
 };
 
+class GameMapRenderTarget : public core::MapRenderTarget {
+    engine::NodeHandle Parent() override { return map::MapGlobal::Instance().renderTargetParent; }
+};
+
 class GameProgressKeepers : public core::ProgressKeepers {
     void SaveToRecord() override {
         buildings::BuildingManager::Instance().SaveData();
@@ -54,7 +60,7 @@ class GameProgressKeepers : public core::ProgressKeepers {
     void Reset() override {
         buildings::BuildingManager::Instance().Reset();
         buildings::BuildingStateManager::Instance().Reset();
-        // TODO(map): map::JungleManager::Instance().Reset()
+        map::JungleManager::Instance().Reset();
         if (buildings::MissionManager* missions = buildings::MissionManager::Find())
             missions->Reset();
     }
@@ -98,7 +104,7 @@ void WireCore() {
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
     core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
-    // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
+    core::MapRenderTarget::Wire(std::make_shared<GameMapRenderTarget>());
 }
 
 } // namespace app

@@ -8,8 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "level/running/FlyEffectManager.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
+
 namespace app {
 
 using namespace engine;
@@ -21,7 +24,9 @@ class GameWindowHost : public ui::WindowHost {
         ads_analytics::Analytics::DebugTrace(name, parameter);
     }
 
-    // TODO(map): DisableMap, EnableMap and BlurMap
+    void DisableMap() override { map::MapGlobal::DisableMap(); }
+    void EnableMap() override { map::MapGlobal::EnableMap(); }
+    void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
     // TODO(level): BlurLevel, once the board blur exists
 
@@ -47,7 +52,10 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
 
-    // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
+    void ShowWindowTutorial(const std::string& windowName) override {
+        if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+            tutorial->ShowWindowFtue(windowName);
+    }
 
     std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
     std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }

@@ -4,6 +4,7 @@ namespace app {
 
 void WireLayers() {
     WireCore();
+    WireBoard();
     WireAnalytics();
     WireContent();
     WireWindows();

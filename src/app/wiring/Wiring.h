@@ -8,6 +8,8 @@ namespace app {
 void WireLayers();
 
 void WireAnalytics();
+// The board's questions go to level play.
+void WireBoard();
 void WireContent();
 void WireCore();
 void WireWindows();

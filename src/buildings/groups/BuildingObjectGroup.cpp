@@ -32,20 +32,30 @@ Handle<Building> Place(const std::shared_ptr<Template>& asset, const BuildingMar
 REGISTER_COMPONENT(BuildingObjectGroup);
 
 void BuildingObjectGroup::Load() {
-    // TODO(map): the atlases of building and placeholder load through MapDynamicLoadABAtlas
+    for (const Handle<Building> shown : {building, Handle<Building>(buildingLocked)}) {
+        if (shown)
+            shown->AssetBundleResLoad();
+    }
 }
 
 void BuildingObjectGroup::LoadAsync() {
-    // TODO(map): the atlases of building and placeholder load through MapDynamicLoadABAtlas
+    for (const Handle<Building> shown : {building, Handle<Building>(buildingLocked)}) {
+        if (shown)
+            shown->AssetBundleResAsyncLoad();
+    }
 }
 
 void BuildingObjectGroup::Unload() {
-    // TODO(map): the atlases of building and placeholder unload through MapDynamicLoadABAtlas
+    for (const Handle<Building> shown : {building, Handle<Building>(buildingLocked)}) {
+        if (shown)
+            shown->AssetBundleResUnload();
+    }
 }
 
 bool BuildingObjectGroup::IsLoaded() const {
-    // TODO(map): MapDynamicLoadABAtlas::IsLoaded of the building, else the placeholder
-    return false;
+    if (building)
+        return building->IsLoaded();
+    return buildingLocked && buildingLocked->IsLoaded();
 }
 
 std::string BuildingUtil::TemplateName(const BuildingMark& mark, int index) {

@@ -46,8 +46,14 @@ int ShownNumber(const Handle<Building>& shown) {
     return name.back() - '0';
 }
 
-void SetRoutingChangesEnabled(Node&, bool) {
-    // TODO(map): every map::RoutingChange on the object and below takes the switch
+void SetRoutingChangesEnabled(Node& object, bool enabled) {
+    for (const Handle<map::RoutingChange>& change : object.GetAllInChildren<map::RoutingChange>(Inactive::Include))
+        change->SetEnabled(enabled);
+}
+
+bool IsAtlasStreamed() {
+    const map::DynamicLoadManager* streaming = map::DynamicLoadManager::Find();
+    return streaming && streaming->IsDynamicLoadMap();
 }
 
 } // namespace
@@ -198,7 +204,8 @@ void BuildingObjectManager::_Load(BuildingMark& mark) {
     const Handle<Building> object = BuildingUtil::Load(mark, index);
     if (!object)
         return;
-    // TODO(map): unless DynamicLoadManager::IsDynamicLoadMap, object->AssetBundleResLoad()
+    if (!IsAtlasStreamed())
+        object->AssetBundleResLoad();
     const Handle<BuildingObjectGroup> objects = mark.Owner().GetOrAdd<BuildingObjectGroup>();
     objects->buildingMark = &mark;
     if (index >= 0)
@@ -352,7 +359,7 @@ void BuildingObjectManager::LoadOtherBuildingForChange(int group, bool unlockAni
         }
         SetRoutingChangesEnabled(preview->Owner(), false);
         preview->buildingGroup = group;
-        // TODO(map): preview->AssetBundleResLoad()
+        preview->AssetBundleResLoad();
         preview->SetActive(false);
         previews[i] = preview;
     }

@@ -135,9 +135,10 @@ void MissionTest::UpdateData(int chapter, int majorProgress, const OrderedSet<in
     for (const int uniqueId : finished)
         ApplyMission(uniqueId);
 
-    // TODO(map): map::JungleManager::Instance().UpdateData(showJungle, clearJungle)
+    map::JungleManager::Instance().UpdateData(showJungle, clearJungle);
     BuildingManager::Instance().UpdateData(unlockedBuildingGroups, unlockedBuildingAttachs, showBuildings);
-    // TODO(map): map::MapMaskManager::UpdateMask() and map::MapGlobal::RefreshMapBound()
+    map::MapMaskManager::UpdateMask();
+    map::MapGlobal::RefreshMapBound();
 }
 
 void MissionTest::ApplyChapters(int first, int last) {

@@ -2,6 +2,7 @@
 
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/objects/BuildingPart.h"
 #include "core/base/Timer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -31,14 +32,27 @@ void Building::Awake() {
 }
 
 void Building::Start() {
-    GetBuildGroup();
+    const int group = GetBuildGroup();
+    const BuildingGroupData* data = BuildingManager::Instance().FindGroup(group);
+    const bool severalStyles = data && data->buildingCount > 1;
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (!part)
+            continue;
+        part->buildingComponent = this;
+        part->active = severalStyles;
+    }
     RefreshAttachs();
 }
 
 void Building::RefreshParts() {
     buildingParts.clear();
     buildingAttachs.clear();
-    // TODO(map): collect the parts and attachments once the pressable base and the transform recorder exist
+    for (Node* child : Owner().ChildSpan()) {
+        if (const Handle<BuildingPart> part = child->Get<BuildingPart>())
+            buildingParts.push_back(part);
+        if (const Handle<BuildingAttach> attach = child->Get<BuildingAttach>())
+            buildingAttachs.push_back(attach);
+    }
 }
 
 int Building::GetBuildGroup() {
@@ -57,34 +71,89 @@ int Building::GetBuildGroup() {
 }
 
 void Building::RefreshAttachs() {
-    // TODO(map): attachments show as they unlock, once they exist
+    const BuildingManager& data = BuildingManager::Instance();
+    const int group = GetBuildGroup();
+    for (size_t i = 0; i < buildingAttachs.size(); ++i) {
+        if (buildingAttachs[i])
+            buildingAttachs[i]->SetActive(m_active && data.IsAttachUnlocked(group, static_cast<int>(i) + 1));
+    }
 }
 
 void Building::SetActive(bool active) {
     m_active = active;
     Owner().SetActive(active);
-    if (active)
+    if (active) {
         RefreshAttachs();
+        return;
+    }
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->ResetTransform();
+    }
+    for (const Handle<BuildingAttach>& attach : buildingAttachs) {
+        if (attach)
+            attach->ResetTransform();
+    }
 }
 
 void Building::ResetDepth() {
     RefreshParts();
+    const float offset = Owner().LocalPosition().y;
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->ResetDepth(offset);
+    }
+    for (const Handle<BuildingAttach>& attach : buildingAttachs) {
+        if (attach)
+            attach->ResetDepth(offset);
+    }
 }
 
-void Building::PlayChangeBuildingAnim() {}
+void Building::PlayChangeBuildingAnim() {
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->PlayChangeBuildingAnim();
+    }
+    for (const Handle<BuildingAttach>& attach : buildingAttachs) {
+        if (attach)
+            attach->PlayChangeBuildingAnim();
+    }
+}
 
-void Building::PlayUnlockBeginAnim() {}
+void Building::PlayUnlockBeginAnim() {
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->PlayUnlockAnim();
+    }
+}
 
 bool Building::PlayUnlockAttachAnim(int id) {
-    return id >= 1 && id <= static_cast<int>(buildingAttachs.size());
+    if (id < 1 || id > static_cast<int>(buildingAttachs.size()) || !buildingAttachs[id - 1])
+        return false;
+    buildingAttachs[id - 1]->PlayUnlockAnim();
+    return true;
 }
 
-void Building::PlayPressAttachAnim(const BuildingPart&) {}
+void Building::PlayPressAttachAnim(const BuildingPart& part) {
+    for (const Handle<BuildingAttach>& attach : buildingAttachs) {
+        if (attach && attach->pressLinkPart.Get() == &part)
+            attach->PlayPressAnim();
+    }
+}
 
-void Building::UnloadDynamicAnimation() {}
+void Building::UnloadDynamicAnimation() {
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->UnloadDynamicAnimation();
+    }
+    for (const Handle<BuildingAttach>& attach : buildingAttachs) {
+        if (attach)
+            attach->UnloadDynamicAnimation();
+    }
+}
 
-NodeHandle Building::GetBuildingPart(int) const {
-    return nullptr;
+NodeHandle Building::GetBuildingPart(int index) const {
+    return buildingParts.at(index)->GetNode();
 }
 
 void Building::DestroyObject() {
@@ -98,6 +167,10 @@ void BuildingLocked::Describe(Fields& fields) {
 
 void BuildingLocked::Start() {
     Building::Start();
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->active = false;
+    }
 }
 
 bool BuildingLocked::DestroyOrDisapear() {
@@ -107,6 +180,10 @@ bool BuildingLocked::DestroyOrDisapear() {
     }
     if (std::exchange(m_disapearAnimPlayed, true))
         return false;
+    for (const Handle<BuildingPart>& part : buildingParts) {
+        if (part)
+            part->PlayDisapearAnim();
+    }
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "buildings/story/StoryManager.h"
 
 #include "ads_analytics/Analytics.h"
+#include "app/HudManager.h"
 #include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
 #include "core/player/LocalUser.h"
@@ -9,7 +11,13 @@
 #include "engine/scene/Template.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "map/camera/MapDrag.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/clutter/JungleObjectManager.h"
 #include "map/scene/MapGlobal.h"
+#include "map/scene/MapMaskManager.h"
+#include "map/traffic/PatrolManager.h"
 
 namespace buildings {
 
@@ -31,6 +39,21 @@ void SetStartFlag(bool value) {
         Variables::Global().Set(StartFlag, value);
 }
 
+void SetStoryCamera(bool storyMode) {
+    map::MapGlobal* map = map::MapGlobal::Find();
+    if (map && map->MapDrag)
+        map->MapDrag->SetStoryMode(storyMode);
+}
+
+// What every end of a story does to the map: the camera is the player's again, and masks, bounds and traffic follow
+// the new position.
+void HandMapBack() {
+    SetStoryCamera(false);
+    map::MapMaskManager::UpdateMask();
+    map::MapGlobal::RefreshMapBound();
+    map::PatrolManager::Instance().LoadPatrolManager();
+}
+
 NodeHandle CreateStory(const std::string& story) {
     const std::shared_ptr<Template> asset = GameBundleManager::GetGameObject(TemplateOf(story));
     return asset ? asset->Instantiate() : nullptr;
@@ -50,11 +73,15 @@ bool StoryManager::StartStory(const std::string& name, Action finishCallback) {
         return false;
     SetStartFlag(false);
     map::MapGlobal::Instance().MapEnable = false;
-    // TODO(map): FeedbackManager ClearFeedback and FillEmpty; MapGlobal::DestroyIdleFsm and SetRoleIdle
-    // TODO(map): MapDrag's story mode on
+    map::FeedbackManager::Instance().ClearFeedback();
+    map::FeedbackManager::Instance().FillEmpty();
+    map::MapGlobal::DestroyIdleFsm();
+    map::MapGlobal::SetRoleIdle();
+    SetStoryCamera(true);
     m_currentStory = name;
     m_curFsm = asset->Instantiate();
-    // TODO(map): MapGlobal::DestoryAllFsm and PatrolManager's Destroy; they spare the new story
+    map::MapGlobal::DestoryAllFsm();
+    map::PatrolManager::Instance().Destroy();
     m_curCallback = std::move(finishCallback);
     ++m_anlayseStartCount;
     Analytics::DebugTrace("Stroy", fmt::format("{},{}", name, m_anlayseStartCount));
@@ -114,13 +141,20 @@ void StoryManager::SkipWithoutScript() {
     NotifyStoryFinish(false);
     DestoryCurrentSkip();
     isSkipExcuting = false;
-    // TODO(map): HudManager's map items shown again, map input on and the chapter's map scripts restarted, as the
-    // skip-finish action does
+    map::MapGlobal::EnableMap();
+    map::MapGlobal::InitFsm();
+    if (app::HudManager* hud = app::HudManager::Find())
+        hud->ShowMapItems();
+    // The town is rebuilt from the tables, as a skip script would have left it.
     MissionManager::Instance().UpdateBuildingJungleData();
+    if (const Handle<BuildingObjectManager> objects = BuildingObjectManager::Singleton())
+        objects->Reload();
+    if (const Handle<map::JungleObjectManager> clutter = map::JungleObjectManager::Singleton())
+        clutter->Reload();
 }
 
 void StoryManager::DestoryCurrentSkip() {
-    // TODO(map): MapDrag's story mode off
+    SetStoryCamera(false);
     if (m_skipFsm)
         m_skipFsm->Destroy();
     m_skipFsm = nullptr;
@@ -133,12 +167,12 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
     MissionManager::Instance().SaveData();
     if (isUpload)
         LocalUser::UploadUserData(nullptr, nullptr, true);
-    // TODO(map): FeedbackManager's ClearFeedback
+    map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    // TODO(levelui): FtueManager's CheckStoryFinishFTUE(m_currentChapter, m_currentId)
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+        tutorial->CheckStoryFinishFTUE(m_currentChapter, m_currentId);
     ForgetStory();
-    // TODO(map): MapDrag's story mode off, MapMaskManager::UpdateMask, MapGlobal::RefreshMapBound and the patrol
-    // loaded again
+    HandMapBack();
 }
 
 void StoryManager::ForgetStory() {
@@ -157,8 +191,9 @@ void StoryManager::CancelWaitingStory() {
     DestroyStoryObject();
     ForgetStory();
     m_curCallback = nullptr;
-    map::MapGlobal::Instance().MapEnable = true;
-    // TODO(map): MapDrag's story mode off, the chapter's map scripts and the patrol started again
+    HandMapBack();
+    map::MapGlobal::EnableMap();
+    map::MapGlobal::InitFsm();
 }
 
 void StoryManager::PauseStory() {

@@ -26,6 +26,11 @@ constexpr float StepBombDelay = 1.2f;
 constexpr float SweepColumnDelay = 0.06f;
 constexpr float WinWindowDelay = 0.5f;
 
+bool ScreenFlightsInTheAir() {
+    const FlyEffectManager* flights = FlyEffectManager::Find();
+    return flights && flights->GetFlyingEffectCount() > 0;
+}
+
 } // namespace
 
 bool Match3Game::ProcessStageFinished() {
@@ -94,7 +99,7 @@ void Match3Game::ProcessEndEatingSpecial() {
     m_lastEatEndSpecialTime = now;
     if (FireNextSpecial())
         return;
-    if (HasDropingOrEating() || FlyEffectManager::Instance().GetFlyingEffectCount() > 0)
+    if (HasDropingOrEating() || ScreenFlightsInTheAir())
         return;
     m_lastEatEndSpecialTime = 0;
     if (PlayingStageData->StepLimit <= 0) {
@@ -106,7 +111,8 @@ void Match3Game::ProcessEndEatingSpecial() {
 }
 
 void Match3Game::ToStepRewardState() {
-    ui::UIManager::Instance().PopIfName("UIQuitGame");
+    if (ui::UIManager* windows = ui::UIManager::Find())
+        windows->PopIfName("UIQuitGame");
     GenStepRewardList(PlayingStageData->StepLimit);
     SetGameFlow(EGameState_EndStepRewarding);
 }
@@ -155,7 +161,7 @@ void Match3Game::ProcessEndStepRewarding() {
 void Match3Game::ProcessEndStepBomb() {
     if (FireNextSpecial())
         return;
-    if (HasDropingOrEating() || FlyEffectManager::Instance().GetFlyingEffectCount() > 0 ||
+    if (HasDropingOrEating() || ScreenFlightsInTheAir() ||
         (m_attractorEffect && m_attractorEffect->GetFlyingEffectCount() > 0))
         return;
     FinishEndSequence();

@@ -89,34 +89,39 @@ void Match3Game::ProcessState() {
 }
 
 void Match3Game::ProcessEffectTime() {
-    board::SpecialEffectData& effect = m_curSpecialEffectData;
+    const board::SpecialEffectData& effect = m_curSpecialEffectData;
     const float t = FlowTime();
     if (effect.duration > 0 && t > effect.duration) {
-        switch (effect.effect) {
-        case TSpecialEffect::EEatAColor:
-            ProcessEatAColor_Normal();
-            SetGameFlow(EGameState_Playing);
-            break;
-        case TSpecialEffect::EEatAColor2:
-            ProcessEatAColor2();
-            SetGameFlow(EGameState_Playing);
-            break;
-        case TSpecialEffect::EEatAColorPlane:
-            // Waits, effect and flow unchanged, while planes of an earlier blast fly.
-            if (!ProcessEatAColor_Plane())
-                return;
-            SetGameFlow(EGameState_Playing);
-            break;
-        default:
-            SetGameFlow(EGameState_Playing);
-            DropDown();
-            break;
-        }
-        effect.effect = TSpecialEffect::ENone;
+        if (FinishSpecialEffect())
+            m_curSpecialEffectData.effect = TSpecialEffect::ENone;
         return;
     }
     if (effect.effect == TSpecialEffect::EResortEffect)
         ProcessResortEffect(t);
+}
+
+// False while the effect has to wait, which leaves it and the flow as they are.
+bool Match3Game::FinishSpecialEffect() {
+    switch (m_curSpecialEffectData.effect) {
+    case TSpecialEffect::EEatAColor:
+        ProcessEatAColor_Normal();
+        SetGameFlow(EGameState_Playing);
+        return true;
+    case TSpecialEffect::EEatAColor2:
+        ProcessEatAColor2();
+        SetGameFlow(EGameState_Playing);
+        return true;
+    case TSpecialEffect::EEatAColorPlane:
+        // Planes of an earlier blast must have landed first.
+        if (!ProcessEatAColor_Plane())
+            return false;
+        SetGameFlow(EGameState_Playing);
+        return true;
+    default:
+        SetGameFlow(EGameState_Playing);
+        DropDown();
+        return true;
+    }
 }
 
 void Match3Game::PulseGloveCells(float dt) {

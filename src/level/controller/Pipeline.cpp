@@ -110,6 +110,10 @@ bool Match3Game::ProcessConveyors(float dt) {
     return !m_transporterLogic->IsMoveEnd() || m_foldingPaper->ActivePlane() || ProcessNest();
 }
 
+bool Match3Game::HasPendingPieceRewards() const {
+    return !m_reardVideoChangeColor.empty();
+}
+
 bool Match3Game::IsCalmForThrows() const {
     return !HasDropingOrEating() && !m_isPlaneAngleBlockMove && !HasPlaneProcess() && !Energy().IsEnergyProcess();
 }

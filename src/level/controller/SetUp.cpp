@@ -306,8 +306,10 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
 
     // TODO(level): Effects().Clear() after a win, Effects().FreeAll() otherwise, once the effect manager is built.
     timer1.Clear();
-    // Whatever the cleared level still had bound does nothing from now on.
-    m_lifetime.Renew();
+    // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
+    // the skip has just scheduled must still come.
+    if (!restartEffectClear)
+        m_lifetime.Renew();
 
     ResetCounters();
 }

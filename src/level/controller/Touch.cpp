@@ -38,6 +38,10 @@ bool Match3Game::FtueGatesRefuse(Position p) const {
     return HasFtueGates() && (!TriggerFTUECheckMoveFrom(p) || !TriggerFTUECheckMoveTo(p));
 }
 
+bool Match3Game::MaySwapNow(Position p, Position q) const {
+    return !EnableMoveWhenDroping || m_dropLogic->CheckMoveWhenDroping(p, q);
+}
+
 bool Match3Game::CanSelect(int x, int y) const {
     if (!GameUtil::CheckPosAvailable(x, y))
         return false;
@@ -83,7 +87,7 @@ void Match3Game::OnTouchMove(const engine::Gesture& gesture) {
             return;
         FTUEHideHighLight();
     }
-    if (EnableMoveWhenDroping && !m_dropLogic->CheckMoveWhenDroping(to, from))
+    if (!MaySwapNow(to, from))
         return;
     Swipe(from, dir);
     m_touchBeginGrid = Position::UnAvailablePos;
@@ -169,7 +173,7 @@ std::optional<bool> Match3Game::TapWithSelection(Position p) {
     if (distance >= 2)
         return std::nullopt;
     const TDirection dir = GameUtil::GetDirByGrid(selected, p);
-    if (EnableMoveWhenDroping && !m_dropLogic->CheckMoveWhenDroping(p, selected))
+    if (!MaySwapNow(p, selected))
         return false;
     if (runtimeStageData->HasRope(selected, dir)) {
         MoveRope(selected, dir);

@@ -9,6 +9,7 @@
 
 namespace engine {
 class RotationTweener;
+class SpriteAtlas;
 class SpriteRenderer;
 } // namespace engine
 
@@ -35,9 +36,11 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void FlyEnd();
 
     std::vector<engine::Handle<engine::RotationTweener>> m_rot;
+    std::shared_ptr<engine::SpriteAtlas> m_atlas;
     engine::Handle<engine::SpriteRenderer> m_staySprite;
     engine::Handle<engine::SpriteRenderer> m_flySprite;
     engine::Handle<engine::SpriteRenderer> m_shadowSprite;
@@ -61,6 +64,8 @@ protected:
     void Enlist(engine::Handle<PlaneFly> plane);
     void TakeOff(PlaneLanded cb, int depth, int depthStep);
     bool NeedsPlane() const { return planeFlys.size() < m_to.size(); }
+    const BlockAreaGame& Area() const { return *m_blockArea; }
+    board::Position From() const { return m_from; }
     virtual void OnAllLanded() = 0;
 
 private:

@@ -10,6 +10,7 @@
 #include "core/GlobalVars.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/running/Match3GameMain.h"
+#include "levelui/ingame/UIGameHead.h"
 
 namespace level {
 
@@ -107,7 +108,7 @@ bool Match3GameMain::OfferToElements(int x, int y, TBlockColor color) {
     // TODO(level): the table-cloth and then the puzzle layer take their pieces first, once those layers exist
     if (!m_collectEffect)
         return false;
-    board::CollectFlights& flights = *m_collectEffect;
+    board::CollectFlights& flights = static_cast<board::CollectFlights&>(*m_collectEffect);
     return (m_bottleLogic && m_bottleLogic->AddCollect(flights, x, y, color)) ||
            (m_flowerCollector && m_flowerCollector->AddCollect(flights, x, y, color)) ||
            (m_treasureBox && m_treasureBox->AddCollect(flights, x, y, color)) ||
@@ -119,27 +120,21 @@ void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor fly
     if (const char* sound = CollectSound(collectColor))
         board::GameSound::PlaySoundNextFrame(sound);
 
-    auto landed = Bind([this, collectIndex](auto&&...) { OnCollectFinished(collectIndex); });
-    if (!m_collectEffect) {
-        // Without flights the piece arrives in the next frame, so that the count still falls exactly once.
-        timer3.AddDelayFunc(1e-4f, landed);
-        return;
-    }
-    const NodeHandle dest = CollectAnchor(collectIndex);
-    if (collectColor == TBlockColor::Fish || collectColor == TBlockColor::Statue) {
-        // TODO(level): the fish from the under-ice layer's sprite, and the statue from its piece, once those flights
-        // exist; until then they take the straight one
-        m_collectEffect->ToUI(flyColor, collectIndex, x, y, dest, landed);
-    } else if (FliesToUI(collectColor)) {
-        m_collectEffect->ToUI(flyColor, collectIndex, x, y, dest, landed);
-    } else {
-        m_collectEffect->CollectAnimToUINormal(flyColor, collectIndex, x, y, dest, landed);
-    }
+    // TODO(level): the flights of Match3CollectEffect, once they exist: PlayFishEffect from the under-ice element for
+    // Fish, PlayStaueEffect for Statue, ToUI for the kinds of FliesToUI and CollectAnimToUINormal for the rest, each to
+    // CollectAnchor(collectIndex). Until then the piece arrives in the next frame, so the count still falls once.
+    (void)x;
+    (void)y;
+    (void)flyColor;
+    (void)FliesToUI;
+    timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
 }
 
-void Match3GameMain::OnCollectFinished(int /*collectIndex*/) {
+void Match3GameMain::OnCollectFinished(int collectIndex) {
     m_flyingAnimCount = std::max(0, m_flyingAnimCount - 1);
-    // TODO(levelui): UIGameHead::CollectFlyToDestination(collectIndex, the remaining count)
+    if (m_uiGameHead)
+        m_uiGameHead->CollectFlyToDestination(
+            collectIndex, runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
     if (!m_transporterLogic || m_transporterLogic->IsMoveEnd())
         CheckStageFinish();
 }
@@ -161,9 +156,8 @@ void Match3GameMain::RaiseTargets(TBlockColor kind) {
     if (!stage)
         return;
     for (size_t i = 0; i < stage->CollectTargets.size(); ++i) {
-        if (stage->CollectTargets[i].BlockColor == kind) {
-            // TODO(levelui): UIGameHead::AddRestCollectNum(i)
-        }
+        if (stage->CollectTargets[i].BlockColor == kind && m_uiGameHead)
+            m_uiGameHead->AddRestCollectNum(static_cast<int>(i));
     }
 }
 

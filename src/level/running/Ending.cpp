@@ -13,6 +13,9 @@
 #include "level/pieces/GameBlock.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIGameHead.h"
+#include "levelui/windows/UIGameEnd.h"
+#include "levelui/windows/UIStageWin.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -112,8 +115,10 @@ void Match3GameMain::CollectGoldEffect(int /*i*/, int /*j*/) {
 }
 
 void Match3GameMain::OnGoldLanded() {
-    // TODO(levelui): UIGameHead::AddCollectGold, and "CollectGoldParticle" at its coin anchor for 2 s
+    if (m_uiGameHead)
+        m_uiGameHead->AddCollectGold();
     core::Util::PlaySound("32CoinFlyEnd");
+    ShowBriefly("CollectGoldParticle", CollectGoldAnchor());
 }
 
 void Match3GameMain::StepRewardEffect(Position pos) {
@@ -191,15 +196,16 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
             "UIMessageTitle");
         return;
     }
-    // TODO(levelui): close the in-level menu when it is open, and push the continue window UIGameEnd over the runtime
-    // level data and m_plusStepTime
+    // TODO(levelui): close the in-level menu when it is open, once it exists
+    ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
     ++m_plusStepTime;
 }
 
 void Match3GameMain::Add5StepAndResumeGame() {
     m_isGameFailedUIPoped = false;
     ShowUI();
-    // TODO(levelui): UIGameHead::RefreshTarget
+    if (m_uiGameHead)
+        m_uiGameHead->RefreshTarget();
 }
 
 std::vector<std::string> Match3GameMain::Step0Reasons() const {

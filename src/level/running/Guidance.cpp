@@ -8,6 +8,10 @@
 #include "level/running/GameEnergyInGame.h"
 #include "level/running/Match3GameMain.h"
 #include "level/running/PreGameItem.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/FtueProgress.h"
+#include "levelui/tutorial/UIFTUENew.h"
 
 namespace level {
 
@@ -32,15 +36,17 @@ bool Match3GameMain::OnTapUseItem(Position p) {
     switch (item) {
     case PurchasedItem::ItemInGame_Hammer:
     case PurchasedItem::ItemInGame_KnifeFork:
-        if (item == PurchasedItem::ItemInGame_KnifeFork || CanHammerEat(p)) {
-            // TODO(levelui): UIGameItem::SelectTarget(item, p)
-        }
+        if ((item == PurchasedItem::ItemInGame_KnifeFork || CanHammerEat(p)) && m_uiGameItem)
+            m_uiGameItem->SelectTarget(item, p);
         ClearSelected();
         EndFTUE();
         break;
     case PurchasedItem::ItemInGame_Glove:
-        // TODO(levelui): UIGameItem::SelectTarget(item, p), then FtueManager::ChangeToNextFtueStep
+        if (m_uiGameItem)
+            m_uiGameItem->SelectTarget(item, p);
         ClearSelected();
+        if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+            tutorial->ChangeToNextFtueStep();
         break;
     default:
         break;
@@ -63,7 +69,8 @@ bool Match3GameMain::CanHammerEat(Position p) const {
 void Match3GameMain::GameHeadHideUserItemState() {
     if (IsFtueState() && HasFtueGates())
         return;
-    // TODO(levelui): UIGameItem::HideUseItemState
+    if (m_uiGameItem)
+        m_uiGameItem->HideUseItemState();
 }
 
 // ---- The tutorial gate
@@ -84,25 +91,47 @@ void Match3GameMain::CheckFTUE() {
     ShowTutorialSteps(step);
 }
 
-void Match3GameMain::ShowTutorialSteps(int /*step*/) {
-    // TODO(levelui): take the current tutorial's game steps for `step` (FtueProgress::GetGameFtue); unless it is no
-    // game tutorial, is finished or has none, forbid moves while pieces drop, show them (FtueManager::ShowFTUE with
-    // OnTutorialStepsDone), take the window's CheckMoveFrom and CheckMoveTo as the two move gates and enter
-    // EGameState_FTUE
+void Match3GameMain::ShowTutorialSteps(int step) {
+    levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    if (!tutorial || !tutorial->CurrentFtue)
+        return;
+    const levelui::FtueProgress& progress = *tutorial->CurrentFtue;
+    const levelui::FtueItems steps = progress.GetGameFtue(step);
+    if (progress.ftueType != levelui::FtueType::Game || progress.finished || steps.empty())
+        return;
+    EnableMoveWhenDroping = false;
+    const std::shared_ptr<levelui::UIFTUENew> overlay =
+        tutorial->ShowFTUE(steps, Bind([this] { OnTutorialStepsDone(); }));
+    if (overlay) {
+        const std::weak_ptr<levelui::UIFTUENew> window = overlay;
+        TriggerFTUECheckMoveFrom = [window](Position from) {
+            const std::shared_ptr<levelui::UIFTUENew> shown = window.lock();
+            return shown && shown->CheckMoveFrom(from);
+        };
+        TriggerFTUECheckMoveTo = [window](Position to) {
+            const std::shared_ptr<levelui::UIFTUENew> shown = window.lock();
+            return shown && shown->CheckMoveTo(to);
+        };
+    }
+    SetGameFlow(TGameFlow::EGameState_FTUE);
 }
 
 void Match3GameMain::OnTutorialStepsDone() {
-    SetGameFlow(TGameFlow::EGameState_Playing);
+    // A colour bomb fired in the step may have moved the flow on; that must stand.
+    if (GetGameFlow() == TGameFlow::EGameState_FTUE)
+        SetGameFlow(TGameFlow::EGameState_Playing);
     ResetHelpTime();
     CheckExchangeablePos();
 }
 
 void Match3GameMain::EndFTUE() {
-    // TODO(levelui): FtueManager::EndFTUE
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+        tutorial->EndFTUE();
 }
 
 void Match3GameMain::FTUEHideHighLight() {
-    // TODO(levelui): FtueManager::FTUEHideHighLight
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+        tutorial->FTUEHideHighLight();
 }
 
 void Match3GameMain::PlaneHitEnd() {

@@ -9,7 +9,6 @@
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Singletons.h"
-#include "level/flights/Match3PlaneEffect.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/pieces/GameBlockPool.h"
@@ -18,8 +17,12 @@
 #include "level/running/FlyEffectManager.h"
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
+
+#include <stdexcept>
 
 namespace level {
 
@@ -62,7 +65,10 @@ void Match3GameMain::InitData() {
     m_curStageNum = GlobalVars::Instance().CurStageNum;
     live::StageEventManager::GetOrCreate().DoLevelStart();
     DropDown();
-    // TODO(levelui): when the tutorial manager has a tutorial (FtueManager::HasFtue), pieces first slide from the left
+    if (const levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && tutorial->HasFtue()) {
+        if (m_dropLogic)
+            m_dropLogic->IsDropFromLeft = true;
+    }
     m_isShowStageWin = false;
     m_isGameFailedUIPoped = false;
     m_plusStepTime = 0;
@@ -114,8 +120,7 @@ void Match3GameMain::OnUpdate(float dt) {
 
 bool Match3GameMain::UpdatePerFrame() {
     board::GameSound::Update();
-    if (m_planeEffect && m_planeEffect->UpdatePerFrame())
-        return true;
+    // TODO(level): planes about to take off use the frame, Match3PlaneEffect::UpdatePerFrame, once plane flights exist
     if (m_blockPool)
         m_blockPool->Update();
     return false;
@@ -134,8 +139,10 @@ void Match3GameMain::OnBackKey() {
         windows.OnBackKey();
         return;
     }
-    // TODO(levelui): leave the item-use state when an item is in use (UIGameItem::HideUseItemState), close the menu
-    // at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the runtime level data
+    if (GlobalVars::Instance().UsingItem != core::PurchasedItem::None && m_uiGameItem)
+        m_uiGameItem->HideUseItemState();
+    // TODO(levelui): close the menu at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the
+    // runtime level data, once those windows exist
 }
 
 // ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.
@@ -164,12 +171,16 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
 
 Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
     // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
-    return Require(m_tableClothLayer);
+    if (!m_tableClothLayer)
+        throw std::logic_error("The level has no table-cloth layer");
+    return *m_tableClothLayer.Get();
 }
 
 Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
     // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
-    return Require(m_puzzleLayer);
+    if (!m_puzzleLayer)
+        throw std::logic_error("The level has no puzzle layer");
+    return *m_puzzleLayer.Get();
 }
 
 } // namespace level

@@ -3,7 +3,6 @@
 #include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
 #include "core/helpers/Util.h"
-#include "level/flights/Match3CollectEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/replay/GamePlayRecord.h"
 #include "level/running/Match3GameMain.h"
@@ -72,14 +71,9 @@ void Match3GameMain::ProccessRewardVideoChangeColor(const Match3RewardVideoChang
     const Position cell = found.front();
     ++m_flyingRewardVideoChangeColor;
     exceptList.push_back(cell);
-    auto land = Bind([this, item, block, cell](auto&&...) { ApplyPieceReward(item, block, cell); });
-    if (m_collectEffect) {
-        const Vec3 end = Geometry().GetBlockScreenPosition(cell);
-        m_collectEffect->UItoGameArea(item.color, item.from, end, land);
-    } else {
-        // Without flights the reward lands in the next frame.
-        timer3.AddDelayFunc(1e-4f, land);
-    }
+    // TODO(level): fly the reward's kind from item.from to the cell (Match3CollectEffect::UItoGameArea), once collect
+    // flights exist. Until then it lands in the next frame.
+    timer3.AddDelayFunc(1e-4f, Bind([this, item, block, cell] { ApplyPieceReward(item, block, cell); }));
 }
 
 void Match3GameMain::ApplyPieceReward(const Match3RewardVideoChangeColor& item, const board::BlockPtr& block,

@@ -1,26 +1,41 @@
+#include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
 #include "core/helpers/Util.h"
 #include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
+#include "level/running/GameEnergyInGame.h"
 #include "level/running/Match3GameMain.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameHead.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/windows/UIStageTarget.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace level {
 
 using namespace engine;
 using board::TGameFlow;
 
-// The widgets come from the level windows' own package: until the level has them, these leave them out.
-
 void Match3GameMain::InitUI() {
-    Match3UIReuse::Instance().InitData(Geometry());
-    // TODO(levelui): the top bar from the cache, Init(PlayingStageData, remaining target counts), Refresh and
-    // OnChangeStep(PlayingStageData->StepLimit, true); the energy meter's InitUI(top bar)
-    // TODO(levelui): the item bar from the cache under the anchor "right", Reset(board background); the menu from the
-    // cache with that item bar; a new ad-bubble anchor under "topRight"; the feast widget under "center" from stage
-    // FirebaseConfig::FeastChallengeUnLockLevel on; a new ad bubble under "center"; the combo banner, the energy
-    // lottery's counter (while the lottery is open) and the bomb-combo banner from the cache
+    Match3UIReuse& cache = Match3UIReuse::Instance();
+    cache.InitData(Geometry());
+    m_uiGameHead = cache.GetUIGameHead();
+    if (m_uiGameHead) {
+        m_uiGameHead->Init(PlayingStageData, runtimeStageData->restCollectTarget);
+        m_uiGameHead->Refresh();
+        m_uiGameHead->OnChangeStep(PlayingStageData->StepLimit, true);
+    }
+    Energy().InitUI(m_uiGameHead);
+
+    m_uiGameItem = cache.GetUIGameItem(*this, match3Root ? match3Root->uiRoot.right : nullptr);
+    if (m_uiGameItem && m_background)
+        m_uiGameItem->Reset(*m_background);
+    // TODO(levelui): the menu from the cache with the item bar; a new ad-bubble anchor under "topRight"; a new ad
+    // bubble under "center"; the combo banner, the energy lottery's counter (while the lottery is open) and the
+    // bomb-combo banner from the cache, once those widgets exist
+    // TODO(live): the feast widget under "center" from stage FirebaseConfig::FeastChallengeUnLockLevel on
 
     if (devtools::TestEnviroment::CaptureScreen()) {
         timer3.AddDelayFunc(0.01f, Bind([] {
@@ -42,12 +57,9 @@ void Match3GameMain::InitUI() {
 }
 
 void Match3GameMain::ShowStageTarget() {
-    // TODO(levelui): show the target banner UIStageTarget beside the window stack (UIManager::ShowUI), with
-    // ScaleBackground as its action, and drop the reference. It scales the background, shows the widgets with
-    // WaitForShowUI(0) when it closes, and calls BeginPlay when it is released. Until it exists, play begins at once.
-    ScaleBackground();
-    WaitForShowUI(0);
-    BeginPlay();
+    // It scales the background, shows the widgets when it closes and begins play when it is released.
+    ui::UIManager::Instance().ShowUI(std::make_shared<levelui::UIStageTarget>(Bind([this] { ScaleBackground(); })));
+    m_uiStageTarget = nullptr;
 }
 
 void Match3GameMain::BeginPlay() {
@@ -56,12 +68,19 @@ void Match3GameMain::BeginPlay() {
 }
 
 void Match3GameMain::ShowUI() {
-    // TODO(levelui): show the menu, the top bar, the item bar and the ad-bubble anchor, and reset the ad bubble's idle
-    // time
+    // TODO(levelui): the menu and the ad-bubble anchor, and reset the ad bubble's idle time, once they exist
+    if (m_uiGameHead)
+        m_uiGameHead->Show();
+    if (m_uiGameItem)
+        m_uiGameItem->Show();
 }
 
 void Match3GameMain::HideUI() {
-    // TODO(levelui): close the top bar and the item bar, hide the menu and pause the ad bubble, each when present
+    if (m_uiGameHead)
+        m_uiGameHead->Hide();
+    if (m_uiGameItem)
+        m_uiGameItem->Hide();
+    // TODO(levelui): hide the menu and pause the ad bubble, once they exist
 }
 
 void Match3GameMain::WaitForShowUI(float time) {
@@ -69,11 +88,19 @@ void Match3GameMain::WaitForShowUI(float time) {
 }
 
 void Match3GameMain::UpdateWidgets() {
-    // TODO(levelui): Match3UI::Update of the ad bubble, the top bar and the item bar
+    // TODO(levelui): the ad bubble's, once it exists
+    if (m_uiGameHead)
+        m_uiGameHead->Update();
+    if (m_uiGameItem)
+        m_uiGameItem->Update();
 }
 
 void Match3GameMain::PlayWidgetCloseAnims() {
-    // TODO(levelui): hide the menu; the top bar, the item bar and the ad-bubble anchor play their close animations
+    // TODO(levelui): hide the menu, and the ad-bubble anchor's close animation, once they exist
+    if (m_uiGameHead)
+        m_uiGameHead->PlayCloseAnim();
+    if (m_uiGameItem)
+        m_uiGameItem->PlayCloseAnim();
 }
 
 void Match3GameMain::ReleaseWidgets() {
@@ -91,12 +118,14 @@ void Match3GameMain::ReleaseWidgets() {
     m_uiStageTarget = nullptr;
 }
 
-void Match3GameMain::OnStepChange(int /*step*/) {
-    // TODO(levelui): UIGameHead::OnChangeStep(step, false)
+void Match3GameMain::OnStepChange(int step) {
+    if (m_uiGameHead)
+        m_uiGameHead->OnChangeStep(step, false);
 }
 
 void Match3GameMain::CollectGoldState() {
-    // TODO(levelui): UIGameHead::CollectGoldState
+    if (m_uiGameHead)
+        m_uiGameHead->CollectGoldState();
 }
 
 void Match3GameMain::ShowCombo(int /*comboCount*/) {
@@ -108,19 +137,16 @@ NodeHandle Match3GameMain::AdsBubbleAnchor() const {
     return match3Root ? match3Root->uiRoot.topRight : nullptr;
 }
 
-NodeHandle Match3GameMain::CollectAnchor(int /*collectIndex*/) const {
-    // TODO(levelui): UIGameHead::GetCollectTrans(collectIndex)
-    return match3Root ? match3Root->uiRoot.left : nullptr;
+NodeHandle Match3GameMain::CollectAnchor(int collectIndex) const {
+    return m_uiGameHead ? m_uiGameHead->GetCollectTrans(collectIndex) : nullptr;
 }
 
 NodeHandle Match3GameMain::MoveStepAnchor() const {
-    // TODO(levelui): UIGameHead::GetMoveStepTrans
-    return match3Root ? match3Root->uiRoot.left : nullptr;
+    return m_uiGameHead ? m_uiGameHead->GetMoveStepTrans() : nullptr;
 }
 
 NodeHandle Match3GameMain::CollectGoldAnchor() const {
-    // TODO(levelui): UIGameHead::GetCollectGoldTrans
-    return match3Root ? match3Root->uiRoot.left : nullptr;
+    return m_uiGameHead ? m_uiGameHead->GetCollectGoldTrans() : nullptr;
 }
 
 } // namespace level

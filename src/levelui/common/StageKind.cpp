@@ -16,3 +16,15 @@ bool StageKind::IsConsencutivePass() {
 }
 
 } // namespace levelui
+
+#include "core/player/GameUserItemManager.h"
+
+namespace levelui {
+
+int ItemPrice(core::PurchasedItem item) {
+    const std::vector<core::ItemData>& table = core::GameUserItemManager::Instance().ConfigItems;
+    const int id = engine::ToInt(item);
+    return id >= 0 && id < static_cast<int>(table.size()) ? table[id].Price : 0;
+}
+
+} // namespace levelui

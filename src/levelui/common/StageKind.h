@@ -11,3 +11,14 @@ public:
 };
 
 } // namespace levelui
+
+namespace core {
+enum class PurchasedItem : int;
+}
+
+namespace levelui {
+
+// The coin price of an item in the table "Items"; 0 for an item beyond it.
+int ItemPrice(core::PurchasedItem item);
+
+} // namespace levelui

@@ -98,7 +98,7 @@ public:
     UIGameItem(level::Match3GameMain& game, engine::NodeHandle parent);
     ~UIGameItem() override;
 
-    void Bind(level::Match3GameMain& game) { m_game = &game; }
+    void BindGame(level::Match3GameMain& game) { m_game = &game; }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;
 
@@ -133,6 +133,7 @@ private:
     std::vector<engine::NodeHandle> effects;
     std::vector<engine::NodeHandle> effectsLooped;
     std::array<std::unique_ptr<InGameItem>, SlotCount> m_inGameItems;
+    bool m_notchShifted = false;
 };
 
 } // namespace levelui

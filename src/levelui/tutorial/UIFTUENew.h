@@ -17,6 +17,8 @@ class Label;
 class Animator;
 class ClipPlayer;
 class Tweener;
+class SpriteAtlas;
+struct Message;
 } // namespace engine
 
 namespace ui {
@@ -64,7 +66,7 @@ private:
     void AddMask();
     bool IsGameScript() const;
     bool InLevel() const;
-    engine::NodeHandle FindPointObject(const std::string& name) const;
+    engine::NodeHandle FindPointObject(const std::string& name);
     void StartStep();
     void NextDialog();
     void OnTypingFinished();
@@ -79,8 +81,16 @@ private:
     void MirrorPointer();
     engine::Vec3 CellPosition(board::Position cell) const;
     void HighlightBoard();
+    void SetPointerSprite(const char* name);
+    void SetPointerAlpha(float alpha);
+    void SetPointerStillVisible(bool visible);
+    // Ends the group with its callback and finishes the script, steps left or not.
+    void SkipScript();
+
+public:
     static std::string ToRichText(std::string text);
 
+private:
     State m_state = State::None;
     FtueItems m_ftueData;
     std::shared_ptr<FtueProgress> m_script;
@@ -100,7 +110,8 @@ private:
     engine::NodeHandle m_fingerGame;
     engine::NodeHandle m_fingerUGUI;
     engine::Handle<engine::ClipPlayer> m_fingerAnim;
-    engine::Handle<engine::Image> m_pointerSprite;
+    engine::NodeHandle m_pointerSprite;
+    std::shared_ptr<engine::SpriteAtlas> m_ftueAtlas;
     int curLoopTime = 0;
 
     engine::Action m_ftueEndCallback;
@@ -141,15 +152,16 @@ public:
     float restAlpha = 1;
     float duration = 1;
     float delay = 0;
-
-private:
-    void Awake() override;
+    engine::Vec3 fromVector{0};
+    engine::Vec3 toVector{0};
+    float fromAlpha = 1;
+    float toAlpha = 1;
 };
 
 // Turns a click on a pointed object into a tutorial press.
 class FtuePressReceiver : public engine::Component {
 public:
-    void OnClick();
+    void OnMessage(const engine::Message& message) override;
 };
 
 } // namespace levelui

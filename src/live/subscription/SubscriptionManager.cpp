@@ -6,6 +6,8 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "ui/windows/UIManager.h"
 
 namespace live {
 
@@ -36,8 +38,9 @@ bool SubscriptionManager::CanShowFirstReward() const {
 }
 
 void SubscriptionManager::ShowFirstReward() {
-    // TODO(live): open the reward-opening window with box 5, the gift, the title kind SubscriptionFirst and no title
-    // name; its completion is SetFirstRewardMark
+    ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+        5, m_GameRewards, [] { SubscriptionManager::Instance().SetFirstRewardMark(); },
+        UIDailyRewardOPen::TitleType::SubscriptionFirst);
 }
 
 void SubscriptionManager::SetFirstRewardMark() {

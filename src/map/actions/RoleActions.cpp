@@ -52,6 +52,7 @@ REGISTER_SCRIPT_ACTION(RoleEnableShadow);
 REGISTER_SCRIPT_ACTION(RoleLookAt);
 REGISTER_SCRIPT_ACTION(RoleStaticDepth);
 REGISTER_SCRIPT_ACTION(RoleDepthChange);
+REGISTER_SCRIPT_ACTION(RoleEnableIdle);
 REGISTER_SCRIPT_ACTION(RoleActive);
 REGISTER_SCRIPT_ACTION(RoleSetPosition);
 REGISTER_SCRIPT_ACTION(RolePosition2D);
@@ -190,6 +191,18 @@ void RoleDepthChange::Describe(Fields& fields) {
 void RoleDepthChange::Run() {
     if (const Handle<RoleController3D> controller = ControllerOf(ObjectOrOwner(roleObject)))
         controller->ChangeDepth(Get(change));
+}
+
+void RoleEnableIdle::Describe(Fields& fields) {
+    fields("roleObject", roleObject);
+    fields("enable", enable);
+}
+
+void RoleEnableIdle::Run() {
+    if (const Handle<RoleController3D> controller = ControllerOf(Get(roleObject)))
+        controller->SetIdleFsmEnable(Get(enable));
+    else
+        LogMissing("RoleEnableIdle", roleObject, Owner());
 }
 
 void RoleActive::Describe(Fields& fields) {

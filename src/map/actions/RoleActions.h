@@ -120,6 +120,18 @@ private:
     void Run() override;
 };
 
+// Starts or ends the character's idle script, with which it strolls and passes the time between stories.
+class RoleEnableIdle : public engine::InstantAction {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    engine::Var<engine::NodeHandle> roleObject;
+    engine::Var<bool> enable = true;
+
+private:
+    void Run() override;
+};
+
 class RoleActive : public engine::InstantAction {
 public:
     void Describe(engine::Fields& fields) override;

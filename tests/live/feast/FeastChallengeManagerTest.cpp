@@ -1,6 +1,6 @@
 #include "live/feast/FeastChallengeManager.h"
 
-#include "live/WindowTest.h"
+#include "live/ChallengeWindowTest.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using core::DB;
 
-class FeastTest : public WindowTest {
+class FeastTest : public ChallengeWindowTest {
 protected:
     FeastTest() {
         // A Wednesday, local time.

@@ -1,5 +1,5 @@
 #include "engine/widgets/Label.h"
-#include "live/WindowTest.h"
+#include "live/ChallengeWindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/feast/windows/UIFeastChallengeStart.h"
 #include "live/feast/windows/UIFeastChallenge_Reward.h"
@@ -9,7 +9,7 @@
 namespace live {
 namespace {
 
-class StartWindowTest : public WindowTest {
+class StartWindowTest : public ChallengeWindowTest {
 protected:
     StartWindowTest() {
         SetLocalClock({2026, 3, 3, 15});

@@ -1,13 +1,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "live/WindowTest.h"
+#include "live/ChallengeWindowTest.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/order/windows/OrderChallengeWindows.h"
 
 namespace live {
 namespace {
 
-class OrderChallengeWindowsTest : public WindowTest {
+class OrderChallengeWindowsTest : public ChallengeWindowTest {
 protected:
     OrderChallengeWindowsTest() {
         SetLocalClock({2026, 3, 4, 12});

@@ -2,7 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "live/WindowTest.h"
+#include "live/ChallengeWindowTest.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
@@ -10,7 +10,7 @@
 namespace live {
 namespace {
 
-class PiggyBankWindowsTest : public WindowTest {
+class PiggyBankWindowsTest : public ChallengeWindowTest {
 protected:
     PiggyBankWindowsTest() {
         SetUtcClock({2026, 3, 2, 9});

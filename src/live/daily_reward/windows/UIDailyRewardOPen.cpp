@@ -1,0 +1,192 @@
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
+
+#include "app/HudManager.h"
+#include "core/base/Debug.h"
+#include "core/base/Timer.h"
+#include "core/helpers/Util.h"
+#include "core/text/Localization.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/Image.h"
+#include "live/store/RewardItemLabel.h"
+#include "ui/windows/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace live {
+
+using namespace engine;
+using core::GameRewards;
+using core::Timer;
+
+namespace {
+
+constexpr float CollectStepSeconds = 0.2f;
+
+struct Title {
+    UIDailyRewardOPen::TitleType type;
+    const char* key;
+};
+
+constexpr Title Titles[] = {
+    {UIDailyRewardOPen::TitleType::DailyReward, "UIDailyReword_DailyReward"},
+    {UIDailyRewardOPen::TitleType::ReturnUser, "UIDailyReword_ReturnUser"},
+    {UIDailyRewardOPen::TitleType::OrderChallenge, "UIDailyReword_OrderChallenge"},
+    {UIDailyRewardOPen::TitleType::SandwichChallenge, "UIDailyReword_SandwichChallenge"},
+    {UIDailyRewardOPen::TitleType::SubscriptionFirst, "UIDailyReword_SubscriptionFirst"},
+    {UIDailyRewardOPen::TitleType::AntiIndulgence, "UIDailyReword_AntiIndulgence"},
+    {UIDailyRewardOPen::TitleType::AdsFreeCoins, "UIDailyReword_AdsFreeCoins"},
+    {UIDailyRewardOPen::TitleType::WallCoins, "UIDailyReword_AdsFreeCoins"},
+    {UIDailyRewardOPen::TitleType::ConsencutivePass, "UIConsencutivePass_Reward"},
+    {UIDailyRewardOPen::TitleType::GiftBag, "UIGiftBag_AddStep_Reward"},
+    {UIDailyRewardOPen::TitleType::BattlePass, "UIBattlePass_Reward"},
+    {UIDailyRewardOPen::TitleType::PiggyBank, "UIPiggyBank_Reward"},
+    {UIDailyRewardOPen::TitleType::Feast, "UIFeast_Title"},
+};
+
+Handle<Image> FirstImage(const NodeHandle& item) {
+    return item ? item->GetInChildren<Image>(Inactive::Include) : nullptr;
+}
+
+} // namespace
+
+UIDailyRewardOPen::UIDailyRewardOPen(int id, GameRewards rewards, Action callback, TitleType titleType,
+                                     std::string titleName)
+    : UI(Name, HudState::Hide) {
+    atlas = LoadUIAtlas("UIDailyReward");
+    atlasProps = LoadUIAtlas("UIProps");
+    atlasBox = LoadUIAtlas("UIGiftBag");
+    m_BoxBody = &Child<Image>("Box");
+    m_BoxTop = &Child<Image>("Box (2)");
+    m_BoxBottom = &Child<Image>("Box (1)");
+    m_BoxLight = &Child("BoxLight");
+    SetButttonEvent("Close", [this] { OnClose(); });
+    SetButttonEvent("NormalBtn", [this] { OnClose(); });
+    SetButttonEvent("NormalBtn1", [this] { OnClose(); });
+    SetButttonEvent("DoubleBtn", [this] { OnDoubleBtn(); });
+    SetRewardData(id, std::move(rewards), std::move(callback), titleType, titleName);
+    SetTitle(titleType, titleName);
+}
+
+std::string UIDailyRewardOPen::TitleKey(TitleType titleType, const std::string& titleName) {
+    if (titleType == TitleType::GiftBag && !titleName.empty())
+        return titleName;
+    for (const Title& title : Titles) {
+        if (title.type == titleType)
+            return title.key;
+    }
+    return Titles[0].key;
+}
+
+void UIDailyRewardOPen::SetTitle(TitleType titleType, const std::string& titleName) {
+    SetChildText("TitleText", core::Localization::Get(TitleKey(titleType, titleName)));
+}
+
+void UIDailyRewardOPen::SetRewardData(int id, GameRewards rewards, Action callback, TitleType titleType,
+                                      std::string titleName) {
+    m_id = id;
+    m_rewards = std::move(rewards);
+    m_callback = std::move(callback);
+    m_titleType = titleType;
+    m_titleName = std::move(titleName);
+
+    const std::string sprite = fmt::format("GiftBag_{}", id);
+    const auto dress = [this](Image& image, const std::string& name) {
+        image.SetSprite(atlasBox ? atlasBox->Find(name) : nullptr);
+        image.SetNativeSize();
+    };
+    dress(*m_BoxBody, sprite);
+    dress(*m_BoxBottom, sprite + "_Bottom");
+    const bool hasTop = atlasBox && atlasBox->Find(sprite + "_Top");
+    if (hasTop)
+        dress(*m_BoxTop, sprite + "_Top");
+    m_BoxTop->Owner().SetActive(hasTop);
+    m_BoxLight->SetActive(hasTop);
+    InitReward(m_rewards);
+}
+
+void UIDailyRewardOPen::InitReward(const GameRewards& rewards) {
+    SetChildActive("NormalBtnGroup", true);
+    const bool isDaily = m_titleType == TitleType::DailyReward;
+    SetChildActive("DoubleBtn", isDaily && !m_hasDoubled);
+    SetChildActive("NormalBtn1", !isDaily || m_hasDoubled);
+
+    Node& itemTemplate = Child("template");
+    itemTemplate.SetActive(true);
+    Node& items = Child("Items");
+    Node& doubled = Child("Items_Double");
+    for (Node* parent : {&items, &doubled}) {
+        for (const NodeHandle& child : parent->Children())
+            child->Destroy();
+    }
+    m_items.clear();
+    const auto addRows = [&](Node& parent) {
+        for (const GameRewards::RewardValue& reward : rewards.Items) {
+            const NodeHandle row = itemTemplate.Clone(&parent);
+            row->SetName("Item");
+            RefreshItem(row, reward);
+            m_items.push_back(row);
+        }
+    };
+    addRows(items);
+    if (m_hasDoubled)
+        addRows(doubled);
+    doubled.SetActive(m_hasDoubled);
+    itemTemplate.SetActive(false);
+}
+
+void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::RewardValue& reward) {
+    ShowRewardItem(item, reward, atlasProps);
+}
+
+void UIDailyRewardOPen::OnShow() {
+    UI::OnShow();
+    InitReward(m_rewards);
+    core::Util::PlaySound("UIRewardShow");
+}
+
+void UIDailyRewardOPen::OnDoubleBtn() {
+    // Once the icons are on their way, a doubled bundle would outrun them.
+    if (m_flying || m_hasDoubled)
+        return;
+    PlayAnimByTrigger(fmt::format("double{}", m_rewards.Items.size()));
+    m_hasDoubled = true;
+    InitReward(m_rewards);
+    m_rewards = m_rewards * 2;
+}
+
+void UIDailyRewardOPen::OnClose() {
+    if (std::exchange(m_flying, true))
+        return;
+    // The window may be popped meanwhile; what it owes is paid all the same.
+    const auto self = Shared(this);
+    Timer::AddDelayFunc(CollectStepSeconds, [self] {
+        if (self->GetNode())
+            self->PlayAnimByTrigger("click");
+        // TODO(live): while the consecutive-pass menu is open (UIConsencutivePass_Manager's
+        // isInConsencutivgePasMenu), show the HUD's reward button (HudManager::ShowGetReward) instead
+        app::HudManager::Instance().ShowMapItems();
+        Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
+    });
+}
+
+void UIDailyRewardOPen::StartFlight() {
+    std::vector<Handle<Image>> icons;
+    icons.reserve(m_items.size());
+    for (const NodeHandle& item : m_items)
+        icons.push_back(FirstImage(item));
+    const std::string source = EnumName(m_titleType);
+    const auto self = Shared(this);
+    // A bundle with nothing to fly ends at once, and the window goes with it.
+    app::HudManager::Instance().PlayFlyRewards(
+        m_rewards, icons, source, source,
+        [self] {
+            core::Debug::Log("PlayFlyRewards完成");
+            ui::UIManager& windows = ui::UIManager::Instance();
+            if (windows.GetTop() == self)
+                windows.Pop();
+            InvokeOnce(self->m_callback);
+        },
+        [self] { InvokeOnce(self->m_onCredited); });
+}
+
+} // namespace live

@@ -1,0 +1,86 @@
+#include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
+
+#include "app/HudManager.h"
+#include "core/base/Timer.h"
+#include "core/helpers/Util.h"
+#include "engine/widgets/Image.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
+#include "live/store/RewardItemLabel.h"
+#include "ui/windows/UIManager.h"
+
+namespace live {
+
+using namespace engine;
+using core::GameRewards;
+using core::Timer;
+
+namespace {
+
+constexpr float CollectStepSeconds = 0.2f;
+constexpr const char* RewardSource = "EnergyLotteryReward";
+
+} // namespace
+
+UIEnergyLotteryRewardOpen::UIEnergyLotteryRewardOpen(int id, GameRewards rewards, Action callback)
+    : UI(Name, HudState::Hide) {
+    atlas = LoadUIAtlas("UIProps");
+    atlasBox = LoadUIAtlas("UIGiftBag");
+    SetButttonEvent("Close", [this] { OnCloseSelf(); });
+    SetRewardData(id, std::move(rewards), std::move(callback));
+}
+
+void UIEnergyLotteryRewardOpen::SetRewardData(int /*id*/, GameRewards rewards, Action callback) {
+    m_rewards = std::move(rewards);
+    m_callback = std::move(callback);
+    InitReward();
+}
+
+void UIEnergyLotteryRewardOpen::InitReward() {
+    Node& rowTemplate = Child("template");
+    rowTemplate.SetActive(true);
+    Node& items = Child("Items");
+    for (const NodeHandle& child : items.Children())
+        child->Destroy();
+    m_items.clear();
+    for (const GameRewards::RewardValue& reward : m_rewards.Items) {
+        const NodeHandle row = rowTemplate.Clone(&items);
+        row->SetName("Item");
+        ShowRewardItem(row, reward, atlas);
+        m_items.push_back(row);
+    }
+    rowTemplate.SetActive(false);
+}
+
+void UIEnergyLotteryRewardOpen::OnShow() {
+    UI::OnShow();
+    core::Util::PlaySound("UIRewardShow");
+}
+
+void UIEnergyLotteryRewardOpen::OnCloseSelf() {
+    if (std::exchange(m_flying, true))
+        return;
+    const auto self = Shared(this);
+    Timer::AddDelayFunc(CollectStepSeconds, [self] {
+        if (self->GetNode())
+            self->PlayAnimByTrigger("click");
+        app::HudManager::Instance().ShowGetReward();
+        Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
+    });
+}
+
+void UIEnergyLotteryRewardOpen::StartFlight() {
+    std::vector<Handle<Image>> icons;
+    for (const NodeHandle& item : m_items)
+        icons.push_back(item ? item->GetInChildren<Image>(Inactive::Include) : nullptr);
+    const auto self = Shared(this);
+    app::HudManager::Instance().PlayFlyRewards(m_rewards, icons, RewardSource, RewardSource, [self] {
+        self->Close();
+        ui::UIManager::Instance().RemoveIfShowUI(self.get());
+        app::HudManager::Instance().HideAllItem();
+        UIEnergyLottery::ForceRefresh();
+    });
+    // The spin counts as soon as its prize is on its way.
+    InvokeOnce(m_callback);
+}
+
+} // namespace live
