@@ -1,4 +1,7 @@
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "engine/widgets/Slider.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/order/OrderChallengeManager.h"
@@ -70,10 +73,12 @@ TEST_F(OrderChallengeWindowsTest, AWonStageWithARewardAnimatesAndPaysItOnce) {
     EXPECT_FALSE(menu->IsShowingStageDone());
     EXPECT_FLOAT_EQ(menu->Child<engine::Slider>("RewardProgress").Value(), 1.0f / 15);
     EXPECT_TRUE(Order().HasShowStageDone());
-    EXPECT_EQ(Order().GetRewardCurrentIndex(), 1) << "without a HUD the claim is stored at once";
-    EXPECT_TRUE(menu->RewardBoxes()[0]->IsClaimed());
-    menu->RewardBoxes()[0]->OnRewardClick();
-    EXPECT_FALSE(menu->RewardBoxes()[0]->IsShowingDetails());
+    // The reward window pays the first reward and stores the claim with it.
+    const auto reward = std::dynamic_pointer_cast<UIDailyRewardOPen>(Top());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Rewards(), Order().GetChallengeRewards()[0].gameRewards);
+    EXPECT_EQ(reward->Child<engine::Image>("Box").GetSprite()->Name(), "GiftBag_3");
+    EXPECT_EQ(Order().GetRewardCurrentIndex(), 0);
     menu->OnClickReward(1);
     EXPECT_TRUE(menu->RewardBoxes()[1]->IsShowingDetails());
     menu->OnClickReward(2);

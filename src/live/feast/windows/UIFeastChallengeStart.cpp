@@ -5,6 +5,7 @@
 #include "core/text/Localization.h"
 #include "engine/scene/Node.h"
 #include "live/common/windows/WindowSupport.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/feast/windows/UIFeastChallenge_Reward.h"
 #include "ui/windows/UIManager.h"
@@ -70,8 +71,8 @@ void UIFeastChallengeStart::OnBackKey() {
 
 void UIFeastChallengeStart::Play() {
     if (IsTutorialRunning()) {
-        // TODO(live): push UIDailyRewardOPen(0, FeastChallengeManager's GetFTUEReward(), no follow-up, title Feast),
-        // which pays the first-play reward; the start window stays open
+        ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, FeastChallengeManager::Instance().GetFTUEReward(), nullptr,
+                                                          UIDailyRewardOPen::TitleType::Feast);
         return;
     }
     HideSelectEffect();

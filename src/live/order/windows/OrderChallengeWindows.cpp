@@ -1,6 +1,6 @@
 #include "live/order/windows/OrderChallengeWindows.h"
 
-#include "app/HudManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "buildings/messages/UIMessageBox.h"
 #include "core/helpers/Util.h"
 #include "core/text/Localization.h"
@@ -284,24 +284,18 @@ void UIOrderChallengeMenu::CheckGetReward() {
     const std::vector<OrderChallengeManager::ChallengeReward>& rewards = order.GetChallengeRewards();
     if (k < 0 || k >= static_cast<int>(rewards.size()))
         return;
-    std::vector<app::HudManager::Icon> icons;
-    if (k < static_cast<int>(m_scirptRewards.size()) && m_scirptRewards[k])
-        icons.push_back(m_scirptRewards[k]->m_Icon);
     const auto boxes = m_scirptRewards;
-    // The claim is stored with the first credit, so that a reward is never paid twice.
-    const auto claim = [k, boxes] {
-        OrderChallengeManager::Instance().SetGetRewardMark(k + 1);
+    // The claim is stored with the first credit, so that a kill during the flight cannot pay it twice.
+    const auto claim = [k] { OrderChallengeManager::Instance().SetGetRewardMark(k + 1); };
+    const auto refresh = [boxes] {
         for (const Handle<UIOrderChallenge_Reward>& box : boxes) {
             if (box)
                 box->UpdateIconState();
         }
     };
-    // TODO(live): push UIDailyRewardOPen(k + 3, the bundle of reward k, claim, title OrderChallenge) in place of this
-    // flight
-    if (app::HudManager* hud = app::HudManager::Find())
-        hud->PlayFlyRewards(rewards[k].gameRewards, icons, "OrderChallenge", "OrderChallenge", nullptr, claim);
-    else
-        claim();
+    const std::shared_ptr<UIDailyRewardOPen> window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+        k + 3, rewards[k].gameRewards, refresh, UIDailyRewardOPen::TitleType::OrderChallenge);
+    window->SetCreditedAction(claim);
 }
 
 void UIOrderChallengeMenu::OnClickReward(int id) {

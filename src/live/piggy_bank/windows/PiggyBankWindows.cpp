@@ -1,6 +1,6 @@
 #include "live/piggy_bank/windows/PiggyBankWindows.h"
 
-#include "app/HudManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "core/player/GameRewards.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
@@ -93,7 +93,6 @@ void UIPiggyBank_Buy::NotBuy() {
 
 void UIPiggyBank_Buy::Buy() {
     const int coins = Bank().GetCoin();
-    const Handle<Image> from = Find<Image>("PiggyBank");
     ui::UIManager::Instance().Pop();
     Bank().OnBuySuccess();
     core::GameRewards rewards;
@@ -102,9 +101,7 @@ void UIPiggyBank_Buy::Buy() {
         if (core::LocalUser::Current().PiggyBank_BuyTimes <= 2)
             ui::UIManager::Instance().Push<UIPiggyBank_LevelUp>();
     };
-    // TODO(live): push UIDailyRewardOPen(0, rewards, afterwards, title PiggyBank) in place of this flight
-    if (app::HudManager* hud = app::HudManager::Find())
-        hud->PlayFlyRewards(rewards, {from}, "PiggyBank", "PiggyBank", afterwards);
+    ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, rewards, afterwards, UIDailyRewardOPen::TitleType::PiggyBank);
 }
 
 // The help
