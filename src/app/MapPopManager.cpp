@@ -22,6 +22,7 @@
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
@@ -29,6 +30,7 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -75,7 +77,7 @@ void ShowVersionPrompt() {
                                   [] { engine::Host::OpenAddress(VersionUpdateManager::Instance().GetURL()); });
         return;
     }
-    // TODO(live): push the version-update window
+    UIManager::Instance().Push<live::UIVersionUpdate>();
 }
 
 } // namespace
@@ -192,7 +194,8 @@ bool MapPopManager::ShowNotice() {
     // TODO(account): first, if Admit(the real-name manager says that the player may not play): a confirm box with the
     // localized "AntiIndulgence_CanNotPlay", titled "AntiIndulgence_CanNotPayTitle", whose confirm opens its window
     if (Admit(versions.CanGetReward())) {
-        // TODO(live): push the version reward window with the manager's rewards; its completion is SetGetRewardMark
+        UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
+            versions.GetGameRewards(), [] { VersionUpdateManager::Instance().SetGetRewardMark(); });
     } else if (Admit(versions.CanShowUI())) {
         ShowVersionPrompt();
     } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {
@@ -221,7 +224,7 @@ bool MapPopManager::ShowFeature() {
         BattlePassManager::Instance().ShowUI();
     } else if (Admit(m_showEnergyLottery)) {
         m_showEnergyLottery = false;
-        // TODO(live): push the energy-lottery window
+        UIManager::Instance().Push<live::UIEnergyLottery>();
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
         // TODO(live): push the sandwich challenge's start window
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {
