@@ -41,6 +41,6 @@ local overlayRoot(name, order) = {
       layer: stage.layers.renderSpaces,
       children: [{ name: 'Light3D' }],
     },
-    { name: 'GlobalObject', components: [{ type: 'AppLauncher' }] },
+    { name: 'GlobalObject', components: [{ type: 'AppLauncher' }, { type: 'TestEnviroment' }] },
   ],
 }

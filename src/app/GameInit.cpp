@@ -1,5 +1,11 @@
 #include "app/GameInit.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudConnect.h"
+#include "account/sync/CloudSyncManager.h"
+#include "account/sync/VelmoraSyncAdapter.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/TestAdsAdapter.h"
@@ -12,6 +18,10 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
+#include "board/energy/GameEnergyLevel.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -39,15 +49,28 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
+#include "level/running/FlyEffectManager.h"
+#include "levelui/common/ADSDefine.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/hearts/HeartManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
 #include "live/returning_user/ReturnUserManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "live/version_update/VersionUpdateManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/scene/MultiMapManager.h"
 
 namespace app {
 
@@ -89,7 +112,7 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     InitCloudServer();
     InitSystemSetting();
     CapsConfig::Create();
-    // TODO(live): create the version-update manager
+    live::VersionUpdateManager::Create();
     GameEnviroment::Instance().Init();
     Localization::SetCurLanguage();
     cloud::ServerFlag::Create();
@@ -129,16 +152,22 @@ void GameInit::RefreshSystemOnNewDay() {
     DB::SetInt("GetItemTimes", 0);
     DB::SetInt("GetStepsTimes", 0);
     DB::DeleteKey("Subscription_AddStepCoins_Times");
-    // TODO(levelui): zero the hearts-video counters and the pass's item, step and per-day video counters
+    // These feed daily limits too, although nothing else resets them.
+    levelui::ADSDefine::ClearDailyCounters();
     // The daily reward must see the last login day before it is overwritten below.
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
-    // TODO(live): new-day step of the version-update manager
-    // TODO(account): new-day step of the real-name manager
+    live::VersionUpdateManager::Instance().NewDay();
+    // The real-name check keeps no daily marks.
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
-    // TODO(live): new-day step of the gift-box prompt; order challenge, consecutive pass, piggy bank and battle pass
-    // reset their plays of today; the feast resets its start prompt; the online-time analytics reset their plays
+    live::GameGiftBoxManager_Prompt::Instance().NewDay();
+    live::OrderChallengeManager::Instance().ResetPlayToday();
+    live::ConsencutivePassManager::Instance().ResetPlayToday();
+    live::PiggyBankManager::Instance().ResetPlayToday();
+    live::BattlePassManager::Instance().ResetPlayToday();
+    live::FeastChallengeManager::Instance().ResetShowStart();
+    live::OnlineAnalyticsManager::Instance().ResetPlayToday();
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
     DB::SetString("ADSLastLoginDay", user.LastLoginDay);
@@ -156,8 +185,11 @@ void GameInit::InitCloudServer() {
     StartLocalBackend();
     cloud::CloudInitializing::Create();
     cloud::CloudStore::Create();
-    // TODO(account): create the cloud login manager, the sync manager, VelmoraSyncAdapter, the social login manager
-    // and the cloud-connection watcher
+    account::CloudLoginManager::Create();
+    account::CloudSyncManager::Create();
+    account::VelmoraSyncAdapter::Create();
+    account::SocialLoginManager::Create();
+    account::CloudConnect::Create();
     HttpClient::SetKeepAlive(true);
 }
 
@@ -188,10 +220,12 @@ void GameInit::LoadServerLocalization() {
 void GameInit::CreateManagers() {
     GameUserItemManager::Create();
     live::ReturnUserManager::Create();
-    // TODO(account): create the real-name and play-time manager
+    account::AntiIndulgenceManager::Create();
     live::HeartManager::Create();
-    // TODO(buildings): create MissionTest, the mission manager and the story manager
-    // TODO(map): create the character data manager
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    buildings::StoryManager::Create();
+    map::RoleDataManager::Create();
     content::DownloadManager::Create();
     ui::UIManager::Create();
     MapPopManager::Create();
@@ -203,22 +237,27 @@ void GameInit::CreateFeatures() {
     // The subscriber extras raise the maximum, now that the remote values are known.
     live::HeartManager::Instance().SetSubscription(true, FirebaseConfig::Instance().SubscriptionMaxHeart);
     FilterWord::Create();
-    // TODO(level): call board::GameEnergyLevel::Load(), which throws until a board::BoardContext is installed
+    board::GameEnergyLevel::Load();
     live::DailyRewardManager::Create();
-    // TODO(live): create the order-challenge manager
+    live::OrderChallengeManager::Create();
     live::EnergyLotteryManager::Create();
-    // TODO(live): create the sandwich-challenge manager
+    live::SandwichChallengeManager::Create();
     ads_analytics::AdsFreeCoinsManager::Create();
-    // TODO(live): create the consecutive-pass and battle-pass managers and the piggy bank
+    live::ConsencutivePassManager::Create();
+    live::BattlePassManager::Create();
+    live::PiggyBankManager::Create();
     live::SubscriptionManager::Create();
-    // TODO(live): create the feast-challenge manager and the online-time analytics
+    live::FeastChallengeManager::Create();
+    live::OnlineAnalyticsManager::Create();
 }
 
 void GameInit::CreateLevelServices() {
     // A level file may have been looked up already, which makes them.
     live::StageEventManager::GetOrCreate();
-    // TODO(map): create the multi-map manager
-    // TODO(level): create the fly-effect manager
+    if (!map::MultiMapManager::Find())
+        map::MultiMapManager::Create();
+    if (!level::FlyEffectManager::Find())
+        level::FlyEffectManager::Create();
 }
 
 } // namespace app

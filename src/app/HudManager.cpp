@@ -6,6 +6,7 @@
 #include "core/player/GameUserItemManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
+#include "levelui/common/UI_ChangeHardUI.h"
 
 namespace app {
 
@@ -99,7 +100,9 @@ void HudManager::RefreshMenu(bool) {
 }
 
 void HudManager::RefreshHardLevel() {
-    // TODO(levelui): every hard-level marker under m_hud refreshes itself
+    for (const Handle<levelui::UI_ChangeHardUI>& marker :
+         m_hud->Owner().GetAllInChildren<levelui::UI_ChangeHardUI>(Inactive::Include))
+        marker->Refresh();
 }
 
 void HudManager::SetActive(bool active) {

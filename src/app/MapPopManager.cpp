@@ -1,5 +1,8 @@
 #include "app/MapPopManager.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/windows/UICommentStar.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/WallManager.h"
 #include "ads_analytics/reporting/GA.h"
@@ -16,6 +19,7 @@
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -126,13 +130,13 @@ void MapPopManager::ShowMustRestartOnce() {
     if (std::exchange(m_hasShowQuitGame, true))
         return;
     UIManager::Instance().ForceDestory("UIFTUENew");
-    // TODO(account): show the cloud login's GetNewProgressMsg instead, unless it is empty
-    UIMessageBox::ShowConfirm("DownloadProgress1");
+    const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+    UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
 }
 
 bool MapPopManager::IsBusy() {
-    // TODO(levelui): also while a tutorial is running
-    return UIManager::Instance().HasUI() || UIManager::Instance().HasShowUI();
+    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    return (tutorial && tutorial->HasFtue()) || UIManager::Instance().HasUI() || UIManager::Instance().HasShowUI();
 }
 
 bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
@@ -145,16 +149,34 @@ bool MapPopManager::PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue) {
 }
 
 bool MapPopManager::StartTutorial() {
-    // TODO(levelui): the first of these that starts is counted (AddPop) and gives true: the map tutorial; the
-    // lottery's, if it can be played normally (then clear m_showEnergyLottery); the consecutive pass's; the battle
-    // pass's (then remove its level-up mark); the feast's
-    return false;
+    levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    if (!tutorial)
+        return false;
+    bool started = tutorial->CheckMapFTUE(-1);
+    if (!started) {
+        live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        if (lottery && lottery->CanLotteryNormal() && tutorial->CheckEnergyLotteryFTUE()) {
+            m_showEnergyLottery = false;
+            started = true;
+        }
+    }
+    if (!started)
+        started = tutorial->CheckConsencutivePassFTUE();
+    if (!started && tutorial->CheckBattlePassFTUE()) {
+        live::BattlePassManager::Instance().RemoveLevelUpMark();
+        started = true;
+    }
+    if (!started)
+        started = tutorial->CheckFeastFTUE();
+    if (started)
+        AddPop();
+    return started;
 }
 
 bool MapPopManager::ShowPrompt() {
     if (Admit(m_isLocalComment)) {
         m_isLocalComment = false;
-        // TODO(account): AddUIShowInMap(a new rating window)
+        AddUIShowInMap(std::make_shared<account::UICommentStar>());
     } else if (Admit(m_isGotoAppStore)) {
         m_isGotoAppStore = false;
         ShowStorePrompt(!m_isGotoAppStoreNoCancel);
@@ -191,9 +213,10 @@ bool MapPopManager::ShowNotice() {
     if (content::DownloadManager::Instance().CheckReloadMap())
         return true;
 
-    // TODO(account): first, if Admit(the real-name manager says that the player may not play): a confirm box with the
-    // localized "AntiIndulgence_CanNotPlay", titled "AntiIndulgence_CanNotPayTitle", whose confirm opens its window
-    if (Admit(versions.CanGetReward())) {
+    if (Admit(!account::AntiIndulgenceManager::Instance().CanPlay())) {
+        UIMessageBox::ShowConfirm("AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
+                                  "AntiIndulgence_CanNotPayTitle");
+    } else if (Admit(versions.CanGetReward())) {
         UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
             versions.GetGameRewards(), [] { VersionUpdateManager::Instance().SetGetRewardMark(); });
     } else if (Admit(versions.CanShowUI())) {

@@ -1,5 +1,9 @@
 #include "app/QuesselApplication.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/sync/CloudSyncManager.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/reporting/GA.h"
@@ -17,11 +21,16 @@
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
+#include "core/player/LocalUser.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "level/running/FlyEffectManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 
 namespace app {
 
@@ -33,7 +42,8 @@ namespace {
 constexpr float PauseFade = 1;
 
 void Pause() {
-    // TODO(account): tell the social login to pause, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnPause();
     if (GlobalVars::Instance().UseMusic)
         Audio::PauseAll(PauseFade);
     if (const auto& ads = GlobalVars::Instance().Ads)
@@ -42,7 +52,8 @@ void Pause() {
 }
 
 void Resume() {
-    // TODO(account): tell the social login to resume, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->OnResume();
     if (const auto& ads = GlobalVars::Instance().Ads)
         ads->OnResume();
     if (GlobalVars::Instance().UseMusic)
@@ -53,10 +64,14 @@ void StartCloudLogin() {
     GlobalVars& vars = GlobalVars::Instance();
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
+    // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
     if (core::GameEnviroment::Instance().EnableGA)
         ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
-    // TODO(account): the sync's local object becomes LocalUser::Current; the cloud login sets up its device id and
-    // starts its automatic login; if a social account is logged in, its login-complete step runs
+    account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
+    account::CloudLoginManager::Instance().SetupDeviceId();
+    account::CloudLoginManager::Instance().AutoLogin();
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find(); social && social->HasLogined())
+        social->SocialLoginOK();
 }
 
 } // namespace
@@ -65,7 +80,8 @@ void QuesselApplication::OnQuit() {
     if (!GlobalVars::Instance().InitFinished)
         return;
     // TODO(devtools): close the character log file
-    // TODO(account): save the real-name play time
+    if (account::AntiIndulgenceManager* realName = account::AntiIndulgenceManager::Find())
+        realName->SavePlayTime();
 }
 
 void QuesselApplication::OnPause(bool pause) {
@@ -89,7 +105,7 @@ void QuesselApplication::RemoveUpdateAction(Token token) {
 void QuesselApplication::TryToLogin() {
     try {
         if (core::GameEnviroment::Instance().OffLineMode) {
-            // TODO(account): switch the cloud login to offline mode
+            account::CloudLoginManager::Instance().OffLineMode();
         } else if (Host::Network() != Reachability::None) {
             StartCloudLogin();
         }
@@ -123,15 +139,16 @@ void QuesselApplication::DoUpdate() {
     ads_analytics::GA::Update();
     ads_analytics::FireBaseDimension::Update();
     content::AssetBundleAsyncLoader::Instance().Update();
-    // TODO(map): step the object streamer
+    map::DynamicLoadManager::Instance().Update();
     if (ui::UIManager* windows = ui::UIManager::Find())
         windows->Update();
     content::GameBundleManager::Update();
-    // TODO(map): fetch the feedback manager, which creates it
+    map::FeedbackManager::Instance();
     if (!LoadingFinished)
         return;
 
-    // TODO(level): step the fly-effect manager, when it exists
+    if (level::FlyEffectManager* flights = level::FlyEffectManager::Find())
+        flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
     // TODO(devtools): step the map timing probe
@@ -141,7 +158,8 @@ void QuesselApplication::DoUpdate() {
 }
 
 void QuesselApplication::DoFixedStep() {
-    // TODO(account): step the social login, when it exists
+    if (account::SocialLoginManager* social = account::SocialLoginManager::Find())
+        social->Update();
     if (!LoadingFinished)
         return;
 
@@ -149,7 +167,8 @@ void QuesselApplication::DoFixedStep() {
         store->Update();
     if (HudManager* hud = HudManager::Find())
         hud->Update();
-    // TODO(live): step the online-time analytics, when they exist
+    if (live::OnlineAnalyticsManager* online = live::OnlineAnalyticsManager::Find())
+        online->Update();
 }
 
 void QuesselApplication::RunUpdateActions() {

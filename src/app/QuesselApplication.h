@@ -3,6 +3,8 @@
 #include "app/BaseApplication.h"
 #include "core/base/SingletonClass.h"
 
+#include <map>
+
 namespace app {
 
 // The application object. It fixes the order in which the game's services are stepped, paused and stopped.

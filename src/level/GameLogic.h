@@ -25,6 +25,8 @@ public:
     static GameLogic& Create();
     // The holder made last, which may have been cleared since. Throws before the first.
     static GameLogic& Singleton();
+    // The same, or null before the first.
+    static GameLogic* Find();
     // The level in play, or null outside one and while it is being built.
     static Match3GameMain* FindGame();
 
@@ -49,6 +51,7 @@ public:
 
     void ClearLogic(bool restartEffectClear);
     void ClearGame();
+    bool IsAvailable() const { return m_bAvailable; }
 
 private:
     using GestureEvent = engine::Event<const engine::Gesture&>;

@@ -1,6 +1,5 @@
+#include "LiveClockTest.h"
 #include "live/daily_reward/DailyRewardManager.h"
-
-#include "LiveTest.h"
 
 namespace live {
 namespace {
@@ -8,7 +7,7 @@ namespace {
 using core::DB;
 using engine::DateTime;
 
-class DailyRewardTest : public LiveTest {
+class DailyRewardTest : public LiveClockTest {
 protected:
     DailyRewardTest() {
         Globals().InitFinished = true;
@@ -33,9 +32,10 @@ TEST_F(DailyRewardTest, CalendarDaysDecideWhetherTheCycleGoesOnOrStartsAgain) {
     };
     // The zone puts local midnight between some of these moments.
     const DateTime late(2026, 12, 31, 23, 50, 0);
-    for (const Case c : {Case{late, DateTime(2027, 1, 1, 0, 10, 0), 4, 0}, Case{late, DateTime(2027, 1, 1, 23, 0, 0), 4, 0},
-                         Case{late, DateTime(2027, 1, 2, 0, 10, 0), 0, 0}, Case{late, DateTime(2027, 1, 3, 9, 0, 0), 0, 0},
-                         Case{late, DateTime(2026, 12, 31, 23, 59, 0), 4, 1}, Case{late, DateTime(2026, 12, 30, 9, 0, 0), 4, 1}}) {
+    for (const Case c :
+         {Case{late, DateTime(2027, 1, 1, 0, 10, 0), 4, 0}, Case{late, DateTime(2027, 1, 1, 23, 0, 0), 4, 0},
+          Case{late, DateTime(2027, 1, 2, 0, 10, 0), 0, 0}, Case{late, DateTime(2027, 1, 3, 9, 0, 0), 0, 0},
+          Case{late, DateTime(2026, 12, 31, 23, 59, 0), 4, 1}, Case{late, DateTime(2026, 12, 30, 9, 0, 0), 4, 1}}) {
         SetClock(c.now.AddHours(-2), 2);
         LastLogin(late, 4, 1);
         rewards.CheckDailyRewardDate();

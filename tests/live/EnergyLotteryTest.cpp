@@ -1,8 +1,6 @@
-#include "live/energy_lottery/EnergyLotteryManager.h"
-
+#include "LiveClockTest.h"
 #include "core/player/GameUserItemManager.h"
-
-#include "LiveTest.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 
 #include <set>
 
@@ -11,7 +9,7 @@ namespace {
 
 using core::DB;
 
-class EnergyLotteryTest : public LiveTest {
+class EnergyLotteryTest : public LiveClockTest {
 protected:
     EnergyLotteryTest() {
         core::GameUserItemManager::Create();

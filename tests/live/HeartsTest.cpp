@@ -1,6 +1,5 @@
+#include "LiveClockTest.h"
 #include "live/hearts/HeartManager.h"
-
-#include "LiveTest.h"
 
 namespace live {
 namespace {
@@ -8,7 +7,7 @@ namespace {
 using core::DB;
 using core::PurchasedItem;
 
-class HeartsTest : public LiveTest {
+class HeartsTest : public LiveClockTest {
 protected:
     // Hearts as a run would find them in the store, `elapsed` seconds into the refill.
     HeartManager& StartWith(int count, int maximum, int64_t elapsed) {

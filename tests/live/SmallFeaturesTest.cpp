@@ -1,3 +1,4 @@
+#include "LiveClockTest.h"
 #include "board/rules/TGameFlow.h"
 #include "core/player/GameUserItemManager.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
@@ -5,8 +6,6 @@
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/subscription/SubscriptionManager.h"
-
-#include "LiveTest.h"
 
 #include <set>
 
@@ -16,7 +15,7 @@ namespace {
 using core::DB;
 using core::PurchasedItem;
 
-using LoadingHintsTest = LiveTest;
+using LoadingHintsTest = LiveClockTest;
 
 std::string GroupOf(const std::string& key) {
     return key.substr(0, key.rfind('_'));
@@ -37,8 +36,9 @@ TEST_F(LoadingHintsTest, OnlyTheGroupsThatTheStoryHasReachedSpeak) {
         std::set<std::string> groups;
     };
     Config().LoadingText = "A,1,1,1|B,1,1,3|C,1,5,1|D,1,5,5|E,1,41,1";
-    for (const Case& c : {Case{1, 1, {"A", "E"}}, Case{5, 2, {"A", "B", "C", "E"}}, Case{5, 5, {"A", "B", "C", "D", "E"}},
-                          Case{40, 3, {}}, Case{41, 1, {"E"}}, Case{42, 1, {"E"}}}) {
+    for (const Case& c :
+         {Case{1, 1, {"A", "E"}}, Case{5, 2, {"A", "B", "C", "E"}}, Case{5, 5, {"A", "B", "C", "D", "E"}},
+          Case{40, 3, {}}, Case{41, 1, {"E"}}, Case{42, 1, {"E"}}}) {
         std::set<std::string> groups;
         for (int i = 0; i < 200; ++i)
             groups.insert(GroupOf(hints._GetLoadingText(c.chapter, c.progress)));
@@ -69,7 +69,7 @@ TEST_F(LoadingHintsTest, ABrokenRowIsReportedAndTheRowsBeforeItStay) {
     EXPECT_THAT(TakeErrorsWith("LoadingTextManager: Loading文本配置表错误: LoadConfig_Sequence: "), testing::SizeIs(1));
 }
 
-using BoosterTimeTest = LiveTest;
+using BoosterTimeTest = LiveClockTest;
 
 TEST_F(BoosterTimeTest, TimedItemsAddTheirTimeOnceWhateverTheCount) {
     PreGameTimeItem_Manager& boosters = PreGameTimeItem_Manager::Instance();
@@ -109,7 +109,7 @@ TEST_F(BoosterTimeTest, AClockSetBackCannotLengthenTheTime) {
     EXPECT_FALSE(DB::HasKey("ItemPreGame_AddEatColor_TotalSec"));
 }
 
-using StatisticsTest = LiveTest;
+using StatisticsTest = LiveClockTest;
 
 TEST_F(StatisticsTest, UsedItemsAndLeftStepsCountEverySource) {
     GameStaticsManager& stats = GameStaticsManager::Instance();
@@ -132,7 +132,7 @@ TEST_F(StatisticsTest, UsedItemsAndLeftStepsCountEverySource) {
     EXPECT_EQ(stats.GetGameFailReason(), board::TGameFailReason::None);
 }
 
-class ReturnUserTest : public LiveTest {
+class ReturnUserTest : public LiveClockTest {
 protected:
     static std::string DaysAgo(double days) {
         return core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow().AddDays(-days));
@@ -144,9 +144,9 @@ TEST_F(ReturnUserTest, ARewardNeedsMoreThanTheConfiguredDaysAway) {
         std::string local, server;
         bool reward;
     };
-    for (const Case& c : {Case{DaysAgo(7.9), "", false}, Case{DaysAgo(8), "", true}, Case{"", DaysAgo(9), true},
-                          Case{DaysAgo(20), DaysAgo(3), false}, Case{DaysAgo(20), DaysAgo(-2), false},
-                          Case{"", "", false}}) {
+    for (const Case& c :
+         {Case{DaysAgo(7.9), "", false}, Case{DaysAgo(8), "", true}, Case{"", DaysAgo(9), true},
+          Case{DaysAgo(20), DaysAgo(3), false}, Case{DaysAgo(20), DaysAgo(-2), false}, Case{"", "", false}}) {
         User().LastLoginDay = c.local;
         core::LocalUser::NewServer().LastLoginDay = c.server;
         ReturnUserManager& manager = ReturnUserManager::Create();
@@ -174,7 +174,7 @@ TEST_F(ReturnUserTest, TheRewardIsDecidedAndTakenOnceARun) {
     EXPECT_FALSE(again.CanShowUI());
 }
 
-using SubscriptionTest = LiveTest;
+using SubscriptionTest = LiveClockTest;
 
 TEST_F(SubscriptionTest, TheGiftIsPendingUntilItsMarkAndABrokenTextLeavesItEmpty) {
     Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
@@ -190,7 +190,8 @@ TEST_F(SubscriptionTest, TheGiftIsPendingUntilItsMarkAndABrokenTextLeavesItEmpty
     Config().SubscriptionRewardItems = "item:21-x";
     subscription.Init();
     EXPECT_TRUE(subscription.GetFirstReward().Items.empty());
-    EXPECT_THAT(TakeErrorsWith("SubscriptionManager: 订阅奖励配置表错误: LoadConfig_GameRewards: "), testing::SizeIs(1));
+    EXPECT_THAT(TakeErrorsWith("SubscriptionManager: 订阅奖励配置表错误: LoadConfig_GameRewards: "),
+                testing::SizeIs(1));
 }
 
 } // namespace

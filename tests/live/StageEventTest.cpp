@@ -1,12 +1,10 @@
-#include "live/stage/StageEventManager.h"
-
+#include "LiveClockTest.h"
 #include "board/FakeBoardContext.h"
 #include "board/rules/TGameFlow.h"
 #include "core/player/PaymentManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
-
-#include "LiveTest.h"
+#include "live/stage/StageEventManager.h"
 
 namespace live {
 namespace {
@@ -14,7 +12,7 @@ namespace {
 using board::TGameFailReason;
 using core::DB;
 
-class StageEventTest : public LiveTest {
+class StageEventTest : public LiveClockTest {
 protected:
     StageEventTest() { Start(); }
 

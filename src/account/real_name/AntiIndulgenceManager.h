@@ -14,6 +14,11 @@ namespace account {
 // are fixed open, so no screen leads to it. The store seals the name and the number, and neither is ever logged.
 class AntiIndulgenceManager : public core::Manager<AntiIndulgenceManager> {
 public:
+    void Init() {}
+    // The daily refresh and the play time at quit: this market's limits are fixed open, so neither keeps anything.
+    void NewDay() {}
+    void SavePlayTime() {}
+
     // The gates
 
     bool CanShowIcon() const { return false; }

@@ -99,6 +99,7 @@ private:
     // In real time; the start is zero while no time-out runs.
     float m_curLoginStateStartTime = 0;
     float m_pauseTime = 0;
+    engine::Token m_cloudStateToken = 0;
 };
 
 } // namespace account

@@ -1,17 +1,22 @@
 #include "ads_analytics/reporting/PlayFacts.h"
 
+#include "account/login/CloudLoginManager.h"
+#include "account/social/SocialLoginState.h"
+#include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/order/OrderChallengeManager.h"
 
 namespace ads_analytics {
 
 bool PlayFacts::IsConsencutivePassStage() {
-    // TODO(live): ConsencutivePassManager's isChallengeStage, when it exists
-    return false;
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    return pass && pass->isChallengeStage;
 }
 
 bool PlayFacts::IsOrderChallengeStage() {
-    // TODO(live): OrderChallengeManager's isChallengeStage, when it exists
-    return false;
+    const live::OrderChallengeManager* order = live::OrderChallengeManager::Find();
+    return order && order->isChallengeStage;
 }
 
 int PlayFacts::AnalyticsStageNum() {
@@ -30,22 +35,21 @@ PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {
-    // TODO(buildings): call MissionManager::MissionUniqueId instead
-    return chapter * 10000 + id;
+    return buildings::MissionManager::MissionUniqueId(chapter, id);
 }
 
-// TODO(account): compare with SocialLoginState::LoginingToSDK and LoginingToKii in AnalyticsGA, and drop these two
 bool PlayFacts::IsLoginingToSDK(account::SocialLoginState state) {
-    return engine::ToInt(state) == 2;
+    return state == account::SocialLoginState::LoginingToSDK;
 }
 
 bool PlayFacts::IsLoginingToKii(account::SocialLoginState state) {
-    return engine::ToInt(state) == 3;
+    return state == account::SocialLoginState::LoginingToKii;
 }
 
 bool PlayFacts::IsCloudLoginAlive() {
-    // TODO(account): CloudLoginManager exists and its CurrLoginState is Logining or LoginSuccess
-    return false;
+    const account::CloudLoginManager* login = account::CloudLoginManager::Find();
+    return login && (login->CurrLoginState() == account::KiiLoginState::Logining ||
+                     login->CurrLoginState() == account::KiiLoginState::LoginSuccess);
 }
 
 } // namespace ads_analytics

@@ -9,8 +9,14 @@
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
 #include "engine/util/Numbers.h"
+#include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MapMaskManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 
 namespace app {
 
@@ -21,23 +27,25 @@ using ui::UIManager;
 
 void GameState::OnInit() {
     StartLevel();
-    // TODO(map): switch the map's touch handling off
+    map::MapGlobal::DisableMapTouchParam();
 }
 
 void GameState::OnRelease() {
+    // The holder stays, cleared, until the next level replaces it.
     ClearLevel();
-    // TODO(level): drop the level holder
 }
 
 void GameState::Update() {
-    // TODO(level): update the level holder, when there is one
+    if (level::GameLogic* logic = level::GameLogic::Find())
+        logic->Update();
 }
 
 void GameState::OnBackKey() {
     const GlobalVars& vars = GlobalVars::Instance();
     if (vars.IsLoading || vars.LockBackButton || UIManager::Instance().HasUI("UIFTUENew"))
         return;
-    // TODO(level): the level holder's back action
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->OnBackKey();
 }
 
 void GameState::BackToMap(Action finishCB) {
@@ -71,11 +79,12 @@ void GameState::EditorPrevLevel() {
 }
 
 void GameState::StartLevel() {
-    // TODO(level): create a new level holder, which builds and starts the level
+    level::GameLogic::Create();
 }
 
 void GameState::ClearLevel() {
-    // TODO(level): the level holder clears the level
+    if (level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
+        logic->ClearGame();
 }
 
 Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
@@ -90,11 +99,16 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     co_await ReleaseUnusedAssets();
     co_await NextFrame();
 
-    // TODO(map): the streamer may unload again; when the map bottom exists, create its render texture and render one
-    // frame; the map's return step
+    map::DynamicLoadManager::Instance().SetUnloadEnable(true);
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom) {
+        bottom->CreateRenderTexture();
+        bottom->RenderOneFrame();
+    }
+    map::MapGlobal::BackToMap();
     if (GlobalVars::Instance().CurStageNum <= 2)
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::SawMap);
-    // TODO(map): refresh the map masks and the map bounds
+    map::MapMaskManager::UpdateMask();
+    map::MapGlobal::RefreshMapBound();
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
@@ -110,7 +124,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
 
 Routine GameState::Restart(Handle<UILoadingGame> curtain) {
     ClearLevel();
-    // TODO(map): the streamer unloads what a retry does not need
+    map::DynamicLoadManager::Instance().UnloadPatialResourceRetry();
     co_await ReleaseUnusedAssets();
     StartLevel();
     curtain->Hide();

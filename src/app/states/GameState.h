@@ -35,7 +35,6 @@ private:
     engine::Routine ReturnToMap(engine::Handle<buildings::UILoadingGame> curtain, engine::Action finishCB);
     engine::Routine Restart(engine::Handle<buildings::UILoadingGame> curtain);
 
-    // TODO(level): m_logic, the level holder
     int m_backToMapCountAnalyse = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/states/LoginState.h"
 
+#include "account/windows/UILogin.h"
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
 #include "buildings/loading/UILoading.h"
@@ -7,6 +8,7 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 
@@ -15,7 +17,7 @@ using buildings::UILoading;
 namespace {
 
 void ShowLoginWindow(UILoading& screen) {
-    // TODO(account): create the login window and show it through the window stack
+    ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }

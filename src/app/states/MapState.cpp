@@ -8,17 +8,28 @@
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/loading/UILoadMap.h"
 #include "buildings/loading/UILoadingGame.h"
+#include "buildings/messages/UIMessageBox.h"
 #include "buildings/story/StoryManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+#include "levelui/common/StageKind.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/order/OrderChallengeManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MapMaskManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 
 namespace app {
 
@@ -31,7 +42,7 @@ using ui::UIManager;
 void MapState::OnInit() {
     if (std::exchange(backFromGame, false))
         OnReturnFromLevel();
-    // TODO(map): restore the map's touch handling
+    map::MapGlobal::SetMapTouchParam();
     m_gotoGameSignal = false;
 
     if (std::exchange(m_isFirstLoad, false)) {
@@ -58,11 +69,11 @@ void MapState::OnBackKey() {
 
 void MapState::EnterGame() {
     const bool isNewPlayer = IsNewPlayer();
-    // TODO(map): the map finishes its load
+    map::MapGlobal::LoadMapFinished();
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().CheckShowUI();
     if (isNewPlayer) {
-        // TODO(map): the remembered zoom becomes 0.9
+        map::MapGlobal::Instance().lastMapZoom = 0.9f;
         HudManager::Instance().HideAllItem();
         HudManager::Instance().RefreshMenu();
         StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt("NewPlayerFinished", 1); });
@@ -84,7 +95,7 @@ void MapState::GotoGame() {
 void MapState::GotoGameLeveEditMode() {
     GameUserItemManager::Instance().LoadConfigItems();
     board::GameEnergyLevel::Load();
-    // TODO(levelui): create a tutorial manager
+    levelui::FtueManager::Create();
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
     HudManager::Create().HideAllItem();
@@ -92,9 +103,15 @@ void MapState::GotoGameLeveEditMode() {
 }
 
 void MapState::OnReturnFromLevel() {
-    // TODO(live): outside order-challenge and consecutive-pass levels, when the record's level is past the caps' total,
-    // show the confirm box "MissionComplete" titled "MissionCompleteTitle"; then the order challenge and the
-    // consecutive pass each quit their challenge if the player was in one of their levels
+    live::OrderChallengeManager& order = live::OrderChallengeManager::Instance();
+    live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
+    if (!order.isChallengeStage && !pass.isChallengeStage &&
+        LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount)
+        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+    if (order.isChallengeStage)
+        order.DoQuitChallenge();
+    if (pass.isChallengeStage)
+        pass.DoQuitChallenge();
     content::DownloadManager::Instance().CheckDownload("LoginState");
 }
 
@@ -108,23 +125,28 @@ void MapState::PutMapAway() {
     if (HudManager* hud = HudManager::Find())
         hud->HideAllItem();
     UIManager::Instance().CloseAll();
-    // TODO(map): clear the character feedback; hide the map
+    map::FeedbackManager::Instance().ClearFeedback();
+    map::MapGlobal::HideMap();
     UIManager::Instance().ReleaseAll();
     if (const auto objects = buildings::BuildingObjectManager::Singleton()) {
         objects->BuildingReleaseUnlockAnim();
         objects->UnloadDynamicAnimation();
     }
-    // TODO(map): the streamer stops unloading, and unloads what a level does not need
+    map::DynamicLoadManager::Instance().SetUnloadEnable(false);
+    map::DynamicLoadManager::Instance().UnloadPatialResourceGotoGame();
 }
 
 Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
-    // TODO(map): release the map bottom's render texture, when it exists
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom)
+        bottom->ReleaseRenderTexture();
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
     co_await NextFrame();
 
     PutMapAway();
-    // TODO(levelui): when the tutorial manager exists and the player is in neither challenge's level, initialise the
-    // tutorial and load the level tutorial of the current level
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && levelui::StageKind::IsNormal()) {
+        tutorial->InitFtue();
+        tutorial->LoadStageFtue(levelui::FtueType::Game, -1);
+    }
     RecordLevelEntry();
     co_await ReleaseUnusedAssets();
 

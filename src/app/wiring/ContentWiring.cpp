@@ -1,9 +1,11 @@
+#include "account/sync/CloudConnect.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/missions/MissionManager.h"
 #include "content/Ports.h"
 #include "ui/windows/UIManager.h"
 
@@ -27,7 +29,7 @@ class GameDeliveryScreens : public content::DeliveryScreens {
 
     void ClearForceDownloadingMark() override { MapPopManager::Instance().m_isForceDownloadingNewBundle = false; }
 
-    // TODO(account): CheckReloadMapAfterDownload (CloudConnect)
+    void CheckReloadMapAfterDownload() override { account::CloudConnect::CheckReloadMapAfterDownload(); }
 };
 
 // Each report is the analytics facade's event of the same name.
@@ -79,14 +81,26 @@ class ApplicationFrameActions : public content::FrameActions {
     void RemoveUpdateAction(Token token) override { QuesselApplication::Singleton().RemoveUpdateAction(token); }
 };
 
+class GameMissionProgress : public content::MissionProgress {
+    using Missions = buildings::MissionManager;
+
+    int CurrentChapter() override { return Missions::Instance().CurrentChapter(); }
+    int MajorProgress() override { return Missions::Instance().MajorProgress(); }
+    bool HasReached(int chapter) override {
+        return Missions::CompareChapter(chapter, Missions::Instance().CurrentChapter()) <= 0;
+    }
+    void SetStageLimitChapter(int chapter) override { Missions::Instance().SetStageLimitChapter(chapter); }
+    void SetResourceLimitChapter(int chapter) override { Missions::Instance().SetResourceLimitChapter(chapter); }
+    void LoadChapterText() override { Missions::Instance().LoadChapterText(); }
+};
+
 } // namespace
 
 void WireContent() {
     content::DeliveryScreens::Wire(std::make_shared<GameDeliveryScreens>());
     content::FrameActions::Wire(std::make_shared<ApplicationFrameActions>());
     content::DeliveryReports::Wire(std::make_shared<GameDeliveryReports>());
-    // TODO(buildings): wire content::MissionProgress to MissionManager; HasReached(c) is CompareChapter(c, current) <=
-    // 0
+    content::MissionProgress::Wire(std::make_shared<GameMissionProgress>());
 }
 
 } // namespace app

@@ -1,12 +1,18 @@
 #include "app/wiring/Wiring.h"
+#include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingStateManager.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
+#include "map/clutter/JungleManager.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
+#include "map/clutter/JungleManager.h"
+#include "map/scene/MapGlobal.h"
 
 namespace app {
 
@@ -39,6 +45,28 @@ class GameBundleArt : public core::BundleArt {
         else
             content::GameBundleManager::UnLoadAtlas(name);
     }
+};
+
+class GameMapRenderTarget : public core::MapRenderTarget {
+    engine::NodeHandle Parent() override { return map::MapGlobal::Instance().renderTargetParent; }
+};
+
+class GameProgressKeepers : public core::ProgressKeepers {
+    void SaveToRecord() override {
+        buildings::BuildingManager::Instance().SaveData();
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->SaveData();
+    }
+
+    void Reset() override {
+        buildings::BuildingManager::Instance().Reset();
+        buildings::BuildingStateManager::Instance().Reset();
+        map::JungleManager::Instance().Reset();
+        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+            missions->Reset();
+    }
+
+    void SetForceUnlockMark() override { buildings::BuildingManager::Instance().SetForceUnlockMark(); }
 };
 
 class GameMessageBoxes : public core::MessageBoxes {
@@ -75,10 +103,9 @@ void WireCore() {
     core::BundleArt::Wire(std::make_shared<GameBundleArt>());
     core::NotificationReceiver::Wire(std::make_shared<services::RecordedNotifications>());
     core::MessageBoxes::Wire(std::make_shared<GameMessageBoxes>());
-    // TODO(account): wire core::DownloadedConfig, core::CloudSession, core::SocialSession and cloud::LoginSession
-    // TODO(buildings): wire core::ProgressKeepers
+    core::ProgressKeepers::Wire(std::make_shared<GameProgressKeepers>());
     core::TimedGoods::Wire(std::make_shared<GameTimedGoods>());
-    // TODO(map): wire core::MapRenderTarget to MapGlobal's renderTargetParent
+    core::MapRenderTarget::Wire(std::make_shared<GameMapRenderTarget>());
 }
 
 } // namespace app

@@ -1,3 +1,5 @@
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWaiting.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
@@ -5,8 +7,11 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/running/FlyEffectManager.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
+#include "map/scene/MapGlobal.h"
 
 namespace app {
 
@@ -19,9 +24,15 @@ class GameWindowHost : public ui::WindowHost {
         ads_analytics::Analytics::DebugTrace(name, parameter);
     }
 
-    // TODO(map): DisableMap, EnableMap and BlurMap
+    void DisableMap() override { map::MapGlobal::DisableMap(); }
+    void EnableMap() override { map::MapGlobal::EnableMap(); }
+    void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
-    // TODO(level): BlurLevel and ScreenToEffectPosition
+    // TODO(level): BlurLevel, once the board blur exists
+
+    Vec3 ScreenToEffectPosition(Vec3 screen) override {
+        return level::FlyEffectManager::ScreenToEffectPosition(screen);
+    }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
 
@@ -41,9 +52,13 @@ class GameWindowHost : public ui::WindowHost {
 
     // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
 
-    // TODO(levelui): ShowWindowTutorial: while a tutorial runs, show its GetWindowFtue(name, 0) steps, if any
+    void ShowWindowTutorial(const std::string& windowName) override {
+        if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+            tutorial->ShowWindowFtue(windowName);
+    }
 
-    // TODO(account): CreateTips and CreateWaiting
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<account::UIWaiting>(); }
 };
 
 } // namespace

@@ -4,9 +4,11 @@ namespace app {
 
 void WireLayers() {
     WireCore();
+    WireBoard();
     WireAnalytics();
     WireContent();
     WireWindows();
+    WireAccount();
 }
 
 } // namespace app

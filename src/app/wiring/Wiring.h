@@ -8,9 +8,12 @@ namespace app {
 void WireLayers();
 
 void WireAnalytics();
+// The board's questions go to level play.
+void WireBoard();
 void WireContent();
 void WireCore();
 void WireWindows();
+void WireAccount();
 
 // Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
 void StartLocalBackend();

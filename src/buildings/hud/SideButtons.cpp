@@ -1,3 +1,6 @@
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/windows/UISilentDownload.h"
+#include "account/windows/UIWorldMap.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/AdsFreeCoinsManager.h"
@@ -133,7 +136,7 @@ void UIHud::RefreshSideButtons() {
     const EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
     SetShown(Left::EnergyLottery, lottery.IsOpen() && lottery.HasTimes());
     RefreshBattlePassBtn(true);
-    // TODO(account): SetShown(Left::AntiIndulgence, the real-name manager's CanShowIcon)
+    SetShown(Left::AntiIndulgence, account::AntiIndulgenceManager::Instance().CanShowIcon());
     RefreshFreeCoinsBtn(true);
     CheckDownloadBtn();
     RefreshConsencutivePassBtn(true);
@@ -217,15 +220,18 @@ void UIHud::BindSideButtons() {
         ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
     });
     onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });
-    // TODO(account): OnTap("AntiIndulgenceBtn"): HideAllItem, then the real-name manager's ShowUI
+    OnTap("AntiIndulgenceBtn", [this] {
+        HideAllItem();
+        account::AntiIndulgenceManager::Instance().ShowUI();
+    });
     OnTap("AdsFreeCoinsBtn", OnAdsFreeCoinsBtn);
-    // TODO(account): OnTap("DownloadBtn") pushes the background-download window
+    OnTap("DownloadBtn", [] { UIManager::Instance().Push<account::UISilentDownload>(); });
     onTaughtTap("ConsencutivePassBtn", [] { ConsencutivePassManager::Instance().ShowUI(); });
     OnTap("GiftBoxBtn", [] { GameGiftBoxManager_Prompt::Instance().ShowUI(); });
     OnTap("PiggyBankBtn", [] { PiggyBankManager::Instance().ShowUI(); });
     onTaughtTap("FeastBtn", [] { FeastChallengeManager::Instance().ShowUI(); });
     onTaughtTap("SandwichBtn", [] { SandwichChallengeManager::Instance().ShowUI(); });
-    // TODO(account): onTaughtTap("WorldMapBtn") pushes the world-map window
+    onTaughtTap("WorldMapBtn", [] { UIManager::Instance().Push<account::UIWorldMap>(); });
 }
 
 void UIHud::OnAdsFreeCoinsBtn() {

@@ -1,5 +1,6 @@
 #include "buildings/hud/UIHud.h"
 
+#include "account/windows/settings/UISetting.h"
 #include "app/QuesselApplication.h"
 #include "board/model/GameUtil.h"
 #include "buildings/loading/UIDownload.h"
@@ -20,6 +21,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/windows/UINoMoreHearts.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
@@ -280,8 +283,8 @@ void UIHud::BindMainButtons() {
     OnTap("PlayBtn", [this] { OnPlayBtn(); });
     OnTap("MissionBtn", [this] { OnMissionBtn(); });
     OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
-    // TODO(account): OnTap("SettingBtn") pushes the settings window
-    // TODO(levelui): OnTap("AddHeartBtn") pushes the hearts refill window
+    OnTap("SettingBtn", [] { UIManager::Instance().Push<account::UISetting>(); });
+    OnTap("AddHeartBtn", [] { UIManager::Instance().Push<levelui::UINoMoreHearts>(); });
     // TODO(devtools): "TestBtn" opens the test panel, or closes it when it is open, also while a window is open
 }
 
@@ -292,7 +295,7 @@ void UIHud::OnPlayBtn() {
     }
     TellTutorial("PlayBtn");
     HideAllItem();
-    // TODO(levelui): push UIStageInfo(false, -1)
+    UIManager::Instance().Push<levelui::UIStageInfo>(false, -1);
 }
 
 void UIHud::OnMissionBtn() {

@@ -1,5 +1,6 @@
 #include "buildings/loading/UILoadMap.h"
 
+#include "account/login/CloudLoginManager.h"
 #include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
@@ -19,6 +20,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Time.h"
 #include "engine/widgets/Canvas.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/loading_hints/LoadingTextManager.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/clutter/JungleObjectManager.h"
@@ -93,8 +95,8 @@ void UILoadMap::OnBundleLoaded() {
     if (MapLoadSignals::Instance().reloadBundleSignal) {
         SetSortingOrder(UnderMessages);
         app::MapState::Instance().m_QuitGame = false;
-        // TODO(account): show the cloud login's GetNewProgressMsg here
-        UIMessageBox::ShowConfirm("DownloadProgress1");
+        const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+        UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
         return;
     }
 
@@ -104,7 +106,7 @@ void UILoadMap::OnBundleLoaded() {
     SetSortingOrder(OverEverything);
     QuesselApplication::Singleton().StartRoutine(LoadingRes(Shared(this)));
     ShowNextHint();
-    // TODO(levelui): create the tutorial manager
+    levelui::FtueManager::Create();
     core::Localization::LoadFTUE();
 }
 

@@ -17,6 +17,8 @@ public:
     // What a new player sees first.
     static constexpr const char* OpeningStory = "start";
 
+    StoryManager();
+
     // False, with nothing changed, when there is no such story. The callback runs once, however the story ends.
     bool StartStory(const std::string& name, engine::Action finishCallback);
     bool StartStory(int chapter, int id, engine::Action finishCallback);

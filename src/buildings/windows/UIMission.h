@@ -28,6 +28,7 @@ private:
     class MissionItem;
     using Mission = MissionManager::Mission;
 
+    void OnShow() override;
     void OnRelease() override;
 
     void RefreshItems();

@@ -5,6 +5,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
+#include "levelui/tutorial/FtueManager.h"
 
 namespace cloud {
 
@@ -75,7 +76,8 @@ void CloudStore::ApplyConfig(const CloudConfigs& set) {
     files.clear();
     for (const ConfigFileItem& file : set.ConfigFiles)
         files.emplace(file.FileName, file.Content);
-    // TODO(levelui): when `files` contains "Ftue" or "FtueB" and the FtueManager exists, call its SetNeedReload.
+    if (files.contains("Ftue") || files.contains("FtueB"))
+        levelui::FtueManager::SetNeedReload();
     SaveDownloadedConfig(set);
     for (const Reload& reload : Reloads) {
         if (files.contains(reload.fileName))

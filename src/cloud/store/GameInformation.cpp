@@ -5,6 +5,7 @@
 #include "core/base/DB.h"
 #include "core/helpers/ZipHelper.h"
 #include "engine/net/ResponseCache.h"
+#include "live/version_update/VersionUpdateManager.h"
 
 namespace cloud {
 
@@ -103,8 +104,9 @@ void CloudStore::QueryGameInfomation(Callback<const GameInfo&> callback) {
 }
 
 void CloudStore::GetGameInformation(Action callback) {
-    QueryGameInfomation([callback]([[maybe_unused]] const GameInfo& info) {
-        // TODO(live): VersionUpdateManager::Instance().SaveNewVersion(info.Version), before the callback.
+    QueryGameInfomation([callback](const GameInfo& info) {
+        if (live::VersionUpdateManager* versions = live::VersionUpdateManager::Find())
+            versions->SaveNewVersion(info.Version);
         Invoke(callback);
     });
 }

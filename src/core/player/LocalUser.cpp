@@ -218,6 +218,10 @@ void LocalUser::StopUpload() {
     State().stopUpload = true;
 }
 
+bool LocalUser::IsUploadStopped() {
+    return State().stopUpload;
+}
+
 void LocalUser::LoadLocalData() {
     for (const Field& field : Fields) {
         if (!field.storedKey.empty())

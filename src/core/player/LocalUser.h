@@ -48,6 +48,7 @@ public:
                                bool needTryLogin = true);
     // For the rest of the run, requests do nothing and call nobody back.
     static void StopUpload();
+    static bool IsUploadStopped();
 
     void LoadLocalData();
 

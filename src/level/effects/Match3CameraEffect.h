@@ -40,8 +40,9 @@ private:
         float startTime = 0;
     };
 
+    // Takes an idle entry, or makes one, and runs it.
     template <class Filter>
-    Filter& Start(std::vector<CustomCameraEffect<Filter>>& entries);
+    Filter& Start(std::vector<CustomCameraEffect<Filter>>& idle, std::vector<CustomCameraEffect<Filter>>& running);
     template <class Filter>
     Filter& Start(CustomCameraEffect<Filter>& entry);
     void UpdateFocus(float t);
@@ -49,7 +50,9 @@ private:
 
     engine::NodeHandle m_camera;
     std::vector<CustomCameraEffect<engine::TwirlFilter>> m_sphereComponents;
+    std::vector<CustomCameraEffect<engine::TwirlFilter>> m_freeSphereComponents;
     std::vector<CustomCameraEffect<engine::RippleFilter>> m_shockWavesComponents;
+    std::vector<CustomCameraEffect<engine::RippleFilter>> m_freeShockWavesComponents;
 
     CustomCameraEffect<engine::RadialBlurFilter> m_focusEffect;
     float m_focusStartDuration = 0;

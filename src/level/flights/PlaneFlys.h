@@ -3,11 +3,13 @@
 #include "board/model/Position.h"
 #include "board/model/TBlockColor.h"
 #include "engine/scene/Component.h"
+#include "engine/util/Math.h"
 
 #include <vector>
 
 namespace engine {
 class RotationTweener;
+class SpriteAtlas;
 class SpriteRenderer;
 } // namespace engine
 
@@ -34,9 +36,11 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void FlyEnd();
 
     std::vector<engine::Handle<engine::RotationTweener>> m_rot;
+    std::shared_ptr<engine::SpriteAtlas> m_atlas;
     engine::Handle<engine::SpriteRenderer> m_staySprite;
     engine::Handle<engine::SpriteRenderer> m_flySprite;
     engine::Handle<engine::SpriteRenderer> m_shadowSprite;
@@ -60,6 +64,8 @@ protected:
     void Enlist(engine::Handle<PlaneFly> plane);
     void TakeOff(PlaneLanded cb, int depth, int depthStep);
     bool NeedsPlane() const { return planeFlys.size() < m_to.size(); }
+    const BlockAreaGame& Area() const { return *m_blockArea; }
+    board::Position From() const { return m_from; }
     virtual void OnAllLanded() = 0;
 
 private:

@@ -90,7 +90,7 @@ protected:
     // Moves the elements one cell along, and reports each cell that has got a new one.
     void ShiftElems(const Conveyors& conveyors, const std::function<void(Position)>& arrived);
 
-    Match3Game& Game() const { return engine::Require(m_game); }
+    Match3Game& Game() const;
     BlockAreaGame& Geometry() const;
     board::StageDataRuntime& Maps() const;
 

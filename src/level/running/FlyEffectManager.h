@@ -39,6 +39,8 @@ struct FlyDirect {
 // Flies sprites and particles across the screen, and knows the space and the parent of all that flies over a level.
 class FlyEffectManager : public core::Manager<FlyEffectManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:FlyEffectManager";
+
     // Null outside a level.
     engine::NodeHandle GetParentGame() const { return m_gameParent; }
     void SetFlyEffectParent(engine::NodeHandle parent) { m_gameParent = parent; }

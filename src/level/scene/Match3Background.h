@@ -25,8 +25,8 @@ public:
     void Release();
 
 private:
+    // Empty once released, and both tweens null.
     std::string m_atlasName;
-    // Both null once released.
     engine::Handle<engine::Tweener> m_scale;
     engine::Handle<engine::Tweener> m_dark;
 };

@@ -2,6 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
+
+namespace engine {
+class Template;
+}
+
 namespace level {
 
 class BlockAreaGame;
@@ -12,6 +18,10 @@ public:
     void Init(const BlockAreaGame& blockArea);
     void Clear();
     void AddMask(const BlockAreaGame& blockArea, int x, int y);
+
+private:
+    // Loaded at the first mask.
+    std::shared_ptr<engine::Template> m_template;
 };
 
 } // namespace level

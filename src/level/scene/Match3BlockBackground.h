@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <string_view>
+#include <vector>
+
 namespace board {
 class StageData;
 }
@@ -22,8 +25,13 @@ public:
     static std::string_view QuarterSprite(const board::StageData& stage, int i, int j, int m, int n);
 
 private:
-    // Null once released.
+    void DestroyPieces();
+
     const BlockAreaGame* m_blockArea = nullptr;
+    // The quarters and the darker cells of the last refresh.
+    std::vector<engine::NodeHandle> m_gridAngles;
+    std::vector<engine::NodeHandle> m_gridAddSprites;
+    bool m_isReleased = false;
 };
 
 } // namespace level

@@ -16,8 +16,9 @@
 #include "engine/util/Strings.h"
 #include "live/subscription/SubscriptionManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace live {
 

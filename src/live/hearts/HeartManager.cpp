@@ -36,18 +36,12 @@ struct ItemTime {
 };
 
 constexpr ItemTime ItemTimes[] = {
-    {PurchasedItem::Item_InfiniteHeart30Min, 1800, 1800},
-    {PurchasedItem::Item_InfiniteHeart60Min, 3600, 3600},
-    {PurchasedItem::Item_InfiniteHeart120Min, 7200, 7200},
-    {PurchasedItem::Item_InfiniteHeart15Min, 900, 900},
-    {PurchasedItem::ItemPreGame_AddEatColor_15, 0, 900},
-    {PurchasedItem::ItemPreGame_AddBomb_15, 0, 900},
-    {PurchasedItem::ItemPreGame_AddPlane_15, 0, 900},
-    {PurchasedItem::ItemPreGame_AddEatColor_30, 0, 1800},
-    {PurchasedItem::ItemPreGame_AddBomb_30, 0, 1800},
-    {PurchasedItem::ItemPreGame_AddPlane_30, 0, 1800},
-    {PurchasedItem::ItemPreGame_AddEatColor_60, 0, 3600},
-    {PurchasedItem::ItemPreGame_AddBomb_60, 0, 3600},
+    {PurchasedItem::Item_InfiniteHeart30Min, 1800, 1800},  {PurchasedItem::Item_InfiniteHeart60Min, 3600, 3600},
+    {PurchasedItem::Item_InfiniteHeart120Min, 7200, 7200}, {PurchasedItem::Item_InfiniteHeart15Min, 900, 900},
+    {PurchasedItem::ItemPreGame_AddEatColor_15, 0, 900},   {PurchasedItem::ItemPreGame_AddBomb_15, 0, 900},
+    {PurchasedItem::ItemPreGame_AddPlane_15, 0, 900},      {PurchasedItem::ItemPreGame_AddEatColor_30, 0, 1800},
+    {PurchasedItem::ItemPreGame_AddBomb_30, 0, 1800},      {PurchasedItem::ItemPreGame_AddPlane_30, 0, 1800},
+    {PurchasedItem::ItemPreGame_AddEatColor_60, 0, 3600},  {PurchasedItem::ItemPreGame_AddBomb_60, 0, 3600},
     {PurchasedItem::ItemPreGame_AddPlane_60, 0, 3600},
 };
 
@@ -57,7 +51,8 @@ const ItemTime* FindItemTime(PurchasedItem item) {
 }
 
 int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -87,8 +82,8 @@ void HeartManager::Init() {
         if (DB::HasKey(GetHeartTimeKey)) {
             int64_t seconds = Util::NowSec();
             try {
-                seconds = (Util::ParseStringToDateTime(DB::GetString(GetHeartTimeKey)) - Util::StandardTime())
-                              .WholeSeconds();
+                seconds =
+                    (Util::ParseStringToDateTime(DB::GetString(GetHeartTimeKey)) - Util::StandardTime()).WholeSeconds();
             } catch (const std::exception&) {
                 // An unreadable clock counts from now.
             }

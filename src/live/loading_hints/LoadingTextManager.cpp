@@ -47,7 +47,8 @@ void LoadingTextManager::LoadConfig(int chapter, int progress) {
                 m_Seuqences[key] = count;
         }
     } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("LoadingTextManager: Loading文本配置表错误: LoadConfig_Sequence: {}", error.what()));
+        Debug::LogError(
+            fmt::format("LoadingTextManager: Loading文本配置表错误: LoadConfig_Sequence: {}", error.what()));
     }
 }
 

@@ -34,8 +34,7 @@ bool SubscriptionManager::GetFirstRewardMark() const {
 }
 
 bool SubscriptionManager::CanShowFirstReward() const {
-    return !GetFirstRewardMark() &&
-           LocalUser::Current().CurStage >= FirebaseConfig::Instance().SubscriptionUnLockLevel;
+    return !GetFirstRewardMark() && LocalUser::Current().CurStage >= FirebaseConfig::Instance().SubscriptionUnLockLevel;
 }
 
 void SubscriptionManager::ShowFirstReward() {

@@ -20,7 +20,9 @@ public:
 private:
     struct Feedback {
         engine::NodeHandle fsm;
+        // The last reaction started.
         std::string name;
+        std::string roleName;
     };
 
     std::map<Role, Feedback> m_current;

@@ -15,10 +15,14 @@ class Animator;
 struct AnimatorState;
 class Camera;
 class RenderTexture;
+class RotationTweener;
 class Template;
 } // namespace engine
 
 namespace map {
+
+class RoleBonesRef;
+class RoleItemAnimated;
 
 // A character's little stage, far off the map: the camera "Camera3D" draws the model, the first child of "Role", into
 // the texture that the map shows. It plays the model's animations, turns it, and hangs props and effects on its
@@ -72,6 +76,7 @@ public:
     void ItemAnimToIdle() { TriggerItems("idle"); }
     // Its point is its name without the first seven characters.
     engine::NodeHandle LoadEffect(const engine::Template& effect);
+    bool HasAnimator() const { return static_cast<bool>(m_animator); }
 
     void Describe(engine::Fields& fields) override;
 
@@ -94,6 +99,10 @@ protected:
     engine::NodeHandle m_roleTransform;
     engine::Handle<engine::Animator> m_animator;
 
+    engine::NodeHandle FindPoint(const std::string& name) const;
+    // The name under which a prop is looked up and filed.
+    std::string RenderSpaceName() const;
+
 private:
     // Ends the name of the point on which a prop rests.
     static constexpr const char* StaticSuffix = "_static";
@@ -101,14 +110,17 @@ private:
     void Awake() override;
     engine::Camera& Camera3D() const;
     void BindPoints();
-    engine::NodeHandle FindPoint(const std::string& name) const;
     void CrossFadeLayers(const std::string& statePath, float seconds);
     void TriggerItems(const std::string& trigger);
 
+    engine::Handle<engine::Camera> m_camera3D;
     std::map<std::string, engine::NodeHandle> m_roleBonesRef;
     std::set<std::string> m_loadAtStaticItems;
     // By the point to which they were attached.
     engine::OrderedMap<std::string, engine::NodeHandle> m_items;
+    engine::OrderedMap<std::string, engine::Handle<RoleItemAnimated>> m_animatedItems;
+    engine::Handle<engine::RotationTweener> m_rotation;
+    engine::Handle<RoleBonesRef> m_roleBoneRef;
     bool m_visible = true;
     bool m_clipVisible = true;
 };

@@ -3,8 +3,9 @@
 #include "map/characters/RoleController.h"
 
 namespace engine {
+class Animator;
 class SpriteRenderer;
-}
+} // namespace engine
 
 namespace map {
 
@@ -51,12 +52,14 @@ public:
 
 private:
     void Awake() override;
-    engine::SpriteRenderer& Picture() const;
-    // Null for a character without one.
-    engine::Handle<Role3DShadowPerformance> Shadow() const;
     void ShowPictures(bool shown);
     void Show(bool visible);
 
+    // Null on a car, which shows its own picture.
+    engine::Handle<engine::SpriteRenderer> m_roleRenderTexture;
+    // Null for a character without one.
+    engine::Handle<Role3DShadowPerformance> m_shadow;
+    engine::Handle<engine::Animator> m_fadeinAnimator;
     bool m_active = true;
     std::string m_curAnimName;
     engine::Vec2 m_curLookAt{0};

@@ -34,8 +34,10 @@ public:
     std::optional<std::vector<engine::Vec2>> preloadPath;
 
 private:
+    // One search on a worker. Only the worker writes the result, and only the main thread reads it, after the end.
     struct FindPathThread {
         bool active = true;
+        engine::Vec2 target{0};
         std::vector<engine::Vec2> result;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "map/camera/PressableObject.h"
 #include "map/streaming/DynamicLoadObject.h"
 

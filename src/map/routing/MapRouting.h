@@ -72,6 +72,7 @@ private:
     void AdvancePaths(std::vector<int>& paths, std::vector<int>& arrived, bool secondPass);
     // A bit for each direction.
     unsigned Continuations(const Step& step, bool secondPass) const;
+    unsigned AllMarked(int cell) const;
     int Extend(int path, int direction);
     std::vector<Cell> CellsOf(int path) const;
 
@@ -86,6 +87,9 @@ private:
     // A bit for each direction from which a cell was entered.
     std::vector<uint8_t> m_arrivals;
     std::vector<bool> m_backMap;
+    static constexpr uint16_t Unknown = 0xFFFF;
+    // Worked out as the forward walk first reaches each cell.
+    mutable std::vector<uint16_t> m_neighbours;
     std::vector<int> m_open;
     std::vector<Step> m_steps;
 };

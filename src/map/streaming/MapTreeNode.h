@@ -58,6 +58,8 @@ protected:
     virtual void OnSwitchedOff() {}
     void ProcessSubNode(size_t index, engine::Vec2Int origin, const GridView& view) const;
     engine::Vec2Int HalfSize() const { return {gridSizeX / 2, gridSizeY / 2}; }
+    // It came into view by other means than its parent's pass.
+    void MarkSwitchedOn() { m_switchedOff = false; }
 
 private:
     std::vector<engine::NodeHandle> m_refObject;

@@ -61,7 +61,8 @@ TEST_F(HostTest, WorkersRunOffTheMainThreadOutsideLockstep) {
     Relaunch();
     std::promise<std::thread::id> ranOn;
     Workers::Run([&] { ranOn.set_value(std::this_thread::get_id()); });
-    EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
+    // Thread ids print only through a library symbol that not every standard library exports.
+    EXPECT_TRUE(ranOn.get_future().get() != std::this_thread::get_id());
     Workers::Stop();
 }
 

@@ -13,6 +13,8 @@ using Commands = std::map<std::string, Command, std::less<>>;
 
 // Each source file of commands offers its own; docs/testing.md lists them all.
 Commands InputCommands();
+// level, swipe, cell and solve.
+Commands LevelCommands();
 Commands SceneCommands();
 Commands StoreCommands();
 

@@ -1,0 +1,232 @@
+#include "account/sync/CloudSyncManager.h"
+
+#include "account/login/CloudLoginManager.h"
+#include "cloud/records/CloudGameUser.h"
+#include "core/base/DB.h"
+#include "core/base/Debug.h"
+
+namespace account {
+
+using core::DB;
+using core::LocalUser;
+
+namespace {
+
+template <class T>
+T ReadCloud(const cloud::CloudUser& user, const std::string& key) {
+    if constexpr (std::is_same_v<T, float>)
+        return static_cast<float>(user.Get<float>(key));
+    else
+        return user.Get<T>(key);
+}
+
+void WriteCloud(cloud::CloudUser& user, const std::string& key, const CloudSyncManager::Value& value) {
+    std::visit(
+        [&](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, float>)
+                user.Set(key, static_cast<double>(held));
+            else
+                user.Set(key, held);
+        },
+        value);
+}
+
+CloudSyncManager::Value ReadField(const LocalUser& record, const core::LocalUser::Member& member) {
+    return std::visit([&](auto pointer) -> CloudSyncManager::Value { return record.*pointer; }, member);
+}
+
+void StoreValue(const std::string& key, const CloudSyncManager::Value& value) {
+    std::visit(
+        [&](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, int>)
+                DB::SetInt(key, held);
+            else if constexpr (std::is_same_v<T, int64_t>)
+                DB::SetLong(key, held);
+            else if constexpr (std::is_same_v<T, float>)
+                DB::SetFloat(key, held);
+            else
+                DB::SetString(key, held);
+        },
+        value);
+}
+
+} // namespace
+
+int CloudSyncManager::FlagOrderComparer::Compare(const std::string& x, const std::string& y) const {
+    if (!syncTagMap.contains(x) || !syncTagMap.contains(y))
+        return 0;
+    const int left = syncTagMap.at(x).Order;
+    const int right = syncTagMap.at(y).Order;
+    return left < right ? 1 : right < left ? -1 : 0;
+}
+
+void CloudSyncManager::SetSyncLocalObject(LocalUser& record) {
+    m_localUser = &record;
+    for (const LocalUser::Field& field : LocalUser::CloudFields()) {
+        const std::string key(field.cloudKey);
+        SyncTag tag{.Key = key, .CacheField = field.member};
+        if (m_cloudSyncFlagMap.contains(key))
+            m_cloudSyncFlagMap.at(key) = std::move(tag);
+        else
+            m_cloudSyncFlagMap.emplace(key, std::move(tag));
+    }
+}
+
+std::vector<std::string> CloudSyncManager::GetSyncKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : m_cloudSyncFlagMap)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+engine::OrderedMap<std::string, CloudSyncManager::Value> CloudSyncManager::GetNeedSyncData() const {
+    engine::OrderedMap<std::string, Value> values;
+    if (!m_localUser)
+        return values;
+    for (const auto& [key, tag] : m_cloudSyncFlagMap)
+        values.emplace(key, ReadField(*m_localUser, tag.CacheField));
+    return values;
+}
+
+void CloudSyncManager::SyncDataToCloud_V1() {
+    cloud::CloudGameUser& user = *CloudLoginManager::Instance().CurrentUser();
+    const LocalUser& record = LocalUser::Current();
+    for (const auto& [key, tag] : m_cloudSyncFlagMap)
+        WriteCloud(user, key, ReadField(record, tag.CacheField));
+}
+
+void CloudSyncManager::SyncDataToClient_V1(const engine::Action& completion) {
+    const cloud::CloudGameUser& user = *CloudLoginManager::Instance().CurrentUser();
+    LocalUser& server = LocalUser::NewServer();
+    for (const auto& [key, tag] : m_cloudSyncFlagMap) {
+        std::visit(
+            [&](auto pointer) {
+                using T = std::decay_t<decltype(server.*pointer)>;
+                server.*pointer = ReadCloud<T>(user, key);
+            },
+            tag.CacheField);
+    }
+    engine::Invoke(completion);
+}
+
+void CloudSyncManager::CoverWithServerData() {
+    const cloud::CloudGameUser& user = *CloudLoginManager::Instance().CurrentUser();
+    LocalUser& record = m_localUser ? *m_localUser : LocalUser::Current();
+    for (const auto& [key, tag] : m_cloudSyncFlagMap) {
+        std::visit(
+            [&](auto pointer) {
+                using T = std::decay_t<decltype(record.*pointer)>;
+                const T value = ReadCloud<T>(user, key);
+                // Texts go only to the store: the record keeps its own until it loads again.
+                if constexpr (!std::is_same_v<T, std::string>)
+                    record.*pointer = value;
+                StoreValue(key, value);
+            },
+            tag.CacheField);
+    }
+}
+
+void CloudSyncManager::AddCustomerSyncMethod(const std::string& key, KeyAction toClient, KeyAction toServer) {
+    if (!m_customerSync.emplace(key, CustomerSync{std::move(toClient), std::move(toServer)}).second)
+        throw std::logic_error("The sync of " + key + " has its actions already");
+}
+
+void CloudSyncManager::SyncDataToCloud_V2() {
+    OnSyncDataToCloud();
+    if (!m_localUser || !m_serverUser)
+        return;
+    for (const auto& entry : m_cloudSyncFlagMap)
+        MergeToCloud(entry.second);
+}
+
+void CloudSyncManager::MergeToCloud(const SyncTag& tag) {
+    const Value local = ReadField(*m_localUser, tag.CacheField);
+    std::visit(
+        [&](const auto& mine) {
+            using T = std::decay_t<decltype(mine)>;
+            const T theirs = ReadCloud<T>(*m_serverUser, tag.Key);
+            switch (tag.ToServer) {
+            case SyncMode::UseBetter:
+                if constexpr (!std::is_same_v<T, std::string>)
+                    WriteCloud(*m_serverUser, tag.Key, std::max(mine, theirs));
+                break;
+            case SyncMode::UseLower:
+                if constexpr (!std::is_same_v<T, std::string>)
+                    WriteCloud(*m_serverUser, tag.Key, std::min(mine, theirs));
+                break;
+            case SyncMode::UseClient:
+                WriteCloud(*m_serverUser, tag.Key, mine);
+                break;
+            case SyncMode::Customer:
+                if (const auto found = m_customerSync.find(tag.Key); found != m_customerSync.end())
+                    engine::Invoke(found->second.toServer, tag.Key);
+                break;
+            default:
+                break;
+            }
+        },
+        local);
+}
+
+void CloudSyncManager::SyncDataToClient_V2(const engine::Action& completion) {
+    OnSyncDataToClient();
+    const bool hasSyncedBefore = DB::GetInt("CloudSync_FirstInstall") != 0;
+    DB::SetInt("CloudSync_FirstInstall", 1);
+    if (m_localUser && m_serverUser) {
+        for (const auto& entry : m_cloudSyncFlagMap) {
+            try {
+                MergeToClient(entry.second, hasSyncedBefore);
+            } catch (const std::exception& error) {
+                core::GameDebug::LogError("CloudSyncManager", "自动同步错误，请检查LocalUser中的配置 " + entry.first +
+                                                                  "err:" + error.what());
+            }
+        }
+    }
+    engine::Invoke(completion);
+}
+
+void CloudSyncManager::MergeToClient(const SyncTag& tag, bool hasSyncedBefore) {
+    std::visit(
+        [&](auto pointer) {
+            using T = std::decay_t<decltype(m_localUser->*pointer)>;
+            T& mine = m_localUser->*pointer;
+            const T theirs = ReadCloud<T>(*m_serverUser, tag.Key);
+            const auto take = [&](T value) {
+                mine = value;
+                StoreValue(tag.Key, value);
+            };
+            switch (tag.ToClient) {
+            case SyncMode::UseBetter:
+                if constexpr (!std::is_same_v<T, std::string>)
+                    take(std::max(mine, theirs));
+                break;
+            case SyncMode::UseLower:
+                if constexpr (!std::is_same_v<T, std::string>)
+                    take(std::min(mine, theirs));
+                break;
+            case SyncMode::UseServer:
+                take(theirs);
+                break;
+            case SyncMode::Customer:
+                if (const auto found = m_customerSync.find(tag.Key); found != m_customerSync.end())
+                    engine::Invoke(found->second.toClient, tag.Key);
+                break;
+            case SyncMode::Mix:
+                if constexpr (!std::is_same_v<T, std::string>) {
+                    const auto change = static_cast<T>(DB::GetInt(tag.Key + "_Change"));
+                    if (!hasSyncedBefore && mine != theirs + change)
+                        take(theirs);
+                    DB::DeleteKey(tag.Key + "_Change");
+                    DB::SetInt("Mix" + tag.Key, 1);
+                }
+                break;
+            default:
+                break;
+            }
+        },
+        tag.CacheField);
+}
+
+} // namespace account

@@ -1,0 +1,171 @@
+#include "account/windows/UILogin.h"
+
+#include "account/login/CloudLoginManager.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialLoginManager.h"
+#include "account/windows/SocialWindows.h"
+#include "account/windows/UIPrivacyPolicy.h"
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/PrivacyPolicyManager.h"
+#include "app/QuesselApplication.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "cloud/records/CloudGameUser.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "core/config/CustomConfig.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/config/GameEnviroment.h"
+#include "core/device/DeviceID.h"
+#include "core/device/NotificationManager.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Host.h"
+#include "ui/windows/UIManager.h"
+
+namespace account {
+
+using namespace engine;
+using ads_analytics::Analytics;
+
+namespace {
+
+constexpr float LogoDelay = 0.5f;
+constexpr float FirstLogoSeconds = 1.5f;
+
+void SetLogoSpeed(Node& logo, float speed) {
+    if (const Handle<Animator> animator = logo.Get<Animator>())
+        animator->SetSpeed(speed);
+}
+
+} // namespace
+
+UILogin::UILogin() : UI("UILogin", HudState::NotChange) {
+    SetButttonEvent("LoginBtn", [this] { OnLoginBtn(); });
+    SetButttonEvent("FacebookBtn",
+                    [] { SocialLoginManager::Instance().SocialLogin("UILogin", false, ESocialPlatform::Facebook); });
+    SetButttonEvent("SocialBtn", [] { ui::UIManager::Instance().Push<UISocial>(true); });
+    SetChildActive("TestMode", core::GameEnviroment::Instance().OpenDevModeOnMobile);
+    core::Util::PlayDefaultMusic();
+    m_lock = false;
+    core::GlobalVars::Instance().InitFinished = true;
+    RefreshLoginUI();
+    Analytics::InvokeStarterStep(Analytics::StarterStep::ShowLogin);
+    core::NotificationManager::Instance().AppLogin();
+    Analytics::DevIfVersionUpdateFromLowBundleVersion();
+}
+
+void UILogin::OnShow() {
+    Node& first = Child("Logo1");
+    first.SetActive(true);
+    SetLogoSpeed(first, 0);
+    SetChildActive("Logo2", false);
+    m_timer = core::PrivateTimer(LogoDelay, Bind([this] { PlayLogo(); }));
+}
+
+void UILogin::PlayLogo() {
+    SetLogoSpeed(Child("Logo1"), 1);
+    m_timer = core::PrivateTimer(FirstLogoSeconds, Bind([this] {
+                                     SetChildActive("Logo1", false);
+                                     SetChildActive("Logo2", true);
+                                 }));
+}
+
+void UILogin::OnUpdate() {
+    m_timer.Update();
+    RefreshLoginUI();
+    CheckGDPR();
+}
+
+void UILogin::RefreshLoginUI() {
+    const SocialLoginManager* social = SocialLoginManager::Find();
+    if (!social)
+        return;
+    const bool farEnough = core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun ||
+                           core::LocalUser::Current().CurStage > core::CustomConfig::Instance().ShowFBLevel;
+    if (!farEnough) {
+        SetSocialBtn(false);
+        return;
+    }
+    const SocialLoginState state = social->CurrentLoginState();
+    SetSocialBtn(Host::Network() != Reachability::None &&
+                 !SocialLoginManager::IsEnableDebug(SocialLoginManager::SocialLoginDebug::LoginUI_NoNetwork) &&
+                 (state == SocialLoginState::UnLogin || state == SocialLoginState::Failed));
+}
+
+void UILogin::SetSocialBtn(bool show) {
+    SetChildActive("FacebookBtn", show);
+    SetChildActive("SocialBtn", false);
+}
+
+void UILogin::CheckGDPR() {
+    const auto* privacy = ads_analytics::PrivacyPolicyManager::Find();
+    if (m_isPrivacyShown || !privacy || !privacy->CanShowPrivacyPolicy())
+        return;
+    const int open = core::FirebaseConfig::Instance().PrivacyPolicyOpen;
+    if (open == 1 || (open == 3 && core::LocalUser::Current().ABTest == 0)) {
+        m_isPrivacyShown = true;
+        ui::UIManager::Instance().Push<UIPrivacyPolicy>();
+    }
+}
+
+void UILogin::OnLoginBtn() {
+    if (!content::GameBundleManager::HasUpgradeBundle()) {
+        OnLogin();
+        return;
+    }
+    if (Host::Network() == Reachability::LocalNetwork) {
+        content::GameBundleManager::SetAgreeUpgrade(true);
+        OnLogin();
+        return;
+    }
+    buildings::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
+                                                   ui::UIManager::Instance().Pop();
+                                                   OnLogin();
+                                               }),
+                                               Bind([this] {
+                                                   ui::UIManager::Instance().Pop();
+                                                   content::GameBundleManager::SetAgreeUpgrade(true);
+                                                   OnLogin();
+                                               }),
+                                               "UIMessageTitle");
+}
+
+void UILogin::OnLogin() {
+    if (m_lock)
+        return;
+    m_lock = true;
+    Analytics::InvokeStarterStep(Analytics::StarterStep::ClickPlayBtn);
+    if (AntiIndulgenceManager* realName = AntiIndulgenceManager::Find(); realName && realName->CheckShowUI()) {
+        m_lock = false;
+        return;
+    }
+    Close();
+    core::Util::PlaySound("UILoginButton");
+    DebugDeviceCount();
+    app::QuesselApplication& application = app::QuesselApplication::Singleton();
+    application.ChangeState(app::StateEnum::Map);
+    application.CalcWH();
+    // TODO(level): FlyEffectManager::RefreshScreenHalf, once the fly effects know the screen's half
+}
+
+void UILogin::DebugDeviceCount() {
+    const core::DeviceID& device = core::DeviceID::Instance();
+    const int count = device.GetUsedCount();
+    const SocialLoginManager* social = SocialLoginManager::Find();
+    const std::string platform = social ? social->GetPlatform() : "device";
+    if (count > 1 && platform == "device") {
+        const CloudLoginManager* login = CloudLoginManager::Find();
+        const int64_t number = login && login->CurrentUser() ? login->CurrentUser()->NumberId() : 0;
+        core::Debug::LogError("device id > 2, " + Host::Device().operatingSystem + "," +
+                              (number != 0 ? std::to_string(number) : device.Get()));
+        Analytics::DevDeviceIDCount(count);
+    }
+    if (device.IsGenerateDeviceID())
+        Analytics::DevGenenrateDeviceID();
+    if (core::LocalUser::Current().IsLocalGenerateID == 1)
+        Analytics::DevGenenratedDeviceIDActive();
+}
+
+} // namespace account

@@ -1,0 +1,61 @@
+#include "account/windows/UIWorldMap.h"
+
+#include "buildings/loading/UILoadingGame.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "map/scene/MultiMapManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace account {
+
+using namespace engine;
+
+namespace {
+
+constexpr int MapCount = 4;
+
+} // namespace
+
+UIWorldMap::UIWorldMap() : PopupWindow("UIWorldMap") {
+    const map::MultiMapManager& maps = map::MultiMapManager::Instance();
+    const int open = maps.GetTotalOpenMapNum();
+    for (int i = 0; i < MapCount; ++i) {
+        if (i == maps.GetCurrentMapIndex())
+            PutAt(Child("CurrentPos"), i);
+        else
+            AddDestination(i, i < open);
+    }
+    SetChildActive("DestPos", false);
+    SetButttonEvent("CurrentPos", [] {});
+}
+
+// Only the maps that the story has opened can be travelled to.
+void UIWorldMap::AddDestination(int index, bool isOpen) {
+    const NodeHandle copy = Child("DestPos").Clone(Find("Body"));
+    copy->SetName("DestPos_" + std::to_string(index));
+    PutAt(*copy, index);
+    copy->SetActive(isOpen);
+    SetButttonEvent(copy->Name(), [index] { LoadMap(index); });
+}
+
+void UIWorldMap::PutAt(Node& marker, int index) const {
+    marker.SetParent(Find("WorldPos_" + std::to_string(index + 1)), Keep::Local);
+    if (const Handle<AnchoredRect> rect = marker.Get<AnchoredRect>())
+        rect->SetAnchoredPosition({0, 0});
+}
+
+void UIWorldMap::LoadMap(int id) {
+    map::MultiMapManager& maps = map::MultiMapManager::Instance();
+    if (id == maps.GetCurrentMapIndex()) {
+        ui::UIManager::Instance().ShowTips("这是当前地图！", false);
+        return;
+    }
+    Pop();
+    buildings::UILoadingGame::Cover([id](Handle<buildings::UILoadingGame> curtain) {
+        map::MultiMapManager::Instance().ChangeMap(id, [curtain] {
+            if (curtain)
+                curtain->Hide();
+        });
+    });
+}
+
+} // namespace account

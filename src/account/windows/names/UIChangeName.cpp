@@ -1,0 +1,134 @@
+#include "account/windows/names/UIChangeName.h"
+
+#include "account/login/CloudLoginManager.h"
+#include "ads_analytics/Analytics.h"
+#include "app/HudManager.h"
+#include "buildings/story/StoryManager.h"
+#include "core/base/DB.h"
+#include "core/config/GameEnviroment.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "core/player/PaymentManager.h"
+#include "core/text/FilterWord.h"
+#include "core/text/Localization.h"
+#include "engine/platform/Settings.h"
+#include "engine/util/Strings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
+#include "ui/windows/UIManager.h"
+
+namespace account {
+
+using namespace engine;
+using core::DB;
+using core::LocalUser;
+
+namespace {
+
+constexpr int LongestName = 16;
+constexpr int NamingBonus = 2000;
+constexpr const char* NamingStep = "40-1-1";
+
+bool IsDefault(const std::string& text) {
+    return ToLower(text).find("user") != std::string::npos;
+}
+
+bool IsLengthOk(const std::string& text) {
+    const int length = Utf16Length(text);
+    return length >= 1 && length <= LongestName;
+}
+
+std::string CurrentStory() {
+    const buildings::StoryManager* story = buildings::StoryManager::Find();
+    return story ? story->CurrentStory() : std::string();
+}
+
+} // namespace
+
+UIChangeName::UIChangeName(NameType type, Action callback, bool canClose)
+    : PopupWindow("UIChangeName"), m_cb(std::move(callback)), m_canExit(canClose), m_type(type) {
+    TextInput& field = Child<TextInput>("NameTxt");
+    field.Changed.Subscribe(Bind([this](const std::string& text) { OnTextChanged(text); }));
+    SetButttonEvent("OKBtn", [this] { OnOk(); });
+    const LocalUser& user = LocalUser::Current();
+    const bool isPlayer = type == NameType::Player;
+    field.SetText(isPlayer ? user.DisplayName : user.ParrotName);
+    SetChildLocalized("RoleTxt", isPlayer ? "Role" : "Parrot_Simple");
+    SetChildLocalized("Tile/TitleTxt", isPlayer ? "ChangeNameTitle1" : "ChangeNameTitle4");
+    if (IsDefault(field.Text()))
+        field.SetText({});
+    ShowVerdict("ChangeNameHint", !field.Text().empty());
+    SetChildActive("CloseBtn", canClose);
+}
+
+void UIChangeName::OnBackKey() {
+    if (m_canExit)
+        Pop();
+}
+
+void UIChangeName::OnTextChanged(const std::string& text) {
+    Child<TextInput>("NameTxt").SetInteractable(true);
+    if (IsLengthOk(text))
+        ShowVerdict("ChangeNameHint", true);
+    else
+        ShowVerdict("ChangeNameCount", false);
+}
+
+void UIChangeName::ShowVerdict(std::string_view messageKey, bool canAccept) {
+    SetChildLocalized("MessageLabel", messageKey);
+    Child<Button>("OKBtn").SetInteractable(canAccept);
+}
+
+bool UIChangeName::checkInput(const std::string& text) {
+    if (!IsLengthOk(text)) {
+        ShowVerdict("ChangeNameCount", false);
+        return false;
+    }
+    std::string_view refusal;
+    if (core::GameEnviroment::Instance().StoreCN && !core::FilterWord::Instance().IsIllegal(text))
+        refusal = "ChangeNameForbid";
+    else if (IsDefault(text))
+        refusal = "ChangeNameNoDefault";
+    if (refusal.empty())
+        return true;
+    Child<TextInput>("NameTxt").SetText({});
+    ShowVerdict(refusal, false);
+    return false;
+}
+
+void UIChangeName::OnOk() {
+    const std::string text = Child<TextInput>("NameTxt").Text();
+    if (!checkInput(text))
+        return;
+    SetCloseTrigger("move_out_play");
+    if (m_type == NameType::Parrot) {
+        LocalUser::Current().ParrotName = text;
+        DB::SetString("ParrotName", text);
+    } else if (!NamePlayer(text)) {
+        return;
+    }
+    ui::UIManager::Instance().CloseAll();
+}
+
+bool UIChangeName::NamePlayer(const std::string& text) {
+    const bool namingStep = CurrentStory() == NamingStep;
+    if (namingStep && !DB::HasKey("NewPlayerCoin")) {
+        core::PaymentManager::Instance().AddCoins(NamingBonus, "NewPlayer", "NewPlayer");
+        DB::SetInt("NewPlayerCoin", 1);
+        ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::Named);
+    }
+    if (namingStep && text == Settings::Text("DevModeName")) {
+        core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
+        if (app::HudManager* hud = app::HudManager::Find())
+            hud->RefreshTestBtn();
+        DB::SetInt("HasOpenDevMode", 1);
+    } else if (!namingStep && text == Settings::Text("WipeDataName")) {
+        core::Util::ClearServerDataAlert();
+        return false;
+    }
+    if (CloudLoginManager::Instance().ChangeName(text))
+        LocalUser::UploadUserData(nullptr, nullptr, true);
+    return true;
+}
+
+} // namespace account

@@ -1,0 +1,26 @@
+#include "account/windows/names/UIChangeNamePanel.h"
+
+#include "account/windows/names/UIChangeName.h"
+#include "account/windows/names/UIVelmoraChangeName.h"
+#include "buildings/missions/MissionManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace account {
+
+using NameType = UIChangeName::NameType;
+
+UIChangeNamePanel::UIChangeNamePanel() : PopupWindow("UIChangeNamePanel") {
+    ui::UIManager& windows = ui::UIManager::Instance();
+    SetButttonEvent("RoleOpen", [&windows] { windows.Push<UIChangeName>(NameType::Player, nullptr, true); });
+    SetButttonEvent("ParrotOpen", [&windows] { windows.Push<UIChangeName>(NameType::Parrot, nullptr, true); });
+    SetButttonEvent("VelmoraOpen", [&windows] { windows.Push<UIVelmoraChangeName>(); });
+    const buildings::MissionManager* missions = buildings::MissionManager::Find();
+    const bool parrot = missions && missions->IsFinishParrotNameMission();
+    const bool eatery = missions && missions->IsFinishVelmoraNameMission();
+    SetChildActive("ParrotOpen", parrot);
+    SetChildActive("ParrotLocked", !parrot);
+    SetChildActive("VelmoraOpen", eatery);
+    SetChildActive("VelmoraLocked", !eatery);
+}
+
+} // namespace account

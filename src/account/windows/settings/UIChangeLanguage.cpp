@@ -1,0 +1,66 @@
+#include "account/windows/settings/UIChangeLanguage.h"
+
+#include "app/HudManager.h"
+#include "buildings/missions/MissionManager.h"
+#include "core/base/DB.h"
+#include "core/config/GameEnviroment.h"
+#include "core/text/Localization.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "ui/windows/UIManager.h"
+
+namespace account {
+
+using namespace engine;
+using core::Localization;
+using core::SystemLanguage;
+
+UIChangeLanguage::UIChangeLanguage() : PopupWindow("UIChangeLanguage") {
+    AddList();
+}
+
+void UIChangeLanguage::AddList() {
+    const std::shared_ptr<SpriteAtlas> atlas = LoadUIAtlas("UILanguages");
+    Node& list = Child("AllLanguages");
+    Node& templateButton = Child("template");
+    const std::string current = Localization::Language();
+    for (const SystemLanguage language : Localization::GetSystemLanguage()) {
+        const std::string name = EnumName(language);
+        const NodeHandle button = templateButton.Clone(&list);
+        button->SetName(name + "Btn");
+        button->SetActive(true);
+        Node& icon = *button->FindDeep("icon");
+        Image& picture = *icon.Get<Image>();
+        picture.SetSprite(atlas ? atlas->Find(name) : nullptr);
+        picture.SetNativeSize();
+        if (const NodeHandle mark = icon.FindDeep("Mark"))
+            mark->SetActive(name == current);
+        SetButttonEvent(button->Name(), [language] { OnChangeLanguageBtn(language); });
+    }
+    templateButton.SetActive(false);
+}
+
+void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
+    const std::string name = EnumName(language);
+    if (name == Localization::Language())
+        return;
+    Localization::SetLanguage(name);
+    core::GameEnviroment::Instance().CurLanguage = language;
+    if (const buildings::MissionManager* missions = buildings::MissionManager::Find())
+        Localization::LoadChapter(std::min(missions->GetCurChapterAvailable(), missions->MaxChapter()));
+    Localization::LoadFTUE();
+    OnChangeLanguage();
+    core::DB::SetInt("CurLanguage", ToInt(language));
+}
+
+void UIChangeLanguage::OnChangeLanguage() {
+    core::GameEnviroment::Instance().SetLanguageStr(Localization::Language());
+    // TODO(levelui): FtueManager::SetNeedReload and FtueManager::InitFtue, so that the tutorials speak the new language
+    if (app::HudManager* hud = app::HudManager::Find())
+        hud->RefreshHeart(false);
+    ui::UIManager::Instance().CloseAll();
+    Pop();
+}
+
+} // namespace account

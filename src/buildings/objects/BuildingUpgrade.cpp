@@ -1,0 +1,52 @@
+#include "buildings/objects/BuildingUpgrade.h"
+
+#include "app/BaseApplication.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "map/scene/MapGlobal.h"
+
+namespace buildings {
+
+using namespace engine;
+
+REGISTER_COMPONENT(BuildingUpgrade);
+
+void BuildingUpgrade::Describe(Fields& fields) {
+    fields("sprites", m_sprites);
+}
+
+void BuildingUpgrade::Awake() {
+    UpdateIndex(-1);
+}
+
+void BuildingUpgrade::StartPlay(Vec2 position) {
+    const auto w = static_cast<float>(app::BaseApplication::Width());
+    const auto h = static_cast<float>(app::BaseApplication::Height());
+    const auto screenHeight = static_cast<float>(Screen::Height());
+    map::MapGlobal& map = map::MapGlobal::Instance();
+    const float scale = map::MapGlobal::GetMapScale();
+    const Vec3 camera = map.MapCamera ? map.MapCamera->Owner().LocalPosition() : Vec3(0);
+    Owner().SetLocalPosition({(position.x * h / screenHeight - w / 2) / scale + camera.x,
+                              (position.y * h / screenHeight - h / 2) / scale + camera.y, 0});
+    Owner().SetActive(true);
+    UpdateIndex(-1);
+    m_time = 0;
+}
+
+void BuildingUpgrade::Update() {
+    m_time += Time::Delta();
+    const int index = static_cast<int>(m_time / STEP) - 1;
+    UpdateIndex(std::min(index, static_cast<int>(m_sprites.size()) - 1));
+}
+
+void BuildingUpgrade::UpdateIndex(int index) {
+    for (size_t i = 0; i < m_sprites.size(); ++i) {
+        if (m_sprites[i])
+            m_sprites[i]->SetActive(static_cast<int>(i) == index);
+    }
+}
+
+} // namespace buildings

@@ -1,0 +1,33 @@
+#include "buildings/windows/UINoMoreStar.h"
+
+#include "app/HudManager.h"
+#include "buildings/hud/UIHud.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "ui/windows/UIManager.h"
+
+namespace buildings {
+
+using ui::UIManager;
+
+UINoMoreStar::UINoMoreStar() : UI("UINoMoreStar", HudState::ShowRes) {
+    AlignBottom("RoleOffset");
+    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
+    SetButttonEvent("PlayBtn", [this] { OnPlay(); });
+}
+
+void UINoMoreStar::OnBackKey() {
+    UIManager::Instance().Pop();
+}
+
+void UINoMoreStar::OnPlay() {
+    // Past the last level there is no level to send the player to, and no heart to spend on one.
+    if (UIHud::AreAllStagesCleared()) {
+        UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+        return;
+    }
+    SetCloseTrigger("move_out_play");
+    app::HudManager::Instance().HideAllItem();
+    // TODO(levelui): push UIStageInfo(false, -1)
+}
+
+} // namespace buildings

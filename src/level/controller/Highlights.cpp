@@ -1,0 +1,68 @@
+// The highlights that the tutorial and the glove put on cells.
+
+#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/model/GameUtil.h"
+#include "level/controller/Match3Game.h"
+#include "level/pieces/GameBlock.h"
+
+namespace level {
+
+void Match3Game::SetHighLight(int x, int y, int lightType) {
+    switch (lightType) {
+    case 0:
+        SetBlockHighLight(x, y);
+        break;
+    case 1:
+        SetGridHighLight(x, y);
+        break;
+    case 2:
+        SetBlockHighLight(x, y);
+        SetGridHighLight(x, y);
+        break;
+    case 3:
+        SetBlockHighLight(x, y);
+        SetSpecialHighLight(x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void Match3Game::SetBlockHighLight(int x, int y) {
+    if (const std::shared_ptr<GameBlock> block = GetBlock(x, y))
+        block->SetHighLight();
+}
+
+void Match3Game::SetGridHighLight(int x, int y) {
+    // TODO(level): SetHighLight(x, y) of the box, bubble-cover, table-cloth and puzzle (when present), rope,
+    // under-ice and ice layers, the strength-ice border, the conveyor and self-grow layers once they are built.
+    m_verticalCoverLogic->SetHighLight(x, y);
+}
+
+void Match3Game::SetSpecialHighLight(int /*x*/, int /*y*/) {
+    // TODO(level): m_bubbleCoverLayer->SetHighLight(x, y) once the bubble-cover layer is built.
+}
+
+void Match3Game::HideHighLight() {
+    for (Position cell : blockArea->Cells()) {
+        if (const std::shared_ptr<GameBlock> block = GetBlock(cell))
+            block->HideHighLight(cell.x, cell.y);
+        // TODO(level): HideHighLight(x, y) of the same layers and the strength-ice border once they are built.
+        m_verticalCoverLogic->HideHighLight(cell.x, cell.y);
+    }
+}
+
+void Match3Game::SetHighLightGloveActive(Position p) {
+    SetBlockHighLight(p.x, p.y);
+    m_itemGloveExchangeActiveList.push_back(p);
+    // So that the pieces pulse in the next frame, and then every 2 s.
+    m_itemGloveExchangeTime = 2;
+}
+
+void Match3Game::HideHighLightGloveActive() {
+    m_itemGloveExchangeActiveList.clear();
+    m_itemGloveExchangeTime = 0;
+    HideHighLight();
+}
+
+} // namespace level

@@ -1,0 +1,382 @@
+// Bringing a level's view to life over the rules, and clearing it away again.
+
+#include "board/BoardContext.h"
+#include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
+#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/model/GameSound.h"
+#include "board/model/GameUtil.h"
+#include "board/rules/gravity/DropLogic.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/config/CustomConfig.h"
+#include "core/helpers/Util.h"
+#include "engine/scene/Node.h"
+#include "level/controller/Match3Game.h"
+#include "level/effects/GameEffect.h"
+#include "level/effects/Match3BombCameraEffect.h"
+#include "level/effects/Match3CameraEffect.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
+#include "level/flights/Match3AttractorEffect.h"
+#include "level/flights/Match3CollectEffect.h"
+#include "level/flights/Match3PlaneEffect.h"
+#include "level/layers/Match3BoxLayer.h"
+#include "level/layers/Match3BubbleCoverLayer.h"
+#include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PortalLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
+#include "level/layers/Match3RopeLayer.h"
+#include "level/layers/Match3SelfGrowLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
+#include "level/layers/Match3TransporterLayer.h"
+#include "level/layers/Match3UnderIceLayer.h"
+#include "level/pieces/GameBlock.h"
+#include "level/pieces/GameBlockPool.h"
+#include "level/running/GameEnergyInGame.h"
+#include "level/running/PreGameItem.h"
+#include "level/scene/AutoEdgeAreaBoard.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Atlas.h"
+#include "level/scene/Match3Background.h"
+#include "level/scene/Match3BirthMask.h"
+#include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3Root.h"
+
+namespace level {
+
+using board::TCreateConfigIndex;
+using core::GlobalVars;
+
+Match3Game::Match3Game() {
+    m_touchBeginPos = engine::Vec2(0);
+    m_touchBeginGrid = Position::UnAvailablePos;
+    m_clickGrid = Position::UnAvailablePos;
+}
+
+Match3Game::~Match3Game() = default;
+
+std::shared_ptr<GameBlock> Match3Game::GetBlock(Position pos) const {
+    if (!board::GameUtil::CheckPosAvailable(pos))
+        return nullptr;
+    // Every piece of a level in play is made by CreateBlock below.
+    return std::static_pointer_cast<GameBlock>(m_blocks[pos]);
+}
+
+BlockAreaGame& Match3Game::Geometry() const {
+    return static_cast<BlockAreaGame&>(engine::Require(blockArea.get()));
+}
+
+GameEnergyInGame& Match3Game::Energy() const {
+    return static_cast<GameEnergyInGame&>(engine::Require(m_gameEnergy.get()));
+}
+
+engine::Vec3 Match3Game::GetBlockWorldPos(int x, int y) const {
+    return Geometry().GetBlockWorldPos(x, y) - core::CustomConfig::GameAreaOffset;
+}
+
+Match3EffectManager& Match3Game::Effects() {
+    return Match3EffectManager::Instance();
+}
+
+void Match3Game::PlaySound(std::string_view name) {
+    board::GameSound::PlaySoundNextFrame(name);
+}
+
+// ---- Rewards queued by the ad bubble and the feast
+
+void Match3Game::RewardVideoAddStep(int step, engine::NodeHandle from) {
+    Match3RewardVideoChangeColor reward;
+    reward.hp = step;
+    reward.from = from;
+    m_rewardVideoAddStep.push_back(reward);
+}
+
+void Match3Game::RewardVideoChangeColor(TBlockColor color, int hp) {
+    Match3RewardVideoChangeColor reward;
+    reward.color = color;
+    reward.hp = hp;
+    reward.from = AdsBubbleAnchor();
+    m_reardVideoChangeColor.push_back(reward);
+}
+
+// A new origin starts a new batch of rewards, which may take any cell again.
+void Match3Game::RewardVideoChangeColor(TBlockColor color, engine::NodeHandle from, int hp) {
+    m_reardVideoPosList.clear();
+    Match3RewardVideoChangeColor reward;
+    reward.color = color;
+    reward.hp = hp;
+    reward.from = from;
+    m_reardVideoChangeColor.push_back(reward);
+}
+
+// ---- Set-up, in the order in which the rules call it
+
+void Match3Game::InitResources() {
+    Match3Logic::InitResources();
+    Match3Atlas::Instance().Init();
+
+    if (const engine::Handle<Match3Root> existing = Match3Root::Instance()) {
+        match3Root = existing;
+        match3Root->Owner().SetActive(true);
+    } else {
+        const engine::NodeHandle root = core::Util::LoadPrefabUsePrefabPosition("StartObjects/Match3Root", nullptr);
+        match3Root = engine::Require(root).Get<Match3Root>();
+    }
+    m_selectFrame = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_SelectFrame",
+                                                                     engine::Require(match3Root).selectFrameParent);
+}
+
+void Match3Game::InitBlockArea() {
+    blockArea = std::make_shared<BlockAreaGame>(PlayingStageData, match3Root);
+    // The rules' grid holds the pieces with their views from now on.
+    m_blocks = {};
+    Geometry().Init();
+    match3Root->InitData(Geometry());
+}
+
+std::shared_ptr<board::GameEnergy> Match3Game::CreateGameEnergy() {
+    return std::make_shared<GameEnergyInGame>(*this);
+}
+
+void Match3Game::InitLogicClass() {
+    Match3Logic::InitLogicClass();
+    m_blockPool = std::make_unique<GameBlockPool>(Geometry());
+    // TODO(level): Effects().Init(Geometry()) once the board effect manager is built.
+    // TODO(level): create m_gameAreaBlurEffect, m_cameraEffect and m_bombCameraEffect over match3Root, then
+    // m_planeEffect over this controller and m_attractorEffect, once the camera effects and flights are built.
+    const bool challenge = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
+    m_background =
+        std::make_unique<Match3Background>(Geometry(), challenge ? Match3Background::EBackgroundType::ConsencutivePass
+                                                                 : Match3Background::EBackgroundType::Normal);
+    gameEffect = std::make_unique<GameEffect>(*this);
+    InitLayers();
+}
+
+void Match3Game::InitLayers() {
+    Match3Root& root = *match3Root;
+    // TODO(level): make and Init the self-grow layer and the box layer (into m_ownLayers); on fruit stages Init
+    // root.layerTop.layerFruitExist.
+    m_underIceLayer = root.layerBottom.layerFish;
+    m_transporterLayer = root.layerBottom.layerTransporter;
+    m_portalLayer = root.layerTop.layerPortal;
+    m_ropeLayer = root.layerBottom.layerRope;
+    m_iceLayer = root.layerBottom.layerIce;
+    m_bubbleCoverLayer = root.layerTop.layerBubbleCover;
+    // TODO(level): Init the under-ice layer, the conveyor layer (atlas "Match3Atlas_LayerTransporter"), the portal
+    // layer, the rope layer and the bubble-cover layer once the layers are built.
+    // TODO(level): m_strongIceBoard = AutoEdgeAreaBoard over runtimeStageData->StrengthIceMap under the ice layer's
+    // object, named "StrengthIce", once the border tiling is built.
+    if (PlayingStageData->TableCloth && !PlayingStageData->TableCloth->empty())
+        m_tableClothLayer = root.layerTop.layerTableCloth; // TODO(level): Init it with m_tableClothLogic.
+    if (PlayingStageData->Puzzle && !PlayingStageData->Puzzle->empty())
+        m_puzzleLayer = root.layerTop.layerPuzzle; // TODO(level): Init it with m_puzzleLogic.
+    // TODO(level): m_verticalCoverLogic->InitGameView(*this, BlockScaleX, BlockScaleY) once the vertical-cover views
+    // are built. Until then the logic holds no view, which its hits and highlights allow for.
+    // TODO(level): register the self-grow layer, the box layer and a Match3TransporterMoveBlock over this controller
+    // with the conveyor layer, which moves them with the belts.
+    if (root.layerMid.birthMask)
+        root.layerMid.birthMask->Init(Geometry());
+}
+
+void Match3Game::InitData() {
+    Match3Logic::InitData();
+    // TODO(level): m_iceLayer->Init(*this) once the ice layer is built.
+    RefreshBlockPos();
+
+    m_flyingAnimCount = 0;
+    ClearSelected();
+    m_isStageFinish = false;
+    InitMoveWhenDroping();
+
+    if (m_selectFrame)
+        m_selectFrame->SetActive(false);
+    m_delayEatAColorPlaneExplodeTime = 0;
+    m_processSelfGrow = false;
+    m_resortCheckPastTime = 0;
+    // The first hint comes that much later than the following ones.
+    m_helpAnimTime = -static_cast<float>(core::CustomConfig::FirstHelpAnimDelay);
+
+    // TODO(level): gameEffect->InitRes(Effects(), m_blocks, *PlayingStageData) once the effect resources are built.
+    if (m_selectFrame) {
+        if (const engine::NodeHandle sprite = m_selectFrame->Find("Sprite"))
+            sprite->SetLocalScale(Geometry().CellScale());
+    }
+    RefreshLinkBlocks();
+    WarmBlockPool();
+    PreGameItem::Instance().Init(*this);
+}
+
+// One spare view of each kind that may appear during play, so that its first appearance loads nothing.
+void Match3Game::WarmBlockPool() {
+    using board::BlockInstanceType;
+    m_blockPool->CheckBlockInstanceBufferCommon();
+    const board::StageData& stage = *PlayingStageData;
+    if (stage.HasCreateConfigs(TCreateConfigIndex::HardBlock) || stage.HasCreateConfigs(TCreateConfigIndex::HardBlock7))
+        m_blockPool->CheckBlockInstanceBuffer(BlockInstanceType::Hard, 1);
+    if (stage.HasCreateConfigs(TCreateConfigIndex::Nut))
+        m_blockPool->CheckBlockInstanceBuffer(BlockInstanceType::Nut, 1);
+    if (stage.HasCreateConfigs(TCreateConfigIndex::PlaneBless))
+        m_blockPool->CheckBlockInstanceBuffer(BlockInstanceType::PlaneBless, 1);
+    if (stage.HasCreateConfigs(TCreateConfigIndex::HoneyCreator))
+        m_blockPool->CheckBlockInstanceBuffer(BlockInstanceType::HoneyCreator, 1);
+}
+
+void Match3Game::InitMoveWhenDroping() {
+    bool enable =
+        runtimeStageData->transporter.empty() && !PlayingStageData->HasCreateConfigs(TCreateConfigIndex::HoneyCreator);
+    for (Position cell : blockArea->Cells()) {
+        const board::BlockPtr& block = m_blocks[cell];
+        if (enable && block && (block->IsHoneyCreator() || block->color == TBlockColor::InvokeBlock))
+            enable = false;
+    }
+    EnableMoveWhenDroping = enable;
+}
+
+void Match3Game::RefreshLinkBlocks() {
+    if (!PlayingStageData->LinkGroup)
+        return;
+    const board::Grid<int>& links = runtimeStageData->linkMap;
+    for (Position cell : blockArea->Cells()) {
+        const int group = links[cell];
+        const std::shared_ptr<GameBlock> block = GetBlock(cell);
+        if (group <= 0 || !block)
+            continue;
+        block->RefreshBlock();
+        // Each side that joins a piece of the same group, as a TDirection.
+        for (TDirection side : board::StraightDirections) {
+            const Position next = cell + Position::direction[engine::ToInt(side)];
+            if (board::GameUtil::CheckPosAvailable(next) && links[next] == group)
+                block->BlockEvent(engine::ToInt(side));
+        }
+    }
+}
+
+bool Match3Game::IsSelectable(board::LogicBlock& block) {
+    // The view refuses a caged piece with a sound.
+    return static_cast<GameBlock&>(block).SelectAble() && Match3Logic::IsSelectable(block);
+}
+
+// ---- Teardown. It may run twice: a skip clears the level, frames go on, and leaving clears it again.
+
+void Match3Game::ClearLogic(bool restartEffectClear) {
+    Match3Logic::ClearLogic();
+    // TODO(level): release the blur effect (m_gameAreaBlurEffect) once the camera effects are built.
+    // The board's atlases stay loaded for the next level.
+    if (!restartEffectClear)
+        m_curGameFlowStartTime = 0;
+
+    m_comboCount = 0;
+    ResetHelpTime();
+    m_failReason = board::TGameFailReason::None;
+    m_lastStepRewardTime = 0;
+
+    ReleaseRes();
+    if (m_selectFrame)
+        m_selectFrame->SetActive(false);
+
+    m_flyingStep = 0;
+    m_atShowTime = false;
+    m_isNestShoot = false;
+    m_candleChangePlaneList.clear();
+
+    // TODO(level): destroy every element of the rope layer once the layers are built.
+    if (m_blockPool)
+        m_blockPool->ClearAll();
+    // TODO(level): gameEffect->Clear() and m_cameraEffect's clear once those effects are built.
+
+    m_isDisableHelp = false;
+    m_verticalCoverLogic->LogicClear();
+    m_verticalCoverLogic->LayerClear();
+    OnClearBlockLogic();
+    m_signalPlaneAngleBeginClear = false;
+
+    DestroyLayerElements();
+    if (match3Root) {
+        if (match3Root->layerBottom.blockBackground)
+            match3Root->layerBottom.blockBackground->Release();
+        match3Root->ClearLogic();
+    }
+
+    m_delayNestEffect.clear();
+    m_delayNestShoot.clear();
+    m_delayEatAColorPlane.clear();
+    m_delayHoneyCreator.clear();
+
+    // TODO(level): Effects().Clear() after a win, Effects().FreeAll() otherwise, once the effect manager is built.
+    timer1.Clear();
+    // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
+    // the skip has just scheduled must still come.
+    if (!restartEffectClear)
+        m_lifetime.Renew();
+
+    ResetCounters();
+}
+
+void Match3Game::DestroyLayerElements() {
+    // TODO(level): destroy every element of the fruit-exit layer (fruit stages), the table-cloth and puzzle layers
+    // (when present), the box, bubble-cover, under-ice, ice, portal and self-grow layers and the conveyor layer.
+    if (m_ownLayers)
+        m_ownLayers->Destroy();
+    m_ownLayers = nullptr;
+}
+
+void Match3Game::ResetCounters() {
+    m_bigChocolateFlying = 0;
+    m_collectBoardEating = 0;
+    m_transporterBlockCount = 0;
+    m_flyingRewardVideoChangeColor = 0;
+    m_checkFtueOnDropEnd = false;
+    m_IsShowFeast = false;
+    // TODO(level): m_planeEffect->Clear() once the plane flights are built.
+    m_curSpecialEffectData.effect = board::TSpecialEffect::ENone;
+    m_itemGloveExchangeActiveList.clear();
+    m_itemGloveExchangeTime = 0;
+    m_linkBlockEatEffect = false;
+    m_flyingCollectBlock = 0;
+    m_isPlaneAngleBlockMove = false;
+    m_delayBigChocolate.clear();
+    // Not in the list of the original teardown, but a flight that was cut off must not hold the next level.
+    m_pendingNestShots = 0;
+    m_flyingPlaneFactoryEffect.clear();
+    m_cageMoveCreating = 0;
+    m_honeyCreatorEatEffect = false;
+    m_stepBombsScheduled = false;
+    m_startWaittingAnimPlayEndStartTime = 0;
+}
+
+void Match3Game::ReleaseRes() {
+    m_selectFrame = nullptr;
+    ReleaseLayers();
+    // TODO(level): release the collect effect's resources and clear the attractor effect once the flights are built.
+}
+
+void Match3Game::ReleaseLayers() {
+    // TODO(level): release the rope, under-ice and ice layers, the strength-ice border and the conveyor layer once
+    // the layers and the border tiling are built.
+    m_strongIceBoard.reset();
+}
+
+void Match3Game::ClearGame() {
+    if (m_background) {
+        m_background->Release();
+        m_background.reset();
+    }
+    if (match3Root) {
+        if (m_isStageFinish) {
+            match3Root->Owner().Destroy();
+            match3Root = nullptr;
+        } else {
+            match3Root->Owner().SetActive(false);
+            // Setting the flow again has the window camera clear the screen.
+            GlobalVars& vars = GlobalVars::Instance();
+            if (vars.CurAppFlow() == core::TAppFlow::GameMode_Normal)
+                vars.SetCurAppFlow(core::TAppFlow::GameMode_Normal);
+        }
+    }
+    if (blockArea)
+        Geometry().match3Root = nullptr;
+}
+
+} // namespace level

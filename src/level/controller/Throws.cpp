@@ -1,0 +1,262 @@
+// Elements that throw something across the board: nests, big chocolates, bottles and collect blocks. The rest of the
+// level waits until what they threw has landed.
+
+#include "board/data/StageDataRuntime.h"
+#include "board/elements/collectors/Match3BottleLogic.h"
+#include "board/model/GameUtil.h"
+#include "board/rules/gravity/DropLogic.h"
+#include "board/rules/random/GameFTUESpecific.h"
+#include "core/config/CustomConfig.h"
+#include "level/controller/Match3Game.h"
+#include "level/pieces/GameBlock.h"
+
+namespace level {
+
+using board::BlockState;
+using board::GameUtil;
+
+namespace {
+
+constexpr float NestAimDelay = 0.36f;
+constexpr float BottleLineDelay = 0.5f;
+constexpr float BottleEndDelay = 1.5f;
+constexpr float CollectBoardDisappear = 2.6f;
+constexpr int ChocolatePieces = 3;
+
+} // namespace
+
+// ---- Nests
+
+void Match3Game::HitNest(Position pos) {
+    if (const board::BlockPtr& block = m_blocks[pos])
+        block->BlockEvent(block->Hp);
+    Match3Logic::HitNest(pos);
+}
+
+bool Match3Game::ProcessNest() {
+    std::vector<board::NestRuntime>& nests = runtimeStageData->nestList;
+    if (nests.empty() || HasDropingOrEating())
+        return false;
+    Cells taken;
+    bool fired = false;
+    for (size_t i = 0; i < nests.size(); ++i) {
+        if (nests[i].hp != 0)
+            continue;
+        const Position from = nests[i].pos;
+        const Cells targets = FindNormalBlockPos(TBlockColor::Block6, core::CustomConfig::MilkShootCount, taken);
+        NestShoot(from, targets, TBlockColor::Block6);
+        taken.insert(taken.end(), targets.begin(), targets.end());
+        nests[i].hp = 3;
+        if (const board::BlockPtr& block = m_blocks[from]) {
+            block->ChangeHP(3);
+            block->BlockEvent("shoot");
+        }
+        m_isDisableHelp = true;
+        fired = true;
+    }
+    return fired;
+}
+
+void Match3Game::NestShoot(Position from, const Cells& to, TBlockColor color) {
+    m_isNestShoot = true;
+    for (Position target : to) {
+        ResetHelpTime();
+        ++m_pendingNestShots;
+        timer1.AddDelayFunc(NestAimDelay, Bind([this, from, target, color] {
+                                m_delayNestShoot.push_back({color, from, target});
+                            }));
+    }
+    // A nest with nothing to aim at shoots nothing, and must not hold the level.
+    EndNestShootWhenOver();
+}
+
+void Match3Game::EndNestShootWhenOver() {
+    if (m_pendingNestShots > 0 || !m_delayNestShoot.empty() || !m_delayNestEffect.empty())
+        return;
+    m_isNestShoot = false;
+    m_isDisableHelp = false;
+}
+
+// TODO(level): fly the shot as the custom effect "Nest6Effect", whose child "MoveBase" tweens from the nest's
+// GetBlockWorldPos to the target's, and land it when the tween finishes, once the board effect manager is built.
+// Until then it lands as it leaves.
+void Match3Game::NestShootEffect(const board::DelayNestShoot& nest) {
+    --m_pendingNestShots;
+    if (!m_blocks[nest.to])
+        return;
+    m_delayNestEffect.push_back({nest.color, nest.to, engine::NodeHandle()});
+}
+
+void Match3Game::ProcessNestLandings() {
+    delayNestEat = false;
+    for (int i = engine::Count(m_delayNestEffect) - 1; i >= 0; --i) {
+        if (i >= engine::Count(m_delayNestEffect))
+            continue;
+        const board::DelayNestEffect shot = m_delayNestEffect[i];
+        if (!ProcessNestShootEffect(shot))
+            continue;
+        m_delayNestEffect.erase(m_delayNestEffect.begin() + i);
+        delayNestEat = true;
+        ResetHelpTime();
+    }
+}
+
+bool Match3Game::ProcessNestShootEffect(const board::DelayNestEffect& shot) {
+    if (!ApplyNestShot(shot))
+        return false;
+    RemoveCustomeEffect(shot.effect);
+    m_isNestShoot = false;
+    m_isDisableHelp = false;
+    ResetHelpTime();
+    return true;
+}
+
+// True when the shot is over, whether it dyed its piece or not.
+bool Match3Game::ApplyNestShot(const board::DelayNestEffect& shot) {
+    const Position cell = shot.pos;
+    if (runtimeStageData->IsMidCover(cell))
+        return true;
+    const board::BlockPtr block = m_blocks[cell];
+    if (!block) {
+        // Nothing will come any more once the board rests.
+        return !HasDropingOrEating() && !m_dropLogic->needProcessDropDownEnd && m_delayProcessGridMap.empty();
+    }
+    if (block->HasSpecialLayer())
+        return true;
+    const BlockState state = block->CurState();
+    if (state == BlockState::Moving || state == BlockState::AutoMoveEnd || state == BlockState::Eating)
+        return false;
+    if (!block->IsNormalBlock())
+        return true;
+    AddParticle(EMatch3Effect::Nest61_End, cell);
+    const board::TCage cage = block->cage;
+    block->ChangeColor(shot.color, 0);
+    block->ChangeCage(cage);
+    CalAndEatMatchResult(cell);
+    return true;
+}
+
+// ---- Big chocolate
+
+void Match3Game::HitBigChocolate(Position pos, const board::BlockPtr& /*block*/) {
+    m_delayBigChocolate.push_back(pos);
+}
+
+void Match3Game::HitBigChocolateBeginFly() {
+    Cells taken;
+    const Cells chocolates = std::exchange(m_delayBigChocolate, {});
+    for (Position pos : chocolates) {
+        const Cells targets = HitBigChocolateBeginFly(pos, taken);
+        taken.insert(taken.end(), targets.begin(), targets.end());
+    }
+}
+
+Match3Game::Cells Match3Game::HitBigChocolateBeginFly(Position pos, const Cells& exceptList) {
+    Cells targets = FindNormalBlockPos(TBlockColor::None, ChocolatePieces, exceptList);
+    ftueSpecific->BigChocolate(targets);
+    if (targets.empty()) {
+        HitBigChocolateEat(pos);
+        for (int i = 0; i < ChocolatePieces; ++i)
+            Match3Logic::AddCollect(pos, TBlockColor::Chocolate);
+        return targets;
+    }
+
+    ++m_bigChocolateFlying;
+    // TODO(level): the custom effect "ChocolateFlyEffect" (or "ChocolateFlyEffectV" for BigChocolateV), whose children
+    // "Move1".."Move3" tween each piece from its part cell to its target, once the board effect manager is built.
+    // Until then every piece lands as it is thrown, which also covers a template that lacks those children.
+    const engine::NodeHandle effect;
+    if (const board::BlockPtr& block = m_blocks[pos])
+        block->BlockEvent("eat");
+    for (Position target : targets)
+        AddLock(target.x, target.y);
+    for (int i = engine::Count(targets); i < ChocolatePieces; ++i)
+        Match3Logic::AddCollect(pos, TBlockColor::Chocolate);
+    for (Position target : targets)
+        LandChocolate(target);
+    FinishBigChocolate(pos, effect);
+    return targets;
+}
+
+void Match3Game::LandChocolate(Position target) {
+    ReleaseLock(target.x, target.y);
+    if (const board::BlockPtr& block = m_blocks[target])
+        block->ChangeColor(TBlockColor::Chocolate, 0);
+    else
+        Match3Logic::AddCollect(target, TBlockColor::Chocolate);
+}
+
+void Match3Game::FinishBigChocolate(Position pos, engine::NodeHandle effect) {
+    HitBigChocolateEat(pos);
+    RemoveCustomeEffect(effect);
+    if (--m_bigChocolateFlying == 0)
+        DropDown();
+}
+
+// ---- Bottles
+
+void Match3Game::ProcessBottle(Position pos, TBlockColor color, TDirection dir) {
+    timer1.AddDelayFunc(BottleLineDelay, Bind([this, pos, color, dir] {
+                            ProcessBottle_ClearLine(pos, color, dir);
+                            // TODO(level): m_cameraEffect->AddFocusEffect(the cell's drawing-space centre, 0.2, 0.2,
+                            // 0.08, false) once the camera effects are built.
+                        }));
+    timer1.AddDelayFunc(BottleEndDelay, Bind([this, pos, dir] {
+                            ProcessBottle_ClearBottleBlock(pos, dir);
+                            m_bottleLogic->CancleProcessing();
+                        }));
+}
+
+// ---- Collect boards
+
+void Match3Game::HitCollectBlockCollect(Position from, Position to) {
+    if (!to.IsAvailable() || !GameUtil::CheckPosAvailable(to)) {
+        AddParticle(EMatch3Effect::BlockCollectEffect, from);
+        return;
+    }
+    if (!m_blocks[to])
+        return;
+    ++m_transporterBlockCount;
+    ++m_flyingCollectBlock;
+    // TODO(level): m_collectEffect->ToGameArea(CollectBlock, from's screen position, the screen midpoint of the
+    // board's two cells, landed) once the collect flights are built. Until then the block lands at once.
+    --m_flyingCollectBlock;
+    --m_transporterBlockCount;
+    HitCollectBlock_CollectBoardEat(to);
+}
+
+void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
+    const board::BlockPtr block = m_blocks[pos];
+    if (!block)
+        return;
+    block->ChangeHP(block->Hp - 1);
+    PlaySound("Game_CollectBoardCollet");
+    if (block->Hp > 0)
+        return;
+    PlaySound("Game_CollectBoardClear");
+    Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
+    ++m_collectBoardEating;
+
+    const Position second =
+        block->color == TBlockColor::CollectBoardH ? Position(pos.x + 1, pos.y) : Position(pos.x, pos.y + 1);
+    // TODO(level): the custom effect "BlockCollectBoard_Disappear" at the cell's scene position, turned by 90 degrees
+    // for a CollectBoardH, once the board effect manager is built.
+    const engine::NodeHandle effect;
+    AddLock(pos.x, pos.y);
+    if (GameUtil::CheckPosAvailable(second))
+        AddLock(second.x, second.y);
+    timer.AddDelayFunc(CollectBoardDisappear, Bind([this, pos, second, effect] {
+                           RemoveCustomeEffect(effect);
+                           ReleaseLock(pos.x, pos.y);
+                           if (GameUtil::CheckPosAvailable(second))
+                               ReleaseLock(second.x, second.y);
+                           DropDown();
+                           --m_collectBoardEating;
+                       }));
+    // Both of its cells are freed at once; the disappearance goes on on its own.
+    MakeSpriteFree(pos);
+    if (GameUtil::CheckPosAvailable(second))
+        MakeSpriteFree(second);
+}
+
+} // namespace level

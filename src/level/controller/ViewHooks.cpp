@@ -1,0 +1,212 @@
+// The rules' hooks for pieces, layers and board effects.
+
+#include "board/data/StageData.h"
+#include "board/model/GameUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "level/controller/Match3Game.h"
+#include "level/pieces/GameBlock.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
+#include "live/stage/StageEventManager.h"
+
+namespace level {
+
+using board::GameUtil;
+
+// ---- Pieces
+
+void Match3Game::CreateBlock(int x, int y, int inVisibleBeforeY) {
+    auto block = std::make_shared<GameBlock>(*this);
+    block->invisibleBeforeY = inVisibleBeforeY;
+    SetBlock(x, y, std::move(block));
+}
+
+void Match3Game::CreateBlock(int x, int y, TBlockColor color, int hp) {
+    Match3Logic::CreateBlock(x, y, color, hp);
+    if (const std::shared_ptr<GameBlock> block = GetBlock(x, y))
+        block->RefreshBlock();
+}
+
+void Match3Game::CreateSelfGrowRandbox(Position p) {
+    Match3Logic::CreateSelfGrowRandbox(p);
+    // TODO(level): the self-grow layer plays "randboxGenerate" at p and creates its element, once it is built.
+}
+
+void Match3Game::CreateBubbleCoverRandbox(Position p, int hp) {
+    Match3Logic::CreateBubbleCoverRandbox(p, hp);
+    // TODO(level): m_bubbleCoverLayer->RefreshBubble(p) once the bubble-cover layer is built.
+}
+
+int Match3Game::CreateIceCover(Position p, int hp) {
+    const int iceHp = Match3Logic::CreateIceCover(p, hp);
+    AddParticle(EMatch3Effect::JellyEffect, iceHp, p);
+    RefreshIceLayer(p.x, p.y);
+    return iceHp;
+}
+
+void Match3Game::CreateHoneyCage(Position p) {
+    const board::BlockPtr& block = m_blocks[p];
+    if (block && block->cageMove < 2)
+        Match3Logic::CreateHoneyCage(p);
+}
+
+void Match3Game::MakeSpriteFree(int x, int y) {
+    if (const std::shared_ptr<GameBlock> block = GetBlock(x, y))
+        block->Free();
+    Match3Logic::MakeSpriteFree(x, y);
+}
+
+void Match3Game::RefreshBlockAreaPos(int x, int y) {
+    if (!GameUtil::CheckPosAvailable(x, y))
+        return;
+    const std::shared_ptr<GameBlock> block = GetBlock(x, y);
+    if (!block)
+        return;
+    const BlockAreaGame& area = Geometry();
+    block->SetBlockPos({area.GetXPosF(x) + static_cast<float>(block->x_move),
+                        -(area.GetYPosF(y) + static_cast<float>(block->y_move)), 0});
+    block->SetDepthByPosition(x, y);
+}
+
+void Match3Game::ClearGrid(Position p) {
+    Match3Logic::ClearGrid(p);
+    // TODO(level): refresh the cell in the box layer and in the self-grow layer once they are built.
+}
+
+void Match3Game::SetBlockBoxOrCreamState(int x, int y, bool isActive) {
+    const std::shared_ptr<GameBlock> block = GetBlock(x, y);
+    if (!block)
+        return;
+    block->SetBlockBoxOrCreamState(isActive);
+    RefreshBlockLockedState(x, y);
+    block->RefreshBlock();
+}
+
+void Match3Game::SelfGrowTo(Position p) {
+    Match3Logic::SelfGrowTo(p);
+    // TODO(level): create the self-grow element of p once the self-grow layer is built.
+}
+
+void Match3Game::AddStep(int step) {
+    Match3Logic::AddStep(step);
+    live::StageEventManager::GetOrCreate().BuyStep(step);
+    OnStepChange(PlayingStageData->StepLimit);
+    PlaySound("Game_AddStep");
+}
+
+void Match3Game::BlockDropStraight(int /*x*/, int /*y1*/, int /*y2*/) {
+    // TODO(level): the bubble-cover layer drops the element of each cell (x, y1)..(x, y2) once it is built.
+}
+
+void Match3Game::BlockDropIndirect(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {
+    // TODO(level): the bubble-cover layer drops the elements of both cells once it is built.
+}
+
+// ---- Board effects. Each is shown by the board effect manager; a missing one only warns there.
+
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, Position /*pos*/) {
+    // TODO(level): return Effects().Show(effect, pos) once the board effect manager is built.
+    return {};
+}
+
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, int /*sufix*/, Position /*pos*/) {
+    // TODO(level): return Effects().Show(effect, sufix, pos) once the board effect manager is built.
+    return {};
+}
+
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, const std::string& /*sufix*/, Position /*pos*/) {
+    // TODO(level): return Effects().Show(effect, sufix, pos) once the board effect manager is built.
+    return {};
+}
+
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, const board::Area& /*area*/) {
+    // TODO(level): Effects().Show at the midpoint of the scene positions of the area's first and last cells
+    // (x + width - 1, y + height - 1) once the board effect manager is built.
+    return {};
+}
+
+void Match3Game::RemoveParticle(EMatch3Effect /*effect*/, float /*delay*/) {
+    // TODO(level): Effects().Free(effect, delay) once the board effect manager is built.
+}
+
+engine::NodeHandle Match3Game::AddCustomeEffect(const std::string& /*effectName*/) {
+    // TODO(level): return Effects().AddCustomEffect(effectName) once the board effect manager is built.
+    return {};
+}
+
+engine::NodeHandle Match3Game::AddCustomeEffect(EMatch3Effect /*e*/, const board::Area& /*area*/) {
+    // TODO(level): Effects().AddCustomEffect(e, midpoint of the area in all three coordinates) once the board effect
+    // manager is built.
+    return {};
+}
+
+void Match3Game::AddCustomeEffect(const std::string& /*effectName*/, engine::Vec3 /*posStart*/,
+                                  engine::Vec3 /*posEnd*/) {
+    // TODO(level): a self-destroying effect object at the origin, activated, whose EatAColorFlyEffect flies it from
+    // posStart to posEnd, once the small board effect components are built.
+}
+
+void Match3Game::RemoveCustomeEffect(engine::NodeHandle /*obj*/) {
+    // TODO(level): Effects().RemoveCustomEffect(obj) once the board effect manager is built.
+}
+
+void Match3Game::AddGridFlash(Position pos, float /*delay*/) {
+    if (!GameUtil::CheckPosAvailable(pos) || PlayingStageData->GridData(pos.x, pos.y) == 0)
+        return;
+    // TODO(level): root.layerBottom.layerGridFlash->Show(pos, delay) once the grid-flash layer is built.
+}
+
+void Match3Game::GameAreaToGameArea(TBlockColor /*color*/, const board::Area& /*from*/, Position /*to*/,
+                                    std::function<void(int)> flyEndCallback) {
+    // TODO(level): m_collectEffect->ToGameArea from the area's screen position to the cell's once the collect flights
+    // are built. Until then the piece lands at once, so that what waits on it goes on.
+    if (flyEndCallback)
+        flyEndCallback(0);
+}
+
+engine::Vec3 Match3Game::GetBlockTransfromTemp(Position pos) {
+    const engine::NodeHandle temp = Geometry().GetBlockTransformTemp(pos);
+    return temp ? temp->Position() : engine::Vec3(0);
+}
+
+engine::Vec3 Match3Game::GetScreenPoint(engine::Vec3 to) {
+    if (!match3Root || !match3Root->match3Camera)
+        return to;
+    return match3Root->match3Camera->WorldToScreen(to);
+}
+
+// ---- Layers
+
+void Match3Game::ClearUnderIceLayer(int /*x*/, int /*y*/) {
+    // TODO(level): destroy the under-ice element of the cell once the under-ice layer is built.
+}
+
+void Match3Game::RefreshUnderIceLayer() {
+    // TODO(level): refresh the whole under-ice layer once it is built.
+}
+
+void Match3Game::RefreshIceLayer() {
+    // TODO(level): refresh the whole ice layer and the strength-ice border once they are built.
+}
+
+void Match3Game::RefreshIceLayer(int /*x*/, int /*y*/) {
+    // TODO(level): refresh the cell in the ice layer and in the strength-ice border once they are built.
+}
+
+void Match3Game::RefreshTableClothLayer() {
+    // TODO(level): refresh the table-cloth layer, when the level has one, once it is built.
+}
+
+void Match3Game::RefreshPuzzleLayer() {
+    // TODO(level): refresh the puzzle layer, when the level has one, once it is built.
+}
+
+std::unique_ptr<board::VerticalCoverView> Match3Game::CreateVerticalCoverView(Position /*top*/, int /*length*/,
+                                                                              float /*scaleX*/, float /*scaleY*/) {
+    // TODO(level): the view of a vertical cover, once the layer element views are built. Set-up does not ask for one
+    // before then.
+    return nullptr;
+}
+
+} // namespace level

@@ -1,0 +1,88 @@
+#include "level/effects/Match3BombCameraEffect.h"
+
+#include "core/base/Timer.h"
+#include "core/config/CustomConfig.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "level/effects/Match3CameraEffect.h"
+#include "level/scene/Match3Root.h"
+#include "ui/widgets/ShockWaveCameraFilter.h"
+
+namespace level {
+
+using namespace engine;
+
+namespace {
+
+constexpr float Running = 0.1f;
+
+struct Blast {
+    float focusStart;
+    float focusEnd;
+    float shake;
+    float shakeSpeed;
+};
+
+// Only the two largest blasts blur and shake the board.
+std::optional<Blast> BlastOf(int range) {
+    if (range == 4)
+        return Blast{0.25f, 0.5f, 0.06f, 6};
+    if (range == 3)
+        return Blast{0.15f, 0.4f, 0.04f, 4};
+    return std::nullopt;
+}
+
+constexpr float FocusIntensity = 0.13f;
+constexpr float ShakeTime = 0.6f;
+
+} // namespace
+
+Match3BombCameraEffect::Match3BombCameraEffect(const Match3Root& root, Match3CameraEffect& cameraEffect)
+    : m_camera(Require(root.match3Camera).GetNode()), m_cameraEffect(cameraEffect) {}
+
+void Match3BombCameraEffect::BombEffect(int range, Vec3 pos, bool isShowTime) {
+    AddShockWavesEffect(pos + core::CustomConfig::GameAreaOffset, range);
+    if (isShowTime)
+        return;
+    const std::optional<Blast> blast = BlastOf(range);
+    if (!blast)
+        return;
+    m_cameraEffect.AddFocusEffect(static_cast<int>(pos.x), -static_cast<int>(pos.y), blast->focusStart, blast->focusEnd,
+                                  FocusIntensity, 0);
+    m_cameraEffect.AddShakeCameraEffect(blast->shake, blast->shake, blast->shakeSpeed, ShakeTime);
+}
+
+void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
+    if (!m_shockWave)
+        m_shockWave = m_camera->Add<ui::ShockWaveCameraFilter>();
+    m_shockWave->SetEnabled(true);
+    const auto width = static_cast<float>(Screen::Width());
+    const auto halfHeight = static_cast<float>(Screen::Height() / 2);
+    m_shockWave->PosX = pos.x / width;
+    m_shockWave->PosY = 0.5f - (-pos.y - halfHeight) / width;
+    m_shockWave->TimeX = 0;
+    const std::vector<float>& row = core::CustomConfig::Instance().BombEffectParam.at(static_cast<size_t>(stage));
+    m_shockWave->Speed = row.at(0);
+    m_shockWave->param1 = row.at(1);
+    m_shockWave->param2 = row.at(2);
+    const float now = core::Timer::GetSysTimeSinceStartUp();
+    m_startTime = now < Running ? 0.2f : now;
+}
+
+void Match3BombCameraEffect::Update() {
+    if (m_startTime < Running || !m_shockWave)
+        return;
+    if (core::Timer::GetSysTimeSinceStartUp() - m_startTime > ShockWaveTime) {
+        m_startTime = 0;
+        m_shockWave->SetEnabled(false);
+    }
+}
+
+void Match3BombCameraEffect::Clear() {
+    m_startTime = 0;
+    if (m_shockWave)
+        m_shockWave->SetEnabled(false);
+}
+
+} // namespace level

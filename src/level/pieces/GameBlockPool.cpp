@@ -1,0 +1,214 @@
+#include "level/pieces/GameBlockPool.h"
+
+#include "board/model/LogicBlock.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "level/pieces/BlockInstance.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
+
+#include <algorithm>
+
+namespace level {
+
+using namespace engine;
+using board::BlockInstanceType;
+using board::TBlockColor;
+
+namespace {
+
+// Parked views wait this far left of the board.
+constexpr Vec3 OutOfSight{-10000, 0, 0};
+
+std::string StageText() {
+    return std::to_string(core::GlobalVars::Instance().CurStageNum);
+}
+
+struct KindRange {
+    TBlockColor first;
+    TBlockColor last;
+    BlockInstanceType type;
+};
+
+// The kinds that have a view of their own; every other kind is drawn by the plain view.
+constexpr KindRange OwnViews[] = {
+    {TBlockColor::Bomb1, TBlockColor::Bomb1, BlockInstanceType::Bomb1},
+    {TBlockColor::Bomb2, TBlockColor::Bomb2, BlockInstanceType::Bomb2},
+    {TBlockColor::Bomb3, TBlockColor::Bomb3, BlockInstanceType::Bomb3},
+    {TBlockColor::Bomb4, TBlockColor::Bomb4, BlockInstanceType::Bomb4},
+    {TBlockColor::EatAColor, TBlockColor::EatAColor, BlockInstanceType::EatAColor},
+    {TBlockColor::Statue, TBlockColor::Statue, BlockInstanceType::Statue},
+    {TBlockColor::ItemCreator, TBlockColor::ItemCreator, BlockInstanceType::ItemCreator},
+    {TBlockColor::MultipleColor, TBlockColor::MultipleColor, BlockInstanceType::MultipleColor},
+    {TBlockColor::Chips, TBlockColor::Chips, BlockInstanceType::Chips},
+    {TBlockColor::Nut, TBlockColor::Nut, BlockInstanceType::Nut},
+    {TBlockColor::Nest, TBlockColor::Nest, BlockInstanceType::Nest},
+    {TBlockColor::GrowHP, TBlockColor::GrowHP, BlockInstanceType::GrowHP},
+    {TBlockColor::GrowHPCollect, TBlockColor::GrowHPCollect, BlockInstanceType::GrowHP},
+    {TBlockColor::Step, TBlockColor::Step, BlockInstanceType::Step},
+    {TBlockColor::BigEatAColor2, TBlockColor::BigEatAColor2, BlockInstanceType::BigEatAColor2},
+    {TBlockColor::PlaneBless, TBlockColor::PlaneBless, BlockInstanceType::PlaneBless},
+    {TBlockColor::PlaneAngle, TBlockColor::PlaneAngle, BlockInstanceType::PlaneAngle},
+    {TBlockColor::Bottle1, TBlockColor::BottleRand, BlockInstanceType::Bottle},
+    {TBlockColor::HardBlock1, TBlockColor::HardBlock6, BlockInstanceType::Hard},
+    {TBlockColor::HardBlock7, TBlockColor::HardBlock7, BlockInstanceType::Hard},
+    {TBlockColor::CollectBoard, TBlockColor::CollectBoardH, BlockInstanceType::CollectBoard},
+    {TBlockColor::BigChocolate, TBlockColor::BigChocolate, BlockInstanceType::BigChocolate},
+    {TBlockColor::BigChocolateV, TBlockColor::BigChocolateV, BlockInstanceType::BigChocolate},
+    {TBlockColor::Link, TBlockColor::Link, BlockInstanceType::Link},
+    {TBlockColor::BigIceCreator, TBlockColor::BigIceCreator, BlockInstanceType::BigIceCreator},
+    {TBlockColor::BigStagedCollectV, TBlockColor::BigStagedCollectV, BlockInstanceType::BigStagedCollect},
+    {TBlockColor::HoneyCreator1, TBlockColor::HoneyCreatorRand, BlockInstanceType::HoneyCreator},
+    {TBlockColor::RotateColors1, TBlockColor::RotateColors1, BlockInstanceType::RotateColors0},
+    {TBlockColor::RotateColors2, TBlockColor::RotateColors2, BlockInstanceType::RotateColors1},
+    {TBlockColor::InvokeBlock, TBlockColor::InvokeBlock, BlockInstanceType::InvokeBlock},
+    {TBlockColor::GroupIceBlock, TBlockColor::GroupIceBlock, BlockInstanceType::GroupIceBlock},
+    {TBlockColor::FlowerCollector, TBlockColor::FlowerCollector, BlockInstanceType::FlowerCollector},
+    {TBlockColor::Pizza, TBlockColor::Pizza, BlockInstanceType::Pizza},
+    {TBlockColor::GroupBlock1, TBlockColor::GroupBlock3, BlockInstanceType::GroupBlock},
+    {TBlockColor::PlaneFactory1, TBlockColor::PlaneFactory6, BlockInstanceType::PlaneFactory},
+    {TBlockColor::Plane1, TBlockColor::Plane6, BlockInstanceType::Plane},
+    {TBlockColor::JamJarEmpty, TBlockColor::JamJar6, BlockInstanceType::JamJar},
+    {TBlockColor::TreasureBox, TBlockColor::TreasureBox, BlockInstanceType::TreasureBox},
+    {TBlockColor::CatPawCandy, TBlockColor::CatPawCandy, BlockInstanceType::CatPawCandy},
+    {TBlockColor::PizzaSoftBox, TBlockColor::PizzaSoftBox, BlockInstanceType::PizzaSoftBox},
+};
+
+} // namespace
+
+GameBlockPool::GameBlockPool(const BlockAreaGame& blockArea) {
+    const Match3Root& root = Require(blockArea.match3Root);
+    m_poolParent = root.layerMid.layerBlockPool;
+    m_blockParent = root.layerMid.layerBlock;
+    if (m_poolParent)
+        m_poolParent->SetLocalPosition(OutOfSight);
+}
+
+GameBlockPool::~GameBlockPool() = default;
+
+BlockInstanceType GameBlockPool::GetBlockInstanceType(TBlockColor color) {
+    if (board::InRange(color, TBlockColor::FoldingPaper1, TBlockColor::FoldingPaper6))
+        return static_cast<BlockInstanceType>(ToInt(BlockInstanceType::FoldingPaper1) +
+                                              (color - TBlockColor::FoldingPaper1));
+    for (const KindRange& range : OwnViews) {
+        if (board::InRange(color, range.first, range.last))
+            return range.type;
+    }
+    return BlockInstanceType::Normal;
+}
+
+GameBlockPool::View GameBlockPool::GetBlockInstance(const board::LogicBlock& block) {
+    const BlockInstanceType type = GetBlockInstanceType(block.color);
+    if (View pooled = GetBlockInstanceFromPool(type))
+        return pooled;
+    return CreateBlockInstance(type);
+}
+
+GameBlockPool::View GameBlockPool::GetBlockInstanceFromPool(BlockInstanceType type) {
+    LinkedListOptimized<View>& parked = ShelfOf(type).parked;
+    if (parked.Count() == 0)
+        return nullptr;
+    View view = parked.First();
+    parked.RemoveFirst();
+    try {
+        BlockInstance& instance = Require(view);
+        instance.Reset();
+        Node& node = instance.Owner();
+        node.SetActive(true);
+        node.SetLocalPosition(OutOfSight);
+        m_madeViews.push_back(instance.GetNode());
+        return view;
+    } catch (const std::exception& error) {
+        core::Debug::LogError("GameBlockPool GetFromPool " + StageText() + ":" + error.what());
+        return nullptr;
+    }
+}
+
+GameBlockPool::View GameBlockPool::CreateBlockInstance(BlockInstanceType type) {
+    Shelf& shelf = ShelfOf(type);
+    if (!shelf.prefab)
+        shelf.prefab = content::GameBundleManager::GetGameObject("Match3Block_" + std::string(EnumName(type)));
+    if (!shelf.prefab)
+        return nullptr;
+    const NodeHandle made = shelf.prefab->Instantiate(m_blockParent);
+    made->SetLocalPosition(OutOfSight);
+    const View view = made->Get<BlockInstance>();
+    if (!view) {
+        core::Debug::LogError("GameBlockPool: the template of " + std::string(EnumName(type)) + " has no piece view");
+        made->Destroy();
+        return nullptr;
+    }
+    view->type = type;
+    view->Init();
+    m_madeViews.push_back(made);
+    return view;
+}
+
+void GameBlockPool::Free(View view) {
+    if (!view)
+        return;
+    Node& node = view->Owner();
+    node.SetLocalPosition(OutOfSight);
+    ShelfOf(view->type).parked.AddLast(view);
+    const NodeHandle handle = view->GetNode();
+    const auto found = std::find(m_madeViews.begin(), m_madeViews.end(), handle);
+    if (found != m_madeViews.end())
+        m_madeViews.erase(found);
+}
+
+void GameBlockPool::CheckBlockInstanceBuffer(BlockInstanceType type, int count) {
+    LinkedListOptimized<View>& parked = ShelfOf(type).parked;
+    while (parked.Count() < count) {
+        const View made = CreateBlockInstance(type);
+        if (!made)
+            return;
+        Free(made);
+    }
+}
+
+void GameBlockPool::CheckBlockInstanceBufferCommon() {
+    CheckBlockInstanceBuffer(BlockInstanceType::Normal, 5);
+    CheckBlockInstanceBuffer(BlockInstanceType::Bomb1, 1);
+    CheckBlockInstanceBuffer(BlockInstanceType::Bomb2, 1);
+    CheckBlockInstanceBuffer(BlockInstanceType::Plane, 1);
+}
+
+void GameBlockPool::ClearAll() {
+    for (Shelf& shelf : m_shelves) {
+        for (int i = 0; i < shelf.parked.Count(); ++i) {
+            if (const View view = shelf.parked[i])
+                view->Owner().Destroy();
+        }
+        shelf.parked.Clear();
+    }
+    for (const NodeHandle& made : m_madeViews) {
+        try {
+            Require(made).Destroy();
+        } catch (const std::exception& error) {
+            core::Debug::LogError("GameBlockPool ClearUsing " + StageText() + ":" + error.what());
+        }
+    }
+    m_madeViews.clear();
+}
+
+void GameBlockPool::DelayDestroy(NodeHandle obj) {
+    if (!obj)
+        return;
+    obj->SetParent(m_poolParent, Keep::Local);
+    obj->SetLocalPosition({0, 0, 0});
+    m_delayDestroy.push_back(obj);
+}
+
+void GameBlockPool::Update() {
+    if (m_delayDestroy.empty())
+        return;
+    const NodeHandle first = m_delayDestroy.front();
+    m_delayDestroy.pop_front();
+    if (first)
+        first->Destroy();
+}
+
+} // namespace level

@@ -1,0 +1,164 @@
+#include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
+#include "board/elements/collectors/Match3BottleLogic.h"
+#include "board/elements/collectors/Match3FlowerCollectorLogic.h"
+#include "board/elements/collectors/Match3FoldingPaperLogic.h"
+#include "board/elements/collectors/Match3TreasureBoxLogic.h"
+#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/model/GameSound.h"
+#include "board/targeting/GamePlane.h"
+#include "core/GlobalVars.h"
+#include "level/flights/Match3CollectEffect.h"
+#include "levelui/ingame/UIGameHead.h"
+#include "level/running/Match3GameMain.h"
+
+namespace level {
+
+using namespace engine;
+using board::TBlockColor;
+using board::TGameFlow;
+
+namespace {
+
+bool InEndFlows(TGameFlow flow) {
+    return flow >= TGameFlow::EGameState_SugarCrushAnim && flow <= TGameFlow::EGameState_EndStepBomb;
+}
+
+// The sound that a collected piece makes as it flies, by the kind it counts as; null for none.
+const char* CollectSound(TBlockColor kind) {
+    switch (kind) {
+    case TBlockColor::Fish:
+        return "19CatApear";
+    case TBlockColor::BubbleCollect:
+        return "Game_BubbleCollectFly";
+    case TBlockColor::Chips:
+        return "Game_ChipsFly";
+    case TBlockColor::GrowHPCollect:
+        return "Game_GrowHPFly";
+    case TBlockColor::PlaneDesign:
+        return "Game_PlaneDesignFly";
+    case TBlockColor::Chocolate:
+        return "Game_ChocolateFly";
+    case TBlockColor::BigStagedCollectBlock:
+        return "Game_BigStagedCollectVFly";
+    case TBlockColor::RotateColors:
+        return "Game_RotateColorsFly";
+    case TBlockColor::InvokeBlock:
+        return "Game_InvokeBlockFly";
+    case TBlockColor::GroupIceBlock:
+        return "Game_GroupIceFly";
+    case TBlockColor::FlowerCollector:
+        return "Game_FlowerFly";
+    case TBlockColor::MultipleCollect:
+        return "Game_MultipleCollectFly";
+    case TBlockColor::Pizza:
+        return "Game_PizzaFly";
+    case TBlockColor::JamJarCollect:
+        return "Game_JamJarFly";
+    case TBlockColor::CatPawCandyCollect:
+        return "Game_CatPawCandyFly";
+    default:
+        return nullptr;
+    }
+}
+
+// The kinds that fly straight to the top bar; the others take the plain flight.
+bool FliesToUI(TBlockColor kind) {
+    if (CollectSound(kind) && kind != TBlockColor::Fish)
+        return true;
+    switch (kind) {
+    case TBlockColor::MatchBombCollect:
+    case TBlockColor::SelfGrow:
+    case TBlockColor::Randbox:
+    case TBlockColor::SelfGrowIce:
+    case TBlockColor::ColorBox:
+    case TBlockColor::Box:
+    case TBlockColor::Nut:
+    case TBlockColor::PlaneBless:
+    case TBlockColor::HardBlock:
+    case TBlockColor::Strawberry:
+    case TBlockColor::CollectBoard:
+    case TBlockColor::SlicedSalmon:
+    case TBlockColor::PizzaSoftBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Match3GameMain::AddCollect(int x, int y, TBlockColor flyColor, TBlockColor collectColor) {
+    if (InEndFlows(GetGameFlow()))
+        return false;
+    if (OfferToElements(x, y, flyColor))
+        return false;
+    const int collectIndex = GetCollectIndex(collectColor);
+    if (collectIndex < 0)
+        return false;
+    int& remaining = runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex));
+    --remaining;
+    if (remaining == 0 && m_gamePlane)
+        m_gamePlane->ResetCollectTarget();
+    CollectAnim(x, y, collectIndex, flyColor, collectColor);
+    return true;
+}
+
+bool Match3GameMain::OfferToElements(int x, int y, TBlockColor color) {
+    // TODO(level): the table-cloth and then the puzzle layer take their pieces first, once those layers exist
+    if (!m_collectEffect)
+        return false;
+    board::CollectFlights& flights = static_cast<board::CollectFlights&>(*m_collectEffect);
+    return (m_bottleLogic && m_bottleLogic->AddCollect(flights, x, y, color)) ||
+           (m_flowerCollector && m_flowerCollector->AddCollect(flights, x, y, color)) ||
+           (m_treasureBox && m_treasureBox->AddCollect(flights, x, y, color)) ||
+           (m_foldingPaper && m_foldingPaper->AddCollect(flights, x, y, color));
+}
+
+void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor flyColor, TBlockColor collectColor) {
+    ++m_flyingAnimCount;
+    if (const char* sound = CollectSound(collectColor))
+        board::GameSound::PlaySoundNextFrame(sound);
+
+    // TODO(level): the flights of Match3CollectEffect, once they exist: PlayFishEffect from the under-ice element for
+    // Fish, PlayStaueEffect for Statue, ToUI for the kinds of FliesToUI and CollectAnimToUINormal for the rest, each to
+    // CollectAnchor(collectIndex). Until then the piece arrives in the next frame, so the count still falls once.
+    (void)x;
+    (void)y;
+    (void)flyColor;
+    (void)FliesToUI;
+    timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
+}
+
+void Match3GameMain::OnCollectFinished(int collectIndex) {
+    m_flyingAnimCount = std::max(0, m_flyingAnimCount - 1);
+    if (m_uiGameHead)
+        m_uiGameHead->CollectFlyToDestination(collectIndex,
+                                              runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
+    if (!m_transporterLogic || m_transporterLogic->IsMoveEnd())
+        CheckStageFinish();
+}
+
+void Match3GameMain::SelfGrowTo(Position p) {
+    Match3Game::SelfGrowTo(p);
+    RaiseTargets(TBlockColor::SelfGrow);
+}
+
+void Match3GameMain::SelfGrowIceTo(Position p) {
+    Match3Logic::SelfGrowIceTo(p);
+    RaiseTargets(TBlockColor::SelfGrowIce);
+    // TODO(level): the board effect SelfGrowIceGrowEffect on the cell, its child "Sprite" at x + 20 y - 9690, and the
+    // ice layer's element refreshed 0.5 s later, once the effect manager and the ice layer exist
+}
+
+void Match3GameMain::RaiseTargets(TBlockColor kind) {
+    const std::shared_ptr<board::StageData>& stage = core::GlobalVars::Instance().CurStageData;
+    if (!stage)
+        return;
+    for (size_t i = 0; i < stage->CollectTargets.size(); ++i) {
+        if (stage->CollectTargets[i].BlockColor == kind && m_uiGameHead)
+            m_uiGameHead->AddRestCollectNum(static_cast<int>(i));
+    }
+}
+
+} // namespace level

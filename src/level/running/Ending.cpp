@@ -1,0 +1,219 @@
+#include "ads_analytics/Analytics.h"
+#include "app/states/GameState.h"
+#include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
+#include "buildings/messages/UIMessageBox.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "core/base/Timer.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/helpers/Util.h"
+#include "engine/util/Random.h"
+#include "level/GameLogic.h"
+#include "level/pieces/GameBlock.h"
+#include "level/running/Match3GameMain.h"
+#include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIGameHead.h"
+#include "levelui/windows/UIGameEnd.h"
+#include "levelui/windows/UIStageWin.h"
+#include "live/stage/StageEventManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace level {
+
+using namespace engine;
+using board::TBlockColor;
+using board::TGameFailReason;
+using board::TGameFlow;
+using core::GlobalVars;
+
+// ---- The win
+
+bool Match3GameMain::ProcessStageFinished() {
+    if (!Match3Game::ProcessStageFinished())
+        return false;
+    m_restBombRainbowCount = 0;
+    m_restBombRainbowCountFast = GetBombRainbowCount() + PlayingStageData->StepLimit;
+    live::StageEventManager::GetOrCreate().DoStageWin(m_restBombRainbowCountFast);
+    // TODO(levelui): close the in-level menu when it is open (UIGameMenu::CloseIfOpen); give the end-of-level banner
+    // UIShowTime, made for m_curStageNum, the fast count (SetBombRainbowCountFast)
+    ui::UIManager::Instance().PopIfName("UIGameEnd");
+    // TODO(levelui): push the end-of-level banner; the stack owns it from then on
+
+    core::Timer::AddDelayFunc(1.5f, Bind([this] {
+                                  // Whatever window is on top by then is not this level's, once the level has been
+                                  // left.
+                                  if (GameLogic::FindGame() != this)
+                                      return;
+                                  if (!m_isShowStageWin)
+                                      ui::UIManager::Instance().Pop();
+                                  // The win has moved the current stage on when this was the player's newest.
+                                  if (GlobalVars::Instance().CurStageNum - 1 >=
+                                      core::FirebaseConfig::Instance().SkipUnLockLevel) {
+                                      // TODO(levelui): push the skip window UIGameRewardSkip with SkipMark as its
+                                      // action
+                                  }
+                              }));
+    return true;
+}
+
+int Match3GameMain::GetBombRainbowCount() const {
+    const BlockAreaGame& area = Geometry();
+    int count = 0;
+    for (int x = area.BlockXStart; x <= area.BlockXEnd; ++x) {
+        for (int y = area.BlockYStart; y <= area.BlockYEnd; ++y) {
+            const board::BlockPtr& block = m_blocks(x, y);
+            if (!block || runtimeStageData->IsMidCover(x, y) || runtimeStageData->IsCovered(x, y))
+                continue;
+            if (block->color == TBlockColor::EatAColor || block->IsBomb())
+                ++count;
+        }
+    }
+    return count;
+}
+
+void Match3GameMain::SkipGameWinReward() {
+    if (m_isShowStageWin)
+        return;
+    m_restBombRainbowCount = std::max(m_restBombRainbowCount, m_restBombRainbowCountFast);
+    HideUI();
+    PlayEndGameAnim(true);
+    ShowStageFinishUI(0);
+}
+
+void Match3GameMain::ShowStageFinishUI(float waitTime) {
+    if (m_isShowStageWin)
+        return;
+    m_isShowStageWin = true;
+    ReleaseRes();
+    // TODO(level): blur the game area, Match3GameAreaBlurEffect::BlurGameArea(true), once the board blur exists
+    PlayWidgetCloseAnims();
+    DestroyLayerElements();
+    timer3.AddDelayFunc(waitTime, Bind([this] {
+                            ui::UIManager::Instance().PopIfName("UIGameRewardSkip");
+                            // TODO(levelui): push UIStageWin_ConsencutivePass in a consecutive-pass stage, else
+                            // UIPiggyBank_StageWin when PiggyBankManager::CanAddCoin, else UIStageWin, each with
+                            // m_restBombRainbowCount
+                        }));
+}
+
+// ---- Coins for the specials that go off at the end
+
+void Match3GameMain::ProcessEatChanges(const board::DelayProceedGrid& processGrid) {
+    Match3Game::ProcessEatChanges(processGrid);
+    const TGameFlow flow = GetGameFlow();
+    if (processGrid.block && processGrid.block->IsBombOrRainbow() &&
+        (flow == TGameFlow::EGameState_EndEatingSpecial || flow == TGameFlow::EGameState_EndStepBomb))
+        CollectGoldEffect(processGrid.x, processGrid.y);
+}
+
+void Match3GameMain::CollectGoldEffect(int /*i*/, int /*j*/) {
+    ++m_restBombRainbowCount;
+    // TODO(level): the coin's flight from the cell to the top bar's coin anchor ("CollectGoldEffect", or its
+    // "_ConsencutivePass" form, under the effect manager's UI parent, its "MoveBase" tween to "Dest", the sounds
+    // "31CoinFly" and "32CoinFlyEnd", then OnGoldLanded), once the effect manager exists
+}
+
+void Match3GameMain::OnGoldLanded() {
+    if (m_uiGameHead)
+        m_uiGameHead->AddCollectGold();
+    core::Util::PlaySound("32CoinFlyEnd");
+    ShowBriefly("CollectGoldParticle", CollectGoldAnchor());
+}
+
+void Match3GameMain::StepRewardEffect(Position pos) {
+    const board::BlockPtr block = GetBlock(pos);
+    if (!block)
+        return;
+    // TODO(level): the spark "EndRewardEffect" from the move counter to the piece (FlyEffectManager, sprite and
+    // particles), the sound "37StepReward" and AddSpecialEffect on the cell after 0.5 s, once the effect manager exists
+    core::Util::PlaySound("37StepReward");
+    timer3.AddDelayFunc(
+        0.5f, Bind([this, block] {
+            // A skip may have cleared the board in the meantime.
+            if (!IsOnBoard(block))
+                return;
+            // Not the level's generator: the kind of bomb is no part of a replay.
+            const int r = Random::Global().Range(0, 10);
+            const TBlockColor kind = r < 5 ? TBlockColor::Bomb1 : r < 9 ? TBlockColor::Bomb2 : TBlockColor::Bomb3;
+            block->ChangeColor(kind, 0);
+        }));
+}
+
+bool Match3GameMain::IsOnBoard(const board::BlockPtr& block) const {
+    for (const board::BlockPtr& each : m_blocks) {
+        if (each == block)
+            return true;
+    }
+    return false;
+}
+
+// ---- Combos
+
+void Match3GameMain::BombExplode(Position position, float delay) {
+    const board::BlockPtr block = GetBlock(position);
+    if (block && !block->isBombExplode)
+        ++m_comboBombNum;
+    Match3Game::BombExplode(position, delay);
+}
+
+bool Match3GameMain::OnDropEndStepChange() {
+    if (GetGameFlow() <= TGameFlow::EGameState_MapMusicSignal && m_stepChange) {
+        const int stepsLeft = PlayingStageData->StepLimit;
+        if (stepsLeft % 3 == 0)
+            ads_analytics::Analytics::DebugTrace("RestStep", std::to_string(stepsLeft));
+        if (m_comboBombNum > 1) {
+            // TODO(levelui): UIBombComboEffect::ShowCombo(m_comboBombNum)
+        }
+        m_comboBombNum = 0;
+    }
+    return Match3Game::OnDropEndStepChange();
+}
+
+void Match3GameMain::PlaneExplodeEffect(Position position, int hp, float delay) {
+    Match3Game::PlaneExplodeEffect(position, hp, delay);
+    // TODO(levelui): UIBloomingTime::ShowBloomingPlane(hp)
+}
+
+void Match3GameMain::ShowBriefly(const std::string& /*effectName*/, NodeHandle /*at*/) {
+    // TODO(level): the effect at the anchor for 2 s on the rules' clock, once the effect manager exists
+}
+
+// ---- The fail
+
+void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
+    if (m_isGameFailedUIPoped)
+        return;
+    m_isGameFailedUIPoped = true;
+    SetGameFailReason(failReason);
+    if (failReason == TGameFailReason::CanNotResort) {
+        buildings::UIMessageBox::ShowConfirm(
+            "UICanNotRestore",
+            [] {
+                live::StageEventManager::GetOrCreate().DoGameEnd(TGameFailReason::CanNotResort);
+                app::GameState::Instance().BackToMap();
+            },
+            "UIMessageTitle");
+        return;
+    }
+    // TODO(levelui): close the in-level menu when it is open, once it exists
+    ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
+    ++m_plusStepTime;
+}
+
+void Match3GameMain::Add5StepAndResumeGame() {
+    m_isGameFailedUIPoped = false;
+    ShowUI();
+    if (m_uiGameHead)
+        m_uiGameHead->RefreshTarget();
+}
+
+std::vector<std::string> Match3GameMain::Step0Reasons() const {
+    std::vector<std::string> reasons = Match3Game::Step0Reasons();
+    std::string guard = "m_isGameFailedUIPoped ";
+    guard += m_isGameFailedUIPoped ? "true" : "false";
+    reasons.push_back(std::move(guard));
+    return reasons;
+}
+
+} // namespace level

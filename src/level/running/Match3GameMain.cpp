@@ -1,0 +1,186 @@
+#include "level/running/Match3GameMain.h"
+
+#include "ads_analytics/Analytics.h"
+#include "board/data/StageData.h"
+#include "board/model/GameSound.h"
+#include "board/rules/gravity/DropLogic.h"
+#include "board/rules/random/GameRandom.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/helpers/Util.h"
+#include "engine/util/Singletons.h"
+#include "level/layers/Match3PuzzleLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
+#include "level/pieces/GameBlockPool.h"
+#include "level/replay/GamePlayAutoPlay.h"
+#include "level/replay/GamePlayRecord.h"
+#include "level/running/FlyEffectManager.h"
+#include "level/scene/Match3Background.h"
+#include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "live/stage/StageEventManager.h"
+#include "ui/windows/UIManager.h"
+
+#include <stdexcept>
+
+namespace level {
+
+using namespace engine;
+using board::TGameFlow;
+using core::GlobalVars;
+
+namespace {
+
+const std::string FlyEffectAtlas = "Match3Atlas_FlyEffect";
+
+// Levels set up since the start, for a trace.
+struct PlayCount {
+    int playGameCountAnalyse = 0;
+};
+
+} // namespace
+
+Match3GameMain::Match3GameMain() = default;
+
+Match3GameMain::~Match3GameMain() = default;
+
+// ---- Set-up, in the order in which the rules call it
+
+void Match3GameMain::InitResources() {
+    Match3Game::InitResources();
+    m_flyEffectAtlas = content::GameBundleManager::LoadAtlas(FlyEffectAtlas);
+}
+
+void Match3GameMain::InitLogicClass() {
+    Match3Game::InitLogicClass();
+    // TODO(level): the collect flights, m_collectEffect = std::make_unique<Match3CollectEffect>(*this), once they exist
+}
+
+void Match3GameMain::InitData() {
+    Match3Game::InitData();
+    InitUI();
+    if (FlyEffectManager* flights = FlyEffectManager::Find())
+        flights->SetFlyEffectParent(match3Root ? match3Root->uiRoot.flyEffectParent : nullptr);
+    m_curStageNum = GlobalVars::Instance().CurStageNum;
+    live::StageEventManager::GetOrCreate().DoLevelStart();
+    DropDown();
+    if (const levelui::FtueManager* tutorial = levelui::FtueManager::Instance(); tutorial && tutorial->HasFtue()) {
+        if (m_dropLogic)
+            m_dropLogic->IsDropFromLeft = true;
+    }
+    m_isShowStageWin = false;
+    m_isGameFailedUIPoped = false;
+    m_plusStepTime = 0;
+    m_comboBombNum = 0;
+    m_restBombRainbowCount = 0;
+    m_restBombRainbowCountFast = 0;
+    CreateGamePlayRecord();
+
+    timer3.AddDelayFunc(8, Bind([this] {
+                            if (GetGameFlow() <= TGameFlow::EGameState_FTUE)
+                                core::Util::PlayDefaultMusic();
+                        }));
+
+    const int count = ++Singletons::Get<PlayCount>().playGameCountAnalyse;
+    ads_analytics::Analytics::DebugTrace("PlayGameCount", std::to_string(count));
+}
+
+void Match3GameMain::CreateGamePlayRecord() {
+    if (GlobalVars::Instance().AutoPlayMode) {
+        m_gamePlay = std::make_unique<GamePlayAutoPlay>(*this);
+        if (m_dropLogic)
+            m_dropLogic->IsDropFromLeft = GamePlayAutoPlay::GetDropInit();
+        return;
+    }
+    const bool dropSide = m_dropLogic && m_dropLogic->IsDropFromLeft;
+    m_gamePlay = std::make_unique<GamePlayRecord>(GlobalVars::Instance().CurStageNum, m_random->GetSeed(), dropSide);
+}
+
+GamePlayRecord* Match3GameMain::Recorder() const {
+    return dynamic_cast<GamePlayRecord*>(m_gamePlay.get());
+}
+
+// ---- The frame
+
+void Match3GameMain::OnUpdate(float dt) {
+    if (m_isFastSkip) {
+        // The board is not advanced in the frame that handles a skip.
+        m_isFastSkip = false;
+        SkipGameWinReward();
+        ClearLogic(true);
+    } else {
+        Match3Game::OnUpdate(dt);
+    }
+    timer3.Update(dt);
+    if (m_gamePlay)
+        m_gamePlay->Update();
+    UpdateWidgets();
+}
+
+bool Match3GameMain::UpdatePerFrame() {
+    board::GameSound::Update();
+    // TODO(level): planes about to take off use the frame, Match3PlaneEffect::UpdatePerFrame, once plane flights exist
+    if (m_blockPool)
+        m_blockPool->Update();
+    return false;
+}
+
+void Match3GameMain::ScaleBackground() {
+    if (m_background)
+        m_background->Scale();
+}
+
+void Match3GameMain::OnBackKey() {
+    if (GetGameFlow() != TGameFlow::EGameState_Playing)
+        return;
+    ui::UIManager& windows = ui::UIManager::Instance();
+    if (windows.HasUI()) {
+        windows.OnBackKey();
+        return;
+    }
+    if (GlobalVars::Instance().UsingItem != core::PurchasedItem::None && m_uiGameItem)
+        m_uiGameItem->HideUseItemState();
+    // TODO(levelui): close the menu at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the
+    // runtime level data, once those windows exist
+}
+
+// ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.
+
+void Match3GameMain::ClearLogic(bool restartEffectClear) {
+    Match3Game::ClearLogic(restartEffectClear);
+    if (FlyEffectManager* flights = FlyEffectManager::Find())
+        flights->SetFlyEffectParent(nullptr);
+    HideUI();
+    if (GlobalVars::Instance().EditStageMode) {
+        // TODO(devtools): reset the editor overlay's portal editing, hide the big-ice-creator range and the editor
+        // window
+        GlobalVars::Instance().EditStageMode = false;
+    }
+    if (!restartEffectClear) {
+        ReleaseWidgets();
+        // The last play stays in the profile for auto-play to follow.
+        if (const GamePlayRecord* record = Recorder())
+            record->Save();
+    }
+    // TODO(devtools): release the in-level editor, Match3InLevelEditor::Release
+    content::GameBundleManager::UnLoadAtlas(FlyEffectAtlas);
+}
+
+// ---- The editor's layers
+
+Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
+    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_tableClothLayer)
+        throw std::logic_error("The level has no table-cloth layer");
+    return *m_tableClothLayer.Get();
+}
+
+Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
+    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_puzzleLayer)
+        throw std::logic_error("The level has no puzzle layer");
+    return *m_puzzleLayer.Get();
+}
+
+} // namespace level

@@ -1,0 +1,159 @@
+#include "ads_analytics/offers/AdsBubbleManager.h"
+#include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
+#include "board/model/GameSound.h"
+#include "core/helpers/Util.h"
+#include "level/pieces/GameBlock.h"
+#include "level/replay/GamePlayRecord.h"
+#include "level/running/Match3GameMain.h"
+#include "level/running/PreGameItem.h"
+#include "level/scene/BlockAreaGame.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+
+namespace level {
+
+using namespace engine;
+using board::BlockState;
+using board::TBlockColor;
+
+// ---- Move pieces and added moves
+
+void Match3GameMain::HitBlockStep(Position pos) {
+    const board::BlockPtr block = GetBlock(pos);
+    if (!block || block->CurState() != BlockState::Normal)
+        return;
+    block->Eat(0);
+    ++m_flyingStep;
+    const int moves = block->Hp;
+    board::GameSound::PlaySoundNextFrame("Game_StepEat");
+    board::GameSound::PlaySoundNextFrame("Game_StepFly");
+    // TODO(level): the board effect StepEffect on the cell, and the flight "StepFlyEffect" along the effect manager's
+    // collect attractor to the move counter, once the effect manager and the attractor flights exist. Until then the
+    // moves arrive in the next frame.
+    timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
+                            // Not written down: a replay meets the same move piece and adds its moves itself.
+                            Match3Game::AddStep(moves);
+                            OnStepsLanded();
+                        }));
+}
+
+void Match3GameMain::OnStepsLanded() {
+    m_flyingStep = std::max(0, m_flyingStep - 1);
+    ShowBriefly("StepEffect_End", MoveStepAnchor());
+}
+
+void Match3GameMain::AddStep(int step) {
+    Match3Game::AddStep(step);
+    if (GamePlayRecord* record = Recorder())
+        record->AddStep(step);
+}
+
+void Match3GameMain::ProccessRewardVideoAddStep(const Match3RewardVideoChangeColor& item) {
+    ++m_flyingStep;
+    // TODO(level): "StepEffectBubble" under the effect manager's UI parent at the reward's source, and "StepFlyEffect"
+    // along the collect attractor to the move counter, once those exist. Until then the moves arrive in the next frame.
+    const int moves = item.hp;
+    timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
+                            AddStep(moves);
+                            OnStepsLanded();
+                        }));
+}
+
+// ---- Pieces that rewards change
+
+void Match3GameMain::ProccessRewardVideoChangeColor(const Match3RewardVideoChangeColor& item, Cells& exceptList) {
+    const Cells found = FindNormalBlockPos(TBlockColor::None, 1, exceptList);
+    const board::BlockPtr block = found.empty() ? nullptr : GetBlock(found.front());
+    if (!block) {
+        EndPieceRewardsWhenOver();
+        return;
+    }
+    const Position cell = found.front();
+    ++m_flyingRewardVideoChangeColor;
+    exceptList.push_back(cell);
+    // TODO(level): fly the reward's kind from item.from to the cell (Match3CollectEffect::UItoGameArea), once collect
+    // flights exist. Until then it lands in the next frame.
+    timer3.AddDelayFunc(1e-4f, Bind([this, item, block, cell] { ApplyPieceReward(item, block, cell); }));
+}
+
+void Match3GameMain::ApplyPieceReward(const Match3RewardVideoChangeColor& item, const board::BlockPtr& block,
+                                      Position /*cell*/) {
+    // The piece chosen at launch may have left the board by now; the count falls all the same.
+    if (IsOnBoard(block)) {
+        if (item.color == TBlockColor::Plane)
+            block->ChangeSpecialColor(TBlockColor::Plane1, 5);
+        else
+            block->ChangeColor(item.color, item.hp);
+        // TODO(level): the board effect PreGameItemEffect on the cell, once the effect manager exists
+    }
+    m_flyingRewardVideoChangeColor = std::max(0, m_flyingRewardVideoChangeColor - 1);
+    if (m_flyingRewardVideoChangeColor == 0) {
+        AfterShowFeast();
+        m_reardVideoPosList.clear();
+    }
+}
+
+void Match3GameMain::EndPieceRewardsWhenOver() {
+    if (m_flyingRewardVideoChangeColor > 0)
+        return;
+    AfterShowFeast();
+    m_reardVideoPosList.clear();
+}
+
+// ---- The feast
+
+void Match3GameMain::ShowFeast() {
+    m_IsShowFeast = true;
+    // TODO(live): the feast widget's ShowFeast, which queues its rewards and then calls OnFeastRewardsQueued
+}
+
+void Match3GameMain::OnFeastRewardsQueued() {
+    // A plate without pieces to change would otherwise leave the level refusing every move.
+    if (!HasPendingPieceRewards() && m_flyingRewardVideoChangeColor == 0)
+        AfterShowFeast();
+}
+
+void Match3GameMain::AfterShowFeast() {
+    if (m_IsShowFeast) {
+        core::Util::PlaySound("UIPreGameItemUse");
+        PreGameItem::Instance().FlyPlanes();
+    }
+    m_IsShowFeast = false;
+}
+
+// ---- The energy lottery and the ad bubble
+
+namespace {
+
+bool CanLotteryTakeEnergy() {
+    const live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+    return lottery && lottery->CanAddEnergy();
+}
+
+} // namespace
+
+void Match3GameMain::EnergyLottery_Start(Position /*pos*/) {
+    if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
+        return;
+    // TODO(live): UIEnergyLotteryEffect::ShowEffect over the runtime level data
+}
+
+void Match3GameMain::EnergyLottery_SetCount(int /*count*/) {
+    if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
+        return;
+    // TODO(live): UIEnergyLotteryEffect::SetCount(count)
+}
+
+void Match3GameMain::EnergyLottery_AddOne() {
+    if (!m_UIEnergyLotteryEffect)
+        return;
+    // TODO(live): UIEnergyLotteryEffect::ShowAdd
+}
+
+void Match3GameMain::AdsBubble_Start(Position /*pos*/) {
+    if (!ads_analytics::AdsBubbleManager::Instance().AddBubble(*runtimeStageData, PlayingStageData->StepLimit))
+        return;
+    // TODO(levelui): UIAdsBubble::ShowEffect from the cell's screen position to its anchor
+}
+
+} // namespace level

@@ -1,0 +1,81 @@
+#include "level/scene/Match3Background.h"
+
+#include "content/GameBundleManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweener.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Atlas.h"
+#include "level/scene/Match3LayerDepth.h"
+#include "level/scene/Match3Root.h"
+#include "ui/widgets/GraphicTweeners.h"
+
+namespace level {
+
+using namespace engine;
+
+namespace {
+
+// The picture is drawn this large, in its own pixels.
+constexpr float PictureWidth = 1024;
+constexpr float PictureHeight = 512;
+constexpr float PixelsPerUnit = 100;
+
+} // namespace
+
+Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundType type) {
+    m_atlasName = type == EBackgroundType::ConsencutivePass ? "Match3Atlas_BackgroundConsencutivePass"
+                                                            : "Match3Atlas_Background";
+    const Match3Root& root = Require(blockArea.match3Root);
+    const NodeHandle scaleNode = root.layerBackGround ? root.layerBackGround->Find("Scale") : nullptr;
+    m_scale = scaleNode ? scaleNode->Get<Tweener>() : nullptr;
+    const NodeHandle spriteNode = scaleNode ? scaleNode->Find("Sprite") : nullptr;
+    if (!spriteNode)
+        return;
+    spriteNode->SetLocalPosition({-25, 0, 0});
+    m_dark = spriteNode->Get<ui::TweenColorSpriteRenderer>();
+
+    content::GameBundleManager::LoadAtlas(m_atlasName);
+    if (const Handle<SpriteRenderer> sprite = spriteNode->Get<SpriteRenderer>()) {
+        sprite->SetSprite(Match3Atlas::Instance().GetSprite(m_atlasName, "Background"));
+        sprite->SetSortingOrder(Match3LayerDepth::BackGround);
+    }
+
+    // Cover the screen whichever way its shape differs from the picture's.
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const float s = width / height < 16.0f / 9.0f ? (height + 1) / PictureHeight * PixelsPerUnit
+                                                  : (width + 1) / PictureWidth * PixelsPerUnit;
+    spriteNode->SetLocalScale({s, s, 1});
+    if (m_scale)
+        m_scale->ResetToBeginning();
+}
+
+void Match3Background::Scale() {
+    if (!m_scale)
+        return;
+    m_scale->SetEnabled(true);
+    m_scale->Restart();
+}
+
+void Match3Background::ShowDark() {
+    if (m_dark)
+        m_dark->PlayForward();
+}
+
+void Match3Background::ShowLight() {
+    if (m_dark)
+        m_dark->PlayReverse();
+}
+
+void Match3Background::Release() {
+    if (!m_scale && !m_dark && m_atlasName.empty())
+        return;
+    content::GameBundleManager::UnLoadAtlas(m_atlasName);
+    m_scale = nullptr;
+    m_dark = nullptr;
+    m_atlasName.clear();
+}
+
+} // namespace level

@@ -1,0 +1,102 @@
+#include "levelui/windows/UIBoosterTip.h"
+
+#include "ads_analytics/Analytics.h"
+#include "app/HudManager.h"
+#include "core/helpers/Util.h"
+#include "core/player/GameUserItemManager.h"
+#include "core/player/LocalUser.h"
+#include "core/player/PaymentManager.h"
+#include "core/text/Localization.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/Image.h"
+#include "level/running/PreGameItem.h"
+#include "levelui/common/StageKind.h"
+#include "levelui/windows/UIStageInfo.h"
+#include "ui/windows/UIManager.h"
+
+namespace levelui {
+
+using namespace core;
+using namespace engine;
+using ads_analytics::Analytics;
+using level::PreGameItem;
+
+namespace {
+
+constexpr int BombIndex = 0;
+constexpr int BombsSold = 3;
+
+} // namespace
+
+UIBoosterTip::UIBoosterTip() : UI("UIBoosterTip", HudState::ShowCoin, ShowType::Normal) {
+    atlas = LoadUIAtlas("UIProps");
+    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
+    SetButttonEvent("BuyBtn", [this] { OnBuyBtn(); });
+    SetButttonEvent("UseBtn", [this] { OnUseBtn(); });
+    CheckItemToBuyOrUse();
+}
+
+void UIBoosterTip::CheckItemToBuyOrUse() {
+    useItemID = -1;
+    for (int i = 0; i < PreGameItem::SlotCount && useItemID < 0; ++i)
+        if (GameUserItemManager::Instance().GetItemCount(PreGameItem::Items[i]) >= 1)
+            useItemID = i;
+    isBuy = useItemID < 0;
+    PurchasedItem named = PurchasedItem::ItemPreGame_AddBomb;
+    SetChildActive("UseRoot", !isBuy);
+    SetChildActive("BuyRoot", isBuy);
+    if (isBuy) {
+        SetChildText("ItemPrice", std::to_string(ItemPrice(PurchasedItem::ItemPreGame_AddBomb)));
+    } else {
+        named = PreGameItem::Items[useItemID];
+        if (atlas)
+            Child<Image>("UseItemIcon").SetSprite(atlas->Find(EnumName(named)));
+    }
+    SetChildText("DescBottom",
+                 Localization::GetReplace("UIBoosterTipBottom",
+                                          {Localization::Get("ItemName" + std::to_string(engine::ToInt(named)))}));
+    if (isBuy)
+        Analytics::BoosterTips_Buy_Show();
+    else
+        Analytics::BoosterTips_Use_Show();
+}
+
+void UIBoosterTip::ToRetry(int booster) {
+    ui::UIManager& windows = ui::UIManager::Instance();
+    windows.Pop();
+    windows.Push(std::make_shared<UIStageInfo>(true, booster));
+}
+
+void UIBoosterTip::OnBackKey() {
+    ToRetry(-1);
+    if (isBuy)
+        Analytics::BoosterTips_Buy_Close();
+    else
+        Analytics::BoosterTips_Use_Close();
+}
+
+void UIBoosterTip::OnUseBtn() {
+    ToRetry(useItemID);
+    Analytics::BoosterTips_Use_Use();
+}
+
+void UIBoosterTip::OnBuyBtn() {
+    Analytics::BoosterTips_Buy_Try();
+    const PurchasedItem bombs = PurchasedItem::ItemPreGame_AddBomb;
+    const int price = ItemPrice(bombs);
+    if (!PaymentManager::Instance().ConsumeCoins(price)) {
+        // TODO(live): push UIStore("UIBoosterTip", none), the coin store, above the tip once it exists
+        return;
+    }
+    Util::PlaySound("Purchase");
+    GameUserItemManager::Instance().AddItem(bombs, BombsSold, 0);
+    Analytics::ConsumeCoins(price, EnumName(bombs), EnumName(bombs));
+    Analytics::BuyItem(bombs, BombsSold, price, "BuyBoosterTip", "BuyBoosterTip");
+    if (app::HudManager* hud = app::HudManager::Find())
+        hud->RefreshMenu();
+    LocalUser::UploadUserData(nullptr, nullptr, true);
+    ToRetry(BombIndex);
+    Analytics::BoosterTips_Buy_Success();
+}
+
+} // namespace levelui

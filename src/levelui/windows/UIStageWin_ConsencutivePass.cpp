@@ -1,0 +1,127 @@
+#include "levelui/windows/UIStageWin_ConsencutivePass.h"
+
+#include "app/BaseApplication.h"
+#include "app/HudManager.h"
+#include "app/MapPopManager.h"
+#include "app/states/GameState.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "core/base/Timer.h"
+#include "core/config/FirebaseConfig.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "ui/windows/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace levelui {
+
+using namespace core;
+using namespace engine;
+using app::HudManager;
+
+namespace {
+
+constexpr float FinishSeconds = 2.5f;
+constexpr int Stages = 8;
+
+} // namespace
+
+float UIStageWin_ConsencutivePass::HintWidth(float width, int screenWidth) {
+    // The integer division rounds toward zero, as the layout expects.
+    return std::max(width + static_cast<float>((screenWidth - 1920) / 2), 50.0f);
+}
+
+UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
+    : UI("UIStageWin_ConsencutivePass", HudState::NotChange, ShowType::Normal), m_bombNum(bombNum) {
+    live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
+    m_goldTxt = Find("GoldTxt");
+    m_coinFrom = Find("CoinFrom");
+    m_Item = Find("Item");
+    m_script = Find("UIConsencutivePass_RewardBoard");
+    m_BattlePassScore = Find("BattlePassScore");
+    m_BattlePassRoot = Find("BattlePassRoot");
+    m_EnergyLotteryRoot = Find("EnergyLotteryRoot");
+    SetChildText("GoldTxt", std::to_string(pass.CalcScore(m_bombNum)));
+
+    const live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+    if (lottery && lottery->CanAddEnergy() &&
+        FirebaseConfig::Instance().EnergyLotteryUnLockLevel < GlobalVars::Instance().CurStageNum) {
+        content::GameBundleManager::GetInstantiatePrefab("UIEnergyLottery_Progress", Find("EnergyLottery_Offset"),
+                                                         true);
+        AlignLeft2(m_EnergyLotteryRoot, 40);
+    }
+    content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", Find("HeartBoardRoot"), true);
+    // TODO(live): the reward board (UIConsencutivePass_RewardBoard) shows GetScore() and GetHighScore(), then
+    // InitItem(false) and InitReward(this window), once that component exists
+
+    const int stage = pass.GetCurrentChallengeStage();
+    for (int i = 0; i < Stages; ++i)
+        if (const NodeHandle marker = Find(fmt::format("Item{}", i)))
+            marker->SetActive(stage == i + 1);
+    SetButttonEvent("NormaltBtn", [this] { OnBackKey(); });
+
+    const live::BattlePassManager* battlePass = live::BattlePassManager::Find();
+    if (battlePass && battlePass->lastTimeAddScore > 0) {
+        SetChildActive("BattlePassScore", true);
+        content::GameBundleManager::GetInstantiatePrefab("UIBattlePass_Progress", Find("BattlePass_Offset"), true);
+        AlignLeft2(m_BattlePassRoot, 40);
+    } else {
+        SetChildActive("BattlePassScore", false);
+    }
+    const int width = app::BaseApplication::Width();
+    if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
+        dark->SetSize({static_cast<float>(width + 2), static_cast<float>(app::BaseApplication::Height() + 2)});
+    if (const Handle<AnchoredRect> hint = Find<AnchoredRect>("ClickContinueTxt"))
+        hint->SetWidth(HintWidth(hint->Width(), width));
+}
+
+void UIStageWin_ConsencutivePass::OnBackKey() {
+    if (std::exchange(m_isBackClick, true))
+        return;
+    SetChildActive("NormaltBtn", false);
+    const auto self = std::static_pointer_cast<UIStageWin_ConsencutivePass>(shared_from_this());
+    SetFinishStep1Callback([self] { self->ScoreStep(); });
+    // TODO(live): the reward board InitItem(true), once UIConsencutivePass_RewardBoard exists
+    PlayAnimByTrigger(fmt::format("item{}", live::ConsencutivePassManager::Instance().GetCurrentChallengeStage()));
+}
+
+void UIStageWin_ConsencutivePass::ScoreStep() {
+    live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
+    const int start = pass.GetScore();
+    const int end = start + pass.CalcScore(m_bombNum);
+    // TODO(live): the reward board's AddTotalScore(start, end, high, max(high, end)), once it exists
+    pass.SetScore(end);
+
+    const auto self = std::static_pointer_cast<UIStageWin_ConsencutivePass>(shared_from_this());
+    const auto finishLater = [self] {
+        self->PlayAnimByTrigger("move_out");
+        Timer::AddDelayFunc(FinishSeconds, [self] { self->Finish(); });
+    };
+    const live::BattlePassManager* battlePass = live::BattlePassManager::Find();
+    const int score = battlePass ? battlePass->lastTimeAddScore : 0;
+    HudManager* hud = HudManager::Find();
+    if (score <= 0 || !m_BattlePassScore || !m_BattlePassScore->IsActiveInHierarchy() || !hud) {
+        finishLater();
+        return;
+    }
+    const NodeHandle root = ui::UIManager::Instance().GetUGUIRoot();
+    const Vec3 from = root && m_coinFrom ? root->InverseTransformPoint(m_coinFrom->Position()) : Vec3(0);
+    hud->PlayFlyEffect(HudManager::HudFlyEffect::BattlePassScore, m_BattlePassScore, from, score, "ConsencutivePass",
+                       "BattlePassScore", finishLater, m_BattlePassRoot);
+}
+
+void UIStageWin_ConsencutivePass::Finish() {
+    app::GameState::Instance().BackToMap();
+    if (HudManager* hud = HudManager::Find()) {
+        hud->ClearHudResEffects();
+        hud->RefreshMenu(false);
+    }
+    if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        lottery && lottery->CanShowLotteryUI())
+        app::MapPopManager::Instance().m_showEnergyLottery = true;
+}
+
+} // namespace levelui

@@ -1,0 +1,70 @@
+#include "live/common/OverlaySwitch.h"
+
+#include "core/base/DB.h"
+#include "devtools/overlays/FeatureTestOverlays.h"
+
+namespace live {
+
+namespace {
+
+const char* SwitchKey(FeatureOverlay overlay) {
+    switch (overlay) {
+    case FeatureOverlay::BattlePass:
+        return "BattlePass_ShowDebug";
+    case FeatureOverlay::ConsencutivePass:
+        return "ConsencutivePass_ShowDebug";
+    case FeatureOverlay::Feast:
+        return "Feast_ShowDebug";
+    case FeatureOverlay::PiggyBank:
+        return "PiggyBank_ShowDebug";
+    case FeatureOverlay::Sandwich:
+        return "Sandwich_ShowDebug";
+    case FeatureOverlay::VersionUpdate:
+        return "VersionUpdate_ShowDebug";
+    }
+    return "";
+}
+
+template <class Overlay>
+void Attach() {
+    if (const engine::Handle<Overlay> overlay = Overlay::Instance())
+        overlay->Init();
+}
+
+} // namespace
+
+void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
+    if (on)
+        core::DB::SetInt(SwitchKey(overlay), 1);
+    else
+        core::DB::DeleteKey(SwitchKey(overlay));
+    CheckOverlaySwitch(overlay);
+}
+
+void CheckOverlaySwitch(FeatureOverlay overlay) {
+    if (!core::DB::HasKey(SwitchKey(overlay)))
+        return;
+    // Asking for the overlay attaches it, for the rest of the run.
+    switch (overlay) {
+    case FeatureOverlay::BattlePass:
+        Attach<devtools::TestBattlePass>();
+        break;
+    case FeatureOverlay::ConsencutivePass:
+        Attach<devtools::TestConsencutivePass>();
+        break;
+    case FeatureOverlay::Feast:
+        Attach<devtools::TestFeastChallenge>();
+        break;
+    case FeatureOverlay::PiggyBank:
+        Attach<devtools::TestPiggyBank>();
+        break;
+    case FeatureOverlay::Sandwich:
+        Attach<devtools::TestSandwichChallenge>();
+        break;
+    case FeatureOverlay::VersionUpdate:
+        Attach<devtools::TestVersionUpdate>();
+        break;
+    }
+}
+
+} // namespace live

@@ -1,0 +1,114 @@
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+
+#include "core/base/DB.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/player/LocalUser.h"
+#include "live/common/LiveSupport.h"
+#include "live/gift_boxes/GiftBoxConfigs.h"
+#include "live/gift_boxes/OfferWindow.h"
+
+namespace live {
+
+using core::DB;
+
+namespace {
+
+constexpr FeatureLog Log("GameGiftBoxManager_Prompt");
+
+constexpr const char* ConfigIDKey = "DBGiftBox_Prompt_ConfigID";
+constexpr const char* TodayOpenStoreKey = "TodayOpenStore";
+
+const core::FirebaseConfig& Config() {
+    return core::FirebaseConfig::Instance();
+}
+
+OfferWindow Window() {
+    return {"DBGiftBox_Prompt_StartTime",
+            "DBGiftBox_Prompt_NextTime",
+            Config().GiftBoxPrompt_ActivityTime,
+            Config().GiftBoxPrompt_CDTime,
+            Log,
+            false};
+}
+
+} // namespace
+
+GameGiftBoxManager_Prompt::GameGiftBoxManager_Prompt() {
+    m_list = LoadGiftBoxes(ConfigPath, Log);
+    SortByThreshold(m_list);
+}
+
+void GameGiftBoxManager_Prompt::LoadReward(std::vector<GameGiftBox> boxes) {
+    for (GameGiftBox& box : boxes)
+        box.Load();
+    m_list = std::move(boxes);
+    SortByThreshold(m_list);
+}
+
+bool GameGiftBoxManager_Prompt::CheckOnSale() const {
+    if (m_list.empty())
+        return false;
+    if (core::LocalUser::Current().CurStage < Config().GiftBoxPrompt_UnlockLevel)
+        return false;
+    return GetVistStoreTimes() >= Config().GiftBoxPrompt_OpenStoreTimes ||
+           FailuresInCurrentLevel() + 1 >= Config().GiftBoxPrompt_FailedTimes;
+}
+
+bool GameGiftBoxManager_Prompt::CheckShow() {
+    if (m_list.empty())
+        return false;
+    if (IsGiftBoxDebugOpen())
+        return true;
+    return Window().Check([this] { return CheckOnSale(); }, [] { return true; });
+}
+
+int GameGiftBoxManager_Prompt::GetLeftTime() const {
+    if (IsGiftBoxDebugOpen())
+        return 7200;
+    return Window().LeftTime();
+}
+
+void GameGiftBoxManager_Prompt::Close() {
+    Window().Close();
+}
+
+void GameGiftBoxManager_Prompt::ShowUI() {
+    const GameGiftBox* box = GetCurrentConfig();
+    if (!box)
+        return;
+    // TODO(live): push UIGameGiftBox for *box
+}
+
+const GameGiftBox* GameGiftBoxManager_Prompt::GetCurrentConfig() {
+    if (m_list.empty())
+        return nullptr;
+    if (DB::HasKey(ConfigIDKey)) {
+        const int stored = DB::GetInt(ConfigIDKey);
+        const bool inside = stored >= 0 && stored < engine::Count(m_list);
+        if (inside && !IsGiftBoxDebugOpen())
+            return &m_list[stored];
+        if (!inside)
+            Log.Error("礼包序号错误：" + std::to_string(stored));
+    }
+    const int chosen = GetSaleConfig();
+    DB::SetInt(ConfigIDKey, chosen);
+    return &m_list[chosen];
+}
+
+int GameGiftBoxManager_Prompt::GetSaleConfig() const {
+    return FirstOnSale(m_list);
+}
+
+void GameGiftBoxManager_Prompt::VisitStore() {
+    DB::SetInt(TodayOpenStoreKey, GetVistStoreTimes() + 1);
+}
+
+int GameGiftBoxManager_Prompt::GetVistStoreTimes() const {
+    return DB::GetInt(TodayOpenStoreKey);
+}
+
+void GameGiftBoxManager_Prompt::NewDay() {
+    DB::DeleteKey(TodayOpenStoreKey);
+}
+
+} // namespace live

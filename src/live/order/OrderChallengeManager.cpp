@@ -1,0 +1,297 @@
+#include "live/order/OrderChallengeManager.h"
+
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/UserSourceManager.h"
+#include "app/HudManager.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/util/Numbers.h"
+#include "live/common/FeatureLog.h"
+#include "live/common/LiveSupport.h"
+#include "ui/windows/UIManager.h"
+
+#include <algorithm>
+
+namespace live {
+
+using ads_analytics::Analytics;
+using core::DB;
+using core::LocalUser;
+
+namespace {
+
+constexpr FeatureLog Log("OrderChallengeManager");
+
+constexpr const char* IDKey = "OrderChallenge_OrderID";
+constexpr const char* IsOpenKey = "OrderChallenge_IsOpen";
+constexpr const char* StartTimeKey = "OrderChallenge_StartTime";
+constexpr const char* StageKey = "OrderChallenge_Stage";
+constexpr const char* RewardIndexKey = "OrderChallenge_RewardIndex";
+constexpr const char* HasFirstOpenKey = "OrderChallenge_HasFirstOpen";
+constexpr const char* ShowStageDoneKey = "OrderChallenge_ShowStageDone";
+constexpr const char* PlayTodayKey = "OrderChallenge_PlayToday";
+
+const core::FirebaseConfig& Config() {
+    return core::FirebaseConfig::Instance();
+}
+
+LocalUser& Record() {
+    return LocalUser::Current();
+}
+
+} // namespace
+
+void OrderChallengeManager::Init() {
+    m_hasFirstOpen = DB::GetInt(HasFirstOpenKey) == 1;
+    if (!engine::Trim(Record().OrderChallenge_StartTime).empty()) {
+        try {
+            m_startTime = core::Util::ParseStringToDateTime(Record().OrderChallenge_StartTime);
+        } catch (const std::exception& error) {
+            // Without a start the challenge counts as over, and the next map check opens a new one.
+            Log.Error("开始时间错误：" + Record().OrderChallenge_StartTime + ", " + error.what());
+            m_startTime = {};
+        }
+    }
+    LoadConfig();
+    GetRandomStage();
+}
+
+void OrderChallengeManager::LoadConfig() {
+    Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
+              [this] { ReadNumberRows(Config().OrderChallengeStageGroup, m_draw.groups); });
+    Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
+        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetOrderChallengeStageInfo(), m_draw.stages);
+    });
+    Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeReward: ",
+              [this] { ReadStagedRewardRows(Config().OrderChallengeRewardItems, m_ChallengeRewards); });
+}
+
+bool OrderChallengeManager::HasUsableTables() const {
+    return !m_draw.groups.empty() && !m_draw.stages.empty() && !m_ChallengeRewards.empty();
+}
+
+void OrderChallengeManager::GetRandomStage() {
+    m_realStages = m_draw.Draw(Record().OrderChallenge_ID, StageDraw::Repeats::Allowed);
+}
+
+// The challenge
+
+bool OrderChallengeManager::IsOpen() const {
+    return Record().OrderChallenge_IsOpen == 1 && HasUsableTables();
+}
+
+engine::DateTime OrderChallengeManager::EndTime() const {
+    return m_startTime.AddSeconds(Config().OrderChallengeActivityTime);
+}
+
+int OrderChallengeManager::GetLeftTime() const {
+    if (!IsOpen())
+        return 0;
+    return std::max(engine::TruncateToInt((EndTime() - core::GlobalVars::TimeNow()).TotalSeconds()), 0);
+}
+
+void OrderChallengeManager::CheckExpire() {
+    if (core::GlobalVars::TimeNow() <= EndTime())
+        return;
+    Close();
+    CheckOpen();
+    if (app::HudManager* hud = app::HudManager::Find())
+        hud->RefreshMenu(false);
+}
+
+void OrderChallengeManager::CheckOpen() {
+    if (!IsOpen() && HasUsableTables() && Record().CurStage > core::CapsConfig::Instance().TotalStageCount)
+        Open();
+}
+
+void OrderChallengeManager::Open() {
+    Close();
+    LocalUser& record = Record();
+    record.OrderChallenge_IsOpen = 1;
+    DB::SetInt(IsOpenKey, 1);
+    SetStartTime(core::GlobalVars::TimeNow());
+    record.OrderChallenge_ID += 1;
+    DB::SetInt(IDKey, record.OrderChallenge_ID);
+    GetRandomStage();
+}
+
+void OrderChallengeManager::SetStartTime(engine::DateTime time) {
+    m_startTime = time;
+    Record().OrderChallenge_StartTime = core::Util::ParseDateTimeToString(time);
+    DB::SetString(StartTimeKey, Record().OrderChallenge_StartTime);
+}
+
+void OrderChallengeManager::Close() {
+    LocalUser& record = Record();
+    if (IsOpen())
+        Analytics::OrderChallenge_FinishInStage(record.OrderChallenge_CurrentStage);
+    m_hasFirstOpen = false;
+    DB::DeleteKey(HasFirstOpenKey);
+    record.OrderChallenge_IsOpen = 0;
+    DB::DeleteKey(IsOpenKey);
+    m_startTime = {};
+    record.OrderChallenge_StartTime.clear();
+    DB::DeleteKey(StartTimeKey);
+    record.OrderChallenge_CurrentStage = 0;
+    m_realStages.clear();
+    DB::DeleteKey(StageKey);
+    record.OrderChallenge_CurrentReward = 0;
+    DB::DeleteKey(RewardIndexKey);
+    DB::DeleteKey(ShowStageDoneKey);
+}
+
+void OrderChallengeManager::FollowClock() {
+    if (IsOpen())
+        CheckExpire();
+    if (!IsOpen())
+        CheckOpen();
+}
+
+bool OrderChallengeManager::CheckShowOrderChallengeStart() {
+    FollowClock();
+    return IsOpen() && !m_hasFirstOpen;
+}
+
+bool OrderChallengeManager::CheckShowOrderChallengeMenu() {
+    FollowClock();
+    return HasRewardCurrent();
+}
+
+void OrderChallengeManager::SetFirstOpenMark() {
+    m_hasFirstOpen = true;
+    DB::SetInt(HasFirstOpenKey, 1);
+}
+
+void OrderChallengeManager::ShowUI() {
+    // TODO(live): push UIOrderChallengeMenu
+}
+
+void OrderChallengeManager::RefreshOnSync() {
+    if (Record().OrderChallenge_IsOpen != 1) {
+        Close();
+        return;
+    }
+    Init();
+    CheckShowOrderChallengeMenu();
+}
+
+// The run
+
+int OrderChallengeManager::GetCurrentChallengeStage() const {
+    return Record().OrderChallenge_CurrentStage;
+}
+
+int OrderChallengeManager::GetLevelStage() {
+    // The draw depends on the id alone, so a run dropped by Close can be drawn again.
+    if (m_realStages.empty())
+        GetRandomStage();
+    return LevelOfStage(m_realStages, GetCurrentChallengeStage());
+}
+
+void OrderChallengeManager::DoBeginChallenge() {
+    isChallengeStage = true;
+    ui::UIManager& windows = ui::UIManager::Instance();
+    if (windows.HasUI("UIStageInfo")) {
+        windows.Pop();
+        return;
+    }
+    // TODO(levelui): push UIStageInfo(false, -1), the pre-level window of the stage
+}
+
+void OrderChallengeManager::DoQuitChallenge() {
+    isChallengeStage = false;
+    PlayToday();
+}
+
+void OrderChallengeManager::DoChallengeWin() {
+    Record().OrderChallenge_CurrentStage += 1;
+    DB::SetInt(StageKey, Record().OrderChallenge_CurrentStage);
+    SetShowStageDoneMark(false);
+}
+
+// Rewards
+
+bool OrderChallengeManager::HasRewardCurrent() const {
+    if (m_ChallengeRewards.empty())
+        return false;
+    const int stage = Record().OrderChallenge_CurrentStage;
+    const int collected = Record().OrderChallenge_CurrentReward;
+    for (int position = 1; position <= engine::Count(m_ChallengeRewards); ++position) {
+        if (m_ChallengeRewards[position - 1].stage == stage && collected < position)
+            return true;
+    }
+    return false;
+}
+
+int OrderChallengeManager::GetRewardCurrentIndex() const {
+    return Record().OrderChallenge_CurrentReward;
+}
+
+void OrderChallengeManager::SetGetRewardMark(int index) {
+    Record().OrderChallenge_CurrentReward = index;
+    DB::SetInt(RewardIndexKey, index);
+    UploadPlayerRecord();
+    const int value = GetRewardValue(index - 1);
+    if (value > 0)
+        Analytics::OrderChallenge_RewardItems(value);
+}
+
+bool OrderChallengeManager::HasShowStageDone() const {
+    return Record().OrderChallenge_CurrentStage == 0 || DB::GetInt(ShowStageDoneKey) == 1;
+}
+
+void OrderChallengeManager::SetShowStageDoneMark(bool b) {
+    if (b)
+        DB::SetInt(ShowStageDoneKey, 1);
+    else
+        DB::DeleteKey(ShowStageDoneKey);
+}
+
+int OrderChallengeManager::GetShowCurrentStage() const {
+    return Record().OrderChallenge_CurrentStage - (HasShowStageDone() ? 0 : 1);
+}
+
+int OrderChallengeManager::GetNextRewardStage() const {
+    if (m_ChallengeRewards.empty())
+        return 0;
+    const int shown = GetShowCurrentStage();
+    for (const ChallengeReward& reward : m_ChallengeRewards) {
+        if (reward.stage > shown)
+            return reward.stage;
+    }
+    return m_ChallengeRewards.back().stage;
+}
+
+void OrderChallengeManager::PlayToday() {
+    if (DB::GetInt(PlayTodayKey) > 0)
+        return;
+    Analytics::OrderChallenge_PlayToday();
+    DB::SetInt(PlayTodayKey, 1);
+}
+
+void OrderChallengeManager::ResetPlayToday() {
+    DB::DeleteKey(PlayTodayKey);
+}
+
+// For developers
+
+void OrderChallengeManager::RestCurrentStage() {
+    Record().OrderChallenge_CurrentStage = 0;
+    DB::SetInt(StageKey, 0);
+    Record().OrderChallenge_CurrentReward = 0;
+    DB::DeleteKey(RewardIndexKey);
+}
+
+void OrderChallengeManager::SetToCloseTime(int time) {
+    if (!IsOpen()) {
+        Log.Error("活动未开启");
+        return;
+    }
+    SetStartTime(core::GlobalVars::TimeNow().AddSeconds(time - Config().OrderChallengeActivityTime));
+}
+
+} // namespace live

@@ -1,0 +1,182 @@
+#include "live/sandwich/SandwichChallengeManager.h"
+
+#include "ads_analytics/Analytics.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/FirebaseConfig.h"
+#include "live/common/FeatureLog.h"
+#include "live/order/OrderChallengeManager.h"
+#include "ui/windows/UIManager.h"
+
+#include <algorithm>
+
+namespace live {
+
+using ads_analytics::Analytics;
+using core::DB;
+
+namespace {
+
+constexpr FeatureLog Log("SandwichChallengeManager");
+
+constexpr const char* DB_IsShowStart = "Sandwich_IsShowStart";
+constexpr const char* DB_Sandwich_StartStage = "DB_Sandwich_StartStage";
+constexpr const char* DB_Sandwich_EndTime = "DB_Sandwich_EndTime";
+constexpr const char* DB_Sandwich_IsFinished = "DB_Sandwich_IsFinished";
+
+const core::FirebaseConfig& Config() {
+    return core::FirebaseConfig::Instance();
+}
+
+int CurStageNum() {
+    return core::GlobalVars::Instance().CurStageNum;
+}
+
+} // namespace
+
+void SandwichChallengeManager::Init() {
+    Log.Debug("Init");
+    Log.Guard("三明治挑战配置表错误: LoadConfig_ChallengeReward: ",
+              [this] { ReadStagedRewardRows(Config().SandwichChallengeRewardItems, m_ChallengeRewards); });
+    CheckShowDebug();
+}
+
+// The round
+
+Round SandwichChallengeManager::CurrentRound() const {
+    Round round = m_clock.At(core::GlobalVars::TimeNow());
+    // The developers' switch keeps the open part going.
+    if (round.leftTime < 0 && DB::HasKey(ChallengeForceOpenKey))
+        round = {1, 1};
+    return round;
+}
+
+int SandwichChallengeManager::GetLeftTime(int& roundID) const {
+    const Round round = CurrentRound();
+    roundID = round.id;
+    return round.leftTime;
+}
+
+int SandwichChallengeManager::GetLeftTime() const {
+    return std::max(CurrentRound().leftTime, 0);
+}
+
+void SandwichChallengeManager::CheckOpen() {
+    if (CurStageNum() < Config().SandwichChallengeUnLockLevel) {
+        Close();
+        return;
+    }
+    if (core::CapsConfig::Instance().TotalStageCount - CurStageNum() < SANDWICH_LEVELS)
+        return;
+    const Round round = CurrentRound();
+    if (round.leftTime >= 1) {
+        const int64_t end = m_clock.EndMarker(round.id);
+        if (end == DB::GetLong(DB_Sandwich_EndTime))
+            return;
+        // A run needs its rewards; without them the feature stays closed.
+        if (m_ChallengeRewards.empty())
+            return;
+        Close();
+        DB::SetInt(DB_Sandwich_StartStage, CurStageNum());
+        DB::SetLong(DB_Sandwich_EndTime, end);
+        Log.Debug("开启新的一轮");
+        Analytics::SandwichChallenge_WinStage(0);
+        Log.Debug("三明治挑战完成: 0");
+        return;
+    }
+    if (DB::HasKey(DB_Sandwich_StartStage))
+        Close();
+}
+
+bool SandwichChallengeManager::CheckShowStart() {
+    CheckOpen();
+    if (!IsOpen() || DB::HasKey(DB_IsShowStart))
+        return false;
+    DB::SetInt(DB_IsShowStart, 1);
+    return true;
+}
+
+void SandwichChallengeManager::ShowUI() {
+    // TODO(live): push UISandwichChallengeStart
+}
+
+// The run
+
+bool SandwichChallengeManager::IsOpen() const {
+    return DB::GetInt(DB_Sandwich_StartStage) > 0 && !HasFinished();
+}
+
+bool SandwichChallengeManager::HasFinished() const {
+    const int level = GetCurrentLevel();
+    return (level > SANDWICH_LEVELS - 1 && DB::HasKey(DB_Sandwich_IsFinished)) || level > SANDWICH_LEVELS;
+}
+
+bool SandwichChallengeManager::IsSandWichStage() const {
+    const OrderChallengeManager* order = OrderChallengeManager::Find();
+    return IsOpen() && !(order && order->isChallengeStage);
+}
+
+int SandwichChallengeManager::GetCurrentLevel() const {
+    return CurStageNum() - DB::GetInt(DB_Sandwich_StartStage);
+}
+
+void SandwichChallengeManager::SetWinStage() {
+    if (!IsOpen())
+        return;
+    Analytics::SandwichChallenge_WinStage(GetCurrentLevel());
+    Log.Debug("三明治挑战完成: " + std::to_string(GetCurrentLevel()));
+}
+
+void SandwichChallengeManager::SetFinish() {
+    DB::SetInt(DB_Sandwich_IsFinished, 1);
+}
+
+// Rewards
+
+int SandwichChallengeManager::GetNextRewardLevel(int level) const {
+    for (const ChallengeReward& reward : m_ChallengeRewards) {
+        if (reward.stage > level)
+            return reward.stage;
+    }
+    return SANDWICH_LEVELS;
+}
+
+int SandwichChallengeManager::LastRewardUpTo(int level) const {
+    return static_cast<int>(std::count_if(m_ChallengeRewards.begin(), m_ChallengeRewards.end(),
+                                          [level](const ChallengeReward& reward) { return reward.stage <= level; })) -
+           1;
+}
+
+const core::GameRewards* SandwichChallengeManager::GetWinReward() const {
+    const int level = GetCurrentLevel();
+    for (const ChallengeReward& reward : m_ChallengeRewards) {
+        if (reward.stage == level)
+            return &reward.gameRewards;
+    }
+    return nullptr;
+}
+
+void SandwichChallengeManager::SetGetRewardMark() {
+    const core::GameRewards* reward = GetWinReward();
+    const int value = reward ? reward->GetRewardValue() : 0;
+    if (value <= 0)
+        return;
+    Analytics::SandwichChallenge_RewardItems(value);
+    Log.Debug("获取奖励: " + std::to_string(value));
+}
+
+void SandwichChallengeManager::Close() {
+    if (!DB::HasKey(DB_Sandwich_StartStage))
+        return;
+    ResetAll();
+    Log.Debug("关闭三明治挑战");
+}
+
+void SandwichChallengeManager::ResetAll() {
+    for (const char* key : {DB_IsShowStart, DB_Sandwich_StartStage, DB_Sandwich_EndTime, DB_Sandwich_IsFinished})
+        DB::DeleteKey(key);
+    Log.Debug("重置三明治挑战");
+}
+
+} // namespace live

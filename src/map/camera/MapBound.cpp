@@ -1,0 +1,175 @@
+#include "map/camera/MapBound.h"
+
+#include "buildings/missions/MissionManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "map/scene/MapUtil.h"
+
+#include <cmath>
+
+namespace map {
+
+using namespace engine;
+
+REGISTER_COMPONENT(MapLinePrograming);
+REGISTER_COMPONENT(MapBoundInfo);
+REGISTER_COMPONENT(MapBound);
+
+namespace {
+
+// Top corners stay below or on their edge, bottom corners above or on it.
+constexpr std::array<int, 4> SideLPMul{1, 1, -1, -1};
+
+} // namespace
+
+// Sloped edges
+
+void MapLinePrograming::Describe(Fields& fields) {
+    fields("point", point);
+    fields("checkPoint", checkPoint);
+    fields("k", k);
+    fields("a", a);
+    fields("normalVector", normalVector);
+}
+
+void MapLinePrograming::Start() {
+    if (!point)
+        return;
+    const Vec3 p = Owner().LocalPosition();
+    const Vec3 q = point->LocalPosition();
+    k = (q.y - p.y) / (q.x - p.x);
+    a = p.y - k * p.x;
+    const float length = std::sqrt(1 + k * k);
+    normalVector = length > 0.00001f ? Vec2(1, k) / length : Vec2(0);
+}
+
+Vec2 MapLinePrograming::CrossPoint(Vec2 p1, Vec2 p2) const {
+    if (std::abs(p2.x - p1.x) < 0.0001f)
+        return {p1.x, k * p1.x + a};
+    const float s = (p2.y - p1.y) / (p2.x - p1.x);
+    const float x = (a - (p1.y - p1.x * s)) / (s - k);
+    return {x, a + k * x};
+}
+
+Vec2 MapLinePrograming::CrossPoint(float k1, float a1) const {
+    const float x = (a - a1) / (k1 - k);
+    return {x, a + k * x};
+}
+
+void MapBoundInfo::Describe(Fields& fields) {
+    fields("lineProgrammings", lineProgrammings);
+    fields("center", center);
+    fields("size", size);
+}
+
+// The bounds
+
+void MapBound::Describe(Fields& fields) {
+    fields("boundByChapter", boundByChapter);
+}
+
+void MapBound::Start() {
+    MapUtil::NewObject(GetNode(), "ScreenRectTest");
+    RefreshCurBoundInfo();
+}
+
+void MapBound::RefreshCurBoundInfo() {
+    SelectChapter(buildings::MissionManager::Instance().DisplayCurrentChapter());
+}
+
+void MapBound::SelectChapter(int chapter) {
+    if (boundByChapter.empty())
+        return;
+    const int last = static_cast<int>(boundByChapter.size()) - 1;
+    const int index = std::clamp(chapter - 1, 0, last);
+    curBoundInfo = boundByChapter[static_cast<size_t>(index)];
+    if (!curBoundInfo)
+        return;
+    const Vec2 min = curBoundInfo->center - curBoundInfo->size / 2.0f;
+    m_area = Rect::FromCorners(min, curBoundInfo->center + curBoundInfo->size / 2.0f);
+}
+
+void MapBound::InitScreenInfo() {
+    m_screenHalf = Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) * 0.5f;
+    UpdateScreenBound(1);
+}
+
+void MapBound::UpdateScreenBound(float zoom) {
+    m_zoom = zoom;
+}
+
+Vec2 MapBound::Corner(CheckPoint checkPoint) const {
+    const Vec2 half = m_screenHalf;
+    Vec2 standard;
+    switch (checkPoint) {
+    case CheckPoint::LeftTop:
+        standard = {-half.x, half.y};
+        break;
+    case CheckPoint::RightTop:
+        standard = {half.x, half.y};
+        break;
+    case CheckPoint::LeftBottom:
+        standard = {-half.x, -half.y};
+        break;
+    default:
+        standard = {half.x, -half.y};
+        break;
+    }
+    return standard / m_zoom;
+}
+
+void MapBound::UpdateToCurrentCamera(const Camera& camera) {
+    m_lastPosition = newCamPosition = Vec2(camera.Owner().LocalPosition());
+}
+
+void MapBound::UpdateMapLP(const MapLinePrograming& line) {
+    const Vec2 o = Corner(line.checkPoint);
+    const Vec2 corner = newCamPosition + o;
+    const int side = SideLPMul.at(static_cast<size_t>(ToInt(line.checkPoint)));
+    if (line.CalcLP(corner.x, corner.y) * static_cast<float>(side) <= 0)
+        return;
+    const Vec2 move = newCamPosition - m_lastPosition;
+    if (std::abs(move.x) < 0.0001f || std::abs(move.y / move.x - line.k) > 0.01f) {
+        // Where the corner's path crossed the edge; it slides on along the edge by what it overshot.
+        const Vec2 before = m_lastPosition + o;
+        const Vec2 cross = line.CrossPoint(corner, before);
+        const Vec2 overshoot = corner - cross;
+        const float e = glm::length(overshoot);
+        const Vec2 u = line.normalVector;
+        const Vec2 fixed = glm::dot(u, overshoot) >= 0 ? cross + u * e : cross - u * e;
+        newCamPosition = fixed - o;
+    } else if (std::abs(move.x) > std::abs(move.y)) {
+        newCamPosition.y = line.CalcY(corner.x) - o.y;
+    } else {
+        newCamPosition.x = line.CalcX(corner.y) - o.x;
+    }
+}
+
+void MapBound::UpdateCamera(Camera& camera) {
+    if (curBoundInfo) {
+        for (const Handle<MapLinePrograming>& line : curBoundInfo->lineProgrammings) {
+            if (line)
+                UpdateMapLP(*line);
+        }
+    }
+    const float hw = static_cast<float>(Screen::Width() / 2) / m_zoom;
+    const float hh = static_cast<float>(Screen::Height() / 2) / m_zoom;
+    const float left = m_area.x;
+    const float right = m_area.x + m_area.width;
+    const float bottom = m_area.y;
+    const float top = m_area.y + m_area.height;
+    if (curBoundInfo) {
+        // In this order, so that the right edge wins in an area narrower than the view and the bottom one in a lower.
+        newCamPosition.x = std::max(newCamPosition.x, left + hw);
+        newCamPosition.y = std::min(newCamPosition.y, top - hh);
+        newCamPosition.x = std::min(newCamPosition.x, right - hw);
+        newCamPosition.y = std::max(newCamPosition.y, bottom + hh);
+    }
+    Node& node = camera.Owner();
+    node.SetLocalPosition(Vec3(newCamPosition, node.LocalPosition().z));
+    m_lastPosition = newCamPosition;
+}
+
+} // namespace map

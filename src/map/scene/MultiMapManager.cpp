@@ -1,0 +1,158 @@
+#include "map/scene/MultiMapManager.h"
+
+#include "app/QuesselApplication.h"
+#include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/missions/MissionManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/util/Log.h"
+#include "map/clutter/JungleManager.h"
+#include "map/clutter/JungleObjectManager.h"
+#include "map/routing/MapRoutingManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/StaticObjectRoot.h"
+#include "map/streaming/MapTreeNode.h"
+#include "map/traffic/PatrolManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace map {
+
+using namespace engine;
+
+int MultiMapManager::MapIndexFor(int chapter, int majorProgress) {
+    if (chapter >= 40)
+        return 3;
+    if (chapter <= 0)
+        return 0;
+    if (chapter == 1)
+        return majorProgress == 1 ? 3 : 0;
+    if (chapter <= 14)
+        return 0;
+    if (chapter == 15)
+        return majorProgress <= 1 ? 0 : 1;
+    if (chapter <= 20)
+        return 1;
+    if (chapter == 21)
+        return majorProgress <= 1 ? 1 : 2;
+    return 2;
+}
+
+int MultiMapManager::OpenMapNumFor(int chapter, int majorProgress) {
+    if (chapter >= 40)
+        return 1;
+    if (chapter == 1 && majorProgress == 1)
+        return 1;
+    if (chapter <= 14 || (chapter == 15 && majorProgress <= 1))
+        return 2;
+    if (chapter == 15 || chapter <= 20 || (chapter == 21 && majorProgress <= 1))
+        return 3;
+    return 4;
+}
+
+int MultiMapManager::GetNeedLoadMapIndex() const {
+    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    return MapIndexFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
+}
+
+int MultiMapManager::GetTotalOpenMapNum() const {
+    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
+}
+
+void MultiMapManager::LoadMap(int index, Action afterLoad) {
+    if (index < 0 || index >= static_cast<int>(MapScenes.size()) || index == m_currentMapIndex)
+        return;
+    m_isLoading = true;
+    PatrolManager::Instance().Destroy();
+    MapGlobal::DestroyCurrentMap();
+    app::QuesselApplication::Singleton().StartRoutine(Load(index, std::move(afterLoad)));
+}
+
+void MultiMapManager::AddScene() {
+    const std::string name(MapScenes.at(static_cast<size_t>(m_currentMapIndex)));
+    const std::shared_ptr<Template> scene = Resources::FindScene(name);
+    if (!scene)
+        Log::Error("地图场景不存在:{}", name);
+    else
+        Scene::Load(name, *scene);
+}
+
+Routine MultiMapManager::Load(int index, Action afterLoad) {
+    const Handle<Camera> uiCamera = ui::UIManager::Instance().GetUICamera();
+    if (m_currentMapIndex >= 0) {
+        // Nothing else covers the screen while no map is drawn.
+        if (uiCamera)
+            uiCamera->SetClearMode(ClearMode::SolidColor);
+        const std::string current(MapScenes.at(static_cast<size_t>(m_currentMapIndex)));
+        Scene::Unload(current);
+        while (Scene::IsLoaded(current))
+            co_await EndOfFrame();
+        const std::shared_ptr<AsyncOperation> release = Resources::UnloadUnusedAssets();
+        while (release && !release->IsDone())
+            co_await EndOfFrame();
+    }
+
+    m_currentMapIndex = index;
+    AddScene();
+    MapRoutingManager::Instance().LoadData();
+    buildings::BuildingManager::CheckInstance();
+    JungleManager::CheckInstance();
+    m_progress = 5;
+    co_await NextFrame();
+
+    MapGlobal::Init();
+    const Handle<StaticObjectRoot> decor = MapGlobal::GetStaticObjectRoot();
+    if (decor)
+        decor->StartStepLoad();
+    m_progress = 5;
+
+    while (decor && !decor->IsFinish()) {
+        decor->StepLoad();
+        m_progress = 5 + 20 * decor->GetProgress();
+        if (!decor->IsFinish())
+            co_await NextFrame();
+    }
+
+    MapGlobal::CheckRole("MainRole", false, false);
+    m_progress = 35;
+    co_await NextFrame();
+
+    const Handle<JungleObjectManager> clutter = JungleObjectManager::Singleton();
+    if (clutter) {
+        clutter->InitJungleLoader();
+        clutter->StartLoadByStep();
+        while (!clutter->LoadFinished()) {
+            clutter->LoadByStep();
+            m_progress = 35 + static_cast<float>(static_cast<int>(15 * clutter->LoadingProgress()));
+            if (!clutter->LoadFinished())
+                co_await NextFrame();
+        }
+    }
+
+    const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton();
+    if (objects)
+        objects->InitBuildingObjectGroup();
+    if (const Handle<MapTreeRoot> tree = MapGlobal::Instance().treeRoot)
+        tree->InitTree();
+    if (objects) {
+        objects->StartLoadByStep();
+        while (!objects->LoadFinished()) {
+            objects->LoadByStep();
+            m_progress = 50 + static_cast<float>(static_cast<int>(50 * objects->LoadingProgress()));
+            if (!objects->LoadFinished())
+                co_await NextFrame();
+        }
+    }
+
+    if (uiCamera)
+        uiCamera->SetClearMode(ClearMode::Nothing);
+    MapGlobal::LoadMapFinished();
+    m_isLoading = false;
+    if (afterLoad)
+        afterLoad();
+}
+
+} // namespace map

@@ -1,0 +1,113 @@
+#include "account/AccountTest.h"
+#include "account/social/SocialLoginAdapter.h"
+
+namespace account {
+namespace {
+
+using core::DB;
+using core::LocalUser;
+
+// The social login through the local stand-in of the network, which always knows the same player.
+class SocialLoginTest : public AccountTest {
+protected:
+    SocialLoginTest() { UseFacebook(); }
+
+    void UseFacebook() {
+        DB::SetInt("LoginType", engine::ToInt(ESocialPlatform::Facebook));
+        engine::Singletons::Destroy<SocialLoginManager>();
+        SocialLoginManager::Create();
+    }
+
+    static SocialLoginManager& Social() { return SocialLoginManager::Instance(); }
+
+    std::vector<std::string> LogInSocially() {
+        std::vector<std::string> outcome;
+        Social().Login([&] { outcome.emplace_back("success"); },
+                       [&](const std::string& reason) { outcome.push_back(reason); }, ESocialPlatform::Facebook);
+        Settle();
+        return outcome;
+    }
+
+    void SwitchProfile() {
+        options.profile = m_secondProfile.Path();
+        RelaunchClient();
+        UseFacebook();
+    }
+
+    engine::TemporaryFolder m_secondProfile;
+};
+
+TEST_F(SocialLoginTest, TheDeviceAccountBecomesTheSocialOneAndASecondDeviceTakesItsProgress) {
+    LocalUser::Current().CurStage = 12;
+    LocalUser::Current().Coins_Get = 400;
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    EXPECT_THAT(LogInSocially(), testing::ElementsAre("success"));
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Success);
+    const std::string socialId = engine::Settings::Text("SocialStandInId");
+    EXPECT_EQ(Login().Account(), socialId);
+    EXPECT_EQ(DB::GetString("CloudAccount"), socialId);
+    EXPECT_EQ(LocalUser::Current().DisplayName, engine::Settings::Text("SocialStandInName"));
+    EXPECT_TRUE(DB::HasKey("FBToken"));
+    EXPECT_EQ(DB::GetString("FBLoginAdapter_Id"), socialId);
+    Login().UploadUserData();
+    Settle();
+
+    SwitchProfile();
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    EXPECT_NE(Login().Account(), socialId);
+    EXPECT_THAT(LogInSocially(), testing::ElementsAre("success"));
+    EXPECT_EQ(Login().Account(), socialId);
+    ASSERT_EQ(Login().CurrLoginState(), KiiLoginState::LoginSuccess);
+    EXPECT_EQ(LocalUser::Server().CurStage, 12);
+    EXPECT_EQ(LocalUser::Server().Coins_Get, 400);
+}
+
+TEST_F(SocialLoginTest, AStoredLoginStartsInSuccessAndAFailureForgetsIt) {
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    ASSERT_THAT(LogInSocially(), testing::ElementsAre("success"));
+    RelaunchClient();
+    UseFacebook();
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Success);
+    EXPECT_TRUE(Social().HasLogined());
+    EXPECT_EQ(Social().MyInfo().Id, engine::Settings::Text("SocialStandInId"));
+
+    // A forgotten login starts afresh when it is asked for again.
+    Social().CancelSDKLogin();
+    EXPECT_FALSE(DB::HasKey("FBToken"));
+    StartLogin();
+    Settle();
+    EXPECT_THAT(LogInSocially(), testing::ElementsAre("success"));
+    EXPECT_TRUE(DB::HasKey("FBToken"));
+}
+
+TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
+    Social().FillUserData("Ada", "777", "");
+    Login().ChangeLoginState(KiiLoginState::Logining);
+    std::vector<std::string> failures;
+    Social().Login(nullptr, [&](const std::string& reason) { failures.push_back(reason); }, ESocialPlatform::Facebook);
+    Social().ChangeSDKState(SocialLoginState::LoginingToKii);
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::LoginingToKii);
+
+    Login().ChangeLoginState(KiiLoginState::LoginFailed);
+    EXPECT_THAT(failures, testing::ElementsAre("游戏服务器未知错误"));
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+    EXPECT_EQ(Login().CurrLoginState(), KiiLoginState::LoginFailed);
+    EXPECT_FALSE(DB::HasKey("FBToken"));
+
+    // Failed gives way only to a new login.
+    Social().ChangeSDKState(SocialLoginState::Success);
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+    Settle(10);
+    TakeErrors();
+}
+
+TEST(SocialFriends, OnlyAListOfDataMakesFriends) {
+    EXPECT_TRUE(FBLoginAdapter::GetFriends(R"({"data": {"id": "1"}})").empty());
+    EXPECT_TRUE(FBLoginAdapter::GetFriends("not json").empty());
+    const auto friends = FBLoginAdapter::GetFriends(R"({"data": [{"id": "1", "name": "Ada"}, 3]})");
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].Name, "Ada");
+}
+
+} // namespace
+} // namespace account

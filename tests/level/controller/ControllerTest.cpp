@@ -1,0 +1,114 @@
+#include "level/controller/ControllerTest.h"
+
+#include "board/data/StageRecords.h"
+#include "board/model/GameSound.h"
+#include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
+#include "engine/input/Gestures.h"
+#include "level/scene/BlockAreaGame.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace board;
+
+namespace test {
+
+bool ControlledLevel::AddCollect(int /*x*/, int /*y*/, TBlockColor /*flyColor*/, TBlockColor collectColor) {
+    const int target = GetCollectIndex(collectColor);
+    if (target < 0)
+        return false;
+    --runtimeStageData->restCollectTarget.at(target);
+    CheckStageFinish();
+    return true;
+}
+
+void ControlledLevel::EndGameFailed(TGameFailReason failReason) {
+    Match3Game::EndGameFailed(failReason);
+    fails.push_back(failReason);
+}
+
+void ControlledLevel::StepRewardEffect(Position pos) {
+    rewarded.emplace_back(pos, timer1.MillisecondNow());
+}
+
+ControllerTest::ControllerTest() {
+    core::GlobalVars::Instance().UseSFX = true;
+    content::GameBundleManager::LoadPackagedBundles();
+    level.ColorCount = PlainColorCount;
+    level.StepLimit = 20;
+    for (char i = 0; i < PlainColorCount; ++i) {
+        Define(static_cast<char>('1' + i), TBlockColor::Block1 + i);
+        Define(static_cast<char>('a' + i), TBlockColor::Plane1 + i);
+    }
+    for (char i = 0; i <= TBlockColor::Bomb4 - TBlockColor::Bomb1; ++i)
+        Define(static_cast<char>('A' + i), TBlockColor::Bomb1 + i);
+    Define('*', TBlockColor::EatAColor);
+}
+
+ControllerTest::~ControllerTest() {
+    if (!game)
+        return;
+    game->ClearLogic(false);
+    game->ClearGame();
+    game.reset();
+}
+
+void ControllerTest::Define(char symbol, TBlockColor kind, int hp) {
+    m_legend[symbol] = {TSpecialBlock::Normal, kind, hp};
+}
+
+void ControllerTest::Start(const Rows& rows) {
+    for (int y = 0; y < engine::Count(rows); ++y) {
+        for (int x = 0; x < engine::Count(rows[y]); ++x) {
+            const char symbol = rows[y][x];
+            if (symbol == '#')
+                continue;
+            level.AddFlag(x, y, symbol == '.' ? GridFlag::NotGenerateCap : GridFlag::GenerateCap);
+            if (symbol != '.')
+                level.AddStaticBlock(Position(x, y).ToInt(), m_legend.at(symbol));
+        }
+    }
+    StageData packed = level;
+    packed.SavePreProcess();
+    context.SetLevelText(packed.ToJson().dump());
+    game = Match3Logic::Create<ControlledLevel>();
+    game->SetGameFlow(TGameFlow::EGameState_Playing);
+    TakeSounds();
+}
+
+void ControllerTest::Frame() {
+    RunFrames(1);
+    game->OnUpdate(FrameTime);
+    GameSound::Update();
+}
+
+void ControllerTest::Run(float seconds) {
+    for (long frame = std::lround(seconds / FrameTime); frame > 0; --frame)
+        Frame();
+}
+
+TBlockColor ControllerTest::ColorAt(int x, int y) const {
+    const BlockPtr block = game->Match3Logic::GetBlock(x, y);
+    return block ? block->color : TBlockColor::None;
+}
+
+std::vector<std::string> ControllerTest::TakeSounds() {
+    GameSound::Update();
+    return std::exchange(context.sounds, {});
+}
+
+engine::Gesture ControllerTest::TouchAt(Position cell) {
+    const engine::Vec3 screen = game->Geometry().GetBlockScreenPosition(cell);
+    engine::Gesture touch;
+    touch.position = {screen.x, screen.y};
+    touch.startPosition = touch.position;
+    game->OnTouchBegin(touch);
+    return touch;
+}
+
+void ControllerTest::MoveBy(engine::Gesture& touch, engine::Vec2 delta) {
+    touch.position = touch.startPosition + delta;
+    game->OnTouchMove(touch);
+}
+
+} // namespace test

@@ -1,0 +1,188 @@
+#include "level/controller/ControllerTest.h"
+
+#include "board/model/GameUtil.h"
+#include "board/rules/gravity/DropLogic.h"
+#include "engine/input/Gestures.h"
+
+using namespace board;
+using namespace test;
+using namespace testing;
+using enum TBlockColor;
+
+namespace {
+
+using Match3GameTest = ControllerTest;
+
+// Swapping the 2 at (1, 0) down makes a row of four 1s; nothing else matches.
+const Rows FourInARow = {"1211", "3134", "4545"};
+
+bool SwapRuns(const ControlledLevel& game) {
+    return game.timerMoveBlock.GetState() == TimerEnum::ERunning;
+}
+
+TEST_F(Match3GameTest, ASwipeMovesOnceItHasGoneFarEnough) {
+    Start(FourInARow);
+    engine::Gesture touch = TouchAt({1, 0});
+    MoveBy(touch, {0, -19});
+    EXPECT_FALSE(SwapRuns(*game));
+
+    MoveBy(touch, {0, -20});
+    EXPECT_TRUE(SwapRuns(*game));
+    EXPECT_THAT(TakeSounds(), Contains("13Move"));
+    // Later events of the same touch make no second move.
+    MoveBy(touch, {30, -40});
+    Run(0.25f);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    EXPECT_THAT(game->shownSteps, Contains(19));
+}
+
+TEST_F(Match3GameTest, ASwapWithoutAMatchBouncesBackForTwiceTheMoveTime) {
+    Start(FourInARow);
+    engine::Gesture touch = TouchAt({2, 1});
+    MoveBy(touch, {25, 0});
+    Run(0.3f);
+    EXPECT_TRUE(SwapRuns(*game));
+    EXPECT_EQ(ColorAt(2, 1), Block3);
+
+    Run(0.15f);
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_THAT(TakeSounds(), Contains("14MoveFailed"));
+    EXPECT_EQ(ColorAt(2, 1), Block3);
+    EXPECT_EQ(ColorAt(3, 1), Block4);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 20);
+}
+
+TEST_F(Match3GameTest, TappingASelectionThenItsNeighbourSwaps) {
+    Start(FourInARow);
+    EXPECT_TRUE(game->OnTap(Position(1, 0)));
+    // Two cells away only moves the selection.
+    EXPECT_TRUE(game->OnTap(Position(3, 0)));
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_TRUE(game->OnTap(Position(1, 0)));
+    EXPECT_TRUE(game->OnTap(Position(1, 1)));
+    EXPECT_TRUE(SwapRuns(*game));
+    Run(0.25f);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+}
+
+TEST_F(Match3GameTest, AfterAMoveTheNextTouchEndsTheSettleWait) {
+    Start(FourInARow);
+    engine::Gesture touch = TouchAt({1, 0});
+    MoveBy(touch, {0, -30});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return !game->HasDropingOrEating() && !SwapRuns(*game) && !game->m_dropLogic->needProcessDropDownEnd;
+        },
+        10));
+    Run(1);
+    EXPECT_THAT(game->UnmovableReasons(), Contains("m_startWaittingAnimPlayEndStartTime > 0"));
+    EXPECT_FALSE(game->IsMovable());
+    game->OnTouchBegin(Position(0, 2));
+    EXPECT_TRUE(game->IsMovable());
+}
+
+TEST_F(Match3GameTest, QueuedRewardsRefuseMovesUntilPlayed) {
+    Start(FourInARow);
+    game->m_reardVideoPosList = {{0, 0}};
+    game->RewardVideoChangeColor(Bomb1);
+    EXPECT_THAT(game->m_reardVideoPosList, SizeIs(1));
+    game->RewardVideoChangeColor(Bomb2, engine::NodeHandle(), 0);
+    EXPECT_THAT(game->m_reardVideoPosList, IsEmpty());
+    EXPECT_FALSE(game->IsMovable());
+
+    // The running level plays one a frame; this one only takes them off the queue.
+    Run(0.1f);
+    EXPECT_TRUE(game->IsMovable());
+}
+
+TEST_F(Match3GameTest, OutOfMovesWaitsForAddedMovesStillFlying) {
+    level.StepLimit = 1;
+    Start(FourInARow);
+    game->PlayingStageData->StepLimit = 0;
+    game->m_flyingStep = 1;
+    Run(0.5f);
+    EXPECT_THAT(game->fails, IsEmpty());
+
+    game->m_flyingStep = 0;
+    Run(0.1f);
+    EXPECT_THAT(game->fails, ElementsAre(TGameFailReason::StepLimit));
+}
+
+TEST_F(Match3GameTest, ALevelWithoutAMoveLimitNeverFailsForMoves) {
+    level.StepLimit = 0;
+    Start(FourInARow);
+    Run(0.5f);
+    EXPECT_THAT(game->fails, IsEmpty());
+}
+
+TEST_F(Match3GameTest, AWinTurnsTheMovesLeftIntoRewardsThenShowsTheWindowOnce) {
+    level.StepLimit = 3;
+    level.CollectTargets = {{Block6, 1}};
+    Start(FourInARow);
+    game->runtimeStageData->restCollectTarget = {0};
+    game->CheckStageFinish();
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+
+    Run(2);
+    ASSERT_THAT(game->rewarded, SizeIs(3));
+    for (size_t i = 1; i < game->rewarded.size(); ++i)
+        EXPECT_GT(game->rewarded[i].second - game->rewarded[i - 1].second, GameUtil::StepRewardInterval);
+    EXPECT_THAT(game->shownSteps, ElementsAre(2, 1, 0));
+
+    Run(2);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
+    EXPECT_EQ(game->winWindows, 1);
+}
+
+TEST_F(Match3GameTest, MovesBeyondThePlainPiecesAreDroppedAtOnce) {
+    level.StepLimit = 20;
+    level.CollectTargets = {{Block6, 1}};
+    Start(FourInARow);
+    game->runtimeStageData->restCollectTarget = {0};
+    game->CheckStageFinish();
+    Run(3);
+    // Twelve plain pieces take twelve of the twenty moves; the next tick drops the rest.
+    EXPECT_THAT(game->rewarded, SizeIs(12));
+    ASSERT_THAT(game->shownSteps, SizeIs(13));
+    EXPECT_EQ(game->shownSteps[11], 8);
+    EXPECT_EQ(game->shownSteps[12], 0);
+}
+
+TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
+    Start({"A1", "23", "31"});
+    ASSERT_TRUE(game->CheckExchangeablePos());
+    EXPECT_THAT(game->HelpBlocks(), ElementsAre(Position(0, 0), Position(1, 0)));
+}
+
+TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
+    // Moving the 1 at (2, 1) up makes four 1s in row 0; moving the 2 at (0, 2) right makes three 2s in row 2.
+    Start({"11351", "34134", "23224"});
+    ASSERT_TRUE(game->CheckExchangeablePos());
+    EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
+}
+
+TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
+    Define('L', Link, 1);
+    level.LinkGroup = StageData::IntLists{{Position(0, 0).ToInt(), Position(2, 0).ToInt()}};
+    Start({"L1L", "234", "342"});
+    game->HitLink({0, 0}, false);
+    Run(1);
+    EXPECT_NE(ColorAt(2, 0), Link);
+    EXPECT_FALSE(game->IsLock(0, 0));
+    EXPECT_FALSE(game->IsLock(2, 0));
+    EXPECT_TRUE(game->IsAtRest());
+}
+
+TEST_F(Match3GameTest, TeardownMayRunTwice) {
+    Start(FourInARow);
+    engine::Gesture touch = TouchAt({1, 0});
+    MoveBy(touch, {0, -30});
+    Run(0.1f);
+    game->ClearLogic(true);
+    Frame();
+    game->ClearLogic(false);
+    EXPECT_EQ(game->GetFailReason(), TGameFailReason::None);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "map/camera/Glide.h"
+#include "map/camera/MapBound.h"
+#include "map/camera/MapDrag.h"
+
+#include "core/config/CustomConfig.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace map {
+namespace {
+
+using namespace engine;
+
+class MapCameraTest : public test::EngineTest {
+protected:
+    MapCameraTest() { Screen::SetPixels({2340, 1080}); }
+
+    // The zoom after a change from `from`, and whether a limit was applied.
+    std::pair<float, bool> Zoomed(float from, float change) {
+        const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
+        drag->zoom = from;
+        const bool limited = drag->ChangeZoom(change);
+        return {drag->zoom, limited};
+    }
+
+    core::CustomConfig& config = core::CustomConfig::Instance();
+    MapDrag::Shared& settings = MapDrag::Settings();
+};
+
+TEST_F(MapCameraTest, HoldsTheZoomWithinTheConfiguredLimits) {
+    config.MapMinScale = 0.9f;
+    config.MapMaxScale = 1.6f;
+    settings.zoomFactor = 1.3f;
+    const auto [high, limitedHigh] = Zoomed(1.2f, 5);
+    EXPECT_FLOAT_EQ(high, 2.08f);
+    EXPECT_TRUE(limitedHigh);
+    const auto [low, limitedLow] = Zoomed(1.2f, -5);
+    EXPECT_FLOAT_EQ(low, 1.17f);
+    EXPECT_TRUE(limitedLow);
+    const auto [inside, limitedInside] = Zoomed(1.2f, 0.3f);
+    EXPECT_FLOAT_EQ(inside, 1.5f);
+    EXPECT_FALSE(limitedInside);
+
+    // A brand-new player may look from far away, but no closer than the upper limit.
+    settings.IsUnlimitZoom = true;
+    EXPECT_FLOAT_EQ(Zoomed(1.2f, -5).first, 0.1f);
+    EXPECT_FLOAT_EQ(Zoomed(1.2f, 5).first, 2.08f);
+}
+
+TEST_F(MapCameraTest, FallsBackToTheBuiltInLimitsWhenNoneIsConfigured) {
+    settings.zoomFactor = 1;
+    config.MapMinScale = 0;
+    config.MapMaxScale = 0;
+    // The built-in limits cross, and the upper one wins.
+    for (const float change : {-1.0f, 0.0f, 0.4f, 3.0f})
+        EXPECT_FLOAT_EQ(Zoomed(1.2f, change).first, 1) << change;
+    config.MapMinScale = 0.9f;
+    EXPECT_FLOAT_EQ(Zoomed(1, -1).first, 0.9f);
+}
+
+TEST(GlideTest, SlowsFromTheReleaseSpeedToRestInAFixedTime) {
+    Glide glide({1, 0}, 1000, 300);
+    EXPECT_NEAR(glide.Duration(), 0.731f, 0.001f);
+    // A frame of 16.7 ms makes 16 steps of a millisecond, at about the release speed.
+    const Vec2 first = glide.Advance(0.0167f);
+    EXPECT_NEAR(first.x, 16 * 1000 * 0.001f, 1.0f);
+    EXPECT_EQ(first.y, 0);
+    float travelled = first.x;
+    while (!glide.IsOver())
+        travelled += glide.Advance(0.0167f).x;
+    // k ln((t + n) / n) - m t, the area under the curve.
+    EXPECT_NEAR(travelled, 242, 3);
+    // A frame shorter than a millisecond moves nothing.
+    Glide still({0, 1}, 500, 300);
+    EXPECT_EQ(still.Advance(0.0005f), Vec2(0));
+}
+
+class MapBoundTest : public MapCameraTest {
+protected:
+    MapBoundTest() {
+        const NodeHandle node = Node::Create("MapBound");
+        bound = node->Add<MapBound>();
+        camera = Node::Create("CameraMap")->Add<Camera>();
+        bound->InitScreenInfo();
+    }
+
+    Handle<MapBoundInfo> Area(Vec2 center, Vec2 size) {
+        const Handle<MapBoundInfo> info = Node::Create("Chapter", bound->GetNode())->Add<MapBoundInfo>();
+        info->center = center;
+        info->size = size;
+        return info;
+    }
+
+    Vec2 CameraAt() const { return Vec2(camera->Owner().LocalPosition()); }
+
+    Handle<MapBound> bound;
+    Handle<Camera> camera;
+};
+
+TEST_F(MapBoundTest, TakesTheAreaOfTheChapterAndKeepsTheViewInside) {
+    const Handle<MapBoundInfo> narrow = Area({0, 0}, {2000, 1500});
+    const Handle<MapBoundInfo> wide = Area({0, 0}, {6000, 3000});
+    bound->boundByChapter = {narrow, wide};
+    bound->SelectChapter(0);
+    EXPECT_EQ(bound->curBoundInfo, narrow);
+    bound->SelectChapter(45);
+    EXPECT_EQ(bound->curBoundInfo, wide);
+
+    bound->SelectChapter(1);
+    bound->newCamPosition = {500, 900};
+    bound->UpdateCamera(*camera);
+    // An area narrower than the view: the right edge wins.
+    EXPECT_EQ(CameraAt(), Vec2(-170, 210));
+
+    bound->SelectChapter(2);
+    bound->newCamPosition = {-5000, -5000};
+    bound->UpdateCamera(*camera);
+    EXPECT_EQ(CameraAt(), Vec2(-3000 + 1170, -1500 + 540));
+    // Zoomed in, the view is smaller and may go further.
+    bound->UpdateScreenBound(2);
+    bound->newCamPosition = {-5000, -5000};
+    bound->UpdateCamera(*camera);
+    EXPECT_EQ(CameraAt(), Vec2(-3000 + 585, -1500 + 270));
+}
+
+TEST_F(MapBoundTest, ASlopedEdgeTurnsADragIntoASlideAlongIt) {
+    const Handle<MapBoundInfo> area = Area({0, 0}, {100000, 100000});
+    // y = x + 2000, which the right-top corner must stay below.
+    const NodeHandle edgeNode = Node::Create("RightTop", area->GetNode());
+    const Handle<MapLinePrograming> edge = edgeNode->Add<MapLinePrograming>();
+    edge->checkPoint = MapLinePrograming::CheckPoint::RightTop;
+    edge->k = 1;
+    edge->a = 2000;
+    edge->normalVector = Vec2(1, 1) / std::sqrt(2.0f);
+    area->lineProgrammings = {edge};
+    bound->boundByChapter = {area};
+    bound->SelectChapter(1);
+    bound->UpdateToCurrentCamera(*camera);
+
+    // The corner starts at (1170, 540), 2630 below the line; a drag of 3000 to the left crosses it.
+    bound->newCamPosition = {-3000, 0};
+    bound->UpdateCamera(*camera);
+    const Vec2 corner = CameraAt() + Vec2(1170, 540);
+    EXPECT_NEAR(edge->CalcLP(corner.x, corner.y), 0, 0.5f);
+    // It went on along the edge, down to the left, by what it overshot.
+    EXPECT_LT(CameraAt().y, -200);
+    EXPECT_LT(CameraAt().x, -2850);
+
+    // A vertical drag into the edge uses the crossing too.
+    bound->UpdateToCurrentCamera(*camera);
+    bound->newCamPosition = CameraAt() + Vec2(0, 500);
+    bound->UpdateCamera(*camera);
+    const Vec2 after = CameraAt() + Vec2(1170, 540);
+    EXPECT_NEAR(edge->CalcLP(after.x, after.y), 0, 0.5f);
+}
+
+} // namespace
+} // namespace map

@@ -1,0 +1,145 @@
+#include "map/scene/MapEffectTargets.h"
+#include "map/scene/MapRenderUnit.h"
+#include "map/scene/MapUtil.h"
+#include "map/scene/MultiMapManager.h"
+#include "map/scene/StaticObjectRoot.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace map {
+namespace {
+
+using namespace engine;
+
+TEST(MultiMapManagerTest, ChoosesTheSceneAndCountsTheOpenedOnesByChapter) {
+    struct Case {
+        int chapter, major, scene, opened;
+    };
+    for (const Case& c : {Case{45, 3, 3, 1}, Case{40, 1, 3, 1}, Case{1, 1, 3, 1}, Case{1, 2, 0, 2}, Case{0, 1, 0, 2},
+                          Case{7, 4, 0, 2}, Case{15, 1, 0, 2}, Case{15, 2, 1, 3}, Case{18, 1, 1, 3}, Case{21, 1, 1, 3},
+                          Case{21, 2, 2, 4}, Case{30, 1, 2, 4}, Case{39, 9, 2, 4}}) {
+        EXPECT_EQ(MultiMapManager::MapIndexFor(c.chapter, c.major), c.scene) << c.chapter << "/" << c.major;
+        EXPECT_EQ(MultiMapManager::OpenMapNumFor(c.chapter, c.major), c.opened) << c.chapter << "/" << c.major;
+    }
+}
+
+TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
+    EXPECT_EQ(MapUtil::GetDepthByPosition({0, 12.7f, 0}), -12);
+    EXPECT_EQ(MapUtil::GetDepthByPosition({0, -12.7f, 0}), 12);
+    EXPECT_EQ(MapUtil::Base64ToByteArray("TWFu"), "Man");
+    EXPECT_EQ(MapUtil::Base64ToByteArray("TW E=\n"), "Ma");
+    EXPECT_EQ(MapUtil::Base64ToByteArray("TQ=="), "M");
+    EXPECT_EQ(MapUtil::Base64ToByteArray(""), "");
+}
+
+class MapSceneTest : public test::EngineTest {};
+
+TEST_F(MapSceneTest, LoadsTheDecorOneMarkAStep) {
+    const NodeHandle root = Node::Create("StaticObjects");
+    const Handle<StaticObjectRoot> decor = root->Add<StaticObjectRoot>();
+    EXPECT_EQ(decor->GetProgress(), 1);
+    for (int i = 0; i < 10; ++i)
+        Node::Create("Mark" + std::to_string(i), root)->Add<StaticObjectMark>()->isUnloadMatch3 = i < 2;
+    Node::Create("Plain", root);
+    decor->StartStepLoad();
+    for (int i = 0; i < 6; ++i)
+        decor->StepLoad();
+    EXPECT_FLOAT_EQ(decor->GetProgress(), 0.6f);
+    while (!decor->IsFinish())
+        decor->StepLoad();
+    decor->StepLoad();
+    EXPECT_EQ(decor->GetProgress(), 1);
+}
+
+TEST_F(MapSceneTest, EffectTargetsKeepTheFirstAnchorAndForgetRemovedOnes) {
+    const Handle<MapEffectTargets> targets = Node::Create("EffectTargets")->Add<MapEffectTargets>();
+    const NodeHandle source = Node::Create("Source");
+    source->SetPosition({30, 40, 0});
+    targets->Add("Fountain", source);
+    const NodeHandle first = targets->Get("Fountain");
+    source->SetPosition({0, 0, 0});
+    targets->Add("Fountain", source);
+    EXPECT_EQ(targets->Get("Fountain"), first);
+    EXPECT_EQ(first->Position(), Vec3(30, 40, 0));
+
+    // Only a name that is there removes anything.
+    targets->Remove("Fount");
+    EXPECT_TRUE(targets->Contrains("Fountain"));
+    targets->Remove("Fountain");
+    EXPECT_FALSE(targets->Contrains("Fountain"));
+    RunFrames(1);
+    // A new anchor takes the name again instead of the destroyed one.
+    targets->Add("Fountain", source);
+    ASSERT_TRUE(targets->Contrains("Fountain"));
+    EXPECT_TRUE(targets->Get("Fountain"));
+}
+
+TEST_F(MapSceneTest, RenderUnitsStampTheirSpritesAndLeaveNestedUnitsToThemselves) {
+    EXPECT_EQ(MapRenderUnit::GetDepth(MapRenderUnit::DepthLayer::GroundBack, 15), -32585);
+
+    const NodeHandle top = Node::Create("Unit");
+    const Handle<MapRenderUnit> unit = top->Add<MapRenderUnit>();
+    unit->internalSortType = MapRenderUnit::InternalSortType::FrontBack;
+    unit->depth = 120.7f;
+    const Handle<SpriteRenderer> own = top->Add<SpriteRenderer>();
+    const NodeHandle child = Node::Create("Child", top);
+    const Handle<SpriteRenderer> childSprite = child->Add<SpriteRenderer>();
+    const NodeHandle nested = Node::Create("Nested", top);
+    const Handle<MapRenderUnit> nestedUnit = nested->Add<MapRenderUnit>();
+    nestedUnit->depthLayer = MapRenderUnit::DepthLayer::Ground;
+    const Handle<SpriteRenderer> nestedSprite = nested->Add<SpriteRenderer>();
+    const Handle<SpriteRenderer> grandchild = Node::Create("Grandchild", child)->Add<SpriteRenderer>();
+    const Handle<SpriteRenderer> last = Node::Create("Last", top)->Add<SpriteRenderer>();
+
+    unit->RefreshSpriteRendererDepth();
+    EXPECT_EQ(own->SortingOrder(), 120);
+    EXPECT_EQ(childSprite->SortingOrder(), 121);
+    EXPECT_EQ(grandchild->SortingOrder(), 122);
+    EXPECT_EQ(nestedSprite->SortingOrder(), -32500);
+    EXPECT_EQ(last->SortingOrder(), 123);
+
+    unit->internalSortType = MapRenderUnit::InternalSortType::Same;
+    unit->depthLayer = MapRenderUnit::DepthLayer::Max;
+    unit->RefreshSpriteRendererDepth();
+    EXPECT_EQ(own->SortingOrder(), 120);
+
+    unit->staticDepth = true;
+    unit->SetDepth(5);
+    EXPECT_FLOAT_EQ(unit->depth, 120.7f);
+}
+
+TEST_F(MapSceneTest, ARecoveredUnitPutsBackWhatItHadByIndex) {
+    const NodeHandle top = Node::Create("Part");
+    const NodeHandle first = Node::Create("First", top);
+    const NodeHandle second = Node::Create("Second", top);
+    first->SetLocalPosition({1, 2, 0});
+    second->SetLocalScale({2, 2, 1});
+    const Handle<MapRenderUnitTransformRecover> unit = top->Add<MapRenderUnitTransformRecover>();
+    top->SetLocalAngles({0, 0, 30});
+    first->Destroy();
+    RunFrames(1);
+    second->SetLocalScale({5, 5, 1});
+    unit->ResetTransform();
+    EXPECT_EQ(top->LocalAngles(), Vec3(0));
+    // The second child is now the first, and takes the first's placement.
+    EXPECT_EQ(second->LocalPosition(), Vec3(1, 2, 0));
+    EXPECT_EQ(second->LocalScale(), Vec3(1));
+}
+
+TEST_F(MapSceneTest, DepthOfAPartCountsUpToItsMark) {
+    const NodeHandle mark = Node::Create("Mark");
+    mark->Add<StaticObjectRoot>();
+    mark->SetLocalPosition({0, 300, 0});
+    const NodeHandle middle = Node::Create("Middle", mark);
+    middle->SetLocalPosition({0, 20, 0});
+    const NodeHandle part = Node::Create("Part", middle);
+    part->SetLocalPosition({0, 5, 0});
+    const Handle<MapRenderUnit> unit = part->Add<MapRenderUnit>();
+    EXPECT_FLOAT_EQ(unit->GetParentOffset(part), 325);
+    EXPECT_EQ(MapUtil::GetDepthByTransform(*part, 7.9f), -12);
+}
+
+} // namespace
+} // namespace map
