@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveTest.h"
+#include "FeatureTest.h"
 #include "app/HudManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
@@ -18,7 +18,7 @@
 namespace live {
 
 // The window roots of the game's scene, the packed layouts, the wallet and the HUD that rewards fly to.
-class WindowTest : public LiveTest {
+class WindowTest : public FeatureTest {
 protected:
     WindowTest() {
         // As the start scene has them: every root covers the screen.
