@@ -2,13 +2,13 @@
 local motion = import 'motion.libsonnet';
 local w = import 'widgets.libsonnet';
 
-local pack = w.card('CoinItem', [300, 310], [
-  w.image('Pic', null, 170) + w.at(0, 42),
-  w.text('CoinNum', null, 'heading', [260, 60]) + w.at(0, -62),
-  w.button('BuyBtn', 'UIStore_Get', size=[220, 90]) + w.pin('bottom', 0, -20),
-  w.badge('Tag-Popular', 'UIStore_Popular', 'orange', size=[190, 60]) + w.pin('topLeft', 70, 0) + w.hidden,
-  w.badge('Tag-Best', 'UIStore_Best', 'purple', size=[190, 60]) + w.pin('topLeft', 70, 0) + w.hidden,
-  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[110, 60]) + w.pin('topRight', -30, 0) + w.hidden,
+local pack = w.card('CoinItem', [290, 300], [
+  w.image('Pic', null, 140) + w.at(0, 70),
+  w.text('CoinNum', null, 'heading', [260, 56]) + w.at(0, -22),
+  w.button('BuyBtn', 'UIStore_Get', size=[210, 84]) + w.pin('bottom', 0, 50),
+  w.badge('Tag-Popular', 'UIStore_Popular', 'orange', size=[190, 58]) + w.pin('top', 0, 0) + w.hidden,
+  w.badge('Tag-Best', 'UIStore_Best', 'purple', size=[190, 58]) + w.pin('top', 0, 0) + w.hidden,
+  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[104, 56]) + w.pin('topRight', -46, -40) + w.hidden,
 ]);
 
 local giftBox = w.card('GiftBox', [520, 650], [
@@ -16,7 +16,9 @@ local giftBox = w.card('GiftBox', [520, 650], [
   w.text('GiftBox_Name', null, w.theme.outlined(40), [380, 60]) + w.pin('top', 0, -40),
   w.badge('GiftBox_Hot', 'UIStore_Hot', 'red', size=[130, 66]) + w.pin('topRight', -20, -20),
   w.pill('CoinLine', 'UIProps/Item_Coin', 'GiftBox_Coin', 300) + w.pin('top', 0, -160),
-  w.grid('ItemsRoot', [], columns=2, cell=[170, 150], gap=16) + w.size(380, 320) + w.at(0, -40),
+  // Left-aligned, so that a lone last item can be moved to the middle.
+  w.grid('ItemsRoot', [], columns=2, cell=[170, 150], gap=16) + w.size(380, 320) + w.at(0, -40)
+  + { layout+: { align: [0, 1] } },
   w.button('GiftBox_Btn', 'UIStore_Get', size=[300, 110]) + w.pin('bottom', 0, -10),
 ]);
 
