@@ -16,12 +16,13 @@ using namespace engine;
 using core::Localization;
 using core::SystemLanguage;
 
-UIChangeLanguage::UIChangeLanguage() : PopupWindow("UIChangeLanguage") {
+UIChangeLanguage::UIChangeLanguage()
+    : PopupWindow("UIChangeLanguage"), atlas(LoadUIAtlas("UILanguages")), m_mark(&Child("template/icon/Mark")) {
     AddList();
 }
 
+// Each copy of the template carries its own mark, which shows on the language in use.
 void UIChangeLanguage::AddList() {
-    const std::shared_ptr<SpriteAtlas> atlas = LoadUIAtlas("UILanguages");
     Node& list = Child("AllLanguages");
     Node& templateButton = Child("template");
     const std::string current = Localization::Language();
