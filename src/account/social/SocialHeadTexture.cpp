@@ -119,7 +119,7 @@ void SocialDebugMono::OnDestroy() {
 }
 
 std::filesystem::path SocialDebugMono::HeadFile() {
-    return Host::ProfileFolder() / "head.png";
+    return Host::ProfileFolder().string() + "/head.png";
 }
 
 void SocialDebugMono::WriteHead(const std::shared_ptr<Texture>& texture) const {
