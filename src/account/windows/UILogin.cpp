@@ -158,7 +158,7 @@ void UILogin::OnLogin() {
     app::QuesselApplication& application = app::QuesselApplication::Singleton();
     application.ChangeState(app::StateEnum::Map);
     application.CalcWH();
-    // TODO(level): FlyEffectManager::RefreshScreenHalf, once the fly effects know the screen's half
+    // The fly effects read the screen's size at each flight, so they have no half to refresh.
 }
 
 void UILogin::DebugDeviceCount() {

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -57,7 +58,9 @@ void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
 
 void UIChangeLanguage::OnChangeLanguage() {
     core::GameEnviroment::Instance().SetLanguageStr(Localization::Language());
-    // TODO(levelui): FtueManager::SetNeedReload and FtueManager::InitFtue, so that the tutorials speak the new language
+    levelui::FtueManager::SetNeedReload();
+    if (levelui::FtueManager* tutorials = levelui::FtueManager::Instance())
+        tutorials->InitFtue();
     if (app::HudManager* hud = app::HudManager::Find())
         hud->RefreshHeart(false);
     ui::UIManager::Instance().CloseAll();
