@@ -53,6 +53,12 @@ TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
 
     backend.emplace(services::BackendOptions{.dataFolder = m_data.Path(), .passwordRounds = 10});
     RelaunchClient();
+    Answer("GET /api/apps/quessel/users/me", 200, "nonsense");
+    EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
+    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    TakeErrors();
+
+    RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 401);
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::UnLogin);
     EXPECT_EQ(Login().CurrLoginFlow(), KiiLoginFlow::None);

@@ -79,8 +79,10 @@ void SocialHeadTexture::TryDisplayHead(const std::string& head) {
     }
     HideImg();
     if (BeforeLoadingImg) {
+        // The built-in heads are drawn in the account windows' atlas.
+        const std::string sprite = head.find('/') == std::string::npos ? "UIAccount/" + head : head;
         if (const Handle<Image> image = BeforeLoadingImg->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite(head));
+            image->SetSprite(content::GameBundleManager::GetSprite(sprite));
     }
 }
 

@@ -161,6 +161,20 @@ void UISetting::InitSocialButton() {
         }
     }
     SetText(m_userName, social ? social->MyInfo().NickName : std::string());
+    ShowOwnHead(!m_protrait_FB->IsActiveSelf());
+}
+
+// The player's own head: a built-in one by its number, or the published picture.
+void UISetting::ShowOwnHead(bool showStored) {
+    const CloudLoginManager* login = CloudLoginManager::Find();
+    SocialHeadTexture* widget = Child("PlayerHead").Get<SocialHeadTexture>().Get();
+    if (!showStored || !login || !widget)
+        return;
+    const std::string head = login->CurrentUser()->HeadUrl();
+    if (CloudLoginManager::IsWebAddress(head))
+        widget->TryDisplayHead(head);
+    else if (head.size() == 1 && head[0] >= '1' && head[0] <= '6')
+        widget->TryDisplayHead("Head" + head);
 }
 
 void UISetting::InitDeveloperArea() {

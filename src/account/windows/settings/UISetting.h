@@ -17,6 +17,7 @@ private:
     void SetSwitch(const Switch& setting, bool on);
     void RefreshButtons();
     void InitSocialButton();
+    void ShowOwnHead(bool showStored);
     void InitDeveloperArea();
 
     void OnChangeLanguageBtn();
