@@ -246,6 +246,26 @@ TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) 
         EXPECT_THAT(line, testing::HasSubstr("There is no sound"));
 }
 
+// With uploads stopped for the run nobody answers the upload, and the progress window must not wait for ever.
+TEST_F(AccountWindowsTest, ASocialLoginThatCannotUploadShowsItsFailure) {
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    core::LocalUser::StopUpload();
+    SocialLoginManager::Instance().SocialLogin("UISetting", false, ESocialPlatform::Facebook);
+    RunWindows(1);
+    const std::shared_ptr<ui::UI> window = Windows().GetTop();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetName(), "UISocialLoginConnect");
+    EXPECT_TRUE(window->Child("FailedGroup").IsActiveSelf());
+    EXPECT_FALSE(window->Child("Mask").IsActiveSelf());
+
+    // Retrying reuses the window.
+    window->Child<Button>("RetryBtn").Click();
+    RunWindows(1);
+    EXPECT_EQ(Windows().GetTop(), window);
+    for (const std::string& line : TakeErrors())
+        EXPECT_THAT(line, testing::HasSubstr("There is no sound"));
+}
+
 TEST_F(AccountTest, TheSupportMailsRecordCannotReshapeItsAddress) {
     core::DeviceInfo::Create();
     core::LocalUser::Current().Items = "1|2&to=someone@else\nBcc: x";

@@ -132,20 +132,20 @@ void SocialLoginManager::SocialLogin(const std::string& from, bool noClose, ESoc
 
 // Whatever the device holds goes to the cloud account first, so that nothing is lost if the login moves to another.
 void SocialLoginManager::UploadThenLogin() {
-    bool answered = false;
+    const auto answered = std::make_shared<bool>(false);
     core::LocalUser::UploadUserData(
-        [this, &answered] {
-            answered = true;
+        [this, answered] {
+            *answered = true;
             Login([this] { OnSocialLoginSucceed(); },
                   [this](const std::string& reason) { OnSocialLoginFailed(reason); }, m_loginPlatform);
         },
-        [this, &answered] {
-            answered = true;
+        [this, answered] {
+            *answered = true;
             OnSocialLoginFailed("上传本地数据失败！");
         },
         true);
     // Uploads that were stopped for the run call nobody back; the window must not wait for them.
-    if (!answered && core::LocalUser::IsUploadStopped())
+    if (!*answered && core::LocalUser::IsUploadStopped())
         OnSocialLoginFailed("上传本地数据失败！");
 }
 
