@@ -373,7 +373,7 @@ void SocialLoginManager::RefreshMyInfo() {
 void SocialLoginManager::RefreshLoginBtn(const Node& button) const {
     if (const NodeHandle background = button.FindDeep("Background")) {
         if (const Handle<Image> image = background->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite("BtnFacebook"));
+            image->SetSprite(content::GameBundleManager::GetSprite("UIAccount/BtnFacebook"));
     }
     if (const NodeHandle text = button.FindDeep("SocialText")) {
         if (const Handle<Label> label = text->Get<Label>())
