@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialHeadTexture.h"
 #include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/overlays/UITips.h"
@@ -19,7 +20,9 @@
 #include "engine/scene/Template.h"
 #include "engine/util/Strings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RawImage.h"
 #include "engine/widgets/TextInput.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
@@ -264,6 +267,23 @@ TEST_F(AccountWindowsTest, ASocialLoginThatCannotUploadShowsItsFailure) {
     EXPECT_EQ(Windows().GetTop(), window);
     for (const std::string& line : TakeErrors())
         EXPECT_THAT(line, testing::HasSubstr("There is no sound"));
+}
+
+TEST_F(AccountWindowsTest, AHeadThatCannotBeFetchedShowsTheBuiltInOne) {
+    const NodeHandle root = Node::Create("Head");
+    const NodeHandle picture = Node::Create("Picture", root);
+    picture->Add<RawImage>();
+    const NodeHandle before = Node::Create("Default", root);
+    before->Add<Image>();
+    const Handle<SocialHeadTexture> head = root->Add<SocialHeadTexture>();
+    head->Head = picture;
+    head->BeforeLoadingImg = before;
+
+    head->TryDisplayHead(backend->Url() + "/social/v10.0/9/nothing");
+    RunWindows(0.5f);
+    EXPECT_TRUE(before->IsActiveSelf());
+    EXPECT_FALSE(picture->IsActiveSelf());
+    EXPECT_NE(before->Get<Image>()->GetSprite(), nullptr);
 }
 
 TEST_F(AccountTest, TheSupportMailsRecordCannotReshapeItsAddress) {

@@ -3,8 +3,10 @@
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginManager.h"
 #include "content/GameBundleManager.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -27,6 +29,18 @@ namespace {
 struct DebugPanelSlot {
     Handle<SocialDebugMono> panel;
 };
+
+// The built-in heads are drawn in the account windows' atlas; a name with its atlas, or one in a loaded atlas, serves
+// too.
+std::shared_ptr<Sprite> BuiltInHead(const std::string& name) {
+    if (name.find('/') == std::string::npos) {
+        if (std::shared_ptr<Sprite> sprite = PackageResolver::TryFind<Sprite>("UIAccount/" + name))
+            return sprite;
+    } else if (std::shared_ptr<Sprite> sprite = PackageResolver::TryFind<Sprite>(name)) {
+        return sprite;
+    }
+    return content::GameBundleManager::GetSprite(name);
+}
 
 void Show(const NodeHandle& node, bool shown) {
     if (node)
@@ -79,10 +93,8 @@ void SocialHeadTexture::TryDisplayHead(const std::string& head) {
     }
     HideImg();
     if (BeforeLoadingImg) {
-        // The built-in heads are drawn in the account windows' atlas.
-        const std::string sprite = head.find('/') == std::string::npos ? "UIAccount/" + head : head;
         if (const Handle<Image> image = BeforeLoadingImg->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite(sprite));
+            image->SetSprite(BuiltInHead(head));
     }
 }
 

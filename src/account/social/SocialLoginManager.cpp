@@ -6,7 +6,6 @@
 #include "ads_analytics/Analytics.h"
 #include "app/QuesselApplication.h"
 #include "cloud/records/CloudGameUser.h"
-#include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -14,6 +13,8 @@
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
 #include "core/player/LocalUser.h"
+#include "engine/assets/PackageResolver.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -373,7 +374,7 @@ void SocialLoginManager::RefreshMyInfo() {
 void SocialLoginManager::RefreshLoginBtn(const Node& button) const {
     if (const NodeHandle background = button.FindDeep("Background")) {
         if (const Handle<Image> image = background->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite("UIAccount/BtnFacebook"));
+            image->SetSprite(PackageResolver::TryFind<Sprite>("UIAccount/BtnFacebook"));
     }
     if (const NodeHandle text = button.FindDeep("SocialText")) {
         if (const Handle<Label> label = text->Get<Label>())
