@@ -1,3 +1,4 @@
+#include "board/data/StageRecords.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
@@ -213,6 +214,61 @@ TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
         10))
         << testing::PrintToString(game->Step0Reasons());
 }
+
+class Match3GameSeeds : public ControllerTest, public WithParamInterface<int> {};
+
+// Every move that matches, until the moves run out: each cascade, special and reshuffle must come to rest.
+TEST_P(Match3GameSeeds, ALevelPlayedToItsLastMoveNeverStalls) {
+    context.seed = GetParam();
+    level.StepLimit = 25;
+    level.CollectTargets = {{Block1, 500}};
+    for (int x = 0; x < 6; ++x)
+        level.AddFlag(x, 0, GridFlag::Birth);
+    Start({"??????", "??????", "??????", "??????", "??????", "??????"});
+    const auto waitForAMove = [&] {
+        return RunUntil(
+            [&] {
+                Frame();
+                // A touch ends the settle wait.
+                game->OnTouchBegin(Position::UnAvailablePos);
+                return game->IsMovable() || !game->fails.empty();
+            },
+            20);
+    };
+    int turns = 0;
+    while (game->fails.empty()) {
+        ASSERT_TRUE(waitForAMove()) << testing::PrintToString(game->UnmovableReasons());
+        if (!game->fails.empty())
+            break;
+        bool moved = false;
+        for (Position a : game->blockArea->Cells()) {
+            for (TDirection dir : {TDirection::EDir_Right, TDirection::EDir_Down}) {
+                const Position b = GameUtil::GoTo(a, dir);
+                if (moved || !game->CanSelect(a.x, a.y) || !game->CanSelect(b.x, b.y))
+                    continue;
+                game->ExchangeBlock(a, b);
+                const bool matches = game->CheckExchange(a, b).Succeeds();
+                game->ExchangeBlock(a, b);
+                if (matches)
+                    moved = game->MoveSelected(a, b, dir);
+            }
+        }
+        // A special that cannot be swapped is fired where it stands.
+        for (Position cell : game->blockArea->Cells()) {
+            const BlockPtr block = game->Match3Logic::GetBlock(cell);
+            if (!moved && block && (block->IsBomb() || block->IsPlane() || block->color == EatAColor))
+                moved = game->OnDoubleTap(cell);
+        }
+        // Without either the level reshuffles, and the next wait takes that in.
+        if (!moved)
+            Run(0.1f);
+        ASSERT_LT(++turns, 500) << "no move for too long";
+    }
+    EXPECT_THAT(game->fails, ElementsAre(TGameFailReason::StepLimit));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Match3GameSeeds, Range(1, 51));
 
 TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
     Start({"A1", "23", "31"});
