@@ -289,7 +289,7 @@ TEST_P(Match3GameSeeds, ALevelPlayedToItsLastMoveNeverStalls) {
 
 // A win with moves and specials left runs its whole end sequence and schedules the win window once.
 TEST_P(Match3GameSeeds, AWonLevelEndsWithOneWinWindow) {
-    StartRandomBoard(30, {{Block1, 10}});
+    StartRandomBoard(30, {{Block1, 8}});
     PlayToTheEnd();
     if (!game->fails.empty())
         GTEST_SKIP() << "this board ran out of moves";
