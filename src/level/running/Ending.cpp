@@ -45,8 +45,9 @@ bool Match3GameMain::ProcessStageFinished() {
                                   // left.
                                   if (GameLogic::FindGame() != this)
                                       return;
+                                  // The banner is what is on top then; by name, nothing else can go.
                                   if (!m_isShowStageWin)
-                                      ui::UIManager::Instance().Pop();
+                                      ui::UIManager::Instance().PopIfName("UIShowTime");
                                   // The win has moved the current stage on when this was the player's newest.
                                   if (GlobalVars::Instance().CurStageNum - 1 >=
                                       core::FirebaseConfig::Instance().SkipUnLockLevel) {
@@ -90,11 +91,12 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
     PlayWidgetCloseAnims();
     DestroyLayerElements();
     timer3.AddDelayFunc(waitTime, Bind([this] {
-                            ui::UIManager::Instance().PopIfName("UIGameRewardSkip");
-                            // TODO(levelui): push UIStageWin_ConsencutivePass in a consecutive-pass stage, else
-                            // UIPiggyBank_StageWin when PiggyBankManager::CanAddCoin, else UIStageWin, each with
-                            // m_restBombRainbowCount
-                        }));
+        ui::UIManager& windows = ui::UIManager::Instance();
+        windows.PopIfName("UIGameRewardSkip");
+        // TODO(levelui): UIStageWin_ConsencutivePass in a consecutive-pass stage, and UIPiggyBank_StageWin when
+        // PiggyBankManager::CanAddCoin, once those windows exist
+        windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
+    }));
 }
 
 // ---- Coins for the specials that go off at the end

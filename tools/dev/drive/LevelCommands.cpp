@@ -242,8 +242,10 @@ void Solve(GameRun& game, const Step&) {
             break;
         Match3GameMain& level = RunningLevel();
         if (level.GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim) {
-            if (!game.RunUntil(IsOver, SettleSeconds))
-                throw std::runtime_error("the end of the level did not come");
+            if (!game.RunUntil(IsOver, SettleSeconds)) {
+                throw std::runtime_error("the end of the level did not come; its flow is " +
+                                         EnumName(RunningLevel().GetGameFlow()));
+            }
             break;
         }
         const std::optional<Move> move = BestMove(level);
