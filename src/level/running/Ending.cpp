@@ -13,9 +13,17 @@
 #include "level/pieces/GameBlock.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIBloomingTime.h"
+#include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/ingame/UIGameHead.h"
+#include "levelui/ingame/UIGameMenu.h"
+#include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIStageWin.h"
+#include "levelui/windows/UIStageWin_ConsencutivePass.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -35,10 +43,13 @@ bool Match3GameMain::ProcessStageFinished() {
     m_restBombRainbowCount = 0;
     m_restBombRainbowCountFast = GetBombRainbowCount() + PlayingStageData->StepLimit;
     live::StageEventManager::GetOrCreate().DoStageWin(m_restBombRainbowCountFast);
-    // TODO(levelui): close the in-level menu when it is open (UIGameMenu::CloseIfOpen); give the end-of-level banner
-    // UIShowTime, made for m_curStageNum, the fast count (SetBombRainbowCountFast)
-    ui::UIManager::Instance().PopIfName("UIGameEnd");
-    // TODO(levelui): push the end-of-level banner; the stack owns it from then on
+    if (m_uiGameMenu)
+        m_uiGameMenu->CloseIfOpen();
+    GetUIShowTime()->SetBombRainbowCountFast(m_restBombRainbowCountFast);
+    ui::UIManager& windows = ui::UIManager::Instance();
+    windows.PopIfName("UIGameEnd");
+    // The stack owns the banner from now on.
+    windows.Push(std::exchange(m_uiShowTime, nullptr));
 
     core::Timer::AddDelayFunc(1.5f, Bind([this] {
                                   // Whatever window is on top by then is not this level's, once the level has been
@@ -51,11 +62,17 @@ bool Match3GameMain::ProcessStageFinished() {
                                   // The win has moved the current stage on when this was the player's newest.
                                   if (GlobalVars::Instance().CurStageNum - 1 >=
                                       core::FirebaseConfig::Instance().SkipUnLockLevel) {
-                                      // TODO(levelui): push the skip window UIGameRewardSkip with SkipMark as its
-                                      // action
+                                      ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameRewardSkip>(
+                                          Bind([this] { SkipMark(); })));
                                   }
                               }));
     return true;
+}
+
+std::shared_ptr<levelui::UIShowTime> Match3GameMain::GetUIShowTime() {
+    if (!m_uiShowTime)
+        m_uiShowTime = std::make_shared<levelui::UIShowTime>(m_curStageNum);
+    return m_uiShowTime;
 }
 
 int Match3GameMain::GetBombRainbowCount() const {
@@ -93,9 +110,14 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
     timer3.AddDelayFunc(waitTime, Bind([this] {
         ui::UIManager& windows = ui::UIManager::Instance();
         windows.PopIfName("UIGameRewardSkip");
-        // TODO(levelui): UIStageWin_ConsencutivePass in a consecutive-pass stage, and UIPiggyBank_StageWin when
-        // PiggyBankManager::CanAddCoin, once those windows exist
-        windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
+        const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+        live::PiggyBankManager* piggy = live::PiggyBankManager::Find();
+        if (pass && pass->IsChallengeStage())
+            windows.Push(std::make_shared<levelui::UIStageWin_ConsencutivePass>(m_restBombRainbowCount));
+        else if (piggy && piggy->CanAddCoin())
+            windows.Push(std::make_shared<live::UIPiggyBank_StageWin>(m_restBombRainbowCount));
+        else
+            windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
     }));
 }
 
@@ -164,9 +186,8 @@ bool Match3GameMain::OnDropEndStepChange() {
         const int stepsLeft = PlayingStageData->StepLimit;
         if (stepsLeft % 3 == 0)
             ads_analytics::Analytics::DebugTrace("RestStep", std::to_string(stepsLeft));
-        if (m_comboBombNum > 1) {
-            // TODO(levelui): UIBombComboEffect::ShowCombo(m_comboBombNum)
-        }
+        if (m_comboBombNum > 1 && m_UIBombComboEffect)
+            m_UIBombComboEffect->ShowCombo(m_comboBombNum);
         m_comboBombNum = 0;
     }
     return Match3Game::OnDropEndStepChange();
@@ -174,7 +195,8 @@ bool Match3GameMain::OnDropEndStepChange() {
 
 void Match3GameMain::PlaneExplodeEffect(Position position, int hp, float delay) {
     Match3Game::PlaneExplodeEffect(position, hp, delay);
-    // TODO(levelui): UIBloomingTime::ShowBloomingPlane(hp)
+    if (m_uiBloomingTime)
+        m_uiBloomingTime->ShowBloomingPlane(hp);
 }
 
 void Match3GameMain::ShowBriefly(const std::string& /*effectName*/, NodeHandle /*at*/) {
@@ -198,7 +220,8 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
             "UIMessageTitle");
         return;
     }
-    // TODO(levelui): close the in-level menu when it is open, once it exists
+    if (m_uiGameMenu)
+        m_uiGameMenu->CloseIfOpen();
     ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
     ++m_plusStepTime;
 }

@@ -14,6 +14,7 @@ class UIBombComboEffect;
 class UIGameHead;
 class UIGameItem;
 class UIGameMenu;
+class UIShowTime;
 class UIStageTarget;
 } // namespace levelui
 
@@ -65,6 +66,8 @@ public:
 
     bool ProcessStageFinished() override;
     int GetBombRainbowCount() const;
+    // Made on demand.
+    std::shared_ptr<levelui::UIShowTime> GetUIShowTime();
     // Asks to jump to the win window in the next frame.
     void SkipMark() { m_isFastSkip = true; }
     void EndGameFailed(board::TGameFailReason failReason) override;
@@ -176,6 +179,8 @@ private:
     std::shared_ptr<levelui::UIAdsBubbleRoot> m_UIAdsBubbleRoot;
     std::shared_ptr<levelui::UIAdsBubble> m_UIAdsBubble;
     std::shared_ptr<levelui::UIStageTarget> m_uiStageTarget;
+    // The end-of-level banner, until the window stack takes it.
+    std::shared_ptr<levelui::UIShowTime> m_uiShowTime;
     std::shared_ptr<live::UIEnergyLotteryEffect> m_UIEnergyLotteryEffect;
     std::shared_ptr<live::UIFeastUse> m_UIFeastUse;
 

@@ -8,7 +8,9 @@
 #include "level/running/Match3GameMain.h"
 #include "level/running/PreGameItem.h"
 #include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIAdsBubble.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 
 namespace level {
 
@@ -135,25 +137,26 @@ bool CanLotteryTakeEnergy() {
 void Match3GameMain::EnergyLottery_Start(Position /*pos*/) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowEffect over the runtime level data
+    m_UIEnergyLotteryEffect->ShowEffect(runtimeStageData.get());
 }
 
-void Match3GameMain::EnergyLottery_SetCount(int /*count*/) {
+void Match3GameMain::EnergyLottery_SetCount(int count) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::SetCount(count)
+    m_UIEnergyLotteryEffect->SetCount(count);
 }
 
 void Match3GameMain::EnergyLottery_AddOne() {
     if (!m_UIEnergyLotteryEffect)
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowAdd
+    m_UIEnergyLotteryEffect->ShowAdd();
 }
 
-void Match3GameMain::AdsBubble_Start(Position /*pos*/) {
+void Match3GameMain::AdsBubble_Start(Position pos) {
     if (!ads_analytics::AdsBubbleManager::Instance().AddBubble(*runtimeStageData, PlayingStageData->StepLimit))
         return;
-    // TODO(levelui): UIAdsBubble::ShowEffect from the cell's screen position to its anchor
+    if (m_UIAdsBubble && m_UIAdsBubbleRoot)
+        m_UIAdsBubble->ShowEffect(m_UIAdsBubbleRoot, Geometry().GetBlockScreenPosition(pos));
 }
 
 } // namespace level
