@@ -8,9 +8,14 @@
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweeners.h"
 #include "engine/util/Random.h"
 #include "level/GameLogic.h"
+#include "level/effects/Match3EffectManager.h"
 #include "level/pieces/GameBlock.h"
+#include "level/running/FlyEffectManager.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "levelui/ingame/UIBloomingTime.h"
@@ -131,11 +136,32 @@ void Match3GameMain::ProcessEatChanges(const board::DelayProceedGrid& processGri
         CollectGoldEffect(processGrid.x, processGrid.y);
 }
 
-void Match3GameMain::CollectGoldEffect(int /*i*/, int /*j*/) {
+void Match3GameMain::CollectGoldEffect(int i, int j) {
     ++m_restBombRainbowCount;
-    // TODO(level): the coin's flight from the cell to the top bar's coin anchor ("CollectGoldEffect", or its
-    // "_ConsencutivePass" form, under the effect manager's UI parent, its "MoveBase" tween to "Dest", the sounds
-    // "31CoinFly" and "32CoinFlyEnd", then OnGoldLanded), once the effect manager exists
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    const bool passStage = pass && pass->IsChallengeStage();
+    const NodeHandle coin =
+        Effects().AddCustomEffectUIGameParent(passStage ? "CollectGoldEffect_ConsencutivePass" : "CollectGoldEffect");
+    const NodeHandle anchor = CollectGoldAnchor();
+    const NodeHandle dest = coin ? coin->FindDeep("Dest") : nullptr;
+    const NodeHandle moveBase = coin ? coin->FindDeep("MoveBase") : nullptr;
+    const Handle<PositionTweener> tween = moveBase ? moveBase->Get<PositionTweener>() : nullptr;
+    if (!coin || !anchor || !dest || !tween) {
+        if (coin)
+            Effects().RemoveCustomEffect(coin);
+        OnGoldLanded();
+        return;
+    }
+    coin->SetLocalPosition(FlyEffectManager::ScreenToEffectPosition(Geometry().GetBlockScreenPosition(i, j)));
+    dest->SetPosition(anchor->Position());
+    tween->to = dest->LocalPosition();
+    core::Util::PlaySound("31CoinFly");
+    tween->SetOnFinished(Bind([this, coin] {
+        Effects().RemoveCustomEffect(coin);
+        OnGoldLanded();
+    }));
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 void Match3GameMain::OnGoldLanded() {
@@ -145,12 +171,23 @@ void Match3GameMain::OnGoldLanded() {
     ShowBriefly("CollectGoldParticle", CollectGoldAnchor());
 }
 
+Vec3 Match3GameMain::WidgetScreenPosition(const NodeHandle& widget) const {
+    const ui::UIManager* windows = ui::UIManager::Find();
+    const Handle<Camera> camera = windows ? windows->GetUICamera() : nullptr;
+    return widget && camera ? camera->WorldToScreen(widget->Position()) : Vec3(0);
+}
+
 void Match3GameMain::StepRewardEffect(Position pos) {
     const board::BlockPtr block = GetBlock(pos);
     if (!block)
         return;
-    // TODO(level): the spark "EndRewardEffect" from the move counter to the piece (FlyEffectManager, sprite and
-    // particles), the sound "37StepReward" and AddSpecialEffect on the cell after 0.5 s, once the effect manager exists
+    const Vec3 from = WidgetScreenPosition(MoveStepAnchor());
+    const Vec3 to = Geometry().GetBlockScreenPosition(pos);
+    if (FlyEffectManager* flights = FlyEffectManager::Find()) {
+        flights->AddFlyEffectScreenPos("Match3Atlas_FlyEffect", "EndRewardEffect", from, to, 0.5f, 1);
+        flights->AddFlyPartileScreenPos("EndRewardEffect", from, to, 0.5f, 1.5f);
+    }
+    Effects().ShowDelay(EMatch3Effect::AddSpecialEffect, pos, 0.5f);
     core::Util::PlaySound("37StepReward");
     timer3.AddDelayFunc(
         0.5f, Bind([this, block] {
@@ -199,8 +236,14 @@ void Match3GameMain::PlaneExplodeEffect(Position position, int hp, float delay) 
         m_uiBloomingTime->ShowBloomingPlane(hp);
 }
 
-void Match3GameMain::ShowBriefly(const std::string& /*effectName*/, NodeHandle /*at*/) {
-    // TODO(level): the effect at the anchor for 2 s on the rules' clock, once the effect manager exists
+void Match3GameMain::ShowBriefly(const std::string& effectName, NodeHandle at) {
+    if (!at)
+        return;
+    const NodeHandle effect = Effects().AddCustomEffectUIGameParent(effectName);
+    if (!effect)
+        return;
+    effect->SetPosition(at->Position());
+    timer.AddDelayFunc(2, Bind([effect] { Effects().RemoveCustomEffect(effect); }));
 }
 
 // ---- The fail

@@ -154,6 +154,8 @@ private:
     bool IsOnBoard(const board::BlockPtr& block) const;
     // Shows an effect over the widgets for a moment.
     void ShowBriefly(const std::string& effectName, engine::NodeHandle at);
+    // Of an object under the windows' camera.
+    engine::Vec3 WidgetScreenPosition(const engine::NodeHandle& widget) const;
 
     // Collecting.cpp
     bool OfferToElements(int x, int y, TBlockColor color);
