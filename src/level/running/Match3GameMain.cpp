@@ -1,4 +1,7 @@
+#include "board/data/StageDataRuntime.h"
 #include "level/running/Match3GameMain.h"
+#include "levelui/ingame/UIGameMenu.h"
+#include "levelui/windows/UIQuitGame.h"
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
@@ -145,8 +148,9 @@ void Match3GameMain::OnBackKey() {
     }
     if (GlobalVars::Instance().UsingItem != core::PurchasedItem::None && m_uiGameItem)
         m_uiGameItem->HideUseItemState();
-    // TODO(levelui): close the menu at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the
-    // runtime level data, once those windows exist
+    if (m_uiGameMenu)
+        m_uiGameMenu->ForceClose();
+    windows.Push(std::make_shared<levelui::UIQuitGame>(*runtimeStageData));
 }
 
 // ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.

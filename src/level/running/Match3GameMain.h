@@ -14,6 +14,7 @@ class UIBombComboEffect;
 class UIGameHead;
 class UIGameItem;
 class UIGameMenu;
+class UIShowTime;
 class UIStageTarget;
 } // namespace levelui
 
@@ -65,6 +66,8 @@ public:
 
     bool ProcessStageFinished() override;
     int GetBombRainbowCount() const;
+    // Made on demand.
+    std::shared_ptr<levelui::UIShowTime> GetUIShowTime();
     // Asks to jump to the win window in the next frame.
     void SkipMark() { m_isFastSkip = true; }
     void EndGameFailed(board::TGameFailReason failReason) override;
@@ -151,6 +154,8 @@ private:
     bool IsOnBoard(const board::BlockPtr& block) const;
     // Shows an effect over the widgets for a moment.
     void ShowBriefly(const std::string& effectName, engine::NodeHandle at);
+    // Of an object under the windows' camera.
+    engine::Vec3 WidgetScreenPosition(const engine::NodeHandle& widget) const;
 
     // Collecting.cpp
     bool OfferToElements(int x, int y, TBlockColor color);
@@ -176,6 +181,8 @@ private:
     std::shared_ptr<levelui::UIAdsBubbleRoot> m_UIAdsBubbleRoot;
     std::shared_ptr<levelui::UIAdsBubble> m_UIAdsBubble;
     std::shared_ptr<levelui::UIStageTarget> m_uiStageTarget;
+    // The end-of-level banner, until the window stack takes it.
+    std::shared_ptr<levelui::UIShowTime> m_uiShowTime;
     std::shared_ptr<live::UIEnergyLotteryEffect> m_UIEnergyLotteryEffect;
     std::shared_ptr<live::UIFeastUse> m_UIFeastUse;
 
