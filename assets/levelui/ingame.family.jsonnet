@@ -123,12 +123,12 @@ local menu = w.window(dim=false, motion='fade', children=[
   w.tapAnywhere('CloseBtn') + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [
-      switchButton('MusicBtn', 'MusicOn') + w.at(0, 160),
-      switchButton('SoundBtn', 'SoundOn') + w.at(0, 310),
-      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(0, 460)
+      switchButton('MusicBtn', 'MusicOn') + w.at(160, 0),
+      switchButton('SoundBtn', 'SoundOn') + w.at(310, 0),
+      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(460, 0)
       + w.holding(w.icon('Glyph', 'exit', 76)),
-    ], [140, 600]) + w.at(0, 0),
-  ], [140, 600]) + w.pin('bottomLeft', 110, 110) + {
+    ], [140, 140]) + w.at(0, 0),
+  ], [140, 140]) + w.pin('topLeft', 100, -100) + {
     components+: [motion.animator({
       start: 'idle',
       states: {
@@ -139,7 +139,7 @@ local menu = w.window(dim=false, motion='fade', children=[
       },
     })],
   },
-  w.roundButton('PauseBtn', 'pause', 'teal', 130) + w.pin('bottomLeft', 110, 110),
+  w.roundButton('PauseBtn', 'pause', 'teal', 130) + w.pin('topLeft', 100, -100),
 ]);
 
 local banner(name, words, paint) = w.group(name, [

@@ -82,10 +82,7 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
 // The chef who waits for the player to try again.
 local chef = w.group('UIStageInfo_Role', [
   w.group('brisko', [
-    w.image('Body', w.theme.sprite('Medal'), [220, 260]) + w.tint('#FFFFFF') + w.at(0, 120),
-    w.image('Hat', w.theme.sprite('Rounded'), [150, 90]) + w.at(0, 290),
-    w.image('Face', w.theme.sprite('Circle'), 150) + w.tint('#FFD9B8') + w.at(0, 200),
-    w.icon('Spoon', 'retry', 80) + w.tint('#9C6A3D') + w.at(110, 150),
+    w.image('Chef', 'UIBoard/Chef', [240, 330]) + w.at(0, 165),
   ], [260, 360]) + w.at(0, 180) + {
     components+: [motion.player({ retry: motion.sway(5, 1.6) + motion.bob(10, 1.6) { tracks+: {} } })],
   },

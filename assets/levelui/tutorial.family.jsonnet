@@ -18,10 +18,7 @@ local overlay = w.layer('UIFTUENew', [
   w.tapAnywhere('FtueContinueBtn') + w.hidden,
   w.tapAnywhere('DialogJumpBtn') + w.hidden,
   w.group('DialogBoard', [
-    w.group('Chef', [
-      w.image('Face', w.theme.sprite('Circle'), 150) + w.tint('#FFD9B8') + w.at(0, 0),
-      w.image('Hat', w.theme.sprite('Rounded'), [130, 76]) + w.at(0, 90),
-    ], 200) + w.pin('left', -40, 30),
+    w.image('Chef', 'UIBoard/Chef', [170, 234]) + w.pin('left', -40, 30),
     w.card('Card', [820, 220], [
       w.paragraph('DialogText', null, 720, 'body', 190) + w.at(20, 10) + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
       w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 26) + w.hidden,
