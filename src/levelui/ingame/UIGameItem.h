@@ -99,8 +99,7 @@ public:
     ~UIGameItem() override;
 
     // Each level binds the bar to itself.
-    using Match3UI::Bind;
-    void Bind(level::Match3GameMain& game) { m_game = &game; }
+    void BindGame(level::Match3GameMain& game) { m_game = &game; }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;
 
