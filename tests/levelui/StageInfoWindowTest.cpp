@@ -1,0 +1,95 @@
+#include "LevelWindowTest.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "level/running/PreGameItem.h"
+#include "levelui/windows/UIStageInfo.h"
+#include "live/hearts/HeartManager.h"
+
+namespace levelui {
+namespace {
+
+using core::DB;
+using core::PurchasedItem;
+
+// The pre-level window of the player's next level, with hearts as the test says.
+class StageInfoWindowTest : public LevelWindowTest {
+protected:
+    StageInfoWindowTest() : LevelWindowTest(true) {}
+
+    std::shared_ptr<UIStageInfo> Open(int stage, int hearts = 5) {
+        core::LocalUser::Current().CurStage = stage;
+        DB::SetInt("HeartCount", hearts);
+        DB::SetLong("GetHeartSec", core::Util::NowSec());
+        if (!live::HeartManager::Find())
+            live::HeartManager::Create();
+        auto window = std::make_shared<UIStageInfo>(false, -1);
+        Windows().Push(window);
+        RunGameFrames(30);
+        return window;
+    }
+
+    static engine::Node& Slot(const UIStageInfo& window, const char* item, const char* part) {
+        return window.Child(std::string(item) + "/" + part);
+    }
+    static float AlphaOf(const UIStageInfo& window, const char* part) {
+        return Slot(window, "ItemPreGame_AddBomb", part).Get<engine::Image>()->Alpha();
+    }
+};
+
+TEST_F(StageInfoWindowTest, BoostersUnlockAtTheirLevels) {
+    const auto window = Open(19);
+    EXPECT_EQ(core::GlobalVars::Instance().CurStageNum, 19);
+    for (const char* item : {"ItemPreGame_AddBomb", "ItemPreGame_AddEatColor", "ItemPreGame_MaxColorToPlane"}) {
+        EXPECT_TRUE(Slot(*window, item, "Locked").IsActiveSelf()) << item;
+        EXPECT_FALSE(Slot(*window, item, "Unlocked").IsActiveSelf()) << item;
+    }
+    EXPECT_EQ(Slot(*window, "ItemPreGame_AddBomb", "Locked/Text").Get<engine::Label>()->Text(), "Level 20");
+    EXPECT_FALSE(UIStageInfo::IsFTUEStage());
+}
+
+TEST_F(StageInfoWindowTest, TheCountBadgeNarrowsWidensAndTopsOut) {
+    const auto window = Open(25);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Plus").IsActiveSelf());
+    EXPECT_FALSE(window->OnPreGameItemClick(0));
+
+    core::GameUserItemManager& items = core::GameUserItemManager::Instance();
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 9);
+    RunGameFrames(2);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg"), 1);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg2"), 0);
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Plus").IsActiveSelf());
+
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 1);
+    RunGameFrames(2);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg"), 0);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg2"), 1);
+
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 90);
+    RunGameFrames(2);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num_Max").IsActiveSelf());
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num").IsActiveSelf());
+
+    // Choosing it hides its count and shows the mark.
+    EXPECT_TRUE(window->OnPreGameItemClick(0));
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+    RunGameFrames(2);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Select").IsActiveSelf());
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num_Max").IsActiveSelf());
+}
+
+TEST_F(StageInfoWindowTest, WithoutAHeartPlayOpensTheHeartsWindowAndSpendsNothing) {
+    const auto window = Open(5, 0);
+    EXPECT_FALSE(window->IsVideoOffered());
+    window->Child<engine::Button>("StageInfo_PlayBtn").Click();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UINoMoreHearts");
+    EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 0);
+}
+
+} // namespace
+} // namespace levelui
