@@ -33,7 +33,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   step_failed: motion.squash(0.2, 0.4, 'WindowFront/Panel/MoveStep'),
 }, children=[
   w.panel('Panel', [330, 600], [
-    w.ribbon('LevelRibbon', null, 300, label='LevelTxt') + w.pin('top', 0, 12),
+    w.ribbon('LevelRibbon', null, 380, label='LevelTxt') + w.pin('top', 0, 12),
     w.group('TopBar_OrderChallenge', [
       w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge'),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
