@@ -65,11 +65,9 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
         w.image('Bonus', 'UIProps/ItemPreGame_AddEatColor', 70),
       ], 'blue', [360, 132]) + w.at(180, 0) + w.hidden,
     ], [760, 132]),
-  ]) + w.at(0, 10) + w.holding([
+  ]) + w.at(0, 10) + w.with('UI_ChangeHardUI') + w.holding([
     w.image('ReduceHeart', 'UIHud/Heart', 90) + w.pin('topLeft', 60, -60) + w.hidden
     + w.holding(w.text('Minus', w.literal('-1'), w.theme.text.count, [80, 60]) + w.at(0, -4)),
-    w.sliced('LevelPlate', 'UIBoard/LevelPlate', [200, 70]) + w.pin('topLeft', 130, -130)
-    + w.with('UI_ChangeHardUI') + w.holding(w.text('PlateText', 'UIStageInfo_Plate', w.theme.text.light, [180, 56])),
     w.badge('HardBadge', 'UIStageInfo_Hard', 'red', size=[200, 70]) + w.pin('topRight', -130, -130)
     + w.with('UI_ChangeHardUI', { uiType: 'OnlyShowInHard' }),
   ]),
