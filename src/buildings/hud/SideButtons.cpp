@@ -20,12 +20,14 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/windows/UIManager.h"
@@ -209,12 +211,12 @@ void UIHud::BindSideButtons() {
     OnTap("OrderChallengeBtn", [this] {
         TellTutorial("PlayBtn");
         HideAllItem();
-        // TODO(live): push the order-challenge menu window
+        OrderChallengeManager::Instance().ShowUI();
     });
-    // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
+    OnTap("VersionUpdateBtn", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); });
     onTaughtTap("EnergyLotteryBtn", [this] {
         HideAllItem();
-        // TODO(live): push the energy-lottery window
+        UIManager::Instance().Push<live::UIEnergyLottery>();
         ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
     });
     onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });
