@@ -99,7 +99,9 @@ public:
     ~UIGameItem() override;
 
     // Each level binds the bar to itself.
-    void BindGame(level::Match3GameMain& game) { m_game = &game; }
+    using Match3UI::Bind;
+    void Bind(level::Match3GameMain& game) { m_game = &game; }
+    void BindGame(level::Match3GameMain& game) { Bind(game); }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;
 
