@@ -57,8 +57,8 @@ TEST_F(GameEndWindowTest, ANearlyDoneTargetAsksOnceBeforeGivingUp) {
 TEST_F(GameEndWindowTest, FarFromTheTargetThereIsNoConfirmation) {
     GiveUpConfirm confirm;
     const auto window = Open(20);
-    EXPECT_FALSE(
-        confirm.Check(*window, core::GlobalVars::Instance().CurStageData->CollectTargets, LevelProgress({20}, 0)));
+    EXPECT_FALSE(confirm.CheckConfirm(*window, core::GlobalVars::Instance().CurStageData->CollectTargets,
+                                      LevelProgress({20}, 0)));
     EXPECT_TRUE(confirm.Checked());
 }
 

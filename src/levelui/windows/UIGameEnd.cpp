@@ -122,8 +122,8 @@ std::string GiveUpConfirm::GetGiveUpReason() const {
     return isFeastGiveUpConfirm ? "Feast" : "";
 }
 
-bool GiveUpConfirm::Check(ui::UIBase& window, const std::vector<board::CollectData>& targets,
-                          const LevelProgress& progress) {
+bool GiveUpConfirm::CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets,
+                                 const LevelProgress& progress) {
     if (std::exchange(hasCheckConfirm, true))
         return false;
     bool normal = false;
@@ -531,7 +531,7 @@ void UIGameEnd::OnShowEffectEnd() {
 }
 
 void UIGameEnd::OnBackKey() {
-    if (m_confirm.Check(*this, m_targets, m_stageDataRuntime)) {
+    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime)) {
         Analytics::GiveUpConfirm_Show(m_confirm.GetGiveUpReason());
         Util::PlaySound("UIGiveUpConfirm");
         isConfirm = true;

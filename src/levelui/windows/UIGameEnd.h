@@ -43,7 +43,8 @@ struct LevelProgress {
 class GiveUpConfirm {
 public:
     // Decides once; later calls answer false. True when it showed the confirmation.
-    bool Check(ui::UIBase& window, const std::vector<board::CollectData>& targets, const LevelProgress& progress);
+    bool CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets,
+                      const LevelProgress& progress);
     bool Checked() const { return hasCheckConfirm; }
     // "ConsencutivePass", "EnergyLottery", "Feast", or empty.
     std::string GetGiveUpReason() const;

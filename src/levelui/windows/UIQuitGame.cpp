@@ -6,6 +6,7 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
@@ -63,6 +64,8 @@ void UIQuitGame::Build() {
                      std::to_string(live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1));
         SetMoveInTrigger("consencutive_move_in");
     }
+    if (const NodeHandle confirm = Find("Confirm"))
+        m_anim_Confirm = confirm->Get<Animator>();
     GiveUpConfirm::HideTexts(*this);
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
         m_UIChallengeListRoot =
@@ -87,7 +90,7 @@ void UIQuitGame::OnBackKey() {
 }
 
 void UIQuitGame::OnEndGame() {
-    if (m_confirm.Check(*this, m_targets, m_stageDataRuntime)) {
+    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime)) {
         Util::PlaySound("UIGiveUpConfirm");
         return;
     }
