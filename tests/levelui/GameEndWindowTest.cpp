@@ -66,9 +66,12 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     const auto window = Open(5);
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(10);
-    // Too few coins: nothing is taken and the window stays.
-    EXPECT_TRUE(Windows().HasUI());
+    // Too few coins: the store opens above the window, and nothing is taken.
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
     EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 0);
+    Windows().Pop();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop(), window);
 
     AddCoins(1000);
     window->Child<engine::Button>("PlayOnBtn").Click();

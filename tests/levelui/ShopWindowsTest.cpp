@@ -55,7 +55,9 @@ TEST_F(ShopWindowsTest, CoinsRefillWhenTheyAreEnoughAndChangeNothingOtherwise) {
     Tap(*window, "FullHeartBtn");
     RunGameFrames(10);
     EXPECT_EQ(hearts.HeartCount(), 1);
-    EXPECT_TRUE(Windows().HasUI());
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
+    Windows().Pop();
+    RunGameFrames(30);
 
     core::PaymentManager::Instance().AddCoins(600, "Test", "Test", {}, {}, false, false);
     Tap(*window, "FullHeartBtn");

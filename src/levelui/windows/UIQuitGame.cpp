@@ -67,18 +67,13 @@ void UIQuitGame::Build() {
     if (const NodeHandle confirm = Find("Confirm"))
         m_anim_Confirm = confirm->Get<Animator>();
     GiveUpConfirm::HideTexts(*this);
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
 }
 
 void UIQuitGame::Resume(const char* trigger) {
     SetCloseTrigger(trigger);
     ui::UIManager::Instance().Pop();
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnBackKey();
 }
 
 void UIQuitGame::OnPlayOn() {
@@ -90,7 +85,7 @@ void UIQuitGame::OnBackKey() {
 }
 
 void UIQuitGame::OnEndGame() {
-    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime)) {
+    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime, &m_UIChallengeListRoot)) {
         Util::PlaySound("UIGiveUpConfirm");
         return;
     }
@@ -102,7 +97,7 @@ void UIQuitGame::OnEndGame() {
 
 void UIQuitGame::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnShowEffectEnd();
 }
 
 } // namespace levelui

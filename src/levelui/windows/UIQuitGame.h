@@ -32,7 +32,7 @@ private:
     GiveUpConfirm m_confirm;
     bool m_isPass = false;
     engine::Handle<engine::Animator> m_anim_Confirm;
-    engine::NodeHandle m_UIChallengeListRoot;
+    ChallengePanel m_UIChallengeListRoot;
     std::shared_ptr<engine::SpriteAtlas> m_boardAtlas;
 };
 
