@@ -74,6 +74,8 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     EXPECT_EQ(Windows().GetTop(), window);
 
     AddCoins(1000);
+    // A double tap pays once.
+    window->Child<engine::Button>("PlayOnBtn").Click();
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(30);
     EXPECT_EQ(core::LocalUser::Current().Coins, 750);

@@ -59,11 +59,13 @@ TEST_F(ShopWindowsTest, CoinsRefillWhenTheyAreEnoughAndChangeNothingOtherwise) {
     Windows().Pop();
     RunGameFrames(30);
 
-    core::PaymentManager::Instance().AddCoins(600, "Test", "Test", {}, {}, false, false);
+    core::PaymentManager::Instance().AddCoins(1200, "Test", "Test", {}, {}, false, false);
+    // A double tap pays once.
+    Tap(*window, "FullHeartBtn");
     Tap(*window, "FullHeartBtn");
     RunGameFrames(30);
     EXPECT_EQ(hearts.HeartCount(), hearts.MaxHeartCount());
-    EXPECT_EQ(core::LocalUser::Current().Coins, 100);
+    EXPECT_EQ(core::LocalUser::Current().Coins, 700);
 }
 
 TEST_F(ShopWindowsTest, FullHeartsHideTheRefillAndAVideoPressIsCountedWithoutAnAdService) {
