@@ -86,8 +86,13 @@ local chef = w.group('UIStageInfo_Role', [
   },
 ], [260, 360]);
 
-local targetCell(name) = c.countCell(name) + w.holding(
-  w.text('Label2', null, w.theme.text.light + { fontSize: 28 }, [170, 40]) + w.pin('bottom', 0, -20));
+// A target of the start banner: its picture, how many, and what it is called.
+local targetCell(name) = w.group(name, [
+  w.texture('Icon', null, 130) + w.at(0, 34),
+  w.texture('Shadow', null, 130) + w.at(4, 28) + w.hidden,
+  w.digits('Num', 52, 3, 'white', 'Right') + w.pin('center', 62, -26),
+  w.text('Label2', null, 'caption', [190, 50]) + w.at(0, -80),
+], [200, 230]);
 
 local stageTarget = w.window(dim=true, motion='drop', children=[
   w.group('BgRoot', [
