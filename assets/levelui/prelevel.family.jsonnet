@@ -18,9 +18,8 @@ local slot = w.group('PreGameItem', [
     + w.hidden,
     w.image('Plus', w.theme.sprite('Round', 'green'), 68) + w.pin('bottomRight', -12, 16)
     + w.holding(w.icon('Glyph', 'plus', 44)),
-    w.group('LeftTimeBg', [
-      w.toast('Plate', [150, 50], [w.text('LeftTime', null, w.theme.text.light + { fontSize: 30 }, [140, 44])]),
-    ], [150, 50]) + w.pin('bottom', 0, -12) + w.hidden,
+    w.toast('LeftTimeBg', [150, 50], [w.text('LeftTime', null, w.theme.text.light + { fontSize: 30 }, [140, 44])])
+    + w.pin('bottom', 0, -12) + w.hidden,
   ], 170) + w.at(0, 0),
   w.group('Locked', [
     w.image('IconBg_Lock', w.theme.sprite('Medal'), 170) + w.tint('#C9C2B6'),

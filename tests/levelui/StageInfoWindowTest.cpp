@@ -6,6 +6,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/running/PreGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/UIFTUENew.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/hearts/HeartManager.h"
 
@@ -89,6 +91,38 @@ TEST_F(StageInfoWindowTest, WithoutAHeartPlayOpensTheHeartsWindowAndSpendsNothin
     RunGameFrames(30);
     EXPECT_EQ(Windows().GetTop()->GetName(), "UINoMoreHearts");
     EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 0);
+}
+
+TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMask) {
+    FtueManager& tutorial = FtueManager::Create();
+    auto script = std::make_shared<FtueProgress>();
+    script->triggerStage = 20;
+    script->ftueType = FtueType::PreGameItem;
+    FtueItem step;
+    step.triggerWindow = "Map";
+    step.pointToGameObject = "ItemPreGame_AddBomb";
+    step.lockEvent = true;
+    step.dialog = "FTUE_PreBooster_ItemPreGame_AddBomb";
+    step.from = board::Position::UnAvailablePos;
+    step.to = board::Position::UnAvailablePos;
+    script->ftueItems.push_back(step);
+    tutorial.FtueMap["20_2"] = script;
+
+    core::LocalUser::Current().CurStage = 20;
+    DB::SetInt("HeartCount", 5);
+    live::HeartManager::Create();
+    auto window = std::make_shared<UIStageInfo>(false, -1);
+    Windows().Push(window);
+    RunGameFrames(2);
+    // Until the show ends the slot looks locked under the mask.
+    EXPECT_TRUE(window->Child("FTUEMask").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Locked").IsActiveSelf());
+
+    RunGameFrames(60 * 3);
+    EXPECT_FALSE(window->Child("FTUEMask").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked").IsActiveSelf());
+    ASSERT_TRUE(tutorial.Overlay());
+    EXPECT_TRUE(tutorial.HasFtue());
 }
 
 } // namespace

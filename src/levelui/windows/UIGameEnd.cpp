@@ -543,7 +543,7 @@ void UIGameEnd::OnBackKey() {
         app::GameState::Instance().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
-        live::PreGameTimeItem_Manager* timed = live::PreGameTimeItem_Manager::Find();
+        live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();
         const int fails = DB::GetInt(ADSDefine::GetFailInCurrentLevel());
         const bool tip = !(timed && timed->HasTimeTime()) &&
                          GlobalVars::Instance().CurStageNum >= config.BoosterTipUnLockLevel &&

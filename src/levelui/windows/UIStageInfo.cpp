@@ -74,8 +74,7 @@ bool IsPass() {
 }
 
 int PreGameLeftTime(PurchasedItem item) {
-    live::PreGameTimeItem_Manager* timed = live::PreGameTimeItem_Manager::Find();
-    return timed ? timed->GetItemLeftTime(item) : 0;
+    return live::PreGameTimeItem_Manager::Instance().GetItemLeftTime(item);
 }
 
 bool IsOrderTimeUp() {
