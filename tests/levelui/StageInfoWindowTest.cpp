@@ -8,6 +8,7 @@
 #include "level/running/PreGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
+#include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/hearts/HeartManager.h"
 
@@ -35,7 +36,7 @@ protected:
     }
 
     static engine::Node& Slot(const UIStageInfo& window, const char* item, const char* part) {
-        return window.Child(std::string(item) + "/" + part);
+        return window.Child(*part ? std::string(item) + "/" + part : std::string(item));
     }
     static float AlphaOf(const UIStageInfo& window, const char* part) {
         return Slot(window, "ItemPreGame_AddBomb", part).Get<engine::Image>()->Alpha();
@@ -91,6 +92,36 @@ TEST_F(StageInfoWindowTest, WithoutAHeartPlayOpensTheHeartsWindowAndSpendsNothin
     RunGameFrames(30);
     EXPECT_EQ(Windows().GetTop()->GetName(), "UINoMoreHearts");
     EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 0);
+}
+
+TEST_F(StageInfoWindowTest, ABoosterBoughtFromAnEmptySlotIsChosenAtOnce) {
+    const auto window = Open(25);
+    Slot(*window, "ItemPreGame_AddBomb", "").Get<engine::Button>()->Click();
+    RunGameFrames(30);
+    ASSERT_EQ(Windows().GetTop()->GetName(), "UIGetItem");
+    core::PaymentManager::Instance().AddCoins(700, "Test", "Test", {}, {}, false, false);
+    Windows().GetTop()->Child<engine::Button>("BuyBtn").Click();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop(), window);
+    EXPECT_EQ(core::GameUserItemManager::Instance().GetItemCount(PurchasedItem::ItemPreGame_AddBomb), 3);
+    EXPECT_EQ(core::LocalUser::Current().Coins, 100);
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+}
+
+TEST_F(StageInfoWindowTest, BuyingBombsFromTheBoosterTipRetriesWithThemChosen) {
+    core::LocalUser::Current().CurStage = 25;
+    DB::SetInt("HeartCount", 5);
+    live::HeartManager::Create();
+    core::PaymentManager::Instance().AddCoins(700, "Test", "Test", {}, {}, false, false);
+    Windows().Push(std::make_shared<UIBoosterTip>());
+    RunGameFrames(30);
+    Windows().GetTop()->Child<engine::Button>("BuyBtn").Click();
+    RunGameFrames(30);
+    const auto retry = std::dynamic_pointer_cast<UIStageInfo>(Windows().GetTop());
+    ASSERT_TRUE(retry);
+    EXPECT_TRUE(retry->IsRetry());
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+    EXPECT_EQ(core::GameUserItemManager::Instance().GetItemCount(PurchasedItem::ItemPreGame_AddBomb), 3);
 }
 
 TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMask) {
