@@ -170,7 +170,7 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.badge('Badge', w.literal(''), 'orange', size=[260, 110]) + w.at(0, 0),
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [260, 110]) + w.at(0, 0),
       w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
       w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
     ], [300, 200]) + w.at(0, 260) + {
