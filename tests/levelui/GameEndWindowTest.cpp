@@ -5,6 +5,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIGameEnd.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "live/subscription/SubscriptionManager.h"
 
 namespace levelui {
@@ -86,6 +87,29 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     // The second showing in the level offers the next pack at its full price.
     const auto second = Open(5, 1);
     EXPECT_EQ(second->Child<engine::Label>("PlusStepCoinTxt").Text(), "800");
+}
+
+TEST_F(GameEndWindowTest, TheQuitWindowAsksOnceWhenCloseAndResumesPlay) {
+    auto window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+    Windows().Push(window);
+    RunGameFrames(30);
+    EXPECT_FALSE(window->Child("PassDressing").IsActiveSelf());
+    EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumCurrent").Text(), "28");
+    window->Child<engine::Button>("EndGameBtn").Click();
+    EXPECT_TRUE(window->Child("NormalText").IsActiveSelf());
+    EXPECT_EQ(Windows().GetTop(), window);
+
+    window->Child<engine::Button>("PlayOnBtn").Click();
+    RunGameFrames(30);
+    EXPECT_FALSE(Windows().HasUI());
+
+    // The decision belongs to each window: a new one asks again.
+    auto again = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+    Windows().Push(again);
+    RunGameFrames(30);
+    again->Child<engine::Button>("EndGameBtn").Click();
+    EXPECT_TRUE(again->Child("NormalText").IsActiveSelf());
+    EXPECT_EQ(Windows().GetTop(), again);
 }
 
 } // namespace
