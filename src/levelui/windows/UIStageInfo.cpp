@@ -74,8 +74,7 @@ bool IsPass() {
 }
 
 int PreGameLeftTime(PurchasedItem item) {
-    live::PreGameTimeItem_Manager* timed = live::PreGameTimeItem_Manager::Find();
-    return timed ? timed->GetItemLeftTime(item) : 0;
+    return live::PreGameTimeItem_Manager::Instance().GetItemLeftTime(item);
 }
 
 bool IsOrderTimeUp() {
@@ -227,12 +226,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
                                                                            Find("SandwichOffset"), true);
         AlignRight(Find("SandwichRoot"), 0);
     }
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_challengeListPanel =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (true, false) once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
@@ -398,7 +392,8 @@ void UIStageInfo::OnShow() {
 }
 
 void UIStageInfo::OnShowEffectEnd() {
-    // TODO(live): the sandwich panel's OnShowEffectEnd and the challenge-list panel's, once their components exist
+    // TODO(live): the sandwich panel's OnShowEffectEnd, once its component exists
+    m_challengeList.OnShowEffectEnd();
     UI::OnShowEffectEnd();
     if (!m_ftuePending) {
         UnlockButtons();
@@ -558,7 +553,8 @@ void UIStageInfo::OnPlayBtn() {
 }
 
 void UIStageInfo::PanelsBack() {
-    // TODO(live): the sandwich panel's OnBackKey and the challenge-list panel's, once their components exist
+    // TODO(live): the sandwich panel's OnBackKey, once its component exists
+    m_challengeList.OnBackKey();
 }
 
 void UIStageInfo::OnBackKey() {
