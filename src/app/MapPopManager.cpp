@@ -28,6 +28,7 @@
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
@@ -247,13 +248,13 @@ bool MapPopManager::ShowFeature() {
         m_showEnergyLottery = false;
         // TODO(live): push the energy-lottery window
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
-        // TODO(live): push the sandwich challenge's start window
+        SandwichChallengeManager::Instance().ShowUI();
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {
         FeastChallengeManager::Instance().ShowUI();
     } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeStart())) {
-        // TODO(live): push the order challenge's start window
+        UIManager::Instance().Push<live::UIOrderChallengeStart>();
     } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeMenu())) {
-        // TODO(live): push the order challenge's menu window
+        OrderChallengeManager::Instance().ShowUI();
     } else if (Admit(SubscriptionManager::Instance().CanShowFirstReward())) {
         SubscriptionManager::Instance().ShowFirstReward();
     } else {

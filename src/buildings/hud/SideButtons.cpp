@@ -209,7 +209,7 @@ void UIHud::BindSideButtons() {
     OnTap("OrderChallengeBtn", [this] {
         TellTutorial("PlayBtn");
         HideAllItem();
-        // TODO(live): push the order-challenge menu window
+        OrderChallengeManager::Instance().ShowUI();
     });
     // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
     onTaughtTap("EnergyLotteryBtn", [this] {
