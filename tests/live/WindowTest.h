@@ -1,7 +1,23 @@
 #pragma once
 
-#include "LiveClockTest.h"
+#include "FeatureTest.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
 #include "app/HudManager.h"
+#include "app/QuesselApplication.h"
+#include "board/FakeBoardContext.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/hearts/HeartManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/version_update/VersionUpdateManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/player/GameUserItemManager.h"
@@ -18,7 +34,7 @@
 namespace live {
 
 // The window roots of the game's scene, the packed layouts, the wallet and the HUD that rewards fly to.
-class WindowTest : public LiveClockTest {
+class WindowTest : public FeatureTest {
 protected:
     WindowTest() {
         // As the start scene has them: every root covers the screen.
@@ -54,12 +70,40 @@ protected:
     static ui::UIManager& Windows() { return ui::UIManager::Instance(); }
 
     // A real tap, on whatever the path names within the window.
-    static void Tap(const ui::UIBase& window, std::string_view path) { window.Child<engine::Button>(path).Click(); }
+    static void Tap(const ui::UIBase& window, std::string_view path) {
+        window.Child<engine::Button>(path).Click();
+    }
 
     static std::string TextOf(const engine::NodeHandle& node) {
         const auto label = node->GetInChildren<engine::Label>(engine::Inactive::Include);
         return label ? label->Text() : std::string();
     }
+};
+
+// The same with the town's HUD, which the rewards fly to, and the managers that the HUD asks.
+class HudWindowTest : public WindowTest {
+protected:
+    HudWindowTest() {
+        app::QuesselApplication::Create();
+        test::FakeBoardContext::Install();
+        HeartManager::Create();
+        EnergyLotteryManager::Create();
+        OrderChallengeManager::Create();
+        ConsencutivePassManager::Create();
+        BattlePassManager::Create();
+        FeastChallengeManager::Create();
+        SandwichChallengeManager::Create();
+        PiggyBankManager::Create();
+        VersionUpdateManager::Create();
+        buildings::MissionTest::Create();
+        buildings::MissionManager::Create();
+        account::AntiIndulgenceManager::Create();
+        ads_analytics::AdsFreeCoinsManager::Create();
+        map::MultiMapManager::Create();
+        app::HudManager::Create();
+    }
+
+    static int ItemCount(core::PurchasedItem item) { return core::GameUserItemManager::Instance().GetItemCount(item); }
 };
 
 } // namespace live
