@@ -48,7 +48,7 @@ build(marks.Map {
     // The park round the pond.
     + pond.props
     + [town.prop([-17, y], 'Bench', [1, 1]) for y in [30, 34, 38]]
-    + town.shrubs([-30, 28, -15, 40], 4)
+    + town.shrubs([-30, 28, -15, 40], 4, pond.wet)
     + [town.prop([x, 27], 'Hedge', [1, 1]) for x in std.range(-31, -14)]
     // The gardens, fenced.
     + [town.prop([x, 25], 'Fence', [1, 1]) for x in std.range(16, 30)]

@@ -37,7 +37,7 @@ build(marks.Map4 {
     + [town.prop([x + 2, 69], 'Hedge', [1, 1]) for x in south]
     + pond.props
     + [town.prop([-26, y], 'Bench', [1, 1]) for y in [29, 33]]
-    + town.shrubs([-35, 28, -25, 36], 4)
+    + town.shrubs([-35, 28, -25, 36], 4, pond.wet)
     + [town.prop([x, 29], 'Fence', [1, 1]) for x in std.range(15, 27)]
     + [town.prop([x, 34], 'FlowersRed') for x in [18, 22]]
     + [town.prop([x, 71], 'Parasol', [1, 1]) for x in [-4, 4]]

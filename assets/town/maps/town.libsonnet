@@ -25,12 +25,12 @@ local woods(area, step, keep=function(x, y) false) = [
 ];
 
 // Little things on the lawns: bushes and flowers.
-local shrubs(area, step) = [
+local shrubs(area, step, keep=function(x, y) false) = [
   local kind = noise(x, y, 5);
   prop([x, y], if kind < 0.4 then 'Bush' else if kind < 0.6 then 'BushFlowering' else if kind < 0.8 then 'FlowersYellow' else 'FlowersPurple')
   for x in std.range(area[0], area[2])
   for y in std.range(area[1], area[3])
-  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0
+  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y)
 ];
 
 local row(from, to, y, step, sprite, size=null) = [prop([x, y], sprite, size) for x in std.range(from, to) if (x - from) % step == 0];
@@ -46,6 +46,8 @@ local pond(area) = {
          + [prop([x, area[3] + 1], 'Reeds') for x in std.range(area[0], area[2]) if x % 3 == 0]
          + [prop([area[2] + 1, area[1]], 'Rock'), prop([area[0], area[1] - 1], 'Rock')],
   blocked: [[area[0] - 1, area[1] - 1, area[2] + 1, area[3] + 1]],
+  // Its water and shore, where nothing grows.
+  wet(x, y):: x >= area[0] - 2 && x <= area[2] + 2 && y >= area[1] - 2 && y <= area[3] + 2,
 };
 
 // A house with its garden: a tree behind it, bushes beside it and flowers by the path to its door, on the side of
