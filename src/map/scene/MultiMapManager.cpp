@@ -14,6 +14,7 @@
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/StaticObjectRoot.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
 #include "ui/windows/UIManager.h"
@@ -68,6 +69,8 @@ void MultiMapManager::LoadMap(int index, Action afterLoad) {
     m_isLoading = true;
     PatrolManager::Instance().Destroy();
     MapGlobal::DestroyCurrentMap();
+    // The nodes of the old tree go with its scene.
+    DynamicLoadManager::Instance().ForgetNodes();
     app::QuesselApplication::Singleton().StartRoutine(Load(index, std::move(afterLoad)));
 }
 
