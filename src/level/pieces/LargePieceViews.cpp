@@ -544,11 +544,20 @@ void BlockInstanceMultipleColor::RefreshPosition() {
     const Vec3 m = (l + r) * 0.5f;
     std::vector<Vec3> places;
     switch (colorNum) {
-    case 1: places = {m}; break;
-    case 2: places = {{l.x, m.y, 0}, {r.x, m.y, 0}}; break;
-    case 3: places = {{m.x, l.y, 0}, {l.x, r.y, 0}, r}; break;
-    case 4: places = {l, {r.x, l.y, 0}, {l.x, r.y, 0}, r}; break;
-    default: return;
+    case 1:
+        places = {m};
+        break;
+    case 2:
+        places = {{l.x, m.y, 0}, {r.x, m.y, 0}};
+        break;
+    case 3:
+        places = {{m.x, l.y, 0}, {l.x, r.y, 0}, r};
+        break;
+    case 4:
+        places = {l, {r.x, l.y, 0}, {l.x, r.y, 0}, r};
+        break;
+    default:
+        return;
     }
     for (size_t i = 0; i < places.size() && i < colors.size(); ++i) {
         if (colors[i])

@@ -1,7 +1,7 @@
 #include "board/model/GameUtil.h"
 #include "core/scene/NumberDrawerSR.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

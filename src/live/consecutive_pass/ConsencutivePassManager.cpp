@@ -9,8 +9,8 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
-#include "live/common/FeatureLog.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "ui/windows/UIManager.h"
 

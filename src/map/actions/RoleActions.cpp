@@ -368,7 +368,8 @@ void CarMove::OnEnter() {
     }
     m_car = body->Parent() ? body->Parent() : body;
     m_idleAnimStr = EnumName(idleAnim);
-    const bool custom = idleAnim == ERoleAnimCommonIdle::custom_loop3clip || idleAnim == ERoleAnimCommonIdle::custom_loop5clip;
+    const bool custom =
+        idleAnim == ERoleAnimCommonIdle::custom_loop3clip || idleAnim == ERoleAnimCommonIdle::custom_loop5clip;
     m_idleStr = custom ? "idle" : m_idleAnimStr;
     m_mover = m_role->Owner().Get<RoleMover>();
     m_to = Trimmed(Get(target));
@@ -384,9 +385,9 @@ void CarMove::OnEnter() {
     }
     MapRoutingManager::Instance().LockPosition(m_to);
     m_mover->FindPathAsync(m_to, Bind([this] {
-        m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
-        StartWalk();
-    }));
+                               m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
+                               StartWalk();
+                           }));
 }
 
 void CarMove::StartWalk() {

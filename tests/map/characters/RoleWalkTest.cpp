@@ -1,9 +1,8 @@
+#include "core/base/ThreadManager.h"
+#include "engine/scene/Node.h"
 #include "map/characters/RoleController3D.h"
 #include "map/characters/RoleMover.h"
 #include "map/routing/MapRoutingManager.h"
-
-#include "core/base/ThreadManager.h"
-#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace map {

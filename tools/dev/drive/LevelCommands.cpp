@@ -127,8 +127,9 @@ void EnterLevel(GameRun& game, const Step& step) {
     };
     if (!game.RunUntil(playing, LevelStartSeconds)) {
         const Match3GameMain* level = GameLogic::FindGame();
-        throw std::runtime_error(fmt::format("level {} did not begin: {}", *number,
-                                             level ? "its flow is " + EnumName(level->GetGameFlow()) : "it was not built"));
+        throw std::runtime_error(
+            fmt::format("level {} did not begin: {}", *number,
+                        level ? "its flow is " + EnumName(level->GetGameFlow()) : "it was not built"));
     }
 }
 
