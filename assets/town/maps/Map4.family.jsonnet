@@ -17,7 +17,7 @@ local south = [-30, -22, -14] + [12, 20, 28];
 local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-28, 20, 28]] + [[x, 70.5] for x in south];
 local nearHome = town.near(homes, 3);
 local clearing(x, y) =
-  (x >= -16 && x <= 11 && y >= 38) || (x >= -35 && x <= -24 && y >= 27 && y <= 37) || (y >= 52 && y <= 76) ||
+  (x >= -16 && x <= 11 && y >= 38 && y <= 57) || (x >= -35 && x <= -24 && y >= 27 && y <= 37) || (y >= 52 && y <= 77) ||
   nearHome(x, y);
 
 build(marks.Map4 {

@@ -31,10 +31,10 @@ local woods(area, step, keep=function(x, y) false) = [
 // Little things on the lawns: bushes and flowers.
 local shrubs(area, step, keep=function(x, y) false) = [
   local kind = noise(x, y, 5);
-  prop([x, y], if kind < 0.4 then 'Bush' else if kind < 0.6 then 'BushFlowering' else if kind < 0.8 then 'FlowersYellow' else 'FlowersPurple')
+  prop([x + std.floor(noise(x, y, 6) * 3) - 1, y + std.floor(noise(x, y, 9) * 3) - 1], if kind < 0.4 then 'Bush' else if kind < 0.6 then 'BushFlowering' else if kind < 0.8 then 'FlowersYellow' else 'FlowersPurple')
   for x in std.range(area[0], area[2])
   for y in std.range(area[1], area[3])
-  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y)
+  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y) && noise(x, y, 10) > 0.3
 ];
 
 local row(from, to, y, step, sprite, size=null) = [prop([x, y], sprite, size) for x in std.range(from, to) if (x - from) % step == 0];
