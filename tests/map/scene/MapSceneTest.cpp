@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
+#include "map/scene/MapGlobal.h"
 #include "map/scene/MapRenderUnit.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
@@ -23,6 +24,15 @@ TEST(MultiMapManagerTest, ChoosesTheSceneAndCountsTheOpenedOnesByChapter) {
         EXPECT_EQ(MultiMapManager::MapIndexFor(c.chapter, c.major), c.scene) << c.chapter << "/" << c.major;
         EXPECT_EQ(MultiMapManager::OpenMapNumFor(c.chapter, c.major), c.opened) << c.chapter << "/" << c.major;
     }
+}
+
+TEST(MapGlobalTest, StartsTheScriptsOfAChapterThatTheMapsBuildingsServe) {
+    EXPECT_EQ(MapGlobal::FsmChapter(5, 3, 4), 4);
+    EXPECT_EQ(MapGlobal::FsmChapter(2, 3, 4), 3);
+    EXPECT_EQ(MapGlobal::FsmChapter(3, 1, 5), 3);
+    // On the prologue's map, any chapter of the town takes the prologue's last.
+    EXPECT_EQ(MapGlobal::FsmChapter(12, 40, 42), 42);
+    EXPECT_EQ(MapGlobal::FsmChapter(41, 40, 42), 41);
 }
 
 TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
