@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
+#include "map/characters/RoleController3D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
 #include "map/scene/MapGlobal.h"
@@ -174,6 +176,30 @@ TEST_F(MapSceneTest, TheTerrainMeshDropsTheCornersThatNoTriangleUses) {
     mesh->highLightTriangle = 0;
     mesh->DeleteHighLightTriangle();
     EXPECT_TRUE(mesh->triangle.empty());
+}
+
+TEST_F(MapSceneTest, SwitchingTheMapOffKeepsOnlyTheFourMainCharacters) {
+    MapGlobal& map = MapGlobal::Instance();
+    for (const char* name : {"MainRole", "Bee", "Parrot"}) {
+        const Handle<RoleController3D> role =
+            Node::Create(name, Node::Create(std::string("MapRole_") + name))->Add<RoleController3D>();
+        map.Roles[name] = role;
+        map.roleList.push_back(role);
+    }
+    MapGlobal::SetMapActive(false);
+    RunFrames(1);
+    ASSERT_EQ(map.roleList.size(), 2u);
+    EXPECT_EQ(map.roleList[0]->Owner().Name(), "MainRole");
+    EXPECT_EQ(map.roleList[1]->Owner().Name(), "Parrot");
+    EXPECT_FALSE(Scene::Find("MapRole_Bee"));
+    EXPECT_FALSE(MapGlobal::FindRole("Bee"));
+
+    // Once a level is on its way, only the map's own return gives input back.
+    MapGlobal::GotoGame();
+    MapGlobal::EnableMap();
+    EXPECT_FALSE(map.MapEnable);
+    MapGlobal::DestroyCurrentMap();
+    EXPECT_TRUE(map.Roles.empty());
 }
 
 } // namespace
