@@ -2,11 +2,14 @@
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/scene/Node.h"
 #include "map/camera/Glide.h"
+#include "map/camera/MapBlurEffect.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapBound.h"
 #include "map/camera/MapDrag.h"
+#include "map/scene/MapGlobal.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -155,6 +158,30 @@ TEST_F(MapBoundTest, ASlopedEdgeTurnsADragIntoASlideAlongIt) {
     bound->UpdateCamera(*camera);
     const Vec2 after = CameraAt() + Vec2(1170, 540);
     EXPECT_NEAR(edge->CalcLP(after.x, after.y), 0, 0.5f);
+}
+
+TEST_F(MapCameraTest, TheBlurBuildsUpBehindWindowsAndFadesWhenTheyGo) {
+    const NodeHandle cameraNode = Node::Create("CameraMap");
+    MapGlobal::Instance().MapCamera = cameraNode->Add<Camera>();
+    const Handle<BlurFilter> filter = cameraNode->Add<BlurFilter>();
+    filter->SetEnabled(false);
+    const Handle<MapBlurEffect> blur = Node::Create("MapGlobal")->Add<MapBlurEffect>();
+
+    blur->SetBlur(true);
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_EQ(filter->iterations, 0);
+    RunSeconds(0.15f);
+    EXPECT_GT(filter->iterations, 0);
+    EXPECT_LT(filter->iterations, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(filter->iterations, 3);
+
+    blur->SetBlur(false);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_LE(filter->iterations, 3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(filter->IsEnabled());
 }
 
 class MapBottomTest : public MapCameraTest {
