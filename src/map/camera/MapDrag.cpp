@@ -261,6 +261,8 @@ void MapDrag::Update() {
     if (!Settings().storyMode && mapBound)
         mapBound->UpdateCamera(*m_mapCamera);
     UpdateFollowers(glided);
+    // TODO(devtools): tell the map's idle-time statistic whether the map moves: only while it glides with no finger
+    // down in story mode
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();
     ++m_frame;
