@@ -1,5 +1,6 @@
 // Turns the campaign into what the game reads: tables, marks, scripts and texts.
 local campaign = import 'campaign.libsonnet';
+local iso = import 'town/kit/iso.libsonnet';
 
 local prologue(chapter) = chapter >= 40;
 local chapterNumbers = std.sort([std.parseInt(key) for key in std.objectFields(campaign.chapters)]);
@@ -42,6 +43,13 @@ local change(beat) =
   else if beat.beat == 'name' then [{ type: 'FsmChangeName', role: if beat.who == 'Parrot' then 1 else 0 }]
   else [];
 
+// The camera goes to what is about to change, a little below it so that the dialog leaves it in view.
+local lookAt(at) = [{ type: 'CameraTween', to: [iso.scene(at)[0], iso.scene(at)[1] - 120], seconds: 0.8 }];
+local focus(beat) =
+  if beat.beat == 'build' || beat.beat == 'show' || beat.beat == 'attach' then lookAt(groupById['' + beat.group].at)
+  else if beat.beat == 'clear' then lookAt(clutterByName[beat.name].at)
+  else [];
+
 local stage(beat) =
   if beat.beat == 'place' then [{ type: 'RolePosition', roleObject: '$' + beat.role, pos: beat.at, setRoleIdle: true }]
   else if beat.beat == 'walk' then
@@ -73,7 +81,10 @@ local conversation(story, lines) =
 local show(story, beats) =
   local step(state, beat) =
     if beat.beat == 'say' then state { lines+: [beat] }
-    else state { actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + change(beat), lines: [] };
+    else state {
+      actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + focus(beat) + change(beat),
+      lines: [],
+    };
   local done = std.foldl(step, numbered(beats), { actions: [], lines: [] });
   done.actions + (if done.lines == [] then [] else conversation(story, done.lines));
 
