@@ -20,6 +20,7 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/order/OrderChallengeManager.h"
@@ -214,7 +215,7 @@ void UIHud::BindSideButtons() {
     // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
     onTaughtTap("EnergyLotteryBtn", [this] {
         HideAllItem();
-        // TODO(live): push the energy-lottery window
+        UIManager::Instance().Push<live::UIEnergyLottery>();
         ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
     });
     onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });
