@@ -133,9 +133,13 @@ local iconOf(mission) =
   local builds = beatsOf(mission, 'build');
   if std.length(builds) > 0 then groupById['' + builds[0].group].name + '1' else 'Mission' + mission.icon;
 
+// The chapter after the last main one, where the player waits for more.
+local nextChapter = std.foldl(std.max, [c for c in chapterNumbers if !prologue(c)], 0) + 1;
+
 {
   campaign:: campaign,
   chapterNumbers:: chapterNumbers,
+  nextChapter:: nextChapter,
   groupById:: groupById,
 
   tables:: {
@@ -183,6 +187,9 @@ local iconOf(mission) =
   ),
 
   texts:: {
+    // Where the campaign ends for now the player waits in the next chapter, whose dialogue is still looked for.
+    ['chapter%d.texts' % nextChapter]: {},
+  } + {
     ['chapter%d.texts' % c]: std.foldl(function(all, m) all + sayLines(nameOf(c, m), m.story), missions(c), {})
                              + (if c == 40 then sayLines('Start', campaign.opening) else {})
     for c in chapterNumbers
@@ -194,7 +201,7 @@ local iconOf(mission) =
     } + {
       ['ChapterTitile_%d' % c]: chapterOf(c).title
       for c in chapterNumbers
-    },
+    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' },
   },
 
   // The marks of one map scene, as town/marks.libsonnet hands them to the map kit.
