@@ -8,6 +8,46 @@ local chapterOf(number) = campaign.chapters['' + number];
 local groupById = { ['' + group.id]: group for group in campaign.groups };
 local clutterByName = { [item.name]: item for item in campaign.clutter };
 
+// Mistakes in the campaign stop the asset build here, with the campaign's name for what is wrong, before any table
+// can be written from them.
+local fault(problem) = error 'campaign.libsonnet: ' + problem;
+local unique(what, values) =
+  local repeated = [v for v in std.set(values) if std.count(values, v) > 1];
+  if std.length(repeated) > 0 then fault('%s %s is there twice' % [what, repeated[0]]) else true;
+local validGroup(g) =
+  if !((g.id >= 1 && g.id <= 599) || (g.id >= 2000 && g.id <= 2099)) then
+    fault('group %d is outside 1-599 and 2000-2099, where choices are stored' % g.id)
+  else if g.styles < 1 || g.styles > 9 then fault('group %s has %d styles; it may have 1 to 9' % [g.name, g.styles])
+  else if std.get(g, 'attachCount', 0) > 9 then fault('group %s has more than 9 attachments' % g.name)
+  else if !std.member(['house', 'stall', 'bench', 'planter', 'lamp'], g.look) then fault('group %s has no look %s' % [g.name, g.look])
+  else true;
+local validBeat(where, beat) =
+  if std.member(['build', 'show', 'attach'], beat.beat) && !std.objectHas(groupById, '' + beat.group) then
+    fault('%s names the group %d, which is not in the list' % [where, beat.group])
+  else if beat.beat == 'clear' && !std.objectHas(clutterByName, beat.name) then
+    fault('%s clears %s, which is not in the list of clutter' % [where, beat.name])
+  else if !std.member(['place', 'walk', 'say', 'clear', 'build', 'show', 'attach', 'name'], beat.beat) then
+    fault('%s has a beat of no known kind' % where)
+  else true;
+local validMission(chapter, m) =
+  local where = 'mission %d-%d-%d' % [chapter, m.id[0], m.id[1]];
+  local ids = [other.id for other in chapterOf(chapter).missions];
+  if m.star < 0 then fault(where + ' costs less than nothing')
+  else if std.length([a for a in std.get(m, 'after', []) if !std.member(ids, a)]) > 0 then
+    fault(where + ' waits for a mission that its chapter does not have')
+  else std.foldl(function(ok, beat) ok && validBeat(where, beat), m.story, true);
+local checked =
+  unique('the group', [g.id for g in campaign.groups])
+  && unique('the mark', [g.name for g in campaign.groups] + [c.name for c in campaign.clutter])
+  && unique('the clutter', [c.id for c in campaign.clutter])
+  && std.foldl(function(ok, g) ok && validGroup(g), campaign.groups, true)
+  && std.foldl(
+    function(ok, c) ok && unique('in chapter %d the mission' % c, ['%d,%d' % m.id for m in chapterOf(c).missions])
+                    && std.foldl(function(all, m) all && validMission(c, m), chapterOf(c).missions, true),
+    chapterNumbers,
+    true
+  );
+
 local idText(id) = '%d,%d' % id;
 local majorOf(mission) = mission.id[0];
 local nameOf(chapter, mission) = '%d-%d-%d' % [chapter, mission.id[0], mission.id[1]];
@@ -136,6 +176,7 @@ local iconOf(mission) =
 // The chapter after the last main one, where the player waits for more.
 local nextChapter = std.foldl(std.max, [c for c in chapterNumbers if !prologue(c)], 0) + 1;
 
+assert checked;
 {
   campaign:: campaign,
   chapterNumbers:: chapterNumbers,
