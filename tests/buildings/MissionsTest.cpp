@@ -1,7 +1,6 @@
-#include "buildings/missions/MissionManager.h"
-
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
+#include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
 
 namespace buildings {
