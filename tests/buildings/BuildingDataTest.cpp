@@ -1,6 +1,5 @@
-#include "buildings/groups/BuildingManager.h"
-
 #include "buildings/BuildingsTest.h"
+#include "buildings/groups/BuildingManager.h"
 #include "engine/util/OrderedSet.h"
 
 namespace buildings {
@@ -34,8 +33,11 @@ TEST_F(BuildingDataTest, StoresSelectionsByHundredsAsOneDigitEach) {
 
     const std::string first = DB::GetString("BuildingSel0");
     ASSERT_EQ(first.size(), 100u);
-    EXPECT_EQ(first.substr(0, 5), "0009" "0");
-    EXPECT_EQ(DB::GetString("BuildingSel1"), "00000" "2" + std::string(14, '0'));
+    EXPECT_EQ(first.substr(0, 5), "0009"
+                                  "0");
+    EXPECT_EQ(DB::GetString("BuildingSel1"), "00000"
+                                             "2" +
+                                                 std::string(14, '0'));
     for (const char* empty : {"BuildingSel2", "BuildingSel5", "BuildingSel20"})
         EXPECT_EQ(DB::GetString(empty), "") << empty;
     EXPECT_EQ(Record().BuildingSel1, DB::GetString("BuildingSel1"));

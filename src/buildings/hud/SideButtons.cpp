@@ -27,6 +27,7 @@
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/windows/UIManager.h"
@@ -210,9 +211,9 @@ void UIHud::BindSideButtons() {
     OnTap("OrderChallengeBtn", [this] {
         TellTutorial("PlayBtn");
         HideAllItem();
-        // TODO(live): push the order-challenge menu window
+        OrderChallengeManager::Instance().ShowUI();
     });
-    // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
+    OnTap("VersionUpdateBtn", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); });
     onTaughtTap("EnergyLotteryBtn", [this] {
         HideAllItem();
         UIManager::Instance().Push<live::UIEnergyLottery>();
