@@ -42,7 +42,7 @@ bool IsBareMap() {
     return application && application->LoadingFinished && map && map->MapEnable &&
            core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map && !ui::UIManager::Instance().HasUI() &&
            !buildings::StoryManager::Instance().IsStoryMode() && !buildings::UIDialog::Instance() &&
-           FindActive("UIHud/MissionBtn");
+           FindActive("UIHud/MissionBtn") && !FindActive("UIFTUENew");
 }
 
 bool TapActive(GameRun& game, Node& under, std::string_view name) {
@@ -73,10 +73,32 @@ bool FillName(GameRun& game, Node& window) {
     return false;
 }
 
+// A tutorial step is followed by tapping what it points at, or its text when it points at nothing.
+bool FollowTutorial(GameRun& game, Node& tutorial) {
+    std::optional<Vec2> point;
+    const NodeHandle pointed = tutorial.Find("PointToPanel");
+    if (pointed && pointed->IsActiveInHierarchy()) {
+        for (const NodeHandle& target : pointed->Children()) {
+            if (target->IsActiveInHierarchy() && target->Name() != "FTUEPointer" && (point = Finger::PointOf(*target)))
+                break;
+        }
+    }
+    if (!point) {
+        const NodeHandle text = tutorial.Find("FtueBackGround");
+        if (text && text->IsActiveInHierarchy())
+            point = Finger::PointOf(*text);
+    }
+    if (point)
+        Finger(game).Tap(*point);
+    return point.has_value();
+}
+
 // One tap at what holds the map up; false when nothing could be tapped.
 bool TapOnwards(GameRun& game) {
     if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
         return TapActive(game, dialog->Owner(), "NextBtn");
+    if (const NodeHandle tutorial = FindActive("UIFTUENew"))
+        return FollowTutorial(game, *tutorial);
     const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
     if (!top || !top->GetNode() || !top->IsButtonEnable())
         return false;
