@@ -118,5 +118,39 @@ TEST_F(StoryTest, AChapterWithoutAGiftQueuesNone) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("41")));
 }
 
+// Off the map the story's small actions still finish, so that a story never waits on one that has nothing to act on.
+TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
+    core::DB::SetInt("FSMAddCoin_gift", 1);
+    Play(R"([{"type": "FsmShowBuilding", "groupId": 7},
+             {"type": "FsmAssertBuildingGroup", "buildingGroup": 7},
+             {"type": "FsmBuildingLockedDisapearAnim", "groupId": 7, "isExcuted": "$faded"},
+             {"type": "FsmBuildingAnimation", "buildingGroup": 7, "animationName": "open"},
+             {"type": "FsmIsJungleClear", "id": 5, "result": "$cleared"},
+             {"type": "FsmIsJungleShow", "id": 5, "result": "$shown"},
+             {"type": "FsmClearJungle", "id": 5, "isExcuted": "$clearedNow"},
+             {"type": "FsmLoadEffect", "effectName": "Sparkle", "storeResult": "$effect"},
+             {"type": "FsmDestroyEffect", "effect": "Sparkle"},
+             {"type": "FsmMapParticleEnable", "open": true},
+             {"type": "FsmNotification"},
+             {"type": "FsmZoomCamera", "zoomTo": 1.2, "speed": 1},
+             {"type": "FsmAddCoin", "key": "gift", "coin": 100},
+             {"type": "AudioPlaySound", "music": "UIStoryDialog", "delay": 0},
+             {"type": "AudioPlayMusic", "music": "MapMusic"},
+             "AudioStopMusic",
+             {"type": "LoadGameObject", "path": "Map/BuildingPrefab/Chapter40/Bench1", "storeResult": "$bench"},
+             {"type": "SetVariable", "variable": "$done", "value": true}])");
+    RunFrames(10);
+    EXPECT_EQ(Global("done").As<bool>(), true);
+    EXPECT_TRUE(BuildingManager::Instance().IsShow(7));
+    EXPECT_EQ(Global("faded").As<bool>(), false);
+    EXPECT_EQ(Global("cleared").As<bool>(), false);
+    EXPECT_EQ(Global("shown").As<bool>(), false);
+    EXPECT_FALSE(Global("clearedNow").IsSet());
+    EXPECT_FALSE(Global("effect").IsSet());
+    EXPECT_EQ(Global("bench").As<engine::NodeHandle>()->Name(), "Bench1");
+    // The animation of a building that is not on the map is a mistake of the script.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("剧情建筑动画调用错误7")));
+}
+
 } // namespace
 } // namespace buildings
