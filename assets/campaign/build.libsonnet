@@ -55,6 +55,9 @@ local maxMajor(chapter) = std.foldl(std.max, [majorOf(m) for m in chapterOf(chap
 // Only the main chapters have a gift at their end.
 local endsChapter(chapter, mission) = !prologue(chapter) && majorOf(mission) == maxMajor(chapter);
 
+// The first story of a main chapter shows the chapter's title card.
+local opensChapter(chapter, mission) = !prologue(chapter) && mission.id == chapterOf(chapter).missions[0].id;
+
 local beatsOf(mission, kind) = [beat for beat in mission.story if beat.beat == kind];
 local list(values) = if std.length(values) == 0 then '-1' else std.join(',', ['' + v for v in values]);
 
@@ -151,6 +154,8 @@ local missionScripts(chapter, mission) =
   {
     ['Story_%s.template' % name]: runner(
       [{ type: 'WaitUntil', flag: '$storyStart' }, { type: 'FsmStoryStart' }]
+      + (if opensChapter(chapter, mission)
+         then [{ type: 'CreateObject', template: 'NewChapter' }, { type: 'Wait', seconds: 2.8 }] else [])
       + show(name, mission.story) + [{ type: 'FsmStoryFinish' }]
     ),
     ['Story_%sS.template' % name]: runner(
