@@ -138,6 +138,13 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
              {"type": "AudioPlayMusic", "music": "MapMusic"},
              "AudioStopMusic",
              {"type": "LoadGameObject", "path": "Map/BuildingPrefab/Chapter40/Bench1", "storeResult": "$bench"},
+             {"type": "FsmShowJungle", "id": 6, "isExcuted": "$shownNow"},
+             {"type": "FsmMapAnimation", "group": 7, "prefab": "$bench", "storeObject": "$copy"},
+             {"type": "SceneItemVisible", "name": "Balloons", "visible": false},
+             {"type": "UnLoadLevel", "levelName": "Map3"},
+             {"type": "RoleMove", "roleObject": "$Nobody", "target": [1, 1]},
+             {"type": "BeeMove", "roleObject": "$Nobody", "target": [1, 1]},
+             {"type": "RoleAnimationIdle", "roleObject": "$Nobody", "anim": "sit"},
              {"type": "SetVariable", "variable": "$done", "value": true}])");
     RunFrames(10);
     EXPECT_EQ(Global("done").As<bool>(), true);
@@ -148,8 +155,13 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
     EXPECT_FALSE(Global("clearedNow").IsSet());
     EXPECT_FALSE(Global("effect").IsSet());
     EXPECT_EQ(Global("bench").As<engine::NodeHandle>()->Name(), "Bench1");
-    // The animation of a building that is not on the map is a mistake of the script.
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("剧情建筑动画调用错误7")));
+    EXPECT_EQ(Global("shownNow").As<bool>(), true);
+    EXPECT_FALSE(Global("copy").IsSet());
+    // The animation of a building that is not on the map and characters that are not there are mistakes of the script.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("剧情建筑动画调用错误7"),
+                                                   testing::HasSubstr("RoleMove roleObject is null, Nobody,Script"),
+                                                   testing::HasSubstr("BeeMove roleObject is null, Nobody,Script"),
+                                                   testing::HasSubstr("RoleAnimationIdle roleObject is null")));
 }
 
 } // namespace
