@@ -29,7 +29,6 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
-#include "live/version_update/windows/UIVersionUpdate.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/windows/UIManager.h"

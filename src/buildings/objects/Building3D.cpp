@@ -69,8 +69,8 @@ void Building3DStage::FollowScreen(const Node& building) const {
     const Vec3 screen = map->MapCamera->WorldToScreen(building.Position());
     const auto width = static_cast<float>(app::BaseApplication::Width());
     const auto height = static_cast<float>(app::BaseApplication::Height());
-    const bool near = screen.x >= -Margin * width && screen.x <= (1 + Margin) * width &&
-                      screen.y >= -Margin * height && screen.y <= (1 + Margin) * height;
+    const bool near = screen.x >= -Margin * width && screen.x <= (1 + Margin) * width && screen.y >= -Margin * height &&
+                      screen.y <= (1 + Margin) * height;
     m_renderSpaceObject->SetVisible(near, true);
 }
 
