@@ -3,12 +3,15 @@
 #include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
 #include "buildings/story/StoryManager.h"
+#include "buildings/story/UIDialog.h"
 #include "buildings/windows/UIGetReward.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "engine/scene/Node.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "support/Instances.h"
 
 namespace buildings {
@@ -162,6 +165,29 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
                                                    testing::HasSubstr("RoleMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("BeeMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("RoleAnimationIdle roleObject is null")));
+}
+
+TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {
+    struct Case {
+        engine::Vec2 parent;
+        float scale;
+        engine::Vec2 size;
+        float headsY;
+    };
+    for (const Case& c :
+         {Case{{1600, 900}, 1600 / 1920.f, {1920, 1080}, 0}, Case{{1920, 1440}, 1, {1920, 1440}, 180}}) {
+        const engine::NodeHandle root = test::Instantiate(
+            fmt::format(R"({{"name": "Root", "components": [{{"type": "AnchoredRect", "size": [{}, {}]}}]}})",
+                        c.parent.x, c.parent.y));
+        const engine::NodeHandle dialog = content::GameBundleManager::GetInstantiatePrefab("UIDialog", root);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(dialog->LocalScale().x, c.scale) << c.parent.x;
+        EXPECT_EQ(dialog->Get<engine::AnchoredRect>()->Size(), c.size) << c.parent.x;
+        EXPECT_FLOAT_EQ(dialog->FindDeep("HeadBG")->LocalPosition().y, c.headsY) << c.parent.x;
+        EXPECT_FLOAT_EQ(dialog->FindDeep("NextBtn")->LocalPosition().y, -c.headsY) << c.parent.x;
+        UIDialog::Instance()->Destroy();
+        RunFrames();
+    }
 }
 
 } // namespace
