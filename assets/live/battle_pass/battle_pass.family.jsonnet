@@ -55,7 +55,7 @@ local cell = w.group('template_RewardItem', [
       w.well('StripWell', [1340, stripHeight + 40], [
         leftPivot(w.solid('RewardProgress', '#FFE98A', [0, stripHeight - 40])) + w.pin('left', 20, 0),
         w.group('Scroll View', [
-          leftPivot(w.group('Cells', [cell], [cellWidth, stripHeight])) + w.pin('left', 0, 0),
+          w.group('Cells', [cell], [cellWidth, stripHeight]),
         ], [1300, stripHeight]) + w.masking + w.with('UIBattlePass_ScrollView', {
           vertical: false, cellPrefab: 'template_RewardItem', cellSize: cellWidth, container: 'Cells',
         }),
