@@ -22,6 +22,7 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
@@ -106,7 +107,8 @@ void MapPopManager::CheckPopUpWindow() {
         windows.Push<UIDownload>();
         return;
     }
-    // TODO(live): also stop here while the consecutive-pass menu is open
+    if (live::UIConsencutivePass_Manager::Instance().IsInConsencutivePassMenu())
+        return;
     if (buildings::StoryManager::Instance().IsStoryMode())
         return;
 
@@ -200,7 +202,7 @@ bool MapPopManager::ShowStreak() {
     if (Admit(pass.CheckShowStart())) {
         // TODO(live): push the consecutive pass's start window
     } else if (Admit(pass.CheckShowMenu())) {
-        // TODO(live): the consecutive-pass window manager pushes the menu
+        live::UIConsencutivePass_Manager::Instance().PushConsencutivePass(false);
     } else {
         return false;
     }

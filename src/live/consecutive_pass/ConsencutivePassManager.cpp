@@ -12,6 +12,7 @@
 #include "live/common/FeatureLog.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/common/LiveSupport.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ bool ConsencutivePassManager::IsStageValid() const {
 
 void ConsencutivePassManager::ShowUI() {
     if (IsStageValid()) {
-        // TODO(live): UIConsencutivePass_Manager::PushConsencutivePass(true), behind the loading curtain
+        UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
         return;
     }
     buildings::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,
