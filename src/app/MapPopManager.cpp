@@ -22,6 +22,7 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
@@ -200,7 +201,7 @@ bool MapPopManager::ShowDailyReward() const {
 bool MapPopManager::ShowStreak() {
     ConsencutivePassManager& pass = ConsencutivePassManager::Instance();
     if (Admit(pass.CheckShowStart())) {
-        // TODO(live): push the consecutive pass's start window
+        UIManager::Instance().Push<live::UIConsencutivePassStart>();
     } else if (Admit(pass.CheckShowMenu())) {
         live::UIConsencutivePass_Manager::Instance().PushConsencutivePass(false);
     } else {

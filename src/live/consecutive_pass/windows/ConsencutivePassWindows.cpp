@@ -22,6 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "live/common/windows/WindowSupport.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "ui/effects/GameAudioManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
@@ -515,7 +516,8 @@ void UIConsencutivePassMenu::CheckGetReward() {
             hud->HideAllItem();
         if (!manager.IsFinishedStage())
             UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
-        // TODO(live): push UIConsencutivePassFinish once the run is finished
+        else
+            ui::UIManager::Instance().Push<UIConsencutivePassFinish>();
     };
     ui::UIManager::Instance().Push<UIDailyRewardOPen>(k + 3, milestones[k + 1].gameRewards, completion,
                                                       UIDailyRewardOPen::TitleType::ConsencutivePass);
@@ -579,7 +581,7 @@ void UIConsencutivePassMenu::OnPlayBtn() {
             Localization::Get("UIConsencutivePass_HintOver"),
             [] { UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu(); }, "UIMessageTitle");
     } else if (pass.IsFinishedStage()) {
-        // TODO(live): push UIConsencutivePassFinish
+        ui::UIManager::Instance().Push<UIConsencutivePassFinish>();
     } else if (pass.GetHeartCount() > 0) {
         pass.DoBeginChallenge();
         PlayAnimByTrigger("hud_move_out");
@@ -588,7 +590,7 @@ void UIConsencutivePassMenu::OnPlayBtn() {
         UIConsencutivePass_Manager::Instance().GoToConsencutivePassSubMenu();
         return;
     } else {
-        // TODO(live): push UINoMoreHearts_ConsencutivePass
+        ui::UIManager::Instance().Push<UINoMoreHearts_ConsencutivePass>();
     }
     EnterSubMenu();
 }
@@ -607,7 +609,10 @@ void UIConsencutivePassMenu::OnHeartBoard() {
         return;
     isInSubMenu = true;
     PlayAnimByTrigger("hud_move_out");
-    // TODO(live): push UINoMoreHearts_ConsencutivePass without hearts, else UIConsencutivePass_HeartDetail
+    if (Pass().GetHeartCount() <= 0)
+        ui::UIManager::Instance().Push<UINoMoreHearts_ConsencutivePass>();
+    else
+        ui::UIManager::Instance().Push<UIConsencutivePass_HeartDetail>();
     UIConsencutivePass_Manager::Instance().GoToConsencutivePassSubMenu();
 }
 
@@ -616,7 +621,7 @@ void UIConsencutivePassMenu::OnTimeBoard() {
         return;
     isInSubMenu = true;
     PlayAnimByTrigger("hud_move_out");
-    // TODO(live): push UIConsencutivePass_TimeDetail
+    ui::UIManager::Instance().Push<UIConsencutivePass_TimeDetail>();
     UIConsencutivePass_Manager::Instance().GoToConsencutivePassSubMenu();
 }
 
