@@ -28,6 +28,7 @@
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/order/windows/OrderChallengeWindows.h"
@@ -36,6 +37,7 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -82,7 +84,7 @@ void ShowVersionPrompt() {
                                   [] { engine::Host::OpenAddress(VersionUpdateManager::Instance().GetURL()); });
         return;
     }
-    // TODO(live): push the version-update window
+    UIManager::Instance().Push<live::UIVersionUpdate>();
 }
 
 } // namespace
@@ -220,7 +222,8 @@ bool MapPopManager::ShowNotice() {
             "AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
             "AntiIndulgence_CanNotPayTitle");
     } else if (Admit(versions.CanGetReward())) {
-        // TODO(live): push the version reward window with the manager's rewards; its completion is SetGetRewardMark
+        UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
+            versions.GetGameRewards(), [] { VersionUpdateManager::Instance().SetGetRewardMark(); });
     } else if (Admit(versions.CanShowUI())) {
         ShowVersionPrompt();
     } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {
@@ -249,7 +252,7 @@ bool MapPopManager::ShowFeature() {
         BattlePassManager::Instance().ShowUI();
     } else if (Admit(m_showEnergyLottery)) {
         m_showEnergyLottery = false;
-        // TODO(live): push the energy-lottery window
+        UIManager::Instance().Push<live::UIEnergyLottery>();
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
         SandwichChallengeManager::Instance().ShowUI();
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {

@@ -1,7 +1,13 @@
 #pragma once
 
-#include "LiveClockTest.h"
+#include "FeatureTest.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "ads_analytics/offers/AdsFreeCoinsManager.h"
 #include "app/HudManager.h"
+#include "app/QuesselApplication.h"
+#include "board/FakeBoardContext.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/player/GameUserItemManager.h"
@@ -10,6 +16,16 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/FeastChallengeManager.h"
+#include "live/hearts/HeartManager.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/sandwich/SandwichChallengeManager.h"
+#include "live/version_update/VersionUpdateManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -18,7 +34,7 @@
 namespace live {
 
 // The window roots of the game's scene, the packed layouts, the wallet and the HUD that rewards fly to.
-class WindowTest : public LiveClockTest {
+class WindowTest : public FeatureTest {
 protected:
     WindowTest() {
         // As the start scene has them: every root covers the screen.
@@ -60,6 +76,32 @@ protected:
         const auto label = node->GetInChildren<engine::Label>(engine::Inactive::Include);
         return label ? label->Text() : std::string();
     }
+};
+
+// The same with the town's HUD, which the rewards fly to, and the managers that the HUD asks.
+class HudWindowTest : public WindowTest {
+protected:
+    HudWindowTest() {
+        app::QuesselApplication::Create();
+        test::FakeBoardContext::Install();
+        HeartManager::Create();
+        EnergyLotteryManager::Create();
+        OrderChallengeManager::Create();
+        ConsencutivePassManager::Create();
+        BattlePassManager::Create();
+        FeastChallengeManager::Create();
+        SandwichChallengeManager::Create();
+        PiggyBankManager::Create();
+        VersionUpdateManager::Create();
+        buildings::MissionTest::Create();
+        buildings::MissionManager::Create();
+        account::AntiIndulgenceManager::Create();
+        ads_analytics::AdsFreeCoinsManager::Create();
+        map::MultiMapManager::Create();
+        app::HudManager::Create();
+    }
+
+    static int ItemCount(core::PurchasedItem item) { return core::GameUserItemManager::Instance().GetItemCount(item); }
 };
 
 } // namespace live

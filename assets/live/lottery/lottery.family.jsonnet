@@ -23,7 +23,10 @@ local energy = panel('EnergyPanel', [
   ], [460, 90]) + w.pin('top', 0, -70) + w.clickable + { control+: { pressedScale: 1 } },
   w.group('EnergyNoTimes', [note('NoTimesText', 'UIEnergyLottery_EnergyDone')], [500, 90]) + w.pin('top', 0, -70),
   w.group('EnergyBtn', [
-    w.button('EnergyEnable', 'UIEnergyLottery_Spin', size=[400, 120]) + w.at(0, 0),
+    w.group('EnergyEnable', [
+      w.button('On', null, size=[400, 120]) + w.at(0, 0),
+      w.text('EnergyEnableText', 'UIEnergyLottery_Spin', w.on('green', 50), [360, 80]) + w.at(0, 8),
+    ], [400, 120]),
     w.group('EnergyDisable', [
       w.button('Off', null, 'grey', [400, 120]) + w.at(0, 0),
       w.text('EnergyDisableText', null, w.on('grey', 34), [360, 80]) + w.at(0, 8),
@@ -36,12 +39,14 @@ local video = panel('ADSBtnRoot', [
   w.group('ADSNoTimes', [note('ADSNoTimesText', 'UIEnergyLottery_ADSDone')], [500, 90]) + w.pin('top', 0, -70),
   w.group('ADSBtn', [
     w.group('ADSEnable', [
-      w.button('On', null, 'blue', [400, 120], icon='Theme/Icon_video') + w.at(0, 0),
-      w.text('ADSTextEnable', null, w.on('blue', 40), [220, 80]) + w.at(40, 8),
+      w.button('On', null, 'blue', [400, 120]) + w.at(0, 0),
+      w.icon('Video', 'video', 64) + w.at(-120, 6),
+      w.text('ADSTextEnable', null, w.on('blue', 44), [240, 80]) + w.at(40, 8),
     ], [400, 120]),
     w.group('ADSDisable', [
-      w.button('Off', null, 'grey', [400, 120], icon='Theme/Icon_clock') + w.at(0, 0),
-      w.text('ADSTextDisable', null, w.on('grey', 40), [220, 80]) + w.at(40, 8),
+      w.button('Off', null, 'grey', [400, 120]) + w.at(0, 0),
+      w.icon('Clock', 'clock', 60) + w.at(-120, 6),
+      w.text('ADSTextDisable', null, w.on('grey', 44), [240, 80]) + w.at(40, 8),
     ], [400, 120]),
   ], [400, 120]) + w.pin('bottom', 0, 70) + w.clickable,
 ]);

@@ -148,10 +148,10 @@ bool AntiIndulgenceManager::CheckIDCard(std::string_view id) {
     return IsDate(id.substr(6, 8));
 }
 
-int AntiIndulgenceManager::GetAge(const std::optional<std::string>& id) {
+int AntiIndulgenceManager::GetAge(const std::optional<std::string>& intputID) {
     std::string number;
-    if (id)
-        number = *id;
+    if (intputID)
+        number = *intputID;
     else if (DB::HasKey("AntiIndulgenceID"))
         number = DB::GetString("AntiIndulgenceID");
     if (number.size() < 10)
@@ -232,8 +232,8 @@ Routine AntiIndulgenceManager::UploadOnline() {
         if (now - lastCheck < 1)
             continue;
         lastCheck = now;
-        if (now - m_uploadLastTime > HeartBeatSeconds) {
-            m_uploadLastTime = now;
+        if (now - uploadLastTime > HeartBeatSeconds) {
+            uploadLastTime = now;
             HeartBeat();
         }
     }

@@ -20,12 +20,14 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/windows/UIManager.h"
@@ -211,10 +213,10 @@ void UIHud::BindSideButtons() {
         HideAllItem();
         OrderChallengeManager::Instance().ShowUI();
     });
-    // TODO(live): OnTap("VersionUpdateBtn") pushes the version-update window
+    OnTap("VersionUpdateBtn", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); });
     onTaughtTap("EnergyLotteryBtn", [this] {
         HideAllItem();
-        // TODO(live): push the energy-lottery window
+        UIManager::Instance().Push<live::UIEnergyLottery>();
         ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
     });
     onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });

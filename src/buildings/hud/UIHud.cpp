@@ -26,6 +26,7 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
+#include "live/store/UIStore.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
@@ -308,7 +309,7 @@ void UIHud::OnMissionBtn() {
 
 void UIHud::OnAddCoinBtn() {
     TellTutorial("CoinBoard");
-    // TODO(live): push the store window, opened from "Hud"
+    UIManager::Instance().Push<live::UIStore>("Hud");
 }
 
 } // namespace buildings

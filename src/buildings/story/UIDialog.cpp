@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/util/Singletons.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
@@ -116,6 +117,10 @@ void UIDialog::Describe(Fields& fields) {
 
 void UIDialog::Awake() {
     Singletons::Get<DialogSlot>().instance = this;
+    if (const Handle<Button> next = Owner().FindDeep<Button>("NextBtn"))
+        next->Clicked.Subscribe(Bind([this] { OnNextBtn(); }));
+    if (const Handle<Button> skip = m_skipBtn ? m_skipBtn->Get<Button>() : nullptr)
+        skip->Clicked.Subscribe(Bind([this] { OnSkipBtn(); }));
 }
 
 void UIDialog::Start() {
@@ -309,6 +314,8 @@ void UIDialog::Destroy() {
 void UIDialog::OnMessage(const Message& message) {
     if (message.name == "OnHeadChange") {
         OnHeadChange(static_cast<HeadPos>(std::clamp(static_cast<int>(message.number), 0, 3)));
+        RefreshName();
+    } else if (message.name == "RefreshName") {
         RefreshName();
     } else if (message.name == "OnCloseEnd" && m_isClosed) {
         // After a skip the script that set this is gone; the action's own guard makes that harmless.

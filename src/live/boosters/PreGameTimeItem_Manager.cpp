@@ -1,5 +1,6 @@
 #include "live/boosters/PreGameTimeItem_Manager.h"
 
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
@@ -39,8 +40,12 @@ constexpr int TestSeconds = 15;
 PreGameTimeItem_Manager::PreGameTime::PreGameTime(PurchasedItem type)
     : m_endKey(engine::EnumName(type) + "_EndTime"), m_totalKey(engine::EnumName(type) + "_TotalSec") {}
 
+int64_t PreGameTimeItem_Manager::PreGameTime::TimeSec(engine::DateTime date) {
+    return (date - Util::StandardTime()).WholeSeconds();
+}
+
 void PreGameTimeItem_Manager::PreGameTime::AddTime(int64_t sec) {
-    const int64_t now = Util::NowSec();
+    const int64_t now = TimeSec(core::GlobalVars::TimeUtcNow());
     const int64_t end = DB::GetLong(m_endKey, 0);
     const int64_t newEnd = std::max(now, end) + sec;
     DB::SetLong(m_endKey, newEnd);
@@ -56,7 +61,7 @@ int64_t PreGameTimeItem_Manager::PreGameTime::GetLeftTime() {
         Debug::LogError("PreGameTime: 结束时间错误");
         return 0;
     }
-    const int64_t now = Util::NowSec();
+    const int64_t now = TimeSec(core::GlobalVars::TimeUtcNow());
     if (end < now) {
         Clear();
         return 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/SingletonClass.h"
 #include "core/player/PurchasedItem.h"
+#include "engine/util/DateTime.h"
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,8 @@ private:
         void AddTime(int64_t sec);
         int64_t GetLeftTime();
         void Clear();
+        // Seconds of the date since 2000, on which the timers count.
+        static int64_t TimeSec(engine::DateTime date);
 
     private:
         std::string m_endKey;

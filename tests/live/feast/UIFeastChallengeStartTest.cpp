@@ -1,7 +1,8 @@
+#include "live/feast/windows/UIFeastChallengeStart.h"
+
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
-#include "live/feast/windows/UIFeastChallengeStart.h"
 #include "live/feast/windows/UIFeastChallenge_Reward.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/sandwich/windows/UISandwichChallengeStart.h"

@@ -1,11 +1,12 @@
+#include "live/order/windows/OrderChallengeWindows.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "engine/widgets/Slider.h"
 #include "live/ChallengeWindowTest.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/order/OrderChallengeManager.h"
-#include "live/order/windows/OrderChallengeWindows.h"
 
 namespace live {
 namespace {

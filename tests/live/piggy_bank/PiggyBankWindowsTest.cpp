@@ -1,10 +1,11 @@
+#include "live/piggy_bank/windows/PiggyBankWindows.h"
+
 #include "board/FakeBoardContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/piggy_bank/PiggyBankManager.h"
-#include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
 
 namespace live {

@@ -7,6 +7,7 @@
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "live/store/RewardItemLabel.h"
 #include "ui/windows/UIManager.h"
 
@@ -59,6 +60,7 @@ UIDailyRewardOPen::UIDailyRewardOPen(int id, GameRewards rewards, Action callbac
     m_BoxTop = &Child<Image>("Box (2)");
     m_BoxBottom = &Child<Image>("Box (1)");
     m_BoxLight = &Child("BoxLight");
+    m_Title = &Child<Label>("TitleText");
     SetButttonEvent("Close", [this] { OnClose(); });
     SetButttonEvent("NormalBtn", [this] { OnClose(); });
     SetButttonEvent("NormalBtn1", [this] { OnClose(); });
@@ -78,7 +80,7 @@ std::string UIDailyRewardOPen::TitleKey(TitleType titleType, const std::string& 
 }
 
 void UIDailyRewardOPen::SetTitle(TitleType titleType, const std::string& titleName) {
-    SetChildText("TitleText", core::Localization::Get(TitleKey(titleType, titleName)));
+    m_Title->SetText(core::Localization::Get(TitleKey(titleType, titleName)));
 }
 
 void UIDailyRewardOPen::SetRewardData(int id, GameRewards rewards, Action callback, TitleType titleType,

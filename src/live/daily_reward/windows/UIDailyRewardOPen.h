@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class Label;
 class SpriteAtlas;
 } // namespace engine
 
@@ -59,6 +60,7 @@ private:
     engine::Handle<engine::Image> m_BoxTop;
     engine::Handle<engine::Image> m_BoxBottom;
     engine::NodeHandle m_BoxLight;
+    engine::Handle<engine::Label> m_Title;
     bool m_hasDoubled = false;
     int m_id = 0;
     core::GameRewards m_rewards;

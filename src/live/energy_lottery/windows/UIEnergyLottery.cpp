@@ -213,6 +213,10 @@ void UIEnergyLottery::OnLotteryFree() {
     StartLottery(LotteryType::Free);
 }
 
+void UIEnergyLottery::OnLotteryADS() {
+    StartLottery(LotteryType::ADS);
+}
+
 void UIEnergyLottery::onAfterVideo() {
     StartLottery(LotteryType::ADS);
 }

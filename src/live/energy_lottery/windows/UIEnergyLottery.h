@@ -55,6 +55,8 @@ private:
     void OnLotteryNormal();
     void OnVideo();
     void OnLotteryFree();
+    // No button calls it.
+    void OnLotteryADS();
     void onAfterVideo();
     void onVideoError();
     void EndWheel();

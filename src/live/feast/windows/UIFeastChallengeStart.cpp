@@ -26,7 +26,8 @@ UIFeastChallengeStart::UIFeastChallengeStart() : UI("UIFeastChallengeStart", Hud
     SetChildText("Desc", Localization::Get("UIFeast_Desc_" + std::to_string(level)));
     for (int index = 0; index < FeastChallengeManager::MaxLevel; ++index) {
         const engine::NodeHandle anchor = Find("Offset_" + std::to_string(index + 1));
-        const engine::NodeHandle plate = content::GameBundleManager::GetInstantiatePrefab("UIFeastChallenge_Reward", anchor);
+        const engine::NodeHandle plate =
+            content::GameBundleManager::GetInstantiatePrefab("UIFeastChallenge_Reward", anchor);
         const bool current = index + 1 == level;
         if (plate) {
             if (const engine::Handle<UIFeastChallenge_Reward> reward = plate->Get<UIFeastChallenge_Reward>())

@@ -1,6 +1,5 @@
 #include "live/order/windows/OrderChallengeWindows.h"
 
-#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "buildings/messages/UIMessageBox.h"
 #include "core/helpers/Util.h"
 #include "core/text/Localization.h"
@@ -15,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "live/common/windows/WindowSupport.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/order/OrderChallengeManager.h"
 #include "ui/effects/GameAudioManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
@@ -187,8 +187,8 @@ void UIOrderChallengeMenu::InitRewards() {
             const NodeHandle item = core::Util::CopyObject(itemTemplate, root);
             item->SetName("RewardItem" + std::to_string(i + 1));
             if (const Handle<AnchoredRect> rect = item->Get<AnchoredRect>())
-                rect->SetAnchoredPosition({0, RewardProgressHeight * static_cast<float>(rewards[i].stage) /
-                                                  static_cast<float>(count)});
+                rect->SetAnchoredPosition(
+                    {0, RewardProgressHeight * static_cast<float>(rewards[i].stage) / static_cast<float>(count)});
             m_RewardsGo.push_back(item);
             const Handle<UIOrderChallenge_Reward> box = item->Get<UIOrderChallenge_Reward>();
             m_scirptRewards.push_back(box);
@@ -222,9 +222,8 @@ void UIOrderChallengeMenu::InitStages() {
             }
             SetActive(*card, "BG/Mark", index < done);
             SetActive(*card, "BG/FX", index == done);
-            const bool hasReward = std::any_of(rewards.begin(), rewards.end(), [index](const auto& reward) {
-                return reward.stage == index + 1;
-            });
+            const bool hasReward = std::any_of(rewards.begin(), rewards.end(),
+                                               [index](const auto& reward) { return reward.stage == index + 1; });
             SetActive(*card, "BG/RewardIcon", hasReward);
             if (const Handle<Button> button = card->GetInChildren<Button>(Inactive::Include)) {
                 button->SetInteractable(index >= done);

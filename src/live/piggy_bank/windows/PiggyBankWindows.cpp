@@ -1,8 +1,7 @@
 #include "live/piggy_bank/windows/PiggyBankWindows.h"
 
-#include "live/daily_reward/windows/UIDailyRewardOPen.h"
-#include "core/player/GameRewards.h"
 #include "core/config/FirebaseConfig.h"
+#include "core/player/GameRewards.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +12,7 @@
 #include "engine/util/Numbers.h"
 #include "engine/widgets/Image.h"
 #include "levelui/windows/UIStageWin.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/effects/GameAudioManager.h"

@@ -7,7 +7,8 @@
 
 namespace live {
 
-UISandwichChallengeStart::UISandwichChallengeStart() : UI("UISandwichChallengeStart", HudState::Hide, ShowType::Normal) {
+UISandwichChallengeStart::UISandwichChallengeStart()
+    : UI("UISandwichChallengeStart", HudState::Hide, ShowType::Normal) {
     SetScale();
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     SetButttonEvent("OKBtn", [this] { Play(); });

@@ -1,0 +1,180 @@
+#include "WindowTest.h"
+#include "core/config/CapsConfig.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/daily_reward/windows/UIDailyReward.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "live/energy_lottery/windows/UIEnergyLottery.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
+#include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
+#include "live/gift_boxes/windows/UIGameGiftBox.h"
+#include "live/store/UIStore.h"
+#include "live/store/UIStoryAddCoin.h"
+#include "live/version_update/windows/UIVersionUpdate.h"
+
+namespace live {
+namespace {
+
+using core::CapsConfig;
+using core::DB;
+using core::PurchasedItem;
+using Title = UIDailyRewardOPen::TitleType;
+
+// What the windows hand out, once it has flown to the HUD.
+using RewardFlightsTest = HudWindowTest;
+
+TEST_F(RewardFlightsTest, ADoubledRewardIsGrantedTwiceAndCompletesOnceHoweverOftenItIsTapped) {
+    int completions = 0;
+    const auto window = Windows().Push<UIDailyRewardOPen>(
+        0, CapsConfig::TranslateStrToRewards("gold:50,item:21-2,item:5-1"), [&completions] { ++completions; },
+        Title::DailyReward);
+    RunGameSeconds(1);
+    Tap(*window, "DoubleBtn");
+    Tap(*window, "NormalBtn1");
+    Tap(*window, "Close");
+    RunGameSeconds(0.3f);
+    // Doubling once the icons are on their way would outrun them.
+    Tap(*window, "DoubleBtn");
+    RunGameSeconds(6);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_EQ(ItemCount(PurchasedItem::Item_AddOneHeart), 4);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemInGame_Hammer), 2);
+    EXPECT_EQ(User().Coins, 100);
+}
+
+TEST_F(RewardFlightsTest, ABundleWithNothingToFlyClosesAtOnce) {
+    int completions = 0;
+    Windows().Push<UIDailyRewardOPen>(
+        0, core::GameRewards{}, [&completions] { ++completions; }, Title::BattlePass);
+    RunGameSeconds(1);
+    Tap(*Windows().GetTop(), "Close");
+    RunGameSeconds(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, TodaysBoxIsMarkedTakenWithItsFirstCredit) {
+    DailyRewardManager::Create();
+    User().CurStage = 30;
+    DB::SetInt("DailyRewardDay", 2);
+    User().DailyRewardDay = 2;
+    const auto board = std::make_shared<UIDailyReward>();
+    board->SetDay(2);
+    Windows().Push(board);
+    RunGameSeconds(1);
+    Tap(*board, "gift3");
+    RunGameSeconds(1);
+    const auto reward = Windows().GetTop();
+    Tap(*reward, "DoubleBtn");
+    Tap(*reward, "NormalBtn1");
+    RunGameSeconds(0.5f);
+    EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), 1);
+    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    RunGameSeconds(6);
+    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_EQ(DailyRewardManager::Instance().CheckDailyRewardAvailable(), -1);
+}
+
+TEST_F(RewardFlightsTest, ALotteryPrizeCountsItsSpinOnceWhenItLeaves) {
+    Config().EnergyLotteryRewards += "|gold:300,item:1-1";
+    Config().EnergyLotterySequences = "1,8|1,8|1,8";
+    Globals().CurStageNum = 12;
+    EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
+    lottery.Init();
+    lottery.AddEnergy(10);
+    const auto wheel = Windows().Push<UIEnergyLottery>();
+    RunGameSeconds(1);
+    Tap(*wheel, "EnergyBtn");
+    RunGameSeconds(3.5f);
+    const auto prize = Windows().GetUI(UIEnergyLotteryRewardOpen::Name);
+    ASSERT_TRUE(prize);
+    RunGameSeconds(1);
+    Tap(*prize, "Close");
+    Tap(*prize, "Close");
+    RunGameSeconds(0.5f);
+    EXPECT_EQ(lottery.GetNormalTimesUsed(), 1);
+    EXPECT_EQ(User().EnergyLottery_IDInSequence, 1);
+    RunGameSeconds(6);
+    EXPECT_EQ(lottery.GetNormalTimesUsed(), 1);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_AddBomb), 1);
+    EXPECT_FALSE(Windows().GetUI(UIEnergyLotteryRewardOpen::Name));
+    // The wheel then shows the next spin's cost.
+    EXPECT_EQ(TextOf(wheel->Find("NormalTimes")), "<color=#FF4E08>10</color> / 20");
+}
+
+TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
+    int marks = 0;
+    const auto window = Windows().Push<UIVersionUpdateGetReward>(
+        CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1"), [&marks] { ++marks; });
+    RunGameSeconds(1);
+    EXPECT_THAT(
+        std::vector<std::string>({TextOf(window->Child("Items").Child(0)), TextOf(window->Child("Items").Child(1))}),
+        ElementsAre("1h", "X1"));
+    Tap(*window, "OKBtn");
+    Tap(*window, "OKBtn");
+    RunGameSeconds(6);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, AGiftBoxIsHandedOutThroughTheRewardBox) {
+    GameGiftBox box;
+    box.showName = "GiftBox_Name_Test";
+    box.code = 12;
+    box.fakeMuti = 0.8f;
+    box.gameRewards = CapsConfig::TranslateStrToRewards("gold:200,item:12-2,item:1-1");
+    const auto offer = Windows().Push<UIGameGiftBox>(box);
+    EXPECT_EQ(TextOf(offer->Find("OffPercent")), "20%");
+    EXPECT_EQ(offer->Child("ItemsRoot").ChildCount(), 2);
+    RunGameSeconds(1);
+    Tap(*offer, "GiftBoxBtn");
+    RunGameSeconds(1);
+    const auto reward = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(TextOf(reward->Find("TitleText")), "GiftBox_Name_Test");
+    Tap(*reward, "NormalBtn1");
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 200);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_AddBomb), 2);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, TheDiscountMarkIsRounded) {
+    for (const auto& [factor, text] :
+         std::vector<std::pair<float, std::string>>{{0.5f, "50%"}, {0.8f, "20%"}, {0.35f, "65%"}})
+        EXPECT_EQ(UIGameGiftBox::OffPercentText(factor), text);
+}
+
+TEST_F(RewardFlightsTest, ACoinPackIsGrantedAndClosesTheShop) {
+    Globals().SetCurAppFlow(core::TAppFlow::GameMode_Normal);
+    const auto shop = Windows().Push<UIStore>("GameEnd", "2");
+    RunGameSeconds(1);
+    ASSERT_TRUE(shop->Find("CoinItem2"));
+    EXPECT_TRUE(shop->Find("CoinItem2/Tag-Popular")->IsActiveSelf());
+    EXPECT_EQ(TextOf(shop->Find("CoinItem5/Tag-Discount")), "-30%");
+    EXPECT_FLOAT_EQ(shop->Find("CoinItem5")->LocalPosition().y - shop->Find("CoinItem0")->LocalPosition().y, -330);
+    const int price = core::PaymentManager::Instance().GetPaymentItemByIndex(1)->Coins;
+    shop->Find("CoinItem1")->FindDeep<engine::Button>("BuyBtn")->Click();
+    RunGameSeconds(1);
+    EXPECT_EQ(User().Coins, price);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, AStoryGiftIsMarkedWhenItsCoinsArrive) {
+    int finished = 0;
+    const auto gift = Windows().Push<UIStoryAddCoin>(300, "Chapter1Gift", [&finished] { ++finished; });
+    RunGameSeconds(1);
+    EXPECT_EQ(TextOf(gift->Find("GoldTxt")), "300");
+    Tap(*gift, "GetBtn");
+    Tap(*gift, "GetBtn");
+    RunGameSeconds(6);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(User().Coins, 300);
+    EXPECT_EQ(DB::GetInt(UIStoryAddCoin::GiftKey("Chapter1Gift")), 1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+} // namespace
+} // namespace live
