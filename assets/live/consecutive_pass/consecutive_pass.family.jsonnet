@@ -91,22 +91,23 @@ local itemCue(stage) = motion.together([
       w.solid('Backdrop', '#2DB8B2', [8000, 4000]) + w.blocking,
       w.rays('BackRays', 1600) + w.at(0, 60),
       girl + w.at(-640, 40),
+      // The corners are layers of the design's width, which the menu moves out to the edges of a wider screen.
       w.group('LeftTopRoot', [
-        w.plate('CoinBoard', [w.image('CoinIcon', 'UIProps/Item_Coin', 70), w.digits('CoinNum', 44, 7, 'ink')], 'cream', [340, 100]) + w.at(0, 0),
-        w.plate('TimeBoard', [w.icon('TimeIcon', 'clock', 60), w.clock('LeftTime', 40, set='ink')], 'cream', [340, 100]) + w.at(380, 0),
-      ], [720, 110]) + w.pin('topLeft', 400, -80),
-      w.group('CloseBtnRoot', [w.roundButton('CloseBtn', 'arrowLeft', 'orange', 110)], 120) + w.pin('topLeft', 90, -80),
+        w.plate('CoinBoard', [w.image('CoinIcon', 'UIProps/Item_Coin', 70), w.digits('CoinNum', 44, 7, 'ink')], 'cream', [340, 100]) + w.at(-560, 460),
+        w.plate('TimeBoard', [w.icon('TimeIcon', 'clock', 60), w.clock('LeftTime', 40, set='ink')], 'cream', [340, 100]) + w.at(-180, 460),
+      ], [1920, 1080]),
+      w.group('CloseBtnRoot', [w.roundButton('CloseBtn', 'arrowLeft', 'orange', 110) + w.at(-860, 460)], [1920, 1080]),
       w.group('RightTopRoot', [
-        w.group('HeartBoardRoot', [], [320, 180]) + w.clickable,
-      ], [340, 190]) + w.pin('topRight', -220, -110),
+        w.group('HeartBoardRoot', [], [320, 180]) + w.clickable + w.at(700, 420),
+      ], [1920, 1080]),
       board + w.at(120, -60),
       w.group('RightBottomRoot', [
-        w.group('NextRewardRoot', [w.image('NextReward', 'UIConsencutivePass_Board/Giftbag_2', 90) + w.pulsing()], 100) + w.at(-260, 20) + w.hidden,
+        w.group('NextRewardRoot', [w.image('NextReward', 'UIConsencutivePass_Board/Giftbag_2', 90) + w.pulsing()], 100) + w.at(400, -380) + w.hidden,
         w.plate('ConsencutivePassPlayBtn', [
           w.text('PlayLabel', 'UIConsencutivePass_Play', w.on('green', 54), [240, 80]),
           w.digits('StageNum', 48, 1, 'white'),
-        ], 'green', [380, 132]),
-      ], [640, 160]) + w.pin('bottomRight', -360, 120),
+        ], 'green', [380, 132]) + w.at(660, -400),
+      ], [1920, 1080]),
       w.group('ItemMarks', [w.mark('Item%d' % i, 'star', 46) + w.at(-455 + 130 * i, -170) + w.hidden for i in std.range(0, 7)], [1120, 60]) + w.at(120, 0),
     ],
   ) + { layer: passLayer },
