@@ -9,6 +9,7 @@
 #include "level/running/PreGameItem.h"
 #include "level/scene/BlockAreaGame.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/feast/windows/UIFeastUse.h"
 
 namespace level {
 
@@ -104,7 +105,10 @@ void Match3GameMain::EndPieceRewardsWhenOver() {
 
 void Match3GameMain::ShowFeast() {
     m_IsShowFeast = true;
-    // TODO(live): the feast widget's ShowFeast, which queues its rewards and then calls OnFeastRewardsQueued
+    if (m_UIFeastUse)
+        m_UIFeastUse->ShowFeast();
+    else
+        OnFeastRewardsQueued();
 }
 
 void Match3GameMain::OnFeastRewardsQueued() {

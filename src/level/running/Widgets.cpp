@@ -1,5 +1,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "core/GlobalVars.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
@@ -10,6 +12,7 @@
 #include "levelui/ingame/UIGameHead.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageTarget.h"
+#include "live/feast/windows/UIFeastUse.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -35,7 +38,8 @@ void Match3GameMain::InitUI() {
     // TODO(levelui): the menu from the cache with the item bar; a new ad-bubble anchor under "topRight"; a new ad
     // bubble under "center"; the combo banner, the energy lottery's counter (while the lottery is open) and the
     // bomb-combo banner from the cache, once those widgets exist
-    // TODO(live): the feast widget under "center" from stage FirebaseConfig::FeastChallengeUnLockLevel on
+    if (core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel)
+        m_UIFeastUse = std::make_shared<live::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
 
     if (devtools::TestEnviroment::CaptureScreen()) {
         timer3.AddDelayFunc(0.01f, Bind([] {

@@ -38,6 +38,7 @@
 #include "levelui/windows/UIStageWin.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
@@ -159,7 +160,8 @@ bool GiveUpConfirm::Check(ui::UIBase& window, const std::vector<board::CollectDa
     } else if (isFeastGiveUpConfirm) {
         SetActive(window, "NormalText", false);
         SetActive(window, "FeastText", true);
-        // TODO(live): the challenge-list panel plays OnPlayFailed, once UIChallengeListRoot exists
+        if (const auto strip = window.GetNode()->GetInChildren<live::UIChallengeListRoot>())
+            strip->OnPlayFailed();
     } else if (normal) {
         SetActive(window, "NormalText", true);
         SetActive(window, "EnergyLotteryText", false);
@@ -264,7 +266,8 @@ void UIGameEnd::Build() {
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
         m_UIChallengeListRoot =
             content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
+        if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+            strip->Init(false, false);
         AlignRight(Find("ChallengeListRoot"), 0);
     }
     Refresh();
@@ -527,7 +530,8 @@ void UIGameEnd::OnUpdate() {
 
 void UIGameEnd::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnShowEffectEnd();
 }
 
 void UIGameEnd::OnBackKey() {
@@ -541,7 +545,8 @@ void UIGameEnd::OnBackKey() {
     const bool isOrder = m_isOrder;
     ui::UIManager& windows = ui::UIManager::Instance();
     windows.Pop();
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnBackKey();
     live::StageEventManager::Instance().DoGameEnd(board::TGameFailReason::StepLimit);
     if (!isPass)
         ShowLevelInterstitial(engine::ToInt(ADSType::InterstitialFailed));

@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "levelui/common/StageKind.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
@@ -67,7 +68,8 @@ void UIQuitGame::Build() {
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
         m_UIChallengeListRoot =
             content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
+        if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+            strip->Init(false, false);
         AlignRight(Find("ChallengeListRoot"), 0);
     }
 }
@@ -75,7 +77,8 @@ void UIQuitGame::Build() {
 void UIQuitGame::Resume(const char* trigger) {
     SetCloseTrigger(trigger);
     ui::UIManager::Instance().Pop();
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnBackKey();
 }
 
 void UIQuitGame::OnPlayOn() {
@@ -99,7 +102,8 @@ void UIQuitGame::OnEndGame() {
 
 void UIQuitGame::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnShowEffectEnd();
 }
 
 } // namespace levelui

@@ -39,10 +39,13 @@
 #include "levelui/windows/UINoMoreHearts.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
@@ -230,7 +233,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
         m_challengeListPanel =
             content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (true, false) once UIChallengeListRoot exists
+        if (const auto strip = live::UIChallengeListRoot::Of(m_challengeListPanel))
+            strip->Init(true, false);
         AlignRight(Find("ChallengeListRoot"), 0);
     }
 
@@ -398,7 +402,10 @@ void UIStageInfo::OnShow() {
 }
 
 void UIStageInfo::OnShowEffectEnd() {
-    // TODO(live): the sandwich panel's OnShowEffectEnd and the challenge-list panel's, once their components exist
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnShowEffectEnd();
+    if (const auto strip = live::UIChallengeListRoot::Of(m_challengeListPanel))
+        strip->OnShowEffectEnd();
     UI::OnShowEffectEnd();
     if (!m_ftuePending) {
         UnlockButtons();
@@ -558,7 +565,10 @@ void UIStageInfo::OnPlayBtn() {
 }
 
 void UIStageInfo::PanelsBack() {
-    // TODO(live): the sandwich panel's OnBackKey and the challenge-list panel's, once their components exist
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnBackKey();
+    if (const auto strip = live::UIChallengeListRoot::Of(m_challengeListPanel))
+        strip->OnBackKey();
 }
 
 void UIStageInfo::OnBackKey() {
@@ -571,7 +581,7 @@ void UIStageInfo::OnBackKey() {
             live::OrderChallengeManager::Instance().DoQuitChallenge();
         if (IsPass()) {
             live::ConsencutivePassManager::Instance().DoQuitChallenge();
-            // TODO(live): UIConsencutivePass_Manager.BackToConsencutivePassMenu shows the pass's menu again
+            live::UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
         }
     }
     PanelsBack();

@@ -30,8 +30,11 @@
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -111,8 +114,10 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
         m_UIChallengeListRoot =
             content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, true), and take its order cell
-        // (GetCellTransform(OrderChallenge)) as m_OrderChallengeRoot, once UIChallengeListRoot exists
+        if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot)) {
+            strip->Init(false, true);
+            m_OrderChallengeRoot = strip->GetCellTransform(live::ChallengeListManager::ChallengeItem::OrderChallenge);
+        }
         AlignRight(Find("ChallengeListRoot"), 0);
     }
 
@@ -274,7 +279,8 @@ void UIStageWin::OnBackKey() {
 void UIStageWin::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
     m_isShowOver = true;
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnShowEffectEnd();
     CheckInterstitialAd();
 }
 
@@ -383,7 +389,9 @@ void UIStageWin::FlyAll() {
                 },
                 self->m_BattlePassRoot);
             Timer::AddDelayFunc(PanelWinSeconds, [self] {
-                // TODO(live): the challenge-list panel plays OnPlayWin, once UIChallengeListRoot exists
+                const NodeHandle panel = self->m_UIChallengeListRoot;
+                if (const auto strip = live::UIChallengeListRoot::Of(panel))
+                    strip->OnPlayWin();
             });
         });
     });
@@ -403,23 +411,28 @@ void UIStageWin::FlyEnd() {
         hud->HideAllItem();
     if (sandwich->IsFinalLevel()) {
         sandwich->SetFinish();
-        // TODO(live): push UISandwichChallenge_Finish(rewards, callback), whose callback marks the reward taken
-        // (SetGetRewardMark) and finishes; until that window exists the reward is marked and the window finishes here
-        sandwich->SetGetRewardMark();
-        Finish();
+        const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
+        ui::UIManager::Instance().Push<live::UISandwichChallenge_Finish>(*rewards, [self] {
+            live::SandwichChallengeManager::Instance().SetGetRewardMark();
+            self->Finish();
+        });
         return;
     }
-    // TODO(live): push UIDailyRewardOPen(0, rewards, SandwichChallenge, none), which pays the rewards out; when it
-    // closes the reward is marked taken, the HUD hides its items and the finish follows 0.8 s later
-    sandwich->SetGetRewardMark();
-    if (HudManager* hud = HudManager::Find())
-        hud->HideAllItem();
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
-    Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
+    ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
+        0, *rewards,
+        [self] {
+            live::SandwichChallengeManager::Instance().SetGetRewardMark();
+            if (HudManager* hud = HudManager::Find())
+                hud->HideAllItem();
+            Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
+        },
+        live::UIDailyRewardOPen::TitleType::SandwichChallenge);
 }
 
 void UIStageWin::Finish() {
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    if (const auto strip = live::UIChallengeListRoot::Of(m_UIChallengeListRoot))
+        strip->OnBackKey();
     live::StageEventManager::RemoveGameWinMark();
     app::GameState::Instance().BackToMap();
     if (HudManager* hud = HudManager::Find()) {

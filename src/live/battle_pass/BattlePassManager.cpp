@@ -8,9 +8,9 @@
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
+#include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
-#include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/common/RoundClock.h"
 #include "ui/windows/UIManager.h"
 

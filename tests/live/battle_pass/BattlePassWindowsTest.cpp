@@ -1,9 +1,10 @@
+#include "live/battle_pass/windows/BattlePassWindows.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/battle_pass/BattlePassManager.h"
-#include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
 namespace live {

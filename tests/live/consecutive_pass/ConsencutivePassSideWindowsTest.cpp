@@ -1,3 +1,5 @@
+#include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
+
 #include "core/base/Timer.h"
 #include "core/player/PaymentManager.h"
 #include "engine/render/Sprite.h"
@@ -5,7 +7,6 @@
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
-#include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
 namespace live {
@@ -48,7 +49,8 @@ TEST_F(SideWindowsTest, CoinsRefillTheHeartsAndSendTheRunBack) {
     DB::SetInt("DB_ConsencutivePass_HighStage", 4);
     Windows().Push<UINoMoreHearts_ConsencutivePass>();
     auto window = std::dynamic_pointer_cast<UINoMoreHearts_ConsencutivePass>(Windows().GetTop());
-    const int price = core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
+    const int price =
+        core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
     EXPECT_EQ(window->Child<engine::Label>("CoinNum").Text(), std::to_string(price));
     window->OnFullHeartBtn();
     EXPECT_EQ(Pass().GetHeartCount(), 0) << "not enough coins";
@@ -63,7 +65,8 @@ TEST_F(SideWindowsTest, TheNoHeartsWindowClosesItselfWhenTheCoolDownEnds) {
     Windows().Push<UINoMoreHearts_ConsencutivePass>();
     Settle(1);
     EXPECT_TRUE(Windows().HasUI("UINoMoreHearts_ConsencutivePass"));
-    EXPECT_EQ(Windows().GetTop()->Child<engine::Label>("HeartTime").Text(), "08:00:00") << "the server clock stands still here";
+    EXPECT_EQ(Windows().GetTop()->Child<engine::Label>("HeartTime").Text(), "08:00:00")
+        << "the server clock stands still here";
     server->serverTime = server->serverTime->AddSeconds(28800);
     Settle(1);
     EXPECT_FALSE(Windows().HasUI("UINoMoreHearts_ConsencutivePass"));

@@ -1,10 +1,11 @@
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+
 #include "core/base/Timer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
-#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
 namespace live {

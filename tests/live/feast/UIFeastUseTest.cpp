@@ -1,7 +1,8 @@
+#include "live/feast/windows/UIFeastUse.h"
+
+#include "engine/widgets/Image.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
-#include "live/feast/windows/UIFeastUse.h"
-#include "engine/widgets/Image.h"
 
 namespace live {
 namespace {

@@ -1,10 +1,11 @@
+#include "live/sandwich/windows/SandwichWindows.h"
+
 #include "core/base/Timer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/sandwich/SandwichChallengeManager.h"
-#include "live/sandwich/windows/SandwichWindows.h"
 
 namespace live {
 namespace {

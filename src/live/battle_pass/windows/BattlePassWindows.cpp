@@ -190,8 +190,8 @@ void UIBattlePass_Menu::InitReward() {
     const std::vector<BattlePassManager::ChallengeReward>& normal = pass.GetChallengeRewards(false);
     const std::vector<BattlePassManager::ChallengeReward>& vip = pass.GetChallengeRewards(true);
     for (int i = 0; i < pass.GetRewardTotalCount(); ++i)
-        items.emplace_back(i, normal[i], i < static_cast<int>(vip.size()) ? vip[i] : BattlePassManager::ChallengeReward{},
-                           atlasProps);
+        items.emplace_back(
+            i, normal[i], i < static_cast<int>(vip.size()) ? vip[i] : BattlePassManager::ChallengeReward{}, atlasProps);
     scrollView = Find<UIBattlePass_ScrollView>("Scroll View");
     if (scrollView) {
         scrollView->UpdateData(items);
@@ -216,14 +216,15 @@ void UIBattlePass_Menu::CheckLevelUp() {
     if (scrollView)
         scrollView->JumpTo(std::max(level, 0), 0.5f);
     core::Timer::AddDelayFunc(0.1f, Bind([this] {
-        const NodeHandle effect = Find("LevelUpEffectRoot");
-        const Handle<AnchoredRect> rect = effect ? effect->Get<AnchoredRect>() : nullptr;
-        if (!rect)
-            return;
-        const float position = scrollView ? scrollView->GetCurrentPos() : 0;
-        const float x = (static_cast<float>(Pass().GetAvailableRewardID()) - position - 0.5f) * CellWidth;
-        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
-    }));
+                                  const NodeHandle effect = Find("LevelUpEffectRoot");
+                                  const Handle<AnchoredRect> rect = effect ? effect->Get<AnchoredRect>() : nullptr;
+                                  if (!rect)
+                                      return;
+                                  const float position = scrollView ? scrollView->GetCurrentPos() : 0;
+                                  const float x =
+                                      (static_cast<float>(Pass().GetAvailableRewardID()) - position - 0.5f) * CellWidth;
+                                  rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+                              }));
     if (level >= 0 && level < static_cast<int>(items.size())) {
         items[level].PlayLevelUp = true;
         if (scrollView)

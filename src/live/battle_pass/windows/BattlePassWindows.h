@@ -55,7 +55,8 @@ public:
     void UpdateContent(BattlePass_ItemData& item) override;
 
     void ParseOneReward(int id, const BattlePassManager::ChallengeReward& normal,
-                        const BattlePassManager::ChallengeReward& vip, const std::shared_ptr<engine::SpriteAtlas>& atlas);
+                        const BattlePassManager::ChallengeReward& vip,
+                        const std::shared_ptr<engine::SpriteAtlas>& atlas);
     static void ParseReward(const engine::Handle<engine::Image>& image, const engine::Handle<engine::Label>& text,
                             const core::GameRewards::RewardValue* reward,
                             const std::shared_ptr<engine::SpriteAtlas>& atlas);

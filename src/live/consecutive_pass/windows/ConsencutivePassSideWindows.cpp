@@ -68,7 +68,8 @@ void UIConsencutivePassStart::Play() {
 
 // The finish
 
-UIConsencutivePassFinish::UIConsencutivePassFinish() : UI("UIConsencutivePassFinish", HudState::Hide, ShowType::Normal) {
+UIConsencutivePassFinish::UIConsencutivePassFinish()
+    : UI("UIConsencutivePassFinish", HudState::Hide, ShowType::Normal) {
     SetScale();
     SetButttonEvent("SubmitBtn", [this] { OnBackKey(); });
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
@@ -87,7 +88,8 @@ UIConsencutivePass_HeartDetail::UIConsencutivePass_HeartDetail()
     atlas = LoadUIAtlas("UIConsencutivePass_Menu");
     const int hearts = Pass().GetHeartCount();
     for (int i = 0; i < ConsencutivePassManager::TotalHeart; ++i) {
-        if (const engine::Handle<engine::Image> heart = Find<engine::Image>("Heart" + std::to_string(i)); heart && atlas)
+        if (const engine::Handle<engine::Image> heart = Find<engine::Image>("Heart" + std::to_string(i));
+            heart && atlas)
             heart->SetSprite(atlas->Find(i < hearts ? "Spirit" : "Spirit_Gray"));
     }
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
@@ -129,7 +131,8 @@ void UIConsencutivePass_TimeDetail::OnBackKey() {
 UINoMoreHearts_ConsencutivePass::UINoMoreHearts_ConsencutivePass()
     : UI("UINoMoreHearts_ConsencutivePass", HudState::NotChange, ShowType::Normal) {
     SetScale();
-    const int price = core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
+    const int price =
+        core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
     SetChildText("CoinNum", std::to_string(price));
     SetButttonEvent("FullHeartBtn", [this] { OnFullHeartBtn(); });
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
@@ -160,7 +163,8 @@ void UINoMoreHearts_ConsencutivePass::Refresh() {
 
 void UINoMoreHearts_ConsencutivePass::OnFullHeartBtn() {
     SetCloseTrigger("move_out_play");
-    const int price = core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
+    const int price =
+        core::GameUserItemManager::Instance().GetItemUnitPrice(core::PurchasedItem::ItemConsencutivePass_BuyHeart);
     if (!core::PaymentManager::Instance().ConsumeCoins(price)) {
         ShowNoMoney();
         return;
@@ -183,8 +187,10 @@ bool UINoMoreHearts_ConsencutivePass::checkADTimeAvailable() {
     if (!DB::HasKey(ConsencutivePassManager::GetHeartsTimeStampKey))
         return true;
     try {
-        const engine::DateTime stamp = Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
-        return (Util::Now() - stamp).TotalSeconds() > core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsInterval;
+        const engine::DateTime stamp =
+            Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
+        return (Util::Now() - stamp).TotalSeconds() >
+               core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsInterval;
     } catch (const std::exception&) {
         // A stamp that cannot be read holds no video back.
         return true;
@@ -246,7 +252,8 @@ void UINoMoreHearts_ConsencutivePass::SetTimer() {
     }
     int seconds = 0;
     try {
-        const engine::DateTime stamp = Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
+        const engine::DateTime stamp =
+            Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
         seconds = core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsInterval -
                   static_cast<int>((Util::Now() - stamp).WholeSeconds());
     } catch (const std::exception&) {

@@ -113,6 +113,9 @@ void UIFeastUse::UseItem() {
                 GameStaticsManager::Instance().AddFeastItem(reward.ItemId, reward.Value);
         }
     }
+    // The level goes on once it knows of every reward that the plate has queued.
+    if (game)
+        game->OnFeastRewardsQueued();
     core::Timer::AddDelayFunc(0.9f, Bind([this] { PlayAnimByTrigger("move_out"); }));
 }
 

@@ -159,10 +159,10 @@ void UISandwichChallenge_Sandwich::Describe(Fields& fields) {
 
 UISandwichChallenge_Sandwich::ESandWich UISandwichChallenge_Sandwich::LayerKind(int layer) {
     // Bread closes the sandwich at both ends; the fillings repeat in between.
-    static constexpr std::array<ESandWich, Layers> Stack{
-        ESandWich::Bread,    ESandWich::Bacon, ESandWich::Cheese,  ESandWich::Tomatoes,
-        ESandWich::Eggs,     ESandWich::Lettuce, ESandWich::Bacon, ESandWich::Cheese,
-        ESandWich::Tomatoes, ESandWich::Eggs,  ESandWich::Lettuce, ESandWich::Bread};
+    static constexpr std::array<ESandWich, Layers> Stack{ESandWich::Bread,    ESandWich::Bacon,   ESandWich::Cheese,
+                                                         ESandWich::Tomatoes, ESandWich::Eggs,    ESandWich::Lettuce,
+                                                         ESandWich::Bacon,    ESandWich::Cheese,  ESandWich::Tomatoes,
+                                                         ESandWich::Eggs,     ESandWich::Lettuce, ESandWich::Bread};
     return Stack.at(layer);
 }
 
