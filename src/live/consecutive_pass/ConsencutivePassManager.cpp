@@ -58,7 +58,7 @@ int AtStage(const std::array<int, N>& table, int index) {
     return table[std::clamp(index, 0, static_cast<int>(N) - 1)];
 }
 
-// "2020-07-07-00:00:00".
+// The developers' pattern "yyyy-MM-dd-hh:mm:ss", as in "2020-07-07-00:00:00", with a 24-hour clock.
 std::optional<engine::DateTime> ParseOriginTime(std::string_view text) {
     const std::vector<std::string> parts = engine::SplitAny(text, "-:");
     if (parts.size() != 6)
