@@ -8,6 +8,7 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/util/Numbers.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
@@ -88,6 +89,9 @@ ConsencutivePassManager::ConsencutivePassManager() {
         ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(), m_draw.stages);
     });
     CheckShowDebug();
+    // Developers may move the start of the rounds.
+    if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance())
+        GetDebugOriginTime(environment->ConsencutivePassOrgionTime);
 }
 
 void ConsencutivePassManager::LoadConfig() {
