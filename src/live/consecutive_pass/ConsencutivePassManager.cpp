@@ -124,6 +124,9 @@ int ConsencutivePassManager::GetLeftTime() const {
 }
 
 bool ConsencutivePassManager::IsOpen() {
+    // Without groups or stages there is no run to draw.
+    if (m_draw.groups.empty() || m_draw.stages.empty())
+        return false;
     const bool hasFirstOpen = DB::HasKey(HasFirstOpenKey);
     if (core::GlobalVars::Instance().CurStageNum < Config().ConsencutivePass_UnlockLevel && !hasFirstOpen)
         return false;
