@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -175,7 +176,7 @@ void UINoMoreHearts_ConsencutivePass::OnFullHeartBtn() {
 }
 
 void UINoMoreHearts_ConsencutivePass::ShowNoMoney() {
-    // TODO(live): push UIStore("NoMoreHeart"), the coin store
+    ui::UIManager::Instance().Push<UIStore>("NoMoreHeart");
 }
 
 bool UINoMoreHearts_ConsencutivePass::checkADDayAvailable() {

@@ -24,6 +24,7 @@
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "live/store/UIStore.h"
 #include "ui/effects/GameAudioManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
@@ -600,7 +601,7 @@ void UIConsencutivePassMenu::OnCoinBoard() {
         return;
     isInSubMenu = true;
     PlayAnimByTrigger("hud_move_out");
-    // TODO(live): push UIStore("ConsencutivePass"), the coin store
+    ui::UIManager::Instance().Push<UIStore>("ConsencutivePass");
     UIConsencutivePass_Manager::Instance().GoToConsencutivePassSubMenu();
 }
 
