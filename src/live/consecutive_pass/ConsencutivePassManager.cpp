@@ -84,9 +84,10 @@ ConsencutivePassManager::ConsencutivePassManager() {
     LoadConfig();
     LoadReward();
     Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
-              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.groups); });
+              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.m_ChallengeStageGroup); });
     Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
-        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(), m_draw.stages);
+        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(),
+                     m_draw.m_ChallengeStageInfo);
     });
     CheckShowDebug();
     // Developers may move the start of the rounds.
@@ -125,7 +126,7 @@ int ConsencutivePassManager::GetLeftTime() const {
 
 bool ConsencutivePassManager::IsOpen() {
     // Without groups or stages there is no run to draw.
-    if (m_draw.groups.empty() || m_draw.stages.empty())
+    if (m_draw.m_ChallengeStageGroup.empty() || m_draw.m_ChallengeStageInfo.empty())
         return false;
     const bool hasFirstOpen = DB::HasKey(HasFirstOpenKey);
     if (core::GlobalVars::Instance().CurStageNum < Config().ConsencutivePass_UnlockLevel && !hasFirstOpen)
