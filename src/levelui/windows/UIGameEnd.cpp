@@ -38,6 +38,7 @@
 #include "levelui/windows/UIStageWin.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"

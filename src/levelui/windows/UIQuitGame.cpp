@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "levelui/common/StageKind.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"

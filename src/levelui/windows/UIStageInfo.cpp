@@ -39,10 +39,13 @@
 #include "levelui/windows/UINoMoreHearts.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
@@ -392,7 +395,8 @@ void UIStageInfo::OnShow() {
 }
 
 void UIStageInfo::OnShowEffectEnd() {
-    // TODO(live): the sandwich panel's OnShowEffectEnd, once its component exists
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnShowEffectEnd();
     m_challengeList.OnShowEffectEnd();
     UI::OnShowEffectEnd();
     if (!m_ftuePending) {
@@ -553,7 +557,8 @@ void UIStageInfo::OnPlayBtn() {
 }
 
 void UIStageInfo::PanelsBack() {
-    // TODO(live): the sandwich panel's OnBackKey, once its component exists
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnBackKey();
     m_challengeList.OnBackKey();
 }
 
@@ -567,7 +572,7 @@ void UIStageInfo::OnBackKey() {
             live::OrderChallengeManager::Instance().DoQuitChallenge();
         if (IsPass()) {
             live::ConsencutivePassManager::Instance().DoQuitChallenge();
-            // TODO(live): UIConsencutivePass_Manager.BackToConsencutivePassMenu shows the pass's menu again
+            live::UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
         }
     }
     PanelsBack();

@@ -33,6 +33,7 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -397,10 +398,11 @@ void UIStageWin::FlyEnd() {
         hud->HideAllItem();
     if (sandwich->IsFinalLevel()) {
         sandwich->SetFinish();
-        // TODO(live): push UISandwichChallenge_Finish(rewards, callback), whose callback marks the reward taken
-        // (SetGetRewardMark) and finishes; until that window exists the reward is marked and the window finishes here
-        sandwich->SetGetRewardMark();
-        Finish();
+        const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
+        ui::UIManager::Instance().Push<live::UISandwichChallenge_Finish>(*rewards, [self] {
+            live::SandwichChallengeManager::Instance().SetGetRewardMark();
+            self->Finish();
+        });
         return;
     }
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
