@@ -29,6 +29,7 @@
 #include "map/clutter/JungleManager.h"
 #include "map/clutter/JungleObjectManager.h"
 #include "map/scene/MapEffectTargets.h"
+#include "live/store/UIStoryAddCoin.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/SceneItemManager.h"
@@ -408,8 +409,7 @@ class FsmAddCoin : public ScriptAction {
             Finish();
             return;
         }
-        // TODO(live): push UIStoryAddCoin(m_coin, m_key, Finisher()), which grants the coins and stores the key
-        Finish();
+        ui::UIManager::Instance().Push(std::make_shared<live::UIStoryAddCoin>(m_coin, m_key, Finisher()));
     }
 
     std::string m_key;

@@ -9,6 +9,7 @@
 #include "level/running/PreGameItem.h"
 #include "level/scene/BlockAreaGame.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 
 namespace level {
 
@@ -135,19 +136,19 @@ bool CanLotteryTakeEnergy() {
 void Match3GameMain::EnergyLottery_Start(Position /*pos*/) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowEffect over the runtime level data
+    m_UIEnergyLotteryEffect->ShowEffect(runtimeStageData.get());
 }
 
-void Match3GameMain::EnergyLottery_SetCount(int /*count*/) {
+void Match3GameMain::EnergyLottery_SetCount(int count) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::SetCount(count)
+    m_UIEnergyLotteryEffect->SetCount(count);
 }
 
 void Match3GameMain::EnergyLottery_AddOne() {
     if (!m_UIEnergyLotteryEffect)
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowAdd
+    m_UIEnergyLotteryEffect->ShowAdd();
 }
 
 void Match3GameMain::AdsBubble_Start(Position /*pos*/) {

@@ -47,6 +47,7 @@
 #include "live/order/OrderChallengeManager.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
+#include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -335,7 +336,7 @@ void UIGameEnd::OnPlayOn() {
     const int price = Price(*pack, times);
     const bool discount = IsDiscount(times);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        // TODO(live): push UIStore("GameEnd", times + 1), the coin store, once it exists
+        ui::UIManager::Instance().Push<live::UIStore>("GameEnd", fmt::format("{}", times + 1));
         return;
     }
     level::Match3GameMain* game = Game();
@@ -357,7 +358,7 @@ void UIGameEnd::OnPlayOn() {
     AddStepAndResumeGame();
     if (discount)
         DB::SetInt(live::SubscriptionManager::DiscountCountKey, DiscountedToday() + 1);
-    const std::string param = std::to_string(times + 1);
+    const std::string param = fmt::format("{}", times + 1);
     Analytics::ConsumeCoins(price, "PlusStepByCoins", "PlusStepByCoins");
     Analytics::UseItem(PurchasedItem::ItemAfterGame_PlusStep, 1, "PlusStepByCoins", "PlusStepByCoins", param);
     Analytics::TD_BuyItem(

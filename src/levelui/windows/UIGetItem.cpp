@@ -17,6 +17,7 @@
 #include "levelui/common/StageKind.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -59,7 +60,7 @@ void UIGetItem::RestoreLevel() {
 void UIGetItem::OnBuyBtn() {
     const int price = ItemPrice(buyItem);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        // TODO(live): push UIStore("GetItem", none), the coin store, above this window once it exists
+        ui::UIManager::Instance().Push<live::UIStore>("GetItem");
         return;
     }
     Util::PlaySound("Purchase");
