@@ -80,12 +80,16 @@ TEST_F(LotteryWindowTest, SlotsShowOnePrizeOrTheBagOfSeveral) {
     EXPECT_FLOAT_EQ(items.Child(2)->LocalAngles().z, -135);
 }
 
-TEST_F(LotteryWindowTest, AWheelWithoutEightPrizesIsReportedAndLeftEmpty) {
+TEST_F(LotteryWindowTest, AWheelWithoutEightPrizesIsReportedLeftEmptyAndNotTurned) {
     Config().EnergyLotteryRewards = "gold:1|gold:2";
     Lottery().Init();
+    Lottery().AddEnergy(10);
     const auto window = Windows().Push<UIEnergyLottery>();
     EXPECT_EQ(window->Child("Items").ChildCount(), 0);
     EXPECT_THAT(TakeErrorsWith("能量转盘配置错误！！"), testing::SizeIs(1));
+    RunGameSeconds(1);
+    Tap(*window, "EnergyBtn");
+    EXPECT_FALSE(window->IsRotating());
 }
 
 TEST_F(LotteryWindowTest, AnEnergySpinStopsOnThePrizeAndOffersIt) {

@@ -49,6 +49,11 @@ bool IsTutorialRunning() {
     return board::BoardContext::Instance().HasFtue();
 }
 
+// A wheel short of prizes would stop on a slot that gives nothing.
+bool HasAllPrizes() {
+    return static_cast<int>(Lottery().GetAllRewards().size()) >= UIEnergyLottery::RewardCount;
+}
+
 } // namespace
 
 UIEnergyLottery::UIEnergyLottery() : UI(Name, HudState::Hide) {
@@ -175,6 +180,10 @@ void UIEnergyLottery::Refuse(const std::string& tip) {
 }
 
 void UIEnergyLottery::OnLotteryNormal() {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     if (Lottery().CanLotteryNormal()) {
         StartLottery(LotteryType::Normal);
         return;
@@ -184,6 +193,10 @@ void UIEnergyLottery::OnLotteryNormal() {
 }
 
 void UIEnergyLottery::OnVideo() {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     EnergyLotteryManager& lottery = Lottery();
     if (lottery.CanLotteryADS()) {
         if (!checkVideo()) {
@@ -238,6 +251,10 @@ UIEnergyLottery::Turn UIEnergyLottery::PlanTurn(int k, float speed, float accele
 }
 
 void UIEnergyLottery::StartLottery(LotteryType type) {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     Util::PlaySound("UIEnergyLotteryPlay");
     Util::PlaySound("UIEnergyLotterySpin");
     GameADS::ClearVideoCB();
