@@ -2,7 +2,12 @@
 #include "engine/widgets/Label.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
+#include "live/energy_lottery/windows/UIEnergyLottery_Progress.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/widgets/Slider.h"
+#include "ui/numbers/NumberDrawerUGUI.h"
 
 #include "WindowTest.h"
 
@@ -120,6 +125,32 @@ TEST_F(LotteryWindowTest, RefusedSpinsChangeNothing) {
     User().EnergyLottery_ADTimes = 3;
     Tap(*window, "ADSBtn");
     EXPECT_FALSE(window->IsRotating());
+}
+
+TEST_F(LotteryWindowTest, TheWinWindowsBarShowsTheEnergyAgainstTheNextSpin) {
+    Lottery().AddEnergy(15);
+    core::DB::SetInt("EnergyLottery_NormalTimes", 1);
+    User().EnergyLottery_NormalTimes = 1;
+    const engine::NodeHandle bar =
+        content::GameBundleManager::GetInstantiatePrefab("UIEnergyLottery_Progress", Windows().GetUGUIParent(), true);
+    ASSERT_TRUE(bar && bar->Get<UIEnergyLottery_Progress>());
+    RunGameSeconds(1);
+    EXPECT_EQ(TextOf(bar->FindDeep("ProgressText")), "15/20");
+    EXPECT_FLOAT_EQ(bar->FindDeep<engine::Slider>("Bar")->Value(), 0.75f);
+    EXPECT_FALSE(bar->FindDeep("linker")->IsActiveSelf());
+    EXPECT_TRUE(bar->FindDeep("FX_Particles_StageWin")->IsActiveSelf());
+}
+
+TEST_F(LotteryWindowTest, TheLevelsCounterCountsArrivalsAndThenHides) {
+    const auto counter = std::make_shared<UIEnergyLotteryEffect>();
+    counter->ShowEffect(nullptr);
+    counter->SetCount(3);
+    for (int i = 0; i < 3; ++i)
+        counter->ShowAdd();
+    EXPECT_EQ(counter->ShownCount(), 3);
+    EXPECT_TRUE(counter->IsVisible());
+    RunGameSeconds(2);
+    EXPECT_FALSE(counter->IsVisible());
 }
 
 } // namespace

@@ -99,11 +99,12 @@ local video = panel('ADSBtnRoot', [
   ], dim=false, motion='fromRight'),
 
   'UIEnergyLottery_Progress.template': w.group('UIEnergyLottery_Progress', [
+    // The light goes under the bolt.
+    w.glow('FX_Particles_StageInfo', 260, '#FFE98A') + w.at(-220, 4) + w.hidden,
+    w.glow('FX_Particles_StageWin', 200, '#FFF2B0') + w.at(-220, 4) + w.hidden,
     w.bar('Bar', [440, 56], 'gold', label='ProgressText') + w.at(30, 0),
     w.image('Bolt', picture('Energy'), 96) + w.at(-220, 4),
     w.group('linker', [w.image('Link', 'Theme/Icon_arrowRight', 60)], 60) + w.at(280, 0),
-    w.glow('FX_Particles_StageInfo', 260, '#FFE98A') + w.at(-220, 4) + w.hidden,
-    w.glow('FX_Particles_StageWin', 200, '#FFFFFF') + w.at(-220, 4) + w.hidden,
   ], [520, 110]) + w.with('ClipPlayer', {
     clips: {
       UIEnergyLottery_Progress_Flicker: motion.together([motion.pulse(1.08, 0.8, 'Bolt'), motion.blink(0.5, 0.8, 'Bar')]),
