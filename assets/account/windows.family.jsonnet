@@ -109,7 +109,7 @@ local inputWindow(layout, title, fields, button) = w.window([
     w.dialog('Body', false, [
       w.ribbon('Tile', null, 700, label='TitleTxt'),
       w.text('RoleTxt', null, 'caption', [700, 60]),
-      w.input('NameTxt', 'ChangeNameHint', [640, 100], limit=16),
+      w.input('NameTxt', 'ChangeNameHint', [640, 100]),
       w.paragraph('MessageLabel', null, 700, 'small'),
     ], close='CloseBtn', width=900, buttons=[
       w.button('OKBtn', 'UIMessageBox_OK', 'green'),

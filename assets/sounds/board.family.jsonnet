@@ -45,7 +45,7 @@ local combo(n) = sound(marimba, std.join(' ', [['C5', 'E5', 'G5', 'C6', 'E6'][i]
   '18EatAColorEffect.sound': sound(celesta, 'C7:1/16', -14, 0.2),
   'Game_EatAColor.sound': sound(tubularBells, 'C5+E5+G5:1/2 C6:1', -2, 1.2),
   'Game_EatAcolor2.sound': sound(tubularBells, 'C4+G4:1/4 C5+E5+G5:1/4 C6+E6+G6:1', 0, 1.5),
-  'PlaneExplode.sound': sound(whistle, 'G5>G4:1/4', -6, 0.45),
+  'PlaneExplode.sound': sound(flute, 'G5:1/16 E5:1/16 C5:1/4', -6, 0.45),
   'Game_NestOut.sound': sound(flute, 'A5:1/8 C6 E6:1/4', -6, 0.5),
   'Game_CollectBoardCollet.sound': sound(xylophone, 'E6:1/8', -6, 0.3),
   'Game_CollectBoardClear.sound': sound(glockenspiel, 'C6:1/8 E6 G6 C7:1/2', -3),

@@ -1,5 +1,7 @@
 // Where the campaign's buildings and clutter stand, by scene. docs/town.md has the format.
+local build = import 'campaign/build.libsonnet';
+
 {
-  Map: { buildings: [], clutter: [] },
-  Map4: { buildings: [], clutter: [] },
+  Map: build.marks('Map'),
+  Map4: build.marks('Map4'),
 }

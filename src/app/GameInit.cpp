@@ -66,11 +66,11 @@
 #include "live/stage/StageEventManager.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
-#include "map/characters/RoleDataManager.h"
-#include "map/scene/MultiMapManager.h"
 
 namespace app {
 

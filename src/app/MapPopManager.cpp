@@ -29,6 +29,7 @@
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
@@ -214,8 +215,9 @@ bool MapPopManager::ShowNotice() {
         return true;
 
     if (Admit(!account::AntiIndulgenceManager::Instance().CanPlay())) {
-        UIMessageBox::ShowConfirm("AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
-                                  "AntiIndulgence_CanNotPayTitle");
+        UIMessageBox::ShowConfirm(
+            "AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
+            "AntiIndulgence_CanNotPayTitle");
     } else if (Admit(versions.CanGetReward())) {
         UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
             versions.GetGameRewards(), [] { VersionUpdateManager::Instance().SetGetRewardMark(); });
@@ -249,13 +251,13 @@ bool MapPopManager::ShowFeature() {
         m_showEnergyLottery = false;
         UIManager::Instance().Push<live::UIEnergyLottery>();
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
-        // TODO(live): push the sandwich challenge's start window
+        SandwichChallengeManager::Instance().ShowUI();
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {
         FeastChallengeManager::Instance().ShowUI();
     } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeStart())) {
-        // TODO(live): push the order challenge's start window
+        UIManager::Instance().Push<live::UIOrderChallengeStart>();
     } else if (Admit(OrderChallengeManager::Instance().CheckShowOrderChallengeMenu())) {
-        // TODO(live): push the order challenge's menu window
+        OrderChallengeManager::Instance().ShowUI();
     } else if (Admit(SubscriptionManager::Instance().CanShowFirstReward())) {
         SubscriptionManager::Instance().ShowFirstReward();
     } else {

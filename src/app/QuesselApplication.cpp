@@ -26,11 +26,11 @@
 #include "engine/platform/Host.h"
 #include "level/running/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
+#include "map/characters/FeedbackManager.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
-#include "map/characters/FeedbackManager.h"
-#include "map/streaming/DynamicLoadManager.h"
 
 namespace app {
 

@@ -71,8 +71,8 @@ TEST_F(AccountTest, NoticesPrecedeTheStoredSuccessAndUploadsWaitForIt) {
     });
     Login().AfterLoginSuccess.Subscribe([&] { seen.push_back("after " + engine::EnumName(Login().CurrLoginState())); });
     LogInAndSettle();
-    EXPECT_THAT(seen, ElementsAre("Logining while Logining", "LoginSuccess while Logining", "refused",
-                                  "after LoginSuccess"));
+    EXPECT_THAT(seen,
+                ElementsAre("Logining while Logining", "LoginSuccess while Logining", "refused", "after LoginSuccess"));
 
     // The same state is announced again, and now reads as stored, so the upload goes ahead.
     seen.clear();
@@ -129,12 +129,12 @@ TEST_F(AccountTest, HigherCloudProgressIsAnnouncedAndRenamingChangesTheRecord) {
 }
 
 TEST_F(AccountTest, OnlyWebAddressesAreFetchedAsAvatars) {
-    for (const auto& [address, expected] : std::vector<std::pair<std::string, bool>>{
-             {"https://example.test/a.png", true},
-             {"HTTP://example.test/a.png", true},
-             {"file:///etc/passwd?http", false},
-             {"ftp://example.test/http.png", false},
-             {"3", false}}) {
+    for (const auto& [address, expected] :
+         std::vector<std::pair<std::string, bool>>{{"https://example.test/a.png", true},
+                                                   {"HTTP://example.test/a.png", true},
+                                                   {"file:///etc/passwd?http", false},
+                                                   {"ftp://example.test/http.png", false},
+                                                   {"3", false}}) {
         EXPECT_EQ(CloudLoginManager::IsWebAddress(address), expected) << address;
     }
     bool answered = false;

@@ -84,7 +84,8 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
     Social().FillUserData("Ada", "777", "");
     Login().ChangeLoginState(KiiLoginState::Logining);
     std::vector<std::string> failures;
-    Social().Login(nullptr, [&](const std::string& reason) { failures.push_back(reason); }, ESocialPlatform::Facebook);
+    Social().Login(
+        nullptr, [&](const std::string& reason) { failures.push_back(reason); }, ESocialPlatform::Facebook);
     Social().ChangeSDKState(SocialLoginState::LoginingToKii);
     EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::LoginingToKii);
 

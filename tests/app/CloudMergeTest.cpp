@@ -1,4 +1,5 @@
 #include "app/CloudMerge.h"
+
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
@@ -27,9 +28,9 @@ TEST_F(CloudMergeTest, CoinsAreRebuiltFromWhatBothSidesEarnedAndSpent) {
         int expectedHeld, expectedEarned, expectedSpent;
         bool changed;
     };
-    for (const Case& c : {Case{100, 50, 50, 150, 100, 50, 100, 50, false},
-                          Case{100, 50, 50, 180, 60, 120, 180, 60, true},
-                          Case{100, 0, 10, 100, 200, 0, 100, 200, true}}) {
+    for (const Case& c :
+         {Case{100, 50, 50, 150, 100, 50, 100, 50, false}, Case{100, 50, 50, 180, 60, 120, 180, 60, true},
+          Case{100, 0, 10, 100, 200, 0, 100, 200, true}}) {
         device.Coins_Get = c.earned;
         device.Coins_Use = c.spent;
         device.Coins = c.held;

@@ -61,14 +61,16 @@ struct Streamed {
         const NodeHandle top = Node::Create("MapRoot");
         root = top->Add<map::MapTreeRoot>();
         root->gridSizeX = root->gridSizeY = 128;
-        const Handle<map::MapTreeNodeGridManagedRoot> cells = Node::Create("Cells", top)->Add<map::MapTreeNodeGridManagedRoot>();
+        const Handle<map::MapTreeNodeGridManagedRoot> cells =
+            Node::Create("Cells", top)->Add<map::MapTreeNodeGridManagedRoot>();
         cells->gridSizeX = cells->gridSizeY = 128;
         root->subNodes = {cells};
         const NodeHandle holder = Node::Create("Objects", top);
         for (int i = 0; i < objects; ++i) {
             const std::string name = "Prop" + std::to_string(i);
             Node::Create(name, holder);
-            const Handle<map::MapGridManagedNode> leaf = Node::Create(name, cells->GetNode())->Add<map::MapGridManagedNode>();
+            const Handle<map::MapGridManagedNode> leaf =
+                Node::Create(name, cells->GetNode())->Add<map::MapGridManagedNode>();
             // Most lie far from the streets that the view pans along.
             const int x = i * 37 % 120 - 60;
             const int y = i * 53 % 120 - 60;

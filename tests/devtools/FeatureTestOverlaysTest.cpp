@@ -1,4 +1,5 @@
 #include "devtools/overlays/FeatureTestOverlays.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/widgets/OverlayText.h"
 #include "live/LiveTest.h"

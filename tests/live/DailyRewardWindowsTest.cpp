@@ -1,3 +1,4 @@
+#include "WindowTest.h"
 #include "board/FakeBoardContext.h"
 #include "core/config/CapsConfig.h"
 #include "engine/render/Sprite.h"
@@ -5,8 +6,6 @@
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
-
-#include "WindowTest.h"
 
 namespace live {
 namespace {

@@ -1,3 +1,4 @@
+#include "WindowTest.h"
 #include "board/FakeBoardContext.h"
 #include "engine/widgets/Label.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -8,8 +9,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Slider.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
-
-#include "WindowTest.h"
 
 namespace live {
 namespace {
@@ -27,7 +26,9 @@ protected:
     }
 
     static EnergyLotteryManager& Lottery() { return EnergyLotteryManager::Instance(); }
-    static bool Shows(const UIEnergyLottery& window, std::string_view path) { return window.Child(path).IsActiveSelf(); }
+    static bool Shows(const UIEnergyLottery& window, std::string_view path) {
+        return window.Child(path).IsActiveSelf();
+    }
 };
 
 TEST_F(LotteryWindowTest, TurnsEndWithTheChosenSlotUnderThePointer) {
@@ -52,7 +53,8 @@ TEST_F(LotteryWindowTest, TheEnergyPanelColoursTheEnergyByWhetherItIsEnough) {
         bool enabled;
         std::string text;
     };
-    for (const Case& c : {Case{12, true, "<color=#1FE900>12</color> / 10"}, Case{7, false, "<color=#FF4E08>7</color> / 10"}}) {
+    for (const Case& c :
+         {Case{12, true, "<color=#1FE900>12</color> / 10"}, Case{7, false, "<color=#FF4E08>7</color> / 10"}}) {
         Lottery().AddEnergy(c.energy - Lottery().GetCurrentEnergy());
         const auto window = Windows().Push<UIEnergyLottery>();
         EXPECT_EQ(window->Child<engine::Label>("NormalTimes").Text(), c.text);
@@ -109,7 +111,8 @@ TEST_F(LotteryWindowTest, AnEnergySpinStopsOnThePrizeAndOffersIt) {
     EXPECT_FLOAT_EQ(window->Child("WheelBase").LocalAngles().z, -675);
     RunGameSeconds(1.2f);
     EXPECT_FALSE(Shows(*window, "Mask"));
-    const auto prize = std::dynamic_pointer_cast<UIEnergyLotteryRewardOpen>(Windows().GetUI("UIEnergyLotteryRewardOpen"));
+    const auto prize =
+        std::dynamic_pointer_cast<UIEnergyLotteryRewardOpen>(Windows().GetUI("UIEnergyLotteryRewardOpen"));
     ASSERT_TRUE(prize);
     EXPECT_EQ(TextOf(prize->Child("Items").Child(0)), "X1");
     // Nothing is counted before the prize is collected.

@@ -1,3 +1,4 @@
+#include "WindowTest.h"
 #include "core/config/CapsConfig.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
@@ -9,8 +10,6 @@
 #include "live/store/UIStore.h"
 #include "live/store/UIStoryAddCoin.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
-
-#include "WindowTest.h"
 
 namespace live {
 namespace {
@@ -45,7 +44,8 @@ TEST_F(RewardFlightsTest, ADoubledRewardIsGrantedTwiceAndCompletesOnceHoweverOft
 
 TEST_F(RewardFlightsTest, ABundleWithNothingToFlyClosesAtOnce) {
     int completions = 0;
-    Windows().Push<UIDailyRewardOPen>(0, core::GameRewards{}, [&completions] { ++completions; }, Title::BattlePass);
+    Windows().Push<UIDailyRewardOPen>(
+        0, core::GameRewards{}, [&completions] { ++completions; }, Title::BattlePass);
     RunGameSeconds(1);
     Tap(*Windows().GetTop(), "Close");
     RunGameSeconds(1);
@@ -108,8 +108,9 @@ TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
     const auto window = Windows().Push<UIVersionUpdateGetReward>(
         CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1"), [&marks] { ++marks; });
     RunGameSeconds(1);
-    EXPECT_THAT(std::vector<std::string>({TextOf(window->Child("Items").Child(0)), TextOf(window->Child("Items").Child(1))}),
-                ElementsAre("1h", "X1"));
+    EXPECT_THAT(
+        std::vector<std::string>({TextOf(window->Child("Items").Child(0)), TextOf(window->Child("Items").Child(1))}),
+        ElementsAre("1h", "X1"));
     Tap(*window, "OKBtn");
     Tap(*window, "OKBtn");
     RunGameSeconds(6);
@@ -141,7 +142,8 @@ TEST_F(RewardFlightsTest, AGiftBoxIsHandedOutThroughTheRewardBox) {
 }
 
 TEST_F(RewardFlightsTest, TheDiscountMarkIsRounded) {
-    for (const auto& [factor, text] : std::vector<std::pair<float, std::string>>{{0.5f, "50%"}, {0.8f, "20%"}, {0.35f, "65%"}})
+    for (const auto& [factor, text] :
+         std::vector<std::pair<float, std::string>>{{0.5f, "50%"}, {0.8f, "20%"}, {0.35f, "65%"}})
         EXPECT_EQ(UIGameGiftBox::OffPercentText(factor), text);
 }
 

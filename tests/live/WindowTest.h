@@ -8,6 +8,14 @@
 #include "board/FakeBoardContext.h"
 #include "buildings/missions/MissionManager.h"
 #include "buildings/missions/MissionTest.h"
+#include "content/GameBundleManager.h"
+#include "core/base/Timer.h"
+#include "core/player/GameUserItemManager.h"
+#include "core/player/PaymentManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -18,14 +26,6 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "map/scene/MultiMapManager.h"
-#include "content/GameBundleManager.h"
-#include "core/base/Timer.h"
-#include "core/player/GameUserItemManager.h"
-#include "core/player/PaymentManager.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -70,9 +70,7 @@ protected:
     static ui::UIManager& Windows() { return ui::UIManager::Instance(); }
 
     // A real tap, on whatever the path names within the window.
-    static void Tap(const ui::UIBase& window, std::string_view path) {
-        window.Child<engine::Button>(path).Click();
-    }
+    static void Tap(const ui::UIBase& window, std::string_view path) { window.Child<engine::Button>(path).Click(); }
 
     static std::string TextOf(const engine::NodeHandle& node) {
         const auto label = node->GetInChildren<engine::Label>(engine::Inactive::Include);

@@ -145,6 +145,38 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
     components: [motion.player({ FlyOrder: { length: 0.6 } }), { type: 'PlaneFlys' }],
   },
 
+  // A rope along the top of its cell; the game turns it for the sides. It quivers when a move runs into it.
+  'Match3Layer_Rope.template': {
+    components: [motion.animator({
+      start: 'still',
+      states: {
+        still: { on: { left: 'left', right: 'right' } },
+        left: { clip: motion.wobble(6, 0.4, 3, 'Cord'), next: 'still' },
+        right: { clip: motion.wobble(-6, 0.4, 3, 'Cord'), next: 'still' },
+      },
+    })],
+    children: [{
+      name: 'Cord',
+      children: [
+        effects.sprite('Shade', 'Particles/Streak', -9000, { color: '#5A3A1E80' }) + { position: [0, -3], scale: [1.05, 0.16, 1] },
+        effects.sprite('Rope', 'Particles/Streak', -8990, { color: '#C98F4E' }) + { scale: [1, 0.12, 1] },
+      ],
+    }],
+  },
+  'Match3Layer_PortalStart.template': effects.group('PortalStart', [
+    effects.twinkle('#9FD8FF', [80, 30], 6),
+  ], -9500) + { position: [0, -40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#7FC8FF' }) + { scale: [0.9, 0.3, 1] }] },
+  'Match3Layer_PortalEnd.template': effects.group('PortalEnd', [
+    effects.twinkle('#FFE29F', [80, 30], 6),
+  ], -9500) + { position: [0, 40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#FFD36B' }) + { scale: [0.9, 0.3, 1] }] },
+  'Match3Effect_FruitExit.template': effects.group('FruitExit', [effects.twinkle('#FFF3B0', [90, 20], 4)], -9400) + {
+    children+: [effects.sprite('Arrow', 'Particles/Drop', -9410, { color: '#FFFFFFB0' }) + { position: [0, -42], scale: [0.5, 0.5, 1] }],
+  },
+  'Match3Effect_EnergyInAir.template': effects.group('EnergyInAir', [
+    effects.trail('#FFD36B', 60),
+    effects.flash('#FFE9A0', 90) + effects.tune({ loop: true, rate: 5 }),
+  ], 12100),
+
   'Match3Layer_GridFlash.template': {
     components: [{ type: 'GridFlash', sprite: 'Flash', tweener: ['Flash'] }],
     children: [effects.sprite('Flash', 'Particles/Glow', -9900, { color: '#FFFFFF' }) + {
@@ -158,7 +190,7 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   components: [motion.player({ FlyOrder: { length: 0.6 } }), { type: 'PlaneFactoryFlys', planeFlys: ['PlaneFly'] }],
   children: [planeFly + { children: [planeFly.children[0], planeFly.children[1] + {
     children: [effects.sprite('Stay', null, 12000) + { scale: [100, 100, 1], active: false },
-               effects.sprite('Fly', null, 12000) + { scale: [100, 100, 1], color: hues[i] }],
+               effects.sprite('Fly', null, 12000, { color: hues[i] }) + { scale: [100, 100, 1] }],
   }] }],
 } }, std.range(0, 5), {})
 + attractor('Collect', { attractorAcc: 900, startAttractWaitTime: 0.25, resistance: 2, gravity: [0, 220], startSpeed: [-120, 260] })

@@ -29,11 +29,11 @@ local seated = onward {
 function(clips) {
   parameters: { AnimSignal: false },
   triggers: ['custom_once5clip'],
-  fade: 0.15,
   layers: [
     {
       name: 'Base',
       start: 'idle',
+      fade: 0.15,
       states: {
         idle: { clip: clips.idle, on: onward },
         walk: { clip: clips.walk, on: onward },

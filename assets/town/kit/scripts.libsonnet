@@ -59,7 +59,8 @@ local driver(variable, car) =
 
   backFromLevel(chapter):: runner(placeCast(chapter)),
 
-  // Rests, and then strolls to one of the chapter's places or does one of its `pastimes`, each a list of actions.
+  // Rests, and then strolls to one of the chapter's places or does one of its `pastimes`, each a list of actions. Only
+  // a character whom the chapter's cast places, and so gives its places, idles.
   idle(role, pastimes, speed)::
     local names = ['pastime' + i for i in std.range(0, std.length(pastimes) - 1)];
     runner({
@@ -70,13 +71,9 @@ local driver(variable, car) =
           actions: [
             { type: 'RandomNumber', min: 3.5, max: 8.5, result: '$seconds' },
             { type: 'Wait', seconds: '$seconds' },
-            { type: 'RandomEvent', events: ['choose'] + names, weights: [std.length(names) + 1] + [1 for _ in names] },
+            { type: 'RandomEvent', events: ['stroll'] + names, weights: [std.length(names) + 1] + [1 for _ in names] },
           ],
-          on: { [name]: name for name in ['choose'] + names },
-        },
-        choose: {
-          actions: [{ type: 'If', value: strollsOf(role), equals: null }],
-          on: { yes: 'rest', no: 'stroll' },
+          on: { [name]: name for name in ['stroll'] + names },
         },
         stroll: {
           actions: [

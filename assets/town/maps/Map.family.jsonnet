@@ -1,6 +1,7 @@
-// The town round the eatery.
+// The town round the eatery: the street with its neighbours, a park and pond to the north, gardens, a square to the
+// south and the woods all round. The middle, from x -10 to 14 north of the street, is the eatery's.
 local street = import 'street.libsonnet';
-local iso = import 'town/kit/iso.libsonnet';
+local town = import 'town.libsonnet';
 local build = import 'town/kit/map.libsonnet';
 local marks = import 'town/marks.libsonnet';
 
@@ -15,13 +16,56 @@ local chapter = {
   },
 };
 
+local pond = town.pond([-26, 31, -20, 35]);
+local north = [-36, -29, -22, -15] + [18, 25, 32, 39, 46];
+local south = [-36, -28, -20, -12] + [12, 20, 28, 36];
+// Where no tree may grow: the eatery, the park's lawn, the gardens and the square.
+local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-33, -25, 22, 30, 38]]
+              + [[x, 70.5] for x in south] + [[x, 78.5] for x in [-16, -8, 8, 16]];
+local nearHome = town.near(homes, 3);
+local clearing(x, y) =
+  (x >= -12 && x <= 16 && y >= 36) || (x >= -31 && x <= -14 && y >= 27 && y <= 41) ||
+  (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 52 && y <= 76) || nearHome(x, y);
+
 build(marks.Map {
   name: 'Map',
   index: 0,
   chapters: { ['' + number]: chapter for number in std.range(1, 5) },
-  ground: street.ground,
-  props: [street.tree(at) for at in iso.along([-24, 30], [24, 30], 12) + iso.along([-24, 71], [24, 71], 10)],
+  ground: [
+    { area: [-31, 27, -14, 41], sprite: 'Street/Lawn' },
+    { area: [-14, 36, -12, 57], sprite: 'Street/Path' },
+    { area: [-31, 41, -12, 42], sprite: 'Street/Path' },
+    { area: [17, 27, 29, 37], sprite: 'Street/Field' },
+    { area: [-6, 68, 6, 76], sprite: 'Street/Paving' },
+  ] + pond.ground + street.ground,
+  props:
+    std.flattenArrays([town.home(homes[i], i) for i in std.range(0, std.length(homes) - 1)])
+    // Along the pavements: lamps, hedges between the houses, and a mailbox at each door.
+    + town.row(-40, 48, 57, 12, 'Lamp') + town.row(-34, 48, 68, 12, 'Lamp')
+    + [town.prop([x - 2.5, 56], 'Hedge', [1, 1]) for x in north]
+    + [town.prop([x + 2, 69], 'Hedge', [1, 1]) for x in south]
+    + [town.prop([x + 1, 56.8], 'Mailbox') for x in north]
+    // The park round the pond.
+    + pond.props
+    + [town.prop([-17, y], 'Bench', [1, 1]) for y in [30, 34, 38]]
+    + town.shrubs([-30, 28, -15, 40], 4)
+    + [town.prop([x, 27], 'Hedge', [1, 1]) for x in std.range(-31, -14)]
+    // The gardens, fenced.
+    + [town.prop([x, 25], 'Fence', [1, 1]) for x in std.range(16, 30)]
+    + [town.prop([31, y], 'Fence', [1, 1]) for y in std.range(26, 38) if y % 2 == 0]
+    + [town.prop([x, 32], 'FlowersRed') for x in [18, 22, 26]]
+    // The square, with its tables and flower beds.
+    + [town.prop([x, 72], 'Parasol', [1, 1]) for x in [-4, 4]]
+    + [town.prop([x, y], 'FlowersYellow') for x in [-5, 5] for y in [75]]
+    + [town.prop([0, 75], 'Bench', [1, 1]), town.prop([-6, 69], 'Bin'), town.prop([6, 69], 'Bin')]
+    // Trees beside the eatery's ground, and the woods all round.
+    + [town.prop([x, 36], 'TreeRound', [1, 1]) for x in [-11, 15]]
+    + [town.prop([x, 44], 'Bush') for x in [-11, 15]]
+    + town.woods([-44, 2, 60, 51], 4, clearing)
+    + town.woods([-44, 77, 60, 110], 4, clearing)
+    + town.shrubs([-40, 80, 40, 104], 5),
   walkable: [[-30, 20, 30, 59], [-2, 60, 2, 65], [-30, 66, 30, 76]],
+  blocked: pond.blocked,
   cars: street.cars,
   lights: street.lights,
 })

@@ -1,4 +1,5 @@
 // The street's ground, as seen from above, and what stands beside it.
+local decor = import 'decor.libsonnet';
 local svg = import 'svg.libsonnet';
 
 local flat(width, height, children) = { svg: svg.picture(width, height, children), trim: false };
@@ -15,7 +16,7 @@ local light(red, green) = standing(80, 250, [
 ]);
 
 {
-  sprites: {
+  sprites: decor.sprites {
     Paving: flat(200, 200, [
       svg.rect(0, 0, 200, 200) + svg.fill('#E5D0A8'),
       [svg.rect(x + 2, y + 2, 96, 96, 6) + svg.fill('#F5E4C1') for x in [0, 100] for y in [0, 100]],

@@ -87,7 +87,7 @@ std::string WithoutToken(const std::string& address) {
 }
 
 bool IsGif(const HttpResponse& response, bool exact) {
-    const std::optional<std::string> type = response.headers.Find("content-type");
+    const std::optional<std::string> type = response.headers.Find("CONTENT-TYPE");
     if (!type)
         return false;
     return exact ? ToLower(*type) == "image/gif" : ToLower(*type).find("image/gif") != std::string::npos;
@@ -104,8 +104,12 @@ std::shared_ptr<Texture> DecodePicture(const std::string& body) {
 
 } // namespace
 
-CloudLoginManager::CloudLoginManager()
-    : m_currentUser(std::make_shared<CloudGameUser>()), m_defaultPwd(Settings::Text("AccountPassword")) {
+CloudLoginManager::CloudLoginManager() : m_defaultPwd(Settings::Text("AccountPassword")) {
+    OnCreate();
+}
+
+void CloudLoginManager::OnCreate() {
+    m_currentUser = std::make_shared<CloudGameUser>();
     LoadDownloadConfig();
 }
 
@@ -142,8 +146,8 @@ void CloudLoginManager::ChangeLoginState(KiiLoginState state) {
         OnLoginStateChange(state);
         Analytics::LoginSuccess();
         Developer("最终结果：登陆成功");
-        const Action success = std::exchange(m_onLoginDeviceAccountSuccess, nullptr);
-        m_onLoginDeviceAccountError = nullptr;
+        const Action success = std::exchange(onLoginDeviceAccountSuccess, nullptr);
+        onLoginDeviceAccountError = nullptr;
         Invoke(success);
         m_state = state;
         AfterLoginSuccess();
@@ -154,8 +158,8 @@ void CloudLoginManager::ChangeLoginState(KiiLoginState state) {
         Analytics::LoginFailed();
         m_state = state;
         Developer("最终结果：登陆失败");
-        const Action error = std::exchange(m_onLoginDeviceAccountError, nullptr);
-        m_onLoginDeviceAccountSuccess = nullptr;
+        const Action error = std::exchange(onLoginDeviceAccountError, nullptr);
+        onLoginDeviceAccountSuccess = nullptr;
         Invoke(error);
         return;
     }
@@ -464,8 +468,8 @@ void CloudLoginManager::OnRegistered(Action onSuccess, const std::string& accoun
 }
 
 void CloudLoginManager::LoginDeviceAccount(Action onSuccess, Action onError) {
-    m_onLoginDeviceAccountSuccess = std::move(onSuccess);
-    m_onLoginDeviceAccountError = std::move(onError);
+    onLoginDeviceAccountSuccess = std::move(onSuccess);
+    onLoginDeviceAccountError = std::move(onError);
     ChangeLoginState(KiiLoginState::Logining);
     RegisterToLogin(true);
 }
@@ -591,14 +595,14 @@ bool CloudLoginManager::FetchHead(const std::string& address, PictureCallback ca
 // The cache is filled whether or not the widget is still there, so that the next one to ask gets the picture.
 void CloudLoginManager::DownLoadHead(const std::string& address, Handle<SocialHeadTexture> widget) {
     const bool fetching = FetchHead(address, [widget](const Picture& picture) {
-        if (!widget)
+        if (!widget || widget->hasDestroyed)
             return;
         if (picture)
             widget->EndLoadingHead(picture);
         else
             widget->TryDisplayHead("Head1");
     });
-    if (fetching && widget && m_downLoadHeadMap.contains(address))
+    if (fetching && widget && !widget->hasDestroyed && m_downLoadHeadMap.contains(address))
         widget->StartLoadingHead();
 }
 

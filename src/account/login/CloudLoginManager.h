@@ -39,6 +39,8 @@ public:
     using Picture = std::shared_ptr<engine::Texture>;
     using PictureCallback = std::function<void(const Picture&)>;
 
+    static constexpr const char* DuplicateError = "重复的单例:CloudLoginManager";
+
     CloudLoginManager();
 
     // The state
@@ -55,8 +57,8 @@ public:
     void ChangeLoginFlow(KiiLoginFlow flow) { m_flow = flow; }
     // These three announce nothing.
     void OffLineMode() { m_state = KiiLoginState::OffLine; }
-    void SaveState() { m_savedState = m_state; }
-    void LoadState() { m_state = m_savedState; }
+    void SaveState() { SaveLoginState = m_state; }
+    void LoadState() { m_state = SaveLoginState; }
 
     // Logging in
 
@@ -83,6 +85,8 @@ public:
     // Uploads nothing. False for an empty name.
     bool ChangeName(const std::string& name);
     void RefreshMyPublicData();
+    // The cloud record reaches the player through the merge after a login, so there is nothing to do here.
+    void SyncCloudDataToClient() {}
     void RemoveFriendsNomination(const std::string& userId);
     void CreateIndex();
 
@@ -118,6 +122,8 @@ public:
     bool GetNewProgress = false;
     std::string GetNewProgressMsg;
     bool CheatUser = false;
+    // Offered for whoever needs it; nothing reads it.
+    int LocalMapIndex = 0;
 
 private:
     struct SocialIdentity;
@@ -127,6 +133,7 @@ private:
         Picture Img;
     };
 
+    void OnCreate();
     void Fail(const std::string& developerLine);
     void EndDeviceAccountLogin(Action callback);
     void SetInitialAttributes();
@@ -147,7 +154,7 @@ private:
     void OnHeadPublished(const std::string& address, const Action& callback);
 
     KiiLoginState m_state = KiiLoginState::UnLogin;
-    KiiLoginState m_savedState = KiiLoginState::UnLogin;
+    KiiLoginState SaveLoginState = KiiLoginState::UnLogin;
     KiiLoginFlow m_flow = KiiLoginFlow::None;
     std::shared_ptr<cloud::CloudGameUser> m_currentUser;
     std::string m_loginAccount;
@@ -157,8 +164,8 @@ private:
     engine::Random m_seed{engine::Random::NewSeed()};
 
     Action m_onLoginSuccess;
-    Action m_onLoginDeviceAccountSuccess;
-    Action m_onLoginDeviceAccountError;
+    Action onLoginDeviceAccountSuccess;
+    Action onLoginDeviceAccountError;
 
     Picture m_head;
     std::map<std::string, WebImg> m_downLoadHeadMap;

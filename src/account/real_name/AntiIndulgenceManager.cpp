@@ -148,10 +148,10 @@ bool AntiIndulgenceManager::CheckIDCard(std::string_view id) {
     return IsDate(id.substr(6, 8));
 }
 
-int AntiIndulgenceManager::GetAge(const std::optional<std::string>& id) {
+int AntiIndulgenceManager::GetAge(const std::optional<std::string>& intputID) {
     std::string number;
-    if (id)
-        number = *id;
+    if (intputID)
+        number = *intputID;
     else if (DB::HasKey("AntiIndulgenceID"))
         number = DB::GetString("AntiIndulgenceID");
     if (number.size() < 10)
@@ -167,16 +167,13 @@ bool AntiIndulgenceManager::IsChildForPlay() {
     return GetAge() < Adult;
 }
 
-void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, const std::string& id,
-                                                Action onSuccess) {
+void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, const std::string& id, Action onSuccess) {
     if (GetAge(id) < Adult) {
         buildings::UIMessageBox::ShowConfirm(Settings::Text("RealNameMinorNotice"), nullptr, "UIMessageTitle");
         return;
     }
-    const std::string body = Form({{"username", username},
-                                   {"idNum", id},
-                                   {"uid", core::DeviceID::Instance().Get()},
-                                   {"bizname", "qarn"}});
+    const std::string body =
+        Form({{"username", username}, {"idNum", id}, {"uid", core::DeviceID::Instance().Get()}, {"bizname", "qarn"}});
     Post("/authentication/", body,
          [onSuccess](const HttpRequest&, const HttpResult& result) { ReadVerdict(result, onSuccess); });
 }
@@ -213,7 +210,8 @@ void AntiIndulgenceManager::SetGetRewardMark() {
 
 void AntiIndulgenceManager::LoadConfig_GameRewards() {
     try {
-        m_GameRewards = core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().AntiIndulgenceRewardItems);
+        m_GameRewards =
+            core::CapsConfig::TranslateStrToRewards(core::FirebaseConfig::Instance().AntiIndulgenceRewardItems);
     } catch (const std::exception& error) {
         core::Debug::LogError(std::string("AntiIndulgenceManager: 版本更新奖励错误: LoadConfig_GameRewards: ") +
                               error.what());
@@ -234,8 +232,8 @@ Routine AntiIndulgenceManager::UploadOnline() {
         if (now - lastCheck < 1)
             continue;
         lastCheck = now;
-        if (now - m_uploadLastTime > HeartBeatSeconds) {
-            m_uploadLastTime = now;
+        if (now - uploadLastTime > HeartBeatSeconds) {
+            uploadLastTime = now;
             HeartBeat();
         }
     }

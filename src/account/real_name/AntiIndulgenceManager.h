@@ -14,6 +14,8 @@ namespace account {
 // are fixed open, so no screen leads to it. The store seals the name and the number, and neither is ever logged.
 class AntiIndulgenceManager : public core::Manager<AntiIndulgenceManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:AntiIndulgenceManager";
+
     void Init() {}
     // The daily refresh and the play time at quit: this market's limits are fixed open, so neither keeps anything.
     void NewDay() {}
@@ -34,7 +36,7 @@ public:
     // The form, the province and the birth date; the check digit is left to the server.
     static bool CheckIDCard(std::string_view id);
     // By the year alone, of that number or else the stored one. Zero when it cannot be told.
-    static int GetAge(const std::optional<std::string>& id = std::nullopt);
+    static int GetAge(const std::optional<std::string>& intputID = std::nullopt);
     static bool IsChildForPlay();
     // Tells the player the outcome.
     void CheckAntiIndulgence(const std::string& username, const std::string& id, engine::Action onSuccess);
@@ -60,7 +62,8 @@ public:
 
 private:
     core::GameRewards m_GameRewards;
-    float m_uploadLastTime = 0;
+    // Real time since start-up.
+    float uploadLastTime = 0;
 };
 
 } // namespace account

@@ -27,6 +27,11 @@ public:
     engine::NodeHandle Head;
     engine::NodeHandle LoadingImg;
     engine::NodeHandle BeforeLoadingImg;
+    bool hasDestroyed = false;
+
+private:
+    void Start() override { hasDestroyed = false; }
+    void OnDestroy() override { hasDestroyed = true; }
 };
 
 // The developer panel of the logins: it lets their log lines through and keeps the player's head picture in a file.

@@ -2,11 +2,14 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginManager.h"
+#include "account/social/SocialPlatform.h"
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/reporting/GA.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
+#include "core/config/GameEnviroment.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -85,6 +88,8 @@ void FBLoginAdapter::OnFacebookLogin(const SocialSdk::LoginResult& result) {
         OnError("CurrentAccessToken is null");
         return;
     }
+    if (core::GameEnviroment::Instance().EnableGA)
+        ads_analytics::GA::AddDesignEvent("SocialLogin:SDKAuthorized");
     Analytics::Event2("SocialLogin", "SDKAuthorized");
     Session().token = token->text;
     Session().id = token->userId;
@@ -174,13 +179,21 @@ bool FBLoginAdapter::HasLogin() const {
 }
 
 void FBLoginAdapter::SaveData() {
-    m_saveToken = DB::GetString("FBToken");
-    m_saveId = DB::GetString("FBID");
+    Save_Token = DB::GetString("FBToken");
+    Save_ID = DB::GetString("FBID");
 }
 
 void FBLoginAdapter::LoadData() {
-    DB::SetString("FBToken", m_saveToken);
-    DB::SetString("FBID", m_saveId);
+    DB::SetString("FBToken", Save_Token);
+    DB::SetString("FBID", Save_ID);
+}
+
+void FBLoginAdapter::OnInitComplete() {
+    Debug::Log("[facebook]  Inited");
+}
+
+void FBLoginAdapter::OnHideUnity(bool) {
+    Debug::Log("[facebook]  changto another activity");
 }
 
 bool FBLoginAdapter::IsTokenTimeOut() {
@@ -202,7 +215,8 @@ void FBLoginAdapter::RequestFriendsInsideGame(std::function<void(const std::vect
             return;
         }
         Debug::Log(reply.rawText);
-        Invoke(callback, GetFriends(reply.rawText));
+        SocialDatas::Instance().FriendsInsideGameList = GetFriends(reply.rawText);
+        Invoke(callback, SocialDatas::Instance().FriendsInsideGameList);
     });
 }
 

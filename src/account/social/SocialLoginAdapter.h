@@ -72,15 +72,19 @@ public:
     static std::vector<SocialUser> GetFriends(const std::string& text);
 
     void GetMyInfoCallback(const std::string& json);
+    // The library keeps the token; these three are for its start-up, which needs nothing of the game.
+    void SetToken(const std::string&) {}
+    void OnInitComplete();
+    void OnHideUnity(bool isGameShown);
+
+    std::string Save_Token;
+    std::string Save_ID;
 
 private:
     void OnFacebookLogin(const SocialSdk::LoginResult& result);
     void CheckNetwork();
     void ProfilePhotoCallback(const SocialSdk::GraphResult& result);
     void OnError(const std::string& reason);
-
-    std::string m_saveToken;
-    std::string m_saveId;
 };
 
 } // namespace account

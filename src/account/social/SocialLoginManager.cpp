@@ -385,17 +385,26 @@ void SocialLoginManager::RefreshLoginBtn(const Node& button) const {
 
 void SocialLoginManager::OnSocialLoginSucceed() {
     DebugPrint("社交登陆成功");
-    if (const std::shared_ptr<UISocialLoginConnect> window = m_UISocialLoginConnect.lock())
-        window->LoginSuccess();
-    m_UISocialLoginConnect.reset();
+    ShowLoginSuccessUI();
     Analytics::LoginFB_Success(m_loginFromUI);
 }
 
 void SocialLoginManager::OnSocialLoginFailed(const std::string& reason) {
     DebugPrint("社交登陆失败：" + reason);
+    ShowLoginErrorUI(reason);
+    Analytics::LoginFB_Failed(m_loginFromUI);
+}
+
+void SocialLoginManager::ShowLoginSuccessUI() {
+    if (const std::shared_ptr<UISocialLoginConnect> window = m_UISocialLoginConnect.lock())
+        window->LoginSuccess();
+    m_UISocialLoginConnect.reset();
+}
+
+// The window stays known, so that its retry button reuses it.
+void SocialLoginManager::ShowLoginErrorUI(const std::string& reason) {
     if (const std::shared_ptr<UISocialLoginConnect> window = m_UISocialLoginConnect.lock())
         window->LoginError(reason);
-    Analytics::LoginFB_Failed(m_loginFromUI);
 }
 
 void SocialLoginManager::DebugPrint(const std::string& text) {

@@ -25,6 +25,8 @@ public:
         std::string PlatformHeadUrl;
     };
 
+    static constexpr const char* DuplicateError = "重复的单例:SocialLoginManager";
+
     SocialLoginManager();
     ~SocialLoginManager();
 
@@ -60,6 +62,10 @@ public:
 
     void OnSocialLoginSucceed();
     void OnSocialLoginFailed(const std::string& reason);
+    void ShowLoginSuccessUI();
+    void ShowLoginErrorUI(const std::string& reason);
+    // The origin of the running login.
+    const std::string& loginFromUI() const { return m_loginFromUI; }
 
     // These two write only while the developer panel is in the scene.
     static void DebugPrint(const std::string& text);
@@ -69,6 +75,8 @@ public:
     static std::string GetDebugFaceBookID();
 
     bool AdapterLoginResult = false;
+    // Nothing raises it.
+    engine::Event<> OnLoginSuccess;
 
 private:
     bool CheckeSocialLogin();

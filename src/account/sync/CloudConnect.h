@@ -13,6 +13,8 @@ namespace account {
 // would change the town or the level under the player's hands.
 class CloudConnect : public core::Manager<CloudConnect> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:CloudConnect";
+
     CloudConnect();
 
     void SyncFromSever();

@@ -36,6 +36,8 @@ public:
     using Value = std::variant<int, int64_t, float, std::string>;
     using KeyAction = std::function<void(const std::string& key)>;
 
+    static constexpr const char* DuplicateError = "重复的单例:CloudSyncManager";
+
     // Sorts keys with the higher Order first.
     struct FlagOrderComparer {
         int Compare(const std::string& x, const std::string& y) const;
@@ -61,6 +63,8 @@ public:
     SyncTag& Tag(const std::string& key) { return m_cloudSyncFlagMap.at(key); }
     // Throws for a key that has its actions already.
     void AddCustomerSyncMethod(const std::string& key, KeyAction toClient, KeyAction toServer);
+    // The element count of an integer-array field, for the copies that merge element by element.
+    void AddArraySize(const std::string& key, int size) { m_arraySizeMap[key] = size; }
     void SyncDataToCloud_V2();
     void SyncDataToClient_V2(const engine::Action& completion);
 
@@ -78,8 +82,17 @@ private:
 
     TagMap m_cloudSyncFlagMap;
     std::map<std::string, CustomerSync> m_customerSync;
+    std::map<std::string, int> m_arraySizeMap;
     core::LocalUser* m_localUser = nullptr;
     std::shared_ptr<cloud::CloudUser> m_serverUser;
+};
+
+// Meant to bring in the player's data from a social network. No network offers any, so both do nothing, and call
+// nobody back.
+class CloudSocialLoginManager {
+public:
+    static void ImportSocialDatas(const engine::Action& /*callback*/) {}
+    static void ImportSocialDatas(const engine::Action& /*callback*/, int /*platform*/) {}
 };
 
 } // namespace account

@@ -43,9 +43,8 @@ void SetLogoSpeed(Node& logo, float speed) {
 
 UILogin::UILogin() : UI("UILogin", HudState::NotChange) {
     SetButttonEvent("LoginBtn", [this] { OnLoginBtn(); });
-    SetButttonEvent("FacebookBtn",
-                    [] { SocialLoginManager::Instance().SocialLogin("UILogin", false, ESocialPlatform::Facebook); });
-    SetButttonEvent("SocialBtn", [] { ui::UIManager::Instance().Push<UISocial>(true); });
+    SetButttonEvent("FacebookBtn", OnFacebookLoginBtn);
+    SetButttonEvent("SocialBtn", OnSocialBtn);
     SetChildActive("TestMode", core::GameEnviroment::Instance().OpenDevModeOnMobile);
     core::Util::PlayDefaultMusic();
     m_lock = false;
@@ -88,10 +87,21 @@ void UILogin::RefreshLoginUI() {
         SetSocialBtn(false);
         return;
     }
-    const SocialLoginState state = social->CurrentLoginState();
+    RefreshSocialLoginBtn(social->CurrentLoginState());
+}
+
+void UILogin::RefreshSocialLoginBtn(SocialLoginState state) {
     SetSocialBtn(Host::Network() != Reachability::None &&
                  !SocialLoginManager::IsEnableDebug(SocialLoginManager::SocialLoginDebug::LoginUI_NoNetwork) &&
                  (state == SocialLoginState::UnLogin || state == SocialLoginState::Failed));
+}
+
+void UILogin::OnFacebookLoginBtn() {
+    SocialLoginManager::Instance().SocialLogin("UILogin", false, ESocialPlatform::Facebook);
+}
+
+void UILogin::OnSocialBtn() {
+    ui::UIManager::Instance().Push<UISocial>(true);
 }
 
 void UILogin::SetSocialBtn(bool show) {
@@ -101,11 +111,11 @@ void UILogin::SetSocialBtn(bool show) {
 
 void UILogin::CheckGDPR() {
     const auto* privacy = ads_analytics::PrivacyPolicyManager::Find();
-    if (m_isPrivacyShown || !privacy || !privacy->CanShowPrivacyPolicy())
+    if (isShown || !privacy || !privacy->CanShowPrivacyPolicy())
         return;
     const int open = core::FirebaseConfig::Instance().PrivacyPolicyOpen;
     if (open == 1 || (open == 3 && core::LocalUser::Current().ABTest == 0)) {
-        m_isPrivacyShown = true;
+        isShown = true;
         ui::UIManager::Instance().Push<UIPrivacyPolicy>();
     }
 }

@@ -19,17 +19,21 @@ private:
     void PlayLogo();
 
     void RefreshLoginUI();
+    void RefreshSocialLoginBtn(SocialLoginState state);
     void SetSocialBtn(bool show);
     void CheckGDPR();
 
     void OnLoginBtn();
     void OnLogin();
+    static void OnFacebookLoginBtn();
+    static void OnSocialBtn();
     static void DebugDeviceCount();
 
     core::PrivateTimer m_timer;
     // Play has been pressed.
     bool m_lock = false;
-    bool m_isPrivacyShown = false;
+    // The privacy window has been opened from here.
+    bool isShown = false;
 };
 
 } // namespace account

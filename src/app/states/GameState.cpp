@@ -11,12 +11,12 @@
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
-#include "ui/windows/UIManager.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 

@@ -24,12 +24,12 @@
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
-#include "ui/windows/UIManager.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 

@@ -8,11 +8,10 @@
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
 #include "map/clutter/JungleManager.h"
+#include "map/scene/MapGlobal.h"
 #include "services/notifications/RecordedNotifications.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
-#include "map/clutter/JungleManager.h"
-#include "map/scene/MapGlobal.h"
 
 namespace app {
 

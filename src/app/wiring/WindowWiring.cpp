@@ -9,9 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "level/running/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
-#include "map/scene/MapGlobal.h"
 
 namespace app {
 

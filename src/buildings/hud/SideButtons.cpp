@@ -211,7 +211,7 @@ void UIHud::BindSideButtons() {
     OnTap("OrderChallengeBtn", [this] {
         TellTutorial("PlayBtn");
         HideAllItem();
-        // TODO(live): push the order-challenge menu window
+        OrderChallengeManager::Instance().ShowUI();
     });
     OnTap("VersionUpdateBtn", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); });
     onTaughtTap("EnergyLotteryBtn", [this] {

@@ -165,6 +165,9 @@ void UILoadMap::LoadStep3() {
     Invoke(m_finish);
     QuesselApplication::Singleton().LoadingFinished = true;
     core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::Map);
+    // The login script may have hidden this screen while the flow was still the login's, when the dialogue could not
+    // load; the first story needs it now.
+    MissionManager::Instance().LoadChapterText();
     SetLoadingProgress(100);
 }
 

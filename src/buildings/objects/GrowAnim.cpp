@@ -177,8 +177,8 @@ bool PressAnimSelector::NoPositionAgile() const {
 }
 
 void PressAnimSelector::Play(float delay, Action onStart, Action callBack) {
-    const bool anyChannel = (alpha && !NoAlphaAgile()) || (scale && !NoScaleAgile()) ||
-                            (position && !NoPositionAgile());
+    const bool anyChannel =
+        (alpha && !NoAlphaAgile()) || (scale && !NoScaleAgile()) || (position && !NoPositionAgile());
     if (!anyChannel)
         GameDebug::LogError(SelectorTag, "至少要勾选一个动画播放类型：" + Owner().Name());
     static constexpr std::array<const char*, 4> Sequences{"PressAnim", "PressAnim1", "PressAnim2", "PressAnim3"};

@@ -2,6 +2,7 @@
 
 #include "core/base/Debug.h"
 #include "core/base/ThreadManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -134,9 +135,9 @@ protected:
     virtual void SearchRoute() {
         map::MapRoutingManager::Instance().LockPosition(m_to);
         m_mover->FindPathAsync(m_to, Bind([this] {
-            m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
-            StartWalk();
-        }));
+                                   m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
+                                   StartWalk();
+                               }));
     }
 
     virtual void StartWalk() {
@@ -145,7 +146,8 @@ protected:
         m_mover->SPEED = m_speed * WalkScale;
         if (m_role->TestRouting() && !IsWalkable(m_to)) {
             const Vec2Int cell = CellOf(m_to);
-            Debug::LogError(fmt::format("注意，角色的移动目标不在可行走范围,{0},{1},{2}", Owner().Name(), cell.x, cell.y));
+            Debug::LogError(
+                fmt::format("注意，角色的移动目标不在可行走范围,{0},{1},{2}", Owner().Name(), cell.x, cell.y));
             if (Owner().Name().starts_with("FSMMainRoleIdle")) {
                 if (const Handle<map::RoleController3D> main = map::MapGlobal::FindRole("MainRole"))
                     main->SetIdleFsmEnable(false);
@@ -172,6 +174,7 @@ protected:
 };
 
 class RoleMove : public WalkAction {
+protected:
     void Describe(Fields& fields) override {
         DescribeWalk(fields);
         fields("moveAnim", m_moveAnim);
@@ -243,6 +246,38 @@ class RoleMove : public WalkAction {
 };
 
 REGISTER_SCRIPT_ACTION(RoleMove);
+
+// The walk of one of the patrol's cars, which also tells the car's own animator that it drives and that it stops.
+class CarMove : public RoleMove {
+    void OnEnter() override {
+        m_carAnimator = nullptr;
+        RoleMove::OnEnter();
+        if (IsFinished())
+            return;
+        const NodeHandle car = RoleObject();
+        if (!car) {
+            LogMissing("RoleMove");
+            Finish();
+            return;
+        }
+        m_carAnimator = car->GetInChildren<Animator>(Inactive::Include);
+        if (!m_carAnimator)
+            m_carAnimator = car->GetInParents<Animator>();
+        if (m_carAnimator)
+            m_carAnimator->SetTrigger("walk");
+    }
+
+    void EndOfWalk() override {
+        RoleMove::EndOfWalk();
+        if (m_carAnimator)
+            m_carAnimator->SetTrigger("idle");
+        Finish();
+    }
+
+    Handle<Animator> m_carAnimator;
+};
+
+REGISTER_SCRIPT_ACTION(CarMove);
 
 // A walk for what flies: no walking animation, and a route searched by the action itself.
 class BeeMove : public WalkAction {

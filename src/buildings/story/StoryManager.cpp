@@ -1,6 +1,7 @@
 #include "buildings/story/StoryManager.h"
 
 #include "ads_analytics/Analytics.h"
+#include "app/HudManager.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/missions/MissionManager.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Template.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
-#include "app/HudManager.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "map/camera/MapDrag.h"
 #include "map/characters/FeedbackManager.h"

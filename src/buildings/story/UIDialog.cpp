@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/util/Singletons.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
@@ -48,14 +49,14 @@ struct DialogSlot {
 const std::map<Role, std::vector<std::string_view>>& Expressions() {
     static const std::map<Role, std::vector<std::string_view>> table{
         {Role::MainRole,
-         {"Afraid", "Amazed", "Anger", "CallExcite", "CallSmile", "CallWorry", "Concern", "CallCurious", "Doubt",
-          "Embarrasse", "Excite1", "Excite2", "Flustered", "Laugh1", "Laugh2", "Nervous", "NervousSmile", "Pround",
-          "Scare", "Serious", "Shrug", "Sigh1", "Sigh2", "Sleepy", "Smile1", "Smile2", "Sorry", "Surprise", "Think",
-          "Worry", "ReadMenu", "ReadMenu2"}},
-        {Role::Brisko,
-         {"Amaze1", "Amaze2", "Anger", "Call", "Delicious", "Dislike", "Distress", "Doubt", "Excite", "Hope1", "Hope2",
-          "Laugh1", "Laugh2", "PickEyebrows", "Pride", "Serious", "Sigh", "Sleepy", "Smile1", "Smile2", "Surprise",
-          "Think1", "Think2", "Worry", "Call2", "Wonder", "Amaze3", "Call3"}},
+         {"Afraid",       "Amazed",     "Anger",   "CallExcite", "CallSmile", "CallWorry", "Concern",  "CallCurious",
+          "Doubt",        "Embarrasse", "Excite1", "Excite2",    "Flustered", "Laugh1",    "Laugh2",   "Nervous",
+          "NervousSmile", "Pround",     "Scare",   "Serious",    "Shrug",     "Sigh1",     "Sigh2",    "Sleepy",
+          "Smile1",       "Smile2",     "Sorry",   "Surprise",   "Think",     "Worry",     "ReadMenu", "ReadMenu2"}},
+        {Role::Brisko, {"Amaze1", "Amaze2",  "Anger", "Call",   "Delicious", "Dislike", "Distress",
+                        "Doubt",  "Excite",  "Hope1", "Hope2",  "Laugh1",    "Laugh2",  "PickEyebrows",
+                        "Pride",  "Serious", "Sigh",  "Sleepy", "Smile1",    "Smile2",  "Surprise",
+                        "Think1", "Think2",  "Worry", "Call2",  "Wonder",    "Amaze3",  "Call3"}},
         {Role::Butler,
          {"Afraid", "Anger", "Anger2", "Blush", "Dig", "Disdain", "Doubt", "Laugh1", "Nervous", "Sad", "Shock", "Smile",
           "TearsOfJoy", "Worry", "Call1", "Call2"}},
@@ -116,6 +117,10 @@ void UIDialog::Describe(Fields& fields) {
 
 void UIDialog::Awake() {
     Singletons::Get<DialogSlot>().instance = this;
+    if (const Handle<Button> next = Owner().FindDeep<Button>("NextBtn"))
+        next->Clicked.Subscribe(Bind([this] { OnNextBtn(); }));
+    if (const Handle<Button> skip = m_skipBtn ? m_skipBtn->Get<Button>() : nullptr)
+        skip->Clicked.Subscribe(Bind([this] { OnSkipBtn(); }));
 }
 
 void UIDialog::Start() {
@@ -309,6 +314,8 @@ void UIDialog::Destroy() {
 void UIDialog::OnMessage(const Message& message) {
     if (message.name == "OnHeadChange") {
         OnHeadChange(static_cast<HeadPos>(std::clamp(static_cast<int>(message.number), 0, 3)));
+        RefreshName();
+    } else if (message.name == "RefreshName") {
         RefreshName();
     } else if (message.name == "OnCloseEnd" && m_isClosed) {
         // After a skip the script that set this is gone; the action's own guard makes that harmless.

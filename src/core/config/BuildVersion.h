@@ -11,6 +11,8 @@ public:
     static constexpr int Major = 1;
     static constexpr int Minor = 1;
     static constexpr int Patch = 13;
+    // Keep 10113 unless the cloud data may go: the first run after any change of this number, from a number up to
+    // 30002, wipes the player's cloud account once (CloudConnect's repair).
     static constexpr int clientVersionNumber = Major * 10000 + Minor * 100 + Patch;
 
     // Names the release folder on the bundle server.

@@ -7,7 +7,9 @@
 #include "board/rules/hits/HitLogic.h"
 #include "board/rules/random/Match3ColorRandom.h"
 #include "core/config/CapsConfig.h"
+#include "core/config/CustomConfig.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3CameraEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 
@@ -217,8 +219,15 @@ void Match3Game::ProcessEatAColor2() {
 void Match3Game::PlayWavesCameraEffect() {
     if (m_atShowTime)
         return;
-    // TODO(level): m_cameraEffect->AddShockWavesEffect(0.9) at the integer mean of the two bombs' drawing-space
-    // centres once the camera effects are built.
+    if (!m_cameraEffect)
+        return;
+    const board::SpecialEffectData& effect = m_curSpecialEffectData;
+    const engine::Vec3 first = Geometry().GetPos(effect.playPos);
+    const engine::Vec3 second = Geometry().GetPos(effect.playPos2);
+    const engine::Vec3 offset = core::CustomConfig::GameAreaOffset;
+    // Drawing space has y upward; the wave counts it down from the top.
+    m_cameraEffect->AddShockWavesEffect(static_cast<int>((first.x + second.x) / 2 + offset.x),
+                                        static_cast<int>(-(first.y + second.y) / 2 + offset.y), 0.9f);
 }
 
 // Goes off alongside play, without a flow of its own.

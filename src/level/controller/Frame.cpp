@@ -10,6 +10,11 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3BombCameraEffect.h"
+#include "level/effects/Match3CameraEffect.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
+#include "level/flights/Match3AttractorEffect.h"
 #include "level/flights/Match3PlaneEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/GameEnergyInGame.h"
@@ -40,8 +45,14 @@ void Match3Game::OnUpdate(float dt) {
     Match3Logic::OnUpdate(dt);
     ProcessState();
 
-    // TODO(level): Update() of m_cameraEffect, m_gameAreaBlurEffect and m_bombCameraEffect, and
-    // m_attractorEffect->Update(dt), once the camera effects and attractor flights are built.
+    if (m_cameraEffect)
+        m_cameraEffect->Update();
+    if (m_gameAreaBlurEffect)
+        m_gameAreaBlurEffect->Update();
+    if (m_bombCameraEffect)
+        m_bombCameraEffect->Update();
+    if (m_attractorEffect)
+        m_attractorEffect->Update(dt);
     PulseGloveCells(dt);
 
     try {
@@ -49,7 +60,7 @@ void Match3Game::OnUpdate(float dt) {
     } catch (const std::exception& error) {
         core::Debug::LogError(std::string("Match3Game.timer1:") + error.what());
     }
-    // TODO(level): Effects().Update() once the board effect manager is built.
+    Effects().Update();
 
     try {
         ProcessEatAnims();

@@ -3,7 +3,10 @@
 #include "board/model/BlockColorUtil.h"
 #include "board/model/GameUtil.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3BombCameraEffect.h"
+#include "level/effects/Match3CameraEffect.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/BlockAreaGame.h"
 
 namespace level {
 
@@ -65,8 +68,8 @@ void Match3Game::EatLineEffect(const board::MatchResult& result) {
             if (const std::shared_ptr<GameBlock> block = GetBlock(cell))
                 block->StopAnim();
             AddParticle(EMatch3Effect::AddSpecialEffect, cell);
-            // TODO(level): m_cameraEffect->AddShpereEffect at the cell's world position once the camera effects are
-            // built.
+            if (m_cameraEffect)
+                m_cameraEffect->AddShpereEffect(Geometry().GetBlockWorldPos(cell.x, cell.y));
         }
     }
     AddCombo();
@@ -112,10 +115,8 @@ void Match3Game::ProcessMoveEnd(int i, int j) {
 
 void Match3Game::BombExplodeFirstTime(TBlockColor color, Position position) {
     Match3Logic::BombExplodeFirstTime(color, position);
-    if (GetBlock(position)) {
-        // TODO(level): m_bombCameraEffect->BombEffect(colour - 13, the cell's scene position, m_atShowTime) once the
-        // camera effects are built.
-    }
+    if (GetBlock(position) && m_bombCameraEffect)
+        m_bombCameraEffect->BombEffect(static_cast<int>(color) - 13, Geometry().GetPos(position), m_atShowTime);
 }
 
 void Match3Game::MatchBombExplode(int x, int y) {

@@ -5,8 +5,14 @@
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/hits/HitLogic.h"
 #include "core/config/CustomConfig.h"
+#include "engine/scene/Template.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/GameEffect.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/flights/Match3PlaneEffect.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
 
 namespace level {
 
@@ -22,10 +28,13 @@ constexpr float CandlePlanesFire = 2.5f;
 
 } // namespace
 
-// TODO(level): hand the flight to m_planeEffect->PlaneHitEffect(color, from, targets, OnPlaneHit), whose landings
-// come frames later, once the plane flights are built. Until then each plane lands as it takes off, so that the
-// hits, and all that waits for them, still happen.
-Match3Game::Cells Match3Game::FlyPlanesTo(Cells targets, TBlockColor /*color*/, Position /*from*/) {
+// The planes land frames later; without the flights each lands as it takes off, so that the hits, and all that waits
+// for them, still happen.
+Match3Game::Cells Match3Game::FlyPlanesTo(Cells targets, TBlockColor color, Position from) {
+    if (m_planeEffect) {
+        m_planeEffect->PlaneHitEffect(color, from, targets, Bind([this](Position to) { OnPlaneHit(to); }));
+        return targets;
+    }
     for (Position target : targets)
         OnPlaneHit(target);
     PlaneHitEnd();
@@ -68,10 +77,10 @@ Match3Game::Cells Match3Game::FoldingPaperPlaneExplode(Position pos, TBlockColor
     return targets;
 }
 
-void Match3Game::PlaneExplodeEffect(Position /*position*/, int /*hp*/, float /*delay*/) {
+void Match3Game::PlaneExplodeEffect(Position position, int /*hp*/, float delay) {
     if (!m_atShowTime) {
-        // TODO(level): Effects().ShowDelay(Bomb, 1, the cell's scene position, delay) once the board effect manager is
-        // built.
+        const engine::Vec3 centre = Geometry().GetPos(position);
+        Effects().ShowDelay(EMatch3Effect::Bomb, 1, engine::Vec2(centre.x, centre.y), delay);
     }
     PlaySound("PlaneExplode");
 }
@@ -100,14 +109,28 @@ Match3Game::Cells Match3Game::TakeFactoryTargets(Cells& taken) {
     return targets;
 }
 
-// TODO(level): copy gameEffect->GetPlaneFactoryFlyPrefab(templateColor) under match3Root->effectPool, SetInfo its
-// PlaneFactoryFlys with the board geometry, planeColor, from and the targets, list it in m_flyingPlaneFactoryEffect
-// and Begin it with `landed` (which then also unlists it), once the effect resources and plane flights are built.
-// Until then each plane lands at once.
-void Match3Game::LaunchFactoryFlight(TBlockColor /*templateColor*/, TBlockColor /*planeColor*/, Position /*from*/,
+// Without the flight's template each plane lands at once.
+void Match3Game::LaunchFactoryFlight(TBlockColor templateColor, TBlockColor planeColor, Position from,
                                      const Cells& targets, std::function<void(Position)> landed) {
-    for (Position target : targets)
-        landed(target);
+    const std::shared_ptr<engine::Template> prefab =
+        gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(static_cast<int>(templateColor) -
+                                                          static_cast<int>(TBlockColor::PlaneFactory1) + 1)
+                   : nullptr;
+    const engine::NodeHandle copy = prefab && match3Root ? prefab->Instantiate(match3Root->effectPool) : nullptr;
+    const engine::Handle<PlaneFactoryFlys> flight = copy ? copy->Get<PlaneFactoryFlys>() : nullptr;
+    if (!flight) {
+        for (Position target : targets)
+            landed(target);
+        return;
+    }
+    copy->SetLayerRecursively(match3Root->effectPool->Layer());
+    copy->SetLocalPosition(engine::Vec3(0));
+    flight->SetInfo(Geometry(), planeColor, from, targets);
+    m_flyingPlaneFactoryEffect.push_back(flight);
+    flight->Begin(Bind([this, flight, landed = std::move(landed)](Position cell) {
+        std::erase(m_flyingPlaneFactoryEffect, flight);
+        landed(cell);
+    }));
 }
 
 void Match3Game::LaunchPlaneFactories() {

@@ -24,6 +24,7 @@
 #include "level/flights/Match3PlaneEffect.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
+#include "level/layers/Match3FruitExistLayer.h"
 #include "level/layers/Match3IceLayer.h"
 #include "level/layers/Match3PortalLayer.h"
 #include "level/layers/Match3PuzzleLayer.h"
@@ -143,9 +144,12 @@ std::shared_ptr<board::GameEnergy> Match3Game::CreateGameEnergy() {
 void Match3Game::InitLogicClass() {
     Match3Logic::InitLogicClass();
     m_blockPool = std::make_unique<GameBlockPool>(Geometry());
-    // TODO(level): Effects().Init(Geometry()) once the board effect manager is built.
-    // TODO(level): create m_gameAreaBlurEffect, m_cameraEffect and m_bombCameraEffect over match3Root, then
-    // m_planeEffect over this controller and m_attractorEffect, once the camera effects and flights are built.
+    Effects().Init(Geometry());
+    m_gameAreaBlurEffect = std::make_unique<Match3GameAreaBlurEffect>(*match3Root);
+    m_cameraEffect = std::make_unique<Match3CameraEffect>(*match3Root);
+    m_bombCameraEffect = std::make_unique<Match3BombCameraEffect>(*match3Root, *m_cameraEffect);
+    m_planeEffect = std::make_unique<Match3PlaneEffect>(*this);
+    m_attractorEffect = std::make_unique<Match3AttractorEffect>();
     const bool challenge = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
     m_background =
         std::make_unique<Match3Background>(Geometry(), challenge ? Match3Background::EBackgroundType::ConsencutivePass
@@ -164,8 +168,17 @@ void Match3Game::InitLayers() {
     m_ropeLayer = root.layerBottom.layerRope;
     m_iceLayer = root.layerBottom.layerIce;
     m_bubbleCoverLayer = root.layerTop.layerBubbleCover;
-    // TODO(level): Init the under-ice layer, the conveyor layer (atlas "Match3Atlas_LayerTransporter"), the portal
-    // layer, the rope layer and the bubble-cover layer once the layers are built.
+    if (m_underIceLayer)
+        m_underIceLayer->Init(*this);
+    if (m_portalLayer)
+        m_portalLayer->Init(*this);
+    if (m_ropeLayer)
+        m_ropeLayer->Init(*this);
+    // Only fruit levels mark exits, so the layer draws nothing elsewhere.
+    if (root.layerTop.layerFruitExist)
+        root.layerTop.layerFruitExist->Init(*this);
+    // TODO(level): Init the conveyor layer (atlas "Match3Atlas_LayerTransporter") and the bubble-cover layer once they
+    // are built.
     // TODO(level): m_strongIceBoard = AutoEdgeAreaBoard over runtimeStageData->StrengthIceMap under the ice layer's
     // object, named "StrengthIce", once the border tiling is built.
     if (PlayingStageData->TableCloth && !PlayingStageData->TableCloth->empty())
@@ -182,7 +195,8 @@ void Match3Game::InitLayers() {
 
 void Match3Game::InitData() {
     Match3Logic::InitData();
-    // TODO(level): m_iceLayer->Init(*this) once the ice layer is built.
+    if (m_iceLayer)
+        m_iceLayer->Init(*this);
     RefreshBlockPos();
 
     m_flyingAnimCount = 0;
@@ -198,7 +212,7 @@ void Match3Game::InitData() {
     // The first hint comes that much later than the following ones.
     m_helpAnimTime = -static_cast<float>(core::CustomConfig::FirstHelpAnimDelay);
 
-    // TODO(level): gameEffect->InitRes(Effects(), m_blocks, *PlayingStageData) once the effect resources are built.
+    gameEffect->InitRes(Effects(), m_blocks, *PlayingStageData);
     if (m_selectFrame) {
         if (const engine::NodeHandle sprite = m_selectFrame->Find("Sprite"))
             sprite->SetLocalScale(Geometry().CellScale());
@@ -262,7 +276,8 @@ bool Match3Game::IsSelectable(board::LogicBlock& block) {
 
 void Match3Game::ClearLogic(bool restartEffectClear) {
     Match3Logic::ClearLogic();
-    // TODO(level): release the blur effect (m_gameAreaBlurEffect) once the camera effects are built.
+    if (m_gameAreaBlurEffect)
+        m_gameAreaBlurEffect->Release();
     // The board's atlases stay loaded for the next level.
     if (!restartEffectClear)
         m_curGameFlowStartTime = 0;
@@ -281,10 +296,14 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     m_isNestShoot = false;
     m_candleChangePlaneList.clear();
 
-    // TODO(level): destroy every element of the rope layer once the layers are built.
+    if (m_ropeLayer)
+        m_ropeLayer->DestoryAll();
     if (m_blockPool)
         m_blockPool->ClearAll();
-    // TODO(level): gameEffect->Clear() and m_cameraEffect's clear once those effects are built.
+    if (gameEffect)
+        gameEffect->Clear();
+    if (m_cameraEffect)
+        m_cameraEffect->Clear();
 
     m_isDisableHelp = false;
     m_verticalCoverLogic->LogicClear();
@@ -304,7 +323,10 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     m_delayEatAColorPlane.clear();
     m_delayHoneyCreator.clear();
 
-    // TODO(level): Effects().Clear() after a win, Effects().FreeAll() otherwise, once the effect manager is built.
+    if (m_isStageFinish)
+        Effects().Clear();
+    else
+        Effects().FreeAll();
     timer1.Clear();
     // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
     // the skip has just scheduled must still come.
@@ -315,8 +337,15 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
 }
 
 void Match3Game::DestroyLayerElements() {
-    // TODO(level): destroy every element of the fruit-exit layer (fruit stages), the table-cloth and puzzle layers
-    // (when present), the box, bubble-cover, under-ice, ice, portal and self-grow layers and the conveyor layer.
+    if (match3Root && match3Root->layerTop.layerFruitExist)
+        match3Root->layerTop.layerFruitExist->DestoryAll();
+    for (Match3Layer* layer :
+         std::initializer_list<Match3Layer*>{m_underIceLayer.Get(), m_iceLayer.Get(), m_portalLayer.Get()}) {
+        if (layer)
+            layer->DestoryAll();
+    }
+    // TODO(level): destroy every element of the table-cloth and puzzle layers (when present), the box, bubble-cover
+    // and self-grow layers and the conveyor layer, once they are built.
     if (m_ownLayers)
         m_ownLayers->Destroy();
     m_ownLayers = nullptr;
@@ -329,7 +358,8 @@ void Match3Game::ResetCounters() {
     m_flyingRewardVideoChangeColor = 0;
     m_checkFtueOnDropEnd = false;
     m_IsShowFeast = false;
-    // TODO(level): m_planeEffect->Clear() once the plane flights are built.
+    if (m_planeEffect)
+        m_planeEffect->Clear();
     m_curSpecialEffectData.effect = board::TSpecialEffect::ENone;
     m_itemGloveExchangeActiveList.clear();
     m_itemGloveExchangeTime = 0;
@@ -349,12 +379,19 @@ void Match3Game::ResetCounters() {
 void Match3Game::ReleaseRes() {
     m_selectFrame = nullptr;
     ReleaseLayers();
-    // TODO(level): release the collect effect's resources and clear the attractor effect once the flights are built.
+    if (m_collectEffect)
+        m_collectEffect->ReleaseRes();
+    if (m_attractorEffect)
+        m_attractorEffect->Clear();
 }
 
 void Match3Game::ReleaseLayers() {
-    // TODO(level): release the rope, under-ice and ice layers, the strength-ice border and the conveyor layer once
-    // the layers and the border tiling are built.
+    for (Match3Layer* layer :
+         std::initializer_list<Match3Layer*>{m_ropeLayer.Get(), m_underIceLayer.Get(), m_iceLayer.Get()}) {
+        if (layer)
+            layer->Release();
+    }
+    // TODO(level): release the conveyor layer once it is built.
     m_strongIceBoard.reset();
 }
 

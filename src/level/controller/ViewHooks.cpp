@@ -5,8 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/EatAColorFlyEffect.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/flights/Match3CollectEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3GridFlash.h"
 #include "level/scene/Match3Root.h"
 #include "live/stage/StageEventManager.h"
 
@@ -105,64 +109,68 @@ void Match3Game::BlockDropIndirect(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*
 
 // ---- Board effects. Each is shown by the board effect manager; a missing one only warns there.
 
-engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, Position /*pos*/) {
-    // TODO(level): return Effects().Show(effect, pos) once the board effect manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect effect, Position pos) {
+    return Effects().Show(effect, pos);
 }
 
-engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, int /*sufix*/, Position /*pos*/) {
-    // TODO(level): return Effects().Show(effect, sufix, pos) once the board effect manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect effect, int sufix, Position pos) {
+    return Effects().Show(effect, sufix, pos);
 }
 
-engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, const std::string& /*sufix*/, Position /*pos*/) {
-    // TODO(level): return Effects().Show(effect, sufix, pos) once the board effect manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect effect, const std::string& sufix, Position pos) {
+    return Effects().Show(effect, sufix, pos);
 }
 
-engine::NodeHandle Match3Game::AddParticle(EMatch3Effect /*effect*/, const board::Area& /*area*/) {
-    // TODO(level): Effects().Show at the midpoint of the scene positions of the area's first and last cells
-    // (x + width - 1, y + height - 1) once the board effect manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddParticle(EMatch3Effect effect, const board::Area& area) {
+    const engine::Vec3 first = Geometry().GetPos(area.pos);
+    const engine::Vec3 last = Geometry().GetPos(area.pos.x + area.width - 1, area.pos.y + area.height - 1);
+    return Effects().Show(effect, engine::Vec2((first.x + last.x) / 2, (first.y + last.y) / 2));
 }
 
-void Match3Game::RemoveParticle(EMatch3Effect /*effect*/, float /*delay*/) {
-    // TODO(level): Effects().Free(effect, delay) once the board effect manager is built.
+void Match3Game::RemoveParticle(EMatch3Effect effect, float delay) {
+    Effects().Free(effect, delay);
 }
 
-engine::NodeHandle Match3Game::AddCustomeEffect(const std::string& /*effectName*/) {
-    // TODO(level): return Effects().AddCustomEffect(effectName) once the board effect manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddCustomeEffect(const std::string& effectName) {
+    return Effects().AddCustomEffect(effectName);
 }
 
-engine::NodeHandle Match3Game::AddCustomeEffect(EMatch3Effect /*e*/, const board::Area& /*area*/) {
-    // TODO(level): Effects().AddCustomEffect(e, midpoint of the area in all three coordinates) once the board effect
-    // manager is built.
-    return {};
+engine::NodeHandle Match3Game::AddCustomeEffect(EMatch3Effect e, const board::Area& area) {
+    const engine::Vec3 first = Geometry().GetPos(area.pos);
+    const engine::Vec3 last = Geometry().GetPos(area.pos.x + area.width - 1, area.pos.y + area.height - 1);
+    return Effects().AddCustomEffect(e, (first + last) / 2.0f);
 }
 
-void Match3Game::AddCustomeEffect(const std::string& /*effectName*/, engine::Vec3 /*posStart*/,
-                                  engine::Vec3 /*posEnd*/) {
-    // TODO(level): a self-destroying effect object at the origin, activated, whose EatAColorFlyEffect flies it from
-    // posStart to posEnd, once the small board effect components are built.
+void Match3Game::AddCustomeEffect(const std::string& effectName, engine::Vec3 posStart, engine::Vec3 posEnd) {
+    const engine::NodeHandle beam = Effects().AddCustomEffectSelfDestroy(effectName, engine::Vec3(0));
+    if (!beam)
+        return;
+    beam->SetActive(true);
+    if (const engine::Handle<EatAColorFlyEffect> fly = beam->Get<EatAColorFlyEffect>())
+        fly->SetInfo(posStart, posEnd);
 }
 
-void Match3Game::RemoveCustomeEffect(engine::NodeHandle /*obj*/) {
-    // TODO(level): Effects().RemoveCustomEffect(obj) once the board effect manager is built.
+void Match3Game::RemoveCustomeEffect(engine::NodeHandle obj) {
+    Effects().RemoveCustomEffect(obj);
 }
 
-void Match3Game::AddGridFlash(Position pos, float /*delay*/) {
+void Match3Game::AddGridFlash(Position pos, float delay) {
     if (!GameUtil::CheckPosAvailable(pos) || PlayingStageData->GridData(pos.x, pos.y) == 0)
         return;
-    // TODO(level): root.layerBottom.layerGridFlash->Show(pos, delay) once the grid-flash layer is built.
+    if (match3Root && match3Root->layerBottom.layerGridFlash)
+        match3Root->layerBottom.layerGridFlash->Show(pos.x, pos.y, delay);
 }
 
-void Match3Game::GameAreaToGameArea(TBlockColor /*color*/, const board::Area& /*from*/, Position /*to*/,
+void Match3Game::GameAreaToGameArea(TBlockColor color, const board::Area& from, Position to,
                                     std::function<void(int)> flyEndCallback) {
-    // TODO(level): m_collectEffect->ToGameArea from the area's screen position to the cell's once the collect flights
-    // are built. Until then the piece lands at once, so that what waits on it goes on.
-    if (flyEndCallback)
-        flyEndCallback(0);
+    if (!m_collectEffect) {
+        // Without flights the piece lands at once, so that what waits on it goes on.
+        if (flyEndCallback)
+            flyEndCallback(0);
+        return;
+    }
+    m_collectEffect->ToGameArea(color, Geometry().GetBlockScreenPosition(from), Geometry().GetBlockScreenPosition(to),
+                                std::move(flyEndCallback));
 }
 
 engine::Vec3 Match3Game::GetBlockTransfromTemp(Position pos) {

@@ -1,10 +1,10 @@
-#include "engine/util/Math.h"
 #include "level/flights/Match3PlaneEffect.h"
 
 #include "board/model/GameSound.h"
 #include "content/GameBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Math.h"
 #include "level/controller/Match3Game.h"
 #include "level/scene/Match3Root.h"
 

@@ -34,7 +34,11 @@ std::string StageText() {
 
 GameBlock::GameBlock(Match3Game& game) : LogicBlock(game), m_logic(game) {}
 
-GameBlock::~GameBlock() = default;
+GameBlock::~GameBlock() {
+    // A view that outlives its piece must not reach back to it.
+    if (blockInstance && blockInstance->Holder() == this)
+        blockInstance->SetHolder(nullptr);
+}
 
 // ---- The view
 
@@ -50,6 +54,7 @@ void GameBlock::RefreshBlock() {
     blockInstance = pool->GetBlockInstance(*this);
     if (!blockInstance)
         return;
+    blockInstance->SetHolder(this);
     const BlockAreaGame& area = m_logic.Geometry();
     blockInstance->SetSpriteSize(static_cast<int>(area.CurBlockWidth), static_cast<int>(area.CurBlockHeight));
     blockInstance->Reset();
@@ -60,6 +65,8 @@ void GameBlock::RefreshBlock() {
 }
 
 void GameBlock::ReturnView() {
+    if (blockInstance)
+        blockInstance->SetHolder(nullptr);
     if (GameBlockPool* pool = m_logic.m_blockPool.get(); pool && blockInstance)
         pool->Free(blockInstance);
     blockInstance = nullptr;

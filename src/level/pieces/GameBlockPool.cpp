@@ -134,6 +134,8 @@ GameBlockPool::View GameBlockPool::CreateBlockInstance(BlockInstanceType type) {
     if (!shelf.prefab)
         return nullptr;
     const NodeHandle made = shelf.prefab->Instantiate(m_blockParent);
+    if (m_blockParent)
+        made->SetLayerRecursively(m_blockParent->Layer());
     made->SetLocalPosition(OutOfSight);
     const View view = made->Get<BlockInstance>();
     if (!view) {

@@ -9,8 +9,10 @@
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
 #include "level/flights/Match3CollectEffect.h"
-#include "levelui/ingame/UIGameHead.h"
+#include "level/layers/Match3UnderIceLayer.h"
 #include "level/running/Match3GameMain.h"
+#include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIGameHead.h"
 
 namespace level {
 
@@ -120,21 +122,33 @@ void Match3GameMain::CollectAnim(int x, int y, int collectIndex, TBlockColor fly
     if (const char* sound = CollectSound(collectColor))
         board::GameSound::PlaySoundNextFrame(sound);
 
-    // TODO(level): the flights of Match3CollectEffect, once they exist: PlayFishEffect from the under-ice element for
-    // Fish, PlayStaueEffect for Statue, ToUI for the kinds of FliesToUI and CollectAnimToUINormal for the rest, each to
-    // CollectAnchor(collectIndex). Until then the piece arrives in the next frame, so the count still falls once.
-    (void)x;
-    (void)y;
-    (void)flyColor;
-    (void)FliesToUI;
-    timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
+    const engine::NodeHandle anchor = CollectAnchor(collectIndex);
+    if (!m_collectEffect || !anchor) {
+        // Without its flight the piece arrives in the next frame, so the count still falls once.
+        timer3.AddDelayFunc(1e-4f, Bind([this, collectIndex] { OnCollectFinished(collectIndex); }));
+        return;
+    }
+    auto landed = Bind([this](int index) { OnCollectFinished(index); });
+    const engine::Vec3 start = Geometry().GetBlockScreenPosition(x, y);
+    if (collectColor == TBlockColor::Fish && m_underIceLayer) {
+        m_collectEffect->PlayFishEffect(m_underIceLayer->GetSize(x, y), start,
+                                        m_underIceLayer->GetSpriteTransform(x, y), anchor,
+                                        [landed, collectIndex]() mutable { landed(collectIndex); });
+    } else if (collectColor == TBlockColor::Statue) {
+        m_collectEffect->PlayStaueEffect(Geometry().BlockScaleX, start, anchor,
+                                         [landed, collectIndex]() mutable { landed(collectIndex); });
+    } else if (FliesToUI(collectColor)) {
+        m_collectEffect->ToUI(flyColor, collectIndex, x, y, anchor, landed);
+    } else {
+        m_collectEffect->CollectAnimToUINormal(flyColor, collectIndex, x, y, anchor, landed);
+    }
 }
 
 void Match3GameMain::OnCollectFinished(int collectIndex) {
     m_flyingAnimCount = std::max(0, m_flyingAnimCount - 1);
     if (m_uiGameHead)
-        m_uiGameHead->CollectFlyToDestination(collectIndex,
-                                              runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
+        m_uiGameHead->CollectFlyToDestination(
+            collectIndex, runtimeStageData->restCollectTarget.at(static_cast<size_t>(collectIndex)));
     if (!m_transporterLogic || m_transporterLogic->IsMoveEnd())
         CheckStageFinish();
 }

@@ -34,6 +34,8 @@ Vec3 FlyEffectManager::ScreenToEffectPosition(Vec3 screenPos) {
 }
 
 NodeHandle FlyEffectManager::Launch(const FlyDirect& flight) {
+    if (flight.obj && m_gameParent)
+        flight.obj->SetLayerRecursively(m_gameParent->Layer());
     if (flight.obj)
         flight.obj->SetLocalPosition(flight.from);
     m_flyData.push_back(flight);

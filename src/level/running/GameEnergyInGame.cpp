@@ -134,8 +134,7 @@ void GameEnergyInGame::Update() {
         m_delayChangeToEatAColor = false;
         DoChangeToEatAColor(m_eatAColorPos);
     }
-    if (m_flyingEnergy > 0 || m_isThrowing || !m_game.IsTransporterMoveEnd() ||
-        m_curEnergy < CustomConfig::EnergyMax)
+    if (m_flyingEnergy > 0 || m_isThrowing || !m_game.IsTransporterMoveEnd() || m_curEnergy < CustomConfig::EnergyMax)
         return;
     m_isEnergyFull = true;
     if (HasMeterCaughtUp())
@@ -177,6 +176,7 @@ void GameEnergyInGame::EnergyFullEffect(Position p) {
     const NodeHandle parent = flights ? flights->GetParentGame() : nullptr;
     if (m_energyInAirTemplate && parent) {
         const NodeHandle effect = m_energyInAirTemplate->Instantiate(parent);
+        effect->SetLayerRecursively(parent->Layer());
         effect->SetLocalPosition({0, 0, 0});
         m_energyInAirEffects.push_back(effect);
         // TODO(levelui): fly it with its HudFly from the top bar's energy icon to the cell's screen point; until the

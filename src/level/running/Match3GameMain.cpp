@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Singletons.h"
+#include "level/flights/Match3CollectEffect.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/pieces/GameBlockPool.h"
@@ -54,7 +55,7 @@ void Match3GameMain::InitResources() {
 
 void Match3GameMain::InitLogicClass() {
     Match3Game::InitLogicClass();
-    // TODO(level): the collect flights, m_collectEffect = std::make_unique<Match3CollectEffect>(*this), once they exist
+    m_collectEffect = std::make_unique<Match3CollectEffect>(*this);
 }
 
 void Match3GameMain::InitData() {

@@ -1,5 +1,6 @@
 #include "level/running/Match3UIReuse.h"
 
+#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameHead.h"
@@ -19,7 +20,7 @@ std::shared_ptr<levelui::UIGameHead> Match3UIReuse::GetUIGameHead() {
 
 std::shared_ptr<levelui::UIGameItem> Match3UIReuse::GetUIGameItem(Match3GameMain& game, engine::NodeHandle parent) {
     if (m_uiGameItem)
-        m_uiGameItem->BindGame(game);
+        m_uiGameItem->Bind(game);
     else
         m_uiGameItem = std::make_shared<levelui::UIGameItem>(game, parent);
     return m_uiGameItem;

@@ -25,8 +25,8 @@ constexpr float PixelsPerUnit = 100;
 } // namespace
 
 Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundType type) {
-    m_atlasName = type == EBackgroundType::ConsencutivePass ? "Match3Atlas_BackgroundConsencutivePass"
-                                                            : "Match3Atlas_Background";
+    m_atlasName =
+        type == EBackgroundType::ConsencutivePass ? "Match3Atlas_BackgroundConsencutivePass" : "Match3Atlas_Background";
     const Match3Root& root = Require(blockArea.match3Root);
     const NodeHandle scaleNode = root.layerBackGround ? root.layerBackGround->Find("Scale") : nullptr;
     m_scale = scaleNode ? scaleNode->Get<Tweener>() : nullptr;

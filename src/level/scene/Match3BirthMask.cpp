@@ -46,6 +46,7 @@ void Match3BirthMask::AddMask(const BlockAreaGame& blockArea, int x, int y) {
     if (!m_template)
         return;
     const NodeHandle mask = m_template->Instantiate(GetNode());
+    mask->SetLayerRecursively(Owner().Layer());
     mask->SetLocalPosition(blockArea.GetPos(x, y));
     mask->SetLocalScale({blockArea.BlockScaleX, blockArea.BlockScaleY, 0});
 }

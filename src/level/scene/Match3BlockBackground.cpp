@@ -178,6 +178,8 @@ void Match3BlockBackground::Refresh() {
     const float h = area.CurBlockHeight;
     const Vec3 scale{area.BlockScaleX * ZoneArtScale, area.BlockScaleY * ZoneArtScale, 0};
     const NodeHandle self = GetNode();
+    // New objects start on the default layer, which the board's camera does not draw.
+    const int layer = Owner().Layer();
     for (int i = area.BlockXStart - 1; i <= area.BlockXEnd + 1; ++i) {
         for (int j = area.BlockYStart - 1; j <= area.BlockYEnd + 1; ++j) {
             for (int m = 0; m < 2; ++m) {
@@ -186,6 +188,7 @@ void Match3BlockBackground::Refresh() {
                     if (sprite.empty())
                         continue;
                     const NodeHandle quarter = Node::Create(fmt::format("ZoneGrid({},{},{},{})", i, j, m, n), self);
+                    quarter->SetLayer(layer);
                     const float x = area.GetXPosF(i) - w / 4 + static_cast<float>(m) * w / 2;
                     const float y = h / 4 - area.GetYPosF(j) - static_cast<float>(n) * h / 2;
                     quarter->SetLocalPosition({x, y, 0});
@@ -197,11 +200,12 @@ void Match3BlockBackground::Refresh() {
                 }
             }
             // Every other playable cell is a shade darker.
-            const bool playable = i >= 0 && i < board::BoardSize && j >= 0 && j < board::BoardSize &&
-                                  stage.GridData(i, j) != 0;
+            const bool playable =
+                i >= 0 && i < board::BoardSize && j >= 0 && j < board::BoardSize && stage.GridData(i, j) != 0;
             if (!playable || (i % 2 == 0) == (j % 2 == 0))
                 continue;
             const NodeHandle grid = Node::Create("Grid", self);
+            grid->SetLayer(layer);
             grid->SetLocalPosition(area.GetPos(i, j));
             grid->SetLocalScale({scale.x, scale.y, 1});
             const Handle<SpriteRenderer> renderer = grid->Add<SpriteRenderer>();

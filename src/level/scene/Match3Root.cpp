@@ -6,10 +6,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/util/Singletons.h"
+#include "level/layers/Match3FruitExistLayer.h"
+#include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PortalLayer.h"
+#include "level/layers/Match3RopeLayer.h"
+#include "level/layers/Match3UnderIceLayer.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Atlas.h"
 #include "level/scene/Match3BirthMask.h"
 #include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3GridFlash.h"
 #include "ui/windows/UIManager.h"
 
 namespace level {
@@ -29,7 +35,11 @@ struct CurrentRoot {
 
 void Match3Root::LayerBottom::Describe(Fields& fields) {
     fields("blockBackground", blockBackground);
-    // TODO(level): the grid-flash, under-ice, ice, conveyor and rope layers, once those components exist
+    fields("layerGridFlash", layerGridFlash);
+    fields("layerFish", layerFish);
+    fields("layerIce", layerIce);
+    fields("layerRope", layerRope);
+    // TODO(level): the conveyor layer, once its component exists
 }
 
 void Match3Root::LayerMid::Describe(Fields& fields) {
@@ -42,7 +52,9 @@ void Match3Root::LayerTop::Describe(Fields& fields) {
     fields("ftueMaskTop", ftueMaskTop);
     fields("ftuePointer", ftuePointer);
     fields("layerVerticalCover", layerVerticalCover);
-    // TODO(level): the bubble-cover, table-cloth, puzzle, portal and fruit-exit layers, once those components exist
+    fields("layerPortal", layerPortal);
+    fields("layerFruitExist", layerFruitExist);
+    // TODO(level): the bubble-cover, table-cloth and puzzle layers, once those components exist
 }
 
 void Match3Root::LayerEdit::Describe(Fields& fields) {
@@ -117,14 +129,17 @@ void Match3Root::Init() {
         layerTop.ftueMaskTop->SetSprite(Match3Atlas::Instance().GetSpriteGameElement("Dark"));
 
     // Windows draw over the board's picture.
-    if (const Handle<Camera> uiCamera = ui::UIManager::Instance().GetUICamera())
-        uiCamera->SetClearMode(ClearMode::Nothing);
+    if (ui::UIManager* windows = ui::UIManager::Find()) {
+        if (const Handle<Camera> uiCamera = windows->GetUICamera())
+            uiCamera->SetClearMode(ClearMode::Nothing);
+    }
 }
 
 void Match3Root::InitData(const BlockAreaGame& blockArea) {
     if (layerBottom.blockBackground)
         layerBottom.blockBackground->Init(blockArea);
-    // TODO(level): then the grid-flash pool, layerBottom.layerGridFlash->Init(blockArea)
+    if (layerBottom.layerGridFlash)
+        layerBottom.layerGridFlash->Init(blockArea);
 }
 
 void Match3Root::ClearLogic() {

@@ -28,3 +28,17 @@ int ItemPrice(core::PurchasedItem item) {
 }
 
 } // namespace levelui
+
+#include "core/text/Localization.h"
+
+namespace levelui {
+
+std::string FormatNumber(std::string_view key, int number) {
+    std::string text = core::Localization::Get(key);
+    // Translations are data: a stray brace must not break the window, so no format parser reads them.
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
+        text.replace(at, 3, std::to_string(number));
+    return text;
+}
+
+} // namespace levelui

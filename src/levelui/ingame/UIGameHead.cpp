@@ -141,8 +141,8 @@ void UIGameHead::ShowLabels() {
     show("Obj_ConsencutivePass", false);
     show("Obj_Coin", true);
     if (StageKind::IsOrderChallenge()) {
-        const std::string text = fmt::format(fmt::runtime(Localization::Get("ChallengeOrder_UILevel")),
-                                             live::OrderChallengeManager::Instance().GetCurrentChallengeStage() + 1);
+        const std::string text = FormatNumber("ChallengeOrder_UILevel",
+                                              live::OrderChallengeManager::Instance().GetCurrentChallengeStage() + 1);
         show("TopBar_OrderChallenge", true);
         show("LevelTxt", false);
         setLevel("LevelTxt_OrderChallenge", text);
@@ -158,7 +158,7 @@ void UIGameHead::ShowLabels() {
         show("Obj_Coin", false);
     } else {
         show("LevelTxt", true);
-        setLevel("LevelTxt", fmt::format(fmt::runtime(Localization::Get("UILevel")), stage));
+        setLevel("LevelTxt", FormatNumber("UILevel", stage));
     }
     if (m_goldBG)
         m_goldBG->SetActive(false);

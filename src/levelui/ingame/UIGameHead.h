@@ -63,6 +63,9 @@ public:
     void AddCollectGold();
     void PlayCloseAnim();
 
+    // The trigger that a change of the moves left plays, or none. The first cue of a level waits for the show.
+    static const char* StepCue(int oldStep, int curStep);
+
     int currentEnergy = 0;
     engine::Handle<engine::Animator> m_energyAni;
     engine::NodeHandle m_collectGoldTrans;
@@ -70,8 +73,6 @@ public:
 private:
     void InitTargets();
     void ShowLabels();
-    // The trigger that a change of the moves left plays, or none.
-    static const char* StepCue(int oldStep, int curStep);
 
     std::array<engine::NodeHandle, MaxTargets> m_collectTrans;
     std::array<std::vector<engine::NodeHandle>, MaxTargets> m_collects;

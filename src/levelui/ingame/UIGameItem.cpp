@@ -119,7 +119,11 @@ void InGameItem::RefreshItemNum(bool isFtue) {
             label->SetText(Localization::GetReplace("UIItemUnlockLevel", {std::to_string(GetUnlockLevel())}));
     const int count = GameUserItemManager::Instance().GetItemCount(GetPurchaseItem());
     if (m_itemNum) {
-        if (const Handle<Label> label = m_itemNum->Get<Label>())
+        // The count may sit on a badge's own label.
+        Handle<Label> label = m_itemNum->Get<Label>();
+        if (!label)
+            label = m_itemNum->GetInChildren<Label>(Inactive::Include);
+        if (label)
             label->SetText(std::to_string(count));
         m_itemNum->SetActive(count > 0);
     }

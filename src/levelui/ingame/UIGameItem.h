@@ -98,7 +98,9 @@ public:
     UIGameItem(level::Match3GameMain& game, engine::NodeHandle parent);
     ~UIGameItem() override;
 
-    void BindGame(level::Match3GameMain& game) { m_game = &game; }
+    // Each level binds the bar to itself.
+    using Match3UI::Bind;
+    void Bind(level::Match3GameMain& game) { m_game = &game; }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;
 

@@ -243,6 +243,8 @@ void UIGameEnd::Build() {
     SetChildActive("Title_Normal", !m_isPass && !m_isOrder);
     SetChildActive("Title_OrderChallenge", m_isOrder);
     SetChildActive("Title_ConsencutivePass", m_isPass);
+    if (const NodeHandle dressing = Find("PassDressing"))
+        dressing->SetActive(m_isPass);
     if (m_isPass) {
         if (const Handle<Image> heart = Find<Image>("UseHeart"); heart && m_boardAtlas) {
             heart->SetSprite(m_boardAtlas->Find("Spirit_Big"));

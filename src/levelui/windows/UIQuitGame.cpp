@@ -50,6 +50,8 @@ void UIQuitGame::Build() {
     SetChildActive("Title_Normal", !m_isPass && !isOrder);
     SetChildActive("Title_OrderChallenge", isOrder);
     SetChildActive("Title_ConsencutivePass", m_isPass);
+    if (const NodeHandle dressing = Find("PassDressing"))
+        dressing->SetActive(m_isPass);
     if (m_isPass) {
         if (const Handle<Image> heart = Find<Image>("UseHeart"); heart && m_boardAtlas) {
             heart->SetSprite(m_boardAtlas->Find("Spirit_Big"));

@@ -182,7 +182,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
                 for (const NodeHandle& child : source->Children())
                     child->Clone(cell);
     }
-    SetChildText("LevelNum", fmt::format(fmt::runtime(Localization::Get("UILevel")), shown));
+    SetChildText("LevelNum", FormatNumber("UILevel", shown));
     if (!m_isRetry && LocalUser::Current().CurStage == 2)
         Analytics::InvokeStarterStep(Analytics::StarterStep::Stage2Clicked);
 

@@ -9,8 +9,10 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
+#include "ui/windows/UIManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -205,7 +207,7 @@ int ConsencutivePassManager::GetLevelStage() {
 
 void ConsencutivePassManager::DoBeginChallenge() {
     isChallengeStage = true;
-    // TODO(levelui): push UIStageInfo(false, -1), the pre-level window of the stage
+    ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1));
 }
 
 void ConsencutivePassManager::StartRound() {

@@ -8,6 +8,7 @@
 #include "core/player/LocalUser.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
+#include "live/feast/windows/UIFeastChallengeStart.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ void FeastChallengeManager::ShowUI() {
         Analytics::Feast_Open_Today();
         Log.Debug("关闭美味大餐挑战每日开启");
     }
-    // TODO(live): push UIFeastChallengeStart
+    ui::UIManager::Instance().Push<UIFeastChallengeStart>();
 }
 
 void FeastChallengeManager::ResetShowStart() {

@@ -10,8 +10,10 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -167,7 +169,7 @@ void OrderChallengeManager::SetFirstOpenMark() {
 }
 
 void OrderChallengeManager::ShowUI() {
-    // TODO(live): push UIOrderChallengeMenu
+    ui::UIManager::Instance().Push<UIOrderChallengeMenu>();
 }
 
 void OrderChallengeManager::RefreshOnSync() {
@@ -199,7 +201,7 @@ void OrderChallengeManager::DoBeginChallenge() {
         windows.Pop();
         return;
     }
-    // TODO(levelui): push UIStageInfo(false, -1), the pre-level window of the stage
+    windows.Push(std::make_shared<levelui::UIStageInfo>(false, -1));
 }
 
 void OrderChallengeManager::DoQuitChallenge() {

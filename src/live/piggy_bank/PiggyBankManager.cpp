@@ -9,6 +9,7 @@
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/common/RoundClock.h"
+#include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void PiggyBankManager::PopUp() {
 
 void PiggyBankManager::ShowUI() {
     DB::SetInt(FirstTimeKey, 1);
-    // TODO(live): push UIPiggyBank_Buy
+    ui::UIManager::Instance().Push<UIPiggyBank_Buy>();
 }
 
 void PiggyBankManager::RemoveTodayShow() {

@@ -7,6 +7,7 @@
 #include "core/config/FirebaseConfig.h"
 #include "live/common/FeatureLog.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/sandwich/windows/UISandwichChallengeStart.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ bool SandwichChallengeManager::CheckShowStart() {
 }
 
 void SandwichChallengeManager::ShowUI() {
-    // TODO(live): push UISandwichChallengeStart
+    ui::UIManager::Instance().Push<UISandwichChallengeStart>();
 }
 
 // The run

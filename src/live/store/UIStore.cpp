@@ -87,9 +87,8 @@ void UIStore::AddCoinPack(int payIndex, int place) {
     const NodeHandle pack = m_coinItem->Clone(m_coinItem->Parent());
     pack->SetName(fmt::format("CoinItem{}", payIndex));
     pack->SetActive(true);
-    pack->SetLocalPosition(m_coinItem->LocalPosition() +
-                           Vec3(PackStepX * static_cast<float>(place % PacksInARow),
-                                PackStepY * static_cast<float>(place / PacksInARow), 0));
+    pack->SetLocalPosition(m_coinItem->LocalPosition() + Vec3(PackStepX * static_cast<float>(place % PacksInARow),
+                                                              PackStepY * static_cast<float>(place / PacksInARow), 0));
 
     if (const Handle<Label> number = pack->FindDeep<Label>("CoinNum"))
         number->SetText(ToText(item.Coins));
@@ -149,12 +148,13 @@ void UIStore::OnShow() {
     if (grid)
         grid->SetEnabled(true);
     core::Timer::AddDelayFunc(GridSettleSeconds, Bind([this, grid] {
-        if (grid)
-            grid->SetEnabled(false);
-        const size_t copies = m_giftItems.size();
-        if (copies > 1 && copies % 2 == 1 && m_giftItems.back())
-            m_giftItems.back()->SetLocalPosition(m_giftItems.back()->LocalPosition() + Vec3(OddLastShift, 0, 0));
-    }));
+                                  if (grid)
+                                      grid->SetEnabled(false);
+                                  const size_t copies = m_giftItems.size();
+                                  if (copies > 1 && copies % 2 == 1 && m_giftItems.back())
+                                      m_giftItems.back()->SetLocalPosition(m_giftItems.back()->LocalPosition() +
+                                                                           Vec3(OddLastShift, 0, 0));
+                              }));
 
     SetButttonEvent("GiftBox_Btn", [this] { OnGiftBox(); });
     SetButtonsEnable(IsButtonEnable());

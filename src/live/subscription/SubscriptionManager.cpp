@@ -38,9 +38,9 @@ bool SubscriptionManager::CanShowFirstReward() const {
 }
 
 void SubscriptionManager::ShowFirstReward() {
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(5, m_GameRewards,
-                                                      [] { SubscriptionManager::Instance().SetFirstRewardMark(); },
-                                                      UIDailyRewardOPen::TitleType::SubscriptionFirst);
+    ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+        5, m_GameRewards, [] { SubscriptionManager::Instance().SetFirstRewardMark(); },
+        UIDailyRewardOPen::TitleType::SubscriptionFirst);
 }
 
 void SubscriptionManager::SetFirstRewardMark() {

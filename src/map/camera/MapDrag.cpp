@@ -93,9 +93,8 @@ void MapDrag::Describe(Fields& fields) {
 void MapDrag::Start() {
     Gestures& gestures = Gestures::Instance();
     const auto subscribe = [this](Event<const Gesture&>& event, void (MapDrag::*handler)(const Gesture&)) {
-        m_subscriptions.emplace_back(&event, event.Subscribe(Bind([this, handler](const Gesture& gesture) {
-            (this->*handler)(gesture);
-        })));
+        m_subscriptions.emplace_back(
+            &event, event.Subscribe(Bind([this, handler](const Gesture& gesture) { (this->*handler)(gesture); })));
     };
     subscribe(gestures.TouchStart, &MapDrag::OnTouchDown);
     subscribe(gestures.TouchUp, &MapDrag::OnTouchUp);

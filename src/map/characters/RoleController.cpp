@@ -143,6 +143,9 @@ void RoleController::SetIdleFsmEnable(bool enable) {
 }
 
 void RoleController::LoadIdleFsm() {
+    // A character placed by a script in this frame has not started yet, and so has not looked for its template.
+    if (!m_idleTemplate)
+        InitImpl();
     if (!m_idleTemplate) {
         const buildings::MissionManager& missions = buildings::MissionManager::Instance();
         core::Debug::LogError(fmt::format("Idle报错：{}, {}, {}", Owner().Name(), missions.CurrentChapter(),

@@ -28,6 +28,9 @@ void RoleMover::FsmMoveRouting(Vec2 target, Action onMoveEnd) {
 }
 
 void RoleMover::FsmMoveDirect(Vec2 target, Action onMoveEnd) {
+    // A direct walk that cuts into a routed one must not go back to the old route when it arrives.
+    m_routing.clear();
+    m_routingIndex = 0;
     Request(target, false, std::move(onMoveEnd));
 }
 

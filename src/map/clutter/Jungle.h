@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "map/camera/PressableObject.h"
+#include "map/scene/MapAuthoring.h"
 #include "map/streaming/DynamicLoadObject.h"
 
 #include <string>
@@ -31,8 +32,9 @@ private:
 };
 
 // A piece of clutter on the map.
-class Jungle : public MapDynamicLoadABAtlas {
+class Jungle : public MapDynamicLoadABAtlas, public IMapObjectRoot {
 public:
+    engine::NodeHandle GetTransform() const override { return GetNode(); }
     bool HasAnim();
     // These two give the seconds that it takes. Only a tween removes the object; an animator leaves it in its last
     // pose.

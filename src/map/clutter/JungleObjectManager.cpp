@@ -1,7 +1,7 @@
 #include "map/clutter/JungleObjectManager.h"
 
-#include "core/helpers/EditorFileUtil.h"
 #include "core/base/Debug.h"
+#include "core/helpers/EditorFileUtil.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"

@@ -20,7 +20,7 @@ constexpr int ForwardIterationsLimit = 10000;
 constexpr uint8_t AllDirections = 0xFF;
 
 // The order in which neighbours are visited everywhere.
-constexpr std::array<Cell, 8> Directions{Cell{-1, 0}, Cell{1, 0},  Cell{0, 1},  Cell{0, -1},
+constexpr std::array<Cell, 8> Directions{Cell{-1, 0},  Cell{1, 0}, Cell{0, 1},  Cell{0, -1},
                                          Cell{-1, -1}, Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}};
 
 constexpr int StepCost(int direction) {

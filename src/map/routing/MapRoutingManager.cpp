@@ -100,8 +100,9 @@ RoutingResult RouteSearch::Run() const {
     const Cell start = from;
     const Cell end = to;
     for (const Cell& cell : MapRouting::Routing(roleName, *grid, start, end)) {
-        result.list.push_back(isDetail ? AreaData::DividedToPoint(corner, cell)
-                                       : Vec2(static_cast<float>(corner.x + cell.x), static_cast<float>(corner.y + cell.y)));
+        result.list.push_back(isDetail
+                                  ? AreaData::DividedToPoint(corner, cell)
+                                  : Vec2(static_cast<float>(corner.x + cell.x), static_cast<float>(corner.y + cell.y)));
     }
     return result;
 }
@@ -232,8 +233,7 @@ RouteSearch SearchOn(const std::string& roleName, const AreaData& area, Vec2 p1,
 
 } // namespace
 
-RouteSearch MapRoutingManager::PrepareSearch(const std::string& roleName, Vec2 p1, Vec2 p2,
-                                             bool forceDetailMap) const {
+RouteSearch MapRoutingManager::PrepareSearch(const std::string& roleName, Vec2 p1, Vec2 p2, bool forceDetailMap) const {
     const AreaData* area = GetIfInSameArea(p1, p2);
     return SearchOn(roleName, area ? *area : m_areaMain, p1, p2, forceDetailMap);
 }

@@ -38,9 +38,7 @@ void MapEffectTargets::Remove(const std::string& name) {
             child->Destroy();
     }
     // The anchors are only gone at the end of the frame, so their names are forgotten now.
-    std::erase_if(m_targets, [&](const auto& entry) {
-        return entry.second && entry.second->IsDying();
-    });
+    std::erase_if(m_targets, [&](const auto& entry) { return entry.second && entry.second->IsDying(); });
 }
 
 void MapEffectTarget::Describe(Fields& fields) {

@@ -119,8 +119,8 @@ void MapGlobal::Init() {
     }
     SetMapActive(false);
     const core::DeviceInfo* device = core::DeviceInfo::Find();
-    if (device && device->brand == "samsung" && core::DeviceInfo::Performance() == core::DeviceInfo::PerformanceLevel::High &&
-        self.MapCamera)
+    if (device && device->brand == "samsung" &&
+        core::DeviceInfo::Performance() == core::DeviceInfo::PerformanceLevel::High && self.MapCamera)
         self.MapCamera->Owner().GetOrAdd<core::PostEffectSaturation>()->saturation = 0.8f;
     core::Util::PlayMusic("MapMusic");
     self.role2DParent = self.mapRoot->Find("Role2DParent");
@@ -283,7 +283,8 @@ bool MapGlobal::CheckRole(const std::string& roleName, bool active, bool /*loadN
     MapGlobal& self = Self();
     if (self.Roles.contains(roleName))
         return true;
-    const NodeHandle roleObject = content::GameBundleManager::GetInstantiatePrefab("MapRole_" + roleName, self.role2DParent);
+    const NodeHandle roleObject =
+        content::GameBundleManager::GetInstantiatePrefab("MapRole_" + roleName, self.role2DParent);
     if (!roleObject)
         return false;
     if (roleObject->ChildCount() == 0) {
@@ -340,7 +341,8 @@ void MapGlobal::InitFsm() {
 
     if (self.firstIn) {
         self.firstIn = false;
-        const NodeHandle script = InstantiateScript("Map/FSM/FSMLoginChapter" + std::to_string(chapter), self.fsmParent);
+        const NodeHandle script =
+            InstantiateScript("Map/FSM/FSMLoginChapter" + std::to_string(chapter), self.fsmParent);
         if (!script) {
             Log::Error("未找到人物初始化脚本FSMLoginChapter{}", chapter);
             // That script is what ends the loading screen; without it the screen would stay for ever.

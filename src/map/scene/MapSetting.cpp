@@ -3,8 +3,9 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Fields.h"
-#include <nlohmann/json.hpp>
 #include "engine/util/Singletons.h"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 

@@ -83,7 +83,7 @@ void MapTreeNodeGridManagedRoot::ProcessVisibilitySubNodes(Vec2Int, const GridVi
 }
 
 void MapTreeNodeGridManagedRoot::NotifyGridNodesVisibleChanged(const GridView& cells, const GridView& except,
-                                                                int change) {
+                                                               int change) {
     for (int cellX = cells.left; cellX <= cells.right; ++cellX) {
         for (int cellY = cells.top; cellY <= cells.bottom; ++cellY) {
             if (except.Contains(cellX, cellY))

@@ -4,14 +4,29 @@
 #include "board/model/GameSound.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/config/CapsConfig.h"
+#include "core/config/CustomConfig.h"
 #include "engine/input/Gestures.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "level/running/FlyEffectManager.h"
 #include "level/scene/BlockAreaGame.h"
+#include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
 using namespace board;
 
 namespace test {
+
+namespace {
+
+constexpr std::string_view WindowRoots = R"({"children": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
+     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
+
+} // namespace
 
 bool ControlledLevel::AddCollect(int /*x*/, int /*y*/, TBlockColor /*flyColor*/, TBlockColor collectColor) {
     const int target = GetCollectIndex(collectColor);
@@ -34,6 +49,19 @@ void ControlledLevel::StepRewardEffect(Position pos) {
 ControllerTest::ControllerTest() {
     core::GlobalVars::Instance().UseSFX = true;
     content::GameBundleManager::LoadPackagedBundles();
+    // The board's root draws under the windows' camera, and the end of a won level waits for screen flights.
+    engine::Scene::Load("Roots", engine::Template(nlohmann::ordered_json::parse(WindowRoots)));
+    ui::UIManager::Create();
+    level::FlyEffectManager::Create();
+    // What the shipped configuration gives and the board's own test configuration leaves out.
+    core::CustomConfig& custom = core::CustomConfig::Instance();
+    custom.MoveBlockPixel = 20;
+    custom.CheckAvailableTimeInterval = 0.5f;
+    custom.HelpAnimLoopInterval = 3;
+    core::CapsConfig& caps = core::CapsConfig::Instance();
+    caps.EffectResortTime = 0.45f;
+    caps.EffectResortInterval = 0.015f;
+    caps.EatAColorPlaneDelay = 0.1f;
     level.ColorCount = PlainColorCount;
     level.StepLimit = 20;
     for (char i = 0; i < PlainColorCount; ++i) {
@@ -46,11 +74,19 @@ ControllerTest::ControllerTest() {
 }
 
 ControllerTest::~ControllerTest() {
-    if (!game)
-        return;
-    game->ClearLogic(false);
-    game->ClearGame();
-    game.reset();
+    if (game) {
+        game->ClearLogic(false);
+        game->ClearGame();
+        game.reset();
+    }
+    // The energy meter's sparks and the link piece are drawn from templates that other parts of the level bring.
+    static constexpr std::string_view missingElsewhere[] = {"match3effect_energyinair", "match3attractor_energyget",
+                                                            "match3block_link", "GameBlock.SetBlockPos error"};
+    for (const std::string& line : TakeErrors()) {
+        const auto known = [&line](std::string_view name) { return line.find(name) != std::string::npos; };
+        if (std::none_of(std::begin(missingElsewhere), std::end(missingElsewhere), known))
+            ADD_FAILURE() << line;
+    }
 }
 
 void ControllerTest::Define(char symbol, TBlockColor kind, int hp) {

@@ -27,6 +27,7 @@ public:
     void ShowStageFinishUI(float /*waitTime*/) override { ++winWindows; }
     void ShowCombo(int comboCount) override { combos.push_back(comboCount); }
     void StepRewardEffect(board::Position pos) override;
+    void EndFTUE() override { ++tutorialEnds; }
 
     std::vector<int> shownSteps;
     std::vector<int> combos;
@@ -34,6 +35,7 @@ public:
     // With the effect clock's milliseconds at the time.
     std::vector<std::pair<board::Position, int64_t>> rewarded;
     int winWindows = 0;
+    int tutorialEnds = 0;
 };
 
 // Plays a small board drawn as text, a character a cell: 1-6 plain pieces, A-D bombs, '*' a colour bomb, a-f planes,

@@ -1,8 +1,7 @@
-#include "level/controller/ControllerTest.h"
-
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
+#include "level/controller/ControllerTest.h"
 
 using namespace board;
 using namespace test;
@@ -50,6 +49,23 @@ TEST_F(Match3GameTest, ASwapWithoutAMatchBouncesBackForTwiceTheMoveTime) {
     EXPECT_EQ(ColorAt(2, 1), Block3);
     EXPECT_EQ(ColorAt(3, 1), Block4);
     EXPECT_EQ(game->PlayingStageData->StepLimit, 20);
+}
+
+TEST_F(Match3GameTest, ATutorialStepTakesOnlyTheMoveItAsksFor) {
+    Start(FourInARow);
+    game->SetGameFlow(TGameFlow::EGameState_FTUE);
+    game->TriggerFTUECheckMoveFrom = [](Position p) { return p == Position(1, 0); };
+    game->TriggerFTUECheckMoveTo = [](Position p) { return p == Position(1, 1); };
+
+    engine::Gesture elsewhere = TouchAt({2, 1});
+    MoveBy(elsewhere, {25, 0});
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_FALSE(game->OnTap(Position(2, 1)));
+
+    engine::Gesture asked = TouchAt({1, 0});
+    MoveBy(asked, {0, -25});
+    EXPECT_TRUE(SwapRuns(*game));
+    EXPECT_EQ(game->tutorialEnds, 1);
 }
 
 TEST_F(Match3GameTest, TappingASelectionThenItsNeighbourSwaps) {
@@ -128,7 +144,9 @@ TEST_F(Match3GameTest, AWinTurnsTheMovesLeftIntoRewardsThenShowsTheWindowOnce) {
     ASSERT_THAT(game->rewarded, SizeIs(3));
     for (size_t i = 1; i < game->rewarded.size(); ++i)
         EXPECT_GT(game->rewarded[i].second - game->rewarded[i - 1].second, GameUtil::StepRewardInterval);
-    EXPECT_THAT(game->shownSteps, ElementsAre(2, 1, 0));
+    // The count stays shown at 0 until the bombs go off.
+    ASSERT_THAT(game->shownSteps, SizeIs(Ge(3u)));
+    EXPECT_THAT(std::vector(game->shownSteps.begin(), game->shownSteps.begin() + 3), ElementsAre(2, 1, 0));
 
     Run(2);
     EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
@@ -144,9 +162,56 @@ TEST_F(Match3GameTest, MovesBeyondThePlainPiecesAreDroppedAtOnce) {
     Run(3);
     // Twelve plain pieces take twelve of the twenty moves; the next tick drops the rest.
     EXPECT_THAT(game->rewarded, SizeIs(12));
-    ASSERT_THAT(game->shownSteps, SizeIs(13));
+    ASSERT_THAT(game->shownSteps, SizeIs(Ge(13u)));
     EXPECT_EQ(game->shownSteps[11], 8);
     EXPECT_EQ(game->shownSteps[12], 0);
+}
+
+TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrived) {
+    Start({"1211", "3134", "454*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_EffectTime);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    const TBlockColor eaten = game->m_curSpecialEffectData.eatColor;
+    std::vector<BlockPtr> targets;
+    for (Position cell : game->blockArea->Cells()) {
+        if (ColorAt(cell.x, cell.y) == eaten)
+            targets.push_back(game->Match3Logic::GetBlock(cell));
+    }
+    ASSERT_THAT(targets, Not(IsEmpty()));
+
+    Run(1.3f);
+    for (const BlockPtr& target : targets)
+        EXPECT_FALSE(target->IsEating());
+    EXPECT_THAT(TakeSounds(), Contains("18EatAColorEffect"));
+
+    Run(0.2f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+    EXPECT_THAT(TakeSounds(), Contains("Game_EatAColor"));
+    const auto onBoard = [&](const BlockPtr& block) {
+        for (Position cell : game->blockArea->Cells()) {
+            if (game->m_blocks[cell] == block)
+                return true;
+        }
+        return false;
+    };
+    for (const BlockPtr& target : targets)
+        EXPECT_TRUE(target->IsEating() || !onBoard(target));
+}
+
+TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
+    Start({"1211", "3134", "45a5"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(2, 2)));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    EXPECT_THAT(TakeSounds(), Contains("PlaneExplode"));
+    EXPECT_TRUE(game->HasDropingOrEating());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest();
+        },
+        10))
+        << testing::PrintToString(game->Step0Reasons());
 }
 
 TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
@@ -156,8 +221,8 @@ TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
 }
 
 TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
-    // Moving the 1 at (2, 1) up makes four 1s in row 0; moving the 2 at (0, 2) right makes three 2s in row 2.
-    Start({"11351", "34134", "23224"});
+    // Moving the 1 at (2, 1) up makes four 1s in row 0; moving the 2 at (1, 1) down makes three 2s in row 2.
+    Start({"11314", "32156", "35226"});
     ASSERT_TRUE(game->CheckExchangeablePos());
     EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
 }
@@ -165,13 +230,16 @@ TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
 TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
     Define('L', Link, 1);
     level.LinkGroup = StageData::IntLists{{Position(0, 0).ToInt(), Position(2, 0).ToInt()}};
-    Start({"L1L", "234", "342"});
+    Start({"L1L3", "2232", "3424"});
     game->HitLink({0, 0}, false);
+    // The whole group is locked while it clears.
+    EXPECT_TRUE(game->IsLock(2, 0));
+    EXPECT_THAT(TakeSounds(), Contains("Game_LinkHit"));
     Run(1);
     EXPECT_NE(ColorAt(2, 0), Link);
     EXPECT_FALSE(game->IsLock(0, 0));
     EXPECT_FALSE(game->IsLock(2, 0));
-    EXPECT_TRUE(game->IsAtRest());
+    EXPECT_TRUE(game->IsAtRest()) << testing::PrintToString(game->Step0Reasons());
 }
 
 TEST_F(Match3GameTest, TeardownMayRunTwice) {

@@ -1,4 +1,5 @@
 #include "level/pieces/GameBlockPool.h"
+
 #include "level/pieces/LinkedListOptimized.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,16 @@ using board::TBlockColor;
 
 TEST(GameBlockPoolTest, EachKindIsDrawnByItsView) {
     const std::pair<TBlockColor, BlockInstanceType> cases[] = {
-        {TBlockColor::Block1, BlockInstanceType::Normal},       {TBlockColor::Block6, BlockInstanceType::Normal},
-        {TBlockColor::Plane7, BlockInstanceType::Normal},       {TBlockColor::Strawberry, BlockInstanceType::Normal},
-        {TBlockColor::Bomb3, BlockInstanceType::Bomb3},         {TBlockColor::EatAColor, BlockInstanceType::EatAColor},
-        {TBlockColor::Plane4, BlockInstanceType::Plane},        {TBlockColor::GrowHPCollect, BlockInstanceType::GrowHP},
-        {TBlockColor::BottleRand, BlockInstanceType::Bottle},   {TBlockColor::HardBlock7, BlockInstanceType::Hard},
+        {TBlockColor::Block1, BlockInstanceType::Normal},
+        {TBlockColor::Block6, BlockInstanceType::Normal},
+        {TBlockColor::Plane7, BlockInstanceType::Normal},
+        {TBlockColor::Strawberry, BlockInstanceType::Normal},
+        {TBlockColor::Bomb3, BlockInstanceType::Bomb3},
+        {TBlockColor::EatAColor, BlockInstanceType::EatAColor},
+        {TBlockColor::Plane4, BlockInstanceType::Plane},
+        {TBlockColor::GrowHPCollect, BlockInstanceType::GrowHP},
+        {TBlockColor::BottleRand, BlockInstanceType::Bottle},
+        {TBlockColor::HardBlock7, BlockInstanceType::Hard},
         {TBlockColor::RotateColors1, BlockInstanceType::RotateColors0},
         {TBlockColor::RotateColors2, BlockInstanceType::RotateColors1},
         {TBlockColor::FoldingPaper4, BlockInstanceType::FoldingPaper4},

@@ -1,5 +1,6 @@
-#include "level/replay/GamePlayAutoPlay.h"
 #include "level/replay/GamePlayRecord.h"
+
+#include "level/replay/GamePlayAutoPlay.h"
 #include "support/EngineTest.h"
 
 namespace level {

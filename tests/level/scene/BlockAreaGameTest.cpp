@@ -1,7 +1,8 @@
+#include "level/scene/BlockAreaGame.h"
+
 #include "board/data/StageData.h"
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
-#include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3BlockBackground.h"
 #include "support/EngineTest.h"
 
@@ -101,11 +102,11 @@ TEST_F(BlockAreaGameTest, TheRimAroundOneCellIsClosed) {
     auto stage = std::make_shared<board::StageData>();
     stage->GridData(5, 5) = 1;
     const Quarter expected[] = {
-        {{5, 5}, 0, 0, "ZoneFill0"},     {{5, 5}, 1, 1, "ZoneFill0"},     {{4, 4}, 1, 1, "ZoneOuterLT"},
-        {{6, 4}, 0, 1, "ZoneOuterRT"},   {{4, 6}, 1, 0, "ZoneOuterLB"},   {{6, 6}, 0, 0, "ZoneOuterRB"},
-        {{5, 4}, 0, 1, "ZoneOuterLTR"},  {{5, 4}, 1, 1, "ZoneOuterRTL"},  {{4, 5}, 1, 0, "ZoneOuterLTB"},
-        {{4, 5}, 1, 1, "ZoneOuterLBT"},  {{6, 5}, 0, 0, "ZoneOuterRTB"},  {{6, 5}, 0, 1, "ZoneOuterRBT"},
-        {{5, 6}, 0, 0, "ZoneOuterLBR"},  {{5, 6}, 1, 0, "ZoneOuterRBL"},  {{4, 4}, 0, 0, ""},
+        {{5, 5}, 0, 0, "ZoneFill0"},    {{5, 5}, 1, 1, "ZoneFill0"},    {{4, 4}, 1, 1, "ZoneOuterLT"},
+        {{6, 4}, 0, 1, "ZoneOuterRT"},  {{4, 6}, 1, 0, "ZoneOuterLB"},  {{6, 6}, 0, 0, "ZoneOuterRB"},
+        {{5, 4}, 0, 1, "ZoneOuterLTR"}, {{5, 4}, 1, 1, "ZoneOuterRTL"}, {{4, 5}, 1, 0, "ZoneOuterLTB"},
+        {{4, 5}, 1, 1, "ZoneOuterLBT"}, {{6, 5}, 0, 0, "ZoneOuterRTB"}, {{6, 5}, 0, 1, "ZoneOuterRBT"},
+        {{5, 6}, 0, 0, "ZoneOuterLBR"}, {{5, 6}, 1, 0, "ZoneOuterRBL"}, {{4, 4}, 0, 0, ""},
     };
     for (const Quarter& q : expected) {
         EXPECT_EQ(Match3BlockBackground::QuarterSprite(*stage, q.cell.x, q.cell.y, q.m, q.n), q.sprite)
@@ -120,8 +121,8 @@ TEST_F(BlockAreaGameTest, RowsAndNotchesGetLinesAndInnerCorners) {
     auto notch = std::make_shared<board::StageData>();
     notch->GridData(4, 4) = notch->GridData(5, 4) = notch->GridData(4, 5) = 1;
     const Quarter onRow[] = {
-        {{5, 4}, 0, 1, "ZoneLineTop"},    {{5, 4}, 1, 1, "ZoneLineTop"},   {{5, 6}, 0, 0, "ZoneLineBottom"},
-        {{5, 6}, 1, 0, "ZoneLineBottom"}, {{4, 4}, 0, 1, "ZoneOuterLTR"},  {{4, 4}, 1, 1, "ZoneLineTop"},
+        {{5, 4}, 0, 1, "ZoneLineTop"},    {{5, 4}, 1, 1, "ZoneLineTop"},  {{5, 6}, 0, 0, "ZoneLineBottom"},
+        {{5, 6}, 1, 0, "ZoneLineBottom"}, {{4, 4}, 0, 1, "ZoneOuterLTR"}, {{4, 4}, 1, 1, "ZoneLineTop"},
     };
     for (const Quarter& q : onRow)
         EXPECT_EQ(Match3BlockBackground::QuarterSprite(*row, q.cell.x, q.cell.y, q.m, q.n), q.sprite);

@@ -1,9 +1,10 @@
 #include "live/challenge_list/ChallengeListManager.h"
+
+#include "live/LiveTest.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
-#include "live/LiveTest.h"
 
 namespace live {
 namespace {

@@ -1,15 +1,16 @@
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
+
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "live/LiveTest.h"
-#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
-#include "engine/render/Sprite.h"
 
 namespace live {
 namespace {
@@ -30,7 +31,8 @@ protected:
     }
 
     Handle<UIChallengeListRoot> Strip() {
-        const engine::NodeHandle node = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", nullptr);
+        const engine::NodeHandle node =
+            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", nullptr);
         return node->Get<UIChallengeListRoot>();
     }
 

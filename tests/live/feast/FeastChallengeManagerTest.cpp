@@ -1,6 +1,6 @@
 #include "live/feast/FeastChallengeManager.h"
 
-#include "live/LiveTest.h"
+#include "live/ChallengeWindowTest.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using core::DB;
 
-class FeastTest : public LiveTest {
+class FeastTest : public ChallengeWindowTest {
 protected:
     FeastTest() {
         // A Wednesday, local time.

@@ -1,8 +1,8 @@
 #include "core/helpers/Util.h"
+#include "live/LiveTest.h"
 #include "live/gift_boxes/GameGiftBoxManager_AddStep.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/gift_boxes/GameGiftBoxManager_Store.h"
-#include "live/LiveTest.h"
 
 namespace live {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(GiftBoxTest, TheAddStepBoxComesAtTheSecondFailureOfAPoorPlayer) {
     Advance(3600);
     offer.SetBuyTag();
     EXPECT_FALSE(DB::HasKey("DBGiftBox_AddStep_StartTime"));
-    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"), DateTime(2026, 3, 4, 13).AddSeconds(Config().GiftBoxAddStep_CDTime));
+    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"),
+              DateTime(2026, 3, 4, 13).AddSeconds(Config().GiftBoxAddStep_CDTime));
     EXPECT_EQ(offer.GetLeftTime(), 0);
     Record().Coins = 600;
     Advance(Config().GiftBoxAddStep_CDTime - 1);
@@ -90,7 +91,8 @@ TEST_F(GiftBoxTest, RepairsTimesThatTheClockLeftBehind) {
     SetLocalClock({2026, 3, 2, 12});
     EXPECT_FALSE(offer.CheckShow());
     EXPECT_THAT(TakeErrorsWith("GameGiftBoxManager_AddStep: 过期时间错误：m_nextTime: "), testing::SizeIs(1));
-    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"), DateTime(2026, 3, 2, 12).AddSeconds(Config().GiftBoxAddStep_CDTime));
+    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"),
+              DateTime(2026, 3, 2, 12).AddSeconds(Config().GiftBoxAddStep_CDTime));
 
     DB::DeleteKey("DBGiftBox_AddStep_NextTime");
     DB::SetString("DBGiftBox_AddStep_StartTime", core::Util::ParseDateTimeToString(DateTime(2026, 3, 5, 12)));

@@ -1,4 +1,5 @@
 #include "live/online_time/OnlineAnalyticsManager.h"
+
 #include "engine/platform/Time.h"
 #include "live/LiveTest.h"
 

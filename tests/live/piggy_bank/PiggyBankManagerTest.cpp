@@ -1,6 +1,7 @@
-#include "live/common/RoundClock.h"
 #include "live/piggy_bank/PiggyBankManager.h"
+
 #include "live/LiveTest.h"
+#include "live/common/RoundClock.h"
 
 namespace live {
 namespace {
@@ -83,8 +84,9 @@ TEST_F(PiggyBankTest, ACoolDownThatLiesTooFarAheadStartsAgainFromNow) {
         TakeOut(bank);
     SetUtcClock({2026, 3, 1, 9});
     EXPECT_TRUE(bank.IsCD());
-    EXPECT_THAT(TakeErrorsWith("PiggyBankManager: 下次过期时间错误：03/02/2026 09:00:30, 当前时间：03/01/2026 09:00:00"),
-                testing::SizeIs(1));
+    EXPECT_THAT(
+        TakeErrorsWith("PiggyBankManager: 下次过期时间错误：03/02/2026 09:00:30, 当前时间：03/01/2026 09:00:00"),
+        testing::SizeIs(1));
     EXPECT_EQ(DB::GetLong("DB_PiggyBank_NextBuyTime"), ToStoredSeconds(DateTime(2026, 3, 1, 9, 0, 30)));
 }
 

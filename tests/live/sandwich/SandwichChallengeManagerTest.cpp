@@ -1,7 +1,8 @@
+#include "live/sandwich/SandwichChallengeManager.h"
+
+#include "live/LiveTest.h"
 #include "live/common/RoundClock.h"
 #include "live/order/OrderChallengeManager.h"
-#include "live/sandwich/SandwichChallengeManager.h"
-#include "live/LiveTest.h"
 
 namespace live {
 namespace {

@@ -1,6 +1,7 @@
+#include "live/version_update/VersionUpdateManager.h"
+
 #include "cloud/records/ServerRecords.h"
 #include "core/config/GameEnviroment.h"
-#include "live/version_update/VersionUpdateManager.h"
 #include "live/LiveTest.h"
 
 namespace live {
@@ -61,7 +62,8 @@ TEST_F(VersionUpdateTest, StoresTheFirstEntryForThisClientAndChannel) {
 
 TEST_F(VersionUpdateTest, LogsFaultyEntriesAndKeepsOnlyWebAddresses) {
     VersionUpdateManager& versions = VersionUpdateManager::Create();
-    versions.SaveNewVersion({Entry("googleplay", 100, 130), Entry("GooglePlay", 100, 130, "file:///etc/passwd?http", "3x")});
+    versions.SaveNewVersion(
+        {Entry("googleplay", 100, 130), Entry("GooglePlay", 100, 130, "file:///etc/passwd?http", "3x")});
     EXPECT_THAT(TakeErrorsWith("VersionUpdateManager: "),
                 ElementsAre("VersionUpdateManager: 版本更新渠道配置错误：googleplay",
                             "VersionUpdateManager: 版本更新关卡条件配置错误：3x"));

@@ -1,11 +1,10 @@
-#include "map/camera/Glide.h"
-#include "map/camera/MapBound.h"
-#include "map/camera/MapDrag.h"
-
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "map/camera/Glide.h"
+#include "map/camera/MapBound.h"
+#include "map/camera/MapDrag.h"
 #include "support/EngineTest.h"
 
 namespace map {

@@ -1,8 +1,7 @@
+#include "engine/scene/Node.h"
 #include "map/clutter/JungleManager.h"
 #include "map/clutter/JungleMark.h"
 #include "map/clutter/JungleObjectManager.h"
-
-#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -93,8 +92,8 @@ TEST_F(JungleTest, TheStoryIsToldOfUnknownClutter) {
     manager->InitJungleLoader();
     EXPECT_EQ(manager->ClearInStory(77), 0);
     EXPECT_EQ(manager->ShowInStory(77), 0);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("垃圾不存在，ID=77"),
-                                                   testing::HasSubstr("垃圾不存在，ID=77")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("垃圾不存在，ID=77"), testing::HasSubstr("垃圾不存在，ID=77")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "map/routing/MapRouting.h"
-#include "map/routing/MapRoutingManager.h"
 
+#include "map/routing/MapRoutingManager.h"
 #include "support/EngineTest.h"
 
 namespace map {

@@ -1,11 +1,11 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
 #include "map/scene/MapRenderUnit.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/StaticObjectRoot.h"
-
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -139,6 +139,31 @@ TEST_F(MapSceneTest, DepthOfAPartCountsUpToItsMark) {
     const Handle<MapRenderUnit> unit = part->Add<MapRenderUnit>();
     EXPECT_FLOAT_EQ(unit->GetParentOffset(part), 325);
     EXPECT_EQ(MapUtil::GetDepthByTransform(*part, 7.9f), -12);
+}
+
+TEST_F(MapSceneTest, TheTerrainMeshDropsTheCornersThatNoTriangleUses) {
+    const NodeHandle top = Node::Create("Terrain");
+    const Handle<MapTerrainBuilder> mesh = top->Add<MapTerrainBuilder>();
+    for (int i = 0; i < 5; ++i) {
+        const NodeHandle corner = Node::Create("Vertex" + std::to_string(i), top);
+        corner->SetPosition({10.0f * static_cast<float>(i), 0, 0});
+        mesh->vertex.push_back(corner->Add<MapTerrainBuilderVertex>());
+    }
+    mesh->triangle = {{0, 2, 4}};
+    EXPECT_EQ(mesh->GetPosition(-1), Vec3(0));
+    mesh->RemoveUnuseVertex();
+    ASSERT_EQ(mesh->vertex.size(), 3u);
+    EXPECT_EQ(mesh->triangle[0].p2, 1);
+    EXPECT_EQ(mesh->triangle[0].p3, 2);
+    EXPECT_EQ(mesh->GetPosition(2), Vec3(40, 0, 0));
+    for (const int selected : {-1, 1}) {
+        mesh->highLightTriangle = selected;
+        mesh->DeleteHighLightTriangle();
+        EXPECT_EQ(mesh->triangle.size(), 1u);
+    }
+    mesh->highLightTriangle = 0;
+    mesh->DeleteHighLightTriangle();
+    EXPECT_TRUE(mesh->triangle.empty());
 }
 
 } // namespace

@@ -1,9 +1,8 @@
+#include "engine/scene/Node.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/DynamicLoadObject.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/streaming/MapTreeNodeGridManagedRoot.h"
-
-#include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -44,7 +43,8 @@ protected:
         quad = Node::Create("Quad", top)->Add<MapQuadTreeNode>();
         Sized(*quad);
         for (int i = 0; i < 4; ++i) {
-            const Handle<MapQuadTreeNode> quarter = Node::Create("Quarter" + std::to_string(i), top)->Add<MapQuadTreeNode>();
+            const Handle<MapQuadTreeNode> quarter =
+                Node::Create("Quarter" + std::to_string(i), top)->Add<MapQuadTreeNode>();
             quarter->gridSizeX = quarter->gridSizeY = 4;
             quarters.push_back(quarter);
             quad->subNodes.push_back(quarter);

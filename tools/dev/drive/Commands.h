@@ -15,6 +15,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 Commands InputCommands();
 // level, swipe, cell and solve.
 Commands LevelCommands();
+Commands MapCommands();
 Commands SceneCommands();
 Commands StoreCommands();
 

@@ -35,7 +35,7 @@ Commands AllCommands() {
         {"set", [](GameRun&, const Step& step) { Settings::Assign(step.Rest(0)); }},
         {"verbose", [](GameRun& game, const Step&) { game.SetVerbose(true); }},
     };
-    for (const auto group : {InputCommands, LevelCommands, SceneCommands, StoreCommands})
+    for (const auto group : {InputCommands, LevelCommands, MapCommands, SceneCommands, StoreCommands})
         commands.merge(group());
     return commands;
 }

@@ -7,6 +7,7 @@
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
 #include "dev/Finger.h"
+#include "dev/Objects.h"
 #include "dev/drive/Commands.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/storage/Files.h"
@@ -39,7 +40,8 @@ constexpr float SettleSeconds = 60;
 // Answers with the text of a level file in place of the packed level of that number; everything else as the game does.
 class LevelFileTexts : public core::BundleTexts {
 public:
-    LevelFileTexts(std::string levelName, std::string text) : m_levelName(std::move(levelName)), m_text(std::move(text)) {}
+    LevelFileTexts(std::string levelName, std::string text)
+        : m_levelName(std::move(levelName)), m_text(std::move(text)) {}
 
     std::optional<std::string> Find(const std::string& name, bool logMissing) override {
         if (ToLower(name) == ToLower(m_levelName))
@@ -63,6 +65,22 @@ Match3GameMain& RunningLevel() {
 bool OnMap() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();
     return application && application->LoadingFinished && application->CurStateEnum() == app::StateEnum::Map;
+}
+
+// Plays through the login screen, as a player would, until the map has loaded.
+bool ReachMap(GameRun& game) {
+    constexpr int FramesBetweenLooks = 10;
+    game.Start();
+    for (float waited = 0; waited < LevelStartSeconds; waited += FramesBetweenLooks * Runtime::FrameSeconds) {
+        if (OnMap())
+            return true;
+        if (const NodeHandle login = FindActive("UILogin/LoginBtn")) {
+            if (const std::optional<Vec2> point = Finger::PointOf(*login))
+                Finger(game).Tap(*point);
+        }
+        game.RunFrames(FramesBetweenLooks);
+    }
+    return OnMap();
 }
 
 // Where the middle of a cell is on the screen.
@@ -91,11 +109,11 @@ void EnterLevel(GameRun& game, const Step& step) {
         number = 1;
     }
 
-    if (!game.RunUntil(OnMap, LevelStartSeconds))
+    if (!ReachMap(game))
         throw std::runtime_error("the map did not come up");
     if (!fileText.empty()) {
-        core::BundleTexts::Wire(std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number),
-                                                                 fileText));
+        core::BundleTexts::Wire(
+            std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number), fileText));
     }
     ui::UIManager::Instance().ReleaseAll();
     core::GlobalVars::Instance().CurStageNum = *number;
@@ -103,10 +121,16 @@ void EnterLevel(GameRun& game, const Step& step) {
 
     const auto playing = [] {
         const Match3GameMain* level = GameLogic::FindGame();
-        return level && level->GetGameFlow() == TGameFlow::EGameState_Playing;
+        // A tutorial may hold the first moves.
+        return level && (level->GetGameFlow() == TGameFlow::EGameState_Playing ||
+                         level->GetGameFlow() == TGameFlow::EGameState_FTUE);
     };
-    if (!game.RunUntil(playing, LevelStartSeconds))
-        throw std::runtime_error(fmt::format("level {} did not begin", *number));
+    if (!game.RunUntil(playing, LevelStartSeconds)) {
+        const Match3GameMain* level = GameLogic::FindGame();
+        throw std::runtime_error(
+            fmt::format("level {} did not begin: {}", *number,
+                        level ? "its flow is " + EnumName(level->GetGameFlow()) : "it was not built"));
+    }
 }
 
 // ---- swipe X,Y X,Y and cell X,Y [right] [ctrl]

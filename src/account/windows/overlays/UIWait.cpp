@@ -11,10 +11,14 @@ using core::Timer;
 UIWait::UIWait(float sec, const std::string& textStr)
     : UI(Name, HudState::NotChange), m_waitStartTime(Timer::GetSysTimeSinceStartUp()), m_timeOut(sec) {
     SetString(textStr);
-    SetButttonEvent("CancelBtn", [] { ui::UIManager::Instance().ForceDestory(Name); });
+    SetButttonEvent("CancelBtn", OnCancel);
     SetChildActive("CancelBtn", false);
     SetChildActive("TimeOut", false);
     SetChildActive("Loading", true);
+}
+
+void UIWait::OnCancel() {
+    ui::UIManager::Instance().ForceDestory(Name);
 }
 
 void UIWait::OnUpdate() {

@@ -17,6 +17,8 @@ public:
     void SetCancelDisplayTime(float seconds) { m_cancelTime = seconds; }
 
     void OnUpdate() override;
+    // Closes the wait window wherever it lies on the stack.
+    static void OnCancel();
 
 private:
     void OnRelease() override { m_cancelTime = m_waitStartTime = 0; }

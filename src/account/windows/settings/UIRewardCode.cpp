@@ -118,7 +118,7 @@ void UIRewardCode::OnOk() {
     // The reward is paid even when the window has gone by the time of the answer; only the lines need it.
     cloud::CloudStore::Instance().OpenRewardCode(
         ToUpper(typed), [weak = std::weak_ptr<UIRewardCode>(Shared(this))](RewardState state,
-                                                                          const std::optional<CloudReward>& reward) {
+                                                                           const std::optional<CloudReward>& reward) {
             const Outcome outcome = OnReward(state, reward);
             if (const auto window = weak.lock(); window && window->GetNode()) {
                 window->SetChildText("State", outcome.state);

@@ -118,7 +118,8 @@ void UISetting::RefreshButtons() {
 }
 
 void UISetting::InitSocialButton() {
-    SetButttonEvent("FBBtn", [] { SocialLoginManager::Instance().SocialLogin("UISetting", false, ESocialPlatform::Facebook); });
+    SetButttonEvent("FBBtn",
+                    [] { SocialLoginManager::Instance().SocialLogin("UISetting", false, ESocialPlatform::Facebook); });
     SetButttonEvent("SocialBtn", [] { ui::UIManager::Instance().Push<UISocial>(false); });
     // Logging out has never been offered.
     SetButttonEvent("LogoutBtn", [] {});

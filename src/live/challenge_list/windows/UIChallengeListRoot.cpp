@@ -108,9 +108,8 @@ void UIChallengeListCell::Update() {
         Time->SetText(core::Util::GetTimeStrDH_Or_HMS(std::max(getTimeAction(), 0)));
 }
 
-void UIChallengeListCell::Init(std::function<int()> getTime, Action onClick, std::function<void(int)> onWin,
-                               int total, int progress, bool isMaxLevel, int rewardID,
-                               const core::GameRewards* rewards) {
+void UIChallengeListCell::Init(std::function<int()> getTime, Action onClick, std::function<void(int)> onWin, int total,
+                               int progress, bool isMaxLevel, int rewardID, const core::GameRewards* rewards) {
     getTimeAction = std::move(getTime);
     onClickAction = std::move(onClick);
     onWinAction = std::move(onWin);

@@ -103,13 +103,14 @@ void UIDailyReward::SetBoxTrigger(int index, std::string_view trigger) {
 void UIDailyReward::OnShow() {
     UI::OnShow();
     Timer::AddDelayFunc(MoveInDelay, Bind([this] {
-        for (int i = 0; i < BoxCount; ++i) {
-            if (const Handle<Animator> animator = gift.at(i) ? gift.at(i)->Get<Animator>() : nullptr) {
-                animator->ResetTrigger("move_in");
-                animator->SetTrigger("move_in");
-            }
-        }
-    }));
+                            for (int i = 0; i < BoxCount; ++i) {
+                                if (const Handle<Animator> animator =
+                                        gift.at(i) ? gift.at(i)->Get<Animator>() : nullptr) {
+                                    animator->ResetTrigger("move_in");
+                                    animator->SetTrigger("move_in");
+                                }
+                            }
+                        }));
 }
 
 void UIDailyReward::OnShowEffectEnd() {

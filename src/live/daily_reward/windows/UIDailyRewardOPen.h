@@ -24,8 +24,7 @@ public:
 
     // The value picks the title; the name is also the source under which the rewards are granted and reported.
     NAMED_MEMBER_ENUM(TitleType, DailyReward, ReturnUser, OrderChallenge, SandwichChallenge, SubscriptionFirst,
-                      AntiIndulgence, AdsFreeCoins, WallCoins, ConsencutivePass, GiftBag, BattlePass, PiggyBank,
-                      Feast);
+                      AntiIndulgence, AdsFreeCoins, WallCoins, ConsencutivePass, GiftBag, BattlePass, PiggyBank, Feast);
 
     // `id` is the box picture. Only GiftBag uses `titleName`, and an empty one gives its usual title.
     UIDailyRewardOPen(int id, core::GameRewards rewards, engine::Action callback, TitleType titleType,

@@ -19,8 +19,9 @@
 #include "live/store/RewardItemLabel.h"
 #include "ui/windows/UIManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace live {
 
@@ -137,8 +138,8 @@ void UIEnergyLottery::Refresh() {
         SetChildActive("EnergyDisable", !enough);
         if (!enough)
             SetChildText("EnergyDisableText", Localization::Get("UIEnergyLottery_EnergyNoEnergy"));
-        SetChildText("NormalTimes", fmt::format("<color={}>{}</color> / {}", enough ? COLOR_ENABLE : COLOR_DISABLE,
-                                                energy, cost));
+        SetChildText("NormalTimes",
+                     fmt::format("<color={}>{}</color> / {}", enough ? COLOR_ENABLE : COLOR_DISABLE, energy, cost));
     }
 
     const int videosLeft = lottery.GetADSTimesLeft();
@@ -327,20 +328,20 @@ void UIEnergyLottery::EndWheel() {
     PlayAnimByTrigger("quit_play");
     const LotteryType type = m_LotteryType;
     Timer::AddDelayFunc(RewardDelay, Bind([this, type] {
-        SetChildActive("Mask", false);
-        // The spin is counted by the reward window, even should this one be gone by then.
-        const auto count = [type] {
-            EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
-            if (type == LotteryType::Normal)
-                lottery.GetRewardNormal();
-            else if (type == LotteryType::ADS)
-                lottery.GetRewardADS();
-            else
-                lottery.GetRewardFree();
-        };
-        ui::UIManager::Instance().ShowUI(
-            std::make_shared<UIEnergyLotteryRewardOpen>(0, Lottery().GetReward(), count));
-    }));
+                            SetChildActive("Mask", false);
+                            // The spin is counted by the reward window, even should this one be gone by then.
+                            const auto count = [type] {
+                                EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
+                                if (type == LotteryType::Normal)
+                                    lottery.GetRewardNormal();
+                                else if (type == LotteryType::ADS)
+                                    lottery.GetRewardADS();
+                                else
+                                    lottery.GetRewardFree();
+                            };
+                            ui::UIManager::Instance().ShowUI(
+                                std::make_shared<UIEnergyLotteryRewardOpen>(0, Lottery().GetReward(), count));
+                        }));
 }
 
 void UIEnergyLottery::OnEnergyHasTimes() {

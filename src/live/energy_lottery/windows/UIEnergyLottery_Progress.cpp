@@ -53,14 +53,15 @@ void UIEnergyLottery_Progress::SetProgress() {
 
 void UIEnergyLottery_Progress::Play() {
     core::Timer::AddDelayFunc(PlayDelay, Bind([this] {
-        if (anim)
-            anim->Play(EnergyLotteryManager::Instance().CanLotteryNormal() ? "UIEnergyLottery_Progress_Flicker"
-                                                                            : "UIEnergyLottery_Progress_Idle");
-        if (FX_Particles_StageInfo)
-            FX_Particles_StageInfo->SetActive(isShowLinker);
-        if (FX_Particles_StageWin)
-            FX_Particles_StageWin->SetActive(!isShowLinker);
-    }));
+                                  if (anim)
+                                      anim->Play(EnergyLotteryManager::Instance().CanLotteryNormal()
+                                                     ? "UIEnergyLottery_Progress_Flicker"
+                                                     : "UIEnergyLottery_Progress_Idle");
+                                  if (FX_Particles_StageInfo)
+                                      FX_Particles_StageInfo->SetActive(isShowLinker);
+                                  if (FX_Particles_StageWin)
+                                      FX_Particles_StageWin->SetActive(!isShowLinker);
+                              }));
 }
 
 void UIEnergyLottery_Progress::ShowLinker() {

@@ -64,7 +64,8 @@ void UIGameGiftBox::RefreshItem(const NodeHandle& item, const GameRewards::Rewar
 
 std::string UIGameGiftBox::OfferName() const {
     // Two flavours of the game have no such offer; the reports then carry no name.
-    const core::PaymentManager::PaymentItem* item = core::PaymentManager::Instance().GetPaymentItemByIndex(m_config.code);
+    const core::PaymentManager::PaymentItem* item =
+        core::PaymentManager::Instance().GetPaymentItemByIndex(m_config.code);
     return item ? item->ItemName : std::string();
 }
 

@@ -1,0 +1,96 @@
+// The windows of the renovation: the missions, the lack of stars, the style chooser and the chapter's gift.
+local motion = import 'motion.libsonnet';
+local w = import 'widgets.libsonnet';
+
+local star = 'UIHud/Star';
+
+// One mission: its picture, what it does, and the button that buys it. Code sets the texts and copies it 210 apart.
+local missionRow = w.card('Item', [940, 190], [
+  w.group('Body', [
+    w.tile('IconFrame', 160) + w.at(-370, 0),
+    w.texture('Icon', null, 140) + w.at(-370, 0),
+    w.paragraph('DescTxt', null, 460, 'heading', 150) + w.align('Left') + w.at(-30, 0),
+    w.plate('ActionBtn', [
+      w.image('TypeIcon', star, 64) + w.at(-70, 4),
+      w.text('NumTxt', null, w.on('green', 56), [90, 80]) + w.at(10, 0),
+      w.text('ActionTxt', null, w.on('green', 34), [200, 50]) + w.at(0, -44) + w.hidden,
+      w.text('ActionTxt2', null, w.on('green', 46), [240, 80]) + w.at(0, 0),
+    ], 'green', [260, 124]) + w.at(320, 0),
+    w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden
+    + w.with('ScaleTweener', { from: [1, 1, 1], to: [0, 0, 1], duration: 0.35, curve: 'InBack', enabled: false }),
+  ], [940, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
+]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
+
+local chapterSide = w.group('Chapter', [
+  w.ribbon('ChapterRibbon', null, 520, label='ChapterTxt') + w.at(0, 300),
+  w.tile('PhotoFrame', [460, 330], [w.texture('Photo', null, [430, 300])], 'cream') + w.at(0, 80),
+  w.sliced('ProgressBG', w.theme.sprite('Bar'), [420, 56], [
+    w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [406, 42]) + w.pivot('left') + w.pin('left', 7),
+    w.text('MissionProgressTxt', null, w.theme.outlined(32), [200, 44]),
+  ]) + w.at(-30, -150),
+  w.image('GiftBox', 'UIHud/Gift', 110) + w.at(215, -150) + w.pulsing(1.08, 0.9),
+  w.paragraph('Continue', 'MissionContinue', 440, 'caption', 140) + w.at(0, -260) + w.hidden,
+], [520, 700]);
+
+local uiMission = w.window([
+  w.panel('Board', [1640, 820], [
+    chapterSide + w.at(-540, 0),
+    w.group('List', [missionRow], [960, 760]) + w.at(240, 0),
+    w.group('FlyDest', [], 10) + w.at(0, 0),
+  ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))
+  + w.holding(w.closeButton()),
+]);
+
+local uiNoMoreStar = w.window(closes=['move_out_play'], children=[
+  w.dialog('Body', 'NoMoreStarTitle', [
+    w.group('Stars', [w.rays(size=300), w.image('Star', star, 180)], 220),
+    w.paragraph('Hint', 'NoMoreStarHint', 700),
+  ], buttons=[w.button('PlayBtn', 'NoMoreStarPlay', icon='Theme/Icon_play')], width=860),
+  w.group('RoleOffset', [], 10) + w.pin('bottom', 0, 0),
+]);
+
+// Along the bottom, one button a style; the map shows the chosen one meanwhile.
+local styleItem = w.tile('Item', 170, [
+  w.texture('Icon', null, 140),
+  w.sliced('Select', w.theme.sprite('Ring'), 176) + w.tint('#FFE65C') + w.hidden,
+  w.group('UnSelect', [], 10),
+  w.image('AdsIcon', 'Theme/Mark_video', 64) + w.at(56, 56) + w.hidden,
+], 'cream') + w.clickable;
+
+local uiChangeBuilding = w.window(dim=false, motion='rise', children=[
+  w.toast('BuildingNameBG', [620, 96], [w.text('BuildingName', null, w.theme.outlined(44), [580, 80])])
+  + w.pin('top', 0, -60),
+  w.group('BottomLeft', [w.roundButton('CloseBtn', 'cross', 'red')], 130) + w.pin('bottomLeft', 120, 120),
+  w.well('Styles', [760, 210], [styleItem]) + w.pin('bottom', 0, 130) + w.blocking,
+  w.group('BottomRight', [
+    w.plate('ConfirmBtn', [
+      w.group('Normal', [w.icon('Tick', 'tick', 80)], 90),
+      w.group('Ads', [w.icon('Video', 'video', 80)], 90) + w.hidden,
+    ], 'green', [200, 132]),
+  ], 210) + w.pin('bottomRight', -160, 120),
+]);
+
+local rewardItem = w.group('Item', [
+  w.tile('IconBG', 200, [w.image('Icon', null, 150)], 'cream'),
+  w.text('Num', null, w.theme.outlined(52), [200, 70]) + w.at(40, -80),
+  w.group('Particle', [], 10),
+], 220);
+
+local uiGetReward = w.window(opens=['show_reward'], closes=['out', 'end'], cues={ show_reward: motion.pop(0.4, 0.6, 'Body/Items') }, children=[
+  w.group('StarL', [w.image('Star', star, 120) + w.spinning(8)], 130) + w.at(-420, 260),
+  w.group('StarR', [w.image('Star', star, 120) + w.spinning(8)], 130) + w.at(420, 260),
+  w.group('Body', [
+    w.ribbon('Ribbon', 'ChapterRewardTitle', 720) + w.at(0, 330),
+    w.group('Items', [rewardItem], [1200, 300]),
+    w.group('Gift', [w.rays(size=560), w.image('GiftIcon', 'UIHud/Gift', 300) + w.pulsing(1.06, 1)], 320),
+    w.link('ClickOpenText', 'ChapterRewardOpen', 420) + w.at(0, -240),
+  ], [1300, 800]),
+  w.button('CloseBtn', 'ChapterRewardCollect') + w.pin('bottom', 0, 120),
+]);
+
+{
+  'UIMission.template': uiMission,
+  'UINoMoreStar.template': uiNoMoreStar,
+  'UIChangeBuilding.template': uiChangeBuilding,
+  'UIGetReward.template': uiGetReward,
+}

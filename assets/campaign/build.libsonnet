@@ -1,0 +1,209 @@
+// Turns the campaign into what the game reads: tables, marks, scripts and texts.
+local campaign = import 'campaign.libsonnet';
+
+local prologue(chapter) = chapter >= 40;
+local chapterNumbers = std.sort([std.parseInt(key) for key in std.objectFields(campaign.chapters)]);
+local chapterOf(number) = campaign.chapters['' + number];
+local groupById = { ['' + group.id]: group for group in campaign.groups };
+local clutterByName = { [item.name]: item for item in campaign.clutter };
+
+local idText(id) = '%d,%d' % id;
+local majorOf(mission) = mission.id[0];
+local nameOf(chapter, mission) = '%d-%d-%d' % [chapter, mission.id[0], mission.id[1]];
+local maxMajor(chapter) = std.foldl(std.max, [majorOf(m) for m in chapterOf(chapter).missions], 0);
+// Only the main chapters have a gift at their end.
+local endsChapter(chapter, mission) = !prologue(chapter) && majorOf(mission) == maxMajor(chapter);
+
+local beatsOf(mission, kind) = [beat for beat in mission.story if beat.beat == kind];
+local list(values) = if std.length(values) == 0 then '-1' else std.join(',', ['' + v for v in values]);
+
+// What a mission does to the town, as the tables hold it.
+local changes(missions) = {
+  building: [beat.group for m in missions for beat in beatsOf(m, 'build')],
+  attach: ['%d-%d' % [beat.group, beat.index] for m in missions for beat in beatsOf(m, 'attach')],
+  clear: [clutterByName[beat.name].id for m in missions for beat in beatsOf(m, 'clear')],
+  show: [beat.group for m in missions for beat in beatsOf(m, 'show')],
+};
+local changeFields(c) = [
+  list(c.building), if std.length(c.attach) == 0 then '-1' else std.join(',', c.attach), list(c.clear), '-1', list(c.show),
+];
+
+local headPos(role) = if role == 'MainRole' then 'Left1' else 'Right1';
+
+// Dialogue keys count the lines of one story.
+local lineKey(story, index) = 'Story%s_%d' % [story, index];
+local numbered(beats) = std.mapWithIndex(function(i, beat) beat { index: i + 1 }, beats);
+
+local change(beat) =
+  if beat.beat == 'clear' then [{ type: 'FsmClearJungle', name: beat.name }]
+  else if beat.beat == 'build' then [{ type: 'FsmUnlockBuilding', groupId: beat.group }]
+  else if beat.beat == 'show' then [{ type: 'FsmShowBuilding', groupId: beat.group }]
+  else if beat.beat == 'attach' then [{ type: 'FsmUnlockBuildingAttach', buildingGroup: beat.group, id: beat.index }]
+  else if beat.beat == 'name' then [{ type: 'FsmChangeName', role: if beat.who == 'Parrot' then 1 else 0 }]
+  else [];
+
+local stage(beat) =
+  if beat.beat == 'place' then [{ type: 'RolePosition', roleObject: '$' + beat.role, pos: beat.at, setRoleIdle: true }]
+  else if beat.beat == 'walk' then
+    [{ type: 'RoleMove', roleObject: '$' + beat.role, target: beat.to, isRouting: true, speed: 1 }]
+  else [];
+
+// Consecutive lines share one dialog.
+local conversation(story, lines) =
+  local speakers = std.uniq(std.sort([line.role for line in lines]));
+  local left = [r for r in speakers if headPos(r) == 'Left1'];
+  local right = [r for r in speakers if headPos(r) == 'Right1'];
+  local first(role) = [line for line in lines if line.role == role][0].head;
+  [{ type: 'FsmDialogList' }
+   + (if std.length(left) > 0 then { roleL1: left[0], headL1Name: first(left[0]) } else {})
+   + (if std.length(right) > 0 then { roleR1: right[0], headR1Name: first(right[0]) } else {})]
+  + [
+    {
+      type: 'FsmDialog',
+      dialogTxt: lineKey(story, line.index),
+      speekPos: headPos(line.role),
+      role: line.role,
+      headName: line.head,
+    }
+    for line in lines
+  ]
+  + [{ type: 'FsmDialogClose' }];
+
+// The beats as a story shows them.
+local show(story, beats) =
+  local step(state, beat) =
+    if beat.beat == 'say' then state { lines+: [beat] }
+    else state { actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + change(beat), lines: [] };
+  local done = std.foldl(step, numbered(beats), { actions: [], lines: [] });
+  done.actions + (if done.lines == [] then [] else conversation(story, done.lines));
+
+// Where each character ends the story, so that a skip leaves them there too.
+local finalPlaces(beats) =
+  local last(role) = [b for b in beats if (b.beat == 'place' || b.beat == 'walk') && b.role == role];
+  local roles = std.uniq(std.sort([b.role for b in beats if b.beat == 'place' || b.beat == 'walk']));
+  [
+    local b = last(role)[std.length(last(role)) - 1];
+    { type: 'RolePosition', roleObject: '$' + role, pos: if b.beat == 'place' then b.at else b.to, setRoleIdle: true }
+    for role in roles
+  ];
+
+local idleAgain(beats) = [
+  { type: 'RoleEnableIdle', roleObject: '$' + role }
+  for role in std.uniq(std.sort([b.role for b in beats if b.beat == 'place' || b.beat == 'walk']))
+];
+
+local runner(script) = { components: [{ type: 'ScriptRunner', script: script }] };
+
+local missionScripts(chapter, mission) =
+  local name = nameOf(chapter, mission);
+  local chapterEnd = if endsChapter(chapter, mission) then [{ type: 'FsmChapterEnd', chapter: chapter }] else [];
+  {
+    ['Story_%s.template' % name]: runner(
+      [{ type: 'WaitUntil', flag: '$storyStart' }, { type: 'FsmStoryStart' }]
+      + show(name, mission.story) + [{ type: 'FsmStoryFinish' }]
+    ),
+    ['Story_%sS.template' % name]: runner(
+      ['FsmStorySkip'] + std.flatMap(change, mission.story) + finalPlaces(mission.story) + chapterEnd
+      + ['FsmStorySkipFinish']
+    ),
+    ['Story_%sE.template' % name]: runner(chapterEnd + idleAgain(mission.story) + ['DestroyObject']),
+  };
+
+local missions(chapter) = chapterOf(chapter).missions;
+local majors(chapter) = std.uniq(std.sort([majorOf(m) for m in missions(chapter)]));
+
+local sayLines(story, beats) = {
+  [lineKey(story, beat.index)]: beat.text
+  for beat in numbered(beats)
+  if beat.beat == 'say'
+};
+
+local iconOf(mission) =
+  local builds = beatsOf(mission, 'build');
+  if std.length(builds) > 0 then groupById['' + builds[0].group].name + '1' else 'Mission' + mission.icon;
+
+{
+  campaign:: campaign,
+  chapterNumbers:: chapterNumbers,
+  groupById:: groupById,
+
+  tables:: {
+    Mission: ['// chapter icon id after type star'] + [
+      std.join('\t', [
+        '' + c, iconOf(m), idText(m.id),
+        if std.length(std.get(m, 'after', [])) == 0 then '0' else std.join('|', [idText(a) for a in m.after]),
+        '0', '' + m.star,
+      ])
+      for c in chapterNumbers
+      for m in missions(c)
+    ],
+    MissionStep: ['// chapter id steps'],
+    MissionTest: ['// chapter major building attach clear show showBuilding'] + [
+      std.join('\t', ['' + c, '' + major] + changeFields(changes([m for m in missions(c) if majorOf(m) == major])))
+      for c in chapterNumbers
+      for major in majors(c)
+    ],
+    MissionMinorTest: ['// chapter major minor building attach clear show showBuilding'] + [
+      std.join('\t', ['' + c, '' + m.id[0], '' + m.id[1]] + changeFields(changes([m])))
+      for c in chapterNumbers
+      for m in missions(c)
+    ],
+    BuildingGroup: ['// id chapter styles adsFlag name'] + [
+      std.join(' ', ['' + g.id, '' + g.chapter, '' + g.styles, '' + std.get(g, 'adsFlag', 0), g.name])
+      for g in std.sort(campaign.groups, function(g) g.chapter * 10000 + g.id)
+    ],
+    BuildingExConfig: ['//建筑名 独立解锁动画 外部解锁动画 需要显示'] + [
+      std.join(' ', ['' + g.id, g.name, '0', '0', if std.get(g, 'needShow', false) then '1' else '0']
+                    + (if std.get(g, 'attachCount', 0) > 0 then ['' + g.attachCount] else []))
+      for g in campaign.groups
+      if std.get(g, 'needShow', false) || std.get(g, 'attachCount', 0) > 0
+    ],
+  },
+
+  scripts:: std.foldl(
+    function(files, c) files + std.foldl(function(more, m) more + missionScripts(c, m), missions(c), {}),
+    chapterNumbers,
+    {
+      // The new player's first story: it does not wait, and it takes the loading screen away itself.
+      'Story_start.template': runner(
+        ['FsmHideLoadRes', { type: 'FsmStoryStart' }] + show('Start', campaign.opening) + [{ type: 'FsmStoryFinish' }]
+      ),
+    }
+  ),
+
+  texts:: {
+    ['chapter%d.texts' % c]: std.foldl(function(all, m) all + sayLines(nameOf(c, m), m.story), missions(c), {})
+                             + (if c == 40 then sayLines('Start', campaign.opening) else {})
+    for c in chapterNumbers
+  } + {
+    'missions.texts': {
+      ['MissionDesc%s' % nameOf(c, m)]: m.title
+      for c in chapterNumbers
+      for m in missions(c)
+    } + {
+      ['ChapterTitile_%d' % c]: chapterOf(c).title
+      for c in chapterNumbers
+    },
+  },
+
+  // The marks of one map scene, as town/marks.libsonnet hands them to the map kit.
+  marks(map):: {
+    buildings: [
+      {
+        name: g.name,
+        chapter: g.chapter,
+        at: g.at,
+        size: g.size,
+        sorted: true,
+        fields: { buildingGroup: g.id, buildingCount: g.styles, needShow: std.get(g, 'needShow', false) },
+      }
+      for g in campaign.groups
+      if g.map == map
+    ],
+    clutter: [
+      { name: c.name, chapter: c.chapter, at: c.at, sorted: true, fields: { id: c.id } }
+      for c in campaign.clutter
+      if c.map == map
+    ],
+  },
+}

@@ -1,0 +1,2 @@
+// Each mission's story, skip and end scripts, and the opening story.
+(import 'build.libsonnet').scripts

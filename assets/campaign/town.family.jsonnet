@@ -1,0 +1,119 @@
+// The buildings and clutter of the campaign: their templates on the map, their pictures and icons, and the pictures of
+// the chapters and missions.
+local art = import 'art.libsonnet';
+local build = import 'build.libsonnet';
+local svg = import 'svg.libsonnet';
+
+local campaign = build.campaign;
+local partNames(parts) = std.objectFields(parts);
+// The order in which the parts of each look are drawn and grow.
+local orderOf(name) = { Body: 0, Roof: 1, Plot: 0 }[name];
+
+local styleParts(group, index) = art.style(group.look, group.size, index);
+local spriteName(object, part) = '%s_%s' % [object, part];
+
+// A part that the player can press: its sprite, its touch area and its two animations.
+local part(object, name, picture, kind) =
+  local width = picture.svg.width, height = picture.svg.height, below = picture.pivot[1] * height;
+  {
+    name: name,
+    components: [
+      { type: 'SpriteRenderer', sprite: 'Buildings/' + spriteName(object, name), order: orderOf(name) },
+      { type: 'BoxCollider2D', center: [0, height / 2 - below, 0], size: [width * 0.8, height * 0.8, 1] },
+      { type: kind },
+      { type: 'GrowAnimSelector' },
+      { type: 'PressAnimSelector' },
+      { type: 'PressAnimMaker' },
+    ],
+  };
+
+local styleTemplate(group, index) =
+  local object = group.name + (index + 1);
+  local parts = styleParts(group, index);
+  {
+    components: [{ type: 'Building' }, { type: 'GrowAnimMaker', interval: 0.3, effectOffset: [0, 60] }],
+    children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
+  };
+
+local plotTemplate(group) =
+  local object = group.name + '0';
+  local parts = art.plot(group.size);
+  {
+    components: [{ type: 'BuildingLocked' }],
+    children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
+  };
+
+local clutterTemplate(item) = {
+  components: [{ type: 'Jungle' }, { type: 'GrowAnimMaker', interval: 0.1 }],
+  children: [{
+    name: 'Pile',
+    components: [
+      { type: 'SpriteRenderer', sprite: 'Buildings/' + item.name },
+      { type: 'BoxCollider2D', center: [0, 40, 0], size: [200, 120, 1] },
+      { type: 'JungleCollider' },
+      { type: 'GrowAnimSelector' },
+      { type: 'PressAnimSelector' },
+      { type: 'PressAnimMaker' },
+    ],
+  }],
+};
+
+// One picture of every part of a style, for the chooser and the missions.
+local icon(parts) =
+  local names = partNames(parts);
+  local width = std.foldl(std.max, [parts[n].svg.width for n in names], 0);
+  local top = std.foldl(std.min, [parts[n].svg.viewBox[1] for n in names], 0);
+  local bottom = std.foldl(std.max, [parts[n].svg.viewBox[1] + parts[n].svg.height for n in names], 0);
+  { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
+
+local chapterPicture(number) =
+  local c = art.palettes[number % 3];
+  svg.picture(430, 300, [
+    svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
+    svg.rect(0, 190, 430, 110) + svg.fill('#8CCB55'),
+    svg.rect(120, 90, 190, 120, 6) + svg.shaded(c.front, 4),
+    svg.path('M100 96 L215 30 L330 96 Z') + svg.shaded(c.roof, 4),
+    svg.rect(195, 140, 40, 70, 4) + svg.shaded('#B5562E', 3),
+    svg.circle(60, 200, 40) + svg.rounded('#63C132', 3),
+    svg.circle(380, 196, 34) + svg.rounded('#63C132', 3),
+  ]);
+
+local groups = campaign.groups;
+
+{
+  'Buildings.atlas': {
+    sprites: {
+      [spriteName(g.name + (i + 1), name)]: styleParts(g, i)[name]
+      for g in groups
+      for i in std.range(0, g.styles - 1)
+      for name in partNames(styleParts(g, i))
+    } + {
+      [spriteName(g.name + '0', name)]: art.plot(g.size)[name]
+      for g in groups
+      for name in partNames(art.plot(g.size))
+    } + {
+      [item.name]: art.clutter(item.look)
+      for item in campaign.clutter
+    },
+  },
+} + {
+  ['resources/Map/BuildingPrefab/Chapter%d/%s%d.template' % [g.chapter, g.name, i + 1]]: styleTemplate(g, i)
+  for g in groups
+  for i in std.range(0, g.styles - 1)
+} + {
+  ['resources/Map/BuildingPrefab/Chapter%d/%s0.template' % [g.chapter, g.name]]: plotTemplate(g)
+  for g in groups
+} + {
+  ['resources/Map/JunglePrefab/%s.template' % item.name]: clutterTemplate(item)
+  for item in campaign.clutter
+} + {
+  ['%s%d.texture' % [g.name, i + 1]]: icon(styleParts(g, i))
+  for g in groups
+  for i in std.range(0, g.styles - 1)
+} + {
+  ['Mission%s.texture' % (std.asciiUpper(look[0]) + look[1:])]: art.clutter(look) + { size: [150, 150] }
+  for look in std.set([item.look for item in campaign.clutter])
+} + {
+  ['MissionChapter%d.texture' % number]: { svg: chapterPicture(number) }
+  for number in build.chapterNumbers
+}

@@ -1,0 +1,60 @@
+// Parts that several level windows share.
+local w = import 'widgets.libsonnet';
+
+{
+  // Four boards of targets: board k holds the cells "Item1" to "Item" + (k + 1), side by side. `cell` makes one.
+  targetBoards(cell, step=170)::
+    w.group('TargetItem', [
+      w.group('Board%d' % k, [
+        cell('Item%d' % i) + w.at(step * (i - 1) - step * k / 2, 0)
+        for i in std.range(1, k + 1)
+      ], [step * (k + 1), 180]) + w.at(0, 0) + w.hidden
+      for k in std.range(0, 3)
+    ], [4 * step, 180]),
+
+  // A target with its picture and count in digits.
+  countCell(name):: w.group(name, [
+    w.texture('Icon', null, 110) + w.at(0, 16),
+    w.texture('Shadow', null, 110) + w.at(4, 10) + w.hidden,
+    w.digits('Num', 44, 3, 'white', 'Right') + w.pin('bottomRight', -6, 14),
+  ], [150, 150]),
+
+  // A target with what was done of it and a tick or a cross.
+  progressCell(name):: w.group(name, [
+    w.texture('Icon', null, 104) + w.at(0, 22),
+    w.image('Select', null, 56) + w.pin('topRight', -8, -8),
+    w.group('Num', [
+      w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [90, 52]) + w.pin('center', -48, 0),
+      w.text('Slash', w.literal('/'), w.theme.text.count + { fontSize: 40 }, [30, 52]) + w.at(0, 0),
+      w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [90, 52]) + w.pin('center', 48, 0),
+    ], [220, 56]) + w.pin('bottom', 0, 6),
+  ], [160, 170]),
+
+  // The give-up confirmation of the out-of-moves and quit windows.
+  confirm():: w.group('Confirm', [
+    w.toast('ConfirmBubble', [760, 130], [
+      w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 700, w.theme.text.light) + w.at(0, 0) + w.hidden,
+      w.group('EnergyLotteryText', [
+        w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 560, w.theme.text.light) + w.pin('left', 290, 0),
+        w.text('EnergyLotteryNum', null, w.theme.text.count, [120, 60]) + w.pin('right', -60, 0),
+      ], [720, 110]) + w.at(0, 0) + w.hidden,
+      w.group('ConsencutivePassText', [
+        w.paragraph('ConsencutivePassText_Text', null, 700, w.theme.text.light) + w.at(0, 0),
+      ], [720, 110]) + w.at(0, 0) + w.hidden,
+      w.group('FeastText', [
+        w.paragraph('FeastHint', 'UIGiveUpConfirm_Feast', 560, w.theme.text.light) + w.pin('left', 290, 0),
+        w.text('FeastNum', null, w.theme.text.count, [120, 60]) + w.pin('right', -60, 0),
+      ], [720, 110]) + w.at(0, 0) + w.hidden,
+    ]) + w.at(0, 0),
+  ], [760, 130]) + {
+    components+: [{ type: 'Animator', graph: {
+      start: 'hidden',
+      states: {
+        hidden: { clip: { tracks: { 'ConfirmBubble:active': false } } },
+        shown: { clip: { tracks: { 'ConfirmBubble:active': true, 'ConfirmBubble:stretch': [[0, 0.6], [0.3, 1, 'OutBack']] } } },
+        red: { clip: { tracks: { 'ConfirmBubble:active': true, 'ConfirmBubble:offset.x': [[0, -14], [0.1, 14], [0.2, -8], [0.3, 0]] } } },
+      },
+      any: { move_in: 'shown', move_in_red: 'red' },
+    } }],
+  },
+}

@@ -1,0 +1,208 @@
+// The windows at the end of a level: won, out of moves, quitting, and the consecutive pass's own win.
+local c = import 'common.libsonnet';
+local motion = import 'motion.libsonnet';
+local w = import 'widgets.libsonnet';
+
+local count = w.theme.text.count;
+local hero = w.theme.text.hero;
+
+// The chef of the end windows; `clips` are the moods it plays.
+local chef(clips) = w.group('brisko', [
+  w.image('Body', w.theme.sprite('Medal'), [200, 240]) + w.at(0, 110),
+  w.image('Hat', w.theme.sprite('Rounded'), [140, 84]) + w.at(0, 270),
+  w.image('Face', w.theme.sprite('Circle'), 140) + w.tint('#FFD9B8') + w.at(0, 186),
+], [240, 330]) + { components+: [motion.player(clips)] };
+
+local coinRow(name, label) = w.group(name, [
+  w.image('CoinIcon', 'UIHud/Coin', 120) + w.pin('center', -90, 0),
+  w.text(label, null, hero, [260, 130]) + w.pin('center', 80, 0),
+], [460, 140]);
+
+local videoButton(name, times) = w.plate(name, [
+  w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
+  w.text('Label', w.literal('x%d' % times), w.on('blue', 56), [110, 80]) + w.snug(120),
+  w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
+  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', size=[110, 64]) + w.pin('topRight', -10, 10),
+], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
+
+local stageWin = w.window(children=[
+  w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
+  w.image('BG', null, 620) + w.at(0, 120),
+  w.group('Body', [
+    w.panel('Panel', [820, 700]) + w.at(0, 20),
+    w.ribbon('WinRibbon', 'UIStageWin_Title', 760, 'green') + w.at(0, 350),
+    w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
+                      w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
+    w.group('StarFrom', [], 10) + w.at(0, 150),
+    w.group('Rewards', [
+      coinRow('CoinRoot', 'GoldTxt') + w.at(0, 0),
+      w.group('CoinHardRoot', [
+        w.image('CoinIcon', 'UIHud/Coin', 110) + w.pin('center', -170, 0),
+        w.text('GoldTxtHard', null, hero + { fontSize: 96 }, [220, 120]) + w.pin('center', -20, 0),
+        w.text('GoldTxtHardPlus', null, count + { fontSize: 64, color: '#FF8566' }, [200, 90]) + w.pin('center', 180, 0)
+        + w.holding(w.text('PlusSign', w.literal('+'), count, [40, 60]) + w.pin('left', -10, 0)),
+      ], [560, 140]) + w.at(0, 0) + w.hidden,
+      w.image('Coin', 'UIHud/Coin', 120) + w.at(-90, 0) + w.fading(0),
+      w.group('CoinFrom', [], 10) + w.at(-90, 0),
+      w.glow('CoinFx', 300) + w.at(-90, 0),
+      w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
+    ], [600, 150]) + w.at(0, -100),
+    w.group('BattlePassScore', [
+      w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0),
+                                   w.text('Score', w.literal('+'), count, [120, 60]) + w.pin('right', -60, 0)]),
+    ], [260, 80]) + w.at(0, -190) + w.hidden,
+    w.group('Buttons', [
+      w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
+      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      w.plate('CloseBtn', [
+        w.text('CloseBtnTxt', null, w.on('orange', 46), [200, 80]) + w.snug(220),
+        w.group('GiveUpNormal', [], 1),
+        w.image('GiveUpBlur2', 'UIHud/Coin', 50) + w.hidden,
+        w.image('GiveUpBlur4', 'UIHud/Coin', 50) + w.hidden,
+      ], 'orange', [300, 120]) + w.at(-190, 0) + w.hidden,
+      videoButton('Plus2Btn', 2),
+      videoButton('Plus4Btn', 4),
+    ], [760, 132]) + w.at(0, -330),
+  ], [900, 800]) + w.at(0, 0),
+  w.group('Role', [chef({ idle: motion.bob(10, 1.4) })], [240, 330]) + w.pin('bottomLeft', 260, 40),
+  w.group('Mask', [], [1920, 10]) + w.pin('top', 0, 0),
+  w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
+  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -200, 200),
+], dim=false);
+
+local rewardSkip = w.window(dim=false, motion='fromRight', children=[
+  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
+  + w.pin('bottomRight', -200, 120),
+]);
+
+local tips = w.window(dim=false, motion='fade', children=[
+  w.toast('Body', [760, 120], [w.paragraph('Text', null, 700, w.theme.text.light)]) + w.at(0, 360)
+  + { components+: [motion.alphaTweener(0, 1, 0.3)] },
+]);
+
+local titles(normal) = w.group('Titles', [
+  w.text('Title_Normal', normal, 'heading', [600, 64]) + w.at(0, 0),
+  w.text('Title_OrderChallenge', 'UIStageInfo_Order', 'heading', [600, 64]) + w.at(0, 0) + w.hidden,
+  w.text('Title_ConsencutivePass', 'UIStageInfo_Pass', 'heading', [600, 64]) + w.at(0, 0) + w.hidden,
+], [700, 64]);
+
+local passDressing = w.group('PassDressing', [
+  w.image('UseHeart', 'UIHud/Heart', 70) + w.pin('left', 40, 0),
+  w.text('UseHeartTxt', w.literal('-1'), 'body', [80, 60]) + w.pin('left', 110, 0),
+  w.group('HeartBoardRoot', [], 10) + w.at(0, 0),
+  w.text('ConsencutivePassText_ProgressLeft', null, 'caption', [120, 50]) + w.pin('right', -60, 0),
+], [700, 70]) + w.hidden;
+
+local hintRow(k) = w.group('Row%d' % (k + 1), [
+  w.group('Icon%d' % n, [w.image('Icon', null, 90) + w.at(0, 0)], 90) + w.at(100 * (n - 1) - 50 * k, 0)
+  for n in std.range(1, k + 1)
+], [100 * (k + 1), 100]) + w.at(0, 0) + w.hidden;
+
+local gameEnd = w.window(opens=['consencutive_move_in'], children=[
+  w.dialog('Body', 'UIGameEnd_Ribbon', [
+    titles('UIGameEnd_Title'),
+    passDressing,
+    w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+    w.group('NormalRoot', [
+      w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 30),
+      w.text('PlusStepTxt', null, 'caption', [700, 50]) + w.at(0, -50),
+      w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [180, 70]) + w.pin('topRight', -20, 0)
+      + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [160, 50]) + w.at(0, 0)) + w.hidden,
+    ], [760, 160]),
+    w.group('GiftBoxRoot', [
+      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
+      w.group('Item_templete_Addstep', [
+        w.image('Icon', null, 90) + w.at(0, 10),
+        w.text('Num', null, count + { fontSize: 34 }, [120, 50]) + w.pin('bottom', 0, 0),
+      ], [120, 130]) + w.hidden,
+      w.row('ItemsRoot _AddStep', [], 16) + w.size(520, 130) + w.at(0, -20),
+      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 30, 0),
+                        w.text('CoinCount', null, 'body', [160, 60]) + w.pin('left', 150, 0)], [220, 70])
+      + w.pin('left', 120, -100),
+      w.timer('GiftBox_LeftTime', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
+      w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
+              'purple', [380, 110]) + w.pin('bottom', 0, 60),
+    ], [760, 300]) + w.hidden,
+    w.space(10),
+  ], width=940, buttons=[
+    w.group('EndButtons', [
+      w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
+      w.button('VideoPlus5StepBtn', 'UIGameEnd_Video', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
+      + w.at(-230, 0) + w.hidden
+      + w.holding(w.badge('VideoBonusBadge', w.literal('+1'), 'red', size=[90, 60]) + w.pin('topRight', -6, 6)),
+      w.plate('PlayOnBtn', [
+        w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
+        w.image('CoinIcon', 'UIHud/Coin', 60),
+        w.text('PlusStepCoinTxt', null, w.on('green', 48), [140, 80]) + w.snug(150),
+        w.text('UseTxt', null, w.on('green', 40), [100, 60]) + w.hidden,
+      ], 'green', [420, 132]) + w.at(170, 0),
+    ], [840, 132]),
+  ]) + w.at(120, 20),
+  w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
+  + w.pin('bottomLeft', 220, 40),
+  c.confirm() + w.at(120, 430),
+  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+]);
+
+local quitGame = w.window(
+  opens=['consencutive_move_in'],
+  closes=['play', 'quit', 'consencutive_play', 'consencutive_move_out', 'consencutive_quit'],
+  children=[
+    w.dialog('Body', 'UIQuitGame_Ribbon', [
+      titles('UIQuitGame_Title'),
+      passDressing,
+      w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+      w.paragraph('QuitHint', 'UIQuitGame_Hint', 700),
+      w.space(10),
+    ], width=900, buttons=[
+      w.group('QuitButtons', [
+        w.button('EndGameBtn', 'UIQuitGame_End', 'orange', [320, 132]) + w.at(-180, 0),
+        w.button('PlayOnBtn', 'UIQuitGame_Resume', 'green', [320, 132]) + w.at(180, 0),
+      ], [720, 132]),
+    ]) + w.at(120, 20),
+    w.group('w', [chef({ retry: motion.bob(8, 1.2) })], [240, 330]) + w.pin('bottomLeft', 220, 40),
+    c.confirm() + w.at(120, 420),
+    w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+  ]
+);
+
+local stageCue(s) = motion.together([motion.punch(1.35, 0.5, 'Body/Stages/Item%d' % (s - 1))]);
+
+local passWin = w.window(
+  cues={ ['item%d' % s]: stageCue(s) for s in std.range(1, 8) },
+  firstStepAfter=['item%d' % s for s in std.range(1, 8)],
+  children=[
+    w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
+    w.group('Body', [
+      w.ribbon('PassRibbon', 'UIStageWinPass_Title', 760, 'purple') + w.at(0, 320),
+      w.group('Score', [w.image('Item', 'UIInGame/PassScore', 120) + w.pin('center', -130, 0),
+                        w.text('GoldTxt', null, hero, [320, 130]) + w.pin('center', 90, 0)], [520, 140]) + w.at(0, 160),
+      w.group('CoinFrom', [], 10) + w.at(-130, 160),
+      w.group('HeartBoardRoot', [], 10) + w.at(0, 60),
+      w.panel('UIConsencutivePass_RewardBoard', [820, 200], [
+        w.group('Stages', [
+          w.group('Item%d' % i, [w.mark('Here', 'star', 70)], 70) + w.at(96 * i - 336, 0) + w.hidden
+          for i in std.range(0, 7)
+        ], [780, 90]) + w.at(0, 0),
+      ]) + w.at(0, -80),
+      w.group('BattlePassScore', [
+        w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0)]),
+      ], [260, 80]) + w.at(0, -230) + w.hidden,
+      w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -330),
+    ], [900, 760]),
+    w.tapAnywhere('NormaltBtn'),
+    w.group('EnergyLotteryRoot', [w.group('EnergyLottery_Offset', [], 10)], 10) + w.pin('left', 160, 100),
+    w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
+  ],
+  dim=false,
+);
+
+{
+  'UIStageWin.template': stageWin,
+  'UIGameRewardSkip.template': rewardSkip,
+  'UITips_ADS.template': tips,
+  'UIGameEnd.template': gameEnd,
+  'UIQuitGame.template': quitGame,
+  'UIStageWin_ConsencutivePass.template': passWin,
+}

@@ -1,0 +1,115 @@
+// The tutorial overlay, the finger that points at board cells, and the tutorial scripts.
+local motion = import 'motion.libsonnet';
+local w = import 'widgets.libsonnet';
+
+local tap = motion.together([
+  motion.clip('stretch', [[0, 1], [0.15, 0.86, 'OutQuad'], [0.35, 1, 'OutBack']]),
+  motion.clip('fade', [[0, 1], [0.5, 1]], 'Ring') + { tracks+: { 'Ring:stretch': [[0, 0.4], [0.5, 1.6]], 'Ring:alpha': [[0, 0.9], [0.5, 0]] } },
+]) + { loop: true, length: 0.9 };
+local doubleTap = tap + { tracks+: { stretch: [[0, 1], [0.12, 0.86], [0.24, 1], [0.36, 0.86], [0.55, 1, 'OutBack']] } };
+
+local overlay = w.layer('UIFTUENew', [
+  w.solid('FtueBackGround', '#10233BAA', [8000, 4000]) + w.at(0, 0) + w.blocking + w.hidden,
+  w.layer('PointToPanel', []) + w.hidden,
+  w.group('Top', [], 10) + w.hidden,
+  w.group('Bottom', [], 10) + w.hidden,
+  w.group('Left', [], 10) + w.hidden,
+  w.group('Right', [], 10) + w.hidden,
+  w.tapAnywhere('FtueContinueBtn') + w.hidden,
+  w.tapAnywhere('DialogJumpBtn') + w.hidden,
+  w.group('DialogBoard', [
+    w.group('Chef', [
+      w.image('Face', w.theme.sprite('Circle'), 150) + w.tint('#FFD9B8') + w.at(0, 0),
+      w.image('Hat', w.theme.sprite('Rounded'), [130, 76]) + w.at(0, 90),
+    ], 200) + w.pin('left', -40, 30),
+    w.card('Card', [820, 220], [
+      w.paragraph('DialogText', null, 720, 'body', 190) + w.at(20, 10) + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
+      w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 26) + w.hidden,
+    ]) + w.at(100, 0),
+  ], [960, 240]) + w.hidden,
+  w.group('FTUEPointer', [
+    w.image('Finger', 'UIFtue/Point2', [112, 136]) + w.at(0, -50),
+    w.group('fingerclick', [
+      w.image('Ring', w.theme.sprite('Ring'), 120) + w.tint('#FFFFFF') + w.at(0, 0),
+      w.image('Pressed', 'UIFtue/Point1', [112, 136]) + w.at(0, -50),
+    ], 140) + w.at(0, 0) + w.hidden + { components+: [motion.player({ click: tap, clickDouble: doubleTap })] },
+  ], 140) + w.hidden + { components+: [{ type: 'Image', sprite: null, enabled: false }] },
+  w.button('SkipBtn', 'UIFTUE_Skip', 'grey', [220, 90]) + w.pin('topRight', -150, -80) + w.hidden,
+  w.text('PosTxt', null, 'small', [300, 40]) + w.hidden,
+]) + w.with('UIEffect');
+
+// The finger over the board, among its sprites.
+local sprite(name, picture, order=40, fields={}) =
+  { name: name, components: [{ type: 'SpriteRenderer', sprite: picture, order: order } + fields] };
+local boardPointer = {
+  name: 'Match3Layer_FTUEPointer',
+  children: [
+    { name: 'Point2', children: [sprite('Point2Sprite', 'UIFtue/Point2')] },
+    {
+      name: 'fingerclick',
+      active: false,
+      children: [sprite('Ring', 'Theme/Ring', 39), sprite('Pressed', 'UIFtue/Point1')],
+      components: [motion.player({ click: tap, clickDouble: doubleTap })],
+    },
+  ],
+};
+
+local cell(x, y) = { x: x, y: y };
+local none = cell(-999999, -999999);
+// A step of a level script, shown after `moves` moves.
+local move(moves, dialog, from, to, extra={}) =
+  { moveStep: moves, dialog: dialog, from: from, to: to, dialogX: 0, dialogY: 330, dialogType: 0 } + extra;
+// A step that points at an object and waits for a tap on it.
+local point(window, object, dialog, extra={}) = {
+  triggerWindow: window,
+  pointToGameObject: object,
+  dialog: dialog,
+  lockEvent: true,
+  displayPoint: true,
+  from: none,
+  to: none,
+  dialogX: 0,
+  dialogY: -260,
+  dialogType: 1,
+  point: { x: 40, y: -60, z: 0 },
+} + extra;
+local script(stage, type, steps, checkNet=false) =
+  { finished: false, checkNet: checkNet, triggerStage: stage, ftueType: type, ftueItems: steps };
+
+local booster(stage, slot, item) = script(stage, 0, [
+  point('', 'InGameItem%d' % slot, 'FTUE_Booster_%s' % item) + { moveStep: 0, triggerWindow: '' },
+  move(0, 'FTUE_Booster_%s_Use' % item, cell(4, 4), cell(4, 4), { dialogType: 1 }),
+]);
+local preBooster(stage, item) = script(stage, 2, [
+  point('Map', item, 'FTUE_PreBooster_%s' % item),
+  point('Map', 'StageInfo_PlayBtn', 'FTUE_PreBooster_Play'),
+]);
+
+{
+  'UIFTUENew.template': overlay,
+  'Match3Layer_FTUEPointer.template': boardPointer,
+  'menu.json': ['1_0', '2_0', '3_1', '20_2', '33_0', '36_0', '40_2', '43_0', '60_2', '10102_1', '10103_1', '10104_1',
+                '10105_1', '210101_1'],
+  'Ftue_1_0.json': script(1, 0, [
+    move(0, 'FTUE_1_1@FTUE_1_2', cell(3, 5), cell(4, 5)),
+    move(1, 'FTUE_1_3', cell(2, 4), cell(2, 5)),
+    move(2, 'FTUE_1_4', none, none, { dialogY: 360 }),
+  ]),
+  'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4))]),
+  'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission')]),
+  'Ftue_20_2.json': preBooster(20, 'ItemPreGame_AddBomb'),
+  'Ftue_40_2.json': preBooster(40, 'ItemPreGame_AddEatColor'),
+  'Ftue_60_2.json': preBooster(60, 'ItemPreGame_MaxColorToPlane'),
+  'Ftue_33_0.json': booster(33, 1, 'Hammer'),
+  'Ftue_36_0.json': booster(36, 2, 'KnifeFork'),
+  'Ftue_43_0.json': script(43, 0, [
+    point('', 'InGameItem3', 'FTUE_Booster_Glove') + { moveStep: 0, triggerWindow: '' },
+    move(0, 'FTUE_Booster_Glove_Pick', cell(4, 4), cell(4, 4), { dialogType: 1 }),
+    move(0, 'FTUE_Booster_Glove_Swap', cell(4, 3), cell(4, 3), { dialogType: 1 }),
+  ]),
+  'Ftue_10102_1.json': script(10102, 1, [point('Map', 'EnergyLotteryBtn', 'FTUE_Map_Lottery')]),
+  'Ftue_10103_1.json': script(10103, 1, [point('Map', 'ConsencutivePassBtn', 'FTUE_Map_Pass')]),
+  'Ftue_10104_1.json': script(10104, 1, [point('Map', 'BattlePassBtn', 'FTUE_Map_BattlePass')]),
+  'Ftue_10105_1.json': script(10105, 1, [point('Map', 'FeastBtn', 'FTUE_Map_Feast')]),
+  'Ftue_210101_1.json': script(210101, 1, [point('Map', 'WorldMapBtn', 'FTUE_Map_WorldMap')]),
+}

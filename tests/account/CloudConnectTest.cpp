@@ -1,0 +1,65 @@
+#include "account/sync/CloudConnect.h"
+
+#include "account/AccountTest.h"
+#include "buildings/loading/UILoadMap.h"
+#include "core/GlobalVars.h"
+
+namespace account {
+namespace {
+
+using core::DB;
+using core::LocalUser;
+
+// The reaction to a login, from the login screen, where nothing is on screen that a merge could pull away.
+class CloudConnectTest : public AccountTest {
+protected:
+    CloudConnectTest() {
+        CloudConnect::Create();
+        core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::LoginScreen);
+    }
+
+    // Plays on the account, then forgets the device's progress, as another device would see it.
+    void PlayElsewhere(int stage, int earned) {
+        ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+        LocalUser& user = LocalUser::Current();
+        user.CurStage = stage;
+        user.Coins_Get = earned;
+        user.Coins = earned;
+        Login().UploadUserData();
+        Settle();
+        RelaunchClient();
+        CloudConnect::Create();
+        core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::LoginScreen);
+    }
+};
+
+TEST_F(CloudConnectTest, ALoginAtTheStartMergesTheCloudsProgressAndMarksTheMap) {
+    PlayElsewhere(50, 300);
+    LocalUser::Current().CurStage = 40;
+    const int merges = DB::GetInt("SyncTimes");
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    EXPECT_EQ(LocalUser::Current().CurStage, 50);
+    EXPECT_EQ(LocalUser::Current().Coins, 300);
+    EXPECT_TRUE(buildings::MapLoadSignals::Instance().reloadBundleSignal);
+    EXPECT_EQ(DB::GetInt("SyncTimes"), merges + 1);
+
+    // A second merge of the same copy pays nothing again.
+    CloudConnect::Instance().SyncFromSever();
+    EXPECT_EQ(LocalUser::Current().Coins, 300);
+    EXPECT_EQ(DB::GetInt("SyncTimes"), merges + 1);
+}
+
+TEST_F(CloudConnectTest, AnUploadAskedForWithoutALoginFollowsTheMerge) {
+    CloudConnect::Instance().uploadUserDataWhenLoginSuccess = true;
+    LocalUser::Current().CurStage = 9;
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    Settle();
+    EXPECT_FALSE(CloudConnect::Instance().uploadUserDataWhenLoginSuccess);
+
+    RelaunchClient();
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    EXPECT_EQ(Login().CurrentUser()->AvailabeStage(), 9);
+}
+
+} // namespace
+} // namespace account

@@ -1,0 +1,198 @@
+#include "account/AccountTest.h"
+#include "account/real_name/AntiIndulgenceManager.h"
+#include "account/windows/UIPrivacyPolicy.h"
+#include "account/windows/names/UIChangeName.h"
+#include "account/windows/overlays/UITips.h"
+#include "account/windows/overlays/UIWait.h"
+#include "account/windows/settings/SupportMail.h"
+#include "account/windows/settings/UISetting.h"
+#include "ads_analytics/offers/PrivacyPolicyManager.h"
+#include "content/GameBundleManager.h"
+#include "core/device/DeviceInfo.h"
+#include "core/text/FilterWord.h"
+#include "core/text/Localization.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowHost.h"
+
+#include <nlohmann/json.hpp>
+
+namespace account {
+namespace {
+
+using namespace engine;
+using ui::UIManager;
+
+constexpr std::string_view Roots = R"({"children": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
+     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
+
+struct Overlays : ui::WindowHost {
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<UITips>(); }
+};
+
+// The account windows on their real layouts, over a logged-in player.
+class AccountWindowsTest : public AccountTest {
+protected:
+    AccountWindowsTest() {
+        content::GameBundleManager::LoadPackagedBundles();
+        Scene::Load("Roots", Template(Json::parse(Roots)));
+        UIManager::Create();
+        ui::WindowHost::Wire(std::make_shared<Overlays>());
+        core::FilterWord::Create();
+    }
+
+    static UIManager& Windows() { return UIManager::Instance(); }
+
+    // As the application does, the windows are stepped after each frame.
+    void RunWindows(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames();
+            Windows().Update();
+            core::ThreadManager::Update();
+            core::Timer::Update();
+        }
+    }
+
+    static std::string Tip() {
+        const NodeHandle tips = Windows().GetUGUITipsRoot();
+        const NodeHandle text = tips ? tips->FindDeep("Text") : nullptr;
+        return text && text->IsActiveInHierarchy() ? text->Get<Label>()->Text() : std::string();
+    }
+};
+
+TEST_F(AccountWindowsTest, TipsQueueFiveAndShowEachForThreeSeconds) {
+    Windows().ShowTips("first");
+    for (int i = 1; i <= 7; ++i)
+        Windows().ShowTips("queued " + std::to_string(i), true);
+    EXPECT_EQ(Tip(), "first");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 7; ++i) {
+        RunWindows(3.05f);
+        shown.push_back(Tip());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("queued 1", "queued 2", "queued 3", "queued 4", "queued 5", "", ""));
+
+    Windows().ShowTips("one");
+    Windows().ShowTips("two");
+    EXPECT_EQ(Tip(), "two");
+}
+
+TEST_F(AccountWindowsTest, AWaitTimesOutOnceAndClosesOnlyItself) {
+    const auto wait = Windows().Push<UIWait>(2, "WaitUploadProgress");
+    wait->SetCancelDisplayTime(0);
+    RunWindows(1);
+    EXPECT_FALSE(wait->Child("CancelBtn").IsActiveSelf());
+    RunWindows(1.5f);
+    EXPECT_FALSE(Windows().HasUI(UIWait::Name));
+}
+
+TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {
+    core::LocalUser::Current().DisplayName = "User42";
+    const auto window = Windows().Push<UIChangeName>(UIChangeName::NameType::Player, nullptr, true);
+    RunSeconds(1);
+    TextInput& field = window->Child<TextInput>("NameTxt");
+    Button& ok = window->Child<Button>("OKBtn");
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_FALSE(ok.IsInteractable());
+
+    field.SetText(std::string(17, 'a'));
+    EXPECT_FALSE(ok.IsInteractable());
+    field.SetText(std::string(16, 'a'));
+    EXPECT_TRUE(ok.IsInteractable());
+
+    field.SetText("MyUSERname");
+    ok.Click();
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(window->Child<Label>("MessageLabel").Text(), core::Localization::Get("ChangeNameNoDefault"));
+
+    field.SetText("Ada");
+    ok.Click();
+    RunWindows(1);
+    EXPECT_EQ(core::LocalUser::Current().DisplayName, "Ada");
+    EXPECT_EQ(core::DB::GetString("DisplayName"), "Ada");
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(AccountWindowsTest, TheRealNameWindowVerifiesWithTheServer) {
+    AntiIndulgenceManager::Create();
+    for (const auto& [name, number, tip, registered] :
+         std::vector<std::tuple<std::string, std::string, std::string, bool>>{
+             {std::string(17, 'a'), "11010519491231002X", "名字输入有误", false},
+             {"张三", "1101051949123100", "身份证格式错误", false},
+             {"张三", "110105194912310021", "实名认证失败： 错误码：2001, 身份证号码校验失败", false},
+             {"张三", "11010519491231002X", "实名认证成功： 您可以登陆游戏了！", true},
+         }) {
+        AntiIndulgenceManager::Instance().ShowUI();
+        RunSeconds(1);
+        const std::shared_ptr<ui::UI> window = Windows().GetTop();
+        ASSERT_TRUE(window);
+        window->Child<TextInput>("NameTxt").SetText(name);
+        window->Child<TextInput>("IDTxt").SetText(number);
+        window->Child<Button>("OKBtn").Click();
+        RunWindows(0.5f);
+        EXPECT_EQ(Tip(), tip) << number;
+        EXPECT_EQ(AntiIndulgenceManager::Instance().HasAuthentication(), registered);
+        Windows().CloseAll();
+        RunWindows(3.5f);
+    }
+}
+
+TEST_F(AccountWindowsTest, ThePrivacyNoticeOpensItsTwoPagesAndConsentsWhenLeft) {
+    ads_analytics::PrivacyPolicyManager::Instance().ShowPrivacyPolicy();
+    const auto window = Windows().Push<UIPrivacyPolicy>();
+    RunWindows(1);
+    window->Child<Button>("TermsBtn").Click();
+    window->Child<Button>("PolicyBtn").Click();
+    EXPECT_THAT(Host::OpenedAddresses(),
+                testing::ElementsAre(Settings::Text("TermsUrl"), Settings::Text("PrivacyUrl")));
+    Windows().OnBackKey();
+    RunWindows(1);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_TRUE(ads_analytics::PrivacyPolicyManager::HasConsent());
+}
+
+TEST_F(AccountWindowsTest, ThreeTapsOnEachHiddenButtonInTurnOpenTheRewardCodes) {
+    core::DeviceInfo::Create();
+    const auto settings = Windows().Push<UISetting>();
+    RunWindows(1);
+    const auto tap = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i)
+            settings->Child<Button>(button).Click();
+    };
+    tap("RewardCodeBtn_1", 3);
+    tap("RewardCodeBtn_2", 1);
+    tap("RewardCodeBtn_1", 1);
+    tap("RewardCodeBtn_2", 3);
+    EXPECT_FALSE(Windows().HasUI("UIRewardCode"));
+    tap("RewardCodeBtn_1", 3);
+    tap("RewardCodeBtn_2", 3);
+    EXPECT_TRUE(Windows().HasUI("UIRewardCode"));
+    RunWindows(1);
+
+    // The support mail goes to the system's opener as one address.
+    Windows().Pop();
+    RunWindows(1);
+    settings->Child<Button>("SupportBtn").Click();
+    ASSERT_FALSE(Host::OpenedAddresses().empty());
+    EXPECT_TRUE(Host::OpenedAddresses().back().starts_with("mailto:"));
+}
+
+TEST_F(AccountTest, TheSupportMailsRecordCannotReshapeItsAddress) {
+    core::DeviceInfo::Create();
+    core::LocalUser::Current().Items = "1|2&to=someone@else\nBcc: x";
+    const std::string address = SupportMailAddress();
+    EXPECT_TRUE(address.starts_with("mailto:" + Settings::Text("SupportMail") + "?subject=%5B"));
+    EXPECT_EQ(address.find(' '), std::string::npos);
+    EXPECT_EQ(address.find('\n'), std::string::npos);
+    EXPECT_EQ(std::count(address.begin(), address.end(), '&'), 1);
+}
+
+} // namespace
+} // namespace account

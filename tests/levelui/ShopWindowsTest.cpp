@@ -1,0 +1,94 @@
+#include "LevelWindowTest.h"
+#include "core/base/DB.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/widgets/Label.h"
+#include "levelui/windows/UIBoosterTip.h"
+#include "levelui/windows/UINoMoreHearts.h"
+#include "live/hearts/HeartManager.h"
+
+namespace levelui {
+namespace {
+
+using core::DB;
+using core::GameUserItemManager;
+using core::PurchasedItem;
+using live::HeartManager;
+
+// With hearts that start as the test says.
+class ShopWindowsTest : public LevelWindowTest {
+protected:
+    HeartManager& Hearts(int count) {
+        DB::SetInt("HeartCount", count);
+        DB::SetLong("GetHeartSec", core::Util::NowSec());
+        return HeartManager::Create();
+    }
+
+    std::shared_ptr<UINoMoreHearts> OpenHearts() {
+        auto window = std::make_shared<UINoMoreHearts>();
+        Windows().Push(window);
+        RunGameFrames(30);
+        return window;
+    }
+
+    static GameUserItemManager& Items() { return GameUserItemManager::Instance(); }
+};
+
+TEST_F(ShopWindowsTest, HeartItemsFillOnlyWhatIsMissing) {
+    HeartManager& hearts = Hearts(3);
+    Items().AddItem(PurchasedItem::Item_AddOneHeart, 4);
+    const auto window = OpenHearts();
+    EXPECT_THAT(window->Child<engine::Label>("FillByItemLabel").Text(), testing::HasSubstr(">2<"));
+    EXPECT_FALSE(window->Child("FillByCoin").IsActiveSelf());
+
+    Tap(*window, "FullHeartBtn");
+    RunGameFrames(30);
+    EXPECT_EQ(hearts.HeartCount(), 5);
+    EXPECT_EQ(Items().GetItemCount(PurchasedItem::Item_AddOneHeart), 2);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(ShopWindowsTest, CoinsRefillWhenTheyAreEnoughAndChangeNothingOtherwise) {
+    HeartManager& hearts = Hearts(1);
+    const auto window = OpenHearts();
+    EXPECT_TRUE(window->Child("FillByCoin").IsActiveSelf());
+    Tap(*window, "FullHeartBtn");
+    RunGameFrames(10);
+    EXPECT_EQ(hearts.HeartCount(), 1);
+    EXPECT_TRUE(Windows().HasUI());
+
+    core::PaymentManager::Instance().AddCoins(600, "Test", "Test", {}, {}, false, false);
+    Tap(*window, "FullHeartBtn");
+    RunGameFrames(30);
+    EXPECT_EQ(hearts.HeartCount(), hearts.MaxHeartCount());
+    EXPECT_EQ(core::LocalUser::Current().Coins, 100);
+}
+
+TEST_F(ShopWindowsTest, FullHeartsHideTheRefillAndAVideoPressIsCountedWithoutAnAdService) {
+    Hearts(5);
+    const auto window = OpenHearts();
+    EXPECT_FALSE(window->Child("ButtonGroup").IsActiveSelf());
+    EXPECT_FALSE(window->Child("ADSGroup").IsActiveSelf());
+    window->OnVideo();
+    EXPECT_EQ(DB::GetInt("GetHeartsTimes"), 1);
+    EXPECT_FALSE(DB::GetString("GetHeartsTimeStamp").empty());
+}
+
+TEST_F(ShopWindowsTest, TheBoosterTipSuggestsTheFirstOwnedBoosterOrSellsBombs) {
+    Hearts(5);
+    {
+        const auto tip = std::make_shared<UIBoosterTip>();
+        EXPECT_TRUE(tip->IsBuy());
+        EXPECT_TRUE(tip->Child("BuyRoot").IsActiveSelf());
+        EXPECT_EQ(tip->Child<engine::Label>("ItemPrice").Text(), "600");
+    }
+    Items().AddItem(PurchasedItem::ItemPreGame_AddEatColor, 2);
+    Items().AddItem(PurchasedItem::ItemPreGame_MaxColorToPlane, 1);
+    const auto tip = std::make_shared<UIBoosterTip>();
+    EXPECT_FALSE(tip->IsBuy());
+    EXPECT_EQ(tip->UseItemId(), 1);
+    EXPECT_TRUE(tip->Child("UseRoot").IsActiveSelf());
+}
+
+} // namespace
+} // namespace levelui

@@ -1,0 +1,147 @@
+#include "core/Ports.h"
+#include "engine/scene/Node.h"
+#include "level/flights/PlaneFlys.h"
+#include "map/characters/RoleController.h"
+#include "map/characters/RoleDataManager.h"
+#include "map/characters/RoleMover.h"
+#include "map/routing/MapRoutingManager.h"
+#include "map/traffic/MapTrafficLight.h"
+#include "support/EngineTest.h"
+
+#include <map>
+
+namespace map {
+namespace {
+
+using engine::NodeHandle;
+using engine::Vec2;
+
+// Configuration texts as the cloud would deliver them.
+struct Texts : core::DownloadedConfig {
+    std::optional<std::string> Find(const std::string& name) override {
+        const auto text = files.find(name);
+        return text == files.end() ? std::nullopt : std::optional(text->second);
+    }
+
+    std::map<std::string, std::string> files;
+};
+
+class CharactersTest : public test::EngineTest {};
+
+TEST_F(CharactersTest, TheDataFilesGiveEachCharacterItsActionsPropsAndSwaps) {
+    auto texts = std::make_shared<Texts>();
+    texts->files = {
+        {"Role/Role", "// who\nHero\nChef\n"},
+        {"Role/Anim/Hero.loop", "Hero talk\nHero think 0.5\nHero wave -2\nbroken\nHero talk 3\n"},
+        {"Role/Anim/Hero.once", "Hero cheer 1.5x\n"},
+        {"Role/Item/Hero", "cup\n\nbroom\n"},
+        {"Role/RoleAnimItem", "Hero talk cup broom\nHero think\nNobody talk cup\n"},
+        {"Role/RoleItemChangePoint", "Hero talk hand_static hand back\n"},
+        {"Role/RoleAnimOverride", "Hero wave a,,b\n"},
+    };
+    core::DownloadedConfig::Wire(texts);
+    const RoleDataManager& data = RoleDataManager::Create();
+
+    EXPECT_THAT(data.roles, testing::ElementsAre("Hero", "Chef"));
+    const RoleDataManager::RoleData& hero = data.roleDatas.at("Hero");
+    EXPECT_THAT(hero.loopAnimations, testing::ElementsAre("talk", "think", "wave"));
+    EXPECT_FLOAT_EQ(data.GetRoleAnimData("Hero", "talk")->speed, 1);
+    EXPECT_FLOAT_EQ(data.GetRoleAnimData("Hero", "think")->speed, 0.5f);
+    EXPECT_FLOAT_EQ(data.GetRoleAnimData("Hero", "wave")->speed, -2);
+    EXPECT_TRUE(data.GetRoleAnimData("Hero", "cheer")->isOnce);
+    EXPECT_FLOAT_EQ(data.GetRoleAnimData("Hero", "cheer")->speed, 1.5f);
+    EXPECT_THAT(hero.items, testing::ElementsAre("cup", "broom"));
+    EXPECT_THAT(*data.GetRoleAnimItem("Hero", "talk"), testing::ElementsAre("cup", "broom"));
+    EXPECT_THAT(*data.GetRoleAnimItem("Hero", "think"), testing::IsEmpty());
+    EXPECT_EQ(data.GetRoleAnimItem("Hero", "cheer"), nullptr);
+    EXPECT_EQ((*data.GetItemChangePoint("Hero", "talk"))[1], "hand");
+    EXPECT_THAT(data.GetOverrideMap("Hero").at("wave"), testing::ElementsAre("a", "", "b"));
+    EXPECT_TRUE(data.GetOverrideMap("Nobody").empty());
+    EXPECT_TRUE(data.roleDatas.at("Chef").animMap.empty());
+
+    // The short line and the repeated action of Hero.loop, and the line for a character who is not listed.
+    EXPECT_EQ(TakeErrors().size(), 3U);
+    EXPECT_FALSE(data.CheckAnimExist("Chef", "dance"));
+    EXPECT_FALSE(data.CheckAnimExist("Nobody", "dance"));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+class WalkerTest : public CharactersTest {
+protected:
+    WalkerTest() {
+        character = engine::Node::Create("Hero");
+        controller = character->Add<RoleController>().Get();
+        mover = character->Get<RoleMover>().Get();
+        RunFrames();
+    }
+
+    NodeHandle character;
+    RoleController* controller = nullptr;
+    RoleMover* mover = nullptr;
+};
+
+TEST_F(WalkerTest, AStraightWalkLandsExactlyOnItsTargetAndCallsBackOnce) {
+    controller->pos = Vec2(2, 2);
+    int ends = 0;
+    mover->FsmMoveDirect(Vec2(5, 2), [&ends] { ++ends; });
+    EXPECT_FALSE(mover->IsMoving());
+    RunFrames();
+    EXPECT_TRUE(mover->IsMoving());
+    RunSeconds(2.9f);
+    EXPECT_TRUE(mover->IsMoving());
+    EXPECT_GT(controller->pos.x, 4.5f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(mover->IsMoving());
+    EXPECT_EQ(controller->pos, Vec2(5, 2));
+    EXPECT_EQ(controller->lookAt, engine::Vec2Int(1, 0));
+    EXPECT_EQ(ends, 1);
+    // The scene follows the grid.
+    EXPECT_EQ(character->LocalPosition(), MapRoutingManager::GetGridTransformPos(Vec2(5, 2)));
+}
+
+TEST_F(WalkerTest, AFastStopDropsTheCallbackAndAWalkOfNoLengthEndsAtOnce) {
+    controller->pos = Vec2(0, 0);
+    int ends = 0;
+    mover->FsmMoveDirect(Vec2(0, 4), [&ends] { ++ends; });
+    RunSeconds(1);
+    mover->StopFast();
+    RunSeconds(5);
+    EXPECT_EQ(ends, 0);
+    EXPECT_LT(controller->pos.y, 1.5f);
+
+    mover->FsmMoveDirect(controller->pos, [&ends] { ++ends; });
+    RunFrames(2);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(CharactersTest, TheLightChangesOnItsTimerAndTheCarsWaitForWalkers) {
+    const NodeHandle node = engine::Node::Create("Light");
+    MapTrafficLight& light = *node->Add<MapTrafficLight>();
+    light.lightTime = 5;
+    RunFrames();
+    EXPECT_EQ(light.GetDirection(), 1);
+    RunSeconds(4.9f);
+    EXPECT_EQ(light.GetDirection(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(light.GetDirection(), 2);
+    RunSeconds(5.1f);
+    EXPECT_EQ(light.GetDirection(), 1);
+
+    light.SetRoleStopTrafficLight(true);
+    EXPECT_EQ(light.GetDirection(), 2);
+}
+
+TEST(PlaneHeading, TurnsTowardsItsTargetTheShorterWay) {
+    struct Case {
+        Vec2 target;
+        float heading;
+    };
+    for (const Case& flight :
+         {Case{{-110, 300}, -35}, Case{{100, 160}, -125}, Case{{-210, 160}, 55}, Case{{-110, 60}, 145}}) {
+        EXPECT_NEAR(level::PlaneFly::Heading(Vec2(0), flight.target), flight.heading, 0.01f)
+            << flight.target.x << "," << flight.target.y;
+    }
+}
+
+} // namespace
+} // namespace map

@@ -1,0 +1,132 @@
+// "map": taps through whatever stands between the player and the town (login, story, tutorial, pop-ups, a level's
+// result) until the bare map takes input.
+
+#include "app/QuesselApplication.h"
+#include "buildings/story/StoryManager.h"
+#include "buildings/story/UIDialog.h"
+#include "core/GlobalVars.h"
+#include "dev/Finger.h"
+#include "dev/Objects.h"
+#include "dev/drive/Commands.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/util/Strings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
+#include "map/scene/MapGlobal.h"
+#include "ui/windows/UI.h"
+#include "ui/windows/UIManager.h"
+
+#include <array>
+
+namespace dev {
+
+using namespace engine;
+
+namespace {
+
+// How long a window may take to appear, open or leave between two taps.
+constexpr float Settle = 0.5f;
+constexpr const char* NameForPlayer = "Tester";
+
+// The buttons that move on from a window, the most likely first. Those that start a level come last, so that a
+// journey is not sent into one by accident.
+constexpr std::array<std::string_view, 13> Onwards{"MidBtn",      "RightBtn",   "ConfirmBtn",    "OKBtn",    "OkBtn",
+                                                   "ContinueBtn", "CollectBtn", "ClickOpenText", "CloseBtn", "NextBtn",
+                                                   "BtnOk",       "LeftBtn",    "ConfirmButton"};
+
+bool IsBareMap() {
+    const app::QuesselApplication* application = app::QuesselApplication::Find();
+    const map::MapGlobal* map = map::MapGlobal::Find();
+    return application && application->LoadingFinished && map && map->MapEnable &&
+           core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map && !ui::UIManager::Instance().HasUI() &&
+           !buildings::StoryManager::Instance().IsStoryMode() && !buildings::UIDialog::Instance();
+}
+
+bool TapActive(GameRun& game, Node& under, std::string_view name) {
+    const NodeHandle found = under.FindDeep(name);
+    if (!found || !found->IsActiveInHierarchy() || !found->Get<Button>())
+        return false;
+    const std::optional<Vec2> point = Finger::PointOf(*found);
+    if (!point)
+        return false;
+    Finger(game).Tap(*point);
+    return true;
+}
+
+// Gives an empty name field a name, as a player would.
+bool FillName(GameRun& game, Node& window) {
+    for (const Handle<TextInput>& field : window.GetAllInChildren<TextInput>()) {
+        if (!field->Text().empty())
+            continue;
+        const std::optional<Vec2> point = Finger::PointOf(field->Owner());
+        if (!point)
+            continue;
+        Finger finger(game);
+        finger.Tap(*point);
+        Input::InjectText(NameForPlayer);
+        finger.Press(Key::Return);
+        return true;
+    }
+    return false;
+}
+
+// One tap at what holds the map up; false when nothing could be tapped.
+bool TapOnwards(GameRun& game) {
+    if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
+        return TapActive(game, dialog->Owner(), "NextBtn");
+    const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
+    if (!top || !top->GetNode() || !top->IsButtonEnable())
+        return false;
+    Node& window = *top->GetNode();
+    if (FillName(game, window))
+        return true;
+    for (const std::string_view name : Onwards) {
+        if (TapActive(game, window, name))
+            return true;
+    }
+    // Any other way out that neither spends nor starts anything.
+    for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
+        const std::string& name = button->Owner().Name();
+        const bool leaves = HasText(name, "Close") || HasText(name, "Collect") || HasText(name, "Normal") ||
+                            HasText(name, "Ok") || HasText(name, "Confirm");
+        if (leaves && TapActive(game, *button->Owner().Parent(), name))
+            return true;
+    }
+    return false;
+}
+
+std::string WhatShows() {
+    if (buildings::UIDialog::Instance())
+        return "a story's dialog";
+    if (const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop())
+        return "the window " + top->GetName();
+    if (buildings::StoryManager::Instance().IsStoryMode())
+        return "the story " + buildings::StoryManager::Instance().CurrentStory();
+    const map::MapGlobal* map = map::MapGlobal::Find();
+    return map && map->MapEnable ? "the map, loading" : "the map, without input";
+}
+
+void ToMap(GameRun& game, const Step& step) {
+    game.Start();
+    const float seconds = step.Number(0, 4 * GameRun::DefaultTimeout);
+    const bool reached = game.RunUntil(
+        [&] {
+            if (IsBareMap())
+                return true;
+            if (TapOnwards(game))
+                game.RunSeconds(Settle);
+            return IsBareMap();
+        },
+        seconds);
+    if (!reached)
+        throw std::runtime_error(fmt::format("the map did not take input within {} seconds: {}", seconds, WhatShows()));
+}
+
+} // namespace
+
+Commands MapCommands() {
+    return {{"map", ToMap}};
+}
+
+} // namespace dev
