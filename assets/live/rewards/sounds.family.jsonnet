@@ -1,7 +1,6 @@
-// The sounds of the reward windows, the wheel and the shop.
+// The sounds of the reward windows and the wheel.
 local tune(program, notes, gain=0, seconds=1.2, tempo=150) =
   { tempo: tempo, gain: gain, seconds: seconds, tracks: [{ program: program, notes: notes }] };
-local celesta = 8;
 local glockenspiel = 9;
 local marimba = 12;
 local xylophone = 13;
@@ -24,6 +23,4 @@ local pizzicato = 45;
   'UIEnergyLotteryPlay.sound': tune(xylophone, 'G4:1/16 C5 E5 G5 C6:1/4', -2, 0.8, 180),
   // Ticks as the slots pass the pointer, slowing down.
   'UIEnergyLotterySpin.sound': tune(pizzicato, 'C6:1/16 C6 C6 C6 C6 C6:1/12 C6 C6:1/8 C6 C6:1/6 C6:1/4 C6:1/3', -8, 1.8, 120),
-  // Coins bought in the shop.
-  'Purchase.sound': tune(celesta, 'E6:1/8 G6 C7:1/4 G6+C7+E7:1/2', -3, 1.0, 160),
 }
