@@ -12,7 +12,6 @@
 #include "level/running/PreGameItem.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIStageInfo.h"
-#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -86,7 +85,7 @@ void UIBoosterTip::OnBuyBtn() {
     const PurchasedItem bombs = PurchasedItem::ItemPreGame_AddBomb;
     const int price = ItemPrice(bombs);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        ui::UIManager::Instance().Push<live::UIStore>("UIBoosterTip");
+        // TODO(live): push UIStore("UIBoosterTip", none), the coin store, above the tip once it exists
         return;
     }
     Util::PlaySound("Purchase");

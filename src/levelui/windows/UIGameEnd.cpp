@@ -47,7 +47,6 @@
 #include "live/order/OrderChallengeManager.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
-#include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -338,7 +337,7 @@ void UIGameEnd::OnPlayOn() {
     const int price = Price(*pack, times);
     const bool discount = IsDiscount(times);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        ui::UIManager::Instance().Push<live::UIStore>("GameEnd", fmt::format("{}", times + 1));
+        // TODO(live): push UIStore("GameEnd", times + 1), the coin store, once it exists
         return;
     }
     level::Match3GameMain* game = Game();
@@ -360,7 +359,7 @@ void UIGameEnd::OnPlayOn() {
     AddStepAndResumeGame();
     if (discount)
         DB::SetInt(live::SubscriptionManager::DiscountCountKey, DiscountedToday() + 1);
-    const std::string param = fmt::format("{}", times + 1);
+    const std::string param = std::to_string(times + 1);
     Analytics::ConsumeCoins(price, "PlusStepByCoins", "PlusStepByCoins");
     Analytics::UseItem(PurchasedItem::ItemAfterGame_PlusStep, 1, "PlusStepByCoins", "PlusStepByCoins", param);
     Analytics::TD_BuyItem(

@@ -17,7 +17,6 @@
 #include "levelui/common/StageKind.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
-#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -60,7 +59,7 @@ void UIGetItem::RestoreLevel() {
 void UIGetItem::OnBuyBtn() {
     const int price = ItemPrice(buyItem);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        ui::UIManager::Instance().Push<live::UIStore>("GetItem");
+        // TODO(live): push UIStore("GetItem", none), the coin store, above this window once it exists
         return;
     }
     Util::PlaySound("Purchase");

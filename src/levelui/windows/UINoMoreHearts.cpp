@@ -17,7 +17,6 @@
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/hearts/HeartManager.h"
-#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -188,7 +187,7 @@ void UINoMoreHearts::OnFullHeartBtn() {
 }
 
 void UINoMoreHearts::ShowNoMoney() {
-    ui::UIManager::Instance().Push<live::UIStore>("NoMoreHeart");
+    // TODO(live): push UIStore("NoMoreHeart", none), the coin store, above this window once it exists
 }
 
 bool UINoMoreHearts::checkADDayAvailable() const {
