@@ -1,4 +1,4 @@
-// The sounds of the reward windows and the wheel.
+// The sounds of windows opening and closing, of the reward windows and of the wheel.
 local tune(program, notes, gain=0, seconds=1.2, tempo=150) =
   { tempo: tempo, gain: gain, seconds: seconds, tracks: [{ program: program, notes: notes }] };
 local glockenspiel = 9;
@@ -8,6 +8,9 @@ local harp = 46;
 local pizzicato = 45;
 
 {
+  // Any window that opens over the game, and closes again.
+  '26UIIn.sound': tune(harp, 'G4:1/16 C5 E5:1/4', -8, 0.5, 200),
+  '27UIOut.sound': tune(harp, 'E5:1/16 C5 G4:1/4', -10, 0.5, 200),
   // A box appears with its rewards.
   'UIRewardShow.sound': {
     tempo: 140,
