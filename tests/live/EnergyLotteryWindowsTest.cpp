@@ -1,13 +1,13 @@
 #include "WindowTest.h"
 #include "board/FakeBoardContext.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
 #include "live/energy_lottery/windows/UIEnergyLottery_Progress.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/widgets/Slider.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 
 namespace live {

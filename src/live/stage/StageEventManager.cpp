@@ -14,6 +14,8 @@
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -21,8 +23,6 @@
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
-#include "levelui/ingame/UIGameItem.h"
-#include "levelui/windows/UIStageInfo.h"
 
 #include <algorithm>
 #include <array>
