@@ -119,6 +119,23 @@ TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
     EXPECT_FALSE(Windows().HasUI());
 }
 
+TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {
+    const auto window = Windows().Push<UIVersionUpdate>();
+    RunGameSeconds(1);
+    std::vector<std::string> entries;
+    for (const engine::NodeHandle& entry : window->Child("Items").Children())
+        entries.push_back(TextOf(entry));
+    EXPECT_THAT(entries, ElementsAre("1h", "X1", "X1"));
+    EXPECT_EQ(DB::GetInt("VersionUpdate_ShowToday"), 1);
+    Tap(*window, "OKBtn");
+    EXPECT_EQ(DB::GetInt("NewVersionClickUpdate"), 1);
+    RunGameSeconds(1);
+    EXPECT_TRUE(window->IsVisible());
+    Tap(*window, "CloseBtn");
+    RunGameSeconds(1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
 TEST_F(RewardFlightsTest, AGiftBoxIsHandedOutThroughTheRewardBox) {
     GameGiftBox box;
     box.showName = "GiftBox_Name_Test";
