@@ -186,6 +186,15 @@ TEST_F(RewardFlightsTest, AStoryGiftIsMarkedWhenItsCoinsArrive) {
     EXPECT_EQ(TextOf(gift->Find("GoldTxt")), "300");
     Tap(*gift, "GetBtn");
     Tap(*gift, "GetBtn");
+    // The mark is there as soon as the coins are, before the last of them has landed.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            return User().Coins > 0;
+        },
+        6));
+    EXPECT_EQ(DB::GetInt(UIStoryAddCoin::GiftKey("Chapter1Gift")), 1);
+    EXPECT_EQ(finished, 0);
     RunGameSeconds(6);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(User().Coins, 300);
