@@ -3,7 +3,11 @@
 #include "board/elements/layers/Match3VerticalCoverLogic.h"
 #include "board/model/GameUtil.h"
 #include "level/controller/Match3Game.h"
+#include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3RopeLayer.h"
+#include "level/layers/Match3UnderIceLayer.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/AutoEdgeAreaBoard.h"
 
 namespace level {
 
@@ -34,8 +38,16 @@ void Match3Game::SetBlockHighLight(int x, int y) {
 }
 
 void Match3Game::SetGridHighLight(int x, int y) {
-    // TODO(level): SetHighLight(x, y) of the box, bubble-cover, table-cloth and puzzle (when present), rope,
-    // under-ice and ice layers, the strength-ice border, the conveyor and self-grow layers once they are built.
+    for (Match3Layer* layer :
+         {static_cast<Match3Layer*>(m_ropeLayer.Get()), static_cast<Match3Layer*>(m_underIceLayer.Get()),
+          static_cast<Match3Layer*>(m_iceLayer.Get())}) {
+        if (layer)
+            layer->SetHighLight(x, y);
+    }
+    if (m_strongIceBoard)
+        m_strongIceBoard->SetHighLight(x, y);
+    // TODO(level): SetHighLight(x, y) of the box, bubble-cover, table-cloth and puzzle (when present), conveyor and
+    // self-grow layers once they are built.
     m_verticalCoverLogic->SetHighLight(x, y);
 }
 
@@ -47,7 +59,16 @@ void Match3Game::HideHighLight() {
     for (Position cell : blockArea->Cells()) {
         if (const std::shared_ptr<GameBlock> block = GetBlock(cell))
             block->HideHighLight(cell.x, cell.y);
-        // TODO(level): HideHighLight(x, y) of the same layers and the strength-ice border once they are built.
+        for (Match3Layer* layer :
+             {static_cast<Match3Layer*>(m_ropeLayer.Get()), static_cast<Match3Layer*>(m_underIceLayer.Get()),
+              static_cast<Match3Layer*>(m_iceLayer.Get())}) {
+            if (layer)
+                layer->HideHighLight(cell.x, cell.y);
+        }
+        if (m_strongIceBoard)
+            m_strongIceBoard->HideHighLight(cell.x, cell.y);
+        // TODO(level): HideHighLight(x, y) of the box, bubble-cover, table-cloth, puzzle, conveyor and self-grow
+        // layers once they are built.
         m_verticalCoverLogic->HideHighLight(cell.x, cell.y);
     }
 }

@@ -308,6 +308,7 @@ public:
     engine::Handle<Match3PuzzleLayer> m_puzzleLayer;
 
     std::unique_ptr<AutoEdgeAreaBoard> m_strongIceBoard;
+    void CheckStrongIceBoard();
     std::unique_ptr<Match3Background> m_background;
     std::unique_ptr<GameBlockPool> m_blockPool;
     std::unique_ptr<GameEffect> gameEffect;

@@ -179,8 +179,8 @@ void Match3Game::InitLayers() {
         root.layerTop.layerFruitExist->Init(*this);
     // TODO(level): Init the conveyor layer (atlas "Match3Atlas_LayerTransporter") and the bubble-cover layer once they
     // are built.
-    // TODO(level): m_strongIceBoard = AutoEdgeAreaBoard over runtimeStageData->StrengthIceMap under the ice layer's
-    // object, named "StrengthIce", once the border tiling is built.
+    m_strongIceBoard.reset();
+    CheckStrongIceBoard();
     if (PlayingStageData->TableCloth && !PlayingStageData->TableCloth->empty())
         m_tableClothLayer = root.layerTop.layerTableCloth; // TODO(level): Init it with m_tableClothLogic.
     if (PlayingStageData->Puzzle && !PlayingStageData->Puzzle->empty())
@@ -191,6 +191,16 @@ void Match3Game::InitLayers() {
     // with the conveyor layer, which moves them with the belts.
     if (root.layerMid.birthMask)
         root.layerMid.birthMask->Init(Geometry());
+}
+
+// Its art is loaded only for a level that has strong ice.
+void Match3Game::CheckStrongIceBoard() {
+    if (m_strongIceBoard || !m_iceLayer || !runtimeStageData)
+        return;
+    const board::Grid<int>& map = runtimeStageData->StrengthIceMap;
+    if (std::none_of(map.begin(), map.end(), [](int value) { return value != 0; }))
+        return;
+    m_strongIceBoard = std::make_unique<AutoEdgeAreaBoard>(Geometry(), map, m_iceLayer->GetNode(), "StrengthIce");
 }
 
 void Match3Game::InitData() {

@@ -11,6 +11,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/scene/Node.h"
 #include "level/controller/Match3Game.h"
+#include "level/layers/Match3RopeLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 
@@ -269,7 +270,8 @@ void Match3Game::MoveRope(Position p, TDirection dir) {
         board::BlockAnimState::ToUp_Rope, board::BlockAnimState::ToRight_Rope, board::BlockAnimState::ToDown_Rope,
         board::BlockAnimState::ToLeft_Rope};
     block->PlayAnim(knocks[engine::ToInt(dir) % 4]);
-    // TODO(level): m_ropeLayer->MoveRope(p, dir) once the rope layer is built.
+    if (m_ropeLayer)
+        m_ropeLayer->MoveRope(p, dir);
     PlaySound("Game_Rope");
 }
 

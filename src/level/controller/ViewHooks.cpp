@@ -8,7 +8,10 @@
 #include "level/effects/EatAColorFlyEffect.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3UnderIceLayer.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/AutoEdgeAreaBoard.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3GridFlash.h"
 #include "level/scene/Match3Root.h"
@@ -186,20 +189,30 @@ engine::Vec3 Match3Game::GetScreenPoint(engine::Vec3 to) {
 
 // ---- Layers
 
-void Match3Game::ClearUnderIceLayer(int /*x*/, int /*y*/) {
-    // TODO(level): destroy the under-ice element of the cell once the under-ice layer is built.
+void Match3Game::ClearUnderIceLayer(int x, int y) {
+    if (m_underIceLayer)
+        m_underIceLayer->DestoryElem(x, y);
 }
 
 void Match3Game::RefreshUnderIceLayer() {
-    // TODO(level): refresh the whole under-ice layer once it is built.
+    if (m_underIceLayer)
+        m_underIceLayer->RefreshAll();
 }
 
 void Match3Game::RefreshIceLayer() {
-    // TODO(level): refresh the whole ice layer and the strength-ice border once they are built.
+    if (m_iceLayer)
+        m_iceLayer->RefreshAll();
+    CheckStrongIceBoard();
+    if (m_strongIceBoard)
+        m_strongIceBoard->Refresh();
 }
 
-void Match3Game::RefreshIceLayer(int /*x*/, int /*y*/) {
-    // TODO(level): refresh the cell in the ice layer and in the strength-ice border once they are built.
+void Match3Game::RefreshIceLayer(int x, int y) {
+    if (m_iceLayer)
+        m_iceLayer->RefreshElem(x, y);
+    CheckStrongIceBoard();
+    if (m_strongIceBoard)
+        m_strongIceBoard->Refresh(x, y);
 }
 
 void Match3Game::RefreshTableClothLayer() {

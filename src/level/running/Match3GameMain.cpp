@@ -10,6 +10,7 @@
 #include "core/helpers/Util.h"
 #include "engine/util/Singletons.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "level/flights/Match3PlaneEffect.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/pieces/GameBlockPool.h"
@@ -121,7 +122,9 @@ void Match3GameMain::OnUpdate(float dt) {
 
 bool Match3GameMain::UpdatePerFrame() {
     board::GameSound::Update();
-    // TODO(level): planes about to take off use the frame, Match3PlaneEffect::UpdatePerFrame, once plane flights exist
+    // A frame in which planes take off does nothing else.
+    if (m_planeEffect && m_planeEffect->UpdatePerFrame())
+        return true;
     if (m_blockPool)
         m_blockPool->Update();
     return false;

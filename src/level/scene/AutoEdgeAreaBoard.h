@@ -3,8 +3,13 @@
 #include "board/model/Grid.h"
 #include "engine/util/Handle.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class SpriteAtlas;
+}
 
 namespace level {
 
@@ -38,6 +43,7 @@ private:
     };
 
     void CalGrid(board::Position cell);
+    engine::NodeHandle MakeTile(const std::string& name, const std::string& sprite);
     void CreateCenterObject(board::Position cell);
     void CreateCornerObject(board::Position cell, board::TDirection corner);
     int GetCornerSpriteNameId(board::Position cell, board::TDirection corner) const;
@@ -47,6 +53,7 @@ private:
     const board::Grid<int>& m_map;
     engine::NodeHandle m_objParent;
     std::string m_blockName;
+    std::shared_ptr<engine::SpriteAtlas> m_atlas;
     std::vector<Tile> m_obj;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "level/flights/Match3PlaneEffect.h"
 #include "level/running/FlyEffectManager.h"
 #include "level/scene/BlockAreaGame.h"
 #include "ui/windows/UIManager.h"
@@ -112,8 +113,14 @@ void ControllerTest::Start(const Rows& rows) {
     TakeSounds();
 }
 
+void ControlledLevel::StartFlights() {
+    if (m_planeEffect)
+        m_planeEffect->UpdatePerFrame();
+}
+
 void ControllerTest::Frame() {
     RunFrames(1);
+    game->StartFlights();
     game->OnUpdate(FrameTime);
     GameSound::Update();
 }

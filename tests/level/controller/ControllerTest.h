@@ -28,6 +28,8 @@ public:
     void ShowCombo(int comboCount) override { combos.push_back(comboCount); }
     void StepRewardEffect(board::Position pos) override;
     void EndFTUE() override { ++tutorialEnds; }
+    // What the running level does before each frame of the rules.
+    void StartFlights();
 
     std::vector<int> shownSteps;
     std::vector<int> combos;
