@@ -158,7 +158,7 @@ void GameInit::RefreshSystemOnNewDay() {
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     live::EnergyLotteryManager::Instance().NewDay();
     live::VersionUpdateManager::Instance().NewDay();
-    // The real-name check keeps no daily marks.
+    account::AntiIndulgenceManager::Instance().NewDay();
     ads_analytics::AdsBubbleManager::Instance().NewDay();
     ads_analytics::AdsFreeCoinsManager::Instance().NewDay();
     live::GameGiftBoxManager_Prompt::Instance().NewDay();

@@ -29,7 +29,9 @@ protected:
     static constexpr int ClientVersion = 10113;
 
     AccountTest() {
-        backend.emplace(services::BackendOptions{.dataFolder = m_data.Path(), .passwordRounds = 10});
+        backend.emplace(services::BackendOptions{.dataFolder = m_data.Path(),
+                                                 .seedFile = test::SourcePath("assets/backend/seed.json"),
+                                                 .passwordRounds = 10});
         StartClient();
     }
 

@@ -1,4 +1,7 @@
 #include "account/AccountTest.h"
+#include "account/social/SocialHeadTexture.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/RawImage.h"
 
 namespace account {
 namespace {
@@ -52,6 +55,12 @@ TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
     TakeErrors();
 
     backend.emplace(services::BackendOptions{.dataFolder = m_data.Path(), .passwordRounds = 10});
+    RelaunchClient();
+    Answer("GET /api/apps/quessel/users/me", 200, "nonsense");
+    EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
+    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    TakeErrors();
+
     RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 401);
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::UnLogin);
@@ -166,6 +175,27 @@ TEST_F(AccountTest, AnAvatarIsFetchedOnceAndAFailureLetsTheNextRequestTryAgain) 
     Login().DownLoadHead(missing, [&](const CloudLoginManager::Picture& picture) { failures += picture ? 0 : 1; });
     Settle(10);
     EXPECT_EQ(failures, 2);
+}
+
+// A widget that goes before its picture arrives still leaves the picture in the cache for the next one.
+TEST_F(AccountTest, AHeadFetchedForAVanishedWidgetServesTheNext) {
+    const auto widget = [] {
+        const engine::NodeHandle root = engine::Node::Create("Head");
+        const engine::NodeHandle picture = engine::Node::Create("Picture", root);
+        picture->Add<engine::RawImage>();
+        const engine::Handle<SocialHeadTexture> head = root->Add<SocialHeadTexture>();
+        head->Head = picture;
+        return head;
+    };
+    const std::string address = backend->Url() + "/social/v10.0/9/picture?access_token=t";
+    const engine::Handle<SocialHeadTexture> first = widget();
+    Login().DownLoadHead(address, first);
+    first->Owner().Destroy();
+    Settle(10);
+
+    const engine::Handle<SocialHeadTexture> second = widget();
+    Login().DownLoadHead(address, second);
+    EXPECT_NE(second->Head->Get<engine::RawImage>()->GetTexture(), nullptr);
 }
 
 } // namespace

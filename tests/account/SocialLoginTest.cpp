@@ -49,7 +49,13 @@ TEST_F(SocialLoginTest, TheDeviceAccountBecomesTheSocialOneAndASecondDeviceTakes
     EXPECT_EQ(LocalUser::Current().DisplayName, engine::Settings::Text("SocialStandInName"));
     EXPECT_TRUE(DB::HasKey("FBToken"));
     EXPECT_EQ(DB::GetString("FBLoginAdapter_Id"), socialId);
-    Login().UploadUserData();
+    // The network's portrait is published as the player's own, and the address that fetched it is nowhere kept.
+    EXPECT_TRUE(Login().MyHeadImg());
+    EXPECT_TRUE(CloudLoginManager::IsWebAddress(DB::GetString("HeadUrl")));
+    EXPECT_EQ(Login().CurrentUser()->HeadUrl(), DB::GetString("HeadUrl"));
+    EXPECT_FALSE(DB::HasKey("SocialHeadUrl"));
+    for (const std::string& line : LogLines())
+        EXPECT_EQ(line.find("access_token"), std::string::npos) << line;
     Settle();
 
     SwitchProfile();

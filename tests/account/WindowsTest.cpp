@@ -1,21 +1,28 @@
 #include "account/AccountTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
+#include "account/social/SocialHeadTexture.h"
 #include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/overlays/UITips.h"
 #include "account/windows/overlays/UIWait.h"
 #include "account/windows/settings/SupportMail.h"
+#include "account/windows/settings/UIRewardCode.h"
 #include "account/windows/settings/UISetting.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
 #include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
 #include "core/device/DeviceInfo.h"
+#include "core/player/PaymentManager.h"
 #include "core/text/FilterWord.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Strings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RawImage.h"
 #include "engine/widgets/TextInput.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
@@ -182,6 +189,101 @@ TEST_F(AccountWindowsTest, ThreeTapsOnEachHiddenButtonInTurnOpenTheRewardCodes) 
     settings->Child<Button>("SupportBtn").Click();
     ASSERT_FALSE(Host::OpenedAddresses().empty());
     EXPECT_TRUE(Host::OpenedAddresses().back().starts_with("mailto:"));
+}
+
+TEST_F(AccountWindowsTest, ARewardCodePaysOnceAndTheHiddenWordNeedsNoServer) {
+    core::PaymentManager::Create();
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    const auto window = Windows().Push<UIRewardCode>();
+    RunWindows(1);
+    const auto redeem = [&](const std::string& code) {
+        window->Child<TextInput>("NameTxt").SetText(code);
+        window->Child<Button>("OKBtn").Click();
+        RunWindows(1);
+        return window->Child<Label>("State").Text();
+    };
+    const int coins = core::LocalUser::Current().Coins;
+    EXPECT_EQ(redeem("welcome"), "GetRewardSuccess");
+    EXPECT_EQ(core::LocalUser::Current().Coins, coins + 500);
+    EXPECT_EQ(redeem("WELCOME"), "CodeHasBeenUsed");
+    EXPECT_EQ(core::LocalUser::Current().Coins, coins + 500);
+    EXPECT_EQ(redeem("NOSUCH"), "RewardCodeNotExist");
+
+    backend->RecordRequests();
+    redeem(Settings::Text("GiftBoxDebugCode"));
+    EXPECT_TRUE(UIRewardCode::IsGiftBoxDebugOpen());
+    redeem(ToUpper(Settings::Text("GiftBoxDebugCode")));
+    EXPECT_FALSE(UIRewardCode::IsGiftBoxDebugOpen());
+    EXPECT_TRUE(backend->TakeRequests().empty());
+}
+
+TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) {
+    core::DeviceInfo::Create();
+    core::GlobalVars::Instance().UseMusic = true;
+    const auto settings = Windows().Push<UISetting>();
+    RunWindows(1);
+    settings->Child<Button>("MusicBtn/OnBtn").Click();
+    EXPECT_FALSE(core::DB::HasKey("Music"));
+    settings->Child<Button>("MusicBtn/OffBtn").Click();
+    EXPECT_EQ(core::DB::GetInt("Music"), 0);
+    EXPECT_FALSE(core::GlobalVars::Instance().UseMusic);
+    EXPECT_TRUE(settings->Child("MusicBtn/OffBtn/sprite").IsActiveSelf());
+    EXPECT_FALSE(settings->Child("MusicBtn/OnBtn/sprite").IsActiveSelf());
+    settings->Child<Button>("SoundBtn/OnBtn").Click();
+    EXPECT_EQ(core::DB::GetInt("SFX"), 1);
+
+    settings->Child<Button>("ChangeLanguageBtn").Click();
+    RunWindows(1);
+    const std::shared_ptr<ui::UI> languages = Windows().GetTop();
+    ASSERT_TRUE(languages);
+    EXPECT_TRUE(languages->Child("EnglishBtn/icon/Mark").IsActiveSelf());
+    languages->Child<Button>("EnglishBtn").Click();
+    EXPECT_FALSE(core::DB::HasKey("CurLanguage"));
+    languages->Child<Button>("GermanBtn").Click();
+    RunWindows(1);
+    EXPECT_EQ(core::DB::GetInt("CurLanguage"), engine::ToInt(core::SystemLanguage::German));
+    EXPECT_EQ(core::Localization::Language(), "German");
+    EXPECT_FALSE(Windows().HasUI());
+    // The windows' own sounds belong to the theme, which may not have them yet.
+    for (const std::string& line : TakeErrors())
+        EXPECT_THAT(line, testing::HasSubstr("There is no sound"));
+}
+
+// With uploads stopped for the run nobody answers the upload, and the progress window must not wait for ever.
+TEST_F(AccountWindowsTest, ASocialLoginThatCannotUploadShowsItsFailure) {
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    core::LocalUser::StopUpload();
+    SocialLoginManager::Instance().SocialLogin("UISetting", false, ESocialPlatform::Facebook);
+    RunWindows(1);
+    const std::shared_ptr<ui::UI> window = Windows().GetTop();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetName(), "UISocialLoginConnect");
+    EXPECT_TRUE(window->Child("FailedGroup").IsActiveSelf());
+    EXPECT_FALSE(window->Child("Mask").IsActiveSelf());
+
+    // Retrying reuses the window.
+    window->Child<Button>("RetryBtn").Click();
+    RunWindows(1);
+    EXPECT_EQ(Windows().GetTop(), window);
+    for (const std::string& line : TakeErrors())
+        EXPECT_THAT(line, testing::HasSubstr("There is no sound"));
+}
+
+TEST_F(AccountWindowsTest, AHeadThatCannotBeFetchedShowsTheBuiltInOne) {
+    const NodeHandle root = Node::Create("Head");
+    const NodeHandle picture = Node::Create("Picture", root);
+    picture->Add<RawImage>();
+    const NodeHandle before = Node::Create("Default", root);
+    before->Add<Image>();
+    const Handle<SocialHeadTexture> head = root->Add<SocialHeadTexture>();
+    head->Head = picture;
+    head->BeforeLoadingImg = before;
+
+    head->TryDisplayHead(backend->Url() + "/social/v10.0/9/nothing");
+    RunWindows(0.5f);
+    EXPECT_TRUE(before->IsActiveSelf());
+    EXPECT_FALSE(picture->IsActiveSelf());
+    EXPECT_NE(before->Get<Image>()->GetSprite(), nullptr);
 }
 
 TEST_F(AccountTest, TheSupportMailsRecordCannotReshapeItsAddress) {

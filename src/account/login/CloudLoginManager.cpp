@@ -86,8 +86,9 @@ std::string WithoutToken(const std::string& address) {
     return cleaned;
 }
 
+// The avatar cache reads "content-type" among the values; the own picture's fetch wants "CONTENT-TYPE" exactly.
 bool IsGif(const HttpResponse& response, bool exact) {
-    const std::optional<std::string> type = response.headers.Find("CONTENT-TYPE");
+    const std::optional<std::string> type = response.headers.Find(exact ? "CONTENT-TYPE" : "content-type");
     if (!type)
         return false;
     return exact ? ToLower(*type) == "image/gif" : ToLower(*type).find("image/gif") != std::string::npos;

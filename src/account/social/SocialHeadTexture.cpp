@@ -3,8 +3,10 @@
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginManager.h"
 #include "content/GameBundleManager.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -27,6 +29,18 @@ namespace {
 struct DebugPanelSlot {
     Handle<SocialDebugMono> panel;
 };
+
+// The built-in heads are drawn in the account windows' atlas; a name with its atlas, or one in a loaded atlas, serves
+// too.
+std::shared_ptr<Sprite> BuiltInHead(const std::string& name) {
+    if (name.find('/') == std::string::npos) {
+        if (std::shared_ptr<Sprite> sprite = PackageResolver::TryFind<Sprite>("UIAccount/" + name))
+            return sprite;
+    } else if (std::shared_ptr<Sprite> sprite = PackageResolver::TryFind<Sprite>(name)) {
+        return sprite;
+    }
+    return content::GameBundleManager::GetSprite(name);
+}
 
 void Show(const NodeHandle& node, bool shown) {
     if (node)
@@ -80,7 +94,7 @@ void SocialHeadTexture::TryDisplayHead(const std::string& head) {
     HideImg();
     if (BeforeLoadingImg) {
         if (const Handle<Image> image = BeforeLoadingImg->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite(head));
+            image->SetSprite(BuiltInHead(head));
     }
 }
 
@@ -119,7 +133,7 @@ void SocialDebugMono::OnDestroy() {
 }
 
 std::filesystem::path SocialDebugMono::HeadFile() {
-    return Host::ProfileFolder() / "head.png";
+    return Host::ProfileFolder().string() + "/head.png";
 }
 
 void SocialDebugMono::WriteHead(const std::shared_ptr<Texture>& texture) const {

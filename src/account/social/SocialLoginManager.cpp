@@ -6,7 +6,6 @@
 #include "ads_analytics/Analytics.h"
 #include "app/QuesselApplication.h"
 #include "cloud/records/CloudGameUser.h"
-#include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -14,6 +13,8 @@
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
 #include "core/player/LocalUser.h"
+#include "engine/assets/PackageResolver.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -132,20 +133,20 @@ void SocialLoginManager::SocialLogin(const std::string& from, bool noClose, ESoc
 
 // Whatever the device holds goes to the cloud account first, so that nothing is lost if the login moves to another.
 void SocialLoginManager::UploadThenLogin() {
-    bool answered = false;
+    const auto answered = std::make_shared<bool>(false);
     core::LocalUser::UploadUserData(
-        [this, &answered] {
-            answered = true;
+        [this, answered] {
+            *answered = true;
             Login([this] { OnSocialLoginSucceed(); },
                   [this](const std::string& reason) { OnSocialLoginFailed(reason); }, m_loginPlatform);
         },
-        [this, &answered] {
-            answered = true;
+        [this, answered] {
+            *answered = true;
             OnSocialLoginFailed("上传本地数据失败！");
         },
         true);
     // Uploads that were stopped for the run call nobody back; the window must not wait for them.
-    if (!answered && core::LocalUser::IsUploadStopped())
+    if (!*answered && core::LocalUser::IsUploadStopped())
         OnSocialLoginFailed("上传本地数据失败！");
 }
 
@@ -373,7 +374,7 @@ void SocialLoginManager::RefreshMyInfo() {
 void SocialLoginManager::RefreshLoginBtn(const Node& button) const {
     if (const NodeHandle background = button.FindDeep("Background")) {
         if (const Handle<Image> image = background->Get<Image>())
-            image->SetSprite(content::GameBundleManager::GetSprite("BtnFacebook"));
+            image->SetSprite(PackageResolver::TryFind<Sprite>("UIAccount/BtnFacebook"));
     }
     if (const NodeHandle text = button.FindDeep("SocialText")) {
         if (const Handle<Label> label = text->Get<Label>())

@@ -129,8 +129,10 @@ void CloudSyncManager::CoverWithServerData() {
 }
 
 void CloudSyncManager::AddCustomerSyncMethod(const std::string& key, KeyAction toClient, KeyAction toServer) {
-    if (!m_customerSync.emplace(key, CustomerSync{std::move(toClient), std::move(toServer)}).second)
+    if (m_customerSyncToClientMap.contains(key) || m_customerSyncToServerMap.contains(key))
         throw std::logic_error("The sync of " + key + " has its actions already");
+    m_customerSyncToClientMap.emplace(key, std::move(toClient));
+    m_customerSyncToServerMap.emplace(key, std::move(toServer));
 }
 
 void CloudSyncManager::SyncDataToCloud_V2() {
@@ -160,8 +162,9 @@ void CloudSyncManager::MergeToCloud(const SyncTag& tag) {
                 WriteCloud(*m_serverUser, tag.Key, mine);
                 break;
             case SyncMode::Customer:
-                if (const auto found = m_customerSync.find(tag.Key); found != m_customerSync.end())
-                    engine::Invoke(found->second.toServer, tag.Key);
+                if (const auto found = m_customerSyncToServerMap.find(tag.Key);
+                    found != m_customerSyncToServerMap.end())
+                    engine::Invoke(found->second, tag.Key);
                 break;
             default:
                 break;
@@ -210,8 +213,9 @@ void CloudSyncManager::MergeToClient(const SyncTag& tag, bool hasSyncedBefore) {
                 take(theirs);
                 break;
             case SyncMode::Customer:
-                if (const auto found = m_customerSync.find(tag.Key); found != m_customerSync.end())
-                    engine::Invoke(found->second.toClient, tag.Key);
+                if (const auto found = m_customerSyncToClientMap.find(tag.Key);
+                    found != m_customerSyncToClientMap.end())
+                    engine::Invoke(found->second, tag.Key);
                 break;
             case SyncMode::Mix:
                 if constexpr (!std::is_same_v<T, std::string>) {

@@ -72,16 +72,12 @@ public:
     engine::Event<> OnSyncDataToCloud;
 
 private:
-    struct CustomerSync {
-        KeyAction toClient;
-        KeyAction toServer;
-    };
-
     void MergeToCloud(const SyncTag& tag);
     void MergeToClient(const SyncTag& tag, bool hasSyncedBefore);
 
     TagMap m_cloudSyncFlagMap;
-    std::map<std::string, CustomerSync> m_customerSync;
+    std::map<std::string, KeyAction> m_customerSyncToClientMap;
+    std::map<std::string, KeyAction> m_customerSyncToServerMap;
     std::map<std::string, int> m_arraySizeMap;
     core::LocalUser* m_localUser = nullptr;
     std::shared_ptr<cloud::CloudUser> m_serverUser;

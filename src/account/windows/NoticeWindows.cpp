@@ -17,8 +17,7 @@ UIOpenIDFA::UIOpenIDFA() : PopupWindow("UIOpenIDFA") {
 }
 
 UIQuitConfirm::UIQuitConfirm() : PopupWindow("UIQuitConfirm") {
-    // Confirming has never been given anything to do.
-    SetButttonEvent("ConfirmBtn", [] {});
+    SetButttonEvent("ConfirmBtn", QuitGame);
     SetButttonEvent("CancelBtn", Pop);
 }
 

@@ -21,6 +21,9 @@ public:
 class UIQuitConfirm : public PopupWindow {
 public:
     UIQuitConfirm();
+
+    // Leaving has never been given anything to do.
+    static void QuitGame() {}
 };
 
 } // namespace account

@@ -4,6 +4,7 @@
 #include "core/base/Debug.h"
 #include "core/text/Localization.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -20,7 +21,11 @@ UISocial::UISocial(bool showBG) : PopupWindow("UISocial") {
     Child<engine::AnchoredRect>("Body").SetAnchoredPosition({0, 0});
 }
 
-UISocialLoginConnect::UISocialLoginConnect() : UI("UISocialLoginConnect", HudState::Hide) {
+UISocialLoginConnect::UISocialLoginConnect()
+    : UI("UISocialLoginConnect", HudState::Hide), m_Mask(&Child("Mask")), m_Connecting(&Child("Connecting")),
+      m_ConnectDone(&Child("ConnectDone")), m_ImageOK(&Child("ImageOK")), m_ImageFailed(&Child("ImageFailed")),
+      m_OKBtn(&Child("OKBtn")), m_FailedGroup(&Child("FailedGroup")), m_LoadingTxt(&Child("LoadingTxt")),
+      m_DetailTxt(&Child("DetailTxt")) {
     SetButttonEvent("OKBtn", [] { ui::UIManager::Instance().CloseAll(); });
     SetButttonEvent("CancelBtn", [] { ui::UIManager::Instance().Pop(); });
     SetButttonEvent("RetryBtn", [this] { OnRetry(); });
@@ -28,8 +33,8 @@ UISocialLoginConnect::UISocialLoginConnect() : UI("UISocialLoginConnect", HudSta
 }
 
 void UISocialLoginConnect::SetFrom(const std::string& from) {
-    m_from = from;
-    SetChildActive("Mask", from == "UILogin");
+    this->from = from;
+    m_Mask->SetActive(from == "UILogin");
 }
 
 void UISocialLoginConnect::Logining() {
@@ -50,19 +55,19 @@ void UISocialLoginConnect::LoginError(const std::string& reason) {
 
 void UISocialLoginConnect::ShowStage(Stage stage, std::string_view titleKey, const std::string& detail) {
     const bool connecting = stage == Stage::Connecting;
-    SetChildActive("Connecting", connecting);
-    SetChildActive("ConnectDone", !connecting);
-    SetChildActive("OKBtn", stage == Stage::Success);
-    SetChildActive("FailedGroup", stage == Stage::Failure);
-    SetChildActive("ImageOK", stage != Stage::Failure);
-    SetChildActive("ImageFailed", stage == Stage::Failure);
-    SetChildText("LoadingTxt", Localization::Get(titleKey));
-    SetChildText("DetailTxt", detail);
+    m_Connecting->SetActive(connecting);
+    m_ConnectDone->SetActive(!connecting);
+    m_OKBtn->SetActive(stage == Stage::Success);
+    m_FailedGroup->SetActive(stage == Stage::Failure);
+    m_ImageOK->SetActive(stage != Stage::Failure);
+    m_ImageFailed->SetActive(stage == Stage::Failure);
+    m_LoadingTxt->Get<engine::Label>()->SetText(Localization::Get(titleKey));
+    m_DetailTxt->Get<engine::Label>()->SetText(detail);
 }
 
 void UISocialLoginConnect::OnRetry() {
     Logining();
-    SocialLoginManager::Instance().SocialLogin(m_from, true, ESocialPlatform::Default);
+    SocialLoginManager::Instance().SocialLogin(from, true, ESocialPlatform::Default);
 }
 
 } // namespace account

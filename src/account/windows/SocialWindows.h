@@ -26,7 +26,17 @@ private:
     void ShowStage(Stage stage, std::string_view titleKey, const std::string& detail);
     void OnRetry();
 
-    std::string m_from;
+    engine::NodeHandle m_Mask;
+    engine::NodeHandle m_Connecting;
+    engine::NodeHandle m_ConnectDone;
+    engine::NodeHandle m_ImageOK;
+    engine::NodeHandle m_ImageFailed;
+    engine::NodeHandle m_OKBtn;
+    engine::NodeHandle m_FailedGroup;
+    engine::NodeHandle m_LoadingTxt;
+    engine::NodeHandle m_DetailTxt;
+    // The window that the login was started from.
+    std::string from;
 };
 
 } // namespace account

@@ -5,6 +5,8 @@
 #include "core/base/Debug.h"
 #include "core/text/Localization.h"
 #include "engine/tween/Tweeners.h"
+#include "engine/util/Singletons.h"
+#include "engine/widgets/Label.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -14,27 +16,42 @@ using core::DB;
 
 namespace {
 
-constexpr int StarCount = 5;
+struct LastBuilt {
+    std::weak_ptr<UICommentStar> window;
+};
 
 } // namespace
 
-UICommentStar::UICommentStar() : UI("UICommentStar", HudState::Hide) {
-    SetChildText("Tip", core::Localization::Get("CommentStarTip"));
-    SetChildText("Title", core::Localization::Get("CommentStarTitle"));
-    SetChildText("BtnLabel", core::Localization::Get("CommentStarSubmit"));
+std::weak_ptr<UICommentStar> UICommentStar::m_Inistance() {
+    return Singletons::Get<LastBuilt>().window;
+}
+
+UICommentStar::UICommentStar()
+    : UI("UICommentStar", HudState::Hide), m_tip(&Child("Tip")), m_Title(&Child("Title")),
+      m_Submit(&Child("BtnLabel")) {
+    m_tip->Get<Label>()->SetText(core::Localization::Get("CommentStarTip"));
+    m_Title->Get<Label>()->SetText(core::Localization::Get("CommentStarTitle"));
+    m_Submit->Get<Label>()->SetText(core::Localization::Get("CommentStarSubmit"));
     for (int i = 0; i < StarCount; ++i) {
-        SetChildActive("Sprite" + std::to_string(i), false);
-        Child<AlphaTweener>(std::to_string(i) + "/Flash").SetEnabled(false);
+        mStars[i] = &Child("Sprite" + std::to_string(i));
+        mStars[i]->SetActive(false);
+        m_starFlash[i] = &Child(std::to_string(i) + "/Flash");
+        m_starFlash[i]->Get<AlphaTweener>()->SetEnabled(false);
         SetButttonEvent("StarBtn" + std::to_string(i), [this, i] { ChooseStar(i); });
     }
     SetButttonEvent("SubmitBtn", [this] { OnClickSubmit(); });
-    DB::SetInt("UICommentShowTimes", DB::GetInt("UICommentShowTimes") + 1);
+    showTimes = DB::GetInt("UICommentShowTimes") + 1;
+    DB::SetInt("UICommentShowTimes", showTimes);
     ads_analytics::Analytics::CommentStarShow();
+}
+
+void UICommentStar::OnShow() {
+    Singletons::Get<LastBuilt>().window = Shared(this);
 }
 
 void UICommentStar::ChooseStar(int index) {
     for (int i = 0; i < StarCount; ++i) {
-        SetChildActive("Sprite" + std::to_string(i), i <= index);
+        mStars[i]->SetActive(i <= index);
         core::Debug::Log(std::to_string(i) + " " + std::to_string(index));
     }
     m_star = index + 1;
@@ -43,7 +60,7 @@ void UICommentStar::ChooseStar(int index) {
 void UICommentStar::OnClickSubmit() {
     if (m_star <= 0) {
         FlashStars();
-        if (std::exchange(m_firstSubmitNoStar, false))
+        if (std::exchange(firstSubmitNoStar, false))
             ads_analytics::Analytics::CommentStarCommitNoStar();
         return;
     }
@@ -55,7 +72,7 @@ void UICommentStar::OnClickSubmit() {
 
 void UICommentStar::FlashStars() {
     for (int i = 0; i < StarCount; ++i) {
-        AlphaTweener& flash = Child<AlphaTweener>(std::to_string(i) + "/Flash");
+        AlphaTweener& flash = *m_starFlash[i]->Get<AlphaTweener>();
         flash.SetEnabled(true);
         flash.ResetToBeginning();
         flash.PlayForward();

@@ -41,7 +41,9 @@ void SetLogoSpeed(Node& logo, float speed) {
 
 } // namespace
 
-UILogin::UILogin() : UI("UILogin", HudState::NotChange) {
+UILogin::UILogin()
+    : UI("UILogin", HudState::NotChange), m_logo1(&Child("Logo1")), m_logo2(&Child("Logo2")),
+      m_FacebookBtn(&Child("FacebookBtn")), m_SocialBtn(&Child("SocialBtn")) {
     SetButttonEvent("LoginBtn", [this] { OnLoginBtn(); });
     SetButttonEvent("FacebookBtn", OnFacebookLoginBtn);
     SetButttonEvent("SocialBtn", OnSocialBtn);
@@ -56,18 +58,17 @@ UILogin::UILogin() : UI("UILogin", HudState::NotChange) {
 }
 
 void UILogin::OnShow() {
-    Node& first = Child("Logo1");
-    first.SetActive(true);
-    SetLogoSpeed(first, 0);
-    SetChildActive("Logo2", false);
+    m_logo1->SetActive(true);
+    SetLogoSpeed(*m_logo1, 0);
+    m_logo2->SetActive(false);
     m_timer = core::PrivateTimer(LogoDelay, Bind([this] { PlayLogo(); }));
 }
 
 void UILogin::PlayLogo() {
-    SetLogoSpeed(Child("Logo1"), 1);
+    SetLogoSpeed(*m_logo1, 1);
     m_timer = core::PrivateTimer(FirstLogoSeconds, Bind([this] {
-                                     SetChildActive("Logo1", false);
-                                     SetChildActive("Logo2", true);
+                                     m_logo1->SetActive(false);
+                                     m_logo2->SetActive(true);
                                  }));
 }
 
@@ -105,8 +106,8 @@ void UILogin::OnSocialBtn() {
 }
 
 void UILogin::SetSocialBtn(bool show) {
-    SetChildActive("FacebookBtn", show);
-    SetChildActive("SocialBtn", false);
+    m_FacebookBtn->SetActive(show);
+    m_SocialBtn->SetActive(false);
 }
 
 void UILogin::CheckGDPR() {
@@ -157,7 +158,7 @@ void UILogin::OnLogin() {
     app::QuesselApplication& application = app::QuesselApplication::Singleton();
     application.ChangeState(app::StateEnum::Map);
     application.CalcWH();
-    // TODO(level): FlyEffectManager::RefreshScreenHalf, once the fly effects know the screen's half
+    // The fly effects read the screen's size at each flight, so they have no half to refresh.
 }
 
 void UILogin::DebugDeviceCount() {

@@ -30,6 +30,10 @@ private:
     static void DebugDeviceCount();
 
     core::PrivateTimer m_timer;
+    engine::NodeHandle m_logo1;
+    engine::NodeHandle m_logo2;
+    engine::NodeHandle m_FacebookBtn;
+    engine::NodeHandle m_SocialBtn;
     // Play has been pressed.
     bool m_lock = false;
     // The privacy window has been opened from here.

@@ -3,6 +3,7 @@
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 
 namespace account {
 
@@ -15,8 +16,10 @@ constexpr float LeastShown = 2;
 
 } // namespace
 
-UISilentDownload::UISilentDownload() : PopupWindow("UISilentDownload") {
-    AnchoredRect& bar = Child<AnchoredRect>("LoadingBar");
+UISilentDownload::UISilentDownload()
+    : PopupWindow("UISilentDownload"), m_loadingBar(&Child("LoadingBar")), m_textLoading(Find("TextLoading")),
+      LoadingProgress(&Child("LoadingProgress")), ButtonGroup(Find("ButtonGroup")) {
+    AnchoredRect& bar = *m_loadingBar->Get<AnchoredRect>();
     m_loadingProgressLen = static_cast<int>(bar.Width());
     bar.SetWidth(0);
 }
@@ -24,16 +27,16 @@ UISilentDownload::UISilentDownload() : PopupWindow("UISilentDownload") {
 void UISilentDownload::OnUpdate() {
     PopupWindow::OnUpdate();
     const float progress = content::GameBundleLoadManager::Instance().DownloadProgress;
-    SetLoadingProgress(100 * progress);
-    SetChildText("LoadingProgress", std::to_string(static_cast<int>(100 * progress)) + "%");
-    if (!content::GameBundleManager::IsDownloading() && !m_exitDownloadUI) {
-        m_exitDownloadUI = true;
+    SetLoadingProgress(100 * progress, fmt::format("{:.2f}%", 100 * progress));
+    LoadingProgress->Get<Label>()->SetText(std::to_string(static_cast<int>(100 * progress)) + "%");
+    if (!content::GameBundleManager::IsDownloading() && !exitDownloadUI) {
+        exitDownloadUI = true;
         Pop();
     }
 }
 
-void UISilentDownload::SetLoadingProgress(float percent) {
-    Child<AnchoredRect>("LoadingBar").SetWidth(std::max(percent, LeastShown) * m_loadingProgressLen / 100);
+void UISilentDownload::SetLoadingProgress(float progress, const std::string&) {
+    m_loadingBar->Get<AnchoredRect>()->SetWidth(std::max(progress, LeastShown) * m_loadingProgressLen / 100);
 }
 
 } // namespace account

@@ -12,10 +12,17 @@ public:
     void OnUpdate() override;
 
 private:
-    void SetLoadingProgress(float percent);
+    // The text is made for a caption that the window does not show.
+    void SetLoadingProgress(float progress, const std::string& progressMsg);
 
+    engine::NodeHandle m_loadingBar;
+    engine::NodeHandle m_textLoading;
     int m_loadingProgressLen;
-    bool m_exitDownloadUI = false;
+    engine::NodeHandle LoadingProgress;
+    // Optional in the layout.
+    engine::NodeHandle ButtonGroup;
+    bool m_isNewBundle = false;
+    bool exitDownloadUI = false;
 };
 
 } // namespace account

@@ -25,7 +25,7 @@ UIWorldMap::UIWorldMap() : PopupWindow("UIWorldMap") {
             AddDestination(i, i < open);
     }
     SetChildActive("DestPos", false);
-    SetButttonEvent("CurrentPos", [] {});
+    SetButttonEvent("CurrentPos", OnCurrentPos);
 }
 
 // Only the maps that the story has opened can be travelled to.

@@ -10,6 +10,8 @@ public:
     UIWorldMap();
 
     static void LoadMap(int id);
+    // The marker of the map in use answers a tap with nothing.
+    static void OnCurrentPos() {}
 
 private:
     void AddDestination(int index, bool isOpen);

@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/util/Strings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "ui/windows/UIManager.h"
 
@@ -46,19 +47,20 @@ std::string CurrentStory() {
 } // namespace
 
 UIChangeName::UIChangeName(NameType type, Action callback, bool canClose)
-    : PopupWindow("UIChangeName"), m_cb(std::move(callback)), m_canExit(canClose), m_type(type) {
-    TextInput& field = Child<TextInput>("NameTxt");
-    field.Changed.Subscribe(Bind([this](const std::string& text) { OnTextChanged(text); }));
+    : PopupWindow("UIChangeName"), m_nameTxt(Child<TextInput>("NameTxt")), m_okBt(Child<Button>("OKBtn")),
+      m_closeBtn(&Child("CloseBtn")), m_messageLabel(&Child("MessageLabel")), m_roleTxt(&Child("RoleTxt")),
+      m_titleTxt(&Child("Tile/TitleTxt")), m_cb(std::move(callback)), m_canExit(canClose), m_type(type) {
+    m_nameTxt.Changed.Subscribe(Bind([this](const std::string& text) { OnTextChanged(text); }));
     SetButttonEvent("OKBtn", [this] { OnOk(); });
     const LocalUser& user = LocalUser::Current();
     const bool isPlayer = type == NameType::Player;
-    field.SetText(isPlayer ? user.DisplayName : user.ParrotName);
-    SetChildLocalized("RoleTxt", isPlayer ? "Role" : "Parrot_Simple");
-    SetChildLocalized("Tile/TitleTxt", isPlayer ? "ChangeNameTitle1" : "ChangeNameTitle4");
-    if (IsDefault(field.Text()))
-        field.SetText({});
-    ShowVerdict("ChangeNameHint", !field.Text().empty());
-    SetChildActive("CloseBtn", canClose);
+    m_nameTxt.SetText(isPlayer ? user.DisplayName : user.ParrotName);
+    m_roleTxt->Get<Label>()->SetText(core::Localization::Get(isPlayer ? "Role" : "Parrot_Simple"));
+    m_titleTxt->Get<Label>()->SetText(core::Localization::Get(isPlayer ? "ChangeNameTitle1" : "ChangeNameTitle4"));
+    if (IsDefault(m_nameTxt.Text()))
+        m_nameTxt.SetText({});
+    ShowVerdict("ChangeNameHint", !m_nameTxt.Text().empty());
+    m_closeBtn->SetActive(canClose);
 }
 
 void UIChangeName::OnBackKey() {
@@ -67,7 +69,7 @@ void UIChangeName::OnBackKey() {
 }
 
 void UIChangeName::OnTextChanged(const std::string& text) {
-    Child<TextInput>("NameTxt").SetInteractable(true);
+    m_nameTxt.SetInteractable(true);
     if (IsLengthOk(text))
         ShowVerdict("ChangeNameHint", true);
     else
@@ -75,8 +77,8 @@ void UIChangeName::OnTextChanged(const std::string& text) {
 }
 
 void UIChangeName::ShowVerdict(std::string_view messageKey, bool canAccept) {
-    SetChildLocalized("MessageLabel", messageKey);
-    Child<Button>("OKBtn").SetInteractable(canAccept);
+    m_messageLabel->Get<Label>()->SetText(core::Localization::Get(messageKey));
+    m_okBt.SetInteractable(canAccept);
 }
 
 bool UIChangeName::checkInput(const std::string& text) {
@@ -91,13 +93,13 @@ bool UIChangeName::checkInput(const std::string& text) {
         refusal = "ChangeNameNoDefault";
     if (refusal.empty())
         return true;
-    Child<TextInput>("NameTxt").SetText({});
+    m_nameTxt.SetText({});
     ShowVerdict(refusal, false);
     return false;
 }
 
 void UIChangeName::OnOk() {
-    const std::string text = Child<TextInput>("NameTxt").Text();
+    const std::string text = m_nameTxt.Text();
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");

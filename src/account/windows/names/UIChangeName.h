@@ -2,6 +2,11 @@
 
 #include "account/windows/PopupWindow.h"
 
+namespace engine {
+class Button;
+class TextInput;
+} // namespace engine
+
 namespace account {
 
 // The window in which the player names themselves or the parrot.
@@ -25,6 +30,12 @@ private:
     // False when the text was a command that leaves the window open.
     static bool NamePlayer(const std::string& text);
 
+    engine::TextInput& m_nameTxt;
+    engine::Button& m_okBt;
+    engine::NodeHandle m_closeBtn;
+    engine::NodeHandle m_messageLabel;
+    engine::NodeHandle m_roleTxt;
+    engine::NodeHandle m_titleTxt;
     engine::Action m_cb;
     bool m_canExit;
     NameType m_type;

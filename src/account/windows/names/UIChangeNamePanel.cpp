@@ -9,7 +9,9 @@ namespace account {
 
 using NameType = UIChangeName::NameType;
 
-UIChangeNamePanel::UIChangeNamePanel() : PopupWindow("UIChangeNamePanel") {
+UIChangeNamePanel::UIChangeNamePanel()
+    : PopupWindow("UIChangeNamePanel"), m_ParrotOpen(&Child("ParrotOpen")), m_ParrotLocked(&Child("ParrotLocked")),
+      m_VelmoraOpen(&Child("VelmoraOpen")), m_VelmoraLocked(&Child("VelmoraLocked")) {
     ui::UIManager& windows = ui::UIManager::Instance();
     SetButttonEvent("RoleOpen", [&windows] { windows.Push<UIChangeName>(NameType::Player, nullptr, true); });
     SetButttonEvent("ParrotOpen", [&windows] { windows.Push<UIChangeName>(NameType::Parrot, nullptr, true); });
@@ -17,10 +19,10 @@ UIChangeNamePanel::UIChangeNamePanel() : PopupWindow("UIChangeNamePanel") {
     const buildings::MissionManager* missions = buildings::MissionManager::Find();
     const bool parrot = missions && missions->IsFinishParrotNameMission();
     const bool eatery = missions && missions->IsFinishVelmoraNameMission();
-    SetChildActive("ParrotOpen", parrot);
-    SetChildActive("ParrotLocked", !parrot);
-    SetChildActive("VelmoraOpen", eatery);
-    SetChildActive("VelmoraLocked", !eatery);
+    m_ParrotOpen->SetActive(parrot);
+    m_ParrotLocked->SetActive(!parrot);
+    m_VelmoraOpen->SetActive(eatery);
+    m_VelmoraLocked->SetActive(!eatery);
 }
 
 } // namespace account

@@ -8,6 +8,12 @@ namespace account {
 class UIChangeNamePanel : public PopupWindow {
 public:
     UIChangeNamePanel();
+
+private:
+    engine::NodeHandle m_ParrotOpen;
+    engine::NodeHandle m_ParrotLocked;
+    engine::NodeHandle m_VelmoraOpen;
+    engine::NodeHandle m_VelmoraLocked;
 };
 
 } // namespace account

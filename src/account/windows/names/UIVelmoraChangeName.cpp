@@ -5,6 +5,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
+#include "engine/widgets/Label.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -13,15 +14,17 @@ namespace account {
 using core::Localization;
 
 UIVelmoraChangeName::UIVelmoraChangeName(Callback callback, bool canClose)
-    : UI(Name, HudState::Hide), m_callback(std::move(callback)) {
+    : UI(Name, HudState::Hide), m_CloseBtn(&Child("CloseBtn")), m_callback(std::move(callback)) {
     SetButttonEvent("CloseBtn", [] { ui::UIManager::Instance().Pop(); });
-    SetChildActive("CloseBtn", canClose);
+    m_CloseBtn->SetActive(canClose);
     SetChildText("NameTheVelmoraTitle", Localization::Get("NameTheVelmoraTitle"));
     for (int i = 0; i < NameCount; ++i) {
         const std::string item = "item" + std::to_string(i);
+        m_items.emplace_back(&Child(item));
+        m_names.emplace_back(&Child(item + "/Label"));
         SetButttonEvent(item, [this, i] { OnClickBtn(i); });
-        SetChildActive(item, true);
-        SetChildText(item + "/Label", Localization::Get("VelmoraName" + std::to_string(i + 1)));
+        m_items.back()->SetActive(true);
+        m_names.back()->Get<engine::Label>()->SetText(Localization::Get("VelmoraName" + std::to_string(i + 1)));
     }
 }
 

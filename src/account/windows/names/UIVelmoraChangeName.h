@@ -26,6 +26,9 @@ public:
 private:
     void OnClickBtn(int index);
 
+    engine::NodeHandle m_CloseBtn;
+    std::vector<engine::NodeHandle> m_items;
+    std::vector<engine::NodeHandle> m_names;
     int m_selIndex = -1;
     Callback m_callback;
 };

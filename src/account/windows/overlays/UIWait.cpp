@@ -2,6 +2,7 @@
 
 #include "core/base/Timer.h"
 #include "core/text/Localization.h"
+#include "engine/widgets/Label.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -9,12 +10,18 @@ namespace account {
 using core::Timer;
 
 UIWait::UIWait(float sec, const std::string& textStr)
-    : UI(Name, HudState::NotChange), m_waitStartTime(Timer::GetSysTimeSinceStartUp()), m_timeOut(sec) {
+    : UI(Name, HudState::NotChange), m_msgLabel(&Child("IntroduceLabel")), m_CancelBtn(&Child("CancelBtn")),
+      m_timeout(&Child("TimeOut")), m_loading(&Child("Loading")), m_waitStartTime(Timer::GetSysTimeSinceStartUp()),
+      m_timeOut(sec) {
     SetString(textStr);
     SetButttonEvent("CancelBtn", OnCancel);
-    SetChildActive("CancelBtn", false);
-    SetChildActive("TimeOut", false);
-    SetChildActive("Loading", true);
+    m_CancelBtn->SetActive(false);
+    m_timeout->SetActive(false);
+    m_loading->SetActive(true);
+}
+
+void UIWait::SetString(const std::string& text) {
+    m_msgLabel->Get<engine::Label>()->SetText(text);
 }
 
 void UIWait::OnCancel() {
@@ -24,7 +31,7 @@ void UIWait::OnCancel() {
 void UIWait::OnUpdate() {
     const float waited = Timer::GetSysTimeSinceStartUp() - m_waitStartTime;
     if (m_cancelTime > 0 && waited > m_cancelTime)
-        SetChildActive("CancelBtn", true);
+        m_CancelBtn->SetActive(true);
     if (m_waitStartTime > 0 && waited > m_timeOut)
         Leave();
 }
@@ -34,7 +41,7 @@ void UIWait::OnUpdate() {
 void UIWait::Leave() {
     m_waitStartTime = 0;
     SetString(core::Localization::Get("ServerTimeOut"));
-    SetChildActive("CancelBtn", true);
+    m_CancelBtn->SetActive(true);
     ui::UIManager& windows = ui::UIManager::Instance();
     const std::shared_ptr<ui::UI> top = windows.GetTop();
     if (top && top->GetName() == Name)

@@ -12,7 +12,7 @@ public:
 
     UIWait(float sec, const std::string& textStr);
 
-    void SetString(const std::string& text) { SetChildText("IntroduceLabel", text); }
+    void SetString(const std::string& text);
     // Zero or less is never.
     void SetCancelDisplayTime(float seconds) { m_cancelTime = seconds; }
 
@@ -24,6 +24,10 @@ private:
     void OnRelease() override { m_cancelTime = m_waitStartTime = 0; }
     void Leave();
 
+    engine::NodeHandle m_msgLabel;
+    engine::NodeHandle m_CancelBtn;
+    engine::NodeHandle m_timeout;
+    engine::NodeHandle m_loading;
     // Zero when no time-out is pending.
     float m_waitStartTime;
     float m_timeOut;

@@ -72,8 +72,8 @@ std::string SupportMailAddress() {
     const std::string platform = Host::Device().platform;
     const std::string version = core::BuildVersion::androidVersion();
     const std::string subject = "[" + platform + "][" + version + "][Velmora]";
-    return "mailto:" + Settings::Text("SupportMail") + "?subject=" + PercentEncode(subject) +
-           "&body=" + PercentEncode(Body(platform, version));
+    return fmt::format("mailto:{0}?subject={1}&body={2}", Settings::Text("SupportMail"), PercentEncode(subject),
+                       PercentEncode(Body(platform, version)));
 }
 
 } // namespace account

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -16,12 +17,13 @@ using namespace engine;
 using core::Localization;
 using core::SystemLanguage;
 
-UIChangeLanguage::UIChangeLanguage() : PopupWindow("UIChangeLanguage") {
+UIChangeLanguage::UIChangeLanguage()
+    : PopupWindow("UIChangeLanguage"), atlas(LoadUIAtlas("UILanguages")), m_mark(&Child("template/icon/Mark")) {
     AddList();
 }
 
+// Each copy of the template carries its own mark, which shows on the language in use.
 void UIChangeLanguage::AddList() {
-    const std::shared_ptr<SpriteAtlas> atlas = LoadUIAtlas("UILanguages");
     Node& list = Child("AllLanguages");
     Node& templateButton = Child("template");
     const std::string current = Localization::Language();
@@ -56,7 +58,9 @@ void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
 
 void UIChangeLanguage::OnChangeLanguage() {
     core::GameEnviroment::Instance().SetLanguageStr(Localization::Language());
-    // TODO(levelui): FtueManager::SetNeedReload and FtueManager::InitFtue, so that the tutorials speak the new language
+    levelui::FtueManager::SetNeedReload();
+    if (levelui::FtueManager* tutorials = levelui::FtueManager::Instance())
+        tutorials->InitFtue();
     if (app::HudManager* hud = app::HudManager::Find())
         hud->RefreshHeart(false);
     ui::UIManager::Instance().CloseAll();

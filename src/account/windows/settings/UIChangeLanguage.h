@@ -3,6 +3,10 @@
 #include "account/windows/PopupWindow.h"
 #include "core/text/SystemLanguage.h"
 
+namespace engine {
+class SpriteAtlas;
+}
+
 namespace account {
 
 // Lists the languages on offer, each under its own name.
@@ -14,6 +18,9 @@ private:
     void AddList();
     static void OnChangeLanguageBtn(core::SystemLanguage language);
     static void OnChangeLanguage();
+
+    std::shared_ptr<engine::SpriteAtlas> atlas;
+    engine::NodeHandle m_mark;
 };
 
 } // namespace account

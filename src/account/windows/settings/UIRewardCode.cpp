@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "live/stage/StageEventManager.h"
 #include "live/version_update/VersionUpdateManager.h"
@@ -73,13 +74,21 @@ void SetDeveloperMode(bool on) {
 
 } // namespace
 
-UIRewardCode::UIRewardCode() : PopupWindow("UIRewardCode") {
+UIRewardCode::UIRewardCode()
+    : PopupWindow("UIRewardCode"), m_nameTxt(&Child("NameTxt")), State(&Child("State")), Result(&Child("Result")) {
     SetButttonEvent("OKBtn", [this] { OnOk(); });
-    for (int i = 1; i <= ResultLines; ++i)
-        SetChildText("Result_" + std::to_string(i), {});
-    SetChildText("State", {});
-    SetChildActive("Result", false);
+    for (int i = 0; i < ResultLines; ++i) {
+        Result_[i] = &Child("Result_" + std::to_string(i + 1));
+        Debug_[i] = &Child("Debug_" + std::to_string(i + 1));
+        Result_[i]->Get<Label>()->SetText({});
+    }
+    SetState({});
+    Result->SetActive(false);
     ShowDebug();
+}
+
+void UIRewardCode::SetState(const std::string& text) {
+    State->Get<Label>()->SetText(text);
 }
 
 bool UIRewardCode::IsGiftBoxDebugOpen() {
@@ -88,12 +97,16 @@ bool UIRewardCode::IsGiftBoxDebugOpen() {
 
 void UIRewardCode::ShowDebug() {
     const core::FirebaseConfig& config = core::FirebaseConfig::Instance();
-    SetChildText("Debug_1", "GameConfigVersion: " + config.GameConfigVersion);
-    SetChildText("Debug_2", "BuildConfigVersion: " + config.BuildConfigVersion);
-    SetChildText("Debug_3", "RemoteConfigVersion: " + config.RemoteConfigVersion);
-    SetChildText("Debug_4", "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")));
     const CloudLoginManager* login = CloudLoginManager::Find();
-    SetChildText("Debug_5", "LoginState: " + (login ? EnumName(login->CurrLoginState()) : std::string()));
+    const std::string lines[ResultLines] = {
+        "GameConfigVersion: " + config.GameConfigVersion,
+        "BuildConfigVersion: " + config.BuildConfigVersion,
+        "RemoteConfigVersion: " + config.RemoteConfigVersion,
+        "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")),
+        "LoginState: " + (login ? EnumName(login->CurrLoginState()) : std::string()),
+    };
+    for (int i = 0; i < ResultLines; ++i)
+        Debug_[i]->Get<Label>()->SetText(lines[i]);
 }
 
 bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
@@ -111,17 +124,17 @@ bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
 }
 
 void UIRewardCode::OnOk() {
-    const std::string typed = Child<TextInput>("NameTxt").Text();
+    const std::string typed = m_nameTxt->Get<TextInput>()->Text();
     if (IsGiftBoxDebug(ToLower(typed)))
         return;
-    SetChildText("State", "正在连接服务器");
+    SetState("正在连接服务器");
     // The reward is paid even when the window has gone by the time of the answer; only the lines need it.
     cloud::CloudStore::Instance().OpenRewardCode(
         ToUpper(typed), [weak = std::weak_ptr<UIRewardCode>(Shared(this))](RewardState state,
                                                                            const std::optional<CloudReward>& reward) {
             const Outcome outcome = OnReward(state, reward);
             if (const auto window = weak.lock(); window && window->GetNode()) {
-                window->SetChildText("State", outcome.state);
+                window->SetState(outcome.state);
                 if (outcome.hasDetail && reward)
                     window->ShowDetail(*reward);
             }
@@ -146,12 +159,16 @@ UIRewardCode::Outcome UIRewardCode::OnReward(RewardState state, const std::optio
 }
 
 void UIRewardCode::ShowDetail(const CloudReward& reward) {
-    SetChildActive("Result", true);
-    SetChildText("Result_1", "道具名称： " + reward.Name);
-    SetChildText("Result_2", "道具类型： " + EnumName(reward.RewardType));
-    SetChildText("Result_3", "道具值1： " + reward.Value1);
-    SetChildText("Result_4", "道具值2： " + reward.Value2);
-    SetChildText("Result_5", "道具有效期： " + reward.StartTime.ToString() + "--" + reward.EndTime.ToString());
+    Result->SetActive(true);
+    const std::string lines[ResultLines] = {
+        "道具名称： " + reward.Name,
+        "道具类型： " + EnumName(reward.RewardType),
+        "道具值1： " + reward.Value1,
+        "道具值2： " + reward.Value2,
+        "道具有效期： " + reward.StartTime.ToString() + "--" + reward.EndTime.ToString(),
+    };
+    for (int i = 0; i < ResultLines; ++i)
+        Result_[i]->Get<Label>()->SetText(lines[i]);
 }
 
 // An empty answer leaves the state line at success.

@@ -26,6 +26,7 @@ private:
     };
 
     void ShowDebug();
+    void SetState(const std::string& text);
     void OnOk();
     // Toggles the test mode when the code is its word.
     static bool IsGiftBoxDebug(const std::string& code);
@@ -33,6 +34,15 @@ private:
     void ShowDetail(const cloud::CloudReward& reward);
     // Gives the state line.
     static std::string Exchange(const cloud::CloudReward& reward);
+
+    engine::NodeHandle m_nameTxt;
+    // Declared for the layout's buttons, which are bound by name.
+    engine::NodeHandle m_okBt;
+    engine::NodeHandle m_closeBtn;
+    engine::NodeHandle State;
+    engine::NodeHandle Result;
+    std::array<engine::NodeHandle, 5> Result_;
+    std::array<engine::NodeHandle, 5> Debug_;
 };
 
 } // namespace account

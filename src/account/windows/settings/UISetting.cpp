@@ -25,6 +25,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
 #include "ui/windows/UIManager.h"
 
@@ -56,23 +57,37 @@ bool& Sound() {
 
 constexpr int TapsInARun = 3;
 
+void SetText(const NodeHandle& node, std::string text) {
+    node->Get<Label>()->SetText(std::move(text));
+}
+
 } // namespace
 
-UISetting::UISetting() : PopupWindow("UISetting") {
+UISetting::UISetting()
+    : PopupWindow("UISetting"), m_openEffectOn(&Child("Body/Items/OpenEffectBtn/OnBtn")),
+      m_openEffectOff(&Child("Body/Items/OpenEffectBtn/OffBtn")), m_musicOn(&Child("Body/Items/MusicBtn/OnBtn")),
+      m_musicOff(&Child("Body/Items/MusicBtn/OffBtn")), m_soundOn(&Child("Body/Items/SoundBtn/OnBtn")),
+      m_soundOff(&Child("Body/Items/SoundBtn/OffBtn")), versionNumber(&Child("VersionNumber")),
+      m_Debug_NumberID(&Child("NumberID")), m_HotfixID(&Child("HotfixID")), m_FBBtn(&Child("FBBtn")),
+      m_SocialBtn(&Child("SocialBtn")), m_LogoutBtn(&Child("LogoutBtn")), m_ComplaintBtn(&Child("ComplaintBtn")),
+      m_protrait_FB(&Child("Portrait_FB")), m_protrait_Apple(&Child("Portrait_Apple")), m_userName(&Child("Name")),
+      m_ABTest(&Child("ABTest")), m_Debug_AccountID(&Child("AccountID")), m_Debug_TokenID(&Child("TokenID")),
+      m_Debug_HasLogin(&Child("HasLogin")), m_Debug_HasSocialLogin(&Child("HasSocialLogin")),
+      m_Server(&Child("Server")), m_DebugRoot(&Child("DebugRoot")) {
     InitSwitches();
     SetButttonEvent("ComplaintBtn", [this] { OnComplaintBtn(); });
-    SetChildActive("ComplaintBtn", false);
+    m_ComplaintBtn->SetActive(false);
     InitSocialButton();
     SetButttonEvent("ChangeLanguageBtn", [this] { OnChangeLanguageBtn(); });
     SetButttonEvent("ChangeNameBtn", [] { ui::UIManager::Instance().Push<UIChangeNamePanel>(); });
     SetButttonEvent("RewardCodeBtn_1", [this] { OnFirstHiddenBtn(); });
     SetButttonEvent("RewardCodeBtn_2", [this] { OnSecondHiddenBtn(); });
     SetButttonEvent("VersionNumber", [] { ui::UIManager::Instance().Push<UIRewardCode>(); });
-    SetChildText("VersionNumber", core::BuildVersion::androidVersion());
+    SetText(versionNumber, core::BuildVersion::androidVersion());
     const CloudLoginManager* login = CloudLoginManager::Find();
     const int64_t number = login ? login->CurrentUser()->NumberId() : 0;
-    SetChildText("NumberID", "UserID: " + std::to_string(number));
-    SetChildText("HotfixID", "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")));
+    SetText(m_Debug_NumberID, "UserID: " + std::to_string(number));
+    SetText(m_HotfixID, "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")));
     RefreshButtons();
     InitDeveloperArea();
     SetButttonEvent("SupportBtn", OnSupportBtn);
@@ -108,12 +123,13 @@ void UISetting::SetSwitch(const Switch& setting, bool on) {
 }
 
 void UISetting::RefreshButtons() {
-    const std::pair<std::string_view, bool> states[] = {
-        {"OpenEffectBtn", Effects()}, {"MusicBtn", Music()}, {"SoundBtn", Sound()}};
-    for (const auto& [button, on] : states) {
-        const std::string path = "Body/Items/" + std::string(button);
-        SetChildActive(path + "/OnBtn/sprite", on);
-        SetChildActive(path + "/OffBtn/sprite", !on);
+    const std::tuple<const NodeHandle&, const NodeHandle&, bool> states[] = {
+        {m_openEffectOn, m_openEffectOff, Effects()},
+        {m_musicOn, m_musicOff, Music()},
+        {m_soundOn, m_soundOff, Sound()}};
+    for (const auto& [onButton, offButton, on] : states) {
+        onButton->Find("sprite")->SetActive(on);
+        offButton->Find("sprite")->SetActive(!on);
     }
 }
 
@@ -125,45 +141,59 @@ void UISetting::InitSocialButton() {
     SetButttonEvent("LogoutBtn", [] {});
     const SocialLoginManager* social = SocialLoginManager::Find();
     const bool held = social && social->HasLogined();
-    SetChildActive("FBBtn", !held);
-    SetChildActive("SocialBtn", !held);
-    SetChildActive("LogoutBtn", held);
+    m_FBBtn->SetActive(!held);
+    m_SocialBtn->SetActive(!held);
+    m_LogoutBtn->SetActive(held);
     const ESocialPlatform platform = social ? social->AdapterLogining() : ESocialPlatform::None;
     if (platform == ESocialPlatform::Apple) {
-        SetChildActive("Portrait_Apple", true);
-        SetChildActive("Portrait_FB", false);
+        m_protrait_Apple->SetActive(true);
+        m_protrait_FB->SetActive(false);
     } else if (platform == ESocialPlatform::Facebook) {
-        SetChildActive("Portrait_FB", true);
-        SetChildActive("Portrait_Apple", false);
+        m_protrait_Apple->SetActive(false);
         const CloudLoginManager* login = CloudLoginManager::Find();
         // Without a picture the built-in head stays in its place.
         const bool hasPicture = login && login->MyHeadImg();
-        SetChildActive("Portrait_FB", hasPicture);
+        m_protrait_FB->SetActive(hasPicture);
         if (hasPicture) {
-            RawImage& portrait = Child<RawImage>("Portrait_FB");
+            RawImage& portrait = *m_protrait_FB->Get<RawImage>();
             portrait.SetTexture(login->MyHeadImg());
             portrait.SetRegion({0, 0, 1, 1});
         }
     }
-    SetChildText("Name", social ? social->MyInfo().NickName : std::string());
+    SetText(m_userName, social ? social->MyInfo().NickName : std::string());
+    ShowOwnHead(!m_protrait_FB->IsActiveSelf());
+}
+
+// The player's own head: a built-in one by its number, or the published picture.
+void UISetting::ShowOwnHead(bool showStored) {
+    const CloudLoginManager* login = CloudLoginManager::Find();
+    SocialHeadTexture* widget = Child("PlayerHead").Get<SocialHeadTexture>().Get();
+    if (!showStored || !login || !widget)
+        return;
+    const std::string head = login->CurrentUser()->HeadUrl();
+    if (CloudLoginManager::IsWebAddress(head))
+        widget->TryDisplayHead(head);
+    else if (head.size() == 1 && head[0] >= '1' && head[0] <= '6')
+        widget->TryDisplayHead("Head" + head);
 }
 
 void UISetting::InitDeveloperArea() {
     const SocialDebugMono* panel = SocialDebugMono::Instance();
     const bool shown = (panel && panel->isShowLoginState) || core::GameEnviroment::Instance().OpenDevModeOnMobile ||
                        core::LocalUser::Current().DisplayName == Settings::Text("DeveloperAreaName");
-    SetChildActive("DebugRoot", shown);
+    m_DebugRoot->SetActive(shown);
     const CloudLoginManager* login = CloudLoginManager::Find();
     if (!login || !login->CurrentUser())
         return;
     const SocialLoginManager* social = SocialLoginManager::Find();
-    SetChildText("ABTest", "ABTest: " + std::to_string(core::LocalUser::Current().ABTest));
-    SetChildText("AccountID", "Account: " + login->Account());
-    SetChildText("TokenID", {});
-    SetChildText("HasLogin", "LoginState: " + EnumName(login->CurrLoginState()));
-    SetChildText("HasSocialLogin",
-                 "SocialLoginState: " + (social ? EnumName(social->CurrentLoginState()) : std::string()));
-    SetChildText("Server", "Server: " + cloud::CloudInitializing::Instance().AppID);
+    SetText(m_ABTest, "ABTest: " + std::to_string(core::LocalUser::Current().ABTest));
+    SetText(m_Debug_AccountID, "Account: " + login->Account());
+    // The token is not for any screen.
+    SetText(m_Debug_TokenID, {});
+    SetText(m_Debug_HasLogin, "LoginState: " + EnumName(login->CurrLoginState()));
+    SetText(m_Debug_HasSocialLogin,
+            "SocialLoginState: " + (social ? EnumName(social->CurrentLoginState()) : std::string()));
+    SetText(m_Server, "Server: " + cloud::CloudInitializing::Instance().AppID);
     SetChildText("Memory", "Memory:" + std::to_string(core::DeviceInfo::Instance().systemMemorySize));
 }
 
@@ -178,19 +208,19 @@ void UISetting::OnComplaintBtn() {
 }
 
 void UISetting::OnFirstHiddenBtn() {
-    m_secondTaps = 0;
-    m_isFirstRunComplete = m_firstTaps == TapsInARun - 1;
-    ++m_firstTaps;
+    count_2 = 0;
+    isCount_1_OK = count_1 == TapsInARun - 1;
+    ++count_1;
 }
 
 void UISetting::OnSecondHiddenBtn() {
-    m_firstTaps = 0;
-    const bool opens = m_secondTaps == TapsInARun - 1 && m_isFirstRunComplete;
-    ++m_secondTaps;
+    count_1 = 0;
+    const bool opens = count_2 == TapsInARun - 1 && isCount_1_OK;
+    ++count_2;
     if (!opens)
         return;
-    m_firstTaps = m_secondTaps = 0;
-    m_isFirstRunComplete = false;
+    count_1 = count_2 = 0;
+    isCount_1_OK = false;
     ui::UIManager::Instance().Push<UIRewardCode>();
 }
 

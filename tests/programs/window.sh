@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game in a real window: it draws the login screen, a click on Play is heard, and the screen changes.
+# usage: window.sh BIN_FOLDER
+set -euo pipefail
+bin=$1
+scratch=$(mktemp -d)
+cleanup() {
+    [[ -n ${game:-} ]] && kill "$game" 2>/dev/null
+    [[ -n ${server:-} ]] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display of our own, so that the test never touches the user's.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+server=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+SDL_AUDIODRIVER=dummy "$bin/quessel" --profile "$scratch/profile" --size 1280x720 >"$scratch/game.log" 2>&1 &
+game=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --pid "$game" 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.2
+done
+[[ -n $window ]] || { echo "the game opened no window"; cat "$scratch/game.log"; exit 1; }
+
+# The colour of one pixel of the screen, as R G B.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 2p | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+# The green Play button stands in the lower middle of the login screen.
+green=0
+for _ in $(seq 60); do
+    read -r r g b < <(pixel 560 548)
+    if ((g > 150 && g > r + 40 && g > b + 40)); then
+        green=1
+        break
+    fi
+    sleep 0.5
+done
+((green)) || { echo "the login screen was not drawn: the pixel under Play is $r $g $b"; exit 1; }
+import -window root "$scratch/before.png"
+
+xdotool mousemove --window "$window" 640 548 click 1
+changed=0
+for _ in $(seq 60); do
+    sleep 0.5
+    import -window root "$scratch/after.png"
+    difference=$(compare -metric AE "$scratch/before.png" "$scratch/after.png" null: 2>&1 || true)
+    if ((${difference%%.*} > 20000)); then
+        changed=1
+        break
+    fi
+done
+((changed)) || { echo "the screen did not change after a click on Play"; exit 1; }
+kill -0 "$game" || { echo "the game ended after the click"; cat "$scratch/game.log"; exit 1; }
+echo "the window drew the login screen and took the click"
