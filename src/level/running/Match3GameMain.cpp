@@ -177,15 +177,22 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
 
 // ---- The editor's layers
 
+// A level without cloths or puzzles has not set their layers up; the editor may add the first one.
 Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_tableClothLayer && match3Root && match3Root->layerTop.layerTableCloth && m_tableClothLogic) {
+        m_tableClothLayer = match3Root->layerTop.layerTableCloth;
+        m_tableClothLayer->Init(*this, *m_tableClothLogic);
+    }
     if (!m_tableClothLayer)
         throw std::logic_error("The level has no table-cloth layer");
     return *m_tableClothLayer.Get();
 }
 
 Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_puzzleLayer && match3Root && match3Root->layerTop.layerPuzzle && m_puzzleLogic) {
+        m_puzzleLayer = match3Root->layerTop.layerPuzzle;
+        m_puzzleLayer->Init(*this, *m_puzzleLogic);
+    }
     if (!m_puzzleLayer)
         throw std::logic_error("The level has no puzzle layer");
     return *m_puzzleLayer.Get();
