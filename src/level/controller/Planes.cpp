@@ -112,10 +112,11 @@ Match3Game::Cells Match3Game::TakeFactoryTargets(Cells& taken) {
 // Without the flight's template each plane lands at once.
 void Match3Game::LaunchFactoryFlight(TBlockColor templateColor, TBlockColor planeColor, Position from,
                                      const Cells& targets, std::function<void(Position)> landed) {
-    const std::shared_ptr<engine::Template> prefab =
-        gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(static_cast<int>(templateColor) -
-                                                          static_cast<int>(TBlockColor::PlaneFactory1) + 1)
-                   : nullptr;
+    // A factory's flight is that of its colour, 1 to 6, and a blessing's that of the plain piece it goes to.
+    const bool factory = templateColor >= TBlockColor::PlaneFactory1 && templateColor <= TBlockColor::PlaneFactory6;
+    const int colorIndex = factory ? engine::ToInt(templateColor) - engine::ToInt(TBlockColor::PlaneFactory1) + 1
+                                   : engine::ToInt(templateColor);
+    const std::shared_ptr<engine::Template> prefab = gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(colorIndex) : nullptr;
     const engine::NodeHandle copy = prefab && match3Root ? prefab->Instantiate(match3Root->effectPool) : nullptr;
     const engine::Handle<PlaneFactoryFlys> flight = copy ? copy->Get<PlaneFactoryFlys>() : nullptr;
     if (!flight) {
@@ -220,7 +221,7 @@ void Match3Game::CandleClear() {
     std::vector<board::CandleChangePlaneInfo> list = std::exchange(m_candleChangePlaneList, {});
     // TODO(level): after FullScreenEffectShow instantiate "Match3Effect_PlaneAngleFullScreenEffect" under
     // match3Root->effectPool at the centre of the design screen, and destroy it after FullScreenEffectEnd and at
-    // teardown, once the board effects are built.
+    // teardown, once that template is authored.
     timer1.AddDelayFunc(CandlesClear, Bind([this] { HitPlaneAngleClearAngle(); }));
     timer1.AddDelayFunc(CandlePlanesFire, Bind([this, list] {
                             for (const board::CandleChangePlaneInfo& info : list)

@@ -8,6 +8,9 @@
 #include "board/rules/random/GameFTUESpecific.h"
 #include "core/config/CustomConfig.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3CameraEffect.h"
+#include "level/flights/Match3CollectEffect.h"
+#include "level/scene/BlockAreaGame.h"
 #include "level/pieces/GameBlock.h"
 
 namespace level {
@@ -22,6 +25,14 @@ constexpr float BottleLineDelay = 0.5f;
 constexpr float BottleEndDelay = 1.5f;
 constexpr float CollectBoardDisappear = 2.6f;
 constexpr int ChocolatePieces = 3;
+constexpr float BottleFocusTime = 0.2f;
+constexpr float BottleFocusIntensity = 0.08f;
+
+// A vertical board reaches down, a horizontal one to the right.
+board::Position SecondCellOfBoard(board::Position first, board::TBlockColor kind) {
+    return kind == board::TBlockColor::CollectBoardH ? board::Position(first.x + 1, first.y)
+                                                     : board::Position(first.x, first.y + 1);
+}
 
 } // namespace
 
@@ -78,8 +89,8 @@ void Match3Game::EndNestShootWhenOver() {
 }
 
 // TODO(level): fly the shot as the custom effect "Nest6Effect", whose child "MoveBase" tweens from the nest's
-// GetBlockWorldPos to the target's, and land it when the tween finishes, once the board effect manager is built.
-// Until then it lands as it leaves.
+// GetBlockWorldPos to the target's, and land it when the tween finishes, once that template is authored. Until
+// then it lands as it leaves.
 void Match3Game::NestShootEffect(const board::DelayNestShoot& nest) {
     --m_pendingNestShots;
     if (!m_blocks[nest.to])
@@ -163,8 +174,8 @@ Match3Game::Cells Match3Game::HitBigChocolateBeginFly(Position pos, const Cells&
 
     ++m_bigChocolateFlying;
     // TODO(level): the custom effect "ChocolateFlyEffect" (or "ChocolateFlyEffectV" for BigChocolateV), whose children
-    // "Move1".."Move3" tween each piece from its part cell to its target, once the board effect manager is built.
-    // Until then every piece lands as it is thrown, which also covers a template that lacks those children.
+    // "Move1".."Move3" tween each piece from its part cell to its target, once those templates are authored. Until
+    // then every piece lands as it is thrown, which also covers a template that lacks those children.
     const engine::NodeHandle effect;
     if (const board::BlockPtr& block = m_blocks[pos])
         block->BlockEvent("eat");
@@ -197,10 +208,11 @@ void Match3Game::FinishBigChocolate(Position pos, engine::NodeHandle effect) {
 
 void Match3Game::ProcessBottle(Position pos, TBlockColor color, TDirection dir) {
     timer1.AddDelayFunc(BottleLineDelay, Bind([this, pos, color, dir] {
-                            ProcessBottle_ClearLine(pos, color, dir);
-                            // TODO(level): m_cameraEffect->AddFocusEffect(the cell's drawing-space centre, 0.2, 0.2,
-                            // 0.08, false) once the camera effects are built.
-                        }));
+        ProcessBottle_ClearLine(pos, color, dir);
+        if (m_cameraEffect)
+            m_cameraEffect->AddFocusEffect(Geometry().GetXPos(pos), Geometry().GetYPos(pos), BottleFocusTime,
+                                           BottleFocusTime, BottleFocusIntensity, 0);
+    }));
     timer1.AddDelayFunc(BottleEndDelay, Bind([this, pos, dir] {
                             ProcessBottle_ClearBottleBlock(pos, dir);
                             m_bottleLogic->CancleProcessing();
@@ -218,11 +230,22 @@ void Match3Game::HitCollectBlockCollect(Position from, Position to) {
         return;
     ++m_transporterBlockCount;
     ++m_flyingCollectBlock;
-    // TODO(level): m_collectEffect->ToGameArea(CollectBlock, from's screen position, the screen midpoint of the
-    // board's two cells, landed) once the collect flights are built. Until then the block lands at once.
-    --m_flyingCollectBlock;
-    --m_transporterBlockCount;
-    HitCollectBlock_CollectBoardEat(to);
+    auto landed = Bind([this, to](int) {
+        --m_flyingCollectBlock;
+        --m_transporterBlockCount;
+        HitCollectBlock_CollectBoardEat(to);
+    });
+    if (!m_collectEffect) {
+        landed(0);
+        return;
+    }
+    const board::BlockPtr& board = m_blocks[to];
+    const Position second = SecondCellOfBoard(to, board->color);
+    const BlockAreaGame& area = Geometry();
+    const engine::Vec3 end = GameUtil::CheckPosAvailable(second)
+                                 ? area.GetBlockScreenPosition(to.x, to.y, second.x, second.y)
+                                 : area.GetBlockScreenPosition(to);
+    m_collectEffect->ToGameArea(TBlockColor::CollectBlock, area.GetBlockScreenPosition(from), end, landed);
 }
 
 void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
@@ -237,10 +260,9 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
     ++m_collectBoardEating;
 
-    const Position second =
-        block->color == TBlockColor::CollectBoardH ? Position(pos.x + 1, pos.y) : Position(pos.x, pos.y + 1);
+    const Position second = SecondCellOfBoard(pos, block->color);
     // TODO(level): the custom effect "BlockCollectBoard_Disappear" at the cell's scene position, turned by 90 degrees
-    // for a CollectBoardH, once the board effect manager is built.
+    // for a CollectBoardH, once that template is authored.
     const engine::NodeHandle effect;
     AddLock(pos.x, pos.y);
     if (GameUtil::CheckPosAvailable(second))

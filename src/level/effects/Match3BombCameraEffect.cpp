@@ -54,6 +54,10 @@ void Match3BombCameraEffect::BombEffect(int range, Vec3 pos, bool isShowTime) {
 }
 
 void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
+    // A blast without its row of wave parameters has no shock wave.
+    const std::vector<std::vector<float>>& rows = core::CustomConfig::Instance().BombEffectParam;
+    if (stage < 0 || static_cast<size_t>(stage) >= rows.size() || rows[static_cast<size_t>(stage)].size() < 3)
+        return;
     if (!m_shockWave)
         m_shockWave = m_camera->Add<ui::ShockWaveCameraFilter>();
     m_shockWave->SetEnabled(true);
