@@ -11,6 +11,7 @@
 #include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
 #include "level/effects/Match3CameraEffect.h"
+#include "level/effects/Match3EffectManager.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/pieces/GameBlock.h"
@@ -311,9 +312,10 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     ++m_collectBoardEating;
 
     const Position second = SecondCellOfBoard(pos, block->color);
-    // TODO(level): the custom effect "BlockCollectBoard_Disappear" at the cell's scene position, turned by 90 degrees
-    // for a CollectBoardH, once that template is authored.
-    const engine::NodeHandle effect;
+    const engine::NodeHandle effect = Effects().AddCustomEffect("BlockCollectBoard_Disappear", Geometry().GetPos(pos));
+    // A horizontal board lies across the screen.
+    if (effect && block->color == TBlockColor::CollectBoardH)
+        effect->SetLocalAngles({0, 0, 90});
     AddLock(pos.x, pos.y);
     if (GameUtil::CheckPosAvailable(second))
         AddLock(second.x, second.y);
