@@ -115,5 +115,5 @@ local groups = campaign.groups;
   for look in std.set([item.look for item in campaign.clutter])
 } + {
   ['MissionChapter%d.texture' % number]: { svg: chapterPicture(number) }
-  for number in build.chapterNumbers
+  for number in build.chapterNumbers + [build.nextChapter]
 }

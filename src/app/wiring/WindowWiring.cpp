@@ -10,6 +10,7 @@
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/running/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/scene/MapGlobal.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
@@ -51,7 +52,8 @@ class GameWindowHost : public ui::WindowHost {
             hud->ShowCoin();
     }
 
-    // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
+    bool MayShowMapItems() override { return live::UIConsencutivePass_Manager::Instance().IsConsencutivePassUI(); }
+    void OnWindowsUpdated() override { live::UIConsencutivePass_Manager::Instance().Update(); }
 
     void ShowWindowTutorial(const std::string& windowName) override {
         if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())

@@ -377,7 +377,7 @@ void Match3Game::ResetCounters() {
     m_flyingCollectBlock = 0;
     m_isPlaneAngleBlockMove = false;
     m_delayBigChocolate.clear();
-    // Not in the list of the original teardown, but a flight that was cut off must not hold the next level.
+    // Flights and countdowns that were cut off must not hold the next level.
     m_pendingNestShots = 0;
     m_flyingPlaneFactoryEffect.clear();
     m_cageMoveCreating = 0;

@@ -16,6 +16,7 @@
 #include "levelui/ingame/UIAdsBubble.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
+#include "live/feast/windows/UIFeastUse.h"
 
 namespace level {
 
@@ -134,7 +135,10 @@ void Match3GameMain::EndPieceRewardsWhenOver() {
 
 void Match3GameMain::ShowFeast() {
     m_IsShowFeast = true;
-    // TODO(live): the feast widget's ShowFeast, which queues its rewards and then calls OnFeastRewardsQueued
+    if (m_UIFeastUse)
+        m_UIFeastUse->ShowFeast();
+    else
+        OnFeastRewardsQueued();
 }
 
 void Match3GameMain::OnFeastRewardsQueued() {

@@ -1,5 +1,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "core/GlobalVars.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
@@ -16,6 +18,7 @@
 #include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIStageTarget.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
+#include "live/feast/windows/UIFeastUse.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -43,8 +46,8 @@ void Match3GameMain::InitUI() {
         m_uiGameMenu->SetUIGameItem(m_uiGameItem);
     if (match3Root)
         m_UIAdsBubbleRoot = std::make_shared<levelui::UIAdsBubbleRoot>(match3Root->uiRoot.topRight);
-    // TODO(live): the feast widget under "center" from stage FirebaseConfig::FeastChallengeUnLockLevel on, once it
-    // exists
+    if (core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel)
+        m_UIFeastUse = std::make_shared<live::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
     if (match3Root)
         m_UIAdsBubble = std::make_shared<levelui::UIAdsBubble>(match3Root->uiRoot.center);
     m_uiBloomingTime = cache.GetUIBloomingTime();

@@ -101,8 +101,6 @@ UIFTUENew::UIFTUENew() : UI("UIFTUENew", HudState::NotChange, ShowType::Normal) 
     SetButttonEvent("FtueContinueBtn", [this] { OnFtuePress(); });
     SetButttonEvent("DialogJumpBtn", [this] { OnDialogJump(); });
     SetButttonEvent("SkipBtn", [this] { OnFtueSkip(); });
-    if (m_typewriter)
-        m_typewriter->onFinished.Subscribe(Bind([this] { OnTypingFinished(); }));
     if (InLevel())
         AddMask();
 }
@@ -258,8 +256,11 @@ void UIFTUENew::NextDialog() {
     if (m_dialogText)
         m_dialogText->SetText(ToRichText(Localization::Get(key)));
     SetPointerAlpha(1);
-    if (m_typewriter)
+    if (m_typewriter) {
+        // The typewriter forgets its handlers each time it finishes.
+        m_typewriter->onFinished.Subscribe(Bind([this] { OnTypingFinished(); }));
         m_typewriter->StartEffect();
+    }
     else
         OnTypingFinished();
 }

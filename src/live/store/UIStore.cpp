@@ -42,11 +42,6 @@ constexpr int PacksInARow = 3;
 constexpr float GridSettleSeconds = 0.1f;
 constexpr float OddLastShift = 80;
 
-struct PackTags {
-    int payIndex;
-    const char* tag;
-};
-
 // Shows or hides a child that a copy of the template may lack.
 void ShowIfThere(const Node& parent, std::string_view name, bool show) {
     if (const NodeHandle child = parent.FindDeep(name))

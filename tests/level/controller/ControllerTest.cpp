@@ -101,7 +101,7 @@ void ControllerTest::Start(const Rows& rows) {
             if (symbol == '#')
                 continue;
             level.AddFlag(x, y, symbol == '.' ? GridFlag::NotGenerateCap : GridFlag::GenerateCap);
-            if (symbol != '.')
+            if (symbol != '.' && symbol != '?')
                 level.AddStaticBlock(Position(x, y).ToInt(), m_legend.at(symbol));
         }
     }

@@ -142,7 +142,8 @@ void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::R
 
 void UIDailyRewardOPen::OnShow() {
     UI::OnShow();
-    InitReward(m_rewards);
+    // Shown again under a window that has closed, a doubled bundle must not show its rows four times.
+    InitReward(m_hasDoubled ? m_singleRewards : m_rewards);
     core::Util::PlaySound("UIRewardShow");
 }
 
@@ -152,6 +153,7 @@ void UIDailyRewardOPen::OnDoubleBtn() {
         return;
     PlayAnimByTrigger(fmt::format("double{}", m_rewards.Items.size()));
     m_hasDoubled = true;
+    m_singleRewards = m_rewards;
     InitReward(m_rewards);
     m_rewards = m_rewards * 2;
 }
