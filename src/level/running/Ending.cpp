@@ -280,9 +280,8 @@ void Match3GameMain::Add5StepAndResumeGame() {
 
 std::vector<std::string> Match3GameMain::Step0Reasons() const {
     std::vector<std::string> reasons = Match3Game::Step0Reasons();
-    std::string guard = "m_isGameFailedUIPoped ";
-    guard += m_isGameFailedUIPoped ? "true" : "false";
-    reasons.push_back(std::move(guard));
+    const char* guard = m_isGameFailedUIPoped ? "m_isGameFailedUIPoped true" : "m_isGameFailedUIPoped false";
+    reasons.emplace_back(guard);
     return reasons;
 }
 
