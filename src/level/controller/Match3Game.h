@@ -28,6 +28,7 @@ class Match3CollectEffect;
 class Match3EffectManager;
 class Match3GameAreaBlurEffect;
 class Match3IceLayer;
+class Match3Layer;
 class Match3PlaneEffect;
 class Match3PortalLayer;
 class Match3PuzzleLayer;
@@ -364,6 +365,9 @@ private:
         const char* name;
         bool (*holds)(const Match3Game& game);
     };
+
+    // Highlights.cpp: the layers that the tutorial's grid highlight raises, in the order it raises them.
+    std::vector<Match3Layer*> HighlightLayers() const;
 
     // SetUp.cpp
     void InitLayers();

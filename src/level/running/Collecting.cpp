@@ -12,6 +12,8 @@
 #include "engine/scene/Node.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
@@ -110,9 +112,12 @@ bool Match3GameMain::AddCollect(int x, int y, TBlockColor flyColor, TBlockColor 
 }
 
 bool Match3GameMain::OfferToElements(int x, int y, TBlockColor color) {
-    // TODO(level): the table-cloth and then the puzzle layer take their pieces first, once those layers exist
     if (!m_collectEffect)
         return false;
+    if (m_tableClothLayer && m_tableClothLayer->AddCollect(*this, *m_collectEffect, x, y, color))
+        return true;
+    if (m_puzzleLayer && m_puzzleLayer->AddCollect(*this, *m_collectEffect, x, y, color))
+        return true;
     board::CollectFlights& flights = static_cast<board::CollectFlights&>(*m_collectEffect);
     return (m_bottleLogic && m_bottleLogic->AddCollect(flights, x, y, color)) ||
            (m_flowerCollector && m_flowerCollector->AddCollect(flights, x, y, color)) ||
@@ -166,13 +171,14 @@ void Match3GameMain::SelfGrowIceTo(Position p) {
     RaiseTargets(TBlockColor::SelfGrowIce);
     if (const engine::NodeHandle effect = AddParticle(EMatch3Effect::SelfGrowIceGrowEffect, p)) {
         const engine::NodeHandle sprite = effect->FindDeep("Sprite");
-        if (const engine::Handle<engine::SpriteRenderer> renderer = sprite ? sprite->Get<engine::SpriteRenderer>() : nullptr)
+        if (const engine::Handle<engine::SpriteRenderer> renderer =
+                sprite ? sprite->Get<engine::SpriteRenderer>() : nullptr)
             renderer->SetSortingOrder(p.x + 20 * p.y - 9690);
     }
     timer3.AddDelayFunc(0.5f, Bind([this, p] {
-        if (m_iceLayer)
-            m_iceLayer->RefreshElem(p.x, p.y);
-    }));
+                            if (m_iceLayer)
+                                m_iceLayer->RefreshElem(p.x, p.y);
+                        }));
 }
 
 void Match3GameMain::RaiseTargets(TBlockColor kind) {

@@ -1,10 +1,8 @@
-#include "board/data/StageDataRuntime.h"
 #include "level/running/Match3GameMain.h"
-#include "levelui/ingame/UIGameMenu.h"
-#include "levelui/windows/UIQuitGame.h"
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameRandom.h"
@@ -23,7 +21,9 @@
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameItem.h"
+#include "levelui/ingame/UIGameMenu.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -186,15 +186,22 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
 
 // ---- The editor's layers
 
+// A level without cloths or puzzles has not set their layers up; the editor may add the first one.
 Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_tableClothLayer && match3Root && match3Root->layerTop.layerTableCloth && m_tableClothLogic) {
+        m_tableClothLayer = match3Root->layerTop.layerTableCloth;
+        m_tableClothLayer->Init(*this, *m_tableClothLogic);
+    }
     if (!m_tableClothLayer)
         throw std::logic_error("The level has no table-cloth layer");
     return *m_tableClothLayer.Get();
 }
 
 Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_puzzleLayer && match3Root && match3Root->layerTop.layerPuzzle && m_puzzleLogic) {
+        m_puzzleLayer = match3Root->layerTop.layerPuzzle;
+        m_puzzleLayer->Init(*this, *m_puzzleLogic);
+    }
     if (!m_puzzleLayer)
         throw std::logic_error("The level has no puzzle layer");
     return *m_puzzleLayer.Get();
