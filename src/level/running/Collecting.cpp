@@ -171,13 +171,14 @@ void Match3GameMain::SelfGrowIceTo(Position p) {
     RaiseTargets(TBlockColor::SelfGrowIce);
     if (const engine::NodeHandle effect = AddParticle(EMatch3Effect::SelfGrowIceGrowEffect, p)) {
         const engine::NodeHandle sprite = effect->FindDeep("Sprite");
-        if (const engine::Handle<engine::SpriteRenderer> renderer = sprite ? sprite->Get<engine::SpriteRenderer>() : nullptr)
+        if (const engine::Handle<engine::SpriteRenderer> renderer =
+                sprite ? sprite->Get<engine::SpriteRenderer>() : nullptr)
             renderer->SetSortingOrder(p.x + 20 * p.y - 9690);
     }
     timer3.AddDelayFunc(0.5f, Bind([this, p] {
-        if (m_iceLayer)
-            m_iceLayer->RefreshElem(p.x, p.y);
-    }));
+                            if (m_iceLayer)
+                                m_iceLayer->RefreshElem(p.x, p.y);
+                        }));
 }
 
 void Match3GameMain::RaiseTargets(TBlockColor kind) {

@@ -67,8 +67,8 @@ bool Match3GameMain::ProcessStageFinished() {
                                   // The win has moved the current stage on when this was the player's newest.
                                   if (GlobalVars::Instance().CurStageNum - 1 >=
                                       core::FirebaseConfig::Instance().SkipUnLockLevel) {
-                                      ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameRewardSkip>(
-                                          Bind([this] { SkipMark(); })));
+                                      ui::UIManager::Instance().Push(
+                                          std::make_shared<levelui::UIGameRewardSkip>(Bind([this] { SkipMark(); })));
                                   }
                               }));
     return true;
@@ -113,17 +113,18 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
     PlayWidgetCloseAnims();
     DestroyLayerElements();
     timer3.AddDelayFunc(waitTime, Bind([this] {
-        ui::UIManager& windows = ui::UIManager::Instance();
-        windows.PopIfName("UIGameRewardSkip");
-        const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
-        live::PiggyBankManager* piggy = live::PiggyBankManager::Find();
-        if (pass && pass->IsChallengeStage())
-            windows.Push(std::make_shared<levelui::UIStageWin_ConsencutivePass>(m_restBombRainbowCount));
-        else if (piggy && piggy->CanAddCoin())
-            windows.Push(std::make_shared<live::UIPiggyBank_StageWin>(m_restBombRainbowCount));
-        else
-            windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
-    }));
+                            ui::UIManager& windows = ui::UIManager::Instance();
+                            windows.PopIfName("UIGameRewardSkip");
+                            const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+                            live::PiggyBankManager* piggy = live::PiggyBankManager::Find();
+                            if (pass && pass->IsChallengeStage())
+                                windows.Push(
+                                    std::make_shared<levelui::UIStageWin_ConsencutivePass>(m_restBombRainbowCount));
+                            else if (piggy && piggy->CanAddCoin())
+                                windows.Push(std::make_shared<live::UIPiggyBank_StageWin>(m_restBombRainbowCount));
+                            else
+                                windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
+                        }));
 }
 
 // ---- Coins for the specials that go off at the end

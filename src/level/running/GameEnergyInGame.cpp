@@ -1,7 +1,4 @@
-#include "engine/tween/Tweeners.h"
-#include "level/flights/Match3AttractorEffect.h"
 #include "level/running/GameEnergyInGame.h"
-#include "level/scene/BlockAreaGame.h"
 
 #include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
@@ -11,9 +8,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
+#include "level/flights/Match3AttractorEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
+#include "level/scene/BlockAreaGame.h"
 #include "levelui/ingame/UIGameHead.h"
 
 namespace level {

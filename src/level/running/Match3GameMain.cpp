@@ -1,10 +1,8 @@
-#include "board/data/StageDataRuntime.h"
 #include "level/running/Match3GameMain.h"
-#include "levelui/ingame/UIGameMenu.h"
-#include "levelui/windows/UIQuitGame.h"
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameRandom.h"
@@ -23,7 +21,9 @@
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameItem.h"
+#include "levelui/ingame/UIGameMenu.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 

@@ -69,9 +69,9 @@ void Match3GameMain::ProccessRewardVideoAddStep(const Match3RewardVideoChangeCol
     const NodeHandle counter = MoveStepAnchor();
     if (!m_attractorEffect || !counter || !item.from) {
         timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-            AddStep(moves);
-            OnStepsLanded();
-        }));
+                                AddStep(moves);
+                                OnStepsLanded();
+                            }));
         return;
     }
     const NodeHandle bubble = Effects().AddCustomEffectUIGameParent("StepEffectBubble");
@@ -81,11 +81,11 @@ void Match3GameMain::ProccessRewardVideoAddStep(const Match3RewardVideoChangeCol
     attractor.attractorPos = Vec2(counter->Position());
     attractor.fromPos = Vec2(item.from->Position());
     m_attractorEffect->UIWoldPosToUIWorldPos(attractor, "StepFlyEffect", Bind([this, moves, bubble] {
-        AddStep(moves);
-        OnStepsLanded();
-        if (bubble)
-            Effects().RemoveCustomEffect(bubble);
-    }));
+                                                 AddStep(moves);
+                                                 OnStepsLanded();
+                                                 if (bubble)
+                                                     Effects().RemoveCustomEffect(bubble);
+                                             }));
 }
 
 // ---- Pieces that rewards change

@@ -260,8 +260,7 @@ void UIFTUENew::NextDialog() {
         // The typewriter forgets its handlers each time it finishes.
         m_typewriter->onFinished.Subscribe(Bind([this] { OnTypingFinished(); }));
         m_typewriter->StartEffect();
-    }
-    else
+    } else
         OnTypingFinished();
 }
 

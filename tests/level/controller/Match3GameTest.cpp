@@ -239,9 +239,7 @@ protected:
         }
     }
 
-    bool Over() const {
-        return !game->fails.empty() || game->GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim;
-    }
+    bool Over() const { return !game->fails.empty() || game->GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim; }
 
     bool SwapSomething() {
         for (Position a : game->blockArea->Cells()) {

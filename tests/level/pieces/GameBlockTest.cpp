@@ -1,7 +1,8 @@
+#include "level/pieces/GameBlock.h"
+
+#include "engine/scene/Node.h"
 #include "level/controller/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
-#include "level/pieces/GameBlock.h"
-#include "engine/scene/Node.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,8 @@
+#include "level/GameLogic.h"
+
 #include "core/GlobalVars.h"
 #include "core/player/GameUserItemManager.h"
 #include "engine/input/Gestures.h"
-#include "level/GameLogic.h"
 #include "level/controller/ControllerTest.h"
 #include "level/running/Match3GameMain.h"
 
@@ -25,8 +26,8 @@ protected:
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 4; ++x) {
                 level.AddFlag(x, y, GridFlag::GenerateCap);
-                level.AddStaticBlock(Position(x, y).ToInt(), {board::TSpecialBlock::Normal,
-                                                               TBlockColor::Block1 + (rows[y][x] - '1'), 1});
+                level.AddStaticBlock(Position(x, y).ToInt(),
+                                     {board::TSpecialBlock::Normal, TBlockColor::Block1 + (rows[y][x] - '1'), 1});
             }
         }
         level.CollectTargets = {{TBlockColor::Block1, 30}};

@@ -1,8 +1,7 @@
-#include "map/characters/Role3DRenderSpaceCustomAnim.h"
-#include "map/characters/RoleDataManager.h"
-
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "map/characters/Role3DRenderSpaceCustomAnim.h"
+#include "map/characters/RoleDataManager.h"
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>

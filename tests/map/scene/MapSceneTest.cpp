@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
-#include "map/characters/RoleController3D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "map/characters/RoleController3D.h"
 #include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
 #include "map/scene/MapGlobal.h"

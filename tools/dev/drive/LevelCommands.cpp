@@ -281,9 +281,10 @@ void Solve(GameRun& game, const Step&) {
         if (turn == MaxTurns) {
             Match3GameMain& level = RunningLevel();
             const NodeHandle tutorial = FindActive("UIFTUENew");
-            throw std::runtime_error(fmt::format("the level did not end; its flow is {}, {} moves are left{}",
-                                                 EnumName(level.GetGameFlow()), level.PlayingStageData->StepLimit,
-                                                 tutorial ? ", and the tutorial shows\n" + DescribeTree(*tutorial) : ""));
+            throw std::runtime_error(
+                fmt::format("the level did not end; its flow is {}, {} moves are left{}", EnumName(level.GetGameFlow()),
+                            level.PlayingStageData->StepLimit,
+                            tutorial ? ", and the tutorial shows\n" + DescribeTree(*tutorial) : ""));
         }
         const auto ready = [] {
             const Match3GameMain* level = GameLogic::FindGame();
@@ -297,7 +298,9 @@ void Solve(GameRun& game, const Step&) {
             std::string reasons;
             for (const std::string& reason : level.UnmovableReasons())
                 reasons += "\n  " + reason;
-            const std::vector<std::string>& windows = ui::UIManager::Instance().HasUI() ? std::vector<std::string>{"a window is open"} : std::vector<std::string>{};
+            const std::vector<std::string>& windows = ui::UIManager::Instance().HasUI()
+                                                          ? std::vector<std::string>{"a window is open"}
+                                                          : std::vector<std::string>{};
             for (const std::string& line : windows)
                 reasons += "\n  " + line;
             throw std::runtime_error(fmt::format("the board did not come to rest; its flow is {}{}",
