@@ -2,12 +2,11 @@
 // Their words are literal: they are for the team, not for players.
 local w = import 'widgets.libsonnet';
 
-local small = [250, 76];
+local small = [250, 68];
 local btn(name, words, paint='blue') = w.button(name, w.literal(words), paint, small);
-local field(name, hint, width=260) = w.input(name, w.literal(hint), [width, 76]);
+local field(name, hint, width=260) = w.input(name, w.literal(hint), [width, 68]);
 local value(name) = w.text(name, w.literal('0'), 'heading', [150, 56]);
-local line(name, children) = w.row(name, children, 14);
-local winHalf = 530;
+local line(name, children) = w.row(name, children, 12);
 
 // An input with what acts on it, one row each.
 local inputs = w.column('Inputs', [
@@ -19,25 +18,23 @@ local inputs = w.column('Inputs', [
     btn('MissionBtn', '设置任务'),
     btn('MissionTestAutoBtn', '自动任务'),
   ]),
-  // Code finds the coin controls as direct children of this group.
-  w.group('GoldTest', [
-    field('CoinsInput', '金币') + w.at(-400, 37),
-    btn('CoinsGetBtn', 'Coins_Get') + w.at(-winHalf + 400, 37),
-    btn('CoinsUseBtn', 'Coins_Use') + w.at(-winHalf + 664, 37),
-    btn('CoinsBtn', 'Coins') + w.at(-winHalf + 928, 37),
-    w.text('GetCaption', w.literal('Get:'), 'caption', [90, 56]) + w.at(-340, -40),
-    value('CoinsGet') + w.at(-220, -40),
-    w.text('UseCaption', w.literal('Use:'), 'caption', [90, 56]) + w.at(-90, -40),
-    value('CoinsUse') + w.at(30, -40),
-    w.text('CoinsCaption', w.literal('Coins:'), 'caption', [120, 56]) + w.at(170, -40),
-    value('Coins') + w.at(300, -40),
-  ], [1060, 150]),
+  // Code finds the coin controls as direct children of this group; the counts sit under their buttons.
+  w.grid('GoldTest', [
+    field('CoinsInput', '金币', 250),
+    btn('CoinsGetBtn', 'Coins_Get'),
+    btn('CoinsUseBtn', 'Coins_Use'),
+    btn('CoinsBtn', 'Coins'),
+    w.text('CoinsCaption', w.literal('当前：'), 'caption', small),
+    value('CoinsGet'),
+    value('CoinsUse'),
+    value('Coins'),
+  ], 4, small, [12, 4]),
   line('StarRow', [field('SaturationInput', '星星'), btn('TestSaturationBtn', '加星星')]),
   line('BattlePassRow', [field('BattlePassInput', '经验'), btn('BattlePassBtn', 'BattlePass')]),
   line('PiggyBankRow', [field('PiggyBankInput', '金币'), btn('PiggyBankBtn', '存钱罐')]),
   line('HeartRow', [btn('AddOneHeart', '+1 体力'), value('AddOneHeartLabel'), btn('AddFreeHeart', '无限体力')]),
   line('HeartUseRow', [btn('UseHeart', '用体力'), btn('ClearFreeHeart', '清除无限')]),
-], 18) + { layout+: { align: [0, 1] } };
+], 12) + { layout+: { align: [0, 1] } };
 
 // The shortcuts that take no input.
 local shortcuts = w.grid('Shortcuts', [
@@ -61,14 +58,15 @@ local shortcuts = w.grid('Shortcuts', [
   btn('TestClearServerDataBtn', '清除云数据', 'red'),
   btn('TestClearLocalDataBtn', '清除本地', 'red'),
   btn('CloseDEVBtn', '关闭开发者', 'red'),
-], 2, small, 14);
+], 2, small, 12);
 
+// It leaves the bottom of the screen free, where the HUD's test button closes it again.
 local uiTest = w.window(dim=false, motion='fade', children=[
-  w.panel('Board', [1760, 1040], [
+  w.panel('Board', [1760, 900], [
     inputs + w.pin('topLeft', 40, -60) + w.pivot('topLeft'),
     shortcuts + w.pin('topRight', -40, -60) + w.pivot('topRight'),
-    w.text('DeviceInfo', w.literal(''), 'small', [1600, 50]) + w.align('Left') + w.pin('bottom', 0, 30),
-  ]) + w.blocking + w.holding(w.closeButton()),
+    w.text('DeviceInfo', w.literal(''), 'small', [1600, 50]) + w.align('Left') + w.pin('bottom', 0, 56),
+  ]) + w.pin('top', 0, -16) + w.pivot('top') + w.blocking + w.holding(w.closeButton()),
 ]);
 
 local row = w.group('template', [
