@@ -185,7 +185,18 @@ local screenDark = w.layer('ScreenDark', [
   rightLine: './RightLine',
 });
 
+// A chapter's title card, which goes by itself.
+local newChapter = w.layer('NewChapter', [
+  w.solid('Veil', '#0B142499') + w.fill() + w.blocking,
+  w.ribbon('Banner', 'NewChapterTitle', 900) + w.at(0, 40),
+]) + w.fading() + w.with('Animator', { graph: { start: 'in', states: {
+  'in': { clip: motion.together([motion.fadeIn(0.4), motion.pop(0.4, 0.6, 'Banner')]), next: 'shown' },
+  shown: { clip: motion.pause(1.8), next: 'out' },
+  out: { clip: motion.fadeOut(0.4), hold: true },
+} } }) + w.with('NewChapter') + w.with('ScriptRunner', { script: [{ type: 'Wait', seconds: 2.7 }, 'DestroyObject'] });
+
 {
   'UIDialog.template': dialog,
   'ScreenDark.template': screenDark,
+  'NewChapter.template': newChapter,
 } + heads + pictures

@@ -76,12 +76,20 @@ local rewardItem = w.group('Item', [
   w.group('Particle', [], 10),
 ], 220);
 
-local uiGetReward = w.window(opens=['show_reward'], closes=['out', 'end'], cues={ show_reward: motion.pop(0.4, 0.6, 'Body/Items') }, children=[
+// Opening the gift swaps it for what it holds.
+local showReward = motion.together([
+  motion.shown(false, 'Body/Gift'),
+  motion.shown(false, 'Body/ClickOpenText'),
+  motion.shown(true, 'Body/Items'),
+  motion.pop(0.4, 0.6, 'Body/Items'),
+]);
+
+local uiGetReward = w.window(closes=['end'], cues={ show_reward: showReward, out: motion.fadeOut(0.4, 'Body') }, children=[
   w.group('StarL', [w.image('Star', star, 120) + w.spinning(8)], 130) + w.at(-420, 260),
   w.group('StarR', [w.image('Star', star, 120) + w.spinning(8)], 130) + w.at(420, 260),
   w.group('Body', [
     w.ribbon('Ribbon', 'ChapterRewardTitle', 720) + w.at(0, 330),
-    w.group('Items', [rewardItem], [1200, 300]),
+    w.group('Items', [rewardItem], [1200, 300]) + w.hidden,
     w.group('Gift', [w.rays(size=560), w.image('GiftIcon', 'UIHud/Gift', 300) + w.pulsing(1.06, 1)], 320),
     w.link('ClickOpenText', 'ChapterRewardOpen', 420) + w.at(0, -240),
   ], [1300, 800]),

@@ -1,5 +1,6 @@
 // Turns the campaign into what the game reads: tables, marks, scripts and texts.
 local campaign = import 'campaign.libsonnet';
+local iso = import 'town/kit/iso.libsonnet';
 
 local prologue(chapter) = chapter >= 40;
 local chapterNumbers = std.sort([std.parseInt(key) for key in std.objectFields(campaign.chapters)]);
@@ -7,12 +8,55 @@ local chapterOf(number) = campaign.chapters['' + number];
 local groupById = { ['' + group.id]: group for group in campaign.groups };
 local clutterByName = { [item.name]: item for item in campaign.clutter };
 
+// Mistakes in the campaign stop the asset build here, with the campaign's name for what is wrong, before any table
+// can be written from them.
+local fault(problem) = error 'campaign.libsonnet: ' + problem;
+local unique(what, values) =
+  local repeated = [v for v in std.set(values) if std.count(values, v) > 1];
+  if std.length(repeated) > 0 then fault('%s %s is there twice' % [what, repeated[0]]) else true;
+local validGroup(g) =
+  if !((g.id >= 1 && g.id <= 599) || (g.id >= 2000 && g.id <= 2099)) then
+    fault('group %d is outside 1-599 and 2000-2099, where choices are stored' % g.id)
+  else if g.styles < 1 || g.styles > 9 then fault('group %s has %d styles; it may have 1 to 9' % [g.name, g.styles])
+  else if std.get(g, 'attachCount', 0) > 9 then fault('group %s has more than 9 attachments' % g.name)
+  else if !std.member(['house', 'stall', 'bench', 'planter', 'lamp'], g.look) then fault('group %s has no look %s' % [g.name, g.look])
+  else true;
+local validBeat(where, beat) =
+  if std.member(['build', 'show', 'attach'], beat.beat) && !std.objectHas(groupById, '' + beat.group) then
+    fault('%s names the group %d, which is not in the list' % [where, beat.group])
+  else if beat.beat == 'clear' && !std.objectHas(clutterByName, beat.name) then
+    fault('%s clears %s, which is not in the list of clutter' % [where, beat.name])
+  else if !std.member(['place', 'walk', 'say', 'clear', 'build', 'show', 'attach', 'name'], beat.beat) then
+    fault('%s has a beat of no known kind' % where)
+  else true;
+local validMission(chapter, m) =
+  local where = 'mission %d-%d-%d' % [chapter, m.id[0], m.id[1]];
+  local ids = [other.id for other in chapterOf(chapter).missions];
+  if m.star < 0 then fault(where + ' costs less than nothing')
+  else if std.length([a for a in std.get(m, 'after', []) if !std.member(ids, a)]) > 0 then
+    fault(where + ' waits for a mission that its chapter does not have')
+  else std.foldl(function(ok, beat) ok && validBeat(where, beat), m.story, true);
+local checked =
+  unique('the group', [g.id for g in campaign.groups])
+  && unique('the mark', [g.name for g in campaign.groups] + [c.name for c in campaign.clutter])
+  && unique('the clutter', [c.id for c in campaign.clutter])
+  && std.foldl(function(ok, g) ok && validGroup(g), campaign.groups, true)
+  && std.foldl(
+    function(ok, c) ok && unique('in chapter %d the mission' % c, ['%d,%d' % m.id for m in chapterOf(c).missions])
+                    && std.foldl(function(all, m) all && validMission(c, m), chapterOf(c).missions, true),
+    chapterNumbers,
+    true
+  );
+
 local idText(id) = '%d,%d' % id;
 local majorOf(mission) = mission.id[0];
 local nameOf(chapter, mission) = '%d-%d-%d' % [chapter, mission.id[0], mission.id[1]];
 local maxMajor(chapter) = std.foldl(std.max, [majorOf(m) for m in chapterOf(chapter).missions], 0);
 // Only the main chapters have a gift at their end.
 local endsChapter(chapter, mission) = !prologue(chapter) && majorOf(mission) == maxMajor(chapter);
+
+// The first story of a main chapter shows the chapter's title card.
+local opensChapter(chapter, mission) = !prologue(chapter) && mission.id == chapterOf(chapter).missions[0].id;
 
 local beatsOf(mission, kind) = [beat for beat in mission.story if beat.beat == kind];
 local list(values) = if std.length(values) == 0 then '-1' else std.join(',', ['' + v for v in values]);
@@ -32,7 +76,7 @@ local headPos(role) = if role == 'MainRole' then 'Left1' else 'Right1';
 
 // Dialogue keys count the lines of one story.
 local lineKey(story, index) = 'Story%s_%d' % [story, index];
-local numbered(beats) = std.mapWithIndex(function(i, beat) beat { index: i + 1 }, beats);
+local numbered(beats) = std.mapWithIndex(function(i, beat) beat { line:: i + 1 }, beats);
 
 local change(beat) =
   if beat.beat == 'clear' then [{ type: 'FsmClearJungle', name: beat.name }]
@@ -40,6 +84,13 @@ local change(beat) =
   else if beat.beat == 'show' then [{ type: 'FsmShowBuilding', groupId: beat.group }]
   else if beat.beat == 'attach' then [{ type: 'FsmUnlockBuildingAttach', buildingGroup: beat.group, id: beat.index }]
   else if beat.beat == 'name' then [{ type: 'FsmChangeName', role: if beat.who == 'Parrot' then 1 else 0 }]
+  else [];
+
+// The camera goes to what is about to change, a little below it so that the dialog leaves it in view.
+local lookAt(at) = [{ type: 'CameraTween', to: [iso.scene(at)[0], iso.scene(at)[1] - 120], seconds: 0.8 }];
+local focus(beat) =
+  if beat.beat == 'build' || beat.beat == 'show' || beat.beat == 'attach' then lookAt(groupById['' + beat.group].at)
+  else if beat.beat == 'clear' then lookAt(clutterByName[beat.name].at)
   else [];
 
 local stage(beat) =
@@ -60,7 +111,7 @@ local conversation(story, lines) =
   + [
     {
       type: 'FsmDialog',
-      dialogTxt: lineKey(story, line.index),
+      dialogTxt: lineKey(story, line.line),
       speekPos: headPos(line.role),
       role: line.role,
       headName: line.head,
@@ -73,7 +124,10 @@ local conversation(story, lines) =
 local show(story, beats) =
   local step(state, beat) =
     if beat.beat == 'say' then state { lines+: [beat] }
-    else state { actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + change(beat), lines: [] };
+    else state {
+      actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + focus(beat) + change(beat),
+      lines: [],
+    };
   local done = std.foldl(step, numbered(beats), { actions: [], lines: [] });
   done.actions + (if done.lines == [] then [] else conversation(story, done.lines));
 
@@ -100,6 +154,8 @@ local missionScripts(chapter, mission) =
   {
     ['Story_%s.template' % name]: runner(
       [{ type: 'WaitUntil', flag: '$storyStart' }, { type: 'FsmStoryStart' }]
+      + (if opensChapter(chapter, mission)
+         then [{ type: 'CreateObject', template: 'NewChapter' }, { type: 'Wait', seconds: 2.8 }] else [])
       + show(name, mission.story) + [{ type: 'FsmStoryFinish' }]
     ),
     ['Story_%sS.template' % name]: runner(
@@ -113,7 +169,7 @@ local missions(chapter) = chapterOf(chapter).missions;
 local majors(chapter) = std.uniq(std.sort([majorOf(m) for m in missions(chapter)]));
 
 local sayLines(story, beats) = {
-  [lineKey(story, beat.index)]: beat.text
+  [lineKey(story, beat.line)]: beat.text
   for beat in numbered(beats)
   if beat.beat == 'say'
 };
@@ -122,9 +178,14 @@ local iconOf(mission) =
   local builds = beatsOf(mission, 'build');
   if std.length(builds) > 0 then groupById['' + builds[0].group].name + '1' else 'Mission' + mission.icon;
 
+// The chapter after the last main one, where the player waits for more.
+local nextChapter = std.foldl(std.max, [c for c in chapterNumbers if !prologue(c)], 0) + 1;
+
+assert checked;
 {
   campaign:: campaign,
   chapterNumbers:: chapterNumbers,
+  nextChapter:: nextChapter,
   groupById:: groupById,
 
   tables:: {
@@ -172,6 +233,9 @@ local iconOf(mission) =
   ),
 
   texts:: {
+    // Where the campaign ends for now the player waits in the next chapter, whose dialogue is still looked for.
+    ['chapter%d.texts' % nextChapter]: {},
+  } + {
     ['chapter%d.texts' % c]: std.foldl(function(all, m) all + sayLines(nameOf(c, m), m.story), missions(c), {})
                              + (if c == 40 then sayLines('Start', campaign.opening) else {})
     for c in chapterNumbers
@@ -183,7 +247,7 @@ local iconOf(mission) =
     } + {
       ['ChapterTitile_%d' % c]: chapterOf(c).title
       for c in chapterNumbers
-    },
+    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' },
   },
 
   // The marks of one map scene, as town/marks.libsonnet hands them to the map kit.

@@ -3,12 +3,18 @@ local art = import 'art.libsonnet';
 
 {
   sprites: {
-    hard_LevelPlate: { svg: art.picture(260, 120, |||
-      <rect x="8" y="14" width="244" height="96" rx="40" fill="$dark" filter="url(#drop)"/>
-      <rect x="8" y="6" width="244" height="96" rx="40" fill="url(#paint)" stroke="$dark" stroke-width="5"/>
-      <path d="M40 14H220Q240 14 242 34H18Q20 14 40 14Z" fill="url(#gloss)"/>
-      <path d="M30 96L52 20M70 96L92 20M190 96L212 20M230 96L244 48" stroke="$dark" stroke-opacity=".35"
-            stroke-width="10"/>
-    |||, art.paints.red), border: [48, 0, 48, 0] },
+    // The panel of the pre-level window in the colours of a hard level.
+    hard_Panel_teal: { svg: art.picture(240, 240, |||
+      <rect x="10" y="14" width="220" height="212" rx="54" fill="$dark" stroke="$dark" stroke-width="5"
+            filter="url(#drop)"/>
+      <rect x="10" y="6" width="220" height="212" rx="54" fill="url(#paint)" stroke="$dark" stroke-width="5"/>
+      <rect x="15" y="11" width="210" height="202" rx="49" fill="none" stroke="url(#gloss)" stroke-width="3"/>
+      <rect x="30" y="26" width="180" height="172" rx="36" fill="#E9C48C" stroke="$dark" stroke-opacity=".75"
+            stroke-width="5"/>
+      <rect x="30" y="32" width="180" height="166" rx="36" fill="url(#sheet)"/>
+      <linearGradient id="sheet" x2="0" y2="1">
+        <stop offset=".25" stop-color="#FFF4EE"/><stop offset=".78" stop-color="#FFE0D6"/>
+      </linearGradient>
+    |||, art.paints.red), border: [76, 84, 76, 76] },
   },
 }

@@ -8,9 +8,7 @@ local hero = w.theme.text.hero;
 
 // The chef of the end windows; `clips` are the moods it plays.
 local chef(clips) = w.group('brisko', [
-  w.image('Body', w.theme.sprite('Medal'), [200, 240]) + w.at(0, 110),
-  w.image('Hat', w.theme.sprite('Rounded'), [140, 84]) + w.at(0, 270),
-  w.image('Face', w.theme.sprite('Circle'), 140) + w.tint('#FFD9B8') + w.at(0, 186),
+  w.image('Chef', 'UIBoard/Chef', [240, 330]) + w.at(0, 165),
 ], [240, 330]) + { components+: [motion.player(clips)] };
 
 local coinRow(name, label) = w.group(name, [
@@ -60,7 +58,7 @@ local stageWin = w.window(children=[
         w.group('GiveUpNormal', [], 1),
         w.image('GiveUpBlur2', 'UIHud/Coin', 50) + w.hidden,
         w.image('GiveUpBlur4', 'UIHud/Coin', 50) + w.hidden,
-      ], 'orange', [300, 120]) + w.at(-190, 0) + w.hidden,
+      ], 'orange', [300, 120]) + w.at(-190, 0),
       videoButton('Plus2Btn', 2),
       videoButton('Plus4Btn', 4),
     ], [760, 132]) + w.at(0, -330),
@@ -182,6 +180,9 @@ local passWin = w.window(
       w.group('HeartBoardRoot', [], 10) + w.at(0, 60),
       w.panel('UIConsencutivePass_RewardBoard', [820, 200], [
         w.group('Stages', [
+          w.image('Dot%d' % i, w.theme.sprite('Circle'), 44) + w.tint('#E9C48C') + w.at(96 * i - 336, 0)
+          for i in std.range(0, 7)
+        ] + [
           w.group('Item%d' % i, [w.mark('Here', 'star', 70)], 70) + w.at(96 * i - 336, 0) + w.hidden
           for i in std.range(0, 7)
         ], [780, 90]) + w.at(0, 0),

@@ -33,7 +33,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   step_failed: motion.squash(0.2, 0.4, 'WindowFront/Panel/MoveStep'),
 }, children=[
   w.panel('Panel', [330, 600], [
-    w.ribbon('LevelRibbon', null, 300, label='LevelTxt') + w.pin('top', 0, 12),
+    w.ribbon('LevelRibbon', null, 380, label='LevelTxt') + w.pin('top', 0, 12),
     w.group('TopBar_OrderChallenge', [
       w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge'),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
@@ -123,12 +123,12 @@ local menu = w.window(dim=false, motion='fade', children=[
   w.tapAnywhere('CloseBtn') + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [
-      switchButton('MusicBtn', 'MusicOn') + w.at(0, 160),
-      switchButton('SoundBtn', 'SoundOn') + w.at(0, 310),
-      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(0, 460)
+      switchButton('MusicBtn', 'MusicOn') + w.at(160, 0),
+      switchButton('SoundBtn', 'SoundOn') + w.at(310, 0),
+      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(460, 0)
       + w.holding(w.icon('Glyph', 'exit', 76)),
-    ], [140, 600]) + w.at(0, 0),
-  ], [140, 600]) + w.pin('bottomLeft', 110, 110) + {
+    ], [140, 140]) + w.at(0, 0),
+  ], [140, 140]) + w.pin('topLeft', 100, -100) + {
     components+: [motion.animator({
       start: 'idle',
       states: {
@@ -139,7 +139,7 @@ local menu = w.window(dim=false, motion='fade', children=[
       },
     })],
   },
-  w.roundButton('PauseBtn', 'pause', 'teal', 130) + w.pin('bottomLeft', 110, 110),
+  w.roundButton('PauseBtn', 'pause', 'teal', 130) + w.pin('topLeft', 100, -100),
 ]);
 
 local banner(name, words, paint) = w.group(name, [
@@ -170,7 +170,7 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.badge('Badge', w.literal(''), 'orange', size=[260, 110]) + w.at(0, 0),
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [260, 110]) + w.at(0, 0),
       w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
       w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
     ], [300, 200]) + w.at(0, 260) + {

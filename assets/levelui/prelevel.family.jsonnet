@@ -18,9 +18,8 @@ local slot = w.group('PreGameItem', [
     + w.hidden,
     w.image('Plus', w.theme.sprite('Round', 'green'), 68) + w.pin('bottomRight', -12, 16)
     + w.holding(w.icon('Glyph', 'plus', 44)),
-    w.group('LeftTimeBg', [
-      w.toast('Plate', [150, 50], [w.text('LeftTime', null, w.theme.text.light + { fontSize: 30 }, [140, 44])]),
-    ], [150, 50]) + w.pin('bottom', 0, -12) + w.hidden,
+    w.toast('LeftTimeBg', [150, 50], [w.text('LeftTime', null, w.theme.text.light + { fontSize: 30 }, [140, 44])])
+    + w.pin('bottom', 0, -12) + w.hidden,
   ], 170) + w.at(0, 0),
   w.group('Locked', [
     w.image('IconBg_Lock', w.theme.sprite('Medal'), 170) + w.tint('#C9C2B6'),
@@ -65,11 +64,9 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
         w.image('Bonus', 'UIProps/ItemPreGame_AddEatColor', 70),
       ], 'blue', [360, 132]) + w.at(180, 0) + w.hidden,
     ], [760, 132]),
-  ]) + w.at(0, 10) + w.holding([
+  ]) + w.at(0, 10) + w.with('UI_ChangeHardUI') + w.holding([
     w.image('ReduceHeart', 'UIHud/Heart', 90) + w.pin('topLeft', 60, -60) + w.hidden
     + w.holding(w.text('Minus', w.literal('-1'), w.theme.text.count, [80, 60]) + w.at(0, -4)),
-    w.sliced('LevelPlate', 'UIBoard/LevelPlate', [200, 70]) + w.pin('topLeft', 130, -130)
-    + w.with('UI_ChangeHardUI') + w.holding(w.text('PlateText', 'UIStageInfo_Plate', w.theme.text.light, [180, 56])),
     w.badge('HardBadge', 'UIStageInfo_Hard', 'red', size=[200, 70]) + w.pin('topRight', -130, -130)
     + w.with('UI_ChangeHardUI', { uiType: 'OnlyShowInHard' }),
   ]),
@@ -82,17 +79,19 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
 // The chef who waits for the player to try again.
 local chef = w.group('UIStageInfo_Role', [
   w.group('brisko', [
-    w.image('Body', w.theme.sprite('Medal'), [220, 260]) + w.tint('#FFFFFF') + w.at(0, 120),
-    w.image('Hat', w.theme.sprite('Rounded'), [150, 90]) + w.at(0, 290),
-    w.image('Face', w.theme.sprite('Circle'), 150) + w.tint('#FFD9B8') + w.at(0, 200),
-    w.icon('Spoon', 'retry', 80) + w.tint('#9C6A3D') + w.at(110, 150),
+    w.image('Chef', 'UIBoard/Chef', [240, 330]) + w.at(0, 165),
   ], [260, 360]) + w.at(0, 180) + {
     components+: [motion.player({ retry: motion.sway(5, 1.6) + motion.bob(10, 1.6) { tracks+: {} } })],
   },
 ], [260, 360]);
 
-local targetCell(name) = c.countCell(name) + w.holding(
-  w.text('Label2', null, w.theme.text.light + { fontSize: 28 }, [170, 40]) + w.pin('bottom', 0, -20));
+// A target of the start banner: its picture, how many, and what it is called.
+local targetCell(name) = w.group(name, [
+  w.texture('Icon', null, 130) + w.at(0, 34),
+  w.texture('Shadow', null, 130) + w.at(4, 28) + w.hidden,
+  w.digits('Num', 52, 3, 'white', 'Right') + w.pin('center', 62, -26),
+  w.text('Label2', null, 'caption', [190, 50]) + w.at(0, -80),
+], [200, 230]);
 
 local stageTarget = w.window(dim=true, motion='drop', children=[
   w.group('BgRoot', [

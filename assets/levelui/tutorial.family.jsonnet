@@ -18,10 +18,7 @@ local overlay = w.layer('UIFTUENew', [
   w.tapAnywhere('FtueContinueBtn') + w.hidden,
   w.tapAnywhere('DialogJumpBtn') + w.hidden,
   w.group('DialogBoard', [
-    w.group('Chef', [
-      w.image('Face', w.theme.sprite('Circle'), 150) + w.tint('#FFD9B8') + w.at(0, 0),
-      w.image('Hat', w.theme.sprite('Rounded'), [130, 76]) + w.at(0, 90),
-    ], 200) + w.pin('left', -40, 30),
+    w.image('Chef', 'UIBoard/Chef', [170, 234]) + w.pin('left', -40, 30),
     w.card('Card', [820, 220], [
       w.paragraph('DialogText', null, 720, 'body', 190) + w.at(20, 10) + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
       w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 26) + w.hidden,
@@ -58,7 +55,7 @@ local cell(x, y) = { x: x, y: y };
 local none = cell(-999999, -999999);
 // A step of a level script, shown after `moves` moves.
 local move(moves, dialog, from, to, extra={}) =
-  { moveStep: moves, dialog: dialog, from: from, to: to, dialogX: 0, dialogY: 330, dialogType: 0 } + extra;
+  { moveStep: moves, dialog: dialog, from: from, to: to, dialogX: 0, dialogY: 400, dialogType: 0 } + extra;
 // A step that points at an object and waits for a tap on it.
 local point(window, object, dialog, extra={}) = {
   triggerWindow: window,
@@ -90,10 +87,13 @@ local preBooster(stage, item) = script(stage, 2, [
   'Match3Layer_FTUEPointer.template': boardPointer,
   'menu.json': ['1_0', '2_0', '3_1', '20_2', '33_0', '36_0', '40_2', '43_0', '60_2', '10102_1', '10103_1', '10104_1',
                 '10105_1', '210101_1'],
+  // The first level's board is drawn at random, so its steps point at the bar rather than ask for one move.
   'Ftue_1_0.json': script(1, 0, [
-    move(0, 'FTUE_1_1@FTUE_1_2', cell(3, 5), cell(4, 5)),
-    move(1, 'FTUE_1_3', cell(2, 4), cell(2, 5)),
-    move(2, 'FTUE_1_4', none, none, { dialogY: 360 }),
+    move(0, 'FTUE_1_1@FTUE_1_2', none, none, { pointToGameObject: 'MoveStep', displayPoint: true,
+                                               point: { x: 90, y: -40, z: 0 }, pointArea: { x: 1, y: 1, z: 1 } }),
+    move(0, 'FTUE_1_3', none, none, { pointToGameObject: 'CollectBoard', displayPoint: true,
+                                      point: { x: 120, y: 0, z: 0 }, pointArea: { x: 1, y: 1, z: 1 } }),
+    move(1, 'FTUE_1_4', none, none),
   ]),
   'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4))]),
   'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission')]),

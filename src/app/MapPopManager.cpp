@@ -22,6 +22,8 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
@@ -108,7 +110,8 @@ void MapPopManager::CheckPopUpWindow() {
         windows.Push<UIDownload>();
         return;
     }
-    // TODO(live): also stop here while the consecutive-pass menu is open
+    if (live::UIConsencutivePass_Manager::Instance().IsInConsencutivePassMenu())
+        return;
     if (buildings::StoryManager::Instance().IsStoryMode())
         return;
 
@@ -200,9 +203,9 @@ bool MapPopManager::ShowDailyReward() const {
 bool MapPopManager::ShowStreak() {
     ConsencutivePassManager& pass = ConsencutivePassManager::Instance();
     if (Admit(pass.CheckShowStart())) {
-        // TODO(live): push the consecutive pass's start window
+        UIManager::Instance().Push<live::UIConsencutivePassStart>();
     } else if (Admit(pass.CheckShowMenu())) {
-        // TODO(live): the consecutive-pass window manager pushes the menu
+        live::UIConsencutivePass_Manager::Instance().PushConsencutivePass(false);
     } else {
         return false;
     }

@@ -1,12 +1,23 @@
+#include "content/GameBundleManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "map/camera/MapBound.h"
+#include "map/camera/MapDrag.h"
 #include "map/routing/MapRoutingManager.h"
+#include "map/scene/MapGlobal.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/streaming/MapTreeNodeGridManagedRoot.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -105,8 +116,60 @@ void PanTheMap(benchmark::State& state) {
     map::DynamicLoadManager::Instance().ForgetNodes();
 }
 
+// The town of chapter 1 as it ships, with its camera, bounds, tree and scenery, panned by drags a frame at a time.
+struct ShippedTown {
+    ShippedTown() : runtime({.profile = profile.Path(), .lockstep = true}) {
+        content::GameBundleManager::LoadPackagedBundles();
+        const std::shared_ptr<Template> scene = Resources::FindScene("Map");
+        if (!scene)
+            return;
+        Scene::Load("Map", *scene);
+        runtime.Frame();
+        map::MapGlobal& global = map::MapGlobal::Instance();
+        global.mapRoot = Scene::FindWithTag("MapRoot");
+        const NodeHandle top = global.mapRoot->Parent();
+        global.MapCamera = top->Find("CameraMap")->Get<Camera>();
+        global.treeRoot = global.mapRoot->Find("MapTreeRoot")->Get<map::MapTreeRoot>();
+        global.MapDrag = top->Find("MapGlobal")->Get<map::MapDrag>();
+        global.treeRoot->InitTree();
+        global.MapDrag->Init();
+        global.MapDrag->mapBound->SelectChapter(1);
+        runtime.Frame();
+    }
+
+    bool IsLoaded() const { return static_cast<bool>(map::MapGlobal::Instance().MapDrag); }
+
+    TemporaryFolder profile;
+    Runtime runtime;
+};
+
+// The budget is 2 ms of a frame at the 99th percentile, without drawing.
+void PanTheShippedTown(benchmark::State& state) {
+    ShippedTown town;
+    if (!town.IsLoaded()) {
+        state.SkipWithError("the town is not packed");
+        return;
+    }
+    map::MapBound& bound = *map::MapGlobal::Instance().MapDrag->mapBound;
+    std::vector<double> frames;
+    int frame = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        // Back and forth across the town, 40 units a frame.
+        const float step = (frame++ / 120) % 2 == 0 ? 40.0f : -40.0f;
+        bound.newCamPosition += Vec2(step, step / 3);
+        const auto start = std::chrono::steady_clock::now();
+        town.runtime.Frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    // How far the view went, to show that the drags reached the camera.
+    state.counters["camera_x"] = map::MapGlobal::Instance().MapCamera->Owner().LocalPosition().x;
+}
+
 } // namespace
 
+BENCHMARK(PanTheShippedTown)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RouteAcrossTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(RouteAcrossDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanTheMap)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* GameConfig = "BlockWidth 100\nBlockHeight 100\n"
                                               "DropSpeed 10\nDropAccelarate 0\nSlideSpeed 5\nCreateBlockInterval 0.1\n"
                                               "EatTime 0.4\nEatAniTime 0.2\nMoveTime 0.2\nTableClothDelayTime 1.4\n"
-                                              "BombEffectInterval 0.1\nBombEffectParam 1\n"
+                                              "BombEffectInterval 0.1\nBombEffectParam 1,1,1|1,1,1|1,1,1|1,1,1\n"
                                               "BombExplodeArea1 0,-1|1,0|0,1|-1,0\n"
                                               "BombExplodeArea2 0,-1|1,0|0,1|-1,0|0,-2|2,0|0,2|-2,0\n"
                                               "BombExplodeArea3 0,-1|1,0|0,1|-1,0|-1,-1|1,-1|1,1|-1,1\n"

@@ -21,7 +21,10 @@ constexpr const char* Campaign = R"(// chapter icon id after type star
 
 class MissionsTest : public BuildingsTest {
 protected:
-    MissionsTest() { SetTable("Mission", Campaign); }
+    MissionsTest() {
+        SetTable("Mission", Campaign);
+        SetTable("MissionMinorTest", "1 2 1 -1 -1 -1 -1 -1\n");
+    }
 
     MissionManager& Start(int progress, const std::string& finished = {}, int stars = 10) {
         Record().MissionProgress = progress;

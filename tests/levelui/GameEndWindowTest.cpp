@@ -5,6 +5,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIGameEnd.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "live/subscription/SubscriptionManager.h"
 
 namespace levelui {
@@ -57,8 +58,8 @@ TEST_F(GameEndWindowTest, ANearlyDoneTargetAsksOnceBeforeGivingUp) {
 TEST_F(GameEndWindowTest, FarFromTheTargetThereIsNoConfirmation) {
     GiveUpConfirm confirm;
     const auto window = Open(20);
-    EXPECT_FALSE(
-        confirm.Check(*window, core::GlobalVars::Instance().CurStageData->CollectTargets, LevelProgress({20}, 0)));
+    EXPECT_FALSE(confirm.CheckConfirm(*window, core::GlobalVars::Instance().CurStageData->CollectTargets,
+                                      LevelProgress({20}, 0)));
     EXPECT_TRUE(confirm.Checked());
 }
 
@@ -66,11 +67,16 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     const auto window = Open(5);
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(10);
-    // Too few coins: nothing is taken and the window stays.
-    EXPECT_TRUE(Windows().HasUI());
+    // Too few coins: the store opens above the window, and nothing is taken.
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
     EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 0);
+    Windows().Pop();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop(), window);
 
     AddCoins(1000);
+    // A double tap pays once.
+    window->Child<engine::Button>("PlayOnBtn").Click();
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(30);
     EXPECT_EQ(core::LocalUser::Current().Coins, 750);
@@ -81,6 +87,29 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     // The second showing in the level offers the next pack at its full price.
     const auto second = Open(5, 1);
     EXPECT_EQ(second->Child<engine::Label>("PlusStepCoinTxt").Text(), "800");
+}
+
+TEST_F(GameEndWindowTest, TheQuitWindowAsksOnceWhenCloseAndResumesPlay) {
+    auto window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+    Windows().Push(window);
+    RunGameFrames(30);
+    EXPECT_FALSE(window->Child("PassDressing").IsActiveSelf());
+    EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumCurrent").Text(), "28");
+    window->Child<engine::Button>("EndGameBtn").Click();
+    EXPECT_TRUE(window->Child("NormalText").IsActiveSelf());
+    EXPECT_EQ(Windows().GetTop(), window);
+
+    window->Child<engine::Button>("PlayOnBtn").Click();
+    RunGameFrames(30);
+    EXPECT_FALSE(Windows().HasUI());
+
+    // The decision belongs to each window: a new one asks again.
+    auto again = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+    Windows().Push(again);
+    RunGameFrames(30);
+    again->Child<engine::Button>("EndGameBtn").Click();
+    EXPECT_TRUE(again->Child("NormalText").IsActiveSelf());
+    EXPECT_EQ(Windows().GetTop(), again);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FakeBoardContext.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/config/CapsConfig.h"
@@ -20,7 +21,8 @@ namespace levelui {
 // the wallet.
 class LevelWindowTest : public test::EngineTest {
 protected:
-    LevelWindowTest() {
+    // With `withBoard` the board's questions get a test's answers, as the level windows' restylers ask them.
+    explicit LevelWindowTest(bool withBoard = false) {
         // As the start scene has them: every root covers the screen.
         engine::Scene::Load("Roots", engine::Template(engine::Json::parse(R"({"children": [
             {"name": "Camera", "components": [{"type": "Camera"}]},
@@ -30,7 +32,10 @@ protected:
                                                              "anchorMax": [1, 1], "size": [0, 0]}]},
                           {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})")));
         content::GameBundleManager::LoadPackagedBundles();
-        core::CapsConfig::Create(engine::ReadFile(test::SourcePath("assets/config/GameConfig.txt")));
+        if (withBoard)
+            test::FakeBoardContext::Install();
+        else
+            core::CapsConfig::Create(engine::ReadFile(test::SourcePath("assets/config/GameConfig.txt")));
         ui::UIManager::Create();
         core::GameUserItemManager::Create();
         core::PaymentManager::Create();

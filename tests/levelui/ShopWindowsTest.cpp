@@ -55,13 +55,17 @@ TEST_F(ShopWindowsTest, CoinsRefillWhenTheyAreEnoughAndChangeNothingOtherwise) {
     Tap(*window, "FullHeartBtn");
     RunGameFrames(10);
     EXPECT_EQ(hearts.HeartCount(), 1);
-    EXPECT_TRUE(Windows().HasUI());
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
+    Windows().Pop();
+    RunGameFrames(30);
 
-    core::PaymentManager::Instance().AddCoins(600, "Test", "Test", {}, {}, false, false);
+    core::PaymentManager::Instance().AddCoins(1200, "Test", "Test", {}, {}, false, false);
+    // A double tap pays once.
+    Tap(*window, "FullHeartBtn");
     Tap(*window, "FullHeartBtn");
     RunGameFrames(30);
     EXPECT_EQ(hearts.HeartCount(), hearts.MaxHeartCount());
-    EXPECT_EQ(core::LocalUser::Current().Coins, 100);
+    EXPECT_EQ(core::LocalUser::Current().Coins, 700);
 }
 
 TEST_F(ShopWindowsTest, FullHeartsHideTheRefillAndAVideoPressIsCountedWithoutAnAdService) {

@@ -63,6 +63,14 @@ TEST_F(RewardWindowsTest, ADailyRewardDoublesOnceAndThenOnlyCollects) {
     EXPECT_FALSE(window->Child("DoubleBtn").IsActiveSelf());
     EXPECT_TRUE(window->Child("NormalBtn1").IsActiveSelf());
     EXPECT_EQ(window->Rewards().Items.size(), 6u);
+
+    // Shown again once a window over it has gone, it still shows each row twice, not four times.
+    const auto above = Windows().Push<UIDailyRewardOPen>(0, core::GameRewards{}, nullptr, Title::Feast);
+    RunGameSeconds(1);
+    Windows().Pop();
+    RunGameSeconds(1);
+    EXPECT_THAT(Rows(*window), ElementsAre("X2", "X1", "X1"));
+    EXPECT_THAT(Rows(*window, "Items_Double"), ElementsAre("X2", "X1", "X1"));
 }
 
 class DailyBoardTest : public RewardWindowsTest {

@@ -160,5 +160,20 @@ TEST_F(EnergyLotteryTest, GivingUpAsksFromFifteenEnergy) {
     EXPECT_FALSE(lottery.IsShowGiveUpConfirm(14));
 }
 
+TEST_F(EnergyLotteryTest, TheDeveloperResetsStartTheDayAndTheSequencesOver) {
+    lottery.AddEnergy(30);
+    lottery.GetRewardNormal();
+    lottery.GetRewardADS();
+    lottery.DebugClearAll();
+    EXPECT_EQ(lottery.GetCurrentEnergy(), 0);
+    EXPECT_EQ(lottery.GetNormalTimesUsed(), 0);
+    EXPECT_EQ(lottery.GetADSLeftSecond(), 0);
+    EXPECT_TRUE(lottery.CanLotteryFree());
+    EXPECT_FALSE(DB::HasKey("EnergyLottery_SequenceNow"));
+    lottery.DebugUseAllADSTimes();
+    EXPECT_EQ(lottery.GetADSTimesLeft(), 0);
+    EXPECT_EQ(EnergyLotteryManager::GetIntArrayStr({10, 20, 30}), "10, 20, 30, ");
+}
+
 } // namespace
 } // namespace live

@@ -1,9 +1,14 @@
 #include "WindowTest.h"
 #include "board/FakeBoardContext.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
+#include "live/energy_lottery/windows/UIEnergyLottery_Progress.h"
+#include "ui/numbers/NumberDrawerUGUI.h"
 
 namespace live {
 namespace {
@@ -82,12 +87,16 @@ TEST_F(LotteryWindowTest, SlotsShowOnePrizeOrTheBagOfSeveral) {
     EXPECT_FLOAT_EQ(items.Child(2)->LocalAngles().z, -135);
 }
 
-TEST_F(LotteryWindowTest, AWheelWithoutEightPrizesIsReportedAndLeftEmpty) {
+TEST_F(LotteryWindowTest, AWheelWithoutEightPrizesIsReportedLeftEmptyAndNotTurned) {
     Config().EnergyLotteryRewards = "gold:1|gold:2";
     Lottery().Init();
+    Lottery().AddEnergy(10);
     const auto window = Windows().Push<UIEnergyLottery>();
     EXPECT_EQ(window->Child("Items").ChildCount(), 0);
     EXPECT_THAT(TakeErrorsWith("能量转盘配置错误！！"), testing::SizeIs(1));
+    RunGameSeconds(1);
+    Tap(*window, "EnergyBtn");
+    EXPECT_FALSE(window->IsRotating());
 }
 
 TEST_F(LotteryWindowTest, AnEnergySpinStopsOnThePrizeAndOffersIt) {
@@ -119,6 +128,32 @@ TEST_F(LotteryWindowTest, RefusedSpinsChangeNothing) {
     User().EnergyLottery_ADTimes = 3;
     Tap(*window, "ADSBtn");
     EXPECT_FALSE(window->IsRotating());
+}
+
+TEST_F(LotteryWindowTest, TheWinWindowsBarShowsTheEnergyAgainstTheNextSpin) {
+    Lottery().AddEnergy(15);
+    core::DB::SetInt("EnergyLottery_NormalTimes", 1);
+    User().EnergyLottery_NormalTimes = 1;
+    const engine::NodeHandle bar =
+        content::GameBundleManager::GetInstantiatePrefab("UIEnergyLottery_Progress", Windows().GetUGUIParent(), true);
+    ASSERT_TRUE(bar && bar->Get<UIEnergyLottery_Progress>());
+    RunGameSeconds(1);
+    EXPECT_EQ(TextOf(bar->FindDeep("ProgressText")), "15/20");
+    EXPECT_FLOAT_EQ(bar->FindDeep<engine::Slider>("Bar")->Value(), 0.75f);
+    EXPECT_FALSE(bar->FindDeep("linker")->IsActiveSelf());
+    EXPECT_TRUE(bar->FindDeep("FX_Particles_StageWin")->IsActiveSelf());
+}
+
+TEST_F(LotteryWindowTest, TheLevelsCounterCountsArrivalsAndThenHides) {
+    const auto counter = std::make_shared<UIEnergyLotteryEffect>();
+    counter->ShowEffect(nullptr);
+    counter->SetCount(3);
+    for (int i = 0; i < 3; ++i)
+        counter->ShowAdd();
+    EXPECT_EQ(counter->ShownCount(), 3);
+    EXPECT_TRUE(counter->IsVisible());
+    RunGameSeconds(2);
+    EXPECT_FALSE(counter->IsVisible());
 }
 
 } // namespace

@@ -119,6 +119,23 @@ TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
     EXPECT_FALSE(Windows().HasUI());
 }
 
+TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {
+    const auto window = Windows().Push<UIVersionUpdate>();
+    RunGameSeconds(1);
+    std::vector<std::string> entries;
+    for (const engine::NodeHandle& entry : window->Child("Items").Children())
+        entries.push_back(TextOf(entry));
+    EXPECT_THAT(entries, ElementsAre("1h", "X1", "X1"));
+    EXPECT_EQ(DB::GetInt("VersionUpdate_ShowToday"), 1);
+    Tap(*window, "OKBtn");
+    EXPECT_EQ(DB::GetInt("NewVersionClickUpdate"), 1);
+    RunGameSeconds(1);
+    EXPECT_TRUE(window->IsVisible());
+    Tap(*window, "CloseBtn");
+    RunGameSeconds(1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
 TEST_F(RewardFlightsTest, AGiftBoxIsHandedOutThroughTheRewardBox) {
     GameGiftBox box;
     box.showName = "GiftBox_Name_Test";
@@ -169,6 +186,15 @@ TEST_F(RewardFlightsTest, AStoryGiftIsMarkedWhenItsCoinsArrive) {
     EXPECT_EQ(TextOf(gift->Find("GoldTxt")), "300");
     Tap(*gift, "GetBtn");
     Tap(*gift, "GetBtn");
+    // The mark is there as soon as the coins are, before the last of them has landed.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            return User().Coins > 0;
+        },
+        6));
+    EXPECT_EQ(DB::GetInt(UIStoryAddCoin::GiftKey("Chapter1Gift")), 1);
+    EXPECT_EQ(finished, 0);
     RunGameSeconds(6);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(User().Coins, 300);

@@ -2,6 +2,9 @@
 #include "board/rules/TGameFlow.h"
 #include "core/player/GameUserItemManager.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
+#include "live/daily_reward/DailyRewardManager.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/hearts/HeartManager.h"
 #include "live/loading_hints/LoadingTextManager.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/stage/GameStaticsManager.h"
@@ -192,6 +195,27 @@ TEST_F(SubscriptionTest, TheGiftIsPendingUntilItsMarkAndABrokenTextLeavesItEmpty
     EXPECT_TRUE(subscription.GetFirstReward().Items.empty());
     EXPECT_THAT(TakeErrorsWith("SubscriptionManager: 订阅奖励配置表错误: LoadConfig_GameRewards: "),
                 testing::SizeIs(1));
+}
+
+using SingleManagersTest = LiveClockTest;
+
+template <class Manager>
+std::string SecondConstruction() {
+    Manager::Create();
+    try {
+        Manager::Create();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST_F(SingleManagersTest, ASecondManagerIsRefusedByName) {
+    EXPECT_EQ(SecondConstruction<HeartManager>(), "重复的单例:HeartManager");
+    EXPECT_EQ(SecondConstruction<DailyRewardManager>(), "重复的单例:DailyRewardManager");
+    EXPECT_EQ(SecondConstruction<EnergyLotteryManager>(), "重复的单例:EnergyLotteryManager");
+    EXPECT_EQ(SecondConstruction<ReturnUserManager>(), "重复的单例:ReturnUserManager");
+    EXPECT_EQ(SecondConstruction<SubscriptionManager>(), "重复的单例:SubscriptionManager");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeatureTest.h"
+#include "LiveClockTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "ads_analytics/offers/AdsFreeCoinsManager.h"
 #include "app/HudManager.h"
@@ -34,7 +34,7 @@
 namespace live {
 
 // The window roots of the game's scene, the packed layouts, the wallet and the HUD that rewards fly to.
-class WindowTest : public FeatureTest {
+class WindowTest : public LiveClockTest {
 protected:
     WindowTest() {
         // As the start scene has them: every root covers the screen.

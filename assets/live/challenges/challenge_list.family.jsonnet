@@ -71,7 +71,7 @@ local emblem(name, type, sprite, clip, extra={}) = w.group(name, [
 
 // The feast's plate: one reward root a streak level, with slots named level, "_" and the reward's place.
 local slots(level) = w.group('Rewards%d' % level, [
-  w.image('%d_%d' % [level, k], 'UIProps/Item_Coin', 62) + w.at(-64 + 64 * (k - 1), 14)
+  w.image('%d_%d' % [level, k], 'UIProps/Item_Coin', 74) + w.at(-74 + 74 * (k - 1), 18)
   for k in std.range(1, 3)
 ], [200, 80]) + w.hidden;
 
@@ -80,8 +80,8 @@ local plateWin(level) = motion.together([motion.punch(1.25, 0.45, 'Root'), motio
 local feastPlate = w.group('UIFeastChallenge_Reward', [
   w.group('Root', [
     w.group('FX_Root', [w.rays('Rays', 300), w.glow('Glow', 220)]) + w.hidden,
-    w.image('Top', 'UIFeast_Use/Dinnerplate1', [200, 130]),
-    w.image('TopClose', 'UIFeast_Use/Dinnerplate0_Close', [200, 176]) + w.hidden,
+    w.image('Top', 'UIFeast_Use/Dinnerplate1', [240, 156]),
+    w.image('TopClose', 'UIFeast_Use/Dinnerplate0_Close', [240, 212]) + w.hidden,
     slots(1), slots(2), slots(3),
     w.group('RewardsTop', [w.glow('TopGlow', 160)]) + w.at(0, 30),
     w.mark('Mark', 'tick', 56) + w.pin('topRight', -10, -10) + w.hidden,

@@ -14,6 +14,8 @@ local slot = w.group('template', [
 ], 10);
 
 local panel(name, children) = w.card(name, [560, 300], children);
+// The face of a spin button: the button itself is the group around it, so that taps reach it.
+local face(name, paint) = w.sliced(name, w.theme.sprite('Button', paint), [400, 120]) + { image+: { borderScale: 120 / 132 } };
 local note(name, words) = w.text(name, words, 'caption', [500, 60]);
 
 local energy = panel('EnergyPanel', [
@@ -24,11 +26,11 @@ local energy = panel('EnergyPanel', [
   w.group('EnergyNoTimes', [note('NoTimesText', 'UIEnergyLottery_EnergyDone')], [500, 90]) + w.pin('top', 0, -70),
   w.group('EnergyBtn', [
     w.group('EnergyEnable', [
-      w.button('On', null, size=[400, 120]) + w.at(0, 0),
+      face('On', 'green') + w.at(0, 0),
       w.text('EnergyEnableText', 'UIEnergyLottery_Spin', w.on('green', 50), [360, 80]) + w.at(0, 8),
     ], [400, 120]),
     w.group('EnergyDisable', [
-      w.button('Off', null, 'grey', [400, 120]) + w.at(0, 0),
+      face('Off', 'grey') + w.at(0, 0),
       w.text('EnergyDisableText', null, w.on('grey', 34), [360, 80]) + w.at(0, 8),
     ], [400, 120]),
   ], [400, 120]) + w.pin('bottom', 0, 70) + w.clickable,
@@ -39,12 +41,12 @@ local video = panel('ADSBtnRoot', [
   w.group('ADSNoTimes', [note('ADSNoTimesText', 'UIEnergyLottery_ADSDone')], [500, 90]) + w.pin('top', 0, -70),
   w.group('ADSBtn', [
     w.group('ADSEnable', [
-      w.button('On', null, 'blue', [400, 120]) + w.at(0, 0),
+      face('On', 'blue') + w.at(0, 0),
       w.icon('Video', 'video', 64) + w.at(-120, 6),
       w.text('ADSTextEnable', null, w.on('blue', 44), [240, 80]) + w.at(40, 8),
     ], [400, 120]),
     w.group('ADSDisable', [
-      w.button('Off', null, 'grey', [400, 120]) + w.at(0, 0),
+      face('Off', 'grey') + w.at(0, 0),
       w.icon('Clock', 'clock', 60) + w.at(-120, 6),
       w.text('ADSTextDisable', null, w.on('grey', 44), [240, 80]) + w.at(40, 8),
     ], [400, 120]),
@@ -99,11 +101,12 @@ local video = panel('ADSBtnRoot', [
   ], dim=false, motion='fromRight'),
 
   'UIEnergyLottery_Progress.template': w.group('UIEnergyLottery_Progress', [
+    // The light goes under the bolt.
+    w.glow('FX_Particles_StageInfo', 260, '#FFE98A') + w.at(-220, 4) + w.hidden,
+    w.glow('FX_Particles_StageWin', 200, '#FFF2B0') + w.at(-220, 4) + w.hidden,
     w.bar('Bar', [440, 56], 'gold', label='ProgressText') + w.at(30, 0),
     w.image('Bolt', picture('Energy'), 96) + w.at(-220, 4),
     w.group('linker', [w.image('Link', 'Theme/Icon_arrowRight', 60)], 60) + w.at(280, 0),
-    w.glow('FX_Particles_StageInfo', 260, '#FFE98A') + w.at(-220, 4) + w.hidden,
-    w.glow('FX_Particles_StageWin', 200, '#FFFFFF') + w.at(-220, 4) + w.hidden,
   ], [520, 110]) + w.with('ClipPlayer', {
     clips: {
       UIEnergyLottery_Progress_Flicker: motion.together([motion.pulse(1.08, 0.8, 'Bolt'), motion.blink(0.5, 0.8, 'Bar')]),

@@ -26,7 +26,7 @@ local rewardRow(name) = w.row(name, [], gap=30) + w.size(900, 170);
       ], [1400, 680]),
     ], width=1500, close=null),
     w.group('Templates', [box('template', 'DailyBonus_giftbag', 230)], 10) + w.at(0, -2000),
-    w.group('ArrowPos', [w.image('Arrow', 'UIDailyReward/DailyBonus_arrow', [64, 60]) + w.at(0, 118)
+    w.group('ArrowPos', [w.image('Arrow', 'UIDailyReward/DailyBonus_arrow', [64, 60]) + w.at(0, 146)
                          + w.playing(motion.bob(14, 0.9))], 10),
   ]),
 

@@ -24,8 +24,8 @@ local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-33, -25, 22, 30
               + [[x, 70.5] for x in south] + [[x, 78.5] for x in [-16, -8, 8, 16]];
 local nearHome = town.near(homes, 3);
 local clearing(x, y) =
-  (x >= -12 && x <= 16 && y >= 36) || (x >= -31 && x <= -14 && y >= 27 && y <= 41) ||
-  (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 52 && y <= 76) || nearHome(x, y);
+  (x >= -12 && x <= 16 && y >= 36 && y <= 57) || (x >= -31 && x <= -14 && y >= 27 && y <= 41) ||
+  (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 52 && y <= 77) || nearHome(x, y);
 
 build(marks.Map {
   name: 'Map',
@@ -48,7 +48,7 @@ build(marks.Map {
     // The park round the pond.
     + pond.props
     + [town.prop([-17, y], 'Bench', [1, 1]) for y in [30, 34, 38]]
-    + town.shrubs([-30, 28, -15, 40], 4)
+    + town.shrubs([-30, 28, -15, 40], 4, pond.wet)
     + [town.prop([x, 27], 'Hedge', [1, 1]) for x in std.range(-31, -14)]
     // The gardens, fenced.
     + [town.prop([x, 25], 'Fence', [1, 1]) for x in std.range(16, 30)]

@@ -17,7 +17,7 @@ local south = [-30, -22, -14] + [12, 20, 28];
 local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-28, 20, 28]] + [[x, 70.5] for x in south];
 local nearHome = town.near(homes, 3);
 local clearing(x, y) =
-  (x >= -16 && x <= 11 && y >= 38) || (x >= -35 && x <= -24 && y >= 27 && y <= 37) || (y >= 52 && y <= 76) ||
+  (x >= -16 && x <= 11 && y >= 38 && y <= 57) || (x >= -35 && x <= -24 && y >= 27 && y <= 37) || (y >= 52 && y <= 77) ||
   nearHome(x, y);
 
 build(marks.Map4 {
@@ -37,7 +37,7 @@ build(marks.Map4 {
     + [town.prop([x + 2, 69], 'Hedge', [1, 1]) for x in south]
     + pond.props
     + [town.prop([-26, y], 'Bench', [1, 1]) for y in [29, 33]]
-    + town.shrubs([-35, 28, -25, 36], 4)
+    + town.shrubs([-35, 28, -25, 36], 4, pond.wet)
     + [town.prop([x, 29], 'Fence', [1, 1]) for x in std.range(15, 27)]
     + [town.prop([x, 34], 'FlowersRed') for x in [18, 22]]
     + [town.prop([x, 71], 'Parasol', [1, 1]) for x in [-4, 4]]

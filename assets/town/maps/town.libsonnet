@@ -2,8 +2,10 @@
 // beyond. Everything is placed on the grid of docs/town.md, and nothing is left bare inside the bounds.
 local iso = import 'town/kit/iso.libsonnet';
 
-// A repeatable scatter: a value from 0 to 1 for each point and salt.
-local noise(x, y, salt) = ((x * 7349 + y * 9157 + salt * 3571) % 1000 + 1000) % 1000 / 1000;
+// A repeatable scatter: a value from 0 to 1 for each point and salt, with no pattern along the grid's lines.
+local noise(x, y, salt) =
+  local wave = std.sin(x * 12.9898 + y * 78.233 + salt * 37.719) * 43758.5453;
+  wave - std.floor(wave);
 
 local prop(at, sprite, size=null) = { at: at, sprite: 'Street/' + sprite } + (if size == null then {} else { size: size });
 local houseSprites = ['HouseBlue', 'HouseRed', 'HouseYellow', 'HouseGreen'];
@@ -14,23 +16,25 @@ local house(at, i) =
 // Trees over an area, one in every few tiles, each a little off its place, and none where `keep` says.
 local woods(area, step, keep=function(x, y) false) = [
   local kind = noise(x, y, 1);
+  local at = [x + std.floor(noise(x, y, 2) * 3) - 1, y + std.floor(noise(x, y, 3) * 3) - 1];
   prop(
-    [x + std.floor(noise(x, y, 2) * 2), y + std.floor(noise(x, y, 3) * 2)],
+    at,
     if kind < 0.35 then 'TreeRound' else if kind < 0.6 then 'TreeDark' else if kind < 0.8 then 'Pine' else 'TreeSmall',
     [1, 1]
   )
   for x in std.range(area[0], area[2])
   for y in std.range(area[1], area[3])
-  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y)
+  // A clearing here and there.
+  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y) && noise(x, y, 4) > 0.12
 ];
 
 // Little things on the lawns: bushes and flowers.
-local shrubs(area, step) = [
+local shrubs(area, step, keep=function(x, y) false) = [
   local kind = noise(x, y, 5);
-  prop([x, y], if kind < 0.4 then 'Bush' else if kind < 0.6 then 'BushFlowering' else if kind < 0.8 then 'FlowersYellow' else 'FlowersPurple')
+  prop([x + std.floor(noise(x, y, 6) * 3) - 1, y + std.floor(noise(x, y, 9) * 3) - 1], if kind < 0.4 then 'Bush' else if kind < 0.6 then 'BushFlowering' else if kind < 0.8 then 'FlowersYellow' else 'FlowersPurple')
   for x in std.range(area[0], area[2])
   for y in std.range(area[1], area[3])
-  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0
+  if (x - area[0]) % step == 0 && (y - area[1]) % step == 0 && !keep(x, y) && noise(x, y, 10) > 0.3
 ];
 
 local row(from, to, y, step, sprite, size=null) = [prop([x, y], sprite, size) for x in std.range(from, to) if (x - from) % step == 0];
@@ -46,6 +50,8 @@ local pond(area) = {
          + [prop([x, area[3] + 1], 'Reeds') for x in std.range(area[0], area[2]) if x % 3 == 0]
          + [prop([area[2] + 1, area[1]], 'Rock'), prop([area[0], area[1] - 1], 'Rock')],
   blocked: [[area[0] - 1, area[1] - 1, area[2] + 1, area[3] + 1]],
+  // Its water and shore, where nothing grows.
+  wet(x, y):: x >= area[0] - 2 && x <= area[2] + 2 && y >= area[1] - 2 && y <= area[3] + 2,
 };
 
 // A house with its garden: a tree behind it, bushes beside it and flowers by the path to its door, on the side of

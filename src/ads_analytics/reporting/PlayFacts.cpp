@@ -6,6 +6,8 @@
 #include "core/GlobalVars.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/stage/GameStaticsManager.h"
+#include "live/stage/StageEventManager.h"
 
 namespace ads_analytics {
 
@@ -20,18 +22,20 @@ bool PlayFacts::IsOrderChallengeStage() {
 }
 
 int PlayFacts::AnalyticsStageNum() {
-    // TODO(live): StageEventManager's GetAnalyticsStageNum, when it exists
-    return core::GlobalVars::Instance().CurStageNum;
+    return live::StageEventManager::GetAnalyticsStageNum();
 }
 
 int PlayFacts::AnalyticsStageNum_ABTest() {
-    // TODO(live): StageEventManager's GetAnalyticsStageNum_ABTest, when it exists
-    return -1;
+    const live::StageEventManager* hooks = live::StageEventManager::Find();
+    return hooks ? hooks->GetAnalyticsStageNum_ABTest() : -1;
 }
 
 PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
-    // TODO(live): GameStaticsManager's getUserItemsCount, GetUsedItemCount, ItemAfterGame_PlusStep and ADS_PlusStep
-    return {};
+    const live::GameStaticsManager& stats = live::GameStaticsManager::Instance();
+    return {.held = stats.getUserItemsCount(),
+            .used = stats.GetUsedItemCount(),
+            .stepsBought = stats.ItemAfterGame_PlusStep,
+            .stepsWatched = stats.ADS_PlusStep};
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {

@@ -21,6 +21,7 @@
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
@@ -89,7 +90,8 @@ void MapState::GotoGame() {
     if (std::exchange(m_gotoGameSignal, true))
         return;
     UILoadingGame::Cover([this](Handle<UILoadingGame> curtain) {
-        // TODO(live): in a consecutive-pass level, pop the consecutive-pass window
+        if (live::ConsencutivePassManager::Instance().isChallengeStage)
+            live::UIConsencutivePass_Manager::Instance().PopConsencutivePass(false);
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
 }

@@ -7,8 +7,10 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/running/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/scene/MapGlobal.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/WindowHost.h"
@@ -28,7 +30,7 @@ class GameWindowHost : public ui::WindowHost {
     void EnableMap() override { map::MapGlobal::EnableMap(); }
     void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
-    // TODO(level): BlurLevel, once the board blur exists
+    void BlurLevel(bool blur) override { level::Match3GameAreaBlurEffect::SetBlur(blur); }
 
     Vec3 ScreenToEffectPosition(Vec3 screen) override {
         return level::FlyEffectManager::ScreenToEffectPosition(screen);
@@ -50,7 +52,8 @@ class GameWindowHost : public ui::WindowHost {
             hud->ShowCoin();
     }
 
-    // TODO(live): MayShowMapItems (IsConsencutivePassUI) and OnWindowsUpdated (UIConsencutivePass_Manager.Update)
+    bool MayShowMapItems() override { return live::UIConsencutivePass_Manager::Instance().IsConsencutivePassUI(); }
+    void OnWindowsUpdated() override { live::UIConsencutivePass_Manager::Instance().Update(); }
 
     void ShowWindowTutorial(const std::string& windowName) override {
         if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())

@@ -24,6 +24,7 @@
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"

@@ -19,6 +19,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -230,8 +231,12 @@ void UIHud::OnTap(std::string_view button, Action handler) {
 }
 
 void UIHud::TellTutorial(std::string_view button) const {
-    Node& pressed = Child(button);
-    pressed.SendUpwards({.name = "OnClick", .sender = &pressed});
+    // The tutorial may have lifted the button out of the HUD, above its dimming.
+    NodeHandle pressed = Owner().FindDeep(button);
+    if (!pressed)
+        pressed = Scene::Find(button);
+    if (pressed)
+        pressed->SendUpwards({.name = "OnClick", .sender = pressed});
 }
 
 void UIHud::FitToScreen() {

@@ -138,6 +138,10 @@ void BuildingPart::UnloadDynamicAnimation() {
         animRef->UnloadDynamicAnimation();
 }
 
+void BuildingPart::_AddPressAnim() {
+    PressAnimMaker::AddTo(Owner());
+}
+
 void BuildingPartEx::Describe(Fields& fields) {
     BuildingPart::Describe(fields);
     fields("disablePos", disablePos);
@@ -252,6 +256,10 @@ void BuildingAttach::SetActive(bool shown) {
 void BuildingAttach::UnloadDynamicAnimation() {
     if (m_animRef)
         m_animRef->UnloadDynamicAnimation();
+}
+
+void BuildingAttach::_AddPressAnim() {
+    PressAnimMaker::AddTo(Owner());
 }
 
 void BuildingFeedback::Describe(Fields& fields) {

@@ -25,6 +25,10 @@ public:
     void PlayDisapearAnim();
     void SetActive(bool active);
     void UnloadDynamicAnimation();
+    // Authoring aids: the first two are kept for old templates, the last gives the part its press animation.
+    void AddGrowAnim() {}
+    void AddPressAnim() {}
+    void _AddPressAnim();
 
     // Answers long taps; its building decides.
     bool active = false;
@@ -70,6 +74,9 @@ public:
     void PlayChangeBuildingAnim();
     void SetActive(bool active);
     void UnloadDynamicAnimation();
+    void AddGrowAnim() {}
+    void AddPressAnim() {}
+    void _AddPressAnim();
 
     engine::Handle<BuildingPart> pressLinkPart;
 

@@ -23,6 +23,7 @@
 #include "engine/script/MoveTo.h"
 #include "engine/script/ScriptAction.h"
 #include "live/hearts/HeartManager.h"
+#include "live/store/UIStoryAddCoin.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapDrag.h"
 #include "map/characters/RoleController.h"
@@ -408,8 +409,7 @@ class FsmAddCoin : public ScriptAction {
             Finish();
             return;
         }
-        // TODO(live): push UIStoryAddCoin(m_coin, m_key, Finisher()), which grants the coins and stores the key
-        Finish();
+        ui::UIManager::Instance().Push(std::make_shared<live::UIStoryAddCoin>(m_coin, m_key, Finisher()));
     }
 
     std::string m_key;

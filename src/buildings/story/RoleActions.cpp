@@ -290,18 +290,16 @@ class BeeMove : public WalkAction {
 
     void SearchRoute() override {
         map::MapRoutingManager::Instance().LockPosition(m_to);
-        const std::string name = m_mover->Owner().Name();
-        const Vec2 from = m_role->pos;
-        const Vec2 to = m_to;
+        // The worker searches a copy of the grid, which the main thread may change meanwhile.
+        const map::RouteSearch search =
+            map::MapRoutingManager::Instance().PrepareSearch(m_mover->Owner().Name(), m_role->pos, m_to);
         auto path = std::make_shared<map::RoutingResult>();
         auto done = Bind([this, path] {
             m_mover->preloadPath = path->list;
             m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
             StartWalk();
         });
-        ThreadManager::RunAsync(
-            [path, name, from, to] { *path = map::MapRoutingManager::Instance().FindPath(name, from, to, false); },
-            std::move(done));
+        ThreadManager::RunAsync([path, search] { *path = search.Run(); }, std::move(done));
     }
 
     void OnUpdate() override {

@@ -25,8 +25,6 @@
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
-#include <array>
-
 namespace buildings {
 
 using namespace core;
@@ -45,34 +43,10 @@ struct DialogSlot {
     Handle<UIDialog> instance;
 };
 
-// The expressions of each character, in the order of their numbers.
-const std::map<Role, std::vector<std::string_view>>& Expressions() {
-    static const std::map<Role, std::vector<std::string_view>> table{
-        {Role::MainRole,
-         {"Afraid",       "Amazed",     "Anger",   "CallExcite", "CallSmile", "CallWorry", "Concern",  "CallCurious",
-          "Doubt",        "Embarrasse", "Excite1", "Excite2",    "Flustered", "Laugh1",    "Laugh2",   "Nervous",
-          "NervousSmile", "Pround",     "Scare",   "Serious",    "Shrug",     "Sigh1",     "Sigh2",    "Sleepy",
-          "Smile1",       "Smile2",     "Sorry",   "Surprise",   "Think",     "Worry",     "ReadMenu", "ReadMenu2"}},
-        {Role::Brisko, {"Amaze1", "Amaze2",  "Anger", "Call",   "Delicious", "Dislike", "Distress",
-                        "Doubt",  "Excite",  "Hope1", "Hope2",  "Laugh1",    "Laugh2",  "PickEyebrows",
-                        "Pride",  "Serious", "Sigh",  "Sleepy", "Smile1",    "Smile2",  "Surprise",
-                        "Think1", "Think2",  "Worry", "Call2",  "Wonder",    "Amaze3",  "Call3"}},
-        {Role::Butler,
-         {"Afraid", "Anger", "Anger2", "Blush", "Dig", "Disdain", "Doubt", "Laugh1", "Nervous", "Sad", "Shock", "Smile",
-          "TearsOfJoy", "Worry", "Call1", "Call2"}},
-        {Role::Customer1, {"Smile", "Other", "Diss", "Excite", "Shock", "Unhappy", "Happy", "Think"}},
-        {Role::Customer2, {"Smile", "Other", "Diss", "Excite", "Shock"}},
-        {Role::Parrot, {"Smile", "Other", "Arrogance", "Laugh", "Resolute", "Sad", "Scared"}},
-        {Role::Contractor, {"Amazed", "Excite", "Pround", "Smile", "Think", "Worry", "PhoneCall", "PhoneCall2"}},
-        {Role::Deliveryman, {"Other", "Amazed", "Excite", "Suspect", "Think"}},
-        {Role::Aviator, {"Other", "Excite"}},
-        {Role::Baker, {"Other", "Embarrassed", "Laugh", "Scared", "Serious", "Sleepy", "Think", "Worry"}},
-        {Role::Farmer, {"CallExcite", "CallThink", "Excite", "Flirt", "Scare", "Serious", "Smile", "Sorry", "Think"}},
-        {Role::Customer3, {"Smile", "Surprised", "Anger", "Think", "Scorn"}},
-        {Role::Customer4, {"Smile", "Amazed", "Anger", "call"}},
-        {Role::Robot, {"Other"}},
-    };
-    return table;
+template <class Expression>
+std::string NameOf(int head) {
+    const std::vector<Expression> values = EnumValues<Expression>();
+    return head >= 0 && head < static_cast<int>(values.size()) ? std::string(EnumName(values[head])) : std::string();
 }
 
 size_t SlotOf(UIDialog::HeadPos pos) {
@@ -100,10 +74,38 @@ UIDialog& UIDialog::Open() {
 }
 
 std::string UIDialog::GetHeadName(Role role, int head) {
-    const auto found = Expressions().find(role);
-    if (found == Expressions().end() || head < 0 || head >= static_cast<int>(found->second.size()))
+    switch (role) {
+    case Role::MainRole:
+        return NameOf<HeadMainRole>(head);
+    case Role::Brisko:
+        return NameOf<HeadBrisko>(head);
+    case Role::Butler:
+        return NameOf<HeadButler>(head);
+    case Role::Customer1:
+        return NameOf<HeadCustomer>(head);
+    case Role::Customer2:
+        return NameOf<HeadCustomer2>(head);
+    case Role::Parrot:
+        return NameOf<HeadParrot>(head);
+    case Role::Contractor:
+        return NameOf<HeadContractor>(head);
+    case Role::Deliveryman:
+        return NameOf<HeadDeliveryman>(head);
+    case Role::Aviator:
+        return NameOf<HeadAviator>(head);
+    case Role::Baker:
+        return NameOf<HeadBaker>(head);
+    case Role::Farmer:
+        return NameOf<HeadFarmer>(head);
+    case Role::Customer3:
+        return NameOf<HeadCustomer3>(head);
+    case Role::Customer4:
+        return NameOf<HeadCustomer4>(head);
+    case Role::Robot:
+        return NameOf<HeadRobot>(head);
+    default:
         return {};
-    return std::string(found->second[head]);
+    }
 }
 
 void UIDialog::Describe(Fields& fields) {

@@ -23,6 +23,27 @@ enum class Role : int;
 
 namespace buildings {
 
+// The expressions of each character's portraits; a portrait's template is the role's name and the expression's.
+NAMED_ENUM(HeadMainRole, Afraid, Amazed, Anger, CallExcite, CallSmile, CallWorry, Concern, CallCurious, Doubt,
+           Embarrasse, Excite1, Excite2, Flustered, Laugh1, Laugh2, Nervous, NervousSmile, Pround, Scare, Serious,
+           Shrug, Sigh1, Sigh2, Sleepy, Smile1, Smile2, Sorry, Surprise, Think, Worry, ReadMenu, ReadMenu2);
+NAMED_ENUM(HeadBrisko, Amaze1, Amaze2, Anger, Call, Delicious, Dislike, Distress, Doubt, Excite, Hope1, Hope2, Laugh1,
+           Laugh2, PickEyebrows, Pride, Serious, Sigh, Sleepy, Smile1, Smile2, Surprise, Think1, Think2, Worry, Call2,
+           Wonder, Amaze3, Call3);
+NAMED_ENUM(HeadButler, Afraid, Anger, Anger2, Blush, Dig, Disdain, Doubt, Laugh1, Nervous, Sad, Shock, Smile,
+           TearsOfJoy, Worry, Call1, Call2);
+NAMED_ENUM(HeadCustomer, Smile, Other, Diss, Excite, Shock, Unhappy, Happy, Think);
+NAMED_ENUM(HeadCustomer2, Smile, Other, Diss, Excite, Shock);
+NAMED_ENUM(HeadParrot, Smile, Other, Arrogance, Laugh, Resolute, Sad, Scared);
+NAMED_ENUM(HeadContractor, Amazed, Excite, Pround, Smile, Think, Worry, PhoneCall, PhoneCall2);
+NAMED_ENUM(HeadDeliveryman, Other, Amazed, Excite, Suspect, Think);
+NAMED_ENUM(HeadAviator, Other, Excite);
+NAMED_ENUM(HeadBaker, Other, Embarrassed, Laugh, Scared, Serious, Sleepy, Think, Worry);
+NAMED_ENUM(HeadFarmer, CallExcite, CallThink, Excite, Flirt, Scare, Serious, Smile, Sorry, Think);
+NAMED_ENUM(HeadCustomer3, Smile, Surprised, Anger, Think, Scorn);
+NAMED_ENUM(HeadCustomer4, Smile, Amazed, Anger, call);
+NAMED_ENUM(HeadRobot, Other);
+
 // A story's conversation: up to two portraits on each side, the speaker's name, and a line that is typed out. It is
 // not on the window stack; the dialogue actions create it, feed it lines and close it.
 class UIDialog : public engine::Component {

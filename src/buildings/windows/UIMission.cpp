@@ -14,6 +14,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Time.h"
 #include "engine/tween/Tweeners.h"
@@ -253,6 +254,8 @@ void UIMission::_RefreshProgress(float progress) {
     if (progress >= 1) {
         if (const Handle<ClipPlayer> giftBox = Find<ClipPlayer>("GiftBox"))
             giftBox->Stop();
+        else if (const Handle<Animator> giftBox = Find<Animator>("GiftBox"))
+            giftBox->SetEnabled(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/HudManager.h"
 #include "buildings/hud/UIHud.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "ui/windows/UIManager.h"
 
 namespace buildings {
@@ -27,7 +28,7 @@ void UINoMoreStar::OnPlay() {
     }
     SetCloseTrigger("move_out_play");
     app::HudManager::Instance().HideAllItem();
-    // TODO(levelui): push UIStageInfo(false, -1)
+    UIManager::Instance().Push<levelui::UIStageInfo>(false, -1);
 }
 
 } // namespace buildings

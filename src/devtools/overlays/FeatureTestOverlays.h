@@ -74,4 +74,7 @@ public:
     void Init() {}
 };
 
+// Kept for the pre-game clock's tests; it carries nothing yet.
+class TestPreGameTime {};
+
 } // namespace devtools

@@ -3,8 +3,14 @@
 #include "board/elements/layers/Match3VerticalCoverLogic.h"
 #include "board/model/GameUtil.h"
 #include "level/controller/Match3Game.h"
+#include "level/layers/Match3BoxLayer.h"
+#include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3RopeLayer.h"
+#include "level/layers/Match3SelfGrowLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
+#include "level/layers/Match3TransporterLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/AutoEdgeAreaBoard.h"
@@ -37,38 +43,35 @@ void Match3Game::SetBlockHighLight(int x, int y) {
         block->SetHighLight();
 }
 
+std::vector<Match3Layer*> Match3Game::HighlightLayers() const {
+    std::vector<Match3Layer*> layers{m_boxLayer.Get(),    m_bubbleCoverLayer.Get(), m_tableClothLayer.Get(),
+                                     m_puzzleLayer.Get(), m_ropeLayer.Get(),        m_underIceLayer.Get(),
+                                     m_iceLayer.Get(),    m_transporterLayer.Get(), m_selfGrowLayer.Get()};
+    std::erase(layers, nullptr);
+    return layers;
+}
+
 void Match3Game::SetGridHighLight(int x, int y) {
-    for (Match3Layer* layer :
-         {static_cast<Match3Layer*>(m_ropeLayer.Get()), static_cast<Match3Layer*>(m_underIceLayer.Get()),
-          static_cast<Match3Layer*>(m_iceLayer.Get())}) {
-        if (layer)
-            layer->SetHighLight(x, y);
-    }
+    for (Match3Layer* layer : HighlightLayers())
+        layer->SetHighLight(x, y);
     if (m_strongIceBoard)
         m_strongIceBoard->SetHighLight(x, y);
-    // TODO(level): SetHighLight(x, y) of the box, bubble-cover, table-cloth and puzzle (when present), conveyor and
-    // self-grow layers once they are built.
     m_verticalCoverLogic->SetHighLight(x, y);
 }
 
-void Match3Game::SetSpecialHighLight(int /*x*/, int /*y*/) {
-    // TODO(level): m_bubbleCoverLayer->SetHighLight(x, y) once the bubble-cover layer is built.
+void Match3Game::SetSpecialHighLight(int x, int y) {
+    if (m_bubbleCoverLayer)
+        m_bubbleCoverLayer->SetHighLight(x, y);
 }
 
 void Match3Game::HideHighLight() {
     for (Position cell : blockArea->Cells()) {
         if (const std::shared_ptr<GameBlock> block = GetBlock(cell))
             block->HideHighLight(cell.x, cell.y);
-        for (Match3Layer* layer :
-             {static_cast<Match3Layer*>(m_ropeLayer.Get()), static_cast<Match3Layer*>(m_underIceLayer.Get()),
-              static_cast<Match3Layer*>(m_iceLayer.Get())}) {
-            if (layer)
-                layer->HideHighLight(cell.x, cell.y);
-        }
+        for (Match3Layer* layer : HighlightLayers())
+            layer->HideHighLight(cell.x, cell.y);
         if (m_strongIceBoard)
             m_strongIceBoard->HideHighLight(cell.x, cell.y);
-        // TODO(level): HideHighLight(x, y) of the box, bubble-cover, table-cloth, puzzle, conveyor and self-grow
-        // layers once they are built.
         m_verticalCoverLogic->HideHighLight(cell.x, cell.y);
     }
 }

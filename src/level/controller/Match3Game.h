@@ -28,6 +28,7 @@ class Match3CollectEffect;
 class Match3EffectManager;
 class Match3GameAreaBlurEffect;
 class Match3IceLayer;
+class Match3Layer;
 class Match3PlaneEffect;
 class Match3PortalLayer;
 class Match3PuzzleLayer;
@@ -365,6 +366,9 @@ private:
         bool (*holds)(const Match3Game& game);
     };
 
+    // Highlights.cpp: the layers that the tutorial's grid highlight raises, in the order it raises them.
+    std::vector<Match3Layer*> HighlightLayers() const;
+
     // SetUp.cpp
     void InitLayers();
     void WarmBlockPool();
@@ -475,6 +479,7 @@ private:
     void PlaneBlessAddPlane(const Cells& hitList);
     void HitCandleBeginClearAngle();
     void CandleClear();
+    void DestroyPlaneAngleFullScreen();
     void FireCandlePlane(const board::CandleChangePlaneInfo& info);
 
     // Throws.cpp
@@ -548,6 +553,8 @@ private:
     std::vector<engine::Handle<PlaneFactoryFlys>> m_flyingPlaneFactoryEffect;
     // The last candle has gone out; then its pieces are chosen; and until they have flown, play waits.
     bool m_signalPlaneAngleBeginClear = false;
+    // The light over the whole board while the candles' planes get ready.
+    engine::NodeHandle m_planeAngleFullScreen;
     std::vector<board::CandleChangePlaneInfo> m_candleChangePlaneList;
     bool m_isPlaneAngleBlockMove = false;
 

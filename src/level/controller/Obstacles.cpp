@@ -8,6 +8,10 @@
 #include "board/rules/hits/GameSpecialLayerPool.h"
 #include "core/base/Debug.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/layers/Match3BoxLayer.h"
+#include "level/layers/Match3BubbleCoverLayer.h"
+#include "level/layers/Match3SelfGrowLayer.h"
 #include "level/pieces/GameBlock.h"
 
 namespace level {
@@ -22,6 +26,7 @@ constexpr float RandboxOpenDelay = 0.35f;
 constexpr float HoneyCreatorEatDelay = 0.5f;
 constexpr float HoneyCreatorCountDownTime = 0.1f;
 constexpr float LinkWaveInterval = 0.2f;
+constexpr float LinkBetweenDelay = 0.1f;
 
 bool SideBySide(Position a, Position b) {
     return Position::GetSqrtDistance(a, b) == 1;
@@ -42,7 +47,8 @@ bool Match3Game::HitBox(Position pos, TBlockColor color) {
                                 m_gameSpecialLayerPool->Add(pos);
                             }));
     }
-    // TODO(level): refresh the cell's element of the box layer once it is built.
+    if (m_boxLayer)
+        m_boxLayer->RefreshElem(pos.x, pos.y);
     return hit;
 }
 
@@ -79,7 +85,8 @@ bool Match3Game::HitCream(Position pos) {
     const bool hit = Match3Logic::HitCream(pos);
     if (hit) {
         AddParticle(EMatch3Effect::CreamEffect, pos);
-        // TODO(level): refresh the cell's self-grow element once the self-grow layer is built.
+        if (m_selfGrowLayer)
+            m_selfGrowLayer->RefreshElem(pos.x, pos.y);
     }
     return hit;
 }
@@ -96,14 +103,24 @@ void Match3Game::HitVerticleCover(Position p) {
 
 void Match3Game::HitBubbleCover(Position pos) {
     Match3Logic::HitBubbleCover(pos);
-    // TODO(level): m_bubbleCoverLayer->RefreshBubble(pos) once the bubble-cover layer is built.
+    if (m_bubbleCoverLayer)
+        m_bubbleCoverLayer->RefreshBubble(pos.x, pos.y);
     PlaySound("Game_BubbleCoverHit");
 }
 
 Match3Game::Position Match3Game::ProcessBubbleCollect(Position pos) {
     const Position to = Match3Logic::ProcessBubbleCollect(pos);
-    // TODO(level): refresh the bubble of pos, and the collect items of pos (animation 1) and of `to` (animation 0),
-    // or of pos alone (2 while the cell keeps a cover, else 0), once the bubble-cover layer is built.
+    if (m_bubbleCoverLayer) {
+        m_bubbleCoverLayer->RefreshBubble(pos.x, pos.y);
+        if (to.IsAvailable()) {
+            m_bubbleCoverLayer->RefreshCollect(pos.x, pos.y, false, Match3BubbleCoverLayer::Dive);
+            m_bubbleCoverLayer->RefreshCollect(to.x, to.y, false, Match3BubbleCoverLayer::StayStill);
+        } else {
+            const bool covered = runtimeStageData->bubbleCoverMap[pos] >= 1;
+            m_bubbleCoverLayer->RefreshCollect(
+                pos.x, pos.y, false, covered ? Match3BubbleCoverLayer::Bob : Match3BubbleCoverLayer::StayStill);
+        }
+    }
     if (to.IsAvailable())
         PlaySound("Game_BubbleCollectHit");
     return to;
@@ -159,8 +176,10 @@ void Match3Game::ClearLinkGroup(Position origin, const Cells& group) {
                 if (!SideBySide(waiting[i], from))
                     continue;
                 next.push_back(waiting[i]);
-                // TODO(level): Effects().Show(BlockLinkEffect, waiting[i], from) on the rules' clock after t + 0.1,
-                // midway between the two cells, once the board effect manager is built.
+                // Midway between the two cells.
+                timer.AddDelayFunc(t + LinkBetweenDelay, Bind([this, a = waiting[i], b = from] {
+                    Effects().Show(EMatch3Effect::BlockLinkEffect, a, b);
+                }));
                 waiting.erase(waiting.begin() + i);
             }
         }

@@ -8,6 +8,7 @@
 #include "board/rules/hits/GameSpecialLayerPool.h"
 #include "level/controller/Match3Game.h"
 #include "level/flights/Match3PlaneEffect.h"
+#include "level/layers/Match3TransporterLayer.h"
 #include "level/running/GameEnergyInGame.h"
 
 namespace level {
@@ -93,12 +94,14 @@ bool Match3Game::ProcessGrowth() {
 // Steps 4 to 7: the conveyors, the bottles, the folding paper and the nests.
 bool Match3Game::ProcessConveyors(float dt) {
     if (!m_isPlaneAngleBlockMove) {
-        // TODO(level): while m_transporterLogic->IsMoving(), m_transporterLayer->OnUpdate(), once the conveyor layer
-        // is built; it is what moves the pieces with the belts.
+        // The layer moves the pieces with the belts while the rules' step runs.
+        if (m_transporterLogic->IsMoving() && m_transporterLayer)
+            m_transporterLayer->OnUpdate();
         if (m_transporterLogic->Update(dt)) {
             m_dropLogic->needProcessDropDownEnd = true;
             CheckStageFinish();
-            // TODO(level): m_transporterLayer->MoveEnd() once the conveyor layer is built.
+            if (m_transporterLayer)
+                m_transporterLayer->MoveEnd();
         }
     }
     const bool beltsAtRest = m_transporterLogic->IsMoveEnd();

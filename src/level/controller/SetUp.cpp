@@ -160,8 +160,17 @@ void Match3Game::InitLogicClass() {
 
 void Match3Game::InitLayers() {
     Match3Root& root = *match3Root;
-    // TODO(level): make and Init the self-grow layer and the box layer (into m_ownLayers); on fruit stages Init
-    // root.layerTop.layerFruitExist.
+    // The box and self-grow layers belong to this level alone; their views stand among the pieces.
+    if (m_ownLayers)
+        m_ownLayers->Destroy();
+    m_ownLayers = engine::Node::Create("LevelLayers", root.GetNode());
+    m_selfGrowLayer = m_ownLayers->Add<Match3SelfGrowLayer>();
+    m_selfGrowLayer->Init(*this);
+    m_boxLayer = m_ownLayers->Add<Match3BoxLayer>();
+    m_boxLayer->Init(*this);
+    // Only fruit levels mark exits, so the layer draws nothing elsewhere.
+    if (root.layerTop.layerFruitExist)
+        root.layerTop.layerFruitExist->Init(*this);
     m_underIceLayer = root.layerBottom.layerFish;
     m_transporterLayer = root.layerBottom.layerTransporter;
     m_portalLayer = root.layerTop.layerPortal;
@@ -170,25 +179,34 @@ void Match3Game::InitLayers() {
     m_bubbleCoverLayer = root.layerTop.layerBubbleCover;
     if (m_underIceLayer)
         m_underIceLayer->Init(*this);
+    if (m_transporterLayer)
+        m_transporterLayer->Init(*this, "Match3Atlas_LayerTransporter");
     if (m_portalLayer)
         m_portalLayer->Init(*this);
     if (m_ropeLayer)
         m_ropeLayer->Init(*this);
-    // Only fruit levels mark exits, so the layer draws nothing elsewhere.
-    if (root.layerTop.layerFruitExist)
-        root.layerTop.layerFruitExist->Init(*this);
-    // TODO(level): Init the conveyor layer (atlas "Match3Atlas_LayerTransporter") and the bubble-cover layer once they
-    // are built.
+    if (m_bubbleCoverLayer)
+        m_bubbleCoverLayer->Init(*this);
     m_strongIceBoard.reset();
     CheckStrongIceBoard();
-    if (PlayingStageData->TableCloth && !PlayingStageData->TableCloth->empty())
-        m_tableClothLayer = root.layerTop.layerTableCloth; // TODO(level): Init it with m_tableClothLogic.
-    if (PlayingStageData->Puzzle && !PlayingStageData->Puzzle->empty())
-        m_puzzleLayer = root.layerTop.layerPuzzle; // TODO(level): Init it with m_puzzleLogic.
-    // TODO(level): m_verticalCoverLogic->InitGameView(*this, BlockScaleX, BlockScaleY) once the vertical-cover views
-    // are built. Until then the logic holds no view, which its hits and highlights allow for.
-    // TODO(level): register the self-grow layer, the box layer and a Match3TransporterMoveBlock over this controller
-    // with the conveyor layer, which moves them with the belts.
+    m_tableClothLayer = nullptr;
+    m_puzzleLayer = nullptr;
+    if (PlayingStageData->TableCloth && !PlayingStageData->TableCloth->empty() && m_tableClothLogic &&
+        root.layerTop.layerTableCloth) {
+        m_tableClothLayer = root.layerTop.layerTableCloth;
+        m_tableClothLayer->Init(*this, *m_tableClothLogic);
+    }
+    if (PlayingStageData->Puzzle && !PlayingStageData->Puzzle->empty() && m_puzzleLogic && root.layerTop.layerPuzzle) {
+        m_puzzleLayer = root.layerTop.layerPuzzle;
+        m_puzzleLayer->Init(*this, *m_puzzleLogic);
+    }
+    if (m_verticalCoverLogic)
+        m_verticalCoverLogic->InitGameView(*this, Geometry().BlockScaleX, Geometry().BlockScaleY);
+    if (m_transporterLayer) {
+        m_transporterLayer->AddMoveLayer(*m_selfGrowLayer);
+        m_transporterLayer->AddMoveLayer(*m_boxLayer);
+        m_transporterLayer->AddMoveLayer(std::make_unique<Match3TransporterMoveBlock>(*this));
+    }
     if (root.layerMid.birthMask)
         root.layerMid.birthMask->Init(Geometry());
 }
@@ -320,6 +338,7 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     m_verticalCoverLogic->LayerClear();
     OnClearBlockLogic();
     m_signalPlaneAngleBeginClear = false;
+    DestroyPlaneAngleFullScreen();
 
     DestroyLayerElements();
     if (match3Root) {
@@ -350,12 +369,14 @@ void Match3Game::DestroyLayerElements() {
     if (match3Root && match3Root->layerTop.layerFruitExist)
         match3Root->layerTop.layerFruitExist->DestoryAll();
     for (Match3Layer* layer :
-         std::initializer_list<Match3Layer*>{m_underIceLayer.Get(), m_iceLayer.Get(), m_portalLayer.Get()}) {
+         std::initializer_list<Match3Layer*>{m_tableClothLayer.Get(), m_puzzleLayer.Get(), m_boxLayer.Get(),
+                                             m_bubbleCoverLayer.Get(), m_underIceLayer.Get(), m_iceLayer.Get(),
+                                             m_portalLayer.Get(), m_selfGrowLayer.Get(), m_transporterLayer.Get()}) {
         if (layer)
             layer->DestoryAll();
     }
-    // TODO(level): destroy every element of the table-cloth and puzzle layers (when present), the box, bubble-cover
-    // and self-grow layers and the conveyor layer, once they are built.
+    m_boxLayer = nullptr;
+    m_selfGrowLayer = nullptr;
     if (m_ownLayers)
         m_ownLayers->Destroy();
     m_ownLayers = nullptr;
@@ -377,7 +398,7 @@ void Match3Game::ResetCounters() {
     m_flyingCollectBlock = 0;
     m_isPlaneAngleBlockMove = false;
     m_delayBigChocolate.clear();
-    // Not in the list of the original teardown, but a flight that was cut off must not hold the next level.
+    // Flights and countdowns that were cut off must not hold the next level.
     m_pendingNestShots = 0;
     m_flyingPlaneFactoryEffect.clear();
     m_cageMoveCreating = 0;
@@ -396,12 +417,11 @@ void Match3Game::ReleaseRes() {
 }
 
 void Match3Game::ReleaseLayers() {
-    for (Match3Layer* layer :
-         std::initializer_list<Match3Layer*>{m_ropeLayer.Get(), m_underIceLayer.Get(), m_iceLayer.Get()}) {
+    for (Match3Layer* layer : std::initializer_list<Match3Layer*>{m_ropeLayer.Get(), m_underIceLayer.Get(),
+                                                                  m_iceLayer.Get(), m_transporterLayer.Get()}) {
         if (layer)
             layer->Release();
     }
-    // TODO(level): release the conveyor layer once it is built.
     m_strongIceBoard.reset();
 }
 

@@ -8,8 +8,14 @@
 #include "level/effects/EatAColorFlyEffect.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "level/layers/Match3BoxLayer.h"
+#include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
+#include "level/layers/Match3SelfGrowLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
+#include "level/layers/views/LayerInstanceVerticalCover.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/AutoEdgeAreaBoard.h"
 #include "level/scene/BlockAreaGame.h"
@@ -37,12 +43,16 @@ void Match3Game::CreateBlock(int x, int y, TBlockColor color, int hp) {
 
 void Match3Game::CreateSelfGrowRandbox(Position p) {
     Match3Logic::CreateSelfGrowRandbox(p);
-    // TODO(level): the self-grow layer plays "randboxGenerate" at p and creates its element, once it is built.
+    if (m_selfGrowLayer) {
+        m_selfGrowLayer->PlayAnim(p.x, p.y, "randboxGenerate");
+        m_selfGrowLayer->Create(p.x, p.y, true);
+    }
 }
 
 void Match3Game::CreateBubbleCoverRandbox(Position p, int hp) {
     Match3Logic::CreateBubbleCoverRandbox(p, hp);
-    // TODO(level): m_bubbleCoverLayer->RefreshBubble(p) once the bubble-cover layer is built.
+    if (m_bubbleCoverLayer)
+        m_bubbleCoverLayer->RefreshBubble(p.x, p.y);
 }
 
 int Match3Game::CreateIceCover(Position p, int hp) {
@@ -78,7 +88,10 @@ void Match3Game::RefreshBlockAreaPos(int x, int y) {
 
 void Match3Game::ClearGrid(Position p) {
     Match3Logic::ClearGrid(p);
-    // TODO(level): refresh the cell in the box layer and in the self-grow layer once they are built.
+    if (m_boxLayer)
+        m_boxLayer->RefreshElem(p.x, p.y);
+    if (m_selfGrowLayer)
+        m_selfGrowLayer->RefreshElem(p.x, p.y);
 }
 
 void Match3Game::SetBlockBoxOrCreamState(int x, int y, bool isActive) {
@@ -92,7 +105,8 @@ void Match3Game::SetBlockBoxOrCreamState(int x, int y, bool isActive) {
 
 void Match3Game::SelfGrowTo(Position p) {
     Match3Logic::SelfGrowTo(p);
-    // TODO(level): create the self-grow element of p once the self-grow layer is built.
+    if (m_selfGrowLayer)
+        m_selfGrowLayer->Create(p.x, p.y, true);
 }
 
 void Match3Game::AddStep(int step) {
@@ -102,12 +116,18 @@ void Match3Game::AddStep(int step) {
     PlaySound("Game_AddStep");
 }
 
-void Match3Game::BlockDropStraight(int /*x*/, int /*y1*/, int /*y2*/) {
-    // TODO(level): the bubble-cover layer drops the element of each cell (x, y1)..(x, y2) once it is built.
+void Match3Game::BlockDropStraight(int x, int y1, int y2) {
+    if (!m_bubbleCoverLayer)
+        return;
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+        m_bubbleCoverLayer->DropGrid(x, y);
 }
 
-void Match3Game::BlockDropIndirect(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {
-    // TODO(level): the bubble-cover layer drops the elements of both cells once it is built.
+void Match3Game::BlockDropIndirect(int x1, int y1, int x2, int y2) {
+    if (!m_bubbleCoverLayer)
+        return;
+    m_bubbleCoverLayer->DropGrid(x1, y1);
+    m_bubbleCoverLayer->DropGrid(x2, y2);
 }
 
 // ---- Board effects. Each is shown by the board effect manager; a missing one only warns there.
@@ -216,18 +236,19 @@ void Match3Game::RefreshIceLayer(int x, int y) {
 }
 
 void Match3Game::RefreshTableClothLayer() {
-    // TODO(level): refresh the table-cloth layer, when the level has one, once it is built.
+    if (m_tableClothLayer)
+        m_tableClothLayer->RefreshAll();
 }
 
 void Match3Game::RefreshPuzzleLayer() {
-    // TODO(level): refresh the puzzle layer, when the level has one, once it is built.
+    if (m_puzzleLayer)
+        m_puzzleLayer->RefreshAll();
 }
 
-std::unique_ptr<board::VerticalCoverView> Match3Game::CreateVerticalCoverView(Position /*top*/, int /*length*/,
-                                                                              float /*scaleX*/, float /*scaleY*/) {
-    // TODO(level): the view of a vertical cover, once the layer element views are built. Set-up does not ask for one
-    // before then.
-    return nullptr;
+std::unique_ptr<board::VerticalCoverView> Match3Game::CreateVerticalCoverView(Position top, int length, float scaleX,
+                                                                              float scaleY) {
+    const engine::NodeHandle parent = match3Root ? match3Root->layerTop.layerVerticalCover : nullptr;
+    return LayerInstanceVerticalCover::Create(Geometry(), parent, top, length, scaleX, scaleY);
 }
 
 } // namespace level

@@ -118,7 +118,10 @@ std::span<const Match3Game::Obstacle> Match3Game::FailObstacles() {
         {"m_signalPlaneAngleBeginClear", [](const Match3Game& g) { return g.m_signalPlaneAngleBeginClear; }},
         {"HasPlaneProcess()", [](const Match3Game& g) { return g.HasPlaneProcess(); }},
         {"m_flowerCollector.IsFlying()", [](const Match3Game& g) { return g.m_flowerCollector->IsFlying(); }},
-        // TODO(level): "m_tableClothLayer.HasFlying()" and "m_puzzleLayer.HasFlying()" once those layers are built.
+        {"m_tableClothLayer.HasFlying()",
+         [](const Match3Game& g) { return g.m_tableClothLayer && g.m_tableClothLayer->HasFlying(); }},
+        {"m_puzzleLayer.HasFlying()",
+         [](const Match3Game& g) { return g.m_puzzleLayer && g.m_puzzleLayer->HasFlying(); }},
         {"m_linkBlockEatEffect", [](const Match3Game& g) { return g.m_linkBlockEatEffect; }},
         {"m_honeyCreatorEatEffect", [](const Match3Game& g) { return g.m_honeyCreatorEatEffect; }},
         {"m_flyingCollectBlock > 0 || m_collectBoardEating > 0",

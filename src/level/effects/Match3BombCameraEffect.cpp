@@ -1,5 +1,6 @@
 #include "level/effects/Match3BombCameraEffect.h"
 
+#include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
@@ -54,6 +55,13 @@ void Match3BombCameraEffect::BombEffect(int range, Vec3 pos, bool isShowTime) {
 }
 
 void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
+    // A blast without its row of settings makes no wave, rather than stopping the level.
+    const std::vector<std::vector<float>>& rows = core::CustomConfig::Instance().BombEffectParam;
+    if (stage < 0 || stage >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(stage)].size() < 3) {
+        core::Debug::LogWarning(fmt::format("BombEffectParam has no row {}", stage));
+        return;
+    }
+    const std::vector<float>& row = rows[static_cast<size_t>(stage)];
     if (!m_shockWave)
         m_shockWave = m_camera->Add<ui::ShockWaveCameraFilter>();
     m_shockWave->SetEnabled(true);
@@ -62,7 +70,6 @@ void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
     m_shockWave->PosX = pos.x / width;
     m_shockWave->PosY = 0.5f - (-pos.y - halfHeight) / width;
     m_shockWave->TimeX = 0;
-    const std::vector<float>& row = core::CustomConfig::Instance().BombEffectParam.at(static_cast<size_t>(stage));
     m_shockWave->Speed = row.at(0);
     m_shockWave->param1 = row.at(1);
     m_shockWave->param2 = row.at(2);

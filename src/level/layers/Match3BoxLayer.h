@@ -3,6 +3,12 @@
 #include "level/layers/IMatch3TransporterMoveLayer.h"
 #include "level/layers/Match3Layer.h"
 
+#include <array>
+
+namespace engine {
+class Template;
+}
+
 namespace level {
 
 class BlockInstanceBox;
@@ -27,6 +33,10 @@ public:
 private:
     void CheckInstance(int x, int y, int color);
     engine::Handle<BlockInstanceBox> BoxAt(int x, int y) const;
+    const engine::Template* BoxTemplate(int color);
+
+    std::array<std::shared_ptr<engine::Template>, 7> m_boxTemplates;
+    engine::NodeHandle parent;
 };
 
 } // namespace level

@@ -2,6 +2,10 @@
 
 #include "level/layers/Match3Layer.h"
 
+namespace engine {
+class Template;
+}
+
 namespace level {
 
 // The foam over the pieces, and the things that hide in it.
@@ -13,7 +17,6 @@ public:
     static constexpr int Bob = 2;
 
     void Init(Match3Game& game, const std::string& atlasName = {}) override;
-    void DestoryAll() override;
 
     void Refresh(int x, int y, bool init);
     // The last layer of a cover counts towards the targets when it goes.
@@ -25,9 +28,18 @@ public:
     void DropGrid(int x, int y);
 
     void SetTransparentEditor(int x, int y, bool transparent);
+    // Forgets the templates.
+    void ReleaseRes();
 
 private:
+    using Prefab = std::shared_ptr<engine::Template>;
+
     void PopCover(int x, int y);
+
+    Prefab m_cover1;
+    Prefab m_cover2;
+    Prefab m_collect;
+    engine::Vec2 m_scale{1, 1};
 };
 
 } // namespace level

@@ -84,6 +84,20 @@ void Match3Layer::RefreshEveryCell() {
     }
 }
 
+void Match3Layer::ShiftElems(const Conveyors& conveyors, const std::function<void(Position)>& arrived) {
+    for (const std::vector<Position>& belt : conveyors) {
+        if (belt.size() <= 1)
+            continue;
+        std::unique_ptr<LayerElem> kept = std::move(m_elems(belt.back().x, belt.back().y));
+        for (size_t i = belt.size() - 1; i >= 1; --i) {
+            m_elems(belt[i].x, belt[i].y) = std::move(m_elems(belt[i - 1].x, belt[i - 1].y));
+            arrived(belt[i]);
+        }
+        m_elems(belt.front().x, belt.front().y) = std::move(kept);
+        arrived(belt.front());
+    }
+}
+
 void Match3Layer::DestoryAll() {
     for (int x = 0; x < board::BoardSize; ++x) {
         for (int y = 0; y < board::BoardSize; ++y)

@@ -3,6 +3,10 @@
 #include "level/layers/IMatch3TransporterMoveLayer.h"
 #include "level/layers/Match3Layer.h"
 
+namespace engine {
+class Template;
+}
+
 namespace level {
 
 // The cream that spreads over pieces. Its views stand among them, so the layer may be added to any object.
@@ -22,6 +26,8 @@ public:
 
 private:
     engine::NodeHandle ViewAt(int x, int y) const;
+
+    std::shared_ptr<engine::Template> m_template;
 };
 
 } // namespace level

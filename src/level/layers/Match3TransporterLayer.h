@@ -67,11 +67,13 @@ private:
     void RefreshWhenLengthTwo(Position a, Position b);
     engine::Handle<FramedSprite> CreateBelt(Position from, Position current, Position to);
     engine::Handle<FramedSprite> CreatePortal(Position pos, const std::string& portalName, board::TDirection dir);
-    engine::Handle<FramedSprite> CreatePortalCorner(Position pos, board::TDirection fromDir, board::TDirection toDir);
+    engine::Handle<FramedSprite> CreatePortalCorner(Position pos, const std::string& portalName,
+                                                    board::TDirection fromDir, board::TDirection toDir);
     engine::Handle<FramedSprite> CreateTransporterFramedSprite(Position pos, const std::string& portalName, float angle,
                                                                bool mirrored);
     void PlaceTile(Position cell, engine::Vec3 position, float scale);
 
+    float m_scale = 90;
     std::vector<Match3TransporterMove> m_moveList;
     std::vector<IMatch3TransporterMoveLayer*> m_moveLayer;
     std::vector<std::unique_ptr<IMatch3TransporterMoveLayer>> m_ownedFollowers;

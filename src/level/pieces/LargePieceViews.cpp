@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "level/effects/Match3EffectManager.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/Match3Atlas.h"
@@ -573,8 +574,10 @@ void BlockInstanceMultipleColor::RefreshHit(const std::vector<TBlockColor>& list
         if (list[i] == recordColor[i])
             continue;
         Trigger(blockAnim, std::to_string(i));
-        // TODO(level): the board effect MultipleColorEffect, suffixed with the old colour's number, at the colour's
-        // world position (Match3EffectManager::ShowPosition), once the effect manager exists
+        if (i < colors.size() && colors[i]) {
+            Match3EffectManager::Instance().ShowPosition(board::EMatch3Effect::MultipleColorEffect,
+                                                         ToInt(recordColor[i]), colors[i]->Owner().Position());
+        }
         recordColor[i] = list[i];
     }
     if (allTaken) {

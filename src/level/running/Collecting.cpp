@@ -8,7 +8,12 @@
 #include "board/model/GameSound.h"
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "level/flights/Match3CollectEffect.h"
+#include "level/layers/Match3IceLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
@@ -107,9 +112,12 @@ bool Match3GameMain::AddCollect(int x, int y, TBlockColor flyColor, TBlockColor 
 }
 
 bool Match3GameMain::OfferToElements(int x, int y, TBlockColor color) {
-    // TODO(level): the table-cloth and then the puzzle layer take their pieces first, once those layers exist
     if (!m_collectEffect)
         return false;
+    if (m_tableClothLayer && m_tableClothLayer->AddCollect(*this, *m_collectEffect, x, y, color))
+        return true;
+    if (m_puzzleLayer && m_puzzleLayer->AddCollect(*this, *m_collectEffect, x, y, color))
+        return true;
     board::CollectFlights& flights = static_cast<board::CollectFlights&>(*m_collectEffect);
     return (m_bottleLogic && m_bottleLogic->AddCollect(flights, x, y, color)) ||
            (m_flowerCollector && m_flowerCollector->AddCollect(flights, x, y, color)) ||
@@ -161,8 +169,16 @@ void Match3GameMain::SelfGrowTo(Position p) {
 void Match3GameMain::SelfGrowIceTo(Position p) {
     Match3Logic::SelfGrowIceTo(p);
     RaiseTargets(TBlockColor::SelfGrowIce);
-    // TODO(level): the board effect SelfGrowIceGrowEffect on the cell, its child "Sprite" at x + 20 y - 9690, and the
-    // ice layer's element refreshed 0.5 s later, once the effect manager and the ice layer exist
+    if (const engine::NodeHandle effect = AddParticle(EMatch3Effect::SelfGrowIceGrowEffect, p)) {
+        const engine::NodeHandle sprite = effect->FindDeep("Sprite");
+        if (const engine::Handle<engine::SpriteRenderer> renderer =
+                sprite ? sprite->Get<engine::SpriteRenderer>() : nullptr)
+            renderer->SetSortingOrder(p.x + 20 * p.y - 9690);
+    }
+    timer3.AddDelayFunc(0.5f, Bind([this, p] {
+                            if (m_iceLayer)
+                                m_iceLayer->RefreshElem(p.x, p.y);
+                        }));
 }
 
 void Match3GameMain::RaiseTargets(TBlockColor kind) {

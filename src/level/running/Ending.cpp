@@ -8,14 +8,28 @@
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweeners.h"
 #include "engine/util/Random.h"
 #include "level/GameLogic.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/pieces/GameBlock.h"
+#include "level/running/FlyEffectManager.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIBloomingTime.h"
+#include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/ingame/UIGameHead.h"
+#include "levelui/ingame/UIGameMenu.h"
+#include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIStageWin.h"
+#include "levelui/windows/UIStageWin_ConsencutivePass.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/piggy_bank/PiggyBankManager.h"
+#include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -35,26 +49,36 @@ bool Match3GameMain::ProcessStageFinished() {
     m_restBombRainbowCount = 0;
     m_restBombRainbowCountFast = GetBombRainbowCount() + PlayingStageData->StepLimit;
     live::StageEventManager::GetOrCreate().DoStageWin(m_restBombRainbowCountFast);
-    // TODO(levelui): close the in-level menu when it is open (UIGameMenu::CloseIfOpen); give the end-of-level banner
-    // UIShowTime, made for m_curStageNum, the fast count (SetBombRainbowCountFast)
-    ui::UIManager::Instance().PopIfName("UIGameEnd");
-    // TODO(levelui): push the end-of-level banner; the stack owns it from then on
+    if (m_uiGameMenu)
+        m_uiGameMenu->CloseIfOpen();
+    GetUIShowTime()->SetBombRainbowCountFast(m_restBombRainbowCountFast);
+    ui::UIManager& windows = ui::UIManager::Instance();
+    windows.PopIfName("UIGameEnd");
+    // The stack owns the banner from now on.
+    windows.Push(std::exchange(m_uiShowTime, nullptr));
 
     core::Timer::AddDelayFunc(1.5f, Bind([this] {
                                   // Whatever window is on top by then is not this level's, once the level has been
                                   // left.
                                   if (GameLogic::FindGame() != this)
                                       return;
+                                  // The banner is what is on top then; by name, nothing else can go.
                                   if (!m_isShowStageWin)
-                                      ui::UIManager::Instance().Pop();
+                                      ui::UIManager::Instance().PopIfName("UIShowTime");
                                   // The win has moved the current stage on when this was the player's newest.
                                   if (GlobalVars::Instance().CurStageNum - 1 >=
                                       core::FirebaseConfig::Instance().SkipUnLockLevel) {
-                                      // TODO(levelui): push the skip window UIGameRewardSkip with SkipMark as its
-                                      // action
+                                      ui::UIManager::Instance().Push(
+                                          std::make_shared<levelui::UIGameRewardSkip>(Bind([this] { SkipMark(); })));
                                   }
                               }));
     return true;
+}
+
+std::shared_ptr<levelui::UIShowTime> Match3GameMain::GetUIShowTime() {
+    if (!m_uiShowTime)
+        m_uiShowTime = std::make_shared<levelui::UIShowTime>(m_curStageNum);
+    return m_uiShowTime;
 }
 
 int Match3GameMain::GetBombRainbowCount() const {
@@ -86,14 +110,22 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
         return;
     m_isShowStageWin = true;
     ReleaseRes();
-    // TODO(level): blur the game area, Match3GameAreaBlurEffect::BlurGameArea(true), once the board blur exists
+    if (m_gameAreaBlurEffect)
+        m_gameAreaBlurEffect->BlurGameArea(true);
     PlayWidgetCloseAnims();
     DestroyLayerElements();
     timer3.AddDelayFunc(waitTime, Bind([this] {
-                            ui::UIManager::Instance().PopIfName("UIGameRewardSkip");
-                            // TODO(levelui): push UIStageWin_ConsencutivePass in a consecutive-pass stage, else
-                            // UIPiggyBank_StageWin when PiggyBankManager::CanAddCoin, else UIStageWin, each with
-                            // m_restBombRainbowCount
+                            ui::UIManager& windows = ui::UIManager::Instance();
+                            windows.PopIfName("UIGameRewardSkip");
+                            const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+                            live::PiggyBankManager* piggy = live::PiggyBankManager::Find();
+                            if (pass && pass->IsChallengeStage())
+                                windows.Push(
+                                    std::make_shared<levelui::UIStageWin_ConsencutivePass>(m_restBombRainbowCount));
+                            else if (piggy && piggy->CanAddCoin())
+                                windows.Push(std::make_shared<live::UIPiggyBank_StageWin>(m_restBombRainbowCount));
+                            else
+                                windows.Push(std::make_shared<levelui::UIStageWin>(m_restBombRainbowCount));
                         }));
 }
 
@@ -107,11 +139,32 @@ void Match3GameMain::ProcessEatChanges(const board::DelayProceedGrid& processGri
         CollectGoldEffect(processGrid.x, processGrid.y);
 }
 
-void Match3GameMain::CollectGoldEffect(int /*i*/, int /*j*/) {
+void Match3GameMain::CollectGoldEffect(int i, int j) {
     ++m_restBombRainbowCount;
-    // TODO(level): the coin's flight from the cell to the top bar's coin anchor ("CollectGoldEffect", or its
-    // "_ConsencutivePass" form, under the effect manager's UI parent, its "MoveBase" tween to "Dest", the sounds
-    // "31CoinFly" and "32CoinFlyEnd", then OnGoldLanded), once the effect manager exists
+    const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
+    const bool passStage = pass && pass->IsChallengeStage();
+    const NodeHandle coin =
+        Effects().AddCustomEffectUIGameParent(passStage ? "CollectGoldEffect_ConsencutivePass" : "CollectGoldEffect");
+    const NodeHandle anchor = CollectGoldAnchor();
+    const NodeHandle dest = coin ? coin->FindDeep("Dest") : nullptr;
+    const NodeHandle moveBase = coin ? coin->FindDeep("MoveBase") : nullptr;
+    const Handle<PositionTweener> tween = moveBase ? moveBase->Get<PositionTweener>() : nullptr;
+    if (!coin || !anchor || !dest || !tween) {
+        if (coin)
+            Effects().RemoveCustomEffect(coin);
+        OnGoldLanded();
+        return;
+    }
+    coin->SetLocalPosition(FlyEffectManager::ScreenToEffectPosition(Geometry().GetBlockScreenPosition(i, j)));
+    dest->SetPosition(anchor->Position());
+    tween->to = dest->LocalPosition();
+    core::Util::PlaySound("31CoinFly");
+    tween->SetOnFinished(Bind([this, coin] {
+        Effects().RemoveCustomEffect(coin);
+        OnGoldLanded();
+    }));
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 void Match3GameMain::OnGoldLanded() {
@@ -121,12 +174,23 @@ void Match3GameMain::OnGoldLanded() {
     ShowBriefly("CollectGoldParticle", CollectGoldAnchor());
 }
 
+Vec3 Match3GameMain::WidgetScreenPosition(const NodeHandle& widget) const {
+    const ui::UIManager* windows = ui::UIManager::Find();
+    const Handle<Camera> camera = windows ? windows->GetUICamera() : nullptr;
+    return widget && camera ? camera->WorldToScreen(widget->Position()) : Vec3(0);
+}
+
 void Match3GameMain::StepRewardEffect(Position pos) {
     const board::BlockPtr block = GetBlock(pos);
     if (!block)
         return;
-    // TODO(level): the spark "EndRewardEffect" from the move counter to the piece (FlyEffectManager, sprite and
-    // particles), the sound "37StepReward" and AddSpecialEffect on the cell after 0.5 s, once the effect manager exists
+    const Vec3 from = WidgetScreenPosition(MoveStepAnchor());
+    const Vec3 to = Geometry().GetBlockScreenPosition(pos);
+    if (FlyEffectManager* flights = FlyEffectManager::Find()) {
+        flights->AddFlyEffectScreenPos("Match3Atlas_FlyEffect", "EndRewardEffect", from, to, 0.5f, 1);
+        flights->AddFlyPartileScreenPos("EndRewardEffect", from, to, 0.5f, 1.5f);
+    }
+    Effects().ShowDelay(EMatch3Effect::AddSpecialEffect, pos, 0.5f);
     core::Util::PlaySound("37StepReward");
     timer3.AddDelayFunc(
         0.5f, Bind([this, block] {
@@ -162,9 +226,8 @@ bool Match3GameMain::OnDropEndStepChange() {
         const int stepsLeft = PlayingStageData->StepLimit;
         if (stepsLeft % 3 == 0)
             ads_analytics::Analytics::DebugTrace("RestStep", std::to_string(stepsLeft));
-        if (m_comboBombNum > 1) {
-            // TODO(levelui): UIBombComboEffect::ShowCombo(m_comboBombNum)
-        }
+        if (m_comboBombNum > 1 && m_UIBombComboEffect)
+            m_UIBombComboEffect->ShowCombo(m_comboBombNum);
         m_comboBombNum = 0;
     }
     return Match3Game::OnDropEndStepChange();
@@ -172,11 +235,18 @@ bool Match3GameMain::OnDropEndStepChange() {
 
 void Match3GameMain::PlaneExplodeEffect(Position position, int hp, float delay) {
     Match3Game::PlaneExplodeEffect(position, hp, delay);
-    // TODO(levelui): UIBloomingTime::ShowBloomingPlane(hp)
+    if (m_uiBloomingTime)
+        m_uiBloomingTime->ShowBloomingPlane(hp);
 }
 
-void Match3GameMain::ShowBriefly(const std::string& /*effectName*/, NodeHandle /*at*/) {
-    // TODO(level): the effect at the anchor for 2 s on the rules' clock, once the effect manager exists
+void Match3GameMain::ShowBriefly(const std::string& effectName, NodeHandle at) {
+    if (!at)
+        return;
+    const NodeHandle effect = Effects().AddCustomEffectUIGameParent(effectName);
+    if (!effect)
+        return;
+    effect->SetPosition(at->Position());
+    timer.AddDelayFunc(2, Bind([effect] { Effects().RemoveCustomEffect(effect); }));
 }
 
 // ---- The fail
@@ -196,7 +266,8 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
             "UIMessageTitle");
         return;
     }
-    // TODO(levelui): close the in-level menu when it is open, once it exists
+    if (m_uiGameMenu)
+        m_uiGameMenu->CloseIfOpen();
     ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
     ++m_plusStepTime;
 }
@@ -210,9 +281,8 @@ void Match3GameMain::Add5StepAndResumeGame() {
 
 std::vector<std::string> Match3GameMain::Step0Reasons() const {
     std::vector<std::string> reasons = Match3Game::Step0Reasons();
-    std::string guard = "m_isGameFailedUIPoped ";
-    guard += m_isGameFailedUIPoped ? "true" : "false";
-    reasons.push_back(std::move(guard));
+    const char* guard = m_isGameFailedUIPoped ? "m_isGameFailedUIPoped true" : "m_isGameFailedUIPoped false";
+    reasons.emplace_back(guard);
     return reasons;
 }
 

@@ -8,9 +8,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/EnergyAnimController.h"
+#include "level/flights/Match3AttractorEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
+#include "level/scene/BlockAreaGame.h"
 #include "levelui/ingame/UIGameHead.h"
 
 namespace level {
@@ -26,6 +30,8 @@ namespace {
 
 // A landing that brings more than this makes the meter jump higher.
 constexpr int BigLanding = 40;
+// How long a colour bomb takes from the meter to its cell.
+constexpr float ThrowSeconds = 0.6f;
 
 bool InWinFlows(TGameFlow flow) {
     return flow >= TGameFlow::EGameState_SugarCrushAnim && flow <= TGameFlow::EGameState_EndStepBomb;
@@ -52,7 +58,7 @@ bool RefusesColorBomb(const board::LogicBlock& block) {
 GameEnergyInGame::GameEnergyInGame(Match3Game& game) : GameEnergy(game), m_game(game) {
     m_engergyGetAttractor = content::GameBundleManager::GetGameObject("Match3Attractor_EnergyGet");
     m_energyInAirTemplate = content::GameBundleManager::GetGameObject("Match3Effect_EnergyInAir");
-    // TODO(level): clear the meter animation's ready flag, EnergyAnimController::IsReady, once that component exists
+    EnergyAnimController::SetReady(false);
 }
 
 void GameEnergyInGame::InitUI(std::shared_ptr<levelui::UIGameHead> head) {
@@ -92,12 +98,19 @@ void GameEnergyInGame::BombExplode(Position p, TBlockColor kind) {
     FlyEnergy(p, m_curEnergy - before, true);
 }
 
-void GameEnergyInGame::FlyEnergy(Position /*p*/, int energy, bool fromBomb) {
+void GameEnergyInGame::FlyEnergy(Position p, int energy, bool fromBomb) {
     ++m_flyingEnergy;
-    // TODO(level): the spark "EnergyGet" from the cell to the top bar's energy icon along a fresh attractor from
-    // m_engergyGetAttractor (Match3AttractorEffect::GameAreaScreenPosToUIWoldPos), once the attractor flights exist.
-    // Until then it lands in the next frame.
-    m_game.timer1.AddDelayFunc(1e-4f, m_game.Bind([this, energy, fromBomb] { OnEnergyLanded(energy, fromBomb); }));
+    auto landed = m_game.Bind([this, energy, fromBomb] { OnEnergyLanded(energy, fromBomb); });
+    const NodeHandle icon = MeterAnchor();
+    if (!m_game.m_attractorEffect || !icon || !m_engergyGetAttractor) {
+        // Without its flight the spark lands in the next frame.
+        m_game.timer1.AddDelayFunc(1e-4f, landed);
+        return;
+    }
+    FlyAttractor attractor = Match3FlyAttractorConfig::ToAttractor(*m_engergyGetAttractor);
+    attractor.attractorPos = Vec2(icon->Position());
+    attractor.fromPos = Vec2(m_game.Geometry().GetBlockScreenPosition(p));
+    m_game.m_attractorEffect->GameAreaScreenPosToUIWoldPos(attractor, "EnergyGet", landed);
 }
 
 void GameEnergyInGame::OnEnergyLanded(int energy, bool fromBomb) {
@@ -172,24 +185,34 @@ bool GameEnergyInGame::CheckEnergy() {
 
 void GameEnergyInGame::EnergyFullEffect(Position p) {
     const bool hadBlock = m_game.GetBlocks()[p] != nullptr;
-    const FlyEffectManager* flights = FlyEffectManager::Find();
-    const NodeHandle parent = flights ? flights->GetParentGame() : nullptr;
-    if (m_energyInAirTemplate && parent) {
-        const NodeHandle effect = m_energyInAirTemplate->Instantiate(parent);
-        effect->SetLayerRecursively(parent->Layer());
-        effect->SetLocalPosition({0, 0, 0});
-        m_energyInAirEffects.push_back(effect);
-        // TODO(levelui): fly it with its HudFly from the top bar's energy icon to the cell's screen point; until the
-        // top bar exists it lands in the next frame
-    }
-    m_game.timer1.AddDelayFunc(1e-4f, m_game.Bind([this, p, hadBlock] {
+    auto landed = m_game.Bind([this, p, hadBlock] {
         if (!m_energyInAirEffects.empty()) {
             if (m_energyInAirEffects.front())
                 m_energyInAirEffects.front()->Destroy();
             m_energyInAirEffects.erase(m_energyInAirEffects.begin());
         }
         EnergyEffectFinish(p, hadBlock);
-    }));
+    });
+    const FlyEffectManager* flights = FlyEffectManager::Find();
+    const NodeHandle parent = flights ? flights->GetParentGame() : nullptr;
+    const NodeHandle icon = MeterAnchor();
+    if (!m_energyInAirTemplate || !parent || !icon) {
+        m_game.timer1.AddDelayFunc(1e-4f, landed);
+        return;
+    }
+    const NodeHandle effect = m_energyInAirTemplate->Instantiate(parent);
+    effect->SetLayerRecursively(parent->Layer());
+    effect->SetLocalPosition({0, 0, 0});
+    m_energyInAirEffects.push_back(effect);
+    // From the meter's icon to the cell, in the space of the effects over the widgets.
+    const Vec3 from = parent->InverseTransformPoint(icon->Position());
+    const Vec3 to = FlyEffectManager::ScreenToEffectPosition(m_game.Geometry().GetBlockScreenPosition(p));
+    const Handle<PositionTweener> flight = Tweener::Begin<PositionTweener>(*effect, ThrowSeconds);
+    flight->from = from;
+    flight->to = to;
+    flight->curve = Curve(Ease::InOutSine);
+    effect->SetLocalPosition(from);
+    flight->SetOnFinished(landed);
 }
 
 std::vector<TBlockColor> GameEnergyInGame::GetBlockCollectColor(Position p) const {

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameRandom.h"
@@ -20,7 +21,9 @@
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameItem.h"
+#include "levelui/ingame/UIGameMenu.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -99,6 +102,15 @@ void Match3GameMain::CreateGamePlayRecord() {
     m_gamePlay = std::make_unique<GamePlayRecord>(GlobalVars::Instance().CurStageNum, m_random->GetSeed(), dropSide);
 }
 
+bool Match3GameMain::IsDropFromLeft() const {
+    return m_dropLogic && m_dropLogic->IsDropFromLeft;
+}
+
+void Match3GameMain::SetIsDropFromLeft(bool fromLeft) {
+    if (m_dropLogic)
+        m_dropLogic->IsDropFromLeft = fromLeft;
+}
+
 GamePlayRecord* Match3GameMain::Recorder() const {
     return dynamic_cast<GamePlayRecord*>(m_gamePlay.get());
 }
@@ -145,8 +157,9 @@ void Match3GameMain::OnBackKey() {
     }
     if (GlobalVars::Instance().UsingItem != core::PurchasedItem::None && m_uiGameItem)
         m_uiGameItem->HideUseItemState();
-    // TODO(levelui): close the menu at once (UIGameMenu::ForceClose) and push the quit confirmation UIQuitGame over the
-    // runtime level data, once those windows exist
+    if (m_uiGameMenu)
+        m_uiGameMenu->ForceClose();
+    windows.Push(std::make_shared<levelui::UIQuitGame>(*runtimeStageData));
 }
 
 // ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.
@@ -173,15 +186,22 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
 
 // ---- The editor's layers
 
+// A level without cloths or puzzles has not set their layers up; the editor may add the first one.
 Match3TableClothLayer& Match3GameMain::GetTableClothLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_tableClothLayer && match3Root && match3Root->layerTop.layerTableCloth && m_tableClothLogic) {
+        m_tableClothLayer = match3Root->layerTop.layerTableCloth;
+        m_tableClothLayer->Init(*this, *m_tableClothLogic);
+    }
     if (!m_tableClothLayer)
         throw std::logic_error("The level has no table-cloth layer");
     return *m_tableClothLayer.Get();
 }
 
 Match3PuzzleLayer& Match3GameMain::GetPuzzleLayer() {
-    // TODO(level): take the layer from the root's top group and initialise it with its logic, once it exists
+    if (!m_puzzleLayer && match3Root && match3Root->layerTop.layerPuzzle && m_puzzleLogic) {
+        m_puzzleLayer = match3Root->layerTop.layerPuzzle;
+        m_puzzleLayer->Init(*this, *m_puzzleLogic);
+    }
     if (!m_puzzleLayer)
         throw std::logic_error("The level has no puzzle layer");
     return *m_puzzleLayer.Get();

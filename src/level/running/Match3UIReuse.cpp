@@ -3,8 +3,13 @@
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIBloomingTime.h"
+#include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/ingame/UIGameHead.h"
 #include "levelui/ingame/UIGameItem.h"
+#include "levelui/ingame/UIGameMenu.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 
 namespace level {
 
@@ -26,13 +31,42 @@ std::shared_ptr<levelui::UIGameItem> Match3UIReuse::GetUIGameItem(Match3GameMain
     return m_uiGameItem;
 }
 
-// TODO(levelui): the getters of the menu, the combo banner under "center", the energy lottery's counter (none while
-// the lottery has not opened, EnergyLotteryManager::IsOpen) and the bomb-combo banner, once those widgets exist
+std::shared_ptr<levelui::UIGameMenu> Match3UIReuse::GetUIGameMenu() {
+    if (!m_uiGameMenu)
+        m_uiGameMenu = std::make_shared<levelui::UIGameMenu>();
+    return m_uiGameMenu;
+}
+
+std::shared_ptr<levelui::UIBloomingTime> Match3UIReuse::GetUIBloomingTime() {
+    if (!m_uiBloomingTime && m_root)
+        m_uiBloomingTime = std::make_shared<levelui::UIBloomingTime>(m_root->uiRoot.center);
+    return m_uiBloomingTime;
+}
+
+std::shared_ptr<live::UIEnergyLotteryEffect> Match3UIReuse::GetUIEnergyLotteryEffect() {
+    if (m_uiEnergyLotteryEffect)
+        return m_uiEnergyLotteryEffect;
+    const live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+    if (lottery && lottery->IsOpen())
+        m_uiEnergyLotteryEffect = std::make_shared<live::UIEnergyLotteryEffect>();
+    return m_uiEnergyLotteryEffect;
+}
+
+std::shared_ptr<levelui::UIBombComboEffect> Match3UIReuse::GetUIBombComboEffect() {
+    if (!m_uiBombComboEffect)
+        m_uiBombComboEffect = std::make_shared<levelui::UIBombComboEffect>();
+    return m_uiBombComboEffect;
+}
 
 void Match3UIReuse::Clear() {
     m_root = nullptr;
-    // TODO(levelui): UI::Release of the menu, the energy lottery's counter and the bomb-combo banner when present. The
-    // top bar, the item bar and the combo banner went with the root's objects.
+    // The top bar, the item bar and the combo banner went with the root's objects.
+    if (m_uiGameMenu)
+        m_uiGameMenu->Release();
+    if (m_uiEnergyLotteryEffect)
+        m_uiEnergyLotteryEffect->Release();
+    if (m_uiBombComboEffect)
+        m_uiBombComboEffect->Release();
     m_uiGameMenu = nullptr;
     m_uiBloomingTime = nullptr;
     m_uiEnergyLotteryEffect = nullptr;

@@ -3,12 +3,20 @@
 #include "board/data/StageDataRuntime.h"
 #include "board/model/GameSound.h"
 #include "core/helpers/Util.h"
+#include "engine/scene/Node.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/flights/Match3AttractorEffect.h"
+#include "level/flights/Match3CollectEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/replay/GamePlayRecord.h"
+#include "level/running/FlyEffectManager.h"
 #include "level/running/Match3GameMain.h"
 #include "level/running/PreGameItem.h"
 #include "level/scene/BlockAreaGame.h"
+#include "levelui/ingame/UIAdsBubble.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
+#include "live/feast/windows/UIFeastUse.h"
 
 namespace level {
 
@@ -27,14 +35,21 @@ void Match3GameMain::HitBlockStep(Position pos) {
     const int moves = block->Hp;
     board::GameSound::PlaySoundNextFrame("Game_StepEat");
     board::GameSound::PlaySoundNextFrame("Game_StepFly");
-    // TODO(level): the board effect StepEffect on the cell, and the flight "StepFlyEffect" along the effect manager's
-    // collect attractor to the move counter, once the effect manager and the attractor flights exist. Until then the
-    // moves arrive in the next frame.
-    timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-                            // Not written down: a replay meets the same move piece and adds its moves itself.
-                            Match3Game::AddStep(moves);
-                            OnStepsLanded();
-                        }));
+    AddParticle(EMatch3Effect::StepEffect, pos);
+    // Not written down: a replay meets the same move piece and adds its moves itself.
+    auto landed = Bind([this, moves] {
+        Match3Game::AddStep(moves);
+        OnStepsLanded();
+    });
+    const NodeHandle counter = MoveStepAnchor();
+    if (!m_attractorEffect || !counter) {
+        timer3.AddDelayFunc(1e-4f, landed);
+        return;
+    }
+    FlyAttractor attractor = Effects().GetCollectAttractor();
+    attractor.attractorPos = Vec2(counter->Position());
+    attractor.fromPos = Vec2(Geometry().GetBlockScreenPosition(pos));
+    m_attractorEffect->GameAreaScreenPosToUIWoldPos(attractor, "StepFlyEffect", landed);
 }
 
 void Match3GameMain::OnStepsLanded() {
@@ -50,13 +65,27 @@ void Match3GameMain::AddStep(int step) {
 
 void Match3GameMain::ProccessRewardVideoAddStep(const Match3RewardVideoChangeColor& item) {
     ++m_flyingStep;
-    // TODO(level): "StepEffectBubble" under the effect manager's UI parent at the reward's source, and "StepFlyEffect"
-    // along the collect attractor to the move counter, once those exist. Until then the moves arrive in the next frame.
     const int moves = item.hp;
-    timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
-                            AddStep(moves);
-                            OnStepsLanded();
-                        }));
+    const NodeHandle counter = MoveStepAnchor();
+    if (!m_attractorEffect || !counter || !item.from) {
+        timer3.AddDelayFunc(1e-4f, Bind([this, moves] {
+                                AddStep(moves);
+                                OnStepsLanded();
+                            }));
+        return;
+    }
+    const NodeHandle bubble = Effects().AddCustomEffectUIGameParent("StepEffectBubble");
+    if (bubble)
+        bubble->SetPosition(item.from->Position());
+    FlyAttractor attractor = Effects().GetCollectAttractor();
+    attractor.attractorPos = Vec2(counter->Position());
+    attractor.fromPos = Vec2(item.from->Position());
+    m_attractorEffect->UIWoldPosToUIWorldPos(attractor, "StepFlyEffect", Bind([this, moves, bubble] {
+                                                 AddStep(moves);
+                                                 OnStepsLanded();
+                                                 if (bubble)
+                                                     Effects().RemoveCustomEffect(bubble);
+                                             }));
 }
 
 // ---- Pieces that rewards change
@@ -71,20 +100,22 @@ void Match3GameMain::ProccessRewardVideoChangeColor(const Match3RewardVideoChang
     const Position cell = found.front();
     ++m_flyingRewardVideoChangeColor;
     exceptList.push_back(cell);
-    // TODO(level): fly the reward's kind from item.from to the cell (Match3CollectEffect::UItoGameArea), once collect
-    // flights exist. Until then it lands in the next frame.
-    timer3.AddDelayFunc(1e-4f, Bind([this, item, block, cell] { ApplyPieceReward(item, block, cell); }));
+    auto land = Bind([this, item, block, cell](auto&&...) { ApplyPieceReward(item, block, cell); });
+    if (m_collectEffect && item.from)
+        m_collectEffect->UItoGameArea(item.color, item.from, Geometry().GetBlockScreenPosition(cell), land);
+    else
+        timer3.AddDelayFunc(1e-4f, land);
 }
 
 void Match3GameMain::ApplyPieceReward(const Match3RewardVideoChangeColor& item, const board::BlockPtr& block,
-                                      Position /*cell*/) {
+                                      Position cell) {
     // The piece chosen at launch may have left the board by now; the count falls all the same.
     if (IsOnBoard(block)) {
         if (item.color == TBlockColor::Plane)
             block->ChangeSpecialColor(TBlockColor::Plane1, 5);
         else
             block->ChangeColor(item.color, item.hp);
-        // TODO(level): the board effect PreGameItemEffect on the cell, once the effect manager exists
+        AddParticle(EMatch3Effect::PreGameItemEffect, cell);
     }
     m_flyingRewardVideoChangeColor = std::max(0, m_flyingRewardVideoChangeColor - 1);
     if (m_flyingRewardVideoChangeColor == 0) {
@@ -104,7 +135,10 @@ void Match3GameMain::EndPieceRewardsWhenOver() {
 
 void Match3GameMain::ShowFeast() {
     m_IsShowFeast = true;
-    // TODO(live): the feast widget's ShowFeast, which queues its rewards and then calls OnFeastRewardsQueued
+    if (m_UIFeastUse)
+        m_UIFeastUse->ShowFeast();
+    else
+        OnFeastRewardsQueued();
 }
 
 void Match3GameMain::OnFeastRewardsQueued() {
@@ -135,25 +169,26 @@ bool CanLotteryTakeEnergy() {
 void Match3GameMain::EnergyLottery_Start(Position /*pos*/) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowEffect over the runtime level data
+    m_UIEnergyLotteryEffect->ShowEffect(runtimeStageData.get());
 }
 
-void Match3GameMain::EnergyLottery_SetCount(int /*count*/) {
+void Match3GameMain::EnergyLottery_SetCount(int count) {
     if (!m_UIEnergyLotteryEffect || !CanLotteryTakeEnergy())
         return;
-    // TODO(live): UIEnergyLotteryEffect::SetCount(count)
+    m_UIEnergyLotteryEffect->SetCount(count);
 }
 
 void Match3GameMain::EnergyLottery_AddOne() {
     if (!m_UIEnergyLotteryEffect)
         return;
-    // TODO(live): UIEnergyLotteryEffect::ShowAdd
+    m_UIEnergyLotteryEffect->ShowAdd();
 }
 
-void Match3GameMain::AdsBubble_Start(Position /*pos*/) {
+void Match3GameMain::AdsBubble_Start(Position pos) {
     if (!ads_analytics::AdsBubbleManager::Instance().AddBubble(*runtimeStageData, PlayingStageData->StepLimit))
         return;
-    // TODO(levelui): UIAdsBubble::ShowEffect from the cell's screen position to its anchor
+    if (m_UIAdsBubble && m_UIAdsBubbleRoot)
+        m_UIAdsBubble->ShowEffect(m_UIAdsBubbleRoot, Geometry().GetBlockScreenPosition(pos));
 }
 
 } // namespace level

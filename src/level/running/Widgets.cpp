@@ -1,5 +1,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "core/GlobalVars.h"
+#include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
@@ -7,9 +9,16 @@
 #include "level/running/Match3GameMain.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIAdsBubble.h"
+#include "levelui/ingame/UIBloomingTime.h"
+#include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/ingame/UIGameHead.h"
 #include "levelui/ingame/UIGameItem.h"
+#include "levelui/ingame/UIGameMenu.h"
+#include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIStageTarget.h"
+#include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
+#include "live/feast/windows/UIFeastUse.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -32,10 +41,18 @@ void Match3GameMain::InitUI() {
     m_uiGameItem = cache.GetUIGameItem(*this, match3Root ? match3Root->uiRoot.right : nullptr);
     if (m_uiGameItem && m_background)
         m_uiGameItem->Reset(*m_background);
-    // TODO(levelui): the menu from the cache with the item bar; a new ad-bubble anchor under "topRight"; a new ad
-    // bubble under "center"; the combo banner, the energy lottery's counter (while the lottery is open) and the
-    // bomb-combo banner from the cache, once those widgets exist
-    // TODO(live): the feast widget under "center" from stage FirebaseConfig::FeastChallengeUnLockLevel on
+    m_uiGameMenu = cache.GetUIGameMenu();
+    if (m_uiGameMenu)
+        m_uiGameMenu->SetUIGameItem(m_uiGameItem);
+    if (match3Root)
+        m_UIAdsBubbleRoot = std::make_shared<levelui::UIAdsBubbleRoot>(match3Root->uiRoot.topRight);
+    if (core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel)
+        m_UIFeastUse = std::make_shared<live::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
+    if (match3Root)
+        m_UIAdsBubble = std::make_shared<levelui::UIAdsBubble>(match3Root->uiRoot.center);
+    m_uiBloomingTime = cache.GetUIBloomingTime();
+    m_UIEnergyLotteryEffect = cache.GetUIEnergyLotteryEffect();
+    m_UIBombComboEffect = cache.GetUIBombComboEffect();
 
     if (devtools::TestEnviroment::CaptureScreen()) {
         timer3.AddDelayFunc(0.01f, Bind([] {
@@ -68,11 +85,16 @@ void Match3GameMain::BeginPlay() {
 }
 
 void Match3GameMain::ShowUI() {
-    // TODO(levelui): the menu and the ad-bubble anchor, and reset the ad bubble's idle time, once they exist
+    if (m_uiGameMenu)
+        ui::UIManager::Instance().ShowUI(m_uiGameMenu);
     if (m_uiGameHead)
         m_uiGameHead->Show();
     if (m_uiGameItem)
         m_uiGameItem->Show();
+    if (m_UIAdsBubbleRoot)
+        m_UIAdsBubbleRoot->Show();
+    if (m_UIAdsBubble)
+        m_UIAdsBubble->ResetIdle();
 }
 
 void Match3GameMain::HideUI() {
@@ -80,7 +102,10 @@ void Match3GameMain::HideUI() {
         m_uiGameHead->Hide();
     if (m_uiGameItem)
         m_uiGameItem->Hide();
-    // TODO(levelui): hide the menu and pause the ad bubble, once they exist
+    if (m_uiGameMenu)
+        m_uiGameMenu->Hide();
+    if (m_UIAdsBubble)
+        m_UIAdsBubble->Pause();
 }
 
 void Match3GameMain::WaitForShowUI(float time) {
@@ -88,7 +113,8 @@ void Match3GameMain::WaitForShowUI(float time) {
 }
 
 void Match3GameMain::UpdateWidgets() {
-    // TODO(levelui): the ad bubble's, once it exists
+    if (m_UIAdsBubble)
+        m_UIAdsBubble->Update();
     if (m_uiGameHead)
         m_uiGameHead->Update();
     if (m_uiGameItem)
@@ -96,22 +122,35 @@ void Match3GameMain::UpdateWidgets() {
 }
 
 void Match3GameMain::PlayWidgetCloseAnims() {
-    // TODO(levelui): hide the menu, and the ad-bubble anchor's close animation, once they exist
+    if (m_uiGameMenu)
+        m_uiGameMenu->Hide();
     if (m_uiGameHead)
         m_uiGameHead->PlayCloseAnim();
     if (m_uiGameItem)
         m_uiGameItem->PlayCloseAnim();
+    if (m_UIAdsBubbleRoot)
+        m_UIAdsBubbleRoot->PlayCloseAnim();
 }
 
 void Match3GameMain::ReleaseWidgets() {
     m_uiGameHead = nullptr;
     m_uiGameItem = nullptr;
-    // TODO(levelui): clear the combo banner's showing before it is dropped
+    if (m_uiBloomingTime)
+        m_uiBloomingTime->ClearShow();
     m_uiBloomingTime = nullptr;
     m_UIEnergyLotteryEffect = nullptr;
     m_UIBombComboEffect = nullptr;
-    // TODO(levelui): Match3UI::Release of the ad-bubble anchor, the ad bubble and the feast widget; UI::Release of the
-    // end-of-level banner and of the target banner while still held
+    // The cache keeps the rest; these are the level's own.
+    if (m_UIAdsBubbleRoot)
+        m_UIAdsBubbleRoot->Release();
+    if (m_UIAdsBubble)
+        m_UIAdsBubble->Release();
+    // TODO(live): Match3UI::Release of the feast widget, once it exists
+    if (m_uiShowTime)
+        m_uiShowTime->Release();
+    if (m_uiStageTarget)
+        m_uiStageTarget->Release();
+    m_uiShowTime = nullptr;
     m_UIAdsBubbleRoot = nullptr;
     m_UIAdsBubble = nullptr;
     m_UIFeastUse = nullptr;
@@ -128,13 +167,13 @@ void Match3GameMain::CollectGoldState() {
         m_uiGameHead->CollectGoldState();
 }
 
-void Match3GameMain::ShowCombo(int /*comboCount*/) {
-    // TODO(levelui): UIBloomingTime::ShowBlooming(comboCount)
+void Match3GameMain::ShowCombo(int comboCount) {
+    if (m_uiBloomingTime)
+        m_uiBloomingTime->ShowBlooming(comboCount);
 }
 
 NodeHandle Match3GameMain::AdsBubbleAnchor() const {
-    // TODO(levelui): the ad bubble's dock, once the ad-bubble anchor widget exists
-    return match3Root ? match3Root->uiRoot.topRight : nullptr;
+    return m_UIAdsBubbleRoot ? m_UIAdsBubbleRoot->GetTransform() : nullptr;
 }
 
 NodeHandle Match3GameMain::CollectAnchor(int collectIndex) const {

@@ -6,10 +6,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/util/Singletons.h"
+#include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3FruitExistLayer.h"
 #include "level/layers/Match3IceLayer.h"
 #include "level/layers/Match3PortalLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3RopeLayer.h"
+#include "level/layers/Match3TableClothLayer.h"
+#include "level/layers/Match3TransporterLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
 #include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Atlas.h"
@@ -39,7 +43,7 @@ void Match3Root::LayerBottom::Describe(Fields& fields) {
     fields("layerFish", layerFish);
     fields("layerIce", layerIce);
     fields("layerRope", layerRope);
-    // TODO(level): the conveyor layer, once its component exists
+    fields("layerTransporter", layerTransporter);
 }
 
 void Match3Root::LayerMid::Describe(Fields& fields) {
@@ -54,7 +58,9 @@ void Match3Root::LayerTop::Describe(Fields& fields) {
     fields("layerVerticalCover", layerVerticalCover);
     fields("layerPortal", layerPortal);
     fields("layerFruitExist", layerFruitExist);
-    // TODO(level): the bubble-cover, table-cloth and puzzle layers, once those components exist
+    fields("layerBubbleCover", layerBubbleCover);
+    fields("layerTableCloth", layerTableCloth);
+    fields("layerPuzzle", layerPuzzle);
 }
 
 void Match3Root::LayerEdit::Describe(Fields& fields) {

@@ -22,7 +22,7 @@ constexpr Color Reached = Color::FromRgba(0xF7F7ECFF);
 
 void TargetBoards::Find(NodeHandle targetItem) {
     m_boards.clear();
-    m_items.clear();
+    m_targetItems.clear();
     if (!targetItem)
         return;
     const int count = std::min(targetItem->ChildCount(), BoardCount);
@@ -33,7 +33,7 @@ void TargetBoards::Find(NodeHandle targetItem) {
             if (NodeHandle cell = board->FindDeep(fmt::format("Item{}", n)))
                 cells.push_back(cell);
         m_boards.push_back(board);
-        m_items.push_back(std::move(cells));
+        m_targetItems.push_back(std::move(cells));
     }
 }
 
@@ -47,7 +47,7 @@ const std::vector<NodeHandle>& TargetBoards::ShowFor(int count) {
     if (count < 1 || count > Count())
         return m_none;
     m_boards[count - 1]->SetActive(true);
-    return m_items[count - 1];
+    return m_targetItems[count - 1];
 }
 
 TargetBoards::Progress TargetBoards::ProgressOf(const board::CollectData& target, int rest) {

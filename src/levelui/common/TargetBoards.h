@@ -28,7 +28,7 @@ public:
     const std::vector<engine::NodeHandle>& ShowFor(int count);
     void HideAll();
 
-    const std::vector<engine::NodeHandle>& Board(int index) const { return m_items.at(index); }
+    const std::vector<engine::NodeHandle>& Board(int index) const { return m_targetItems.at(index); }
     engine::NodeHandle BoardNode(int index) const { return m_boards.at(index); }
     int Count() const { return static_cast<int>(m_boards.size()); }
 
@@ -47,7 +47,7 @@ public:
 
 private:
     std::vector<engine::NodeHandle> m_boards;
-    std::vector<std::vector<engine::NodeHandle>> m_items;
+    std::vector<std::vector<engine::NodeHandle>> m_targetItems;
     std::vector<engine::NodeHandle> m_none;
 };
 

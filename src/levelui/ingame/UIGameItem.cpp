@@ -42,7 +42,6 @@ constexpr float GloveSeconds = 1.5f;
 constexpr float EffectLifeSeconds = 3;
 constexpr float KnifeColumnExtra = 1.05f + 0.5f;
 constexpr float ForkRowExtra = 0.5f;
-constexpr float WidgetMarkSeconds = 0.1f;
 
 struct GameItemNotes {
     std::weak_ptr<UIGameItem> current;
@@ -297,9 +296,8 @@ void UIGameItem::SelectItem(PurchasedItem item) {
     if (m_uiGameBackground)
         m_uiGameBackground->ShowDark();
     Game().SetClickMoveSelectedPos(Position::UnAvailablePos);
-    // The tap on the slot must not reach the board as well.
+    // The tap on the slot must not reach the board as well: touches over widgets stay marked.
     Gestures::Instance().SetWidgetDetection(true);
-    (void)WidgetMarkSeconds;
 }
 
 void UIGameItem::SelectTarget(PurchasedItem useItem, Position pos) {

@@ -101,6 +101,7 @@ public:
     // Each level binds the bar to itself.
     using Match3UI::Bind;
     void Bind(level::Match3GameMain& game) { m_game = &game; }
+    void BindGame(level::Match3GameMain& game) { Bind(game); }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;
 

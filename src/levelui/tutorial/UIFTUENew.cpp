@@ -101,8 +101,6 @@ UIFTUENew::UIFTUENew() : UI("UIFTUENew", HudState::NotChange, ShowType::Normal) 
     SetButttonEvent("FtueContinueBtn", [this] { OnFtuePress(); });
     SetButttonEvent("DialogJumpBtn", [this] { OnDialogJump(); });
     SetButttonEvent("SkipBtn", [this] { OnFtueSkip(); });
-    if (m_typewriter)
-        m_typewriter->onFinished.Subscribe(Bind([this] { OnTypingFinished(); }));
     if (InLevel())
         AddMask();
 }
@@ -258,9 +256,11 @@ void UIFTUENew::NextDialog() {
     if (m_dialogText)
         m_dialogText->SetText(ToRichText(Localization::Get(key)));
     SetPointerAlpha(1);
-    if (m_typewriter)
+    if (m_typewriter) {
+        // The typewriter forgets its handlers each time it finishes.
+        m_typewriter->onFinished.Subscribe(Bind([this] { OnTypingFinished(); }));
         m_typewriter->StartEffect();
-    else
+    } else
         OnTypingFinished();
 }
 
@@ -658,8 +658,15 @@ void UIFTUENew::SkipScript() {
 
 void UIFTUENew::OnFtueSkip() {
     const auto self = std::static_pointer_cast<UIFTUENew>(shared_from_this());
+    // The box's two buttons leave closing it to their actions.
+    const auto close = [] { ui::UIManager::Instance().PopIfName("UIMessageBox"); };
     buildings::UIMessageBox::ShowCancleConfirmText(
-        "UIGameFTUESkipHint", nullptr, [self] { self->SkipScript(); }, "UICancel", "Confirm", "UIMessageTitle");
+        "UIGameFTUESkipHint", close,
+        [self, close] {
+            self->SkipScript();
+            close();
+        },
+        "UICancel", "Confirm", "UIMessageTitle");
 }
 
 bool UIFTUENew::CheckMoveFrom(Position from) const {

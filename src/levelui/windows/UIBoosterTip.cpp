@@ -12,6 +12,7 @@
 #include "level/running/PreGameItem.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -85,7 +86,7 @@ void UIBoosterTip::OnBuyBtn() {
     const PurchasedItem bombs = PurchasedItem::ItemPreGame_AddBomb;
     const int price = ItemPrice(bombs);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        // TODO(live): push UIStore("UIBoosterTip", none), the coin store, above the tip once it exists
+        ui::UIManager::Instance().Push(std::make_shared<live::UIStore>("UIBoosterTip"));
         return;
     }
     Util::PlaySound("Purchase");

@@ -38,7 +38,9 @@
 #include "levelui/windows/UIStageWin.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/gift_boxes/GameGiftBox.h"
@@ -47,6 +49,7 @@
 #include "live/order/OrderChallengeManager.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
+#include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -122,8 +125,8 @@ std::string GiveUpConfirm::GetGiveUpReason() const {
     return isFeastGiveUpConfirm ? "Feast" : "";
 }
 
-bool GiveUpConfirm::Check(ui::UIBase& window, const std::vector<board::CollectData>& targets,
-                          const LevelProgress& progress) {
+bool GiveUpConfirm::CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets,
+                                 const LevelProgress& progress, ChallengePanel* challengeList) {
     if (std::exchange(hasCheckConfirm, true))
         return false;
     bool normal = false;
@@ -159,7 +162,8 @@ bool GiveUpConfirm::Check(ui::UIBase& window, const std::vector<board::CollectDa
     } else if (isFeastGiveUpConfirm) {
         SetActive(window, "NormalText", false);
         SetActive(window, "FeastText", true);
-        // TODO(live): the challenge-list panel plays OnPlayFailed, once UIChallengeListRoot exists
+        if (challengeList)
+            challengeList->OnPlayFailed();
     } else if (normal) {
         SetActive(window, "NormalText", true);
         SetActive(window, "EnergyLotteryText", false);
@@ -261,12 +265,7 @@ void UIGameEnd::Build() {
         m_isShowVideoButton = checkVideo();
     SetChildActive("VideoPlus5StepBtn", m_isShowVideoButton);
 
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
     Refresh();
 }
 
@@ -337,7 +336,7 @@ void UIGameEnd::OnPlayOn() {
     const int price = Price(*pack, times);
     const bool discount = IsDiscount(times);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        // TODO(live): push UIStore("GameEnd", times + 1), the coin store, once it exists
+        ui::UIManager::Instance().Push(std::make_shared<live::UIStore>("GameEnd", std::to_string(times + 1)));
         return;
     }
     level::Match3GameMain* game = Game();
@@ -489,15 +488,11 @@ void UIGameEnd::OnGiftBox() {
     if (!m_config)
         return;
     ui::UIManager::Instance().Pop();
-    // TODO(live): push UIDailyRewardOPen(0, rewards, GiftBag, title), which pays the rewards out as they fly to the
-    // HUD, and run AfterGiftBox when it closes; until that window exists the rewards are granted here
-    for (const GameRewards::RewardValue& entry : m_config->gameRewards.Items) {
-        if (entry.Type == GameRewardType::Gold)
-            PaymentManager::Instance().AddCoins(entry.Value, "GiftBox", m_config->showName);
-        else if (entry.ItemId != PurchasedItem::ItemAfterGame_PlusStep)
-            GameUserItemManager::Instance().AddItem(entry.ItemId, entry.Value, entry.TimeLimit);
-    }
-    AfterGiftBox();
+    // The reward window pays the gift out as it flies to the HUD; the moves follow when it closes.
+    const auto self = std::static_pointer_cast<UIGameEnd>(shared_from_this());
+    ui::UIManager::Instance().Push(std::make_shared<live::UIDailyRewardOPen>(
+        0, m_config->gameRewards, [self] { self->AfterGiftBox(); }, live::UIDailyRewardOPen::TitleType::GiftBag,
+        m_config->showName));
 }
 
 void UIGameEnd::AfterGiftBox() {
@@ -527,11 +522,11 @@ void UIGameEnd::OnUpdate() {
 
 void UIGameEnd::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnShowEffectEnd();
 }
 
 void UIGameEnd::OnBackKey() {
-    if (m_confirm.Check(*this, m_targets, m_stageDataRuntime)) {
+    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime, &m_UIChallengeListRoot)) {
         Analytics::GiveUpConfirm_Show(m_confirm.GetGiveUpReason());
         Util::PlaySound("UIGiveUpConfirm");
         isConfirm = true;
@@ -541,7 +536,7 @@ void UIGameEnd::OnBackKey() {
     const bool isOrder = m_isOrder;
     ui::UIManager& windows = ui::UIManager::Instance();
     windows.Pop();
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::Instance().DoGameEnd(board::TGameFailReason::StepLimit);
     if (!isPass)
         ShowLevelInterstitial(engine::ToInt(ADSType::InterstitialFailed));
@@ -549,7 +544,7 @@ void UIGameEnd::OnBackKey() {
         app::GameState::Instance().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
-        live::PreGameTimeItem_Manager* timed = live::PreGameTimeItem_Manager::Find();
+        live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();
         const int fails = DB::GetInt(ADSDefine::GetFailInCurrentLevel());
         const bool tip = !(timed && timed->HasTimeTime()) &&
                          GlobalVars::Instance().CurStageNum >= config.BoosterTipUnLockLevel &&

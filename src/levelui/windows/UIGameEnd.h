@@ -2,6 +2,7 @@
 
 #include "board/data/StageRecords.h"
 #include "board/model/TBlockColor.h"
+#include "levelui/common/ChallengePanel.h"
 #include "levelui/common/TargetBoards.h"
 #include "ui/windows/UI.h"
 
@@ -43,7 +44,8 @@ struct LevelProgress {
 class GiveUpConfirm {
 public:
     // Decides once; later calls answer false. True when it showed the confirmation.
-    bool Check(ui::UIBase& window, const std::vector<board::CollectData>& targets, const LevelProgress& progress);
+    bool CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets, const LevelProgress& progress,
+                      ChallengePanel* challengeList = nullptr);
     bool Checked() const { return hasCheckConfirm; }
     // "ConsencutivePass", "EnergyLottery", "Feast", or empty.
     std::string GetGiveUpReason() const;
@@ -118,7 +120,7 @@ private:
     TargetBoards m_targetBoards;
     std::array<engine::NodeHandle, TargetBoards::BoardCount> m_itemHints;
     std::array<std::vector<engine::NodeHandle>, TargetBoards::BoardCount> m_itemIcons;
-    engine::NodeHandle m_UIChallengeListRoot;
+    ChallengePanel m_UIChallengeListRoot;
     std::shared_ptr<engine::SpriteAtlas> m_propsAtlas;
     std::shared_ptr<engine::SpriteAtlas> m_boardAtlas;
 };

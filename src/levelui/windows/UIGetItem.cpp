@@ -10,6 +10,7 @@
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/running/Match3GameMain.h"
@@ -17,6 +18,7 @@
 #include "levelui/common/StageKind.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -33,12 +35,19 @@ UIGetItem::UIGetItem(PurchasedItem buyItem) : UI("UIGetItem", HudState::ShowCoin
         if (level::Match3GameMain* game = level::GameLogic::FindGame())
             game->HideUI();
     level::Match3GameAreaBlurEffect::SetBlur(true);
+    m_itemDesc = Find<Label>("ItemDesc");
+    m_itemName = Find<Label>("Title/Label");
+    m_itemPrice = Find<Label>("ItemPrice");
+    m_itemIcon = Find<Image>("ItemIcon");
     const std::string number = std::to_string(engine::ToInt(buyItem));
-    SetChildText("ItemPrice", std::to_string(ItemPrice(buyItem)));
-    SetChildText("ItemDesc", Localization::Get("ItemDesc" + number));
-    SetChildText("Title/Label", Localization::Get("ItemName" + number));
-    if (atlas)
-        Child<Image>("ItemIcon").SetSprite(atlas->Find(EnumName(buyItem)));
+    if (m_itemPrice)
+        m_itemPrice->SetText(std::to_string(ItemPrice(buyItem)));
+    if (m_itemDesc)
+        m_itemDesc->SetText(Localization::Get("ItemDesc" + number));
+    if (m_itemName)
+        m_itemName->SetText(Localization::Get("ItemName" + number));
+    if (m_itemIcon && atlas)
+        m_itemIcon->SetSprite(atlas->Find(EnumName(buyItem)));
 }
 
 UIGetItem::UIGetItem(PurchasedItem buyItem, std::weak_ptr<UIStageInfo> uiStageInfo) : UIGetItem(buyItem) {
@@ -59,7 +68,7 @@ void UIGetItem::RestoreLevel() {
 void UIGetItem::OnBuyBtn() {
     const int price = ItemPrice(buyItem);
     if (!PaymentManager::Instance().ConsumeCoins(price)) {
-        // TODO(live): push UIStore("GetItem", none), the coin store, above this window once it exists
+        ui::UIManager::Instance().Push(std::make_shared<live::UIStore>("GetItem"));
         return;
     }
     Util::PlaySound("Purchase");

@@ -6,8 +6,10 @@
 #include <memory>
 
 namespace engine {
+class Image;
+class Label;
 class SpriteAtlas;
-}
+} // namespace engine
 
 namespace levelui {
 
@@ -32,6 +34,10 @@ private:
     void RestoreLevel();
 
     std::shared_ptr<engine::SpriteAtlas> atlas;
+    engine::Handle<engine::Label> m_itemDesc;
+    engine::Handle<engine::Label> m_itemName;
+    engine::Handle<engine::Label> m_itemPrice;
+    engine::Handle<engine::Image> m_itemIcon;
     core::PurchasedItem buyItem;
     std::weak_ptr<UIStageInfo> m_uiStageInfo;
     std::weak_ptr<UIGameItem> m_uiGameItem;

@@ -17,6 +17,7 @@
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/hearts/HeartManager.h"
+#include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -187,7 +188,7 @@ void UINoMoreHearts::OnFullHeartBtn() {
 }
 
 void UINoMoreHearts::ShowNoMoney() {
-    // TODO(live): push UIStore("NoMoreHeart", none), the coin store, above this window once it exists
+    ui::UIManager::Instance().Push(std::make_shared<live::UIStore>("NoMoreHeart"));
 }
 
 bool UINoMoreHearts::checkADDayAvailable() const {

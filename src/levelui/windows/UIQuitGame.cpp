@@ -6,11 +6,13 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "levelui/common/StageKind.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
@@ -63,19 +65,16 @@ void UIQuitGame::Build() {
                      std::to_string(live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1));
         SetMoveInTrigger("consencutive_move_in");
     }
+    if (const NodeHandle confirm = Find("Confirm"))
+        m_anim_Confirm = confirm->Get<Animator>();
     GiveUpConfirm::HideTexts(*this);
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, false), once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
 }
 
 void UIQuitGame::Resume(const char* trigger) {
     SetCloseTrigger(trigger);
     ui::UIManager::Instance().Pop();
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnBackKey();
 }
 
 void UIQuitGame::OnPlayOn() {
@@ -87,7 +86,7 @@ void UIQuitGame::OnBackKey() {
 }
 
 void UIQuitGame::OnEndGame() {
-    if (m_confirm.Check(*this, m_targets, m_stageDataRuntime)) {
+    if (m_confirm.CheckConfirm(*this, m_targets, m_stageDataRuntime, &m_UIChallengeListRoot)) {
         Util::PlaySound("UIGiveUpConfirm");
         return;
     }
@@ -99,7 +98,7 @@ void UIQuitGame::OnEndGame() {
 
 void UIQuitGame::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnShowEffectEnd();
 }
 
 } // namespace levelui

@@ -2,6 +2,10 @@
 
 #include "levelui/windows/UIGameEnd.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace levelui {
 
 // Opens when the player asks to leave a level in progress. It shows how far each target got and offers to resume or
@@ -27,7 +31,8 @@ private:
     TargetBoards m_targetBoards;
     GiveUpConfirm m_confirm;
     bool m_isPass = false;
-    engine::NodeHandle m_UIChallengeListRoot;
+    engine::Handle<engine::Animator> m_anim_Confirm;
+    ChallengePanel m_UIChallengeListRoot;
     std::shared_ptr<engine::SpriteAtlas> m_boardAtlas;
 };
 

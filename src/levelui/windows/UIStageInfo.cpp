@@ -39,10 +39,13 @@
 #include "levelui/windows/UINoMoreHearts.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/challenge_list/windows/UIChallengeListRoot.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
@@ -74,8 +77,7 @@ bool IsPass() {
 }
 
 int PreGameLeftTime(PurchasedItem item) {
-    live::PreGameTimeItem_Manager* timed = live::PreGameTimeItem_Manager::Find();
-    return timed ? timed->GetItemLeftTime(item) : 0;
+    return live::PreGameTimeItem_Manager::Instance().GetItemLeftTime(item);
 }
 
 bool IsOrderTimeUp() {
@@ -227,12 +229,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
                                                                            Find("SandwichOffset"), true);
         AlignRight(Find("SandwichRoot"), 0);
     }
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_challengeListPanel =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (true, false) once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
@@ -398,7 +395,9 @@ void UIStageInfo::OnShow() {
 }
 
 void UIStageInfo::OnShowEffectEnd() {
-    // TODO(live): the sandwich panel's OnShowEffectEnd and the challenge-list panel's, once their components exist
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnShowEffectEnd();
+    m_challengeList.OnShowEffectEnd();
     UI::OnShowEffectEnd();
     if (!m_ftuePending) {
         UnlockButtons();
@@ -558,7 +557,9 @@ void UIStageInfo::OnPlayBtn() {
 }
 
 void UIStageInfo::PanelsBack() {
-    // TODO(live): the sandwich panel's OnBackKey and the challenge-list panel's, once their components exist
+    if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
+        panel->OnBackKey();
+    m_challengeList.OnBackKey();
 }
 
 void UIStageInfo::OnBackKey() {
@@ -571,7 +572,7 @@ void UIStageInfo::OnBackKey() {
             live::OrderChallengeManager::Instance().DoQuitChallenge();
         if (IsPass()) {
             live::ConsencutivePassManager::Instance().DoQuitChallenge();
-            // TODO(live): UIConsencutivePass_Manager.BackToConsencutivePassMenu shows the pass's menu again
+            live::UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
         }
     }
     PanelsBack();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/StageRecords.h"
+#include "levelui/common/ChallengePanel.h"
 #include "levelui/common/TargetBoards.h"
 #include "ui/windows/UI.h"
 
@@ -78,7 +79,7 @@ private:
     engine::NodeHandle FTUEMask;
     engine::NodeHandle ftuePointer;
     engine::NodeHandle m_sandwichPanel;
-    engine::NodeHandle m_challengeListPanel;
+    ChallengePanel m_challengeList;
     std::shared_ptr<engine::SpriteAtlas> m_propsAtlas;
     std::shared_ptr<engine::SpriteAtlas> m_boardAtlas;
 };

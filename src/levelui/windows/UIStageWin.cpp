@@ -30,8 +30,10 @@
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/challenge_list/ChallengeListManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -108,13 +110,8 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     } else {
         SetChildActive("BattlePassScore", false);
     }
-    if (live::ChallengeListManager::Instance().HasChallengeRunning()) {
-        m_UIChallengeListRoot =
-            content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", Find("ChallengeListOffset"), true);
-        // TODO(live): initialise the challenge-list panel with (false, true), and take its order cell
-        // (GetCellTransform(OrderChallenge)) as m_OrderChallengeRoot, once UIChallengeListRoot exists
-        AlignRight(Find("ChallengeListRoot"), 0);
-    }
+    m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, true);
+    m_OrderChallengeRoot = m_UIChallengeListRoot.OrderCell();
 
     checkVideo();
     for (const char* plain : {"Plus2_Normal", "Plus4_Normal"})
@@ -274,7 +271,7 @@ void UIStageWin::OnBackKey() {
 void UIStageWin::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
     m_isShowOver = true;
-    // TODO(live): the challenge-list panel's OnShowEffectEnd, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnShowEffectEnd();
     CheckInterstitialAd();
 }
 
@@ -382,9 +379,7 @@ void UIStageWin::FlyAll() {
                         source->SetActive(false);
                 },
                 self->m_BattlePassRoot);
-            Timer::AddDelayFunc(PanelWinSeconds, [self] {
-                // TODO(live): the challenge-list panel plays OnPlayWin, once UIChallengeListRoot exists
-            });
+            Timer::AddDelayFunc(PanelWinSeconds, [self] { self->m_UIChallengeListRoot.OnPlayWin(); });
         });
     });
 }
@@ -403,23 +398,29 @@ void UIStageWin::FlyEnd() {
         hud->HideAllItem();
     if (sandwich->IsFinalLevel()) {
         sandwich->SetFinish();
-        // TODO(live): push UISandwichChallenge_Finish(rewards, callback), whose callback marks the reward taken
-        // (SetGetRewardMark) and finishes; until that window exists the reward is marked and the window finishes here
-        sandwich->SetGetRewardMark();
-        Finish();
+        const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
+        ui::UIManager::Instance().Push<live::UISandwichChallenge_Finish>(*rewards, [self] {
+            live::SandwichChallengeManager::Instance().SetGetRewardMark();
+            self->Finish();
+        });
         return;
     }
-    // TODO(live): push UIDailyRewardOPen(0, rewards, SandwichChallenge, none), which pays the rewards out; when it
-    // closes the reward is marked taken, the HUD hides its items and the finish follows 0.8 s later
-    sandwich->SetGetRewardMark();
-    if (HudManager* hud = HudManager::Find())
-        hud->HideAllItem();
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
-    Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
+    // The reward window pays the rewards out as they fly; the finish waits for it to close.
+    ui::UIManager::Instance().Push(std::make_shared<live::UIDailyRewardOPen>(
+        0, *rewards,
+        [self] {
+            if (live::SandwichChallengeManager* sandwich = live::SandwichChallengeManager::Find())
+                sandwich->SetGetRewardMark();
+            if (HudManager* hud = HudManager::Find())
+                hud->HideAllItem();
+            Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
+        },
+        live::UIDailyRewardOPen::TitleType::SandwichChallenge));
 }
 
 void UIStageWin::Finish() {
-    // TODO(live): the challenge-list panel's OnBackKey, once UIChallengeListRoot exists
+    m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::RemoveGameWinMark();
     app::GameState::Instance().BackToMap();
     if (HudManager* hud = HudManager::Find()) {

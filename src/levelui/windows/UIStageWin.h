@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/PrivateTimer.h"
+#include "levelui/common/ChallengePanel.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -61,7 +62,7 @@ private:
     bool hasFlyStar = false;
     bool hasFlyBattlePass = false;
     bool hasFlayEnd = false;
-    engine::NodeHandle m_UIChallengeListRoot;
+    ChallengePanel m_UIChallengeListRoot;
     engine::NodeHandle m_BattlePassRoot;
     engine::NodeHandle m_OrderChallengeRoot;
 };

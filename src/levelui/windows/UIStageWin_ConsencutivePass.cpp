@@ -11,6 +11,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -54,8 +55,12 @@ UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
         AlignLeft2(m_EnergyLotteryRoot, 40);
     }
     content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", Find("HeartBoardRoot"), true);
-    // TODO(live): the reward board (UIConsencutivePass_RewardBoard) shows GetScore() and GetHighScore(), then
-    // InitItem(false) and InitReward(this window), once that component exists
+    if (const auto board = Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard")) {
+        board->SetTotalScore(pass.GetScore());
+        board->SetHighScore(pass.GetHighScore());
+        board->InitItem(false);
+        board->InitReward(*this);
+    }
 
     const int stage = pass.GetCurrentChallengeStage();
     for (int i = 0; i < Stages; ++i)
@@ -84,7 +89,8 @@ void UIStageWin_ConsencutivePass::OnBackKey() {
     SetChildActive("NormaltBtn", false);
     const auto self = std::static_pointer_cast<UIStageWin_ConsencutivePass>(shared_from_this());
     SetFinishStep1Callback([self] { self->ScoreStep(); });
-    // TODO(live): the reward board InitItem(true), once UIConsencutivePass_RewardBoard exists
+    if (const auto board = Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard"))
+        board->InitItem(true);
     PlayAnimByTrigger(fmt::format("item{}", live::ConsencutivePassManager::Instance().GetCurrentChallengeStage()));
 }
 
@@ -92,7 +98,10 @@ void UIStageWin_ConsencutivePass::ScoreStep() {
     live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
     const int start = pass.GetScore();
     const int end = start + pass.CalcScore(m_bombNum);
-    // TODO(live): the reward board's AddTotalScore(start, end, high, max(high, end)), once it exists
+    if (const auto board = Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard")) {
+        const int high = pass.GetHighScore();
+        board->AddTotalScore(start, end, high, std::max(high, end));
+    }
     pass.SetScore(end);
 
     const auto self = std::static_pointer_cast<UIStageWin_ConsencutivePass>(shared_from_this());

@@ -8,6 +8,7 @@
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
+#include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/common/RoundClock.h"
@@ -336,7 +337,7 @@ void BattlePassManager::ShowUI() {
         ui::UIManager::Instance().ShowTips(core::Localization::Get("UIBattlePass_Buy_LoginTips"));
         return;
     }
-    // TODO(live): push UIBattlePass_Menu
+    ui::UIManager::Instance().Push<UIBattlePass_Menu>();
 }
 
 bool BattlePassManager::CanShowFTUE() {

@@ -10,10 +10,10 @@ namespace live {
 std::vector<int> StageDraw::Draw(int seed, Repeats repeats) const {
     board::SubtractiveGenerator random(seed);
     // Every draw starts from the groups as configured, so that a seed always gives the same run.
-    std::vector<std::vector<int>> left = groups;
+    std::vector<std::vector<int>> left = m_ChallengeStageGroup;
     std::vector<int> levels;
-    levels.reserve(stages.size());
-    for (const ChallengeStageInfo& stage : stages) {
+    levels.reserve(m_ChallengeStageInfo.size());
+    for (const ChallengeStageInfo& stage : m_ChallengeStageInfo) {
         const int group = stage.group - 1;
         if (group < 0 || group >= engine::Count(left) || left[group].empty())
             break;
@@ -37,9 +37,9 @@ std::vector<int> StageDraw::Draw(int seed, Repeats repeats) const {
 }
 
 int StageDraw::ReduceSteps(int stage) const {
-    if (stages.empty())
+    if (m_ChallengeStageInfo.empty())
         return 0;
-    return stages[std::clamp(stage, 0, engine::Count(stages) - 1)].reduceSteps;
+    return m_ChallengeStageInfo[std::clamp(stage, 0, engine::Count(m_ChallengeStageInfo) - 1)].reduceSteps;
 }
 
 int LevelOfStage(const std::vector<int>& levels, int stage) {

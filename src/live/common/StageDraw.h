@@ -17,8 +17,8 @@ struct StageDraw {
     // A stage beyond the table counts as its last one.
     int ReduceSteps(int stage) const;
 
-    std::vector<std::vector<int>> groups;
-    std::vector<ChallengeStageInfo> stages;
+    std::vector<std::vector<int>> m_ChallengeStageGroup;
+    std::vector<ChallengeStageInfo> m_ChallengeStageInfo;
 };
 
 // The level of that stage of a drawn run, or of its last stage once the run is over. Level 1 for an empty run.

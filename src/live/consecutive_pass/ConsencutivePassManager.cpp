@@ -8,10 +8,12 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/util/Numbers.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ int AtStage(const std::array<int, N>& table, int index) {
     return table[std::clamp(index, 0, static_cast<int>(N) - 1)];
 }
 
-// "2020-07-07-00:00:00".
+// The developers' pattern "yyyy-MM-dd-hh:mm:ss", as in "2020-07-07-00:00:00", with a 24-hour clock.
 std::optional<engine::DateTime> ParseOriginTime(std::string_view text) {
     const std::vector<std::string> parts = engine::SplitAny(text, "-:");
     if (parts.size() != 6)
@@ -82,11 +84,15 @@ ConsencutivePassManager::ConsencutivePassManager() {
     LoadConfig();
     LoadReward();
     Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
-              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.groups); });
+              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.m_ChallengeStageGroup); });
     Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
-        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(), m_draw.stages);
+        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(),
+                     m_draw.m_ChallengeStageInfo);
     });
     CheckShowDebug();
+    // Developers may move the start of the rounds.
+    if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance())
+        GetDebugOriginTime(environment->ConsencutivePassOrgionTime);
 }
 
 void ConsencutivePassManager::LoadConfig() {
@@ -119,6 +125,9 @@ int ConsencutivePassManager::GetLeftTime() const {
 }
 
 bool ConsencutivePassManager::IsOpen() {
+    // Without groups or stages there is no run to draw.
+    if (m_draw.m_ChallengeStageGroup.empty() || m_draw.m_ChallengeStageInfo.empty())
+        return false;
     const bool hasFirstOpen = DB::HasKey(HasFirstOpenKey);
     if (core::GlobalVars::Instance().CurStageNum < Config().ConsencutivePass_UnlockLevel && !hasFirstOpen)
         return false;
@@ -174,7 +183,7 @@ bool ConsencutivePassManager::IsStageValid() const {
 
 void ConsencutivePassManager::ShowUI() {
     if (IsStageValid()) {
-        // TODO(live): UIConsencutivePass_Manager::PushConsencutivePass(true), behind the loading curtain
+        UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
         return;
     }
     buildings::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,

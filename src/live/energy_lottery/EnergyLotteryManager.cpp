@@ -332,6 +332,13 @@ void EnergyLotteryManager::DebugRestSequence() {
     DB::DeleteKey(IDInSequenceKey);
 }
 
+std::string EnergyLotteryManager::GetIntArrayStr(const std::vector<int>& array) {
+    std::string text;
+    for (const int number : array)
+        text += fmt::format("{}, ", number);
+    return text;
+}
+
 void EnergyLotteryManager::DebugClearAll() {
     NewDay();
     DebugRestSequence();

@@ -3,6 +3,7 @@
 #include "core/base/SingletonClass.h"
 #include "core/player/GameRewards.h"
 
+#include <string>
 #include <vector>
 
 namespace live {
@@ -77,6 +78,8 @@ public:
     void DebugUseAllADSTimes();
     void DebugRestSequence();
     void DebugClearAll();
+    // Each number followed by ", ".
+    static std::string GetIntArrayStr(const std::vector<int>& array);
 
 private:
     void LoadConfig_Reward();

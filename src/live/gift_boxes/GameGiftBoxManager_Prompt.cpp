@@ -6,6 +6,8 @@
 #include "live/common/LiveSupport.h"
 #include "live/gift_boxes/GiftBoxConfigs.h"
 #include "live/gift_boxes/OfferWindow.h"
+#include "live/gift_boxes/windows/UIGameGiftBox.h"
+#include "ui/windows/UIManager.h"
 
 namespace live {
 
@@ -76,7 +78,7 @@ void GameGiftBoxManager_Prompt::ShowUI() {
     const GameGiftBox* box = GetCurrentConfig();
     if (!box)
         return;
-    // TODO(live): push UIGameGiftBox for *box
+    ui::UIManager::Instance().Push<UIGameGiftBox>(*box);
 }
 
 const GameGiftBox* GameGiftBoxManager_Prompt::GetCurrentConfig() {

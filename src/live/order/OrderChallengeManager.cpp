@@ -64,16 +64,17 @@ void OrderChallengeManager::Init() {
 
 void OrderChallengeManager::LoadConfig() {
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
-              [this] { ReadNumberRows(Config().OrderChallengeStageGroup, m_draw.groups); });
+              [this] { ReadNumberRows(Config().OrderChallengeStageGroup, m_draw.m_ChallengeStageGroup); });
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
-        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetOrderChallengeStageInfo(), m_draw.stages);
+        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetOrderChallengeStageInfo(),
+                     m_draw.m_ChallengeStageInfo);
     });
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeReward: ",
               [this] { ReadStagedRewardRows(Config().OrderChallengeRewardItems, m_ChallengeRewards); });
 }
 
 bool OrderChallengeManager::HasUsableTables() const {
-    return !m_draw.groups.empty() && !m_draw.stages.empty() && !m_ChallengeRewards.empty();
+    return !m_draw.m_ChallengeStageGroup.empty() && !m_draw.m_ChallengeStageInfo.empty() && !m_ChallengeRewards.empty();
 }
 
 void OrderChallengeManager::GetRandomStage() {

@@ -14,6 +14,8 @@
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -264,10 +266,12 @@ void StageEventManager::DoGameEnd(board::TGameFailReason failReason) {
     LocalUser::UploadUserData();
 }
 
-void StageEventManager::CheckUseFTUEAnalytics(bool /*isWin*/) {
-    // TODO(levelui): when UIStageInfo::IsFTUEStage and not UIStageInfo::IsUseFTUEItem, raise
-    // Analytics::FTUEStageUseItem(LocalUser::Current().CurStage, isWin); then the same for UIGameItem's
-    // IsFTUEStage and IsUseFTUEItem
+void StageEventManager::CheckUseFTUEAnalytics(bool isWin) {
+    // The pre-level boosters and the in-level items each have tutorial levels of their own.
+    if (levelui::UIStageInfo::IsFTUEStage() && !levelui::UIStageInfo::IsUseFTUEItem())
+        Analytics::FTUEStageUseItem(LocalUser::Current().CurStage, isWin);
+    if (levelui::UIGameItem::IsFTUEStage() && !levelui::UIGameItem::IsUseFTUEItem())
+        Analytics::FTUEStageUseItem(LocalUser::Current().CurStage, isWin);
 }
 
 } // namespace live

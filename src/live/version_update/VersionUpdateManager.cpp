@@ -78,8 +78,8 @@ void VersionUpdateManager::SaveNewVersion(const std::vector<cloud::GameVersion>&
     CheckChannel(versions);
     Log.Debug("SaveNewVersion Start");
     for (const cloud::GameVersion& version : versions) {
-        Log.Debug(fmt::format("VersionUpdateManager: VersionChannel = {}, LowVersion = {}, LatestVersion = {}, "
-                              "DownLoadUrl = {}, UpdateContent = {}",
+        Log.Debug(fmt::format("VersionUpdateManager: VersionChannel = {0}, LowVersion = {1}, LatestVersion = {2}, "
+                              "DownLoadUrl = {3}, UpdateContent = {4}",
                               version.VersionChannel, version.LowVersion, version.LatestVersion, version.DownLoadUrl,
                               version.UpdateContent));
     }

@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapBound.h"
 #include "map/camera/PressableObject.h"
@@ -261,6 +262,8 @@ void MapDrag::Update() {
     if (!Settings().storyMode && mapBound)
         mapBound->UpdateCamera(*m_mapCamera);
     UpdateFollowers(glided);
+    // TODO(devtools): tell the map's idle-time statistic whether the map moves: only while it glides with no finger
+    // down in story mode
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();
     ++m_frame;
@@ -346,8 +349,7 @@ bool MapDrag::TakesDrags() const {
 }
 
 void MapDrag::OnTouchDown(const Gesture& gesture) {
-    // TODO(live): ignore touches while the consecutive-pass menu is shown
-    if (!MapInputOn() || m_isTouch)
+    if (!MapInputOn() || m_isTouch || live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu)
         return;
     m_glide.reset();
     m_isTouch = true;

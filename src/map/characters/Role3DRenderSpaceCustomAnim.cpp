@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Log.h"
 #include "map/characters/RoleDataManager.h"
 
 namespace map {
@@ -111,8 +112,13 @@ void Role3DRenderSpaceCustomAnim::ChangeAnim(const std::string& animName) {
     const RoleAnimData* data = RoleDataManager::Instance().CheckAnimExist(roleName, animName)
                                    ? RoleDataManager::Instance().GetRoleAnimData(roleName, animName)
                                    : nullptr;
-    if (!data)
+    if (!data) {
+        // Nothing will play, so nothing would lower the flag that a once-only action's caller waits on.
+        if (!RoleDataManager::Instance().roleDatas.contains(roleName))
+            Log::Error("角色{}动画不存在:{}", roleName, animName);
+        m_animator->SetBool(OnceSignal, false);
         return;
+    }
     const std::shared_ptr<Clip> main = BundleClip(animName);
     const std::shared_ptr<Clip> into = BundleClip("idle_to_" + animName);
     const std::shared_ptr<Clip> back = BundleClip(animName + "_to_idle");
@@ -127,11 +133,8 @@ void Role3DRenderSpaceCustomAnim::ChangeAnim(const std::string& animName) {
         swaps.emplace_back(slot(Slot::CustomOnce), main);
         trigger = "custom_once";
         if (into && back) {
-            if (into2 && back2) {
-                // An action with every clip has no state of its own: only its main clip goes in.
-                Apply(swaps);
-                return;
-            }
+            // A once-only action with a second pair of clips as well plays as one with a single pair, which has
+            // a state of its own.
             swaps.emplace_back(slot(Slot::CustomToIdle), back);
             swaps.emplace_back(slot(Slot::CustomIdleTo), into);
             trigger = "custom_once3clip";

@@ -285,7 +285,7 @@ void MapRouting::AdvancePaths(std::vector<int>& paths, std::vector<int>& arrived
 
 std::vector<int> MapRouting::FinalDFS(bool secondPass) {
     m_steps.clear();
-    m_steps.reserve(static_cast<size_t>(1) << 14);
+    m_steps.reserve(static_cast<size_t>(1) << 16);
     m_steps.push_back({m_from, NoDirection, -1, 1});
     std::vector<int> paths{0};
     std::vector<int> arrived;

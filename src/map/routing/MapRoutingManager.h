@@ -51,7 +51,8 @@ public:
     // Null when no sub-area holds both.
     const AreaData* GetIfInSameArea(engine::Vec2 p1, engine::Vec2 p2) const;
 
-    // Between whole points the search runs on tiles, unless the detail is forced.
+    // Between whole points the search runs on tiles, unless the detail is forced. These three are for the main thread;
+    // a worker runs the search that PrepareSearch gives.
     RouteSearch PrepareSearch(const std::string& roleName, engine::Vec2 p1, engine::Vec2 p2,
                               bool forceDetailMap = false) const;
     RoutingResult FindPath(const std::string& roleName, engine::Vec2 p1, engine::Vec2 p2,

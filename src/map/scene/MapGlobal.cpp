@@ -330,14 +330,8 @@ void MapGlobal::InitFsm() {
     if (const buildings::StoryManager* story = buildings::StoryManager::Find(); story && story->IsStoryMode())
         return;
     int chapter = buildings::MissionManager::Instance().GetFsmChapter();
-    if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton()) {
-        if (chapter <= 38 && objects->chapterLimitMin >= 40) {
-            chapter = buildings::MissionManager::GetPreChapterMaxID();
-        } else {
-            chapter = std::min(chapter, objects->chapterLimitMax);
-            chapter = std::max(chapter, objects->chapterLimitMin);
-        }
-    }
+    if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton())
+        chapter = FsmChapter(chapter, objects->chapterLimitMin, objects->chapterLimitMax);
 
     if (self.firstIn) {
         self.firstIn = false;
@@ -353,6 +347,13 @@ void MapGlobal::InitFsm() {
     } else {
         InstantiateScript("Map/FSM/FSMRetFromGameChapter" + std::to_string(chapter), self.fsmParent);
     }
+}
+
+int MapGlobal::FsmChapter(int chapter, int chapterLimitMin, int chapterLimitMax) {
+    // The prologue's buildings are shown: its last chapter's scripts serve.
+    if (chapter <= 38 && chapterLimitMin >= 40)
+        return buildings::MissionManager::GetPreChapterMaxID();
+    return std::max(std::min(chapter, chapterLimitMax), chapterLimitMin);
 }
 
 void MapGlobal::DestroyIdleFsm() {

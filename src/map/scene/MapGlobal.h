@@ -74,6 +74,8 @@ public:
 
     // Starts the chapter's script: one for the first entry, another for a return from a level.
     static void InitFsm();
+    // The chapter whose scripts serve, from the mission's one and the chapters of the map's buildings.
+    static int FsmChapter(int chapter, int chapterLimitMin, int chapterLimitMax);
     static void DestroyIdleFsm();
     static void DestoryAllFsm();
     static void NotifyStoryStart();

@@ -14,6 +14,7 @@
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/StaticObjectRoot.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
 #include "ui/windows/UIManager.h"
@@ -68,16 +69,20 @@ void MultiMapManager::LoadMap(int index, Action afterLoad) {
     m_isLoading = true;
     PatrolManager::Instance().Destroy();
     MapGlobal::DestroyCurrentMap();
+    // The nodes of the old tree go with its scene.
+    DynamicLoadManager::Instance().ForgetNodes();
     app::QuesselApplication::Singleton().StartRoutine(Load(index, std::move(afterLoad)));
 }
 
-void MultiMapManager::AddScene() {
+bool MultiMapManager::AddScene() {
     const std::string name(MapScenes.at(static_cast<size_t>(m_currentMapIndex)));
     const std::shared_ptr<Template> scene = Resources::FindScene(name);
-    if (!scene)
+    if (!scene) {
         Log::Error("地图场景不存在:{}", name);
-    else
-        Scene::Load(name, *scene);
+        return false;
+    }
+    Scene::Load(name, *scene);
+    return true;
 }
 
 Routine MultiMapManager::Load(int index, Action afterLoad) {
@@ -96,7 +101,13 @@ Routine MultiMapManager::Load(int index, Action afterLoad) {
     }
 
     m_currentMapIndex = index;
-    AddScene();
+    if (!AddScene()) {
+        // Without its scene there is nothing to build; the loading screens go on rather than wait for ever.
+        if (uiCamera)
+            uiCamera->SetClearMode(ClearMode::Nothing);
+        m_isLoading = false;
+        co_return;
+    }
     MapRoutingManager::Instance().LoadData();
     buildings::BuildingManager::CheckInstance();
     JungleManager::CheckInstance();

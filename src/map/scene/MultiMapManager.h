@@ -38,7 +38,8 @@ public:
 
 private:
     engine::Routine Load(int index, engine::Action afterLoad);
-    void AddScene();
+    // False when the game has no such scene.
+    bool AddScene();
 
     int m_currentMapIndex = NoMap;
     float m_progress = 0;

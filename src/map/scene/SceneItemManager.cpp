@@ -11,7 +11,8 @@ namespace map {
 using namespace engine;
 
 void SceneItemManager::Load(const std::string& name) {
-    if (m_items.contains(name))
+    // An item that went with its map scene is placed again.
+    if (const auto placed = m_items.find(name); placed != m_items.end() && placed->second)
         return;
     const NodeHandle mapRoot = MapGlobal::Instance().mapRoot;
     NodeHandle item;

@@ -41,7 +41,7 @@ public:
 };
 
 // Plays a small board drawn as text, a character a cell: 1-6 plain pieces, A-D bombs, '*' a colour bomb, a-f planes,
-// '.' an empty cell, '#' a hole. The frames run the engine and the level together.
+// '?' a random piece, '.' an empty cell, '#' a hole. The frames run the engine and the level together.
 class ControllerTest : public EngineTest {
 protected:
     static constexpr float FrameTime = 1.0f / 60;

@@ -1,3 +1,4 @@
+#include "board/data/StageRecords.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
@@ -214,6 +215,94 @@ TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
         << testing::PrintToString(game->Step0Reasons());
 }
 
+class Match3GameSeeds : public ControllerTest, public WithParamInterface<int> {
+protected:
+    // Makes every move that matches, or fires a special, until the level has ended or begins its win.
+    void PlayToTheEnd() {
+        const auto waitForAMove = [&] {
+            return RunUntil(
+                [&] {
+                    Frame();
+                    // A touch ends the settle wait.
+                    game->OnTouchBegin(Position::UnAvailablePos);
+                    return game->IsMovable() || Over();
+                },
+                20);
+        };
+        for (int turns = 0; !Over(); ++turns) {
+            ASSERT_TRUE(waitForAMove()) << testing::PrintToString(game->UnmovableReasons());
+            if (Over())
+                return;
+            if (!SwapSomething() && !FireSomething())
+                Run(0.1f);
+            ASSERT_LT(turns, 500) << "no move for too long";
+        }
+    }
+
+    bool Over() const { return !game->fails.empty() || game->GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim; }
+
+    bool SwapSomething() {
+        for (Position a : game->blockArea->Cells()) {
+            for (TDirection dir : {TDirection::EDir_Right, TDirection::EDir_Down}) {
+                const Position b = GameUtil::GoTo(a, dir);
+                if (!game->CanSelect(a.x, a.y) || !game->CanSelect(b.x, b.y))
+                    continue;
+                game->ExchangeBlock(a, b);
+                const bool matches = game->CheckExchange(a, b).Succeeds();
+                game->ExchangeBlock(a, b);
+                if (matches && game->MoveSelected(a, b, dir))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // A special that cannot be swapped is fired where it stands.
+    bool FireSomething() {
+        for (Position cell : game->blockArea->Cells()) {
+            const BlockPtr block = game->Match3Logic::GetBlock(cell);
+            if (block && (block->IsBomb() || block->IsPlane() || block->color == EatAColor) && game->OnDoubleTap(cell))
+                return true;
+        }
+        return false;
+    }
+
+    void StartRandomBoard(int moves, std::vector<CollectData> targets) {
+        context.seed = GetParam();
+        level.StepLimit = moves;
+        level.CollectTargets = std::move(targets);
+        for (int x = 0; x < 6; ++x)
+            level.AddFlag(x, 0, GridFlag::Birth);
+        Start({"??????", "??????", "??????", "??????", "??????", "??????"});
+    }
+};
+
+// Each cascade, special and reshuffle must come to rest, until the moves run out.
+TEST_P(Match3GameSeeds, ALevelPlayedToItsLastMoveNeverStalls) {
+    StartRandomBoard(25, {{Block1, 500}});
+    PlayToTheEnd();
+    EXPECT_THAT(game->fails, ElementsAre(TGameFailReason::StepLimit));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 0);
+}
+
+// A win with moves and specials left runs its whole end sequence and schedules the win window once.
+TEST_P(Match3GameSeeds, AWonLevelEndsWithOneWinWindow) {
+    StartRandomBoard(30, {{Block1, 8}});
+    PlayToTheEnd();
+    if (!game->fails.empty())
+        GTEST_SKIP() << "this board ran out of moves";
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_End && !game->HasDropingOrEating();
+        },
+        60));
+    EXPECT_EQ(game->winWindows, 1);
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Match3GameSeeds, Range(1, 51));
+
 TEST_F(Match3GameTest, TheHintTakesASpecialPairBeforeAnyMatch) {
     Start({"A1", "23", "31"});
     ASSERT_TRUE(game->CheckExchangeablePos());
@@ -240,6 +329,25 @@ TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
     EXPECT_FALSE(game->IsLock(0, 0));
     EXPECT_FALSE(game->IsLock(2, 0));
     EXPECT_TRUE(game->IsAtRest()) << testing::PrintToString(game->Step0Reasons());
+}
+
+TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
+    Define('N', Nest, 3);
+    Start({"N1211", "23134", "34545"});
+    for (int hit = 0; hit < 3; ++hit)
+        game->HitNest({0, 0});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest() && !game->HasDropingOrEating();
+        },
+        10))
+        << testing::PrintToString(game->Step0Reasons());
+    int dyed = 0;
+    for (Position cell : game->blockArea->Cells())
+        dyed += ColorAt(cell.x, cell.y) == Block6 ? 1 : 0;
+    EXPECT_GE(dyed, 1);
+    EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
 }
 
 TEST_F(Match3GameTest, TeardownMayRunTwice) {

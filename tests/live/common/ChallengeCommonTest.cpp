@@ -59,8 +59,8 @@ TEST(RoundClockTest, StoredSecondsCountFromYearOne) {
 
 StageDraw Defaults() {
     StageDraw draw;
-    ReadNumberRows("22,22,22|11,12,13,14,15,16,17,18,19,20|21,22,23,24,25,26,27,28,29,30", draw.groups);
-    ReadPairRows("1,1|1,2|1,3|2,1|2,1|2,1|2,1|2,1|2,1|2,1|2,1|3,3|3,3|3,3|3,3", draw.stages);
+    ReadNumberRows("22,22,22|11,12,13,14,15,16,17,18,19,20|21,22,23,24,25,26,27,28,29,30", draw.m_ChallengeStageGroup);
+    ReadPairRows("1,1|1,2|1,3|2,1|2,1|2,1|2,1|2,1|2,1|2,1|2,1|3,3|3,3|3,3|3,3", draw.m_ChallengeStageInfo);
     return draw;
 }
 
@@ -90,8 +90,8 @@ TEST(StageDrawTest, ASeedAlwaysGivesTheSameRun) {
 
 TEST(StageDrawTest, RemovesADrawnLevelOnceFromTheOtherGroups) {
     StageDraw draw;
-    draw.groups = {{5}, {5, 5, 6}};
-    draw.stages = {{1, 0}, {2, 0}, {2, 0}};
+    draw.m_ChallengeStageGroup = {{5}, {5, 5, 6}};
+    draw.m_ChallengeStageInfo = {{1, 0}, {2, 0}, {2, 0}};
     // Group 2 loses one of its fives to group 1, and its last member only comes when it is alone.
     EXPECT_THAT(draw.Draw(7, StageDraw::Repeats::Avoided), ElementsAre(5, 5, 6));
     EXPECT_THAT(draw.Draw(7, StageDraw::Repeats::Allowed), ElementsAre(5, 5, 5));
@@ -99,8 +99,8 @@ TEST(StageDrawTest, RemovesADrawnLevelOnceFromTheOtherGroups) {
 
 TEST(StageDrawTest, EndsTheRunAtAGroupThatIsMissingOrUsedUp) {
     StageDraw draw;
-    draw.groups = {{1, 2}};
-    draw.stages = {{1, 4}, {1, 5}, {1, 6}, {3, 7}};
+    draw.m_ChallengeStageGroup = {{1, 2}};
+    draw.m_ChallengeStageInfo = {{1, 4}, {1, 5}, {1, 6}, {3, 7}};
     EXPECT_THAT(draw.Draw(1, StageDraw::Repeats::Allowed), ElementsAre(1, 2));
     EXPECT_EQ(draw.ReduceSteps(0), 4);
     EXPECT_EQ(draw.ReduceSteps(99), 7);

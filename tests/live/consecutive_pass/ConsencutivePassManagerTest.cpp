@@ -192,6 +192,15 @@ TEST_F(ConsencutivePassTest, ABadTableKeepsTheRowsBeforeIt) {
     EXPECT_EQ(pass.GetRealStage(), "5, 6, ");
 }
 
+TEST_F(ConsencutivePassTest, StaysClosedWithoutStages) {
+    Config().ConsencutivePass_StageInfo = "x,1";
+    Config().ConsencutivePass_StageInfo_PlanB = "x,1";
+    ConsencutivePassManager& pass = ConsencutivePassManager::Create();
+    EXPECT_THAT(TakeErrorsWith("连续挑战配置表错误: LoadConfig_ChallengeStageInfo: "), testing::SizeIs(1));
+    EXPECT_FALSE(pass.IsOpen());
+    EXPECT_EQ(pass.GetLevelStage(), 1);
+}
+
 TEST_F(ConsencutivePassTest, TakesADevelopersStartTime) {
     ConsencutivePassManager& pass = ConsencutivePassManager::Create();
     pass.GetDebugOriginTime("  ");

@@ -1,10 +1,15 @@
+#include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/scene/Node.h"
 #include "map/camera/Glide.h"
+#include "map/camera/MapBlurEffect.h"
+#include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapBound.h"
 #include "map/camera/MapDrag.h"
+#include "map/scene/MapGlobal.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -153,6 +158,67 @@ TEST_F(MapBoundTest, ASlopedEdgeTurnsADragIntoASlideAlongIt) {
     bound->UpdateCamera(*camera);
     const Vec2 after = CameraAt() + Vec2(1170, 540);
     EXPECT_NEAR(edge->CalcLP(after.x, after.y), 0, 0.5f);
+}
+
+TEST_F(MapCameraTest, TheBlurBuildsUpBehindWindowsAndFadesWhenTheyGo) {
+    const NodeHandle cameraNode = Node::Create("CameraMap");
+    MapGlobal::Instance().MapCamera = cameraNode->Add<Camera>();
+    const Handle<BlurFilter> filter = cameraNode->Add<BlurFilter>();
+    filter->SetEnabled(false);
+    const Handle<MapBlurEffect> blur = Node::Create("MapGlobal")->Add<MapBlurEffect>();
+
+    blur->SetBlur(true);
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_EQ(filter->iterations, 0);
+    RunSeconds(0.15f);
+    EXPECT_GT(filter->iterations, 0);
+    EXPECT_LT(filter->iterations, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(filter->iterations, 3);
+
+    blur->SetBlur(false);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_LE(filter->iterations, 3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(filter->IsEnabled());
+}
+
+class MapBottomTest : public MapCameraTest {
+protected:
+    MapBottomTest() {
+        settings.zoomFactor = 1;
+        const NodeHandle node = Node::Create("CameraMapBottom");
+        node->Add<Camera>();
+        bottom = node->Add<MapBottomRTT>();
+    }
+
+    Handle<MapBottomRTT> bottom;
+};
+
+TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
+    core::DB::SetInt("NewPlayerFinished", 1);
+    bottom->CalcSize();
+    EXPECT_EQ(bottom->RTTWidth, 3276);
+    EXPECT_EQ(bottom->RTTHeight, 1512);
+    EXPECT_FALSE(settings.IsUnlimitZoom);
+
+    // The slack is 468 to either side: a move of 500 at once redraws round the view.
+    bottom->UpdateCameraPos({0, 0, 0}, Vec2(0));
+    bottom->UpdateCameraPos({460, 0, 0}, Vec2(0));
+    EXPECT_EQ(bottom->Owner().LocalPosition(), Vec3(0, 0, -100));
+    bottom->UpdateCameraPos({960, 0, 0}, Vec2(0));
+    EXPECT_EQ(bottom->Owner().LocalPosition(), Vec3(960, 0, -100));
+    // Gliding right, the picture is drawn ahead of the view, to the right.
+    bottom->UpdateCameraPos({1500, 0, 0}, Vec2(-30, 0));
+    EXPECT_EQ(bottom->Owner().LocalPosition(), Vec3(1968, 0, -100));
+}
+
+TEST_F(MapBottomTest, ABrandNewPlayerMayLookFromFarAway) {
+    bottom->CalcSize();
+    EXPECT_TRUE(settings.IsUnlimitZoom);
+    EXPECT_EQ(bottom->RTTWidth, 3744);
+    EXPECT_EQ(bottom->RTTHeight, 1728);
 }
 
 } // namespace

@@ -72,6 +72,20 @@ TEST_F(RoleWalkTest, OnlyTheNewestSearchGetsItsWay) {
     EXPECT_TRUE(MapRoutingManager::Instance().LockPositions().empty());
 }
 
+TEST_F(RoleWalkTest, ASearchOutlivesTheMapAndTheWalkerThatAskedForIt) {
+    bool found = false;
+    MapRoutingManager::Instance().LockPosition({8, 2});
+    mover->FindPathAsync({8, 2}, [&] { found = true; });
+    // Another map is loaded and the character goes before the search hands its result over.
+    MapRoutingManager::Instance().LoadData(RoutingTexts{"left 0\nright 1\ntop 0\nbottom 0", "0 0\n1 0\n", "", ""});
+    role->Owner().Parent()->Destroy();
+    RunFrames(1);
+    ASSERT_FALSE(mover);
+    Run([] { return false; }, 0.5f);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(MapRoutingManager::Instance().LockPositions().empty());
+}
+
 TEST_F(RoleWalkTest, ADirectWalkDropsTheRouteThatItInterrupts) {
     bool arrived = false;
     mover->FsmMoveRouting({8, 2}, nullptr);

@@ -3,6 +3,9 @@
 #include "map/routing/MapRoutingManager.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
+#include <thread>
+
 namespace map {
 namespace {
 
@@ -146,6 +149,24 @@ TEST_F(RoutingManagerTest, ASearchKeepsTheGridAsItWasWhenItWasPrepared) {
     const RoutingResult after = routing.FindPath("Tester", {4, 0}, {6, 0});
     EXPECT_GT(before.list.size(), after.list.size());
     EXPECT_THAT(after.list, ElementsAre(Vec2(4, 0), Vec2(6, 0)));
+}
+
+TEST_F(RoutingManagerTest, SearchesOnAnotherThreadWhileTheMainOneChangesAndReplacesTheGrid) {
+    const RouteSearch tiles = routing.PrepareSearch("Tester", {0, 0}, {9, 0});
+    const RouteSearch detail = routing.PrepareSearch("Tester", {0, 0}, {9.2f, 0.4f});
+    std::atomic<int> found = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < 20; ++i)
+            found += !tiles.Run().list.empty() && !detail.Run().list.empty();
+    });
+    for (int i = 0; i < 200; ++i) {
+        routing.ChangeRouting(5, i % 5, i % 2 == 0);
+        if (i % 50 == 0)
+            routing.LoadData(routing.GetAreaDataString());
+        routing.PrepareSearch("Tester", {1, 1}, {8, 3});
+    }
+    worker.join();
+    EXPECT_EQ(found, 20);
 }
 
 TEST_F(RoutingManagerTest, ConvertsBetweenGridAndSceneAndSnapsToDetailCells) {

@@ -1,7 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "map/characters/RoleController3D.h"
 #include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
+#include "map/scene/MapGlobal.h"
 #include "map/scene/MapRenderUnit.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
@@ -23,6 +26,15 @@ TEST(MultiMapManagerTest, ChoosesTheSceneAndCountsTheOpenedOnesByChapter) {
         EXPECT_EQ(MultiMapManager::MapIndexFor(c.chapter, c.major), c.scene) << c.chapter << "/" << c.major;
         EXPECT_EQ(MultiMapManager::OpenMapNumFor(c.chapter, c.major), c.opened) << c.chapter << "/" << c.major;
     }
+}
+
+TEST(MapGlobalTest, StartsTheScriptsOfAChapterThatTheMapsBuildingsServe) {
+    EXPECT_EQ(MapGlobal::FsmChapter(5, 3, 4), 4);
+    EXPECT_EQ(MapGlobal::FsmChapter(2, 3, 4), 3);
+    EXPECT_EQ(MapGlobal::FsmChapter(3, 1, 5), 3);
+    // On the prologue's map, any chapter of the town takes the prologue's last.
+    EXPECT_EQ(MapGlobal::FsmChapter(12, 40, 42), 42);
+    EXPECT_EQ(MapGlobal::FsmChapter(41, 40, 42), 41);
 }
 
 TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
@@ -164,6 +176,30 @@ TEST_F(MapSceneTest, TheTerrainMeshDropsTheCornersThatNoTriangleUses) {
     mesh->highLightTriangle = 0;
     mesh->DeleteHighLightTriangle();
     EXPECT_TRUE(mesh->triangle.empty());
+}
+
+TEST_F(MapSceneTest, SwitchingTheMapOffKeepsOnlyTheFourMainCharacters) {
+    MapGlobal& map = MapGlobal::Instance();
+    for (const char* name : {"MainRole", "Bee", "Parrot"}) {
+        const Handle<RoleController3D> role =
+            Node::Create(name, Node::Create(std::string("MapRole_") + name))->Add<RoleController3D>();
+        map.Roles[name] = role;
+        map.roleList.push_back(role);
+    }
+    MapGlobal::SetMapActive(false);
+    RunFrames(1);
+    ASSERT_EQ(map.roleList.size(), 2u);
+    EXPECT_EQ(map.roleList[0]->Owner().Name(), "MainRole");
+    EXPECT_EQ(map.roleList[1]->Owner().Name(), "Parrot");
+    EXPECT_FALSE(Scene::Find("MapRole_Bee"));
+    EXPECT_FALSE(MapGlobal::FindRole("Bee"));
+
+    // Once a level is on its way, only the map's own return gives input back.
+    MapGlobal::GotoGame();
+    MapGlobal::EnableMap();
+    EXPECT_FALSE(map.MapEnable);
+    MapGlobal::DestroyCurrentMap();
+    EXPECT_TRUE(map.Roles.empty());
 }
 
 } // namespace

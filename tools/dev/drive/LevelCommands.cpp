@@ -185,6 +185,9 @@ int Score(Match3GameMain& level, Position a, Position b) {
     const board::BlockPtr second = level.GetBlocks()[b];
     if (!first || !second || !first->IsExchangeBlock() || !second->IsExchangeBlock())
         return -1;
+    // A piece under a cover cannot be picked up, whatever it would match.
+    if (!level.CanSelect(a.x, a.y) || !level.CanSelect(b.x, b.y))
+        return -1;
     if (board::GameUtil::CanSpecialExchange(*first, *second))
         return 100;
     level.ExchangeBlock(a, b);
@@ -205,6 +208,14 @@ int Score(Match3GameMain& level, Position a, Position b) {
     return score;
 }
 
+// A tutorial step may allow only the move that it shows.
+bool TutorialAllows(const Match3GameMain& level, Position from, Position to) {
+    if (level.GetGameFlow() != TGameFlow::EGameState_FTUE || !level.TriggerFTUECheckMoveFrom ||
+        !level.TriggerFTUECheckMoveTo)
+        return true;
+    return level.TriggerFTUECheckMoveFrom(from) && level.TriggerFTUECheckMoveTo(to);
+}
+
 std::optional<Move> BestMove(Match3GameMain& level) {
     const level::BlockAreaGame& area = level.Geometry();
     std::optional<Move> best;
@@ -214,11 +225,51 @@ std::optional<Move> BestMove(Match3GameMain& level) {
             if (!board::AllCells.Contains(other) || level.PlayingStageData->GridData[other] == 0)
                 continue;
             const int score = Score(level, cell, other);
-            if (score >= 0 && (!best || score > best->score))
+            if (score < 0 || (best && score <= best->score))
+                continue;
+            if (TutorialAllows(level, cell, other))
                 best = Move{cell, other, score};
+            else if (TutorialAllows(level, other, cell))
+                best = Move{other, cell, score};
         }
     }
     return best;
+}
+
+bool TapIfThere(GameRun& game, const char* path) {
+    const NodeHandle button = FindActive(path);
+    const std::optional<Vec2> point = button ? Finger::PointOf(*button) : std::nullopt;
+    if (point)
+        Finger(game).Tap(*point);
+    return point.has_value();
+}
+
+// The skip asks to be confirmed.
+bool SkipTutorial(GameRun& game) {
+    if (!TapIfThere(game, "UIFTUENew/SkipBtn"))
+        return false;
+    const auto asked = [] { return FindActive("UIMessageBox/RightBtn") != nullptr; };
+    if (!game.RunUntil(asked, 3))
+        return true;
+    Finger finger(game);
+    finger.Tap(finger.Aim("UIMessageBox/RightBtn"));
+    // The box closes itself once answered.
+    if (!game.RunUntil([] { return !FindActive("UIMessageBox"); }, 3))
+        throw std::runtime_error("the tutorial's skip question stayed open after its answer");
+    return true;
+}
+
+// Taps a tutorial's dialog on, as a player reads it. False when none waits for a tap.
+bool ReadTutorial(GameRun& game) {
+    // The first tap shows the whole text, the second goes on.
+    for (const char* button : {"UIFTUENew/FtueContinueBtn", "UIFTUENew/DialogJumpBtn"}) {
+        const NodeHandle next = FindActive(button);
+        if (const std::optional<Vec2> point = next ? Finger::PointOf(*next) : std::nullopt) {
+            Finger(game).Tap(*point);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsOver() {
@@ -227,7 +278,17 @@ bool IsOver() {
 }
 
 void Solve(GameRun& game, const Step&) {
-    for (;;) {
+    // More than any level's moves need, with the waits between them.
+    constexpr int MaxTurns = 400;
+    for (int turn = 0;; ++turn) {
+        if (turn == MaxTurns) {
+            Match3GameMain& level = RunningLevel();
+            const NodeHandle tutorial = FindActive("UIFTUENew");
+            throw std::runtime_error(
+                fmt::format("the level did not end; its flow is {}, {} moves are left{}", EnumName(level.GetGameFlow()),
+                            level.PlayingStageData->StepLimit,
+                            tutorial ? ", and the tutorial shows\n" + DescribeTree(*tutorial) : ""));
+        }
         const auto ready = [] {
             const Match3GameMain* level = GameLogic::FindGame();
             return IsOver() || (level && level->GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim) ||
@@ -237,17 +298,33 @@ void Solve(GameRun& game, const Step&) {
             Match3GameMain& level = RunningLevel();
             level.Debug0StepInfo();
             level.DebugMovableInfo();
-            throw std::runtime_error("the board did not come to rest");
+            std::string reasons;
+            for (const std::string& reason : level.UnmovableReasons())
+                reasons += "\n  " + reason;
+            const std::vector<std::string>& windows = ui::UIManager::Instance().HasUI()
+                                                          ? std::vector<std::string>{"a window is open"}
+                                                          : std::vector<std::string>{};
+            for (const std::string& line : windows)
+                reasons += "\n  " + line;
+            throw std::runtime_error(fmt::format("the board did not come to rest; its flow is {}{}",
+                                                 EnumName(level.GetGameFlow()), reasons));
         }
         if (IsOver())
             break;
         Match3GameMain& level = RunningLevel();
         if (level.GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim) {
-            if (!game.RunUntil(IsOver, SettleSeconds))
-                throw std::runtime_error("the end of the level did not come");
+            if (!game.RunUntil(IsOver, SettleSeconds)) {
+                throw std::runtime_error("the end of the level did not come; its flow is " +
+                                         EnumName(RunningLevel().GetGameFlow()));
+            }
             break;
         }
+        // The bot is a player who has seen the tutorials before.
+        if (level.GetGameFlow() == TGameFlow::EGameState_FTUE && SkipTutorial(game))
+            continue;
         const std::optional<Move> move = BestMove(level);
+        if (!move && ReadTutorial(game))
+            continue;
         if (!move) {
             // The board reshuffles itself when it has no move left.
             game.RunSeconds(1);

@@ -27,6 +27,7 @@ namespace {
 
 // How long a window may take to appear, open or leave between two taps.
 constexpr float Settle = 0.5f;
+constexpr float Steady = 1.5f;
 constexpr const char* NameForPlayer = "Tester";
 
 // The buttons that move on from a window, the most likely first. Those that start a level come last, so that a
@@ -40,7 +41,8 @@ bool IsBareMap() {
     const map::MapGlobal* map = map::MapGlobal::Find();
     return application && application->LoadingFinished && map && map->MapEnable &&
            core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map && !ui::UIManager::Instance().HasUI() &&
-           !buildings::StoryManager::Instance().IsStoryMode() && !buildings::UIDialog::Instance();
+           !buildings::StoryManager::Instance().IsStoryMode() && !buildings::UIDialog::Instance() &&
+           FindActive("UIHud/MissionBtn") && !FindActive("UIFTUENew");
 }
 
 bool TapActive(GameRun& game, Node& under, std::string_view name) {
@@ -71,10 +73,32 @@ bool FillName(GameRun& game, Node& window) {
     return false;
 }
 
+// A tutorial step is followed by tapping what it points at, or its text when it points at nothing.
+bool FollowTutorial(GameRun& game, Node& tutorial) {
+    std::optional<Vec2> point;
+    const NodeHandle pointed = tutorial.Find("PointToPanel");
+    if (pointed && pointed->IsActiveInHierarchy()) {
+        for (const NodeHandle& target : pointed->Children()) {
+            if (target->IsActiveInHierarchy() && target->Name() != "FTUEPointer" && (point = Finger::PointOf(*target)))
+                break;
+        }
+    }
+    if (!point) {
+        const NodeHandle text = tutorial.Find("FtueBackGround");
+        if (text && text->IsActiveInHierarchy())
+            point = Finger::PointOf(*text);
+    }
+    if (point)
+        Finger(game).Tap(*point);
+    return point.has_value();
+}
+
 // One tap at what holds the map up; false when nothing could be tapped.
 bool TapOnwards(GameRun& game) {
     if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
         return TapActive(game, dialog->Owner(), "NextBtn");
+    if (const NodeHandle tutorial = FindActive("UIFTUENew"))
+        return FollowTutorial(game, *tutorial);
     const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
     if (!top || !top->GetNode() || !top->IsButtonEnable())
         return false;
@@ -110,13 +134,20 @@ std::string WhatShows() {
 void ToMap(GameRun& game, const Step& step) {
     game.Start();
     const float seconds = step.Number(0, 4 * GameRun::DefaultTimeout);
+    // Pop-ups come up to a second apart, so the map must stay bare for longer than that.
+    const auto staysBare = [&game] {
+        if (!IsBareMap())
+            return false;
+        game.RunSeconds(Steady);
+        return IsBareMap();
+    };
     const bool reached = game.RunUntil(
         [&] {
-            if (IsBareMap())
+            if (staysBare())
                 return true;
             if (TapOnwards(game))
                 game.RunSeconds(Settle);
-            return IsBareMap();
+            return false;
         },
         seconds);
     if (!reached)

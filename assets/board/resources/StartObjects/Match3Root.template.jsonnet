@@ -24,6 +24,7 @@ local anchor(name, min, max) = {
       layerFish: 'LayerFish',
       layerIce: 'LayerIce',
       layerRope: 'LayerRope',
+      layerTransporter: 'LayerTransporter',
     },
     layerMid: { layerBlock: 'LayerBlock', layerBlockPool: 'LayerBlockPool', birthMask: 'BirthMask' },
     layerTop: {
@@ -32,6 +33,9 @@ local anchor(name, min, max) = {
       layerVerticalCover: 'LayerVerticalCover',
       layerPortal: 'LayerPortal',
       layerFruitExist: 'LayerFruitExist',
+      layerBubbleCover: 'LayerBubbleCover',
+      layerTableCloth: 'LayerTableCloth',
+      layerPuzzle: 'LayerPuzzle',
     },
     layerEdit: { birthFlag: 'BirthFlag', planeScore: 'PlaneScore', planeExtraScore: 'PlaneExtraScore' },
     uiRoot: {
@@ -72,7 +76,7 @@ local anchor(name, min, max) = {
       holder('LayerGridFlash', components=[{ type: 'Match3GridFlash' }]),
       holder('LayerFish', components=[{ type: 'Match3UnderIceLayer' }]),
       holder('LayerIce', components=[{ type: 'Match3IceLayer' }]),
-      holder('LayerTransporter'),
+      holder('LayerTransporter', components=[{ type: 'Match3TransporterLayer' }]),
       holder('LayerRope', components=[{ type: 'Match3RopeLayer' }]),
     ]),
     holder('LayerMid', [
@@ -82,17 +86,19 @@ local anchor(name, min, max) = {
       holder('BlockPositionTemp'),
     ]),
     holder('LayerTop', [
+      // The tutorial's dark veil: from the holder's corner to well past every edge of the screen.
       {
         name: 'FTUEMaskTop',
         active: false,
-        scale: [600, 400, 1],
+        position: [1200, -540],
+        scale: [600, 300, 1],
         components: [{ type: 'SpriteRenderer', order: 15000 }],
       },
       holder('FTUEPointer'),
       holder('LayerVerticalCover'),
-      holder('LayerBubbleCover'),
-      holder('LayerTableCloth'),
-      holder('LayerPuzzle'),
+      holder('LayerBubbleCover', components=[{ type: 'Match3BubbleCoverLayer' }]),
+      holder('LayerTableCloth', components=[{ type: 'Match3TableClothLayer' }]),
+      holder('LayerPuzzle', components=[{ type: 'Match3PuzzleLayer' }]),
       holder('LayerPortal', components=[{ type: 'Match3PortalLayer' }]),
       holder('LayerFruitExist', components=[{ type: 'Match3FruitExistLayer' }]),
     ]),

@@ -2,6 +2,7 @@
 
 #include "board/elements/layers/VerticalCoverView.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,9 +15,13 @@ class BlockAreaGame;
 // A blind that hangs from its top cell over part of a column.
 class LayerInstanceVerticalCover : public engine::Component {
 public:
-    // One for the rules to drive.
-    static std::unique_ptr<board::VerticalCoverView> Create(const BlockAreaGame& blockArea, board::Position top,
-                                                            int length, float scaleX, float scaleY);
+    static constexpr int Depth = 9400;
+    static constexpr int RaisedDepth = 24400;
+
+    // One for the rules to drive, under `parent`. Null when the template is missing.
+    static std::unique_ptr<board::VerticalCoverView> Create(const BlockAreaGame& blockArea, engine::NodeHandle parent,
+                                                            board::Position top, int length, float scaleX,
+                                                            float scaleY);
 
     void Init(int length, float scaleX, float scaleY);
     void Refresh(int length);

@@ -227,6 +227,10 @@ void UIChallengeListCell::PlayChangeProgress(int from, int to, int total) {
 
 // The strip
 
+Handle<UIChallengeListRoot> UIChallengeListRoot::Of(const NodeHandle& panel) {
+    return panel ? panel->Get<UIChallengeListRoot>() : nullptr;
+}
+
 void UIChallengeListRoot::Describe(Fields& fields) {
     fields("template", template_);
     fields("ChallengeList", ChallengeList);

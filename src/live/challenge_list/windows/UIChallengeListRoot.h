@@ -100,6 +100,9 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    // The strip of a host's panel; null without a panel.
+    static engine::Handle<UIChallengeListRoot> Of(const engine::NodeHandle& panel);
+
     // The pre-level window can click through to the challenges; the win window shows the progress before the win.
     void Init(bool canClick, bool isPreLevel);
     void InitChallenge(int id, ChallengeItem item, bool canClick, bool isPreLevel);

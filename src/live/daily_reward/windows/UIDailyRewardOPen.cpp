@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
 #include "ui/windows/UIManager.h"
 
@@ -142,7 +143,8 @@ void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::R
 
 void UIDailyRewardOPen::OnShow() {
     UI::OnShow();
-    InitReward(m_rewards);
+    // Shown again under a window that has closed, a doubled bundle must not show its rows four times.
+    InitReward(m_hasDoubled ? m_singleRewards : m_rewards);
     core::Util::PlaySound("UIRewardShow");
 }
 
@@ -152,6 +154,7 @@ void UIDailyRewardOPen::OnDoubleBtn() {
         return;
     PlayAnimByTrigger(fmt::format("double{}", m_rewards.Items.size()));
     m_hasDoubled = true;
+    m_singleRewards = m_rewards;
     InitReward(m_rewards);
     m_rewards = m_rewards * 2;
 }
@@ -164,9 +167,12 @@ void UIDailyRewardOPen::OnClose() {
     Timer::AddDelayFunc(CollectStepSeconds, [self] {
         if (self->GetNode())
             self->PlayAnimByTrigger("click");
-        // TODO(live): while the consecutive-pass menu is open (UIConsencutivePass_Manager's
-        // isInConsencutivgePasMenu), show the HUD's reward button (HudManager::ShowGetReward) instead
-        app::HudManager::Instance().ShowMapItems();
+        // Over the consecutive pass's menu only the reward button is there to fly to.
+        const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
+        if (pass && pass->isInConsencutivgePasMenu)
+            app::HudManager::Instance().ShowGetReward();
+        else
+            app::HudManager::Instance().ShowMapItems();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }

@@ -64,6 +64,8 @@ private:
     bool m_hasDoubled = false;
     int m_id = 0;
     core::GameRewards m_rewards;
+    // The bundle as it was before doubling, whose rows a doubled window shows twice.
+    core::GameRewards m_singleRewards;
     engine::Action m_callback;
     engine::Action m_onCredited;
     TitleType m_titleType = TitleType::DailyReward;

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
-#include "board/BoardContext.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
@@ -14,6 +13,7 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/tutorial/FtueManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
 #include "live/store/RewardItemLabel.h"
@@ -47,7 +47,13 @@ EnergyLotteryManager& Lottery() {
 }
 
 bool IsTutorialRunning() {
-    return board::BoardContext::Instance().HasFtue();
+    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
+    return tutorial && tutorial->HasFtue();
+}
+
+// A wheel short of prizes would stop on a slot that gives nothing.
+bool HasAllPrizes() {
+    return static_cast<int>(Lottery().GetAllRewards().size()) >= UIEnergyLottery::RewardCount;
 }
 
 } // namespace
@@ -176,6 +182,10 @@ void UIEnergyLottery::Refuse(const std::string& tip) {
 }
 
 void UIEnergyLottery::OnLotteryNormal() {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     if (Lottery().CanLotteryNormal()) {
         StartLottery(LotteryType::Normal);
         return;
@@ -185,6 +195,10 @@ void UIEnergyLottery::OnLotteryNormal() {
 }
 
 void UIEnergyLottery::OnVideo() {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     EnergyLotteryManager& lottery = Lottery();
     if (lottery.CanLotteryADS()) {
         if (!checkVideo()) {
@@ -239,6 +253,10 @@ UIEnergyLottery::Turn UIEnergyLottery::PlanTurn(int k, float speed, float accele
 }
 
 void UIEnergyLottery::StartLottery(LotteryType type) {
+    if (!HasAllPrizes()) {
+        Util::PlaySound("UIDisable");
+        return;
+    }
     Util::PlaySound("UIEnergyLotteryPlay");
     Util::PlaySound("UIEnergyLotterySpin");
     GameADS::ClearVideoCB();

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/util/Numbers.h"
 #include "engine/widgets/Image.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
@@ -83,6 +84,14 @@ void UIFeastChallenge_Reward::Init(int level, bool isMark, bool isShowEffect) {
                 continue;
             }
             icon->SetSprite(Find(atlasProps, rewards[k].Icon()));
+        }
+        // A plate with fewer rewards than slots leaves the others empty.
+        for (const NodeHandle& slot : Reward_Root[index]->Children()) {
+            const size_t separator = slot->Name().find('_');
+            const std::optional<int> place =
+                separator == std::string::npos ? std::nullopt : engine::TryParseInt(slot->Name().substr(separator + 1));
+            if (place)
+                slot->SetActive(*place <= static_cast<int>(rewards.size()));
         }
     }
 

@@ -164,6 +164,8 @@ UIOrderChallengeMenu::UIOrderChallengeMenu() : UI("UIOrderChallengeMenu", HudSta
     atlas = LoadUIAtlas(MenuAtlas);
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     RewardProgress = Find<Slider>("RewardProgress");
+    if (RewardProgress)
+        RewardProgressRT = RewardProgress->Owner().Get<AnchoredRect>();
     InitRewards();
     InitStages();
     InitStageDone();
@@ -178,8 +180,8 @@ void UIOrderChallengeMenu::InitRewards() {
         const int done = order.GetCurrentChallengeStage();
         if (RewardProgress) {
             RewardProgress->SetValue(static_cast<float>(done) / static_cast<float>(count));
-            if (const Handle<AnchoredRect> rect = RewardProgress->Owner().Get<AnchoredRect>())
-                RewardProgressHeight = rect->Height();
+            if (RewardProgressRT)
+                RewardProgressHeight = RewardProgressRT->Height();
         }
         itemTemplate->SetActive(true);
         const std::vector<OrderChallengeManager::ChallengeReward>& rewards = order.GetChallengeRewards();

@@ -2,6 +2,7 @@
 
 #include "core/player/GameRewards.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -90,6 +91,7 @@ private:
     void InitStageDone();
 
     engine::Handle<engine::Slider> RewardProgress;
+    engine::Handle<engine::AnchoredRect> RewardProgressRT;
     float RewardProgressHeight = 0;
     std::vector<engine::NodeHandle> m_RewardsGo;
     std::vector<engine::Handle<UIOrderChallenge_Reward>> m_scirptRewards;

@@ -1,0 +1,160 @@
+#include "LevelWindowTest.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "level/running/PreGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/UIFTUENew.h"
+#include "levelui/windows/UIBoosterTip.h"
+#include "levelui/windows/UIStageInfo.h"
+#include "live/hearts/HeartManager.h"
+
+namespace levelui {
+namespace {
+
+using core::DB;
+using core::PurchasedItem;
+
+// The pre-level window of the player's next level, with hearts as the test says.
+class StageInfoWindowTest : public LevelWindowTest {
+protected:
+    StageInfoWindowTest() : LevelWindowTest(true) {}
+
+    std::shared_ptr<UIStageInfo> Open(int stage, int hearts = 5) {
+        core::LocalUser::Current().CurStage = stage;
+        DB::SetInt("HeartCount", hearts);
+        DB::SetLong("GetHeartSec", core::Util::NowSec());
+        if (!live::HeartManager::Find())
+            live::HeartManager::Create();
+        auto window = std::make_shared<UIStageInfo>(false, -1);
+        Windows().Push(window);
+        RunGameFrames(30);
+        return window;
+    }
+
+    static engine::Node& Slot(const UIStageInfo& window, const char* item, const char* part) {
+        return window.Child(*part ? std::string(item) + "/" + part : std::string(item));
+    }
+    static float AlphaOf(const UIStageInfo& window, const char* part) {
+        return Slot(window, "ItemPreGame_AddBomb", part).Get<engine::Image>()->Alpha();
+    }
+};
+
+TEST_F(StageInfoWindowTest, BoostersUnlockAtTheirLevels) {
+    const auto window = Open(19);
+    EXPECT_EQ(core::GlobalVars::Instance().CurStageNum, 19);
+    for (const char* item : {"ItemPreGame_AddBomb", "ItemPreGame_AddEatColor", "ItemPreGame_MaxColorToPlane"}) {
+        EXPECT_TRUE(Slot(*window, item, "Locked").IsActiveSelf()) << item;
+        EXPECT_FALSE(Slot(*window, item, "Unlocked").IsActiveSelf()) << item;
+    }
+    EXPECT_EQ(Slot(*window, "ItemPreGame_AddBomb", "Locked/Text").Get<engine::Label>()->Text(), "Level 20");
+    EXPECT_FALSE(UIStageInfo::IsFTUEStage());
+}
+
+TEST_F(StageInfoWindowTest, TheCountBadgeNarrowsWidensAndTopsOut) {
+    const auto window = Open(25);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Plus").IsActiveSelf());
+    EXPECT_FALSE(window->OnPreGameItemClick(0));
+
+    core::GameUserItemManager& items = core::GameUserItemManager::Instance();
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 9);
+    RunGameFrames(2);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg"), 1);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg2"), 0);
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Plus").IsActiveSelf());
+
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 1);
+    RunGameFrames(2);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg"), 0);
+    EXPECT_FLOAT_EQ(AlphaOf(*window, "Unlocked/NumBg2"), 1);
+
+    items.AddItem(PurchasedItem::ItemPreGame_AddBomb, 90);
+    RunGameFrames(2);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num_Max").IsActiveSelf());
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num").IsActiveSelf());
+
+    // Choosing it hides its count and shows the mark.
+    EXPECT_TRUE(window->OnPreGameItemClick(0));
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+    RunGameFrames(2);
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Select").IsActiveSelf());
+    EXPECT_FALSE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked/Num_Max").IsActiveSelf());
+}
+
+TEST_F(StageInfoWindowTest, WithoutAHeartPlayOpensTheHeartsWindowAndSpendsNothing) {
+    const auto window = Open(5, 0);
+    EXPECT_FALSE(window->IsVideoOffered());
+    window->Child<engine::Button>("StageInfo_PlayBtn").Click();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UINoMoreHearts");
+    EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 0);
+}
+
+TEST_F(StageInfoWindowTest, ABoosterBoughtFromAnEmptySlotIsChosenAtOnce) {
+    const auto window = Open(25);
+    Slot(*window, "ItemPreGame_AddBomb", "").Get<engine::Button>()->Click();
+    RunGameFrames(30);
+    ASSERT_EQ(Windows().GetTop()->GetName(), "UIGetItem");
+    core::PaymentManager::Instance().AddCoins(700, "Test", "Test", {}, {}, false, false);
+    Windows().GetTop()->Child<engine::Button>("BuyBtn").Click();
+    RunGameFrames(30);
+    EXPECT_EQ(Windows().GetTop(), window);
+    EXPECT_EQ(core::GameUserItemManager::Instance().GetItemCount(PurchasedItem::ItemPreGame_AddBomb), 3);
+    EXPECT_EQ(core::LocalUser::Current().Coins, 100);
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+}
+
+TEST_F(StageInfoWindowTest, BuyingBombsFromTheBoosterTipRetriesWithThemChosen) {
+    core::LocalUser::Current().CurStage = 25;
+    DB::SetInt("HeartCount", 5);
+    live::HeartManager::Create();
+    core::PaymentManager::Instance().AddCoins(700, "Test", "Test", {}, {}, false, false);
+    Windows().Push(std::make_shared<UIBoosterTip>());
+    RunGameFrames(30);
+    Windows().GetTop()->Child<engine::Button>("BuyBtn").Click();
+    RunGameFrames(30);
+    const auto retry = std::dynamic_pointer_cast<UIStageInfo>(Windows().GetTop());
+    ASSERT_TRUE(retry);
+    EXPECT_TRUE(retry->IsRetry());
+    EXPECT_TRUE(level::PreGameItem::Instance().IsUse(0));
+    EXPECT_EQ(core::GameUserItemManager::Instance().GetItemCount(PurchasedItem::ItemPreGame_AddBomb), 3);
+}
+
+TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMask) {
+    FtueManager& tutorial = FtueManager::Create();
+    auto script = std::make_shared<FtueProgress>();
+    script->triggerStage = 20;
+    script->ftueType = FtueType::PreGameItem;
+    FtueItem step;
+    step.triggerWindow = "Map";
+    step.pointToGameObject = "ItemPreGame_AddBomb";
+    step.lockEvent = true;
+    step.dialog = "FTUE_PreBooster_ItemPreGame_AddBomb";
+    step.from = board::Position::UnAvailablePos;
+    step.to = board::Position::UnAvailablePos;
+    script->ftueItems.push_back(step);
+    tutorial.FtueMap["20_2"] = script;
+
+    core::LocalUser::Current().CurStage = 20;
+    DB::SetInt("HeartCount", 5);
+    live::HeartManager::Create();
+    auto window = std::make_shared<UIStageInfo>(false, -1);
+    Windows().Push(window);
+    RunGameFrames(2);
+    // Until the show ends the slot looks locked under the mask.
+    EXPECT_TRUE(window->Child("FTUEMask").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Locked").IsActiveSelf());
+
+    RunGameFrames(60 * 3);
+    EXPECT_FALSE(window->Child("FTUEMask").IsActiveSelf());
+    EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked").IsActiveSelf());
+    ASSERT_TRUE(tutorial.Overlay());
+    EXPECT_TRUE(tutorial.HasFtue());
+}
+
+} // namespace
+} // namespace levelui

@@ -1,0 +1,43 @@
+#include "LevelWindowTest.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "core/player/LocalUser.h"
+#include "engine/widgets/Label.h"
+#include "levelui/windows/UIStageWin.h"
+
+namespace levelui {
+namespace {
+
+using core::DB;
+
+// The win window of level 11.
+class StageWinWindowTest : public LevelWindowTest {
+protected:
+    StageWinWindowTest() : LevelWindowTest(true) { core::GlobalVars::Instance().CurStageNum = 12; }
+};
+
+TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) {
+    const auto window = std::make_shared<UIStageWin>(7);
+    EXPECT_EQ(window->CurStageNum, 11);
+    EXPECT_EQ(window->m_goldNumTotal, 34);
+    EXPECT_EQ(window->Child<engine::Label>("GoldTxt").Text(), "34");
+    EXPECT_TRUE(window->Child("CoinRoot").IsActiveSelf());
+    EXPECT_FALSE(window->Child("CoinHardRoot").IsActiveSelf());
+    Windows().Push(window);
+    RunGameFrames(30);
+    // Without an ad service there is no video offer, only the plain collect.
+    EXPECT_EQ(window->mutiTimes, 1);
+    EXPECT_TRUE(window->Child("NormaltBtn").IsActiveSelf());
+    EXPECT_FALSE(window->Child("Plus2Btn").IsActiveSelf());
+
+    window->SetCoin(2);
+    EXPECT_EQ(window->m_goldNumTotal, 102);
+    window->SetCoin(1);
+    window->OnBackKey();
+    EXPECT_FALSE(window->Child("NormaltBtn").IsActiveSelf());
+    EXPECT_FALSE(window->Child("CloseBtn").IsActiveSelf());
+    EXPECT_FALSE(window->Child<engine::Button>("Plus2Btn").IsInteractable());
+}
+
+} // namespace
+} // namespace levelui

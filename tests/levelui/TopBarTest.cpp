@@ -1,0 +1,71 @@
+#include "LevelWindowTest.h"
+#include "board/data/StageData.h"
+#include "core/GlobalVars.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "levelui/ingame/UIGameHead.h"
+#include "ui/numbers/NumberDrawerUGUI.h"
+
+namespace levelui {
+namespace {
+
+using board::CollectData;
+using board::TBlockColor;
+
+// The top bar of a level with two targets, under the window layer.
+class TopBarTest : public LevelWindowTest {
+protected:
+    TopBarTest() : LevelWindowTest(true) {
+        core::GlobalVars::Instance().CurStageNum = 5;
+        stage = std::make_shared<board::StageData>();
+        stage->CollectTargets = {CollectData{TBlockColor::Block1, 18}, CollectData{TBlockColor::Block3, 9}};
+        head = std::make_shared<UIGameHead>(Windows().GetUGUIParent());
+        head->Init(stage, {18, 9});
+        head->Show();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            RunFrames();
+            head->Update();
+        }
+    }
+
+    float Fill() const { return head->Child<engine::Image>("EnergyProgress").FillAmount(); }
+
+    std::shared_ptr<board::StageData> stage;
+    std::shared_ptr<UIGameHead> head;
+};
+
+TEST_F(TopBarTest, ShowsTheLevelAndItsTargetsAndCountsThemDown) {
+    Frames(5);
+    EXPECT_EQ(head->Child<engine::Label>("LevelTxt").Text(), "Level 5");
+    EXPECT_TRUE(head->Child("Collect2").IsActiveSelf());
+    EXPECT_FALSE(head->Child("Collect1").IsActiveSelf());
+    head->CollectFlyToDestination(1, 4);
+    EXPECT_EQ(head->Child("Collect2").Child(2)->FindDeep<ui::NumberDrawerUGUI>("CollectNum")->GetNumber(), 4);
+    ASSERT_TRUE(head->GetCollectTrans(0));
+    EXPECT_FALSE(head->GetCollectTrans(2));
+}
+
+TEST_F(TopBarTest, TheEnergyGaugeClimbsInStepsAndFillsFromItsRest) {
+    EXPECT_FLOAT_EQ(Fill(), 0.15f);
+    head->ForceSetEnergy(500);
+    EXPECT_FLOAT_EQ(Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(head->Child("EnergyFront").LocalAngles().z, 180);
+
+    head->ForceSetEnergy(0);
+    head->currentEnergy = 1500;
+    Frames(1);
+    EXPECT_FALSE(head->EnergyProgressFinish());
+    // Far behind it takes steps of 50, and then of 10 for the last thousand.
+    Frames(9);
+    EXPECT_FLOAT_EQ(Fill(), 0.15f + 0.7f * std::min(500.0f / 1000, 1.0f));
+    Frames(100);
+    EXPECT_TRUE(head->EnergyProgressFinish());
+    EXPECT_FLOAT_EQ(Fill(), 0.85f);
+}
+
+} // namespace
+} // namespace levelui

@@ -1,0 +1,67 @@
+#include "LevelWindowTest.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/UIFTUENew.h"
+
+namespace levelui {
+namespace {
+
+using core::DB;
+
+// A map script of one step, shown by the manager over the packed overlay.
+class TutorialOverlayTest : public LevelWindowTest {
+protected:
+    TutorialOverlayTest() : manager(FtueManager::Create()) {
+        auto script = std::make_shared<FtueProgress>();
+        script->triggerStage = 3;
+        script->ftueType = FtueType::Map;
+        FtueItem step;
+        step.triggerWindow = "Map";
+        step.dialog = "FTUE_Map_Mission";
+        step.from = board::Position::UnAvailablePos;
+        step.to = board::Position::UnAvailablePos;
+        script->ftueItems.push_back(step);
+        manager.FtueMap["3_1"] = script;
+    }
+
+    void RunGameSeconds(float seconds) { RunGameFrames(static_cast<int>(seconds * 60)); }
+
+    FtueManager& manager;
+};
+
+TEST_F(TutorialOverlayTest, AStepWithoutAnObjectTypesItsPageAndEndsOnAPress) {
+    EXPECT_TRUE(manager.CheckMapFTUE(3));
+    const std::shared_ptr<UIFTUENew> overlay = manager.Overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(core::GlobalVars::Instance().LockBackButton);
+    RunGameSeconds(15);
+    EXPECT_EQ(overlay->GetState(), UIFTUENew::State::EndingDialog);
+    overlay->OnFtuePress();
+    RunGameFrames(5);
+    EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
+    EXPECT_EQ(manager.CurrentFtue, nullptr);
+    EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
+}
+
+TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds) {
+    manager.FtueMap["3_1"]->ftueItems[0].pointToGameObject = "NoSuchButton";
+    bool ended = false;
+    manager.LoadStageFtue(FtueType::Map, 3);
+    manager.ShowFTUE(manager.CurrentFtue->GetWindowFtue("Map", 0), [&ended] { ended = true; });
+    RunGameSeconds(9);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(core::GlobalVars::Instance().LockBackButton);
+    RunGameSeconds(2);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("FTUE_Map_Mission"));
+    // The back key, the pop-ups and the group's caller are freed, as a confirmed skip frees them.
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
+    EXPECT_FALSE(manager.HasFtue());
+    EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
+}
+
+} // namespace
+} // namespace levelui

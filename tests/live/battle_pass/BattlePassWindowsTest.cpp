@@ -1,0 +1,96 @@
+#include "live/battle_pass/windows/BattlePassWindows.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "live/ChallengeWindowTest.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
+
+namespace live {
+namespace {
+
+class BattlePassWindowsTest : public ChallengeWindowTest {
+protected:
+    BattlePassWindowsTest() {
+        SetUtcClock({2026, 3, 2, 9});
+        SetStage(50);
+        Config().BattlePass_RewardItems = "gold:50|item:14-1|gold:75";
+        Config().BattlePass_RewardItems_VIP = "gold:200|item:13-2|gold:300";
+        Config().BattlePass_Score = {3, 7, 12};
+        BattlePassManager::Create().IsOpen();
+    }
+
+    static BattlePassManager& Pass() { return BattlePassManager::Instance(); }
+
+    std::shared_ptr<UIBattlePass_Menu> Menu() {
+        Pass().ShowUI();
+        RunFrames(2);
+        return std::dynamic_pointer_cast<UIBattlePass_Menu>(Windows().GetTop());
+    }
+
+    static engine::Handle<BattlePass_Cell> Cell(const UIBattlePass_Menu& menu, int index) {
+        for (const auto& cell : menu.GetNode()->GetAllInChildren<BattlePass_Cell>()) {
+            if (cell->Index() == index && cell->Owner().IsActiveSelf())
+                return cell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BattlePassWindowsTest, TheMenuShowsTheLevelAndACellALevel) {
+    Record().BattlePass_Score = 8;
+    const auto menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Child<engine::Label>("TopProgress_Level").Text(), "2");
+    EXPECT_EQ(menu->Child<engine::Label>("TopProgress_Detail").Text(), "1/5");
+    EXPECT_EQ(menu->Items().size(), 3u);
+    const engine::Handle<BattlePass_Cell> first = Cell(*menu, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text_normal->Text(), "x50");
+    // The first level always shows a package on its VIP side.
+    EXPECT_EQ(first->icon_vip->GetSprite()->Name(), "ItemPackage_1");
+    EXPECT_EQ(first->text_vip->Text(), "x1");
+    EXPECT_TRUE(first->ClaimBtn->IsActiveSelf());
+    const engine::Handle<BattlePass_Cell> second = Cell(*menu, 1);
+    EXPECT_EQ(second->text_normal->Text(), "1h");
+    EXPECT_EQ(second->text_vip->Text(), "30m");
+    EXPECT_FALSE(Cell(*menu, 2)->ClaimBtn->IsActiveSelf()) << "not reached";
+}
+
+TEST_F(BattlePassWindowsTest, AReachedLevelPaysBothRowsInOneWindowAndMarksThem) {
+    Record().BattlePass_Score = 3;
+    const auto menu = Menu();
+    menu->OnClickReward(2);
+    EXPECT_EQ(Windows().GetTop(), menu) << "not reached";
+    menu->OnClickReward(0);
+    const auto reward = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Rewards().GetRewardCoins(), 250);
+
+    // Marks merged from another device leave the VIP row alone to collect.
+    Windows().Pop();
+    RunFrames(30);
+    Pass().SetGetRewardMark(0, false);
+    menu->InitReward();
+    RunFrames(2);
+    EXPECT_EQ(Cell(*menu, 0)->ClaimTxt->Text(), "Claim VIP");
+    menu->OnClickReward(0);
+    const auto vip = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->Rewards().GetRewardCoins(), 200);
+}
+
+TEST_F(BattlePassWindowsTest, ALevelUpIsShownOnceAtTheHighestReachedCell) {
+    Pass().AddScore(7);
+    ASSERT_TRUE(Pass().HasLevelUpMark());
+    const auto menu = Menu();
+    EXPECT_FALSE(Pass().HasLevelUpMark());
+    EXPECT_FALSE(menu->Items()[1].PlayLevelUp) << "played and cleared";
+    menu->OnBackKey();
+    RunFrames(30);
+    EXPECT_FALSE(Windows().HasUI("UIBattlePass_Menu"));
+}
+
+} // namespace
+} // namespace live
