@@ -115,6 +115,31 @@ TEST_F(StageEditorSaveTest, RandomBoxesAreWrittenBackWithTheEntriesThatHadNoInpu
     EXPECT_FALSE(Data().RandBoxConfig);
 }
 
+TEST_F(StageEditorSaveTest, AnEntryWithoutAnInputIsShownApartAndSurvivesTheSave) {
+    // Colour 1 weight 5, honey creator 93 with 6 hit points weight 2, caged pieces weight 4 (no input), colour 2 weight 3.
+    const std::vector<int> table{1, 5, 193, 6, 2, 400, 4, 2, 3};
+    const RandBoxPage page =
+        StageEditorSave::ReadRandBoxConfig(table, {"RandboxColor1", "RandboxColor2", "RandboxColor93HP0", "RandboxType3"});
+    EXPECT_THAT(page.weights, ElementsAre(std::pair<std::string, std::string>{"RandboxColor1", "5"},
+                                          std::pair<std::string, std::string>{"RandboxColor93HP0", "2"},
+                                          std::pair<std::string, std::string>{"RandboxColor2", "3"}));
+    EXPECT_EQ(page.leftovers, "400,4");
+    EXPECT_EQ(page.honeyCreatorCD, 6);
+
+    panel.honeyCountdown = page.honeyCreatorCD;
+    panel.boxes = page.weights;
+    panel.boxes.emplace_back("RandboxType3", "");
+    panel.boxes.emplace_back("BoxWeightInput", page.leftovers);
+    StageEditorSave::SaveRandBoxConfig(Data(), panel);
+    ASSERT_TRUE(Data().RandBoxConfig);
+    EXPECT_THAT(*Data().RandBoxConfig, ElementsAre(1, 5, 193, 6, 2, 2, 3, 400, 4));
+
+    const RandBoxPage none = StageEditorSave::ReadRandBoxConfig(std::nullopt, {"RandboxColor1"});
+    EXPECT_THAT(none.weights, IsEmpty());
+    EXPECT_EQ(none.leftovers, "");
+    EXPECT_EQ(none.honeyCreatorCD, 0);
+}
+
 TEST_F(StageEditorSaveTest, TheBoardKeepsItsFixedPiecesAndLosesTheDealtOnes) {
     logic->runtimeStageData->hardBlockRand.insert(Position(1, 0).ToInt());
     StageEditorSave::CaptureBoard(Data(), *logic);

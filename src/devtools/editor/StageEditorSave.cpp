@@ -27,6 +27,9 @@ using RandboxType = Match3Randbox::ERandboxType;
 namespace {
 
 constexpr int Size = 20;
+// The kinds of the honey creators, whose hit points the page takes from one shared input.
+constexpr int HoneyCreatorFirst = 89;
+constexpr int HoneyCreatorLast = 95;
 
 // A family of pieces that the editor can place as its random member, and the runtime set of such cells.
 struct RandomFamily {
@@ -111,6 +114,44 @@ int StageEditorSave::Save(StageData& data, board::Match3Logic& logic, const Edit
     // The writer replaces the file only once the new one is complete.
     data.SaveStageData(level);
     return level;
+}
+
+RandBoxPage StageEditorSave::ReadRandBoxConfig(const std::optional<std::vector<int>>& table,
+                                              const std::vector<std::string>& inputNames) {
+    Match3Randbox boxes;
+    boxes.InitConfig(table);
+    RandBoxPage page;
+    std::vector<Randbox> leftovers;
+    bool honeyFound = false;
+    for (const Randbox& entry : boxes.configs) {
+        const bool honey = entry.value >= HoneyCreatorFirst && entry.value <= HoneyCreatorLast;
+        std::string name;
+        switch (entry.type) {
+        case RandboxType::Color:
+            name = "RandboxColor" + std::to_string(entry.value);
+            break;
+        case RandboxType::ColorHp:
+            name = "RandboxColor" + std::to_string(entry.value) + "HP" + std::to_string(honey ? 0 : entry.hp);
+            if (honey && !honeyFound) {
+                page.honeyCreatorCD = entry.hp;
+                honeyFound = true;
+            }
+            break;
+        case RandboxType::Layer:
+            name = "RandboxLayer" + std::to_string(entry.value);
+            break;
+        case RandboxType::NormalBlock:
+        case RandboxType::CagedNormalBlock:
+            name = "RandboxType" + std::to_string(engine::ToInt(entry.type));
+            break;
+        }
+        if (std::ranges::find(inputNames, name) != inputNames.end())
+            page.weights.emplace_back(name, std::to_string(entry.weight));
+        else
+            leftovers.push_back(entry);
+    }
+    page.leftovers = Match3Randbox::ParseConfigToData(leftovers);
+    return page;
 }
 
 void StageEditorSave::SaveRandBoxConfig(StageData& data, const EditorControls& controls) {

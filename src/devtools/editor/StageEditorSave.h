@@ -38,6 +38,16 @@ public:
     virtual int EditRandHoneyCreatorCD() const = 0;
 };
 
+// What the random-box page shows of a level's table.
+struct RandBoxPage {
+    // The weight text of each input that an entry stands for, by the input's name.
+    std::vector<std::pair<std::string, std::string>> weights;
+    // The entries that have no input, in the table's encoding joined by ",".
+    std::string leftovers;
+    // The hit points of the first random honey creator, or 0.
+    int honeyCreatorCD = 0;
+};
+
 // Turns the edited board and the panel's settings into a level file.
 class StageEditorSave {
 public:
@@ -48,6 +58,10 @@ public:
     // fields taken so far kept, and std::length_error for more targets than the panel has slots.
     static int TakeSettings(board::StageData& data, const EditorControls& controls,
                             const std::vector<board::CollectData>& targetKinds);
+    // A level's random-box table as the page shows it, given the names of the page's inputs. Throws
+    // std::invalid_argument for a table that ends inside an entry.
+    static RandBoxPage ReadRandBoxConfig(const std::optional<std::vector<int>>& table,
+                                         const std::vector<std::string>& inputNames);
     // The random-box page back into the level's table.
     static void SaveRandBoxConfig(board::StageData& data, const EditorControls& controls);
     // The pieces on the board become the fixed pieces; the lists that the board owns are brought up to date.
