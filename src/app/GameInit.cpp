@@ -71,6 +71,7 @@
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
+#include "devtools/TestEnviroment.h"
 
 namespace app {
 
@@ -196,9 +197,15 @@ void GameInit::InitCloudServer() {
 void GameInit::InitSystemSetting() {
     Host::SetTargetFrameRate(60);
     DeviceID::Create();
-    // TODO(devtools): pass TestEnviroment's editorPerformance, then copy DeviceInfo::Performance() and Memory() back
-    // into its editorPerformance and editorMemory
-    DeviceInfo::Create();
+    devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
+    if (environment)
+        DeviceInfo::Create(environment->editorPerformance);
+    else
+        DeviceInfo::Create();
+    if (environment) {
+        environment->editorPerformance = DeviceInfo::Performance();
+        environment->editorMemory = DeviceInfo::Memory();
+    }
     SetResolution();
 }
 

@@ -31,6 +31,8 @@
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "ui/windows/UIManager.h"
+#include "devtools/TestEnviroment.h"
+#include "core/config/GameEnviroment.h"
 
 namespace app {
 
@@ -118,7 +120,9 @@ void MapState::OnReturnFromLevel() {
 }
 
 bool MapState::IsNewPlayer() {
-    // TODO(devtools): with OpenDevModeOnMobile, the switch that skips the new-player story makes this false
+    if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
+        environment && environment->SkipNewPlayer && core::GameEnviroment::Instance().OpenDevModeOnMobile)
+        return false;
     const LocalUser& user = LocalUser::Current();
     return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey("NewPlayerFinished");
 }

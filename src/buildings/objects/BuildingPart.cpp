@@ -21,6 +21,7 @@
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 
 namespace buildings {
 
@@ -83,7 +84,7 @@ void BuildingPart::PlayPressAnim() {
         buildingComponent->PlayPressAttachAnim(*this);
     if (m_feedback)
         m_feedback->OnFeedback();
-    // TODO(devtools): the map's idle-time statistic pauses for 2 s
+    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
     KeepBottomFresh(AfterPress);
 }
 
@@ -110,7 +111,7 @@ void BuildingPart::PlayChangeBuildingAnim() {
         press->PlayPressAgile(0);
     else
         FireOn(m_animator, "change");
-    // TODO(devtools): the map's idle-time statistic pauses for 2 s
+    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
 }
 
 void BuildingPart::PlayUnlockAnim() {

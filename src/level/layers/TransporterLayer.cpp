@@ -264,6 +264,8 @@ Handle<FramedSprite> Match3TransporterLayer::CreateTransporterFramedSprite(Posit
     if (const std::shared_ptr<SpriteAtlas> atlas = content::GameBundleManager::LoadAtlas(m_atlasName))
         belt->Init(*atlas, portalName, Match3LayerDepth::OfCell(pos.x, pos.y) + Match3LayerDepth::Transporter,
                    mirrored);
+    // The frames are made as plain children; the board's camera has to draw them too.
+    object->SetLayerRecursively(Owner().Layer());
     object->SetLocalAngles({0, 0, angle});
     return belt;
 }

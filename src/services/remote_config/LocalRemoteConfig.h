@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ads_analytics/sdk/AnalyticsSdks.h"
+
+#include <filesystem>
+
+namespace services {
+
+// The remote-configuration service, played locally. What the server would hold is `remote-config.json` in the
+// profile, an object from names to values; a fetch reads it and an activation makes it count. A name that neither
+// the file nor the defaults know has no value, so the game keeps its own.
+class LocalRemoteConfig : public ads_analytics::RemoteConfigSdk {
+public:
+    using Values = engine::OrderedMap<std::string, std::string>;
+
+    static std::filesystem::path File();
+
+    void SetDefaults(const Values& defaults) override;
+    void Fetch(engine::TimeSpan cacheExpiration, engine::Action onDone) override;
+    void Activate(std::function<void(bool changed)> onDone) override;
+    void FetchAndActivate(engine::Action onDone) override;
+
+    // The defaults first, then what only the file has.
+    std::vector<std::string> Keys() override;
+    std::optional<std::string> Find(const std::string& name) override;
+
+private:
+    // A missing file is an empty server; a damaged one fails the fetch, which keeps what was fetched before.
+    void FetchNow();
+    bool ActivateNow();
+
+    Values m_defaults;
+    Values m_fetched;
+    Values m_active;
+};
+
+} // namespace services
