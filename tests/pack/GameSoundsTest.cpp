@@ -47,7 +47,7 @@ const char* const HeldNames[] = {
     "Game_CatPawCandyFly", "UIRewardFlyEnd", "UIHeartFlyEnd",
 };
 
-// Every quoted name in a call that plays a sound or music, as the code reads on one line.
+// Every quoted name in a call that plays a sound or music, or that the code or a template keeps as a sound.
 std::set<std::string> PlayedNames() {
     static const std::regex call(R"((PlaySound|PlaySoundNextFrame|PlayMusic|Audio::Play)\(([^;]*))");
     static const std::regex quoted(R"re("((?:[^"\\]|\\.)+)")re");
@@ -79,6 +79,17 @@ std::set<std::string> PlayedNames() {
             for (std::sregex_iterator at(line.begin(), line.end(), held), end; at != end; ++at)
                 add((*at)[1]);
         }
+    }
+
+    // Templates name the sounds of their buttons and of their own players.
+    static const std::regex named(R"re(\w*[sS]ound\w*\s*:\s*'([^']+)')re");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(test::SourcePath("assets"))) {
+        const std::string extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".jsonnet" && extension != ".libsonnet"))
+            continue;
+        const std::string text = ReadFile(entry.path());
+        for (std::sregex_iterator at(text.begin(), text.end(), named), end; at != end; ++at)
+            add((*at)[1]);
     }
     return names;
 }
