@@ -59,7 +59,7 @@ std::vector<std::string> Keys(const std::map<std::string, std::string>& texts) {
     return keys;
 }
 
-TEST(LanguageFilesTest, EveryLanguageHasTheEnglishFilesKeysAndMarkup) {
+TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
     const fs::path root = test::SourcePath("assets/text");
     const std::set<fs::path> englishFiles = TextFilesBelow(root / "English");
     ASSERT_FALSE(englishFiles.empty());
@@ -70,8 +70,12 @@ TEST(LanguageFilesTest, EveryLanguageHasTheEnglishFilesKeysAndMarkup) {
             continue;
         ++languages;
         const std::string language = folder.path().filename().string();
-        EXPECT_EQ(TextFilesBelow(folder.path()), englishFiles) << language;
+        // Tutorials may be left to English; the interface may not.
+        for (const fs::path& file : TextFilesBelow(folder.path()))
+            EXPECT_TRUE(englishFiles.contains(file)) << language << "/" << file.string() << " has no English file";
         for (const fs::path& file : englishFiles) {
+            const bool interface = *file.begin() != "ftue";
+            EXPECT_TRUE(!interface || fs::exists(folder.path() / file)) << language << " lacks " << file.string();
             if (!fs::exists(folder.path() / file))
                 continue;
             const auto english = ReadTexts(root / "English" / file);
