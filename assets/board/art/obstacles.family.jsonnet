@@ -1,0 +1,96 @@
+// The parts of the elements that have views of their own: chips bags, growing muffins, link knots, honey pots and
+// jam jars. Each view puts these together and shows or hides them as the element's hit points change.
+local k = import 'kit.libsonnet';
+
+// ---- Chips: the bag's front hides the lower half of the crisps standing in it.
+local bag = [
+  k.plump(k.path('M-44-6L-40 48Q0 56 40 48L44-6Q0 2-44-6Z'), k.red, 4),
+  k.slab(k.path('M-46-10Q0-2 46-10L44 2Q0 10-44 2Z'), k.gold, 1.5, 2),
+  k.place(0, 26, k.plump(k.star(0, 0, 17, 8, 6), k.yellow, 2, rim=2)),
+  k.shine(-32, 20, 4, 14, -4),
+];
+local crisp(angle) = k.turned(angle, [
+  k.plump(k.path('M-16-40C-4-50 14-46 18-34 22-16 16 6 4 14-10 10-22-10-16-40Z'), k.gold, 3, rim=2.2),
+  k.tint(k.dots([[-4, -30, 2], [6, -20, 1.8], [-2, -8, 1.8]]), k.gold.dark, 0.5),
+]);
+
+// ---- Growing muffins: the tin stays, the top swells back between hits.
+local tin = [
+  k.plump(k.path('M-42 0L-32 46H32L42 0Z'), k.pink, 4),
+  [k.pen(['M', x, 4, 'L', 0.76 * x, 42], k.pink.shade, 3, 0.7) for x in [-28, -14, 0, 14, 28]],
+];
+local muffinTop(size) = k.place(0, 0, scale=size, children=[
+  k.plump(k.path('M-48 4C-52-22-30-44 0-44S52-22 48 4C30 10-30 10-48 4Z'), k.cocoa { base: '#9C5A30', light: '#D08A52' }, 4),
+  k.tint(k.dots([[-20, -18, 3.5], [10, -28, 3], [24, -8, 3.5], [-4, -6, 3]]), k.cocoa.dark, 0.8),
+  k.shine(-26, -22, 5, 10, 40),
+]);
+local cherry = [
+  k.tube('M2-14Q6-30 16-36', k.leaf, 3),
+  k.plump(k.circle(0, 0, 14), k.red, 3),
+  k.shine(-5, -5, 3, 5, 40),
+];
+
+// ---- Link knots: a tied dumpling with four candy beads that count the hits left.
+local dumpling = [
+  k.plump(k.circle(0, 4, 38), k.dough, 5),
+  k.pen('M-24-22Q0-34 24-22', k.dough.shade, 3, 0.6),
+  k.tube('M-10-30Q0-44 10-30', k.walnut, 4),
+  k.shine(-20, -10, 5, 10, 40),
+];
+local bead(whole) = if whole then [k.plump(k.circle(0, 0, 12), k.purple, 3, rim=2), k.shine(-4, -4, 2.5, 4, 40)]
+else [k.tint(k.circle(0, 0, 11), k.dough.dark, 0.35), k.pen('M-5-5L5 5M5-5L-5 5', k.dough.dark, 2.5, 0.6)];
+// Twine to the neighbour, reaching the cell's edge.
+local twine = [k.pen('M0 0V-62', k.walnut.dark, 9), k.pen('M0 0V-62', k.wood.base, 5), k.pen('M0-6V-62', k.wood.light, 2, 0.8) + { stroke_dasharray: '5 6' }];
+
+// ---- Honey pots that count down and then pour honey over their neighbours.
+local pot(p) = [
+  k.plump(k.path('M-30-28H30Q50-10 46 20 40 48 0 50-40 48-46 20-50-10-30-28Z'), k.gold, 5),
+  k.plump(k.box(66, 16, 6, 0, -32), k.gold, 3),
+  k.slab(k.box(96, 20, 6, 0, 6), p, 2),
+  k.pen('M-20-24Q-22-4-14 4', k.gold.light, 5, 0.7),
+  k.plump(k.path('M-16-40C-16-52 16-52 16-40Z'), k.walnut, 2),
+  k.shine(-30, -4, 4, 10, 20),
+];
+
+// ---- Jam jars: the glass goes over the jam, which the jar shows in the colour that fills it.
+local jarShape = 'M-36-30H36Q44-20 44 0V40Q44 50 34 50H-34Q-44 50-44 40V0Q-44-20-36-30Z';
+local glass = [
+  k.path(jarShape) + k.outline(k.china.dark, 4) + { fill: k.linear([['0', '#FFFFFF', 0.22], ['1', '#BFE6FF', 0.06]], [0, 0], [1, 0]) },
+  k.gleam('M-32-16V34', 6, 0.6),
+  k.gleam('M30-12V8', 3, 0.5),
+  k.plump(k.box(80, 22, 6, 0, -38), k.red, 3),
+  k.tint(k.dots([[-24, -38, 3], [0, -38, 3], [24, -38, 3]]), '#FFFFFF', 0.8),
+];
+local jarBottom = k.tint(k.path(jarShape), k.china.shade, 0.5);
+local jam(p) = [
+  k.path('M-42-6Q0-14 42-6V40Q42 48 34 48H-34Q-42 48-42 40Z') + { fill: k.slope(p), opacity: 0.95 },
+  k.pen('M-42-6Q0-14 42-6', p.light, 3),
+];
+
+k.elements({
+  ChipsBag: k.sprite(bag),
+  ChipsBag_shadow: k.shadowOf([bag, crisp(0)]),
+  Chips1: k.sprite(crisp(-24)),
+  Chips2: k.sprite(crisp(-8)),
+  Chips3: k.sprite(crisp(8)),
+  Chips4: k.sprite(crisp(24)),
+  Chips5: k.sprite([bag, crisp(0)]),
+  GrowHPBase: k.sprite(tin),
+  GrowHP1: k.sprite(muffinTop(0.72)),
+  GrowHP2: k.sprite(muffinTop(1)),
+  GrowHP_shadow: k.shadowOf([tin, muffinTop(1)]),
+  GrowHPCollect: k.sprite(cherry, 40),
+  GrowHPSpark: k.sprite(k.twinkle(0, 0, 18, '#FFF6A8'), 40),
+  LinkBase: k.sprite(dumpling),
+  LinkTwine: k.sprite(twine),
+  HoneyCreator_shadow: k.shadowOf(pot(k.gold)),
+  JamJarGlass: k.sprite(glass),
+  JamJarBottom: k.sprite(jarBottom),
+  JamJar_shadow: k.shadowOf(glass),
+}
++ { ['Link%d_%d' % [i, state]]: k.sprite(bead(state == 0), 32) for i in std.range(0, 3) for state in [0, 1] }
++ { ['Link%d_shadow' % hp]: k.shadowOf(dumpling) for hp in std.range(0, 5) }
++ k.numbered('HoneyCreator', k.hues, function(hue) k.sprite(pot(k.hue(hue))))
++ { HoneyCreator7: k.sprite(k.undecided(pot(k.stone))) }
++ k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
++ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass] })

@@ -1,0 +1,126 @@
+// The templates of the views that draw nuts, hard blocks, chips, growing muffins, link knots, honey pots and jam jars.
+local motion = import 'motion.libsonnet';
+local pieces = import 'pieces.libsonnet';
+
+local picture = pieces.picture;
+local at(x, y, object) = object + { position: [x, y] };
+
+// Crisps stand in the bag from left to right; one shows for each hit point left.
+local crisps = [[-24, 14, 1], [-8, 20, 2], [8, 20, 3], [24, 14, 4], [0, 26, 2]];
+local chips = {
+  name: 'Match3Block_Chips',
+  components: [
+    { type: 'BlockInstanceChips', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage', hp: ['Body/Chip%d' % i for i in std.range(1, 5)] },
+    motion.animator({
+      parameters: { disapear: false },
+      start: 'None',
+      states: {
+        None: { clip: motion.together([motion.clip('stretch', [[0, 1]], 'Body'), motion.clip('fade', [[0, 1]], 'Shadow')]), on: { disapear: 'Gone' } },
+        Gone: { clip: motion.together([motion.popOut(0.2, 0, 'Body'), motion.fadeOut(0.15, 'Shadow')]), hold: true, on: { '!disapear': 'None' } },
+      },
+    }),
+  ],
+  children: [
+    picture('Shadow', 'ChipsBag_shadow', 0),
+    picture('Body', 'ChipsBag', 5) + { children: [at(c[0], c[1], picture('Chip%d' % (i + 1), 'Chips%d' % c[2], 0)) for i in std.range(0, 4) for c in [crisps[i]]] },
+    picture('Cage', null, 8) + { active: false },
+  ],
+};
+
+// The muffin's top swells back to two hit points; the cherry marks the one that is collected.
+local grow = {
+  name: 'Match3Block_GrowHP',
+  components: [
+    {
+      type: 'BlockInstanceGrowHP', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      baseSprite: 'Body/Base', hp1: 'Body/Top1', hp2: 'Body/Top2', collectTrans: 'Body/Collect',
+      collect: 'Body/Collect/Cherry', collectAnimSprite: 'Body/Collect/Spark',
+    },
+    motion.animator({
+      parameters: { hp: 2 },
+      start: 'idle',
+      states: {
+        idle: { clip: motion.clip('stretch', [[0, 1]], 'Body') },
+        // Parked before it would come back.
+        eat: { clip: motion.together([motion.popOut(0.2, 0, 'Body'), motion.fadeOut(0.15, 'Shadow'), motion.pause(0.8)]), next: 'idle' },
+        RandboxGenerate: { clip: motion.pop(0.35, 0.2, 'Body'), next: 'idle' },
+        grow: { clip: motion.punch(1.15, 0.3, 'Body/Top2'), next: 'idle' },
+      },
+      any: { eat: 'eat', RandboxGenerate: 'RandboxGenerate' },
+    }),
+  ],
+  children: [
+    picture('Shadow', 'GrowHP_shadow', 0),
+    picture('Body', null, 5) + {
+      children: [
+        picture('Base', 'GrowHPBase', 2),
+        at(0, 6, picture('Top1', 'GrowHP1', 1)),
+        at(0, 4, picture('Top2', 'GrowHP2', 1)),
+        at(0, 44, { name: 'Collect', children: [picture('Cherry', 'GrowHPCollect', 3), at(14, 12, picture('Spark', 'GrowHPSpark', 4))] }),
+      ],
+    },
+    picture('Cage', null, 8) + { active: false },
+  ],
+};
+
+// Beads sit round the knot; twine runs up, right, down and left to the other members of the group.
+local beads = [[-30, 28], [30, 28], [30, -22], [-30, -22]];
+local link = pieces.block('Link', 'BlockInstanceLink', 'LinkBase', 'Link1_shadow', [
+  { name: 'Twine%d' % i, angles: -90 * i, children: [picture('Line', 'LinkTwine', 4)] }
+  for i in std.range(0, 3)
+] + [at(beads[i][0], beads[i][1], picture('Bead%d' % i, 'Link%d_0' % i, 6)) for i in std.range(0, 3)], {
+  links: ['Twine%d/Line' % i for i in std.range(0, 3)],
+  bodies: ['Bead%d' % i for i in std.range(0, 3)],
+});
+
+local honey = pieces.block('HoneyCreator', 'BlockInstanceHoneyCreator', 'HoneyCreator1', 'HoneyCreator_shadow', [
+  at(0, -30, picture('CD', 'Num9', 6)),
+], { staticAnim: '.' }) + {
+  components+: [motion.player({ shake: motion.wobble(6, 0.6, 4, 'Body') + { loop: true } })],
+};
+local honeyWithCD = honey + { components: [honey.components[0] { CD: 'CD', staticAnim: '.' }] + honey.components[1:] };
+
+local jamStates = {
+  parameters: { JamJarEmpty: true },
+  start: 'Empty',
+  states: {
+    Empty: { clip: motion.together([motion.shown(false, 'Jam%d' % h) for h in std.range(1, 6)]) },
+  } + {
+    ['JamJar%d' % h]: {
+      clip: motion.together([motion.shown(other == h, 'Jam%d' % other) for other in std.range(1, 6)] + [motion.pop(0.3, 0.6, 'Jam%d' % h)]),
+      hold: true,
+      on: { JamJarEmpty: 'Empty' },
+    }
+    for h in std.range(1, 6)
+  },
+  any: { ['JamJar%d' % h]: 'JamJar%d' % h for h in std.range(1, 6) },
+};
+local jar = {
+  name: 'Match3Block_JamJar',
+  components: [
+    {
+      type: 'BlockInstanceJamJar', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      Bottom: 'Bottom', Jams: ['Jam%d' % h for h in std.range(1, 6)],
+    },
+    motion.animator(jamStates),
+  ],
+  children: [
+    picture('Shadow', 'JamJar_shadow', 0),
+    picture('Bottom', 'JamJarBottom', 3),
+  ] + [picture('Jam%d' % h, 'JamJarJam%d' % h, 4) for h in std.range(1, 6)] + [
+    picture('Body', 'JamJarGlass', 5),
+    picture('Cage', null, 8) + { active: false },
+  ],
+};
+
+local blocks = [
+  pieces.block('Nut', 'BlockInstanceNut', 'Nut', 'Nut1_shadow', [picture('Hp', null, 6)], { hp: 'Hp' }),
+  pieces.block('Hard', 'BlockInstanceHard', 'HardBlock1', 'HardBlock1_shadow'),
+  chips,
+  grow,
+  link,
+  honeyWithCD,
+  jar,
+];
+
+{ [block.name + '.template']: block for block in blocks }
