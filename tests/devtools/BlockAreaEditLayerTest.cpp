@@ -1,9 +1,10 @@
+#include "devtools/editor/BlockAreaEditLayer.h"
+
 #include "board/FakeBoardContext.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/Match3Logic.h"
 #include "content/GameBundleManager.h"
-#include "devtools/editor/BlockAreaEditLayer.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

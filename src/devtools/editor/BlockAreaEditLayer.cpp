@@ -6,15 +6,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/scene/Match3Atlas.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace devtools {
 
 using board::GridFlag;
-using board::Position;
 using board::Portal;
 using board::PortalFlag;
+using board::Position;
 using board::StageData;
 
 namespace {
