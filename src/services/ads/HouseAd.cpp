@@ -24,9 +24,7 @@ private:
 } // namespace
 
 HouseAd::HouseAd(ads_analytics::AdFormat format, Action onClicked, std::function<void(bool watched)> onClosed)
-    : UI("HouseAd", HudState::NotChange, ShowType::Waiting),
-      m_format(format),
-      m_onClicked(std::move(onClicked)),
+    : UI("HouseAd", HudState::NotChange, ShowType::Waiting), m_format(format), m_onClicked(std::move(onClicked)),
       m_onClosed(std::move(onClosed)),
       m_secondsLeft(format == ads_analytics::AdFormat::Rewarded ? Seconds::Rewarded : Seconds::Interstitial) {
     SetBlurScene(false);

@@ -1,3 +1,5 @@
+#include "services/ads/LocalAdMediation.h"
+
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/MAX_Android.h"
 #include "content/GameBundleManager.h"
@@ -11,7 +13,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "services/ads/HouseAd.h"
-#include "services/ads/LocalAdMediation.h"
 #include "support/EngineTest.h"
 #include "ui/windows/UIManager.h"
 
@@ -82,11 +83,13 @@ TEST_F(LocalAdMediationTest, EachScriptedOutcomeRaisesTheEventsOfTheRealService)
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {AdFormat::Rewarded, Outcome::Watch,
+        {AdFormat::Rewarded,
+         Outcome::Watch,
          {"Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:RewardReceived", "Rewarded:Hidden"}},
         {AdFormat::Rewarded, Outcome::CloseEarly, {"Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:Hidden"}},
         {AdFormat::Rewarded, Outcome::FailToDisplay, {"Rewarded:DisplayFailed"}},
-        {AdFormat::Interstitial, Outcome::Watch,
+        {AdFormat::Interstitial,
+         Outcome::Watch,
          {"Interstitial:Displayed", "Interstitial:RevenuePaid", "Interstitial:Hidden"}},
         {AdFormat::Interstitial, Outcome::FailToDisplay, {"Interstitial:DisplayFailed"}},
     };

@@ -1,3 +1,5 @@
+#include "services/remote_config/LocalRemoteConfig.h"
+
 #include "ads_analytics/reporting/FireBaseMono.h"
 #include "app/wiring/Wiring.h"
 #include "core/base/ThreadManager.h"
@@ -5,7 +7,6 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "engine/storage/Files.h"
-#include "services/remote_config/LocalRemoteConfig.h"
 #include "support/EngineTest.h"
 
 namespace services {
