@@ -6,6 +6,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/ThreadManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -157,6 +158,25 @@ TEST_F(LocalAdMediationTest, ThePlayerEarnsTheRewardOnlyByWaitingOutTheCountdown
         EXPECT_EQ(events, expected);
         EXPECT_TRUE(ad->IsReleased());
     }
+}
+
+TEST_F(LocalAdMediationTest, TheBackKeyClosesTheAdAndReachesNothingBeneath) {
+    Listen();
+    Start();
+    Load(AdFormat::Rewarded);
+    events.clear();
+    mediation->Show(AdFormat::Rewarded, "rewarded");
+    StepSeconds(1);
+    ASSERT_TRUE(mediation->Showing());
+    EXPECT_TRUE(core::GlobalVars::Instance().LockBackButton);
+
+    engine::Input::InjectKey(engine::Key::Escape, true);
+    Step();
+    engine::Input::InjectKey(engine::Key::Escape, false);
+    StepSeconds(1);
+    EXPECT_FALSE(mediation->Showing());
+    EXPECT_THAT(events, testing::ElementsAre("Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:Hidden"));
+    EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
 }
 
 TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
