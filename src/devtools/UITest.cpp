@@ -1,6 +1,7 @@
 #include "devtools/UITest.h"
 
 #include "account/login/CloudLoginManager.h"
+#include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
 #include "app/BaseApplication.h"
 #include "app/HudManager.h"
@@ -31,7 +32,6 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
-#include "account/sync/CloudConnect.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
@@ -90,8 +90,7 @@ engine::Handle<engine::SaturationFilter> MapSaturation(bool add) {
 
 UITest::UITest()
     : UI("UITest", HudState::NotChange, ShowType::Normal), m_levelInput(&Child<engine::TextInput>("LevelInput")),
-      m_storyInput(&Child<engine::TextInput>("StortyInput")),
-      m_chapterInput(&Child<engine::TextInput>("ChapterInput")),
+      m_storyInput(&Child<engine::TextInput>("StortyInput")), m_chapterInput(&Child<engine::TextInput>("ChapterInput")),
       m_majorProgressInput(&Child<engine::TextInput>("MajorProgressInput")),
       m_coinsInput(&Child<engine::TextInput>("GoldTest/CoinsInput")),
       m_saturationInput(&Child<engine::TextInput>("SaturationInput")),
@@ -144,7 +143,8 @@ UITest::UITest()
     Bind("BattlePassBtn", [this] { OnBattlePass(); });
     Bind("PiggyBankBtn", [this] { OnPiggyBank(); });
     Bind("DebugLogBtn", [this] { OnToggleKey("GameDebugLog", "开启log显示", "关闭log显示"); });
-    Bind("ChallengeForceOpenBtn", [this] { OnToggleKey("DB_ChallengeForceOpenBtn", "活动Debug开启", "活动Debug关闭"); });
+    Bind("ChallengeForceOpenBtn",
+         [this] { OnToggleKey("DB_ChallengeForceOpenBtn", "活动Debug开启", "活动Debug关闭"); });
     Bind("OnlineAnalyticsBtn", [this] { OnResetOnlineTime(); });
     Bind("CloseBtn", [this] { ClosePanel(); });
 
@@ -427,9 +427,10 @@ void UITest::ShowDeviceInfo() {
         return;
     const engine::HostDevice& device = engine::Host::Device();
     const core::DeviceInfo* probe = core::DeviceInfo::Find();
-    std::string text = fmt::format("pf:{}, mem:{},{}, adreno:{}, gpu:{}", engine::EnumName(core::DeviceInfo::Performance()),
-                                   engine::EnumName(core::DeviceInfo::Memory()), probe ? probe->systemMemorySize : 0,
-                                   probe ? probe->adrenoGpu : 0, device.graphicsName);
+    std::string text =
+        fmt::format("pf:{}, mem:{},{}, adreno:{}, gpu:{}", engine::EnumName(core::DeviceInfo::Performance()),
+                    engine::EnumName(core::DeviceInfo::Memory()), probe ? probe->systemMemorySize : 0,
+                    probe ? probe->adrenoGpu : 0, device.graphicsName);
     if (device.platform == "Android" && probe)
         text += fmt::format(", model:{}, brand:{}, product:{}", probe->model, probe->brand, probe->product);
     SetChildText("DeviceInfo", text);

@@ -1,14 +1,13 @@
 #include "account/windows/overlays/UITips.h"
 #include "app/QuesselApplication.h"
 #include "content/DownloadManager.h"
+#include "content/GameBundleManager.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
-#include "content/GameBundleManager.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
 #include "engine/platform/Settings.h"
-#include <nlohmann/json.hpp>
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
@@ -18,6 +17,8 @@
 #include "live/hearts/HeartManager.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
+
+#include <nlohmann/json.hpp>
 
 namespace devtools {
 namespace {

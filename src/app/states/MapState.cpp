@@ -15,8 +15,10 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
+#include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/util/Numbers.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -31,8 +33,6 @@
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "ui/windows/UIManager.h"
-#include "devtools/TestEnviroment.h"
-#include "core/config/GameEnviroment.h"
 
 namespace app {
 
