@@ -196,6 +196,13 @@ TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
     may = true;
     Step(2);
     EXPECT_EQ(announced, 1);
+
+    LocalAdMediation keyless;
+    keyless.OnInitialized([&announced](ConsentDialogState) { ++announced; });
+    keyless.SetSdkKey("");
+    keyless.Initialize();
+    Step(2);
+    EXPECT_EQ(announced, 1) << "without its key the service does not start";
 }
 
 // Through the game's own back end: what the windows of the game see of a video.
