@@ -1,16 +1,18 @@
+#include "devtools/editor/StageEditorSave.h"
+
 #include "board/FakeBoardContext.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/Match3Logic.h"
 #include "core/helpers/Util.h"
-#include "devtools/editor/StageEditorSave.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
-#include <map>
 #include <nlohmann/json.hpp>
+
+#include <map>
 
 namespace devtools {
 namespace {
@@ -34,9 +36,9 @@ struct Panel : EditorControls {
     std::string TargetCount(int slot) const override { return counts.at(static_cast<size_t>(slot)); }
     int EditRandHoneyCreatorCD() const override { return honeyCountdown; }
 
-    std::map<std::string, std::string> inputs{{"StepLimit", "25"},  {"ColorCount", "5"},   {"EnergyLevel", "2"},
-                                              {"PlaneExtraScoreStep", "100"}, {"LevelInput", "7"}, {"SeedInput", "0"},
-                                              {"NutHp", "3"}, {"DropHoneyCreatorCD", "4"}};
+    std::map<std::string, std::string> inputs{
+        {"StepLimit", "25"}, {"ColorCount", "5"}, {"EnergyLevel", "2"}, {"PlaneExtraScoreStep", "100"},
+        {"LevelInput", "7"}, {"SeedInput", "0"},  {"NutHp", "3"},       {"DropHoneyCreatorCD", "4"}};
     std::set<std::string> toggles;
     std::vector<std::pair<std::string, std::string>> boxes;
     std::vector<std::string> counts;
@@ -98,13 +100,12 @@ TEST_F(StageEditorSaveTest, ABadNumberStopsTheSaveAndWritesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(core::Util::LevelSaveFolder() / "Level7.txt"));
 
     panel.inputs["SeedInput"] = "0";
-    EXPECT_THROW(StageEditorSave::Save(Data(), *logic, panel, std::vector<board::CollectData>(5)),
-                 std::length_error);
+    EXPECT_THROW(StageEditorSave::Save(Data(), *logic, panel, std::vector<board::CollectData>(5)), std::length_error);
 }
 
 TEST_F(StageEditorSaveTest, RandomBoxesAreWrittenBackWithTheEntriesThatHadNoInput) {
-    panel.boxes = {{"RandboxColor1", "5"},  {"RandboxColor93HP0", "2"}, {"RandboxType3", "1"},
-                   {"RandboxLayer1", "0"},  {"BoxWeightInput", "401,9"}, {"NutHp", "8"}};
+    panel.boxes = {{"RandboxColor1", "5"}, {"RandboxColor93HP0", "2"},  {"RandboxType3", "1"},
+                   {"RandboxLayer1", "0"}, {"BoxWeightInput", "401,9"}, {"NutHp", "8"}};
     StageEditorSave::SaveRandBoxConfig(Data(), panel);
     ASSERT_TRUE(Data().RandBoxConfig);
     // The honey creator without hit points takes the panel's countdown.
@@ -116,10 +117,11 @@ TEST_F(StageEditorSaveTest, RandomBoxesAreWrittenBackWithTheEntriesThatHadNoInpu
 }
 
 TEST_F(StageEditorSaveTest, AnEntryWithoutAnInputIsShownApartAndSurvivesTheSave) {
-    // Colour 1 weight 5, honey creator 93 with 6 hit points weight 2, caged pieces weight 4 (no input), colour 2 weight 3.
+    // Colour 1 weight 5, honey creator 93 with 6 hit points weight 2, caged pieces weight 4 (no input), colour 2
+    // weight 3.
     const std::vector<int> table{1, 5, 193, 6, 2, 400, 4, 2, 3};
-    const RandBoxPage page =
-        StageEditorSave::ReadRandBoxConfig(table, {"RandboxColor1", "RandboxColor2", "RandboxColor93HP0", "RandboxType3"});
+    const RandBoxPage page = StageEditorSave::ReadRandBoxConfig(
+        table, {"RandboxColor1", "RandboxColor2", "RandboxColor93HP0", "RandboxType3"});
     EXPECT_THAT(page.weights, ElementsAre(std::pair<std::string, std::string>{"RandboxColor1", "5"},
                                           std::pair<std::string, std::string>{"RandboxColor93HP0", "2"},
                                           std::pair<std::string, std::string>{"RandboxColor2", "3"}));
@@ -144,8 +146,9 @@ TEST_F(StageEditorSaveTest, TheBoardKeepsItsFixedPiecesAndLosesTheDealtOnes) {
     logic->runtimeStageData->hardBlockRand.insert(Position(1, 0).ToInt());
     StageEditorSave::CaptureBoard(Data(), *logic);
     // Cell * 10000 + kind * 10 + hit points; the hard block on a random cell becomes the random hard block.
-    EXPECT_THAT(Data().StaticBlockTightExpand,
-                UnorderedElementsAre(0 * 10000 + 1 * 10 + 1, 1 * 10000 + engine::ToInt(TBlockColor::HardBlockRand) * 10 + 1));
+    EXPECT_THAT(
+        Data().StaticBlockTightExpand,
+        UnorderedElementsAre(0 * 10000 + 1 * 10 + 1, 1 * 10000 + engine::ToInt(TBlockColor::HardBlockRand) * 10 + 1));
     EXPECT_FALSE(Data().CheckGridFlag(2, 2, GridFlag::IceOld1));
     ASSERT_TRUE(Data().Ice);
     EXPECT_THAT(*Data().Ice, ElementsAre(Position(2, 2).ToInt() * 10 + 1));

@@ -117,7 +117,7 @@ int StageEditorSave::Save(StageData& data, board::Match3Logic& logic, const Edit
 }
 
 RandBoxPage StageEditorSave::ReadRandBoxConfig(const std::optional<std::vector<int>>& table,
-                                              const std::vector<std::string>& inputNames) {
+                                               const std::vector<std::string>& inputNames) {
     Match3Randbox boxes;
     boxes.InitConfig(table);
     RandBoxPage page;
@@ -235,7 +235,8 @@ void StageEditorSave::CaptureBoard(StageData& data, board::Match3Logic& logic) {
                 }
             }
             if (family) {
-                data.AddStaticBlock(cell, {.Special = block->special, .BlockColor = family->randomKind, .Hp = block->Hp});
+                data.AddStaticBlock(cell,
+                                    {.Special = block->special, .BlockColor = family->randomKind, .Hp = block->Hp});
                 continue;
             }
             if (block->color == TBlockColor::ItemCreator && runtime.ItemCreatorRand.contains(cell))
