@@ -113,7 +113,26 @@ local jar = {
   ],
 };
 
+// Quarter i stands i mod 2 cells right and i / 2 cells down from the view's own cell.
+local quarter(i) = [120 * (i % 2), -120 * std.floor(i / 2)];
+local statue = {
+  name: 'Match3Block_Statue',
+  components: [
+    {
+      type: 'BlockInstanceStatue', anim: '.', body: 'Body', shadow: 'Shadow',
+      sprites: ['Cover%d' % i for i in std.range(0, 3)], edge: ['Edge%d' % i for i in std.range(0, 3)],
+    },
+    pieces.animator,
+  ],
+  children: [
+    picture('Shadow', 'Statue_shadow', 0),
+    picture('Body', 'Statue', 1),
+  ] + [at(quarter(i)[0], quarter(i)[1], picture('Edge%d' % i, 'StatueEdge', 2 + i)) for i in std.range(0, 3)]
+  + [at(quarter(i)[0], quarter(i)[1], picture('Cover%d' % i, 'StatueCover', 5 + i)) for i in std.range(0, 3)],
+};
+
 local blocks = [
+  statue,
   pieces.block('Nut', 'BlockInstanceNut', 'Nut', 'Nut1_shadow', [picture('Hp', null, 6)], { hp: 'Hp' }),
   pieces.block('Hard', 'BlockInstanceHard', 'HardBlock1', 'HardBlock1_shadow'),
   chips,

@@ -67,7 +67,32 @@ local jam(p) = [
   k.pen('M-42-6Q0-14 42-6', p.light, 3),
 ];
 
+// ---- The statue: a golden cupcake on a plinth, two cells by two, dug out of crumble a quarter at a time. Its pictures
+// turn about the centre of the top-left quarter, where the view stands.
+local trophy = [
+  k.plump(k.box(150, 34, 8, 0, 84), k.walnut, 4),
+  k.slab(k.box(120, 16, 4, 0, 62), k.gold, 2),
+  k.plump(k.path('M-70-6H70L52 56H-52Z'), k.gold, 6),
+  [k.pen(['M', x, '0L', 0.74 * x, 52], k.gold.shade, 5, 0.7) for x in [-48, -24, 0, 24, 48]],
+  k.plump(k.path('M-84-2C-92-50-50-92 0-92S92-50 84-2C50 12-50 12-84-2Z'), k.gold { base: '#FFD54A' }, 6),
+  k.pen('M-52-40Q-20-64 20-58M-30-14Q10-30 50-20', k.gold.light, 6, 0.8),
+  k.plump(k.circle(10, -100, 20), k.red, 4),
+  k.tube('M14-118Q22-140 38-144', k.leaf, 5),
+  k.shine(-50, -44, 10, 20, 40),
+  k.twinkle(60, -70, 22),
+];
+local crumble = [
+  k.slab(k.box(118, 118, 10), k.dough { base: '#E8B46A' }, 3),
+  k.tint(k.dots([[-30, -26, 7], [20, -34, 5], [32, 18, 8], [-18, 28, 6], [4, 0, 5], [-40, 10, 4]]), k.dough.shade, 0.6),
+  k.tint(k.dots([[-26, -30, 3], [30, 14, 3], [-16, 24, 2.5]]), k.dough.light, 0.9),
+];
+local statueSprite(drawing) = { svg: k.centered(240, 240, k.place(0, 14, drawing, 0.88)), pivot: [0.25, 0.75] };
+
 k.elements({
+  Statue: statueSprite(trophy),
+  Statue_shadow: statueSprite(k.place(1, 5, k.filtered(k.silhouette('#0B0A24', 0.5, 2), trophy), 0.97)) + { scale: 0.5 },
+  StatueCover: k.sprite(crumble),
+  StatueEdge: k.sprite(k.tint(k.box(126, 126, 14), k.dough.dark, 0.55)),
   ChipsBag: k.sprite(bag),
   ChipsBag_shadow: k.shadowOf([bag, crisp(0)]),
   Chips1: k.sprite(crisp(-24)),
@@ -93,4 +118,4 @@ k.elements({
 + k.numbered('HoneyCreator', k.hues, function(hue) k.sprite(pot(k.hue(hue))))
 + { HoneyCreator7: k.sprite(k.undecided(pot(k.stone))) }
 + k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
-+ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass] })
++ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) })
