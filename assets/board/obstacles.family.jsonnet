@@ -1,4 +1,5 @@
 // The templates of the views that draw nuts, hard blocks, chips, growing muffins, link knots, honey pots and jam jars.
+local effects = import 'effects.libsonnet';
 local motion = import 'motion.libsonnet';
 local pieces = import 'pieces.libsonnet';
 
@@ -131,7 +132,87 @@ local statue = {
   + [at(quarter(i)[0], quarter(i)[1], picture('Cover%d' % i, 'StatueCover', 5 + i)) for i in std.range(0, 3)],
 };
 
+// The bottle lies in `Rotate`, which turns its neck the way it shoots; the juice rises from the bottom of the glass.
+local bottleEffect(kind, hue, layers) = {
+  ['Match3Effect_FX_BlockBottle_%s%d.template' % [kind, hue]]: effects.group('FX_BlockBottle_%s%d' % [kind, hue], layers, 100),
+};
+local juiceColours = ['#F23C32', '#2F9FF0', '#72CC2E', '#FFD92E', '#A344E0', '#FF9224'];
+local bottleEffects = std.foldl(function(all, one) all + one, [
+  bottleEffect('Fly', h, [effects.splash(juiceColours[h - 1], 8), effects.trail(juiceColours[h - 1], 40)])
+  + bottleEffect('Disappear', h, [effects.flash('#FFFFFF', 140), effects.shards('#DFF8F4', 8), effects.splash(juiceColours[h - 1], 10)])
+  for h in std.range(1, 6)
+], {});
+local sliced(name, sprite, order, size) = {
+  name: name,
+  components: [{ type: 'SpriteRenderer', order: order, sprite: 'Match3Atlas_GameElement/' + sprite, drawMode: 'Sliced', size: size }],
+};
+local bottle = {
+  name: 'Match3Block_Bottle',
+  components: [
+    {
+      type: 'BlockInstanceBottle', anim: '.', body: 'Rotate/Body', shadow: 'Shadow', cage: 'Cage',
+      hp1: 'Hp1', hp2: 'Hp2', rotate: 'Rotate', seq: 'Seq', bottom: 'Rotate/Bottom', wine: 'Rotate/Wine',
+      wineAnim: 'Rotate/Wine/Surface', cork: 'Rotate/Cork', corkTop: 'Rotate/CorkTop', tag: 'Rotate/Tag',
+      flyEffectParent: 'Rotate/Fly', disapearEffectParent: 'Disappear',
+    },
+    motion.animator({
+      start: 'idle',
+      states: {
+        idle: { clip: motion.together([
+          motion.clip('offset', [[0, [0, 0]]], 'Rotate/Cork'),
+          motion.clip('offset', [[0, [0, 0]]], 'Rotate/CorkTop'),
+          motion.shown(true, 'Rotate/Cork'),
+          motion.shown(true, 'Rotate/CorkTop'),
+          motion.shown(false, 'Rotate/Fly'),
+        ]) },
+        // The cork pops, the juice shoots, and the bottle is ready again for the next piece that gets its view.
+        fly: {
+          clip: motion.together([
+            motion.clip('offset', [[0, [0, 0]], [0.25, [0, 60], 'OutQuad']], 'Rotate/Cork'),
+            motion.clip('offset', [[0, [0, 0]], [0.25, [0, 66], 'OutQuad']], 'Rotate/CorkTop'),
+            motion.after(0.25, motion.shown(false, 'Rotate/Cork')),
+            motion.after(0.25, motion.shown(false, 'Rotate/CorkTop')),
+            motion.shown(true, 'Rotate/Fly'),
+            motion.punch(1.12, 0.3, 'Rotate/Body'),
+            motion.pause(1.2),
+          ]),
+          next: 'idle',
+        },
+      },
+      any: { fly: 'fly' },
+    }),
+  ],
+  children: [
+    picture('Shadow', 'Bottle_shadow', 0),
+    {
+      name: 'Rotate',
+      children: [
+        picture('Bottom', 'BottleBottom', 0),
+        at(0, -46, sliced('Wine', 'BottleWine1', 1, [56, 56]) + {
+          children: [at(0, 0, picture('Surface', 'BottleWine1', 1) + { scale: [1, 0.12, 1], active: false })],
+        }),
+        picture('Body', 'BottleGlass', 2),
+        picture('Tag', 'BottleTag1', 3),
+        picture('Cork', 'BottleCork', 4),
+        picture('CorkTop', 'BottleCorkTop', 5),
+        at(0, 50, { name: 'Fly', active: false }),
+      ],
+    },
+    { name: 'Disappear', active: false },
+    at(-11, -34, picture('Hp1', 'HP0', 9) + { active: false }),
+    at(11, -34, picture('Hp2', 'HP0', 9) + { active: false }),
+    at(0, 30, {
+      name: 'Seq',
+      active: false,
+      components: [{ type: 'NumberDrawerSR', atlasName: 'Match3Atlas_GameElement', prefix: 'Num', atlasType: 'Match3', NumberInterval: 22 }],
+      children: [{ name: 'D%d' % i, components: [{ type: 'SpriteRenderer', order: 9 }] } for i in [1, 2, 3]],
+    }),
+    picture('Cage', null, 8) + { active: false },
+  ],
+};
+
 local blocks = [
+  bottle,
   statue,
   pieces.block('Nut', 'BlockInstanceNut', 'Nut', 'Nut1_shadow', [picture('Hp', null, 6)], { hp: 'Hp' }),
   pieces.block('Hard', 'BlockInstanceHard', 'HardBlock1', 'HardBlock1_shadow'),
@@ -142,4 +223,4 @@ local blocks = [
   jar,
 ];
 
-{ [block.name + '.template']: block for block in blocks }
+{ [block.name + '.template']: block for block in blocks } + bottleEffects

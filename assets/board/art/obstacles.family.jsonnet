@@ -1,5 +1,6 @@
 // The parts of the elements that have views of their own: chips bags, growing muffins, link knots, honey pots and
 // jam jars. Each view puts these together and shows or hides them as the element's hit points change.
+local foods = import 'foods.libsonnet';
 local k = import 'kit.libsonnet';
 
 // ---- Chips: the bag's front hides the lower half of the crisps standing in it.
@@ -88,7 +89,27 @@ local crumble = [
 ];
 local statueSprite(drawing) = { svg: k.centered(240, 240, k.place(0, 14, drawing, 0.88)), pivot: [0.25, 0.75] };
 
+// ---- Juice bottles that fill as the pieces beside them go and then shoot along their neck.
+local bottleShape = 'M-12-50H12V-30Q36-22 36 0V38Q36 50 24 50H-24Q-36 50-36 38V0Q-36-22-12-30Z';
+local fit(drawing) = k.place(0, 6, drawing, 0.88);
+local bottleGlass = fit([
+  k.path(bottleShape) + k.outline(k.teal.dark, 4) + { fill: k.linear([['0', '#FFFFFF', 0.25], ['1', '#BFF5EC', 0.08]], [0, 0], [1, 0]) },
+  k.gleam('M-26 0V36', 6, 0.6),
+  k.gleam('M-6-44V-32', 3, 0.5),
+]);
+local bottleBottom = fit(k.tint(k.path(bottleShape), k.teal.shade, 0.35));
+local cork = fit(k.slab(k.box(22, 14, 3, 0, -52), k.wood, 2));
+local corkTop = fit(k.plump(k.box(28, 8, 3, 0, -60), k.walnut, 1.5, rim=2));
+local label(hue) = fit([k.slab(k.box(60, 34, 6, 0, 22), k.cream, 2), foods.emblem(hue, 0, 22, 14)]);
+local juice(p) = k.rect(-28, -28, 56, 56, 8) + { fill: k.slope(p) };
+local sliced(drawing) = k.sprite(drawing, 56) + { border: 10, pivot: [0.5, 0] };
+
 k.elements({
+  BottleGlass: k.sprite(bottleGlass),
+  BottleBottom: k.sprite(bottleBottom),
+  BottleCork: k.sprite(cork),
+  BottleCorkTop: k.sprite(corkTop),
+  Bottle_shadow: k.shadowOf(bottleGlass),
   Statue: statueSprite(trophy),
   Statue_shadow: statueSprite(k.place(1, 5, k.filtered(k.silhouette('#0B0A24', 0.5, 2), trophy), 0.97)) + { scale: 0.5 },
   StatueCover: k.sprite(crumble),
@@ -117,5 +138,8 @@ k.elements({
 + { ['Link%d_shadow' % hp]: k.shadowOf(dumpling) for hp in std.range(0, 5) }
 + k.numbered('HoneyCreator', k.hues, function(hue) k.sprite(pot(k.hue(hue))))
 + { HoneyCreator7: k.sprite(k.undecided(pot(k.stone))) }
++ k.numbered('BottleWine', k.hues, function(hue) sliced(juice(k.hue(hue))))
++ k.numbered('BottleTag', k.hues, function(hue) k.sprite(label(hue)))
 + k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
-+ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) })
++ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) }
+  + { ['Bottle%d' % h]: [bottleBottom, k.place(0, 24, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop] for h in k.hues })
