@@ -174,5 +174,15 @@ local clutter = {
     else if look == 'planter' then planter(w, d, c)
     else lamp(w, d, c),
   plot(size):: plot(size[0], size[1]),
+  // Attachment `index` (from 1) of a look: what a later mission hangs on or sets beside the building.
+  attachment(look, index)::
+    local c = palettes[(index - 1) % std.length(palettes)];
+    picture(160, 340, 40, [
+      svg.path('M8 -210 L40 -210 L40 -180') + svg.stroke('#3E465A', 5),
+      svg.path('M18 -180 L62 -180 L54 -150 L26 -150 Z') + svg.shaded('#A86F45', 3),
+    ] + [
+      svg.circle(24 + 10 * i, -186 - 6 * (i % 2), 9) + svg.rounded(if i % 2 == 0 then c.bloom else '#FFD92E', 2)
+      for i in [0, 1, 2, 3]
+    ]),
   clutter(look):: clutter[look],
 }

@@ -76,7 +76,7 @@ local headPos(role) = if role == 'MainRole' then 'Left1' else 'Right1';
 
 // Dialogue keys count the lines of one story.
 local lineKey(story, index) = 'Story%s_%d' % [story, index];
-local numbered(beats) = std.mapWithIndex(function(i, beat) beat { index: i + 1 }, beats);
+local numbered(beats) = std.mapWithIndex(function(i, beat) beat { line:: i + 1 }, beats);
 
 local change(beat) =
   if beat.beat == 'clear' then [{ type: 'FsmClearJungle', name: beat.name }]
@@ -111,7 +111,7 @@ local conversation(story, lines) =
   + [
     {
       type: 'FsmDialog',
-      dialogTxt: lineKey(story, line.index),
+      dialogTxt: lineKey(story, line.line),
       speekPos: headPos(line.role),
       role: line.role,
       headName: line.head,
@@ -169,7 +169,7 @@ local missions(chapter) = chapterOf(chapter).missions;
 local majors(chapter) = std.uniq(std.sort([majorOf(m) for m in missions(chapter)]));
 
 local sayLines(story, beats) = {
-  [lineKey(story, beat.index)]: beat.text
+  [lineKey(story, beat.line)]: beat.text
   for beat in numbered(beats)
   if beat.beat == 'say'
 };

@@ -12,7 +12,7 @@ local s = import 'story.libsonnet';
   groups: [
     { id: 1, name: 'Bench', chapter: 40, map: 'Map4', at: [8, 46], size: [2, 1], look: 'bench', styles: 3 },
     { id: 2, name: 'Planter', chapter: 41, map: 'Map4', at: [-7, 49], size: [2, 2], look: 'planter', styles: 3 },
-    { id: 3, name: 'Lamp', chapter: 41, map: 'Map4', at: [3, 43], size: [1, 1], look: 'lamp', styles: 1 },
+    { id: 3, name: 'Lamp', chapter: 41, map: 'Map4', at: [3, 43], size: [1, 1], look: 'lamp', styles: 1, attachCount: 1 },
     { id: 4, name: 'Stall', chapter: 42, map: 'Map4', at: [-13, 50], size: [3, 3], look: 'stall', styles: 3 },
     { id: 10, name: 'Eatery', chapter: 1, map: 'Map4', at: [-2, 41], size: [4, 4], look: 'house', styles: 3 },
     { id: 11, name: 'Bakery', chapter: 1, map: 'Map', at: [-7, 44], size: [4, 4], look: 'house', styles: 3 },
@@ -99,7 +99,8 @@ local s = import 'story.libsonnet';
             s.place('MainRole', [-9, 54]),
             s.say('MainRole', 'Think', 'A stall will let passers-by taste our cooking.'),
             s.build(4),
-            s.say('MainRole', 'Laugh1', 'Our first customers are already queuing!'),
+            s.attach(3, 1),
+            s.say('MainRole', 'Laugh1', 'Our first customers are already queuing! And the lamp has flowers now.'),
           ],
         },
       ],

@@ -27,12 +27,27 @@ local part(object, name, picture, kind) =
     ],
   };
 
+// An attachment shows once its mission is done, and grows in when it plays.
+local attachment(object, index) = {
+  name: 'Attach%d' % index,
+  components: [
+    { type: 'SpriteRenderer', sprite: 'Buildings/%s_Attach%d' % [object, index], order: 2 + index },
+    { type: 'BuildingAttach' },
+    { type: 'GrowAnimMaker', interval: 0.1 },
+    { type: 'GrowAnimSelector' },
+    { type: 'PressAnimSelector' },
+    { type: 'PressAnimMaker' },
+  ],
+};
+local attachCount(group) = std.get(group, 'attachCount', 0);
+
 local styleTemplate(group, index) =
   local object = group.name + (index + 1);
   local parts = styleParts(group, index);
   {
     components: [{ type: 'Building' }, { type: 'GrowAnimMaker', interval: 0.3, effectOffset: [0, 60] }],
-    children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
+    children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)]
+              + [attachment(object, n) for n in std.range(1, attachCount(group))],
   };
 
 local plotTemplate(group) =
@@ -87,6 +102,11 @@ local groups = campaign.groups;
       for g in groups
       for i in std.range(0, g.styles - 1)
       for name in partNames(styleParts(g, i))
+    } + {
+      [spriteName(g.name + (i + 1), 'Attach%d' % n)]: art.attachment(g.look, n)
+      for g in groups
+      for i in std.range(0, g.styles - 1)
+      for n in std.range(1, attachCount(g))
     } + {
       [spriteName(g.name + '0', name)]: art.plot(g.size)[name]
       for g in groups

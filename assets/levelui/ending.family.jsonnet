@@ -58,7 +58,7 @@ local stageWin = w.window(children=[
         w.group('GiveUpNormal', [], 1),
         w.image('GiveUpBlur2', 'UIHud/Coin', 50) + w.hidden,
         w.image('GiveUpBlur4', 'UIHud/Coin', 50) + w.hidden,
-      ], 'orange', [300, 120]) + w.at(-190, 0) + w.hidden,
+      ], 'orange', [300, 120]) + w.at(-190, 0),
       videoButton('Plus2Btn', 2),
       videoButton('Plus4Btn', 4),
     ], [760, 132]) + w.at(0, -330),

@@ -41,6 +41,9 @@ local overlayRoot(name, order) = {
       layer: stage.layers.renderSpaces,
       children: [{ name: 'Light3D' }],
     },
-    { name: 'GlobalObject', components: [{ type: 'AppLauncher' }, { type: 'TestEnviroment' }] },
+    {
+      name: 'GlobalObject',
+      components: [{ type: 'AppLauncher' }, { type: 'TestEnviroment' }, { type: 'MAX_Android' }],
+    },
   ],
 }

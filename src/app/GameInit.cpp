@@ -45,6 +45,7 @@
 #include "core/player/PaymentManager.h"
 #include "core/text/FilterWord.h"
 #include "core/text/Localization.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
@@ -196,9 +197,15 @@ void GameInit::InitCloudServer() {
 void GameInit::InitSystemSetting() {
     Host::SetTargetFrameRate(60);
     DeviceID::Create();
-    // TODO(devtools): pass TestEnviroment's editorPerformance, then copy DeviceInfo::Performance() and Memory() back
-    // into its editorPerformance and editorMemory
-    DeviceInfo::Create();
+    devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
+    if (environment)
+        DeviceInfo::Create(environment->editorPerformance);
+    else
+        DeviceInfo::Create();
+    if (environment) {
+        environment->editorPerformance = DeviceInfo::Performance();
+        environment->editorMemory = DeviceInfo::Memory();
+    }
     SetResolution();
 }
 

@@ -22,6 +22,8 @@
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
 #include "core/player/LocalUser.h"
+#include "devtools/diagnostics/Diagnostics.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "level/running/FlyEffectManager.h"
@@ -79,7 +81,7 @@ void StartCloudLogin() {
 void QuesselApplication::OnQuit() {
     if (!GlobalVars::Instance().InitFinished)
         return;
-    // TODO(devtools): close the character log file
+    devtools::RoleLog::Instance().CloseStream();
     if (account::AntiIndulgenceManager* realName = account::AntiIndulgenceManager::Find())
         realName->SavePlayTime();
 }
@@ -151,7 +153,7 @@ void QuesselApplication::DoUpdate() {
         flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
-    // TODO(devtools): step the map timing probe
+    devtools::MapStaticTimeTest::Instance().Update();
     ui::AgileManager::Update();
     if (ui::EffectManager* effects = ui::EffectManager::Find())
         effects->Update();

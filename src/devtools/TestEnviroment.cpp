@@ -1,9 +1,18 @@
 #include "devtools/TestEnviroment.h"
 
+#include "app/BaseApplication.h"
+#include "cloud/CloudStore.h"
+#include "content/DownloadManager.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
+#include "devtools/FPS.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/util/Enum.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/OverlayText.h"
+
+#include <fmt/format.h>
 
 namespace devtools {
 
@@ -49,9 +58,57 @@ std::string TestEnviroment::GetStringArrayStr(const std::vector<std::string>& li
 void TestEnviroment::Awake() {
     engine::Singletons::Get<Current>().instance = this;
     testMatch3Pos.clear();
-    // TODO(devtools): in developer mode add the frame-rate meter to this object when it has none
+    if (core::GameEnviroment::Instance().OpenDevModeOnMobile)
+        Owner().GetOrAdd<FPS>();
     if (!core::DB::HasKey("MoreEffect"))
         core::GameEnviroment::Instance().UseShaderEffects = true;
+    _style = 24;
+}
+
+void TestEnviroment::Update() {
+    using engine::OverlayText;
+    constexpr float Left = 20;
+
+    if (DebugUserPrice) {
+        constexpr float Size = 36;
+        const app::BaseApplication& application = app::BaseApplication::BaseSingleton();
+        OverlayText::Add({Left, 40}, "<color=red>用户来源Debug！</color>", Size);
+        OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource + "</color>", Size);
+        OverlayText::Add(
+            {Left, 140},
+            "<color=red>用户类型： " + EnumTableOf(app::UserType{}).Name(application.GetUserType()) + "</color>", Size);
+        if (const cloud::CloudStore* store = cloud::CloudStore::Find(); store && store->GameInformation) {
+            float y = 190;
+            for (const cloud::UserPrice& price : store->GameInformation->UserPrices) {
+                OverlayText::Add({Left, y},
+                                 fmt::format("<color=red>服务器分组 {}: {}</color>", engine::EnumName(price.userType),
+                                             GetStringArrayStr(price.campaignIds)),
+                                 Size);
+                y += 50;
+            }
+        }
+    }
+
+    if (const content::DownloadManager* downloads = content::DownloadManager::Find()) {
+        if (downloads->IsCloseDownloadCheck())
+            OverlayText::Add({Left, 60}, "<color=red>下载检测关闭（不检测下载）</color>", _style);
+        if (downloads->IsTestServer())
+            OverlayText::Add({Left, 100}, "<color=red>使用测试服务器</color>", _style);
+        if (downloads->IsPauseDownload())
+            OverlayText::Add({Left, 140}, "<color=red>暂停下载</color>", _style);
+        if (core::GameEnviroment::Instance().OpenDevModeOnMobile && downloads->IsSilentDownloading()) {
+            int done = 0;
+            int total = 0;
+            downloads->GetSilentDownloadProgress(done, total);
+            OverlayText::Add({Left, 180},
+                             fmt::format("<color=red>正在静默下载: {}: {}/{}</color>",
+                                         downloads->GetSilentProgressDebug(), done, total),
+                             _style);
+        }
+    }
+
+    if (core::GameEnviroment::Instance().DebugBundle != core::EDebugBundle::None)
+        OverlayText::Add({Left, 150}, "<color=red>使用的是测试服务器</color>", _style);
 }
 
 void TestEnviroment::OnDestroy() {

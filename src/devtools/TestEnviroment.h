@@ -42,8 +42,13 @@ public:
     bool DebugUserPrice = false;
     bool isCaptureScreen = false;
 
+    // The overlay's font size, for the lines that have no size of their own.
+    float _style = 24;
+
 private:
     void Awake() override;
+    // Draws the overlay: the user segment, the download switches, silent downloads and the bundle server.
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Singletons.h"
+#include "level/flights/FishEffect.h"
 #include "level/running/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
@@ -85,7 +86,7 @@ void GameLogic::Start(bool isRestart) {
 
     vars.JumpStageNow = false;
     m_game->SetPause(false);
-    // TODO(level): clear the fish flight's class-wide wait, FishEffect::flyEffectWait, once fish flights exist
+    FishEffect::SetFlyEffectWait(false);
     if (vars.Ads)
         vars.Ads->SetLevel(vars.CurStageNum);
 }

@@ -37,6 +37,8 @@ public:
 
     // Throws while the level is being built.
     Match3GameMain& CurrentGame() const;
+    // The same level, as the board it shows.
+    Match3GameMain& CurrentBlockArea() const { return CurrentGame(); }
     // Its `StepLimit` counts the moves left.
     board::StageData& PlayingStageData() const;
 

@@ -10,7 +10,7 @@ local rewardBox = w.group('template_RewardItem', [
   w.bubble('Detail', [360, 130], [
     w.group('DetailItems', [w.item('DetailItem', 'UIProps/Item_Coin', null, 96)], [330, 110]) + w.asRow(8, 6),
   ], tail='right') + w.at(-260, 0) + w.hidden,
-], 100) + { components+: [{ type: 'UIOrderChallenge_Reward', m_Stage: 'StageNum', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailTemplate: 'DetailItem' }] };
+], 100) + w.pin('bottom') + { components+: [{ type: 'UIOrderChallenge_Reward', m_Stage: 'StageNum', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailTemplate: 'DetailItem' }] };
 
 local stageCard = w.group('template_Stage', [
   w.image('BG', 'UIOrderChallenge_Menu/StageCard', [210, 240]) + w.clickable + w.holding([

@@ -15,8 +15,10 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
+#include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/util/Numbers.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -118,7 +120,9 @@ void MapState::OnReturnFromLevel() {
 }
 
 bool MapState::IsNewPlayer() {
-    // TODO(devtools): with OpenDevModeOnMobile, the switch that skips the new-player story makes this false
+    if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
+        environment && environment->SkipNewPlayer && core::GameEnviroment::Instance().OpenDevModeOnMobile)
+        return false;
     const LocalUser& user = LocalUser::Current();
     return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey("NewPlayerFinished");
 }

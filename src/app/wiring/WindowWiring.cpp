@@ -7,6 +7,7 @@
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/running/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
@@ -29,7 +30,7 @@ class GameWindowHost : public ui::WindowHost {
     void EnableMap() override { map::MapGlobal::EnableMap(); }
     void BlurMap(bool blur) override { map::MapGlobal::Blur(blur); }
 
-    // TODO(level): BlurLevel, once the board blur exists
+    void BlurLevel(bool blur) override { level::Match3GameAreaBlurEffect::SetBlur(blur); }
 
     Vec3 ScreenToEffectPosition(Vec3 screen) override {
         return level::FlyEffectManager::ScreenToEffectPosition(screen);

@@ -6,6 +6,7 @@ void WireLayers() {
     WireCore();
     WireBoard();
     WireAnalytics();
+    WireServices();
     WireContent();
     WireWindows();
     WireAccount();

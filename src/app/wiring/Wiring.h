@@ -14,6 +14,8 @@ void WireContent();
 void WireCore();
 void WireWindows();
 void WireAccount();
+// The outside services that the game reports to and shows ads through, played locally.
+void WireServices();
 
 // Unless a server is set or the game is offline, runs the backend in this process and points ServerUrl at it.
 void StartLocalBackend();

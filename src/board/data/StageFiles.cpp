@@ -6,6 +6,7 @@
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
+#include "engine/platform/Settings.h"
 #include "engine/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -46,8 +47,16 @@ std::string StageData::GetStageFileName(int levelNum) {
 }
 
 std::optional<std::string> StageData::LoadFileWindowsPlayer(std::string_view fileName) {
-    if (!core::GlobalVars::Instance().DeveloperMode)
+    const bool developerBuild = engine::Settings::Flag("DeveloperBuild");
+    if (!core::GlobalVars::Instance().DeveloperMode && !developerBuild)
         return std::nullopt;
+    // What the level editor saved comes first, read afresh each time so that a save shows at the next start.
+    if (developerBuild) {
+        std::optional<std::string> saved =
+            core::Util::LoadFileWindowsPlayer(core::Util::LevelSaveFolder() / fmt::format("{}.txt", fileName));
+        if (saved && !saved->empty())
+            return saved;
+    }
     return core::Util::LoadFileWindowsPlayer(fmt::format("LevelData/{}.txt", fileName));
 }
 

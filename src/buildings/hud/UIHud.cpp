@@ -13,6 +13,8 @@
 #include "core/config/CustomConfig.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
+#include "devtools/FPS.h"
+#include "devtools/UITest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -88,7 +90,8 @@ void UIHud::Start() {
 
 void UIHud::Update() {
     FitToScreen();
-    // TODO(devtools): while the frame-rate meter exists, m_fps shows its frames per second as a whole number
+    if (const devtools::FPS* meter = devtools::FPS::Instance(); meter && m_fps)
+        m_fps->SetText(std::to_string(static_cast<int>(meter->Rate())));
 }
 
 void UIHud::OnDestroy() {
@@ -96,7 +99,8 @@ void UIHud::OnDestroy() {
 }
 
 void UIHud::RefreshMenu() {
-    // TODO(devtools): m_fps is shown exactly while the frame-rate meter exists
+    if (m_fps)
+        m_fps->Owner().SetActive(devtools::FPS::Instance() != nullptr);
     m_starNum->SetNumberRapid(LocalUser::Current().GetStarShow());
     m_coinNum->SetNumber(LocalUser::Current().Coins, CoinCountSeconds);
     RefreshStage();
@@ -290,7 +294,8 @@ void UIHud::BindMainButtons() {
     OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
     OnTap("SettingBtn", [] { UIManager::Instance().Push<account::UISetting>(); });
     OnTap("AddHeartBtn", [] { UIManager::Instance().Push<levelui::UINoMoreHearts>(); });
-    // TODO(devtools): "TestBtn" opens the test panel, or closes it when it is open, also while a window is open
+    // The test panel is reachable over any window.
+    Child("TestBtn").Get<Button>()->Clicked.Subscribe([] { devtools::UITest::ShowOrHideUITest(); });
 }
 
 void UIHud::OnPlayBtn() {

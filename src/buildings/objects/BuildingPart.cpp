@@ -8,6 +8,7 @@
 #include "buildings/windows/UIChangeBuilding.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Clip.h"
@@ -83,7 +84,7 @@ void BuildingPart::PlayPressAnim() {
         buildingComponent->PlayPressAttachAnim(*this);
     if (m_feedback)
         m_feedback->OnFeedback();
-    // TODO(devtools): the map's idle-time statistic pauses for 2 s
+    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
     KeepBottomFresh(AfterPress);
 }
 
@@ -110,7 +111,7 @@ void BuildingPart::PlayChangeBuildingAnim() {
         press->PlayPressAgile(0);
     else
         FireOn(m_animator, "change");
-    // TODO(devtools): the map's idle-time statistic pauses for 2 s
+    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
 }
 
 void BuildingPart::PlayUnlockAnim() {

@@ -25,6 +25,8 @@ public:
     // A story waits for a choice, so there it does nothing.
     void OnBackKey() override;
     void OnShowEffectEnd() override;
+    // Takes the shown style; the mission walk calls it as a player would.
+    void OnConfirm();
 
 private:
     void OnRelease() override;
@@ -38,7 +40,6 @@ private:
     void OnVideo();
     void onAfterVideo();
     void onVideoError();
-    void OnConfirm();
     void CloseUnchanged();
 
     const BuildingGroupData& m_group;

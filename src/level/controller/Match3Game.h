@@ -479,6 +479,7 @@ private:
     void PlaneBlessAddPlane(const Cells& hitList);
     void HitCandleBeginClearAngle();
     void CandleClear();
+    void DestroyPlaneAngleFullScreen();
     void FireCandlePlane(const board::CandleChangePlaneInfo& info);
 
     // Throws.cpp
@@ -552,6 +553,8 @@ private:
     std::vector<engine::Handle<PlaneFactoryFlys>> m_flyingPlaneFactoryEffect;
     // The last candle has gone out; then its pieces are chosen; and until they have flown, play waits.
     bool m_signalPlaneAngleBeginClear = false;
+    // The light over the whole board while the candles' planes get ready.
+    engine::NodeHandle m_planeAngleFullScreen;
     std::vector<board::CandleChangePlaneInfo> m_candleChangePlaneList;
     bool m_isPlaneAngleBlockMove = false;
 

@@ -8,6 +8,7 @@
 #include "board/rules/hits/GameSpecialLayerPool.h"
 #include "core/base/Debug.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3EffectManager.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3SelfGrowLayer.h"
@@ -25,6 +26,7 @@ constexpr float RandboxOpenDelay = 0.35f;
 constexpr float HoneyCreatorEatDelay = 0.5f;
 constexpr float HoneyCreatorCountDownTime = 0.1f;
 constexpr float LinkWaveInterval = 0.2f;
+constexpr float LinkBetweenDelay = 0.1f;
 
 bool SideBySide(Position a, Position b) {
     return Position::GetSqrtDistance(a, b) == 1;
@@ -174,8 +176,10 @@ void Match3Game::ClearLinkGroup(Position origin, const Cells& group) {
                 if (!SideBySide(waiting[i], from))
                     continue;
                 next.push_back(waiting[i]);
-                // TODO(level): Effects().Show(BlockLinkEffect, waiting[i], from) on the rules' clock after t + 0.1,
-                // midway between the two cells, once the board effect manager is built.
+                // Midway between the two cells.
+                timer.AddDelayFunc(t + LinkBetweenDelay, Bind([this, a = waiting[i], b = from] {
+                                       Effects().Show(EMatch3Effect::BlockLinkEffect, a, b);
+                                   }));
                 waiting.erase(waiting.begin() + i);
             }
         }

@@ -4,7 +4,10 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/hits/HitLogic.h"
+#include "content/GameBundleManager.h"
 #include "core/config/CustomConfig.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/controller/Match3Game.h"
 #include "level/effects/GameEffect.h"
@@ -21,9 +24,9 @@ using core::CustomConfig;
 
 namespace {
 
-[[maybe_unused]] constexpr float FullScreenEffectShow = 1.5f;
+constexpr float FullScreenEffectShow = 1.5f;
 constexpr float CandlesClear = 1.9f;
-[[maybe_unused]] constexpr float FullScreenEffectEnd = 2.2f;
+constexpr float FullScreenEffectEnd = 2.2f;
 constexpr float CandlePlanesFire = 2.5f;
 
 } // namespace
@@ -112,10 +115,12 @@ Match3Game::Cells Match3Game::TakeFactoryTargets(Cells& taken) {
 // Without the flight's template each plane lands at once.
 void Match3Game::LaunchFactoryFlight(TBlockColor templateColor, TBlockColor planeColor, Position from,
                                      const Cells& targets, std::function<void(Position)> landed) {
+    // A factory's flight is that of its colour, 1 to 6, and a blessing's that of the plain piece it goes to.
+    const bool factory = templateColor >= TBlockColor::PlaneFactory1 && templateColor <= TBlockColor::PlaneFactory6;
+    const int colorIndex = factory ? engine::ToInt(templateColor) - engine::ToInt(TBlockColor::PlaneFactory1) + 1
+                                   : engine::ToInt(templateColor);
     const std::shared_ptr<engine::Template> prefab =
-        gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(static_cast<int>(templateColor) -
-                                                          static_cast<int>(TBlockColor::PlaneFactory1) + 1)
-                   : nullptr;
+        gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(colorIndex) : nullptr;
     const engine::NodeHandle copy = prefab && match3Root ? prefab->Instantiate(match3Root->effectPool) : nullptr;
     const engine::Handle<PlaneFactoryFlys> flight = copy ? copy->Get<PlaneFactoryFlys>() : nullptr;
     if (!flight) {
@@ -218,15 +223,32 @@ void Match3Game::HitCandleBeginClearAngle() {
 
 void Match3Game::CandleClear() {
     std::vector<board::CandleChangePlaneInfo> list = std::exchange(m_candleChangePlaneList, {});
-    // TODO(level): after FullScreenEffectShow instantiate "Match3Effect_PlaneAngleFullScreenEffect" under
-    // match3Root->effectPool at the centre of the design screen, and destroy it after FullScreenEffectEnd and at
-    // teardown, once the board effects are built.
+    timer1.AddDelayFunc(FullScreenEffectShow, Bind([this] {
+                            if (!match3Root)
+                                return;
+                            m_planeAngleFullScreen = content::GameBundleManager::GetInstantiatePrefab(
+                                "Match3Effect_PlaneAngleFullScreenEffect", match3Root->effectPool);
+                            if (!m_planeAngleFullScreen)
+                                return;
+                            m_planeAngleFullScreen->SetLayerRecursively(match3Root->effectPool->Layer());
+                            // The middle of the design screen.
+                            m_planeAngleFullScreen->SetLocalPosition({static_cast<float>(engine::Screen::Width() / 2),
+                                                                      -static_cast<float>(engine::Screen::Height() / 2),
+                                                                      0});
+                        }));
+    timer1.AddDelayFunc(FullScreenEffectEnd, Bind([this] { DestroyPlaneAngleFullScreen(); }));
     timer1.AddDelayFunc(CandlesClear, Bind([this] { HitPlaneAngleClearAngle(); }));
     timer1.AddDelayFunc(CandlePlanesFire, Bind([this, list] {
                             for (const board::CandleChangePlaneInfo& info : list)
                                 FireCandlePlane(info);
                             m_isPlaneAngleBlockMove = false;
                         }));
+}
+
+void Match3Game::DestroyPlaneAngleFullScreen() {
+    if (m_planeAngleFullScreen)
+        m_planeAngleFullScreen->Destroy();
+    m_planeAngleFullScreen = nullptr;
 }
 
 void Match3Game::FireCandlePlane(const board::CandleChangePlaneInfo& info) {

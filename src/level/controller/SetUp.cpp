@@ -338,6 +338,7 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     m_verticalCoverLogic->LayerClear();
     OnClearBlockLogic();
     m_signalPlaneAngleBeginClear = false;
+    DestroyPlaneAngleFullScreen();
 
     DestroyLayerElements();
     if (match3Root) {

@@ -6,9 +6,15 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameFTUESpecific.h"
+#include "core/base/Debug.h"
 #include "core/config/CustomConfig.h"
+#include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/Match3CameraEffect.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/flights/Match3CollectEffect.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/BlockAreaGame.h"
 
 namespace level {
 
@@ -22,6 +28,14 @@ constexpr float BottleLineDelay = 0.5f;
 constexpr float BottleEndDelay = 1.5f;
 constexpr float CollectBoardDisappear = 2.6f;
 constexpr int ChocolatePieces = 3;
+constexpr float BottleFocusTime = 0.2f;
+constexpr float BottleFocusIntensity = 0.08f;
+
+// A vertical board reaches down, a horizontal one to the right.
+board::Position SecondCellOfBoard(board::Position first, board::TBlockColor kind) {
+    return kind == board::TBlockColor::CollectBoardH ? board::Position(first.x + 1, first.y)
+                                                     : board::Position(first.x, first.y + 1);
+}
 
 } // namespace
 
@@ -77,14 +91,30 @@ void Match3Game::EndNestShootWhenOver() {
     m_isDisableHelp = false;
 }
 
-// TODO(level): fly the shot as the custom effect "Nest6Effect", whose child "MoveBase" tweens from the nest's
-// GetBlockWorldPos to the target's, and land it when the tween finishes, once the board effect manager is built.
-// Until then it lands as it leaves.
+// The shot flies as "Nest6Effect", whose "MoveBase" carries it; without that it lands as it leaves.
 void Match3Game::NestShootEffect(const board::DelayNestShoot& nest) {
-    --m_pendingNestShots;
-    if (!m_blocks[nest.to])
+    if (!m_blocks[nest.to]) {
+        --m_pendingNestShots;
         return;
-    m_delayNestEffect.push_back({nest.color, nest.to, engine::NodeHandle()});
+    }
+    const engine::NodeHandle effect = AddCustomeEffect("Nest6Effect");
+    const engine::NodeHandle moveBase = effect ? effect->FindDeep("MoveBase") : nullptr;
+    const engine::Handle<engine::PositionTweener> tween = moveBase ? moveBase->Get<engine::PositionTweener>() : nullptr;
+    const auto land = [this, color = nest.color, to = nest.to](engine::NodeHandle flying) {
+        --m_pendingNestShots;
+        m_delayNestEffect.push_back({color, to, flying});
+    };
+    if (!tween) {
+        RemoveCustomeEffect(effect);
+        land(nullptr);
+        return;
+    }
+    tween->from = GetBlockWorldPos(nest.from.x, nest.from.y);
+    tween->to = GetBlockWorldPos(nest.to.x, nest.to.y);
+    moveBase->SetLocalPosition(tween->from);
+    tween->SetOnFinished(Bind([land, effect] { land(effect); }));
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 void Match3Game::ProcessNestLandings() {
@@ -162,19 +192,51 @@ Match3Game::Cells Match3Game::HitBigChocolateBeginFly(Position pos, const Cells&
     }
 
     ++m_bigChocolateFlying;
-    // TODO(level): the custom effect "ChocolateFlyEffect" (or "ChocolateFlyEffectV" for BigChocolateV), whose children
-    // "Move1".."Move3" tween each piece from its part cell to its target, once the board effect manager is built.
-    // Until then every piece lands as it is thrown, which also covers a template that lacks those children.
-    const engine::NodeHandle effect;
-    if (const board::BlockPtr& block = m_blocks[pos])
-        block->BlockEvent("eat");
-    for (Position target : targets)
-        AddLock(target.x, target.y);
-    for (int i = engine::Count(targets); i < ChocolatePieces; ++i)
+    const board::BlockPtr chocolate = m_blocks[pos];
+    const bool vertical = chocolate && chocolate->color == TBlockColor::BigChocolateV;
+    const engine::NodeHandle effect = AddCustomeEffect(vertical ? "ChocolateFlyEffectV" : "ChocolateFlyEffect");
+    if (chocolate)
+        chocolate->BlockEvent("eat");
+
+    // The pieces that can be thrown, each with its mover.
+    std::vector<std::pair<Position, engine::Handle<engine::PositionTweener>>> throws;
+    for (int i = 0; i < engine::Count(targets); ++i) {
+        const int k = i + 1;
+        const engine::NodeHandle move = effect ? effect->FindDeep("Move" + std::to_string(k)) : nullptr;
+        const engine::Handle<engine::PositionTweener> tween = move ? move->Get<engine::PositionTweener>() : nullptr;
+        if (effect && !tween) {
+            core::Debug::LogError("the big chocolate's template has no position tween for piece " + std::to_string(k));
+            continue;
+        }
+        throws.emplace_back(targets[i], tween);
+    }
+    for (int i = engine::Count(throws); i < ChocolatePieces; ++i)
         Match3Logic::AddCollect(pos, TBlockColor::Chocolate);
-    for (Position target : targets)
-        LandChocolate(target);
-    FinishBigChocolate(pos, effect);
+    for (const auto& [target, tween] : throws)
+        AddLock(target.x, target.y);
+    // Without its template every piece lands as it is thrown; a chocolate with none to throw ends at once.
+    if (!effect || throws.empty()) {
+        for (const auto& [target, tween] : throws)
+            LandChocolate(target);
+        FinishBigChocolate(pos, effect);
+        return targets;
+    }
+    auto flying = std::make_shared<int>(engine::Count(throws));
+    for (int i = 0; i < engine::Count(throws); ++i) {
+        const Position target = throws[i].first;
+        const engine::Handle<engine::PositionTweener>& tween = throws[i].second;
+        const Position part = vertical ? Position(pos.x, pos.y + i - 1) : Position(pos.x + i - 1, pos.y);
+        tween->from = GetBlockWorldPos(part.x, part.y);
+        tween->to = GetBlockWorldPos(target.x, target.y);
+        tween->Owner().SetLocalPosition(tween->from);
+        tween->SetOnFinished(Bind([this, target, pos, effect, flying] {
+            LandChocolate(target);
+            if (--*flying == 0)
+                FinishBigChocolate(pos, effect);
+        }));
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     return targets;
 }
 
@@ -198,8 +260,10 @@ void Match3Game::FinishBigChocolate(Position pos, engine::NodeHandle effect) {
 void Match3Game::ProcessBottle(Position pos, TBlockColor color, TDirection dir) {
     timer1.AddDelayFunc(BottleLineDelay, Bind([this, pos, color, dir] {
                             ProcessBottle_ClearLine(pos, color, dir);
-                            // TODO(level): m_cameraEffect->AddFocusEffect(the cell's drawing-space centre, 0.2, 0.2,
-                            // 0.08, false) once the camera effects are built.
+                            if (m_cameraEffect)
+                                m_cameraEffect->AddFocusEffect(Geometry().GetXPos(pos), Geometry().GetYPos(pos),
+                                                               BottleFocusTime, BottleFocusTime, BottleFocusIntensity,
+                                                               0);
                         }));
     timer1.AddDelayFunc(BottleEndDelay, Bind([this, pos, dir] {
                             ProcessBottle_ClearBottleBlock(pos, dir);
@@ -218,11 +282,22 @@ void Match3Game::HitCollectBlockCollect(Position from, Position to) {
         return;
     ++m_transporterBlockCount;
     ++m_flyingCollectBlock;
-    // TODO(level): m_collectEffect->ToGameArea(CollectBlock, from's screen position, the screen midpoint of the
-    // board's two cells, landed) once the collect flights are built. Until then the block lands at once.
-    --m_flyingCollectBlock;
-    --m_transporterBlockCount;
-    HitCollectBlock_CollectBoardEat(to);
+    auto landed = Bind([this, to](int) {
+        --m_flyingCollectBlock;
+        --m_transporterBlockCount;
+        HitCollectBlock_CollectBoardEat(to);
+    });
+    if (!m_collectEffect) {
+        landed(0);
+        return;
+    }
+    const board::BlockPtr& board = m_blocks[to];
+    const Position second = SecondCellOfBoard(to, board->color);
+    const BlockAreaGame& area = Geometry();
+    const engine::Vec3 end = GameUtil::CheckPosAvailable(second)
+                                 ? area.GetBlockScreenPosition(to.x, to.y, second.x, second.y)
+                                 : area.GetBlockScreenPosition(to);
+    m_collectEffect->ToGameArea(TBlockColor::CollectBlock, area.GetBlockScreenPosition(from), end, landed);
 }
 
 void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
@@ -237,11 +312,11 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
     ++m_collectBoardEating;
 
-    const Position second =
-        block->color == TBlockColor::CollectBoardH ? Position(pos.x + 1, pos.y) : Position(pos.x, pos.y + 1);
-    // TODO(level): the custom effect "BlockCollectBoard_Disappear" at the cell's scene position, turned by 90 degrees
-    // for a CollectBoardH, once the board effect manager is built.
-    const engine::NodeHandle effect;
+    const Position second = SecondCellOfBoard(pos, block->color);
+    const engine::NodeHandle effect = Effects().AddCustomEffect("BlockCollectBoard_Disappear", Geometry().GetPos(pos));
+    // A horizontal board lies across the screen.
+    if (effect && block->color == TBlockColor::CollectBoardH)
+        effect->SetLocalAngles({0, 0, 90});
     AddLock(pos.x, pos.y);
     if (GameUtil::CheckPosAvailable(second))
         AddLock(second.x, second.y);

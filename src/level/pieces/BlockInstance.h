@@ -326,6 +326,10 @@ public:
     void Describe(engine::Fields& fields) override;
 
     Sprite flyItem;
+    // The kinds that it hands out.
+    std::array<board::TBlockColor, 6> containColors{board::TBlockColor::Block1, board::TBlockColor::Block2,
+                                                    board::TBlockColor::Block3, board::TBlockColor::Block4,
+                                                    board::TBlockColor::Block5, board::TBlockColor::Block6};
 
 private:
     int flyItemDepth = 0;

@@ -14,6 +14,7 @@
 #include "engine/util/Random.h"
 #include "level/GameLogic.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
 #include "level/running/Match3GameMain.h"
@@ -109,7 +110,8 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
         return;
     m_isShowStageWin = true;
     ReleaseRes();
-    // TODO(level): blur the game area, Match3GameAreaBlurEffect::BlurGameArea(true), once the board blur exists
+    if (m_gameAreaBlurEffect)
+        m_gameAreaBlurEffect->BlurGameArea(true);
     PlayWidgetCloseAnims();
     DestroyLayerElements();
     timer3.AddDelayFunc(waitTime, Bind([this] {
@@ -279,9 +281,8 @@ void Match3GameMain::Add5StepAndResumeGame() {
 
 std::vector<std::string> Match3GameMain::Step0Reasons() const {
     std::vector<std::string> reasons = Match3Game::Step0Reasons();
-    std::string guard = "m_isGameFailedUIPoped ";
-    guard += m_isGameFailedUIPoped ? "true" : "false";
-    reasons.push_back(std::move(guard));
+    const char* guard = m_isGameFailedUIPoped ? "m_isGameFailedUIPoped true" : "m_isGameFailedUIPoped false";
+    reasons.emplace_back(guard);
     return reasons;
 }
 

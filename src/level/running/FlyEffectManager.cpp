@@ -14,11 +14,23 @@ namespace level {
 
 using namespace engine;
 
+void FlyData::Update() {
+    if (isFinish)
+        return;
+    time += Time::Delta();
+    isFinish = time > existTime;
+}
+
+FlyDirect::FlyDirect(NodeHandle flying, Vec3 start, Vec3 end, float seconds, float lifetime)
+    : from(start), to(end), duration(seconds) {
+    obj = flying;
+    existTime = lifetime;
+    if (obj)
+        obj->SetLocalPosition(from);
+}
+
 void FlyDirect::Update() {
-    if (!isFinish) {
-        time += Time::Delta();
-        isFinish = time > existTime;
-    }
+    FlyData::Update();
     if (obj && time < duration) {
         const float share = std::min(1.0f, std::max(0.0f, time / duration));
         obj->SetLocalPosition(from + (to - from) * share);
@@ -33,13 +45,12 @@ Vec3 FlyEffectManager::ScreenToEffectPosition(Vec3 screenPos) {
     return screenPos - half;
 }
 
-NodeHandle FlyEffectManager::Launch(const FlyDirect& flight) {
-    if (flight.obj && m_gameParent)
-        flight.obj->SetLayerRecursively(m_gameParent->Layer());
-    if (flight.obj)
-        flight.obj->SetLocalPosition(flight.from);
-    m_flyData.push_back(flight);
-    return flight.obj;
+NodeHandle FlyEffectManager::Launch(std::unique_ptr<FlyData> flight) {
+    const NodeHandle obj = flight->obj;
+    if (obj && m_gameParent)
+        obj->SetLayerRecursively(m_gameParent->Layer());
+    m_flyData.push_back(std::move(flight));
+    return obj;
 }
 
 NodeHandle FlyEffectManager::AddFlyEffect(const std::string& atlasName, const std::string& spriteName, Vec3 from,
@@ -48,7 +59,7 @@ NodeHandle FlyEffectManager::AddFlyEffect(const std::string& atlasName, const st
     const Handle<Image> image = obj->Add<Image>();
     image->SetSprite(Match3Atlas::Instance().GetSprite(atlasName, spriteName));
     image->SetNativeSize();
-    return Launch({obj, from, to, duration, existTime});
+    return Launch(std::make_unique<FlyDirect>(obj, from, to, duration, existTime));
 }
 
 NodeHandle FlyEffectManager::AddFlyPartile(const std::string& name, Vec3 from, Vec3 to, float duration,
@@ -56,7 +67,7 @@ NodeHandle FlyEffectManager::AddFlyPartile(const std::string& name, Vec3 from, V
     const NodeHandle obj = content::GameBundleManager::GetInstantiatePrefab("Match3Effect_" + name, m_gameParent);
     if (obj)
         obj->SetActive(true);
-    return Launch({obj, from, to, duration, existTime});
+    return Launch(std::make_unique<FlyDirect>(obj, from, to, duration, existTime));
 }
 
 NodeHandle FlyEffectManager::AddFlyEffectScreenPos(const std::string& atlasName, const std::string& spriteName,
@@ -73,7 +84,7 @@ NodeHandle FlyEffectManager::AddFlyPartileScreenPos(const std::string& name, Vec
 void FlyEffectManager::Update() {
     // From the last, so that removing one never skips another.
     for (size_t i = m_flyData.size(); i-- > 0;) {
-        FlyDirect& flight = m_flyData[i];
+        FlyData& flight = *m_flyData[i];
         flight.Update();
         if (!flight.isFinish)
             continue;
@@ -84,9 +95,9 @@ void FlyEffectManager::Update() {
 }
 
 void FlyEffectManager::ClearData() {
-    for (const FlyDirect& flight : m_flyData) {
-        if (flight.obj)
-            flight.obj->Destroy();
+    for (const std::unique_ptr<FlyData>& flight : m_flyData) {
+        if (flight->obj)
+            flight->obj->Destroy();
     }
     m_flyData.clear();
 }

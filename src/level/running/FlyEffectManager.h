@@ -4,6 +4,7 @@
 #include "engine/util/Handle.h"
 #include "engine/util/Math.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,17 +24,26 @@ struct FlyAttractor {
     float resistance = 0;
 };
 
-// An object that crosses the screen in a straight line, and rests at the end of it until its time is up.
-struct FlyDirect {
-    void Update();
+// An object that flies for a while and is then done with.
+struct FlyData {
+    virtual ~FlyData() = default;
+    virtual void Update();
 
+    bool isFinish = false;
     engine::NodeHandle obj;
+    float existTime = 0;
+    float time = 0;
+};
+
+// One that crosses the screen in a straight line, and rests at the end of it until its time is up.
+struct FlyDirect final : FlyData {
+    FlyDirect(engine::NodeHandle flying, engine::Vec3 start, engine::Vec3 end, float seconds, float lifetime);
+
+    void Update() override;
+
     engine::Vec3 from;
     engine::Vec3 to;
     float duration = 0;
-    float existTime = 0;
-    float time = 0;
-    bool isFinish = false;
 };
 
 // Flies sprites and particles across the screen, and knows the space and the parent of all that flies over a level.
@@ -63,10 +73,10 @@ public:
     void ClearData();
 
 private:
-    engine::NodeHandle Launch(const FlyDirect& flight);
+    engine::NodeHandle Launch(std::unique_ptr<FlyData> flight);
 
     engine::NodeHandle m_gameParent;
-    std::vector<FlyDirect> m_flyData;
+    std::vector<std::unique_ptr<FlyData>> m_flyData;
 };
 
 } // namespace level

@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
+#include "level/effects/EnergyAnimController.h"
 #include "level/flights/Match3AttractorEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
@@ -57,7 +58,7 @@ bool RefusesColorBomb(const board::LogicBlock& block) {
 GameEnergyInGame::GameEnergyInGame(Match3Game& game) : GameEnergy(game), m_game(game) {
     m_engergyGetAttractor = content::GameBundleManager::GetGameObject("Match3Attractor_EnergyGet");
     m_energyInAirTemplate = content::GameBundleManager::GetGameObject("Match3Effect_EnergyInAir");
-    // TODO(level): clear the meter animation's ready flag, EnergyAnimController::IsReady, once that component exists
+    EnergyAnimController::SetReady(false);
 }
 
 void GameEnergyInGame::InitUI(std::shared_ptr<levelui::UIGameHead> head) {

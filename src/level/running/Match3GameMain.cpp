@@ -102,6 +102,15 @@ void Match3GameMain::CreateGamePlayRecord() {
     m_gamePlay = std::make_unique<GamePlayRecord>(GlobalVars::Instance().CurStageNum, m_random->GetSeed(), dropSide);
 }
 
+bool Match3GameMain::IsDropFromLeft() const {
+    return m_dropLogic && m_dropLogic->IsDropFromLeft;
+}
+
+void Match3GameMain::SetIsDropFromLeft(bool fromLeft) {
+    if (m_dropLogic)
+        m_dropLogic->IsDropFromLeft = fromLeft;
+}
+
 GamePlayRecord* Match3GameMain::Recorder() const {
     return dynamic_cast<GamePlayRecord*>(m_gamePlay.get());
 }

@@ -50,6 +50,39 @@ public:
     // Null in auto-play.
     GamePlayRecord* Recorder() const;
 
+    // The rules' parts, for the editor and the level windows.
+    board::GameRandom& GetRandom() const { return *m_random; }
+    Match3SelfGrowLayer* GetSelfGrowLayer() const { return m_selfGrowLayer.Get(); }
+    board::Match3UnderIceLayerLogic* GetUnderIcelogic() const { return m_underIcelogic.get(); }
+    Match3UnderIceLayer* GetUnderIceLayer() const { return m_underIceLayer.Get(); }
+    board::Match3StatueLogic* GetStatue() const { return m_statue.get(); }
+    board::Match3MultipleColorLogic* GetMultipleColor() const { return m_multipleColor.get(); }
+    board::Match3GrowHpLogic* GetGrowHp() const { return m_growHp.get(); }
+    board::Match3GrowHpCollectLogic* GetGrowHpCollect() const { return m_growHpCollect.get(); }
+    board::Match3BottleLogic* GetBottleLogic() const { return m_bottleLogic.get(); }
+    board::Match3BigIceCreatorLogic* GetBigIceCreator() const { return m_bigIceCreator.get(); }
+    board::Match3BigStagedCollectLogic* GetBigStagedCollect() const { return m_bigStagedCollect.get(); }
+    board::Match3InvokeBlockLogic* GetInvokeBlock() const { return m_invokeBlock.get(); }
+    board::Match3GroupIceBlockLogic* GetGroupIce() const { return m_groupIce.get(); }
+    board::Match3RotateColorsLogic* GetRotateColors() const { return m_rotateColors.get(); }
+    Match3IceLayer* GetIceLayer() const { return m_iceLayer.Get(); }
+    AutoEdgeAreaBoard* GetStrongIceBoard() const { return m_strongIceBoard.get(); }
+    Match3BoxLayer* GetBoxLayer() const { return m_boxLayer.Get(); }
+    Match3BubbleCoverLayer* GetBubbleCoverLayer() const { return m_bubbleCoverLayer.Get(); }
+    board::Match3TableClothLogic* GetTableClothLogic() const { return m_tableClothLogic.get(); }
+    board::Match3VerticalCoverLogic* GetVerticalCoverLogic() const { return m_verticalCoverLogic.get(); }
+    Match3TransporterLayer* GetTransporterLayer() const { return m_transporterLayer.Get(); }
+    Match3PortalLayer* GetPortalLayer() const { return m_portalLayer.Get(); }
+    Match3RopeLayer* GetRopeLayer() const { return m_ropeLayer.Get(); }
+    board::Match3FlowerCollectorLogic* GetFlowerCollector() const { return m_flowerCollector.get(); }
+    board::Match3PizzaLogic* GetPizza() const { return m_pizza.get(); }
+    board::Match3PizzaSoftBoxLogic* GetPizzaSoftBox() const { return m_pizzaSoftBox.get(); }
+    board::Match3TreasureBoxLogic* GetTreasureBox() const { return m_treasureBox.get(); }
+    board::Match3FoldingPaperLogic* GetFoldingPaper() const { return m_foldingPaper.get(); }
+    board::Match3CatPawCandyLogic* GetCatPawCandy() const { return m_catPawCandy.get(); }
+    bool IsDropFromLeft() const;
+    void SetIsDropFromLeft(bool fromLeft);
+
     // For the editor: these set the layer up first in a level that had no use for it.
     Match3TableClothLayer& GetTableClothLayer();
     Match3PuzzleLayer& GetPuzzleLayer();

@@ -658,8 +658,15 @@ void UIFTUENew::SkipScript() {
 
 void UIFTUENew::OnFtueSkip() {
     const auto self = std::static_pointer_cast<UIFTUENew>(shared_from_this());
+    // The box's two buttons leave closing it to their actions.
+    const auto close = [] { ui::UIManager::Instance().PopIfName("UIMessageBox"); };
     buildings::UIMessageBox::ShowCancleConfirmText(
-        "UIGameFTUESkipHint", nullptr, [self] { self->SkipScript(); }, "UICancel", "Confirm", "UIMessageTitle");
+        "UIGameFTUESkipHint", close,
+        [self, close] {
+            self->SkipScript();
+            close();
+        },
+        "UICancel", "Confirm", "UIMessageTitle");
 }
 
 bool UIFTUENew::CheckMoveFrom(Position from) const {

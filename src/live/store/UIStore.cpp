@@ -15,6 +15,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/gift_boxes/GameGiftBox.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
@@ -41,6 +42,12 @@ constexpr float PackStepY = -330;
 constexpr int PacksInARow = 3;
 constexpr float GridSettleSeconds = 0.1f;
 constexpr float OddLastShift = 80;
+
+// The shop was opened from the consecutive pass's menu, which it returns to.
+bool IsOverPassMenu() {
+    const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
+    return pass && pass->isInConsencutivgePasMenu;
+}
 
 // Shows or hides a child that a copy of the template may lack.
 void ShowIfThere(const Node& parent, std::string_view name, bool show) {
@@ -176,9 +183,10 @@ void UIStore::OnBuyCoinPack(int coins) {
     if (flow == core::TAppFlow::Map) {
         windows.Pop();
         map::MapGlobal::EnableMap();
-        // TODO(live): while the consecutive-pass menu is the context (UIConsencutivePass_Manager's
-        // isInConsencutivgePasMenu), return to it when no window remains open (BackToConsencutivePassMenu) instead
-        app::HudManager::Instance().ShowMapItems();
+        if (!IsOverPassMenu())
+            app::HudManager::Instance().ShowMapItems();
+        else if (!windows.HasUI())
+            UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
     } else if (flow == core::TAppFlow::GameMode_Normal) {
         windows.Pop();
     }
@@ -192,9 +200,10 @@ void UIStore::OnWallBtn() {
 }
 
 void UIStore::OnBackKey() {
-    ui::UIManager::Instance().Pop();
-    // TODO(live): when no window remains open, return to the consecutive-pass menu
-    // (UIConsencutivePass_Manager's BackToConsencutivePassMenu) if that is the context
+    ui::UIManager& windows = ui::UIManager::Instance();
+    windows.Pop();
+    if (IsOverPassMenu() && !windows.HasUI())
+        UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
 }
 
 } // namespace live

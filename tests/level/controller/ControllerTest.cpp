@@ -80,9 +80,10 @@ ControllerTest::~ControllerTest() {
         game->ClearGame();
         game.reset();
     }
-    // The energy meter's sparks and the link piece are drawn from templates that other parts of the level bring.
+    // The energy meter's sparks, the link and the nest are drawn from templates that other parts of the level bring.
     static constexpr std::string_view missingElsewhere[] = {"match3effect_energyinair", "match3attractor_energyget",
-                                                            "match3block_link", "GameBlock.SetBlockPos error"};
+                                                            "match3block_link", "match3block_nest",
+                                                            "GameBlock.SetBlockPos error"};
     for (const std::string& line : TakeErrors()) {
         const auto known = [&line](std::string_view name) { return line.find(name) != std::string::npos; };
         if (std::none_of(std::begin(missingElsewhere), std::end(missingElsewhere), known))

@@ -331,6 +331,25 @@ TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
     EXPECT_TRUE(game->IsAtRest()) << testing::PrintToString(game->Step0Reasons());
 }
 
+TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
+    Define('N', Nest, 3);
+    Start({"N1211", "23134", "34545"});
+    for (int hit = 0; hit < 3; ++hit)
+        game->HitNest({0, 0});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest() && !game->HasDropingOrEating();
+        },
+        10))
+        << testing::PrintToString(game->Step0Reasons());
+    int dyed = 0;
+    for (Position cell : game->blockArea->Cells())
+        dyed += ColorAt(cell.x, cell.y) == Block6 ? 1 : 0;
+    EXPECT_GE(dyed, 1);
+    EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
+}
+
 TEST_F(Match3GameTest, TeardownMayRunTwice) {
     Start(FourInARow);
     engine::Gesture touch = TouchAt({1, 0});

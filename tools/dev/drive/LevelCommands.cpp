@@ -185,6 +185,9 @@ int Score(Match3GameMain& level, Position a, Position b) {
     const board::BlockPtr second = level.GetBlocks()[b];
     if (!first || !second || !first->IsExchangeBlock() || !second->IsExchangeBlock())
         return -1;
+    // A piece under a cover cannot be picked up, whatever it would match.
+    if (!level.CanSelect(a.x, a.y) || !level.CanSelect(b.x, b.y))
+        return -1;
     if (board::GameUtil::CanSpecialExchange(*first, *second))
         return 100;
     level.ExchangeBlock(a, b);
@@ -250,9 +253,9 @@ bool SkipTutorial(GameRun& game) {
         return true;
     Finger finger(game);
     finger.Tap(finger.Aim("UIMessageBox/RightBtn"));
-    // A box that stays after its answer is put away with the Back key, as a player would.
-    if (FindActive("UIMessageBox/RightBtn"))
-        finger.Press(Key::Escape);
+    // The box closes itself once answered.
+    if (!game.RunUntil([] { return !FindActive("UIMessageBox"); }, 3))
+        throw std::runtime_error("the tutorial's skip question stayed open after its answer");
     return true;
 }
 

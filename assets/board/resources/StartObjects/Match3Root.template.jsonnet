@@ -86,10 +86,12 @@ local anchor(name, min, max) = {
       holder('BlockPositionTemp'),
     ]),
     holder('LayerTop', [
+      // The tutorial's dark veil: from the holder's corner to well past every edge of the screen.
       {
         name: 'FTUEMaskTop',
         active: false,
-        scale: [600, 400, 1],
+        position: [1200, -540],
+        scale: [600, 300, 1],
         components: [{ type: 'SpriteRenderer', order: 15000 }],
       },
       holder('FTUEPointer'),

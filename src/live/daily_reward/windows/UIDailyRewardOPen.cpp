@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
 #include "ui/windows/UIManager.h"
 
@@ -166,9 +167,12 @@ void UIDailyRewardOPen::OnClose() {
     Timer::AddDelayFunc(CollectStepSeconds, [self] {
         if (self->GetNode())
             self->PlayAnimByTrigger("click");
-        // TODO(live): while the consecutive-pass menu is open (UIConsencutivePass_Manager's
-        // isInConsencutivgePasMenu), show the HUD's reward button (HudManager::ShowGetReward) instead
-        app::HudManager::Instance().ShowMapItems();
+        // Over the consecutive pass's menu only the reward button is there to fly to.
+        const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
+        if (pass && pass->isInConsencutivgePasMenu)
+            app::HudManager::Instance().ShowGetReward();
+        else
+            app::HudManager::Instance().ShowMapItems();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }

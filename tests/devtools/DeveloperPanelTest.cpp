@@ -1,0 +1,204 @@
+#include "account/windows/overlays/UITips.h"
+#include "app/QuesselApplication.h"
+#include "content/DownloadManager.h"
+#include "content/GameBundleManager.h"
+#include "core/base/ThreadManager.h"
+#include "core/base/Timer.h"
+#include "core/config/GameEnviroment.h"
+#include "devtools/UITest.h"
+#include "devtools/bundles/UIBundleDetail.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+#include "live/LiveTest.h"
+#include "live/battle_pass/BattlePassManager.h"
+#include "live/hearts/HeartManager.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/WindowHost.h"
+
+#include <nlohmann/json.hpp>
+
+namespace devtools {
+namespace {
+
+using core::DB;
+using ui::UIManager;
+
+struct Overlays : ui::WindowHost {
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+};
+
+// The panel on its real layout, in a developer build with developer mode on.
+class DeveloperPanelTest : public live::LiveTest {
+protected:
+    DeveloperPanelTest() {
+        engine::Scene::Load("Roots", engine::Template(engine::Json::parse(R"({"children": [
+            {"name": "Camera", "components": [{"type": "Camera"}]},
+            {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
+             "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})")));
+        content::GameBundleManager::LoadPackagedBundles();
+        app::QuesselApplication::Create();
+        UIManager::Create();
+        ui::WindowHost::Wire(std::make_shared<Overlays>());
+        engine::Settings::Set("DeveloperBuild", "true");
+        core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
+    }
+
+    void RunWindows(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames();
+            UIManager::Instance().Update();
+            core::ThreadManager::Update();
+            core::Timer::Update();
+        }
+    }
+
+    static std::shared_ptr<UITest> OpenPanel() {
+        UITest::ShowOrHideUITest();
+        return UITest::Current();
+    }
+
+    static void Type(const UITest& panel, std::string_view input, std::string text) {
+        panel.Child<engine::TextInput>(input).SetText(std::move(text));
+    }
+
+    static std::string Tip() {
+        const engine::NodeHandle tips = UIManager::Instance().GetUGUITipsRoot();
+        const engine::NodeHandle text = tips ? tips->FindDeep("Text") : nullptr;
+        return text && text->IsActiveInHierarchy() ? text->Get<engine::Label>()->Text() : std::string();
+    }
+};
+
+TEST_F(DeveloperPanelTest, TheTestButtonOpensAndClosesThePanelAndAClosingButtonForgetsIt) {
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsVisible());
+    UITest::ShowOrHideUITest();
+    EXPECT_FALSE(UITest::Current());
+
+    OpenPanel()->Press("ServerTestBtn");
+    EXPECT_FALSE(UITest::Current());
+    EXPECT_TRUE(OpenPanel());
+}
+
+TEST_F(DeveloperPanelTest, NothingOpensOutsideADeveloperBuildOrDeveloperMode) {
+    engine::Settings::Set("DeveloperBuild", "false");
+    EXPECT_FALSE(OpenPanel());
+    engine::Settings::Set("DeveloperBuild", "true");
+    core::GameEnviroment::Instance().OpenDevModeOnMobile = false;
+    EXPECT_FALSE(OpenPanel());
+}
+
+TEST_F(DeveloperPanelTest, BadNumbersGetTheTipAndChangeNothing) {
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    core::LocalUser::Current().Coins = 70;
+    struct Case {
+        const char* input;
+        const char* button;
+    };
+    for (const Case& bad : {Case{"GoldTest/CoinsInput", "CoinsBtn"}, Case{"BattlePassInput", "BattlePassBtn"},
+                            Case{"PiggyBankInput", "PiggyBankBtn"}, Case{"LevelInput", "TestJumpBtn"},
+                            Case{"SaturationInput", "TestSaturationBtn"}}) {
+        for (const char* text : {"abc", "12x", "99999999999"}) {
+            Type(*panel, bad.input, text);
+            panel->Press(bad.button);
+            EXPECT_EQ(Tip(), std::string("输入格式错误：") + text) << bad.button;
+            RunWindows(3.1f);
+        }
+    }
+    EXPECT_EQ(core::LocalUser::Current().Coins, 70);
+    EXPECT_FALSE(DB::HasKey("Coins"));
+    EXPECT_EQ(core::LocalUser::Current().CurStage, 1);
+
+    Type(*panel, "GoldTest/CoinsInput", "1234");
+    panel->Press("CoinsBtn");
+    EXPECT_EQ(core::LocalUser::Current().Coins, 1234);
+    EXPECT_EQ(DB::GetInt("Coins"), 1234);
+    EXPECT_EQ(panel->Child<engine::Label>("GoldTest/Coins").Text(), "1234");
+}
+
+TEST_F(DeveloperPanelTest, PlayRefusesALevelThatHasNoFile) {
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    Type(*panel, "LevelInput", "987654");
+    panel->Press("TestPlayBtn");
+    EXPECT_EQ(Tip(), "输入格式错误：987654");
+    EXPECT_EQ(core::GlobalVars::Instance().CurStageNum, 1);
+    EXPECT_TRUE(UITest::Current());
+}
+
+TEST_F(DeveloperPanelTest, UsingAHeartNeverTakesTheCountBelowZero) {
+    DB::SetInt("HeartCount", 1);
+    live::HeartManager& hearts = live::HeartManager::Create();
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    panel->Press("UseHeart");
+    EXPECT_EQ(hearts.HeartCount(), 0);
+    panel->Press("UseHeart");
+    EXPECT_EQ(hearts.HeartCount(), 0);
+    EXPECT_EQ(DB::GetInt("HeartCount"), 0);
+}
+
+TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    const int group = app::BaseApplication::BaseSingleton().ABTest;
+    panel->Press("ChangeABBtn");
+    EXPECT_EQ(Tip(), "AB用户切换为：" + std::to_string(1 - group));
+    EXPECT_EQ(DB::GetInt("ABTest"), 1 - group);
+    RunWindows(3.1f);
+    panel->Press("ChangeABBtn");
+    EXPECT_EQ(DB::GetInt("ABTest"), group);
+    RunWindows(3.1f);
+
+    panel->Press("DebugLogBtn");
+    EXPECT_TRUE(DB::HasKey("GameDebugLog"));
+    EXPECT_EQ(Tip(), "开启log显示");
+    RunWindows(3.1f);
+    panel->Press("DebugLogBtn");
+    EXPECT_FALSE(DB::HasKey("GameDebugLog"));
+    EXPECT_EQ(Tip(), "关闭log显示");
+
+    panel->Press("Performance2Btn");
+    EXPECT_EQ(DB::GetInt("Performance"), 2);
+}
+
+TEST_F(DeveloperPanelTest, ClosingDeveloperModeStoresItAndClosesTheWayIn) {
+    OpenPanel()->Press("CloseDEVBtn");
+    EXPECT_FALSE(core::GameEnviroment::Instance().OpenDevModeOnMobile);
+    EXPECT_EQ(DB::GetInt("HasOpenDevMode"), 0);
+    UITest::Current()->Press("CloseBtn");
+    EXPECT_FALSE(OpenPanel());
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowListsTwoHundredPathsUnderTheFullCount) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 250; ++i)
+        paths.push_back("buildres/file" + std::to_string(i));
+    const std::string text = UIBundleDetail::PathList("全资源：250", paths);
+    EXPECT_TRUE(text.starts_with("全资源：250\nbuildres/file0\n"));
+    EXPECT_EQ(std::ranges::count(text, '\n'), 200);
+    EXPECT_TRUE(text.ends_with("\nbuildres/file199"));
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowSwitchesTheDownloaderAndAlwaysChecksWithTheCheckOn) {
+    content::DownloadManager& downloads = content::DownloadManager::Create();
+    const auto window = std::make_shared<UIBundleDetail>();
+    const bool before = downloads.IsCloseDownloadCheck();
+    window->OpenDebug();
+    EXPECT_NE(downloads.IsCloseDownloadCheck(), before);
+    window->OpenDebug();
+    EXPECT_EQ(downloads.IsCloseDownloadCheck(), before);
+
+    window->OpenDebug();
+    window->CheckDownload();
+    EXPECT_FALSE(downloads.IsCloseDownloadCheck());
+
+    window->ChangeURL();
+    EXPECT_TRUE(downloads.IsTestServer());
+    window->DownloadPause();
+    EXPECT_TRUE(downloads.IsPauseDownload());
+    window->Release();
+}
+
+} // namespace
+} // namespace devtools
