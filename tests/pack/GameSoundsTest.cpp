@@ -32,19 +32,29 @@ struct Numbered {
 };
 
 const Numbered NumberedNames[] = {
-    {"Combo", "Combo{}", 1, 5},
-    {"BombExplode{}", "BombExplode{}", 1, 4},
-    {"Nut{}1", "Nut{}1", 0, 2},
-    {"Game_Nest{}", "Game_Nest{}", 1, 3},
-    {"Game_PlaneAngle{}", "Game_PlaneAngle{}", 1, 3},
+    {"Combo", "Combo{}", 1, 5},           {"BombExplode{}", "BombExplode{}", 1, 4},         {"Nut{}1", "Nut{}1", 0, 2},
+    {"Game_Nest{}", "Game_Nest{}", 1, 3}, {"Game_PlaneAngle{}", "Game_PlaneAngle{}", 1, 3},
 };
 
 // Names that travel in a table or a variable before they are played.
 const char* const HeldNames[] = {
-    "19CatApear", "Game_BubbleCollectFly", "Game_ChipsFly", "Game_GrowHPFly", "Game_PlaneDesignFly",
-    "Game_ChocolateFly", "Game_BigStagedCollectVFly", "Game_RotateColorsFly", "Game_InvokeBlockFly",
-    "Game_GroupIceFly", "Game_FlowerFly", "Game_MultipleCollectFly", "Game_PizzaFly", "Game_JamJarFly",
-    "Game_CatPawCandyFly", "UIRewardFlyEnd", "UIHeartFlyEnd",
+    "19CatApear",
+    "Game_BubbleCollectFly",
+    "Game_ChipsFly",
+    "Game_GrowHPFly",
+    "Game_PlaneDesignFly",
+    "Game_ChocolateFly",
+    "Game_BigStagedCollectVFly",
+    "Game_RotateColorsFly",
+    "Game_InvokeBlockFly",
+    "Game_GroupIceFly",
+    "Game_FlowerFly",
+    "Game_MultipleCollectFly",
+    "Game_PizzaFly",
+    "Game_JamJarFly",
+    "Game_CatPawCandyFly",
+    "UIRewardFlyEnd",
+    "UIHeartFlyEnd",
 };
 
 // Every quoted name in a call that plays a sound or music, or that the code or a template keeps as a sound.
@@ -131,8 +141,7 @@ struct Reader {
         };
         io.read = [](void* into, sf_count_t count, void* self) {
             Reader& reader = *static_cast<Reader*>(self);
-            const sf_count_t taken =
-                std::min(count, static_cast<sf_count_t>(reader.bytes.size()) - reader.at);
+            const sf_count_t taken = std::min(count, static_cast<sf_count_t>(reader.bytes.size()) - reader.at);
             std::copy_n(reader.bytes.data() + reader.at, taken, static_cast<char*>(into));
             reader.at += taken;
             return taken;

@@ -30,7 +30,6 @@ HouseAd::HouseAd(ads_analytics::AdFormat format, Action onClicked, std::function
     SetBlurScene(false);
     // Above the waiting overlay that the game puts up while it asks for a video.
     GetNode()->SetAsLastSibling();
-    SetChildText("Kind", format == ads_analytics::AdFormat::Rewarded ? "Reward in" : "Closes in");
     ShowCountdown();
     SetButttonEvent("CloseBtn", [this] { CloseNow(); });
     SetButttonEvent("Poster", [this] { Click(); });
@@ -49,11 +48,16 @@ void HouseAd::OnUpdate() {
 
 void HouseAd::ShowCountdown() {
     const bool done = m_secondsLeft <= 0;
+    const bool rewarded = m_format == ads_analytics::AdFormat::Rewarded;
     SetChildActive("Countdown", !done);
-    SetChildActive("Kind", !done);
     SetChildActive("Done", done);
-    if (!done)
-        SetChildText("Countdown/Num", ToText(CeilToInt(m_secondsLeft)));
+    SetChildActive("Kind", rewarded || !done);
+    if (done) {
+        SetChildText("Kind", "Reward earned");
+        return;
+    }
+    SetChildText("Kind", rewarded ? "Reward in" : "Ends in");
+    SetChildText("Countdown/Num", ToText(CeilToInt(m_secondsLeft)));
 }
 
 void HouseAd::Click() {

@@ -46,6 +46,18 @@ TEST_F(LocalRemoteConfigTest, TheFileCountsOnlyOnceActivatedAndOverDefaults) {
     EXPECT_THAT(service.Keys(), testing::ElementsAre("HeartMax", "Greeting", "Ratio", "On", "Name"));
 }
 
+TEST_F(LocalRemoteConfigTest, TheDefaultsOutlastTheRunThatGaveThem) {
+    LocalRemoteConfig().SetDefaults({{"HeartMax", "5"}, {"Greeting", "hello"}});
+    Relaunch();
+    LocalRemoteConfig later;
+    EXPECT_EQ(later.Find("HeartMax"), "5");
+    EXPECT_THAT(later.Keys(), testing::ElementsAre("HeartMax", "Greeting"));
+
+    engine::WriteFile(LocalRemoteConfig::DefaultsFile(), "{broken");
+    Relaunch();
+    EXPECT_EQ(LocalRemoteConfig().Find("HeartMax"), std::nullopt);
+}
+
 TEST_F(LocalRemoteConfigTest, ADamagedFileKeepsWhatWasFetchedBefore) {
     LocalRemoteConfig service;
     engine::WriteFile(LocalRemoteConfig::File(), R"({"HeartMax": "8"})");
