@@ -1,0 +1,148 @@
+#include "devtools/editor/LevelEditMarkers.h"
+
+#include "board/model/Position.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/util/Enum.h"
+
+#include <cmath>
+
+namespace devtools {
+
+using board::Position;
+using board::TBlockColor;
+
+REGISTER_COMPONENT(Match3LevelEditBigBlock);
+REGISTER_COMPONENT(Match3LevelEditBigEatAColor2);
+REGISTER_COMPONENT(Match3LevelEditRotateColors);
+REGISTER_COMPONENT(Match3LevelEditVerticalCover);
+REGISTER_COMPONENT(Match3LevelEditBlock);
+REGISTER_COMPONENT(Match3LevelEditMovableObject);
+REGISTER_COMPONENT(Match3LevelEditFishData);
+REGISTER_COMPONENT(Match3LevelEditLayer);
+
+namespace {
+
+constexpr float Cell = 120;
+constexpr float HalfCell = 60;
+constexpr float MarkerScale = 100;
+
+} // namespace
+
+void Match3LevelEditBigBlock::Describe(engine::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+}
+
+void Match3LevelEditBigEatAColor2::Init(const board::StageBigEatAColor2* data) {
+    Owner().SetLocalScale({MarkerScale, MarkerScale, 1});
+    if (!data)
+        return;
+    colors.insert(colors.end(), data->colors.begin(), data->colors.end());
+    const Position cell(data->pos);
+    x = cell.x;
+    y = cell.y;
+}
+
+board::StageBigEatAColor2 Match3LevelEditBigEatAColor2::GetStageData() const {
+    return {.pos = Position(x, y).ToInt(), .colors = colors};
+}
+
+void Match3LevelEditRotateColors::Describe(engine::Fields& fields) {
+    Match3LevelEditBigBlock::Describe(fields);
+    fields("size", size);
+    fields("rotate", rotate);
+    fields("type", type);
+}
+
+void Match3LevelEditVerticalCover::Describe(engine::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+    fields("length", length);
+}
+
+void Match3LevelEditMovableObject::Describe(engine::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+}
+
+void Match3LevelEditRotateColors::SetStageData(const board::StageRotateColors& data) {
+    const Position cell(data.pos);
+    x = cell.x;
+    y = cell.y;
+    size = data.size;
+    rotate = data.rotate;
+    type = data.type;
+    Refresh();
+}
+
+board::StageRotateColors Match3LevelEditRotateColors::GetStageData() const {
+    return {.pos = Position(x, y).ToInt(), .size = size, .rotate = rotate, .type = type};
+}
+
+void Match3LevelEditRotateColors::Refresh() {
+    SetPosition(x, y, size);
+    SetRotation();
+}
+
+void Match3LevelEditRotateColors::SetPosition(int cellX, int cellY, int cells) {
+    // A larger ring is centred on its block of cells.
+    const float shift = cells < 2 ? 0 : HalfCell * static_cast<float>(cells) - HalfCell;
+    Owner().SetLocalPosition({shift + Cell * static_cast<float>(cellX), -shift - Cell * static_cast<float>(cellY), 0});
+    const float scale = MarkerScale * static_cast<float>(cells);
+    Owner().SetLocalScale({scale, scale, 1});
+}
+
+void Match3LevelEditRotateColors::SetRotation() {
+    Owner().SetLocalAngles({0, 0, -90.0f * static_cast<float>(rotate)});
+}
+
+void Match3LevelEditBlock::Describe(engine::Fields& fields) {
+    fields("color", color);
+    fields("hp", hp);
+    fields("special", special);
+    fields("x", x);
+    fields("y", y);
+    fields("cage", cage);
+    fields("cageMove", cageMove);
+}
+
+void Match3LevelEditBlock::Init(int cellX, int cellY, TBlockColor kind, int hitPoints, board::TSpecialBlock marker) {
+    x = cellX;
+    y = cellY;
+    color = kind;
+    hp = hitPoints;
+    special = marker;
+}
+
+std::string Match3LevelEditBlock::GetSpriteName() const {
+    const bool showsHp = color == TBlockColor::Nut || color == TBlockColor::RoundStone ||
+                         color == TBlockColor::PlaneBless || color == TBlockColor::PlaneAngle ||
+                         color == TBlockColor::Strawberry || color == TBlockColor::Link ||
+                         (color >= TBlockColor::PlaneFactory1 && color <= TBlockColor::PlaneFactory6);
+    return engine::EnumName(color) + (showsHp ? std::to_string(hp) : "");
+}
+
+void Match3LevelEditMovableObject::Awake() {
+    UpdatePosition();
+    m_placement = Owner().PlacementVersion();
+}
+
+void Match3LevelEditMovableObject::Update() {
+    if (Owner().PlacementVersion() == m_placement)
+        return;
+    UpdatePosition();
+    m_placement = Owner().PlacementVersion();
+}
+
+void Match3LevelEditMovableObject::UpdatePosition(engine::Vec3 offset) {
+    const engine::Vec3& local = Owner().LocalPosition();
+    x = static_cast<int>(std::trunc((offset.x + local.x + HalfCell) / Cell));
+    y = static_cast<int>(std::trunc((offset.y - local.y + HalfCell) / Cell));
+}
+
+void Match3LevelEditMovableObject::AlignPosition(engine::Vec3 offset) {
+    Owner().SetLocalPosition({Cell * static_cast<float>(x) - offset.x, -Cell * static_cast<float>(y) - offset.y, 0});
+}
+
+} // namespace devtools

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "board/data/StageRecords.h"
+#include "board/model/TBlockColor.h"
+#include "engine/scene/Component.h"
+#include "engine/util/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace devtools {
+
+// Markers of an editor scene that describes a level. A cell is 120 units: cell (x, y) is at (120 x, -120 y).
+class Match3LevelEditElemBase : public engine::Component {};
+
+// The top-left cell of a 2 x 2 element.
+class Match3LevelEditBigBlock : public Match3LevelEditElemBase {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    int x = 0;
+    int y = 0;
+};
+
+class Match3LevelEditBigEatAColor2 : public Match3LevelEditBigBlock {
+public:
+    void Init(const board::StageBigEatAColor2* data);
+    board::StageBigEatAColor2 GetStageData() const;
+    void Refresh() {}
+
+    std::vector<board::TBlockColor> colors;
+};
+
+class Match3LevelEditRotateColors : public Match3LevelEditBigBlock {
+public:
+    void Describe(engine::Fields& fields) override;
+    void SetStageData(const board::StageRotateColors& data);
+    board::StageRotateColors GetStageData() const;
+    void Refresh();
+    void SetPosition(int cellX, int cellY, int cells);
+    void SetRotation();
+
+    int size = 0;
+    int rotate = 0;
+    board::RotateColorsType type = board::RotateColorsType::Type_TwoColor;
+};
+
+// Only data: a vertical cover of `length` cells from (x, y) down.
+class Match3LevelEditVerticalCover : public Match3LevelEditElemBase {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    int x = 0;
+    int y = 0;
+    int length = 1;
+};
+
+// One piece of the described level.
+class Match3LevelEditBlock : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Init(int cellX, int cellY, board::TBlockColor kind, int hitPoints = 0,
+              board::TSpecialBlock marker = board::TSpecialBlock::Normal);
+    // The kind's name, and the hit points for the kinds that show them.
+    std::string GetSpriteName() const;
+
+    board::TBlockColor color = board::TBlockColor::None;
+    int hp = 0;
+    board::TSpecialBlock special = board::TSpecialBlock::Normal;
+    int x = 0;
+    int y = 0;
+    int cage = 0;
+    int cageMove = 0;
+};
+
+// A marker that the developer drags about; it keeps the cell it was dropped on.
+class Match3LevelEditMovableObject : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    virtual void UpdatePosition(engine::Vec3 offset = engine::Vec3(0));
+    virtual void AlignPosition(engine::Vec3 offset = engine::Vec3(0));
+
+    int x = 0;
+    int y = 0;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    uint32_t m_placement = 0;
+};
+
+class Match3LevelEditFishData : public Match3LevelEditMovableObject {};
+
+// Which edit layer an object of the editor scene belongs to.
+class Match3LevelEditLayer : public engine::Component {
+public:
+    enum class Layer {
+        Fish,
+        Salmon,
+        Transporter,
+        BigEatAColor2,
+        VerticalCover,
+        TableCloth,
+        Statue,
+        Bottle,
+        CollectBoard,
+        RotateColors,
+        Puzzle
+    };
+
+    Layer layer = Layer::Fish;
+};
+
+} // namespace devtools

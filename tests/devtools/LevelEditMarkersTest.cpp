@@ -1,0 +1,52 @@
+#include "devtools/editor/LevelEditMarkers.h"
+
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace devtools {
+namespace {
+
+using board::TBlockColor;
+using engine::Vec3;
+
+class LevelEditMarkersTest : public test::EngineTest {};
+
+TEST_F(LevelEditMarkersTest, ARotatingRingStandsOnItsCellsAndTurnsInQuarters) {
+    const auto ring = engine::Node::Create("Ring")->Add<Match3LevelEditRotateColors>();
+    ring->SetStageData({.pos = 3 + 100 * 2, .size = 1, .rotate = 1});
+    EXPECT_EQ(ring->Owner().LocalPosition(), Vec3(360, -240, 0));
+    EXPECT_EQ(ring->Owner().LocalScale(), Vec3(100, 100, 1));
+    EXPECT_EQ(ring->Owner().LocalAngles().z, -90);
+    ring->SetStageData({.pos = 3 + 100 * 2, .size = 2});
+    EXPECT_EQ(ring->Owner().LocalPosition(), Vec3(420, -300, 0));
+    EXPECT_EQ(ring->Owner().LocalScale(), Vec3(200, 200, 1));
+    EXPECT_EQ(ring->GetStageData().pos, 203);
+}
+
+TEST_F(LevelEditMarkersTest, AMovedMarkerTakesTheCellItWasDroppedOnAndSnapsToIt) {
+    const engine::NodeHandle node = engine::Node::Create("Fish");
+    node->SetLocalPosition({250, -130, 0});
+    const auto fish = node->Add<Match3LevelEditFishData>();
+    RunFrames();
+    EXPECT_EQ(fish->x, 2);
+    EXPECT_EQ(fish->y, 1);
+    fish->AlignPosition();
+    EXPECT_EQ(node->LocalPosition(), Vec3(240, -120, 0));
+    node->SetLocalPosition({-10, -500, 0});
+    RunFrames();
+    EXPECT_EQ(fish->x, 0);
+    EXPECT_EQ(fish->y, 4);
+}
+
+TEST_F(LevelEditMarkersTest, OnlyKindsThatShowHitPointsNameThem) {
+    const auto block = engine::Node::Create("Block")->Add<Match3LevelEditBlock>();
+    block->Init(1, 1, TBlockColor::Nut, 3);
+    EXPECT_EQ(block->GetSpriteName(), "Nut3");
+    block->Init(1, 1, TBlockColor::PlaneFactory6, 2);
+    EXPECT_EQ(block->GetSpriteName(), "PlaneFactory62");
+    block->Init(1, 1, TBlockColor::Block2, 3);
+    EXPECT_EQ(block->GetSpriteName(), "Block2");
+}
+
+} // namespace
+} // namespace devtools
