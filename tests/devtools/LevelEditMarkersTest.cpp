@@ -48,5 +48,24 @@ TEST_F(LevelEditMarkersTest, OnlyKindsThatShowHitPointsNameThem) {
     EXPECT_EQ(block->GetSpriteName(), "Block2");
 }
 
+TEST_F(LevelEditMarkersTest, ATableClothStandsOverItsCellsWithItsCountInDigits) {
+    const auto cloth = engine::Node::Create("Cloth")->Add<Match3LevelEditTableCloth>();
+    cloth->SetStageData({.collectData = {TBlockColor::Block1, 305}}, 1, 2, 0, 1);
+    EXPECT_EQ(cloth->Owner().LocalPosition(), Vec3(180, -60, 0));
+    const engine::NodeHandle digits = cloth->Owner().Find("Num");
+    ASSERT_TRUE(digits);
+    std::vector<std::string> names;
+    for (const engine::NodeHandle& digit : digits->Children())
+        names.push_back(digit->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"5", "0", "3"}));
+
+    // Bounds the wrong way round leave it where it was, with nothing under it.
+    RunFrames();
+    cloth->SetStageData({}, 2, 1, 0, 0);
+    RunFrames();
+    EXPECT_TRUE(cloth->Owner().Children().empty());
+    EXPECT_EQ(cloth->Owner().LocalPosition(), Vec3(180, -60, 0));
+}
+
 } // namespace
 } // namespace devtools

@@ -16,6 +16,8 @@ REGISTER_COMPONENT(Match3LevelEditBigBlock);
 REGISTER_COMPONENT(Match3LevelEditBigEatAColor2);
 REGISTER_COMPONENT(Match3LevelEditRotateColors);
 REGISTER_COMPONENT(Match3LevelEditVerticalCover);
+REGISTER_COMPONENT(Match3LevelEditPuzzle);
+REGISTER_COMPONENT(Match3LevelEditTableCloth);
 REGISTER_COMPONENT(Match3LevelEditBlock);
 REGISTER_COMPONENT(Match3LevelEditMovableObject);
 REGISTER_COMPONENT(Match3LevelEditFishData);
@@ -95,6 +97,55 @@ void Match3LevelEditRotateColors::SetPosition(int cellX, int cellY, int cells) {
 
 void Match3LevelEditRotateColors::SetRotation() {
     Owner().SetLocalAngles({0, 0, -90.0f * static_cast<float>(rotate)});
+}
+
+void Match3LevelEditPuzzle::SetStageData(const board::StagePuzzleData& data) {
+    list = data.position;
+    Refresh();
+}
+
+void Match3LevelEditPuzzle::Refresh() {
+    for (const engine::NodeHandle& child : Owner().Children())
+        child->Destroy();
+    for (const int packed : list) {
+        const Position cell(packed);
+        const engine::NodeHandle piece = engine::Node::Create(std::to_string(packed), GetNode());
+        piece->SetLocalPosition({Cell * static_cast<float>(cell.x), -Cell * static_cast<float>(cell.y), 0});
+        piece->SetLocalScale({1, 1, 1});
+    }
+}
+
+void Match3LevelEditTableCloth::SetStageData(const board::StageTableClothData& data, int clothLeft, int clothRight,
+                                             int clothTop, int clothBottom) {
+    left = clothLeft;
+    right = clothRight;
+    top = clothTop;
+    bottom = clothBottom;
+    color = data.collectData.BlockColor;
+    collectCount = data.collectData.CollectCount;
+    Refresh();
+}
+
+void Match3LevelEditTableCloth::Refresh() {
+    for (const engine::NodeHandle& child : Owner().Children())
+        child->Destroy();
+    if (right < left || bottom < top)
+        return;
+    Owner().SetLocalPosition({static_cast<float>(right - left) * HalfCell + Cell * static_cast<float>(left),
+                              -static_cast<float>(bottom - top) * HalfCell - Cell * static_cast<float>(top), 0});
+    Owner().SetLocalScale({MarkerScale, MarkerScale, 1});
+    CreateNumObject(GetNode(), 0, collectCount);
+}
+
+engine::NodeHandle Match3LevelEditTableCloth::CreateNumObject(engine::NodeHandle parent, int /*sortOrder*/, int num) {
+    const engine::NodeHandle holder = engine::Node::Create("Num", std::move(parent));
+    if (num < 0)
+        return holder;
+    do {
+        engine::Node::Create(std::to_string(num % 10), holder);
+        num /= 10;
+    } while (num > 0);
+    return holder;
 }
 
 void Match3LevelEditBlock::Describe(engine::Fields& fields) {

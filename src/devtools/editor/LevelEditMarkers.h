@@ -45,6 +45,32 @@ public:
     board::RotateColorsType type = board::RotateColorsType::Type_TwoColor;
 };
 
+// The cells of one puzzle, a child object each.
+class Match3LevelEditPuzzle : public Match3LevelEditElemBase {
+public:
+    void SetStageData(const board::StagePuzzleData& data);
+    void Refresh();
+
+    std::vector<int> list;
+};
+
+// A table cloth over the cells from (left, top) to (right, bottom), with what it collects.
+class Match3LevelEditTableCloth : public Match3LevelEditElemBase {
+public:
+    void SetStageData(const board::StageTableClothData& data, int clothLeft, int clothRight, int clothTop,
+                      int clothBottom);
+    void Refresh();
+    // An object "Num" under the parent with one child per decimal digit, lowest first; none for a negative number.
+    static engine::NodeHandle CreateNumObject(engine::NodeHandle parent, int sortOrder, int num);
+
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    board::TBlockColor color = board::TBlockColor::None;
+    int collectCount = 0;
+};
+
 // Only data: a vertical cover of `length` cells from (x, y) down.
 class Match3LevelEditVerticalCover : public Match3LevelEditElemBase {
 public:
