@@ -1,5 +1,6 @@
 #include "devtools/editor/LevelEditMarkers.h"
 
+#include "content/GameBundleManager.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +66,19 @@ TEST_F(LevelEditMarkersTest, ATableClothStandsOverItsCellsWithItsCountInDigits) 
     RunFrames();
     EXPECT_TRUE(cloth->Owner().Children().empty());
     EXPECT_EQ(cloth->Owner().LocalPosition(), Vec3(180, -60, 0));
+}
+
+TEST_F(LevelEditMarkersTest, TutorialMarkersCopyTheStagesStepsOrRemoveThemselves) {
+    content::GameBundleManager::LoadPackagedBundles();
+    const auto first = engine::Node::Create("Tutorial")->Add<Match3LevelEditFTUE>();
+    first->Init(1);
+    ASSERT_FALSE(first->items.empty());
+    EXPECT_EQ(first->items.front()->Owner().Name(), "Item1");
+
+    const auto none = engine::Node::Create("None")->Add<Match3LevelEditFTUE>();
+    none->Init(99999);
+    RunFrames();
+    EXPECT_FALSE(none);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Enum.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/FtueProgress.h"
 
 #include <cmath>
 
@@ -22,6 +24,8 @@ REGISTER_COMPONENT(Match3LevelEditBlock);
 REGISTER_COMPONENT(Match3LevelEditMovableObject);
 REGISTER_COMPONENT(Match3LevelEditFishData);
 REGISTER_COMPONENT(Match3LevelEditLayer);
+REGISTER_COMPONENT(Match3LevelEditFTUEItem);
+REGISTER_COMPONENT(Match3LevelEditFTUE);
 
 namespace {
 
@@ -194,6 +198,39 @@ void Match3LevelEditMovableObject::UpdatePosition(engine::Vec3 offset) {
 
 void Match3LevelEditMovableObject::AlignPosition(engine::Vec3 offset) {
     Owner().SetLocalPosition({Cell * static_cast<float>(x) - offset.x, -Cell * static_cast<float>(y) - offset.y, 0});
+}
+
+void Match3LevelEditFTUEItem::Init(const levelui::FtueItem& item) {
+    moveStep = item.moveStep;
+    from = {item.from.x, item.from.y};
+    to = {item.to.x, item.to.y};
+    highlightArea.clear();
+    for (const board::Position cell : item.highlightArea)
+        highlightArea.push_back({cell.x, cell.y});
+    highlightType = static_cast<HighLightType>(item.highlightType);
+}
+
+void Match3LevelEditFTUE::Init(int stage) {
+    levelui::FtueManager* tutorials = levelui::FtueManager::Instance();
+    if (!tutorials)
+        tutorials = &levelui::FtueManager::Create();
+    bool found = false;
+    for (const auto& [name, progress] : tutorials->FtueMap) {
+        if (!progress || progress->triggerStage != stage || progress->ftueType != levelui::FtueType::Game)
+            continue;
+        found = true;
+        for (int i = 0; i < static_cast<int>(progress->ftueItems.size()); ++i)
+            Add(progress->ftueItems[static_cast<size_t>(i)], i);
+    }
+    if (!found)
+        Destroy();
+}
+
+void Match3LevelEditFTUE::Add(const levelui::FtueItem& item, int index) {
+    const engine::NodeHandle child = engine::Node::Create("Item" + std::to_string(index + 1), GetNode());
+    const engine::Handle<Match3LevelEditFTUEItem> marker = child->Add<Match3LevelEditFTUEItem>();
+    marker->Init(item);
+    items.push_back(marker);
 }
 
 } // namespace devtools

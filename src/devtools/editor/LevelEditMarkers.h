@@ -140,3 +140,38 @@ public:
 };
 
 } // namespace devtools
+
+namespace levelui {
+struct FtueItem;
+}
+
+namespace devtools {
+
+// One step of an in-level tutorial, as the editor scene shows it.
+class Match3LevelEditFTUEItem : public engine::Component {
+public:
+    enum class HighLightType { 块高亮, 格高亮, 全高亮 };
+    struct Position {
+        int x = 0;
+        int y = 0;
+    };
+
+    void Init(const levelui::FtueItem& item);
+
+    int moveStep = 0;
+    Position from;
+    Position to;
+    std::vector<Position> highlightArea;
+    HighLightType highlightType = HighLightType::块高亮;
+};
+
+// The in-level tutorial steps of a stage; it removes itself when the stage has none.
+class Match3LevelEditFTUE : public engine::Component {
+public:
+    void Init(int stage);
+    void Add(const levelui::FtueItem& item, int index);
+
+    std::vector<engine::Handle<Match3LevelEditFTUEItem>> items;
+};
+
+} // namespace devtools
