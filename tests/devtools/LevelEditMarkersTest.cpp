@@ -81,5 +81,15 @@ TEST_F(LevelEditMarkersTest, TutorialMarkersCopyTheStagesStepsOrRemoveThemselves
     EXPECT_FALSE(none);
 }
 
+TEST_F(LevelEditMarkersTest, ACellShowsAnIconForEachOfItsFlags) {
+    const int flags = engine::ToInt(board::GridFlag::Birth) | engine::ToInt(board::GridFlag::PortalEnd) |
+                      engine::ToInt(board::GridFlag::GenerateCap);
+    const std::vector<Match3LevelEditGrid::Icon> icons = Match3LevelEditGrid::Icons(flags);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_STREQ(icons[0].name, "Match3/Birth/Normal");
+    EXPECT_EQ(icons[0].offset, engine::Vec2(-45, 50));
+    EXPECT_STREQ(icons[1].name, "Match3/GridFlag/PortalEnd");
+}
+
 } // namespace
 } // namespace devtools

@@ -1,9 +1,13 @@
 #include "devtools/editor/LevelEditMarkers.h"
 
 #include "board/model/Position.h"
+#include "devtools/DeveloperTools.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Enum.h"
+#include "engine/widgets/OverlayText.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/FtueProgress.h"
 
@@ -26,6 +30,7 @@ REGISTER_COMPONENT(Match3LevelEditFishData);
 REGISTER_COMPONENT(Match3LevelEditLayer);
 REGISTER_COMPONENT(Match3LevelEditFTUEItem);
 REGISTER_COMPONENT(Match3LevelEditFTUE);
+REGISTER_COMPONENT(Match3LevelEditGrid);
 
 namespace {
 
@@ -231,6 +236,54 @@ void Match3LevelEditFTUE::Add(const levelui::FtueItem& item, int index) {
     const engine::Handle<Match3LevelEditFTUEItem> marker = child->Add<Match3LevelEditFTUEItem>();
     marker->Init(item);
     items.push_back(marker);
+}
+
+void Match3LevelEditGrid::Describe(engine::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+    fields("gridFlag", gridFlag);
+}
+
+std::vector<Match3LevelEditGrid::Icon> Match3LevelEditGrid::Icons(int flags) {
+    struct Entry {
+        board::GridFlag flag;
+        Icon icon;
+    };
+    static constexpr Entry Table[] = {
+        {board::GridFlag::Birth, {"Match3/Birth/Normal", {-45, 50}}},
+        {board::GridFlag::HardBlock, {"Match3/Birth/HardBlock", {-15, 50}}},
+        {board::GridFlag::CollectBlock, {"Match3/Birth/CollectBlock", {15, 50}}},
+        {board::GridFlag::Randbox, {"Match3/Birth/Randbox", {45, 50}}},
+        {board::GridFlag::PlaneBless, {"Match3/Birth/PlaneBless", {-45, 20}}},
+        {board::GridFlag::HardBlock7, {"Match3/Birth/HardBlock7", {-15, 20}}},
+        {board::GridFlag::GiftBirth, {"Match3/Birth/PlaneDesign", {15, 20}}},
+        {board::GridFlag::NutBirth, {"Match3/Birth/Nut", {45, 20}}},
+        {board::GridFlag::GiftExit, {"Match3/GridFlag/FruitExit", {0, -50}}},
+        {board::GridFlag::PortalStart, {"Match3/GridFlag/PortalStart", {0, -50}}},
+        {board::GridFlag::PortalEnd, {"Match3/GridFlag/PortalEnd", {0, 50}}},
+    };
+    std::vector<Icon> icons;
+    for (const Entry& entry : Table) {
+        if ((flags & engine::ToInt(entry.flag)) != 0)
+            icons.push_back(entry.icon);
+    }
+    return icons;
+}
+
+void Match3LevelEditGrid::Update() {
+    // There is no scene view to draw into, so the flags go on the developers' overlay.
+    if (!DeveloperTools::IsDeveloperBuild() || gridFlag == 0)
+        return;
+    const engine::Handle<engine::Camera> camera = engine::Camera::ForLayer(Owner().Layer());
+    if (!camera)
+        return;
+    for (const Icon& icon : Icons(gridFlag)) {
+        const engine::Vec3 screen = camera->WorldToScreen(Owner().Position() + engine::Vec3(icon.offset, 0));
+        const std::string_view name = icon.name;
+        // Screen points count from the bottom, the overlay from the top.
+        engine::OverlayText::Add({screen.x, static_cast<float>(engine::Screen::Height()) - screen.y},
+                                 std::string(name.substr(name.rfind('/') + 1)), 16);
+    }
 }
 
 } // namespace devtools

@@ -175,3 +175,27 @@ public:
 };
 
 } // namespace devtools
+
+namespace devtools {
+
+// The grid flags of one cell of the editor scene, drawn as small captions over the cell in a developer build.
+class Match3LevelEditGrid : public engine::Component {
+public:
+    struct Icon {
+        const char* name;
+        engine::Vec2 offset;
+    };
+
+    void Describe(engine::Fields& fields) override;
+    // The icons of the flags that are set, in the order of the flag table.
+    static std::vector<Icon> Icons(int gridFlag);
+
+    int x = 0;
+    int y = 0;
+    int gridFlag = 0;
+
+private:
+    void Update() override;
+};
+
+} // namespace devtools
