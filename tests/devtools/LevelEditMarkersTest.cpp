@@ -1,6 +1,7 @@
 #include "devtools/editor/LevelEditMarkers.h"
 
 #include "content/GameBundleManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -89,6 +90,16 @@ TEST_F(LevelEditMarkersTest, ACellShowsAnIconForEachOfItsFlags) {
     EXPECT_STREQ(icons[0].name, "Match3/Birth/Normal");
     EXPECT_EQ(icons[0].offset, engine::Vec2(-45, 50));
     EXPECT_STREQ(icons[1].name, "Match3/GridFlag/PortalEnd");
+}
+
+TEST_F(LevelEditMarkersTest, AMarkerImageStandsOnItsCellWithThePiecesSprite) {
+    content::GameBundleManager::LoadPackagedBundles();
+    const auto cover = engine::Node::Create("Cover")->Add<Match3LevelEditVerticalCover>();
+    const engine::Handle<engine::SpriteRenderer> image =
+        cover->CreateImage(2, 1, cover->GetNode(), 5, "Block1", "Image");
+    EXPECT_EQ(image->Owner().Name(), "Image");
+    EXPECT_EQ(image->Owner().LocalPosition(), Vec3(240, -120, 0));
+    EXPECT_TRUE(image->GetSprite());
 }
 
 } // namespace

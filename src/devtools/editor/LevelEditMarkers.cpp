@@ -4,10 +4,12 @@
 #include "devtools/DeveloperTools.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Enum.h"
 #include "engine/widgets/OverlayText.h"
+#include "level/scene/Match3Atlas.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/FtueProgress.h"
 
@@ -39,6 +41,23 @@ constexpr float HalfCell = 60;
 constexpr float MarkerScale = 100;
 
 } // namespace
+
+engine::Handle<engine::SpriteRenderer> Match3LevelEditElemBase::CreateImage(int i, int j, engine::NodeHandle parent,
+                                                                            int sortOrder,
+                                                                            const std::string& spriteName,
+                                                                            const std::string& name) {
+    const engine::NodeHandle image = engine::Node::Create(name, std::move(parent));
+    image->SetLocalPosition({Cell * static_cast<float>(i), -Cell * static_cast<float>(j), 0});
+    return AddImage(image, sortOrder, spriteName);
+}
+
+engine::Handle<engine::SpriteRenderer> Match3LevelEditElemBase::AddImage(engine::NodeHandle obj, int sortOrder,
+                                                                         const std::string& spriteName) {
+    const engine::Handle<engine::SpriteRenderer> image = obj->GetOrAdd<engine::SpriteRenderer>();
+    image->SetSprite(level::Match3Atlas::Instance().GetSpriteGameElement(spriteName));
+    image->SetSortingOrder(sortOrder);
+    return image;
+}
 
 void Match3LevelEditBigBlock::Describe(engine::Fields& fields) {
     fields("x", x);

@@ -8,10 +8,21 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace devtools {
 
 // Markers of an editor scene that describes a level. A cell is 120 units: cell (x, y) is at (120 x, -120 y).
-class Match3LevelEditElemBase : public engine::Component {};
+class Match3LevelEditElemBase : public engine::Component {
+public:
+    // A child at cell (i, j) showing a sprite of the pieces' atlas.
+    engine::Handle<engine::SpriteRenderer> CreateImage(int i, int j, engine::NodeHandle parent, int sortOrder,
+                                                       const std::string& spriteName, const std::string& name);
+    engine::Handle<engine::SpriteRenderer> AddImage(engine::NodeHandle obj, int sortOrder,
+                                                    const std::string& spriteName);
+};
 
 // The top-left cell of a 2 x 2 element.
 class Match3LevelEditBigBlock : public Match3LevelEditElemBase {
