@@ -6,7 +6,6 @@
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
-#include "engine/platform/Settings.h"
 #include "engine/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -47,7 +46,7 @@ std::string StageData::GetStageFileName(int levelNum) {
 }
 
 std::optional<std::string> StageData::LoadFileWindowsPlayer(std::string_view fileName) {
-    const bool developerBuild = engine::Settings::Flag("DeveloperBuild");
+    const bool developerBuild = core::Util::IsDeveloperBuild();
     if (!core::GlobalVars::Instance().DeveloperMode && !developerBuild)
         return std::nullopt;
     // What the level editor saved comes first, read afresh each time so that a save shows at the next start.

@@ -79,6 +79,8 @@ public:
     static std::filesystem::path SaveLevelData(const engine::Json& data, int levelNum, bool isBLevel);
     // The folder that SaveLevelData writes to.
     static std::filesystem::path LevelSaveFolder();
+    // The "DeveloperBuild" setting, as it stands now.
+    static bool IsDeveloperBuild();
 
     // A built-in text resource; throws when there is none.
     static std::string LoadConfigFile(const std::string& file);

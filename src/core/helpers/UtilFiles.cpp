@@ -41,6 +41,10 @@ std::optional<std::string> Util::LoadLevelText(const std::string& fileName, cons
     return BundleTexts::Get().Find(defaultFileName, true);
 }
 
+bool Util::IsDeveloperBuild() {
+    return Settings::Flag("DeveloperBuild");
+}
+
 std::filesystem::path Util::LevelSaveFolder() {
     return Host::ProfileFolder() / Settings::Text("LevelSaveFolder");
 }

@@ -1,5 +1,7 @@
 #include "services/ads/HouseAd.h"
 
+#include "core/GlobalVars.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Numbers.h"
@@ -34,10 +36,23 @@ HouseAd::HouseAd(ads_analytics::AdFormat format, Action onClicked, std::function
     SetButttonEvent("CloseBtn", [this] { CloseNow(); });
     SetButttonEvent("Poster", [this] { Click(); });
     GetNode()->Add<HouseAdClock>()->tick = [this] { Update(); };
+    // The windows beneath must not hear the Back key that is meant for the ad.
+    m_lockedBack = !std::exchange(core::GlobalVars::Instance().LockBackButton, true);
+}
+
+void HouseAd::OnRelease() {
+    if (std::exchange(m_lockedBack, false))
+        core::GlobalVars::Instance().LockBackButton = false;
 }
 
 void HouseAd::OnUpdate() {
-    if (m_closing || m_secondsLeft <= 0)
+    if (m_closing)
+        return;
+    if (Input::WentDown(Key::Escape)) {
+        CloseNow();
+        return;
+    }
+    if (m_secondsLeft <= 0)
         return;
     // Real time: an ad runs at its own pace, whatever the game's speed.
     m_secondsLeft = std::max(0.0f, m_secondsLeft - Time::UnscaledDelta());

@@ -67,11 +67,10 @@ LocalRemoteConfig::Values& LocalRemoteConfig::Defaults() {
 
 void LocalRemoteConfig::SetDefaults(const Values& defaults) {
     AnalyticsRecord::Write(Service, "SetDefaults", {}, {{"count", static_cast<int64_t>(defaults.size())}});
-    Values& kept = Defaults();
-    for (const auto& [name, value] : defaults)
-        kept[name] = value;
+    // As with the real service, a new set replaces the old one.
+    m_defaults = defaults;
     Json document = Json::object();
-    for (const auto& [name, value] : kept)
+    for (const auto& [name, value] : defaults)
         document[name] = value;
     WriteFile(DefaultsFile(), document.dump(1));
 }

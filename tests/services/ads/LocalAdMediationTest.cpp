@@ -6,6 +6,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/ThreadManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -159,6 +160,25 @@ TEST_F(LocalAdMediationTest, ThePlayerEarnsTheRewardOnlyByWaitingOutTheCountdown
     }
 }
 
+TEST_F(LocalAdMediationTest, TheBackKeyClosesTheAdAndReachesNothingBeneath) {
+    Listen();
+    Start();
+    Load(AdFormat::Rewarded);
+    events.clear();
+    mediation->Show(AdFormat::Rewarded, "rewarded");
+    StepSeconds(1);
+    ASSERT_TRUE(mediation->Showing());
+    EXPECT_TRUE(core::GlobalVars::Instance().LockBackButton);
+
+    engine::Input::InjectKey(engine::Key::Escape, true);
+    Step();
+    engine::Input::InjectKey(engine::Key::Escape, false);
+    StepSeconds(1);
+    EXPECT_FALSE(mediation->Showing());
+    EXPECT_THAT(events, testing::ElementsAre("Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:Hidden"));
+    EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
+}
+
 TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
     bool may = false;
     mediation = std::make_shared<LocalAdMediation>([&may] { return may; });
@@ -176,6 +196,13 @@ TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
     may = true;
     Step(2);
     EXPECT_EQ(announced, 1);
+
+    LocalAdMediation keyless;
+    keyless.OnInitialized([&announced](ConsentDialogState) { ++announced; });
+    keyless.SetSdkKey("");
+    keyless.Initialize();
+    Step(2);
+    EXPECT_EQ(announced, 1) << "without its key the service does not start";
 }
 
 // Through the game's own back end: what the windows of the game see of a video.
