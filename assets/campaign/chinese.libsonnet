@@ -14,7 +14,7 @@
   'Flowers make everything look friendlier.': '有了花，一切都显得亲切多了。',
   'Now guests can find us after dark.': '这下天黑了客人也能找到我们。',
   'A stall will let passers-by taste our cooking.': '摆个小摊，路过的人就能尝尝我们的手艺。',
-  'Our first customers are already queuing!': '第一批客人已经在排队了！',
+  'Our first customers are already queuing! And the lamp has flowers now.': '第一批客人已经在排队了！路灯上也开花了。',
   "The old front is falling apart. Let's choose a new look.": '旧门面快散架了。我们来挑个新样子吧。',
   'The eatery is back! Time to see the rest of town.': '餐馆回来了！该去看看小镇的其他地方了。',
   'Fresh bread next door. What luck!': '隔壁就有新鲜面包。太幸运了！',

@@ -3,6 +3,7 @@
 #include "account/login/CloudLoginManager.h"
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/sdk/AdSdks.h"
 #include "app/BaseApplication.h"
 #include "app/HudManager.h"
 #include "app/states/MapState.h"
@@ -14,6 +15,7 @@
 #include "buildings/windows/UIMission.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceInfo.h"
 #include "core/helpers/Util.h"
@@ -137,7 +139,9 @@ UITest::UITest()
     Bind("CloseDEVBtn", [this] { OnCloseDeveloperMode(); });
     Bind("BuffBundleTestBtn", [this] { OnBundleDetail(); });
     Bind("TestUserPriceBtn", [] {
-        // TODO(ads_analytics): show the ad plug-in bridge's debug display, which it does not offer yet
+        // The ad bridge's debug display is the mediation service's own screen.
+        core::Debug::Log("OmbrixAds  ShowDebug!");
+        ads_analytics::AdMediationSdk::Get().ShowMediationDebugger();
     });
     Bind("ChangeABBtn", [this] { OnChangeAB(); });
     Bind("BattlePassBtn", [this] { OnBattlePass(); });

@@ -1,4 +1,5 @@
 #include "account/windows/overlays/UITips.h"
+#include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
@@ -160,6 +161,17 @@ TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
 
     panel->Press("Performance2Btn");
     EXPECT_EQ(DB::GetInt("Performance"), 2);
+}
+
+TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
+    struct Mediation : ads_analytics::AdMediationSdk {
+        void ShowMediationDebugger() override { ++shown; }
+        int shown = 0;
+    };
+    const auto mediation = std::make_shared<Mediation>();
+    ads_analytics::AdMediationSdk::Wire(mediation);
+    OpenPanel()->Press("TestUserPriceBtn");
+    EXPECT_EQ(mediation->shown, 1);
 }
 
 TEST_F(DeveloperPanelTest, ClosingDeveloperModeStoresItAndClosesTheWayIn) {
