@@ -211,7 +211,37 @@ local bottle = {
   ],
 };
 
+// `rotate` lays the board along the row; `offset` moves it half a cell so that it covers its two cells.
+local collectBoard = {
+  name: 'Match3Block_CollectBoard',
+  components: [
+    {
+      type: 'BlockInstanceCollectBoard', anim: '.', body: 'Rotate/Offset/Body', shadow: 'Rotate/Offset/Shadow', cage: 'Cage',
+      rotate: 'Rotate', offset: 'Rotate/Offset', seq: 'Seq', collect: ['Rotate/Offset/Cookie%d' % i for i in std.range(0, 3)],
+    },
+    pieces.animator,
+  ],
+  children: [
+    {
+      name: 'Rotate',
+      children: [at(0, -60, {
+        name: 'Offset',
+        children: [picture('Shadow', 'CollectBoardTray_shadow', 0), picture('Body', 'CollectBoardTray', 5)]
+          + [at(0, y[1], picture('Cookie%d' % y[0], 'CollectBoardCookie', 6) + { active: false }) for y in [[0, -84], [1, -28], [2, 28], [3, 84]]],
+      })],
+    },
+    at(30, 34, {
+      name: 'Seq',
+      active: false,
+      components: [{ type: 'NumberDrawerSR', atlasName: 'Match3Atlas_GameElement', prefix: 'Num', atlasType: 'Match3', NumberInterval: 22 }],
+      children: [{ name: 'D%d' % i, components: [{ type: 'SpriteRenderer', order: 12 }] } for i in [1, 2, 3]],
+    }),
+    picture('Cage', null, 8) + { active: false },
+  ],
+};
+
 local blocks = [
+  collectBoard,
   bottle,
   statue,
   pieces.block('Nut', 'BlockInstanceNut', 'Nut', 'Nut1_shadow', [picture('Hp', null, 6)], { hp: 'Hp' }),

@@ -104,7 +104,22 @@ local label(hue) = fit([k.slab(k.box(60, 34, 6, 0, 22), k.cream, 2), foods.emble
 local juice(p) = k.rect(-28, -28, 56, 56, 8) + { fill: k.slope(p) };
 local sliced(drawing) = k.sprite(drawing, 56) + { border: 10, pivot: [0.5, 0] };
 
+// ---- Collect boards: a baking tray two cells long whose four hollows fill with cookies as it is hit.
+local tray = [
+  k.plump(k.box(104, 226, 16), k.steel, 5),
+  [k.tint(k.circle(0, y, 22), k.steel.shade, 0.8) for y in [-84, -28, 28, 84]],
+  [k.pen(['M-18', y + 6, 'A22 22 0 0 0 18', y + 6], k.steel.light, 3, 0.8) for y in [-84, -28, 28, 84]],
+  k.gleam('M-42-96V60', 4, 0.5),
+];
+local trayCookie = [
+  k.plump(k.circle(0, 0, 21), k.dough, 3, rim=2),
+  k.tint(k.dots([[-7, -6, 3.5], [7, -8, 3], [6, 7, 3.5], [-6, 8, 3]]), k.cocoa.base),
+];
+
 k.elements({
+  CollectBoardTray: k.sprite(tray, [120, 240]),
+  CollectBoardTray_shadow: k.shadowOf(tray, [120, 240]),
+  CollectBoardCookie: k.sprite(trayCookie, 48),
   BottleGlass: k.sprite(bottleGlass),
   BottleBottom: k.sprite(bottleBottom),
   BottleCork: k.sprite(cork),
