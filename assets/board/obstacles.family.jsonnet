@@ -240,7 +240,37 @@ local collectBoard = {
   ],
 };
 
+// Planes wait on the hutch's shelves; one leaves with each hit.
+local shelf = [[-18, 2], [18, 2], [0, -28]];
+local hangarStates = {
+  parameters: { hp: 3 },
+  start: '3',
+  states: {
+    [std.toString(hp)]: {
+      clip: motion.together([motion.shown(slot < hp, 'Plane%d' % (slot + 1)) for slot in [0, 1, 2]]),
+      on: { ['hp==%d' % other]: std.toString(other) for other in std.range(0, 3) if other != hp },
+    }
+    for hp in std.range(0, 3)
+  },
+};
+local planeFactory = {
+  name: 'Match3Block_PlaneFactory',
+  components: [
+    {
+      type: 'BlockInstancePlaneFactory', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      hp: ['Plane%d' % i for i in [1, 2, 3]],
+    },
+    motion.animator(hangarStates),
+  ],
+  children: [
+    picture('Shadow', 'PlaneFactoryBase_shadow', 0),
+    picture('Body', 'PlaneFactoryBase', 5),
+  ] + [at(shelf[i][0], shelf[i][1], picture('Plane%d' % (i + 1), 'PlaneFactory1%d' % (i + 1), 6)) for i in [0, 1, 2]]
+  + [picture('Cage', null, 8) + { active: false }],
+};
+
 local blocks = [
+  planeFactory,
   collectBoard,
   bottle,
   statue,

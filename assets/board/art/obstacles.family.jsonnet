@@ -2,6 +2,7 @@
 // jam jars. Each view puts these together and shows or hides them as the element's hit points change.
 local foods = import 'foods.libsonnet';
 local k = import 'kit.libsonnet';
+local specials = import 'specials.libsonnet';
 
 // ---- Chips: the bag's front hides the lower half of the crisps standing in it.
 local bag = [
@@ -116,7 +117,19 @@ local trayCookie = [
   k.tint(k.dots([[-7, -6, 3.5], [7, -8, 3], [6, 7, 3.5], [-6, 8, 3]]), k.cocoa.base),
 ];
 
+// ---- Plane hangars: a kitchen hutch with three paper planes of its colour on its shelves, sent off one a hit.
+local hutch = [
+  k.plump(k.path('M-50-30L0-54 50-30V48H-50Z'), k.wood, 5),
+  k.slab(k.path('M-56-28L0-58 56-28 50-20 0-46-50-20Z'), k.red, 2),
+  k.tint(k.box(80, 62, 6, 0, 12), k.walnut.dark, 0.85),
+  k.slab(k.box(84, 6, 2, 0, 12), k.wood, 1.5, 2),
+  k.shine(-38, -12, 3, 8, 10),
+];
+local hangarPlane(hue) = k.scaled(0.36, specials.plane(k.hue(hue)));
+
 k.elements({
+  PlaneFactoryBase: k.sprite(hutch),
+  PlaneFactoryBase_shadow: k.shadowOf(hutch),
   CollectBoardTray: k.sprite(tray, [120, 240]),
   CollectBoardTray_shadow: k.shadowOf(tray, [120, 240]),
   CollectBoardCookie: k.sprite(trayCookie, 48),
@@ -155,6 +168,7 @@ k.elements({
 + { HoneyCreator7: k.sprite(k.undecided(pot(k.stone))) }
 + k.numbered('BottleWine', k.hues, function(hue) sliced(juice(k.hue(hue))))
 + k.numbered('BottleTag', k.hues, function(hue) k.sprite(label(hue)))
++ { ['PlaneFactory%d%d' % [hue, slot]]: k.sprite(hangarPlane(hue), 48) for hue in k.hues for slot in [1, 2, 3] }
 + k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
 + k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) }
   + { ['Bottle%d' % h]: [bottleBottom, k.place(0, 24, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop] for h in k.hues })
