@@ -269,7 +269,15 @@ local planeFactory = {
   + [picture('Cage', null, 8) + { active: false }],
 };
 
+// The toast sits behind the toaster's front and bobs, ready to pop.
+local itemCreator = pieces.block('ItemCreator', 'BlockInstanceItemCreator', 'ItemCreatorBase', 'ItemCreatorBase_shadow', [
+  at(0, 26, picture('FlyItem', 'ItemCreator', 4)),
+], { flyItem: 'FlyItem' }) + {
+  components+: [motion.playing(motion.bob(5, 1.4, 'FlyItem'))],
+};
+
 local blocks = [
+  itemCreator,
   planeFactory,
   collectBoard,
   bottle,

@@ -127,7 +127,22 @@ local hutch = [
 ];
 local hangarPlane(hue) = k.scaled(0.36, specials.plane(k.hue(hue)));
 
+// ---- Item creators: a toaster with a slice of toast standing ready in its slot.
+local toaster = [
+  k.plump(k.path('M-46-10Q-46-30-26-30H26Q46-30 46-10V40Q46 48 38 48H-38Q-46 48-46 40Z'), k.teal, 5),
+  k.tint(k.box(56, 8, 4, 0, -24), k.teal.dark),
+  k.slab(k.box(10, 22, 3, 40, 10), k.steel, 1.5, 2),
+  k.gleam('M-34-16V34', 5, 0.55),
+];
+local toast = [
+  k.plump(k.path('M-22 20V-14Q-30-22-24-32-14-42 0-38 14-42 24-32 30-22 22-14V20Z'), k.dough, 3),
+  k.tint(k.path('M-15 16V-12Q-21-18-17-26-10-33 0-30 10-33 17-26 21-18 15-12V16Z'), '#FFE3A8'),
+];
+
 k.elements({
+  ItemCreatorBase: k.sprite(toaster),
+  ItemCreatorBase_shadow: k.shadowOf([toaster, k.place(0, -26, toast)]),
+  ItemCreator: k.sprite(toast, 80),
   PlaneFactoryBase: k.sprite(hutch),
   PlaneFactoryBase_shadow: k.shadowOf(hutch),
   CollectBoardTray: k.sprite(tray, [120, 240]),
