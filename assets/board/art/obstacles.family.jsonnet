@@ -145,6 +145,8 @@ k.elements({
   ItemCreator: k.sprite(toast, 80),
   PlaneFactoryBase: k.sprite(hutch),
   PlaneFactoryBase_shadow: k.shadowOf(hutch),
+  PlaneFactoryRand: k.sprite(k.undecided([hutch, k.place(0, 4, hangarPlane(3))])),
+  PlaneFactoryRand_shadow: k.shadowOf(hutch),
   CollectBoardTray: k.sprite(tray, [120, 240]),
   CollectBoardTray_shadow: k.shadowOf(tray, [120, 240]),
   CollectBoardCookie: k.sprite(trayCookie, 48),
