@@ -3,14 +3,14 @@ local w = import 'widgets.libsonnet';
 // The local stand-in of an ad network shows only this: the game advertising itself, labelled as an advertisement,
 // with the seconds left until it may pay out, and a way out at any time.
 w.window(dim=false, motion='fade', still=[
-  w.solid('Backdrop', '#0D5F6BF2') + w.fill() + w.blocking,
+  w.solid('Backdrop', '#0D5F6B') + w.fill() + w.blocking,
 ], children=[
   w.panel('Poster', [1240, 720], [
     w.texture('Logo', 'HouseAdLogo', [960, 403]) + w.at(0, 90),
     w.text('Tagline', w.literal('Match, renovate, repeat!'), 'heading', [1000, 90]) + w.at(0, -200),
   ]) + w.clickable + w.at(0, -40),
-  w.badge('AdLabel', w.literal('Advertisement'), 'grey', size=[420, 76]) + w.pin('topLeft', 250, -70),
-  w.text('Kind', w.literal('Reward in'), 'light', [300, 70]) + w.pin('topRight', -470, -78)
+  w.badge('AdLabel', w.literal('Advertisement'), 'grey', size=[420, 76]) + w.pin('top', 0, -70),
+  w.text('Kind', w.literal('Reward in'), 'light', [400, 70]) + w.pin('topRight', -520, -78)
   + w.align('Right', 'Middle'),
   w.badge('Countdown', w.literal('5'), 'gold', size=[110, 110]) + w.pin('topRight', -250, -80),
   w.mark('Done', 'tick', 100) + w.pin('topRight', -250, -80) + w.hidden,

@@ -24,6 +24,13 @@ local woodblock = 115;
 local synthDrum = 118;
 
 // One rising step more for each link of a cascade.
+local blast(pitch, drums, gain) = {
+  tempo: 180,
+  gain: gain,
+  seconds: 0.9,
+  tracks: [{ program: timpani, notes: pitch + ':1/4' }, { drums: true, notes: drums, volume: 0.8 }],
+};
+
 local combo(n) = sound(marimba, std.join(' ', [['C5', 'E5', 'G5', 'C6', 'E6'][i] + ':1/8' for i in std.range(0, n - 1)]) + ' G6:1/2', -2);
 
 {
@@ -39,6 +46,22 @@ local combo(n) = sound(marimba, std.join(' ', [['C5', 'E5', 'G5', 'C6', 'E6'][i]
   'Combo3.sound': combo(3),
   'Combo4.sound': combo(4),
   'Combo5.sound': combo(5),
+  // A bomb goes off, deeper and fuller for the wider blasts.
+  'BombExplode1.sound': blast('G3', 'kick:1/8 lowtom:1/4', -3),
+  'BombExplode2.sound': blast('E3', 'kick:1/8 lowtom:1/4', -2),
+  'BombExplode3.sound': blast('C3', 'kick:1/16 kick lowtom:1/4 splash', -1),
+  'BombExplode4.sound': blast('A2', 'kick:1/16 kick lowtom:1/8 lowtom crash:1/2', 0),
+  // A plane takes off for its target, and lands on it.
+  'PlaneFly.sound': sound(flute, 'E5>B5:1/3', -8, 0.5),
+  'PlaneHit.sound': { tempo: 180, gain: -4, seconds: 0.4, tracks: [
+    { program: pizzicato, notes: 'G4:1/8' },
+    { drums: true, notes: 'lowtom:1/8', volume: 0.7 },
+  ] },
+  // The hammer comes down on its cell.
+  '23UseHammer.sound': { tempo: 180, gain: -2, seconds: 0.6, tracks: [
+    { program: timpani, notes: 'C3:1/4' },
+    { drums: true, notes: 'kick:1/16 lowtom:1/8 woodblock:1/4', volume: 0.8 },
+  ] },
   'Game_MatchBombEat.sound': sound(timpani, 'C3:1/4 G2:1/2', -2, 0.7),
   'Game_Rope.sound': sound(pizzicato, 'D3:1/8 D3:1/8', -6, 0.35),
   'Game_AddStep.sound': sound(celesta, 'C6:1/8 E6 G6:1/2', -3),

@@ -1,4 +1,4 @@
-// What the running level sounds like around the board: its music, the energy meter, added moves, boosters, rewards
+// What the running level sounds like around the board: the energy meter, added moves, boosters, rewards
 // and the flights of collected pieces to the top bar.
 local sound(program, notes, gain=0, seconds=0.8, tempo=170) = {
   tempo: tempo,
@@ -11,9 +11,7 @@ local celesta = 8;
 local glockenspiel = 9;
 local musicBox = 10;
 local vibraphone = 11;
-local marimba = 12;
 local xylophone = 13;
-local acousticBass = 32;
 local pizzicato = 45;
 local harp = 46;
 local strings = 48;
@@ -22,17 +20,6 @@ local kalimba = 108;
 
 // A piece that leaves the board for the top bar: a short rise, pitched for its kind.
 local flight(root) = sound(harp, root + ':1/8 ' + root + '>' + root + ':1/4', -9, 0.5);
-
-local tune(melody, bass, tempo, loop=true, seconds=null) = {
-  tempo: tempo,
-  loop: loop,
-  [if seconds != null then 'seconds']: seconds,
-  tracks: [
-    { program: marimba, notes: melody, volume: 0.7 },
-    { program: acousticBass, notes: bass, volume: 0.55 },
-    { drums: true, notes: '( kick:1/2 hat:1/4 hat snare:1/2 hat:1/4 hat )*8', volume: 0.35 },
-  ],
-};
 
 {
   // Play begins, the first time and on a retry; then the level's own loop.
@@ -54,16 +41,6 @@ local tune(melody, bass, tempo, loop=true, seconds=null) = {
       { program: strings, notes: 'A3+C4+E4:1 G3+B3+D4:1', volume: 0.4 },
     ],
   },
-  'match.music': tune(
-    [
-      '( C5:1/2 E5 G5:1 E5:1/2 D5 C5:1 )',
-      '( A4:1/2 C5 F5:1 E5:1/2 D5 G4:1 )',
-      '( C5:1/2 E5 G5:1 A5:1/2 G5 E5:1 )',
-      '( F5:1/2 E5 D5:1 B4:1/2 D5 C5:1 )',
-    ],
-    '( C3:1 G2 A2 E2 F2 C3 G2:2 )*2',
-    112,
-  ),
 
   '16EnergyFull.sound': sound(celesta, 'C6:1/8 E6 G6 C7:1/2', -2, 0.9),
   '37StepReward.sound': sound(glockenspiel, 'E6:1/8 B6:1/4', -10, 0.4),

@@ -45,6 +45,7 @@
 #include "core/player/PaymentManager.h"
 #include "core/text/FilterWord.h"
 #include "core/text/Localization.h"
+#include "devtools/TestEnviroment.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
@@ -71,7 +72,6 @@
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
-#include "devtools/TestEnviroment.h"
 
 namespace app {
 

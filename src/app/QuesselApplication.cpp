@@ -22,6 +22,8 @@
 #include "core/config/GameEnviroment.h"
 #include "core/device/NotificationManager.h"
 #include "core/player/LocalUser.h"
+#include "devtools/diagnostics/Diagnostics.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "level/running/FlyEffectManager.h"
@@ -31,8 +33,6 @@
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
-#include "devtools/diagnostics/Diagnostics.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 
 namespace app {
 

@@ -1,10 +1,9 @@
 #include "devtools/TestEnviroment.h"
 
-#include "core/base/DB.h"
-#include "core/config/GameEnviroment.h"
 #include "app/BaseApplication.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
+#include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/FPS.h"
 #include "engine/scene/Fields.h"
@@ -75,10 +74,9 @@ void TestEnviroment::Update() {
         const app::BaseApplication& application = app::BaseApplication::BaseSingleton();
         OverlayText::Add({Left, 40}, "<color=red>用户来源Debug！</color>", Size);
         OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource + "</color>", Size);
-        OverlayText::Add({Left, 140},
-                         "<color=red>用户类型： " + EnumTableOf(app::UserType{}).Name(application.GetUserType()) +
-                             "</color>",
-                         Size);
+        OverlayText::Add(
+            {Left, 140},
+            "<color=red>用户类型： " + EnumTableOf(app::UserType{}).Name(application.GetUserType()) + "</color>", Size);
         if (const cloud::CloudStore* store = cloud::CloudStore::Find(); store && store->GameInformation) {
             float y = 190;
             for (const cloud::UserPrice& price : store->GameInformation->UserPrices) {

@@ -1,7 +1,9 @@
 #include "devtools/UITest.h"
 
 #include "account/login/CloudLoginManager.h"
+#include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/sdk/AdSdks.h"
 #include "app/BaseApplication.h"
 #include "app/HudManager.h"
 #include "app/states/MapState.h"
@@ -13,6 +15,7 @@
 #include "buildings/windows/UIMission.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceInfo.h"
 #include "core/helpers/Util.h"
@@ -31,7 +34,6 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
-#include "account/sync/CloudConnect.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
@@ -90,8 +92,7 @@ engine::Handle<engine::SaturationFilter> MapSaturation(bool add) {
 
 UITest::UITest()
     : UI("UITest", HudState::NotChange, ShowType::Normal), m_levelInput(&Child<engine::TextInput>("LevelInput")),
-      m_storyInput(&Child<engine::TextInput>("StortyInput")),
-      m_chapterInput(&Child<engine::TextInput>("ChapterInput")),
+      m_storyInput(&Child<engine::TextInput>("StortyInput")), m_chapterInput(&Child<engine::TextInput>("ChapterInput")),
       m_majorProgressInput(&Child<engine::TextInput>("MajorProgressInput")),
       m_coinsInput(&Child<engine::TextInput>("GoldTest/CoinsInput")),
       m_saturationInput(&Child<engine::TextInput>("SaturationInput")),
@@ -138,13 +139,16 @@ UITest::UITest()
     Bind("CloseDEVBtn", [this] { OnCloseDeveloperMode(); });
     Bind("BuffBundleTestBtn", [this] { OnBundleDetail(); });
     Bind("TestUserPriceBtn", [] {
-        // TODO(ads_analytics): show the ad plug-in bridge's debug display, which it does not offer yet
+        // The ad bridge's debug display is the mediation service's own screen.
+        core::Debug::Log("OmbrixAds  ShowDebug!");
+        ads_analytics::AdMediationSdk::Get().ShowMediationDebugger();
     });
     Bind("ChangeABBtn", [this] { OnChangeAB(); });
     Bind("BattlePassBtn", [this] { OnBattlePass(); });
     Bind("PiggyBankBtn", [this] { OnPiggyBank(); });
     Bind("DebugLogBtn", [this] { OnToggleKey("GameDebugLog", "开启log显示", "关闭log显示"); });
-    Bind("ChallengeForceOpenBtn", [this] { OnToggleKey("DB_ChallengeForceOpenBtn", "活动Debug开启", "活动Debug关闭"); });
+    Bind("ChallengeForceOpenBtn",
+         [this] { OnToggleKey("DB_ChallengeForceOpenBtn", "活动Debug开启", "活动Debug关闭"); });
     Bind("OnlineAnalyticsBtn", [this] { OnResetOnlineTime(); });
     Bind("CloseBtn", [this] { ClosePanel(); });
 
@@ -427,9 +431,10 @@ void UITest::ShowDeviceInfo() {
         return;
     const engine::HostDevice& device = engine::Host::Device();
     const core::DeviceInfo* probe = core::DeviceInfo::Find();
-    std::string text = fmt::format("pf:{}, mem:{},{}, adreno:{}, gpu:{}", engine::EnumName(core::DeviceInfo::Performance()),
-                                   engine::EnumName(core::DeviceInfo::Memory()), probe ? probe->systemMemorySize : 0,
-                                   probe ? probe->adrenoGpu : 0, device.graphicsName);
+    std::string text =
+        fmt::format("pf:{}, mem:{},{}, adreno:{}, gpu:{}", engine::EnumName(core::DeviceInfo::Performance()),
+                    engine::EnumName(core::DeviceInfo::Memory()), probe ? probe->systemMemorySize : 0,
+                    probe ? probe->adrenoGpu : 0, device.graphicsName);
     if (device.platform == "Android" && probe)
         text += fmt::format(", model:{}, brand:{}, product:{}", probe->model, probe->brand, probe->product);
     SetChildText("DeviceInfo", text);

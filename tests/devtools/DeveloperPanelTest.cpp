@@ -1,14 +1,14 @@
 #include "account/windows/overlays/UITips.h"
+#include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
 #include "content/DownloadManager.h"
+#include "content/GameBundleManager.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
-#include "content/GameBundleManager.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
 #include "engine/platform/Settings.h"
-#include <nlohmann/json.hpp>
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
@@ -18,6 +18,8 @@
 #include "live/hearts/HeartManager.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
+
+#include <nlohmann/json.hpp>
 
 namespace devtools {
 namespace {
@@ -159,6 +161,17 @@ TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
 
     panel->Press("Performance2Btn");
     EXPECT_EQ(DB::GetInt("Performance"), 2);
+}
+
+TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
+    struct Mediation : ads_analytics::AdMediationSdk {
+        void ShowMediationDebugger() override { ++shown; }
+        int shown = 0;
+    };
+    const auto mediation = std::make_shared<Mediation>();
+    ads_analytics::AdMediationSdk::Wire(mediation);
+    OpenPanel()->Press("TestUserPriceBtn");
+    EXPECT_EQ(mediation->shown, 1);
 }
 
 TEST_F(DeveloperPanelTest, ClosingDeveloperModeStoresItAndClosesTheWayIn) {

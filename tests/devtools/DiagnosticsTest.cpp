@@ -1,9 +1,10 @@
+#include "devtools/diagnostics/Diagnostics.h"
+
 #include "app/QuesselApplication.h"
-#include "core/base/DB.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
+#include "core/base/DB.h"
 #include "devtools/TestEnviroment.h"
-#include "devtools/diagnostics/Diagnostics.h"
 #include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"

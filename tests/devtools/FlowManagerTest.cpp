@@ -1,4 +1,5 @@
 #include "devtools/flow/FlowManager.h"
+
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

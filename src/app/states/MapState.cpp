@@ -15,8 +15,11 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
+#include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
+#include "devtools/TestEnviroment.h"
+#include "devtools/editor/Match3LevelEdit.h"
 #include "engine/util/Numbers.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -31,8 +34,6 @@
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "ui/windows/UIManager.h"
-#include "devtools/TestEnviroment.h"
-#include "core/config/GameEnviroment.h"
 
 namespace app {
 
@@ -101,7 +102,9 @@ void MapState::GotoGameLeveEditMode() {
     board::GameEnergyLevel::Load();
     levelui::FtueManager::Create();
     GlobalVars::Instance().SetCurAppFlow(TAppFlow::GameMode_Normal);
-    // TODO(devtools): the editor's test level becomes the record's current level and CurStageNum
+    const int level = devtools::Match3LevelEdit::testLevel();
+    LocalUser::Current().CurStage = level;
+    GlobalVars::Instance().CurStageNum = level;
     HudManager::Create().HideAllItem();
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
 }

@@ -46,8 +46,16 @@ std::string StageData::GetStageFileName(int levelNum) {
 }
 
 std::optional<std::string> StageData::LoadFileWindowsPlayer(std::string_view fileName) {
-    if (!core::GlobalVars::Instance().DeveloperMode)
+    const bool developerBuild = core::Util::IsDeveloperBuild();
+    if (!core::GlobalVars::Instance().DeveloperMode && !developerBuild)
         return std::nullopt;
+    // What the level editor saved comes first, read afresh each time so that a save shows at the next start.
+    if (developerBuild) {
+        std::optional<std::string> saved =
+            core::Util::LoadFileWindowsPlayer(core::Util::LevelSaveFolder() / fmt::format("{}.txt", fileName));
+        if (saved && !saved->empty())
+            return saved;
+    }
     return core::Util::LoadFileWindowsPlayer(fmt::format("LevelData/{}.txt", fileName));
 }
 

@@ -8,6 +8,7 @@
 #include "buildings/windows/UIChangeBuilding.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Clip.h"
@@ -21,7 +22,6 @@
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 
 namespace buildings {
 

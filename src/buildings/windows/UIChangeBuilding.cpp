@@ -8,6 +8,7 @@
 #include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -296,7 +297,7 @@ void UIChangeBuilding::CloseUnchanged() {
         Debug::LogError(fmt::format("UIChangeBuilding Error:{},{}\n{}", m_group.id, stored, error.what()));
     }
     UIManager::Instance().Pop();
-    // TODO(devtools): the atlas-error diagnostic with the position "change"
+    content::AssetBundleLoadErrors::Log("change");
 }
 
 void UIChangeBuilding::OnRelease() {

@@ -77,6 +77,10 @@ public:
     static std::optional<std::string> LoadLevelText(const std::string& fileName, const std::string& defaultFileName);
     // Writes the editor's level under the profile and returns where.
     static std::filesystem::path SaveLevelData(const engine::Json& data, int levelNum, bool isBLevel);
+    // The folder that SaveLevelData writes to.
+    static std::filesystem::path LevelSaveFolder();
+    // The "DeveloperBuild" setting, as it stands now.
+    static bool IsDeveloperBuild();
 
     // A built-in text resource; throws when there is none.
     static std::string LoadConfigFile(const std::string& file);

@@ -4,6 +4,7 @@
 #include "core/helpers/EditorFileUtil.h"
 #include "core/helpers/Util.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
 #include "engine/util/Strings.h"
 
 #include <nlohmann/json.hpp>
@@ -40,9 +41,16 @@ std::optional<std::string> Util::LoadLevelText(const std::string& fileName, cons
     return BundleTexts::Get().Find(defaultFileName, true);
 }
 
+bool Util::IsDeveloperBuild() {
+    return Settings::Flag("DeveloperBuild");
+}
+
+std::filesystem::path Util::LevelSaveFolder() {
+    return Host::ProfileFolder() / Settings::Text("LevelSaveFolder");
+}
+
 std::filesystem::path Util::SaveLevelData(const Json& data, int levelNum, bool isBLevel) {
-    std::filesystem::path file =
-        Host::ProfileFolder() / "Assets/ResToBuild/Level/" / (LevelName(levelNum, isBLevel) + ".txt");
+    std::filesystem::path file = LevelSaveFolder() / (LevelName(levelNum, isBLevel) + ".txt");
     EditorFileUtil::WriteFileUTF8WithHeader(file, data.dump(JsonIndent));
     return file;
 }

@@ -144,8 +144,8 @@ void UIBundleDetail::ShowLocal() {
 }
 
 void UIBundleDetail::CheckUnpack() {
-    std::string text = FileAssetManager::CheckUnpackByTag() ? "本地存在Unpack包（标志位检测）"
-                                                            : "本地不存在Unpack包（标志位检测）";
+    std::string text =
+        FileAssetManager::CheckUnpackByTag() ? "本地存在Unpack包（标志位检测）" : "本地不存在Unpack包（标志位检测）";
     int total = 0;
     int miss = 0;
     const std::vector<std::string> missing = FileAssetManager::CheckUnpack(total, miss);

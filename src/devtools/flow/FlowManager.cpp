@@ -185,7 +185,7 @@ void FlowManager::End() {
 void FlowManager::Update() {
     switch (m_contextState) {
     case FlowContextState::Start:
-        m_playingContext = !m_contextStack.empty() ? m_contextStack.back()
+        m_playingContext = !m_contextStack.empty()   ? m_contextStack.back()
                            : !m_contextQueue.empty() ? m_contextQueue.front()
                                                      : nullptr;
         if (m_playingContext) {

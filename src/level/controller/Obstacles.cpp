@@ -178,8 +178,8 @@ void Match3Game::ClearLinkGroup(Position origin, const Cells& group) {
                 next.push_back(waiting[i]);
                 // Midway between the two cells.
                 timer.AddDelayFunc(t + LinkBetweenDelay, Bind([this, a = waiting[i], b = from] {
-                    Effects().Show(EMatch3Effect::BlockLinkEffect, a, b);
-                }));
+                                       Effects().Show(EMatch3Effect::BlockLinkEffect, a, b);
+                                   }));
                 waiting.erase(waiting.begin() + i);
             }
         }

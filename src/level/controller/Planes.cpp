@@ -119,7 +119,8 @@ void Match3Game::LaunchFactoryFlight(TBlockColor templateColor, TBlockColor plan
     const bool factory = templateColor >= TBlockColor::PlaneFactory1 && templateColor <= TBlockColor::PlaneFactory6;
     const int colorIndex = factory ? engine::ToInt(templateColor) - engine::ToInt(TBlockColor::PlaneFactory1) + 1
                                    : engine::ToInt(templateColor);
-    const std::shared_ptr<engine::Template> prefab = gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(colorIndex) : nullptr;
+    const std::shared_ptr<engine::Template> prefab =
+        gameEffect ? gameEffect->GetPlaneFactoryFlyPrefab(colorIndex) : nullptr;
     const engine::NodeHandle copy = prefab && match3Root ? prefab->Instantiate(match3Root->effectPool) : nullptr;
     const engine::Handle<PlaneFactoryFlys> flight = copy ? copy->Get<PlaneFactoryFlys>() : nullptr;
     if (!flight) {
@@ -223,17 +224,18 @@ void Match3Game::HitCandleBeginClearAngle() {
 void Match3Game::CandleClear() {
     std::vector<board::CandleChangePlaneInfo> list = std::exchange(m_candleChangePlaneList, {});
     timer1.AddDelayFunc(FullScreenEffectShow, Bind([this] {
-        if (!match3Root)
-            return;
-        m_planeAngleFullScreen = content::GameBundleManager::GetInstantiatePrefab(
-            "Match3Effect_PlaneAngleFullScreenEffect", match3Root->effectPool);
-        if (!m_planeAngleFullScreen)
-            return;
-        m_planeAngleFullScreen->SetLayerRecursively(match3Root->effectPool->Layer());
-        // The middle of the design screen.
-        m_planeAngleFullScreen->SetLocalPosition({static_cast<float>(engine::Screen::Width() / 2),
-                                                  -static_cast<float>(engine::Screen::Height() / 2), 0});
-    }));
+                            if (!match3Root)
+                                return;
+                            m_planeAngleFullScreen = content::GameBundleManager::GetInstantiatePrefab(
+                                "Match3Effect_PlaneAngleFullScreenEffect", match3Root->effectPool);
+                            if (!m_planeAngleFullScreen)
+                                return;
+                            m_planeAngleFullScreen->SetLayerRecursively(match3Root->effectPool->Layer());
+                            // The middle of the design screen.
+                            m_planeAngleFullScreen->SetLocalPosition({static_cast<float>(engine::Screen::Width() / 2),
+                                                                      -static_cast<float>(engine::Screen::Height() / 2),
+                                                                      0});
+                        }));
     timer1.AddDelayFunc(FullScreenEffectEnd, Bind([this] { DestroyPlaneAngleFullScreen(); }));
     timer1.AddDelayFunc(CandlesClear, Bind([this] { HitPlaneAngleClearAngle(); }));
     timer1.AddDelayFunc(CandlePlanesFire, Bind([this, list] {

@@ -6,15 +6,15 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameFTUESpecific.h"
-#include "core/config/CustomConfig.h"
 #include "core/base/Debug.h"
+#include "core/config/CustomConfig.h"
 #include "engine/tween/Tweeners.h"
 #include "level/controller/Match3Game.h"
 #include "level/effects/Match3CameraEffect.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/flights/Match3CollectEffect.h"
-#include "level/scene/BlockAreaGame.h"
 #include "level/pieces/GameBlock.h"
+#include "level/scene/BlockAreaGame.h"
 
 namespace level {
 
@@ -259,11 +259,12 @@ void Match3Game::FinishBigChocolate(Position pos, engine::NodeHandle effect) {
 
 void Match3Game::ProcessBottle(Position pos, TBlockColor color, TDirection dir) {
     timer1.AddDelayFunc(BottleLineDelay, Bind([this, pos, color, dir] {
-        ProcessBottle_ClearLine(pos, color, dir);
-        if (m_cameraEffect)
-            m_cameraEffect->AddFocusEffect(Geometry().GetXPos(pos), Geometry().GetYPos(pos), BottleFocusTime,
-                                           BottleFocusTime, BottleFocusIntensity, 0);
-    }));
+                            ProcessBottle_ClearLine(pos, color, dir);
+                            if (m_cameraEffect)
+                                m_cameraEffect->AddFocusEffect(Geometry().GetXPos(pos), Geometry().GetYPos(pos),
+                                                               BottleFocusTime, BottleFocusTime, BottleFocusIntensity,
+                                                               0);
+                        }));
     timer1.AddDelayFunc(BottleEndDelay, Bind([this, pos, dir] {
                             ProcessBottle_ClearBottleBlock(pos, dir);
                             m_bottleLogic->CancleProcessing();

@@ -48,8 +48,8 @@ void EatAColorFlyEffect::Describe(Fields& fields) {
 }
 
 void EatAColorFlyEffect::SetInfo(Vec3 start, Vec3 end) {
-    m_posStart = start;
-    m_posEnd = end;
+    _posStart = start;
+    _posEnd = end;
     SetStart(start);
     SetEnd(start);
 }
@@ -71,8 +71,8 @@ void EatAColorFlyEffect::SetEnd(Vec3 position) {
 void EatAColorFlyEffect::Update() {
     m_time += Time::Delta();
     const float reach = std::clamp(m_time / m_flyTime, 0.0f, 1.0f);
-    const Vec3 span = m_posEnd - m_posStart;
-    SetEnd({m_posStart.x + span.x * reach, m_posStart.y + span.y * reach, 0});
+    const Vec3 span = _posEnd - _posStart;
+    SetEnd({_posStart.x + span.x * reach, _posStart.y + span.y * reach, 0});
     if (m_time > m_destroyTime)
         Owner().Destroy();
 }

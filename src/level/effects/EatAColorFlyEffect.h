@@ -27,8 +27,8 @@ private:
     std::vector<engine::Handle<engine::LineRenderer>> m_lineRenderers;
     float m_destroyTime = 0.8f;
     float m_flyTime = 0.15f;
-    engine::Vec3 m_posStart{0};
-    engine::Vec3 m_posEnd{0};
+    engine::Vec3 _posStart{0};
+    engine::Vec3 _posEnd{0};
     float m_time = 0;
 };
 

@@ -170,7 +170,7 @@ std::shared_ptr<engine::Template> GameEffect::GetPlaneFactoryFlyPrefab(int color
         core::Debug::LogError("Can not get PlaneFactoryFlyPrefab ,because color is out of range.");
         return nullptr;
     }
-    std::shared_ptr<engine::Template>& slot = m_planeFactoryFlyPrefab.at(static_cast<size_t>(color - 1));
+    std::shared_ptr<engine::Template>& slot = planeFactoryFlyPrefab.at(static_cast<size_t>(color - 1));
     if (!slot)
         slot = content::GameBundleManager::GetGameObject("Match3Effect_PlaneFactoryFlyEffect" + engine::ToText(color));
     return slot;

@@ -33,7 +33,7 @@ public:
 
 private:
     Match3Game& m_logic;
-    std::array<std::shared_ptr<engine::Template>, board::PlainColorCount> m_planeFactoryFlyPrefab;
+    std::array<std::shared_ptr<engine::Template>, board::PlainColorCount> planeFactoryFlyPrefab;
 };
 
 } // namespace level

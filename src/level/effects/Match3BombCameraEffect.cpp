@@ -62,34 +62,34 @@ void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
         return;
     }
     const std::vector<float>& row = rows[static_cast<size_t>(stage)];
-    if (!m_shockWave)
-        m_shockWave = m_camera->Add<ui::ShockWaveCameraFilter>();
-    m_shockWave->SetEnabled(true);
+    if (!m_shockWavesComponent.effect)
+        m_shockWavesComponent.effect = m_camera->Add<ui::ShockWaveCameraFilter>();
+    m_shockWavesComponent.effect->SetEnabled(true);
     const auto width = static_cast<float>(Screen::Width());
     const auto halfHeight = static_cast<float>(Screen::Height() / 2);
-    m_shockWave->PosX = pos.x / width;
-    m_shockWave->PosY = 0.5f - (-pos.y - halfHeight) / width;
-    m_shockWave->TimeX = 0;
-    m_shockWave->Speed = row.at(0);
-    m_shockWave->param1 = row.at(1);
-    m_shockWave->param2 = row.at(2);
+    m_shockWavesComponent.effect->PosX = pos.x / width;
+    m_shockWavesComponent.effect->PosY = 0.5f - (-pos.y - halfHeight) / width;
+    m_shockWavesComponent.effect->TimeX = 0;
+    m_shockWavesComponent.effect->Speed = row.at(0);
+    m_shockWavesComponent.effect->param1 = row.at(1);
+    m_shockWavesComponent.effect->param2 = row.at(2);
     const float now = core::Timer::GetSysTimeSinceStartUp();
-    m_startTime = now < Running ? 0.2f : now;
+    m_shockWavesComponent.startTime = now < Running ? 0.2f : now;
 }
 
 void Match3BombCameraEffect::Update() {
-    if (m_startTime < Running || !m_shockWave)
+    if (m_shockWavesComponent.startTime < Running || !m_shockWavesComponent.effect)
         return;
-    if (core::Timer::GetSysTimeSinceStartUp() - m_startTime > ShockWaveTime) {
-        m_startTime = 0;
-        m_shockWave->SetEnabled(false);
+    if (core::Timer::GetSysTimeSinceStartUp() - m_shockWavesComponent.startTime > ShockWaveTime) {
+        m_shockWavesComponent.startTime = 0;
+        m_shockWavesComponent.effect->SetEnabled(false);
     }
 }
 
 void Match3BombCameraEffect::Clear() {
-    m_startTime = 0;
-    if (m_shockWave)
-        m_shockWave->SetEnabled(false);
+    m_shockWavesComponent.startTime = 0;
+    if (m_shockWavesComponent.effect)
+        m_shockWavesComponent.effect->SetEnabled(false);
 }
 
 } // namespace level

@@ -30,8 +30,12 @@ public:
 private:
     engine::NodeHandle m_camera;
     Match3CameraEffect& m_cameraEffect;
-    engine::Handle<ui::ShockWaveCameraFilter> m_shockWave;
-    float m_startTime = 0;
+    struct EffectData {
+        engine::Handle<ui::ShockWaveCameraFilter> effect;
+        float startTime = 0;
+    };
+
+    EffectData m_shockWavesComponent;
 };
 
 } // namespace level

@@ -101,7 +101,8 @@ void Match3CameraEffect::AddFocusEffect(int xPos, int yPos, float startDuration,
 }
 
 void Match3CameraEffect::AddShakeCameraEffect(float xShake, float yShake, float shakeSpeed, float shakeTime) {
-    m_shakeAmplitude = {xShake, yShake};
+    m_xShake = xShake;
+    m_yShake = yShake;
     m_shakeSpeed = shakeSpeed;
     m_shakeTime = shakeTime;
     // The board camera's template carries the shake.
@@ -109,7 +110,7 @@ void Match3CameraEffect::AddShakeCameraEffect(float xShake, float yShake, float 
         m_shakeCameraEffect.effect = m_camera->GetOrAdd<ShakeFilter>();
     ShakeFilter& shake = Start(m_shakeCameraEffect);
     shake.speed = shakeSpeed;
-    shake.amplitude = m_shakeAmplitude;
+    shake.amplitude = {m_xShake, m_yShake};
 }
 
 void Match3CameraEffect::Update() {
@@ -165,7 +166,7 @@ void Match3CameraEffect::UpdateShake(float t) {
     }
     const float left = 1 - t / m_shakeTime;
     m_shakeCameraEffect.effect->speed = m_shakeSpeed * left;
-    m_shakeCameraEffect.effect->amplitude = m_shakeAmplitude * left;
+    m_shakeCameraEffect.effect->amplitude = engine::Vec2(m_xShake, m_yShake) * left;
 }
 
 void Match3CameraEffect::Clear() {

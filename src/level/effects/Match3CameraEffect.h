@@ -61,7 +61,8 @@ private:
     float m_focusDelay = 0;
 
     CustomCameraEffect<engine::ShakeFilter> m_shakeCameraEffect;
-    engine::Vec2 m_shakeAmplitude{0};
+    float m_xShake = 0;
+    float m_yShake = 0;
     float m_shakeSpeed = 0;
     float m_shakeTime = 0;
 };

@@ -205,7 +205,7 @@ void Match3EffectManager::Free(EMatch3Effect e, float delay) {
     m_timer.AddDelayFunc(delay, [this, e] { Free(e); });
 }
 
-NodeHandle Match3EffectManager::AddCustomEffectUnder(NodeHandle parent, const std::string& name, Vec3 pos) {
+NodeHandle Match3EffectManager::_AddCustomEffect(NodeHandle parent, const std::string& name, Vec3 pos) {
     const NodeHandle obj = content::GameBundleManager::GetInstantiatePrefab(Prefix + name, parent);
     if (!obj)
         return nullptr;
@@ -216,15 +216,15 @@ NodeHandle Match3EffectManager::AddCustomEffectUnder(NodeHandle parent, const st
 }
 
 NodeHandle Match3EffectManager::AddCustomEffect(const std::string& name, Vec3 pos) {
-    return AddCustomEffectUnder(m_parent, name, pos);
+    return _AddCustomEffect(m_parent, name, pos);
 }
 
 NodeHandle Match3EffectManager::AddCustomEffect(EMatch3Effect e, Vec3 pos) {
-    return AddCustomEffectUnder(m_parent, NameOf(e), pos);
+    return _AddCustomEffect(m_parent, NameOf(e), pos);
 }
 
 NodeHandle Match3EffectManager::AddCustomEffectUIGameParent(const std::string& name, Vec3 pos) {
-    return AddCustomEffectUnder(m_gameUIParent, name, pos);
+    return _AddCustomEffect(m_gameUIParent, name, pos);
 }
 
 NodeHandle Match3EffectManager::AddCustomEffectSelfDestroy(const std::string& name, Vec3 pos) {

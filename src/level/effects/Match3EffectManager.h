@@ -92,7 +92,7 @@ private:
     Effect Take(const std::string& name);
     NodeHandle Activate(Effect effect);
     void Free(Effect effect);
-    NodeHandle AddCustomEffectUnder(NodeHandle parent, const std::string& name, engine::Vec3 pos);
+    NodeHandle _AddCustomEffect(NodeHandle parent, const std::string& name, engine::Vec3 pos);
     engine::Vec2 CenterOf(Position cell) const;
 
     // A template that is missing is remembered as null.

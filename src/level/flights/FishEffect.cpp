@@ -100,7 +100,7 @@ void FishEffect::StartMove() {
     if (m_tp) {
         Node& mover = m_tp->Owner();
         const Vec3 start = mover.LocalPosition();
-        mover.SetPosition(m_destPos);
+        mover.SetPosition(destPos);
         m_tp->to = mover.LocalPosition();
         mover.SetLocalPosition(start);
         m_tp->from = start;
@@ -110,12 +110,12 @@ void FishEffect::StartMove() {
     }
     if (m_moveParticle)
         m_moveParticle->SetActive(true);
-    m_timer = core::PrivateTimer(m_flyTime, Bind([this] { FlyEnd(); }));
+    _timer = core::PrivateTimer(m_flyTime, Bind([this] { FlyEnd(); }));
 }
 
 void FishEffect::FlyEnd() {
     Invoke(OnFlyEnd);
-    m_timer = core::PrivateTimer(LingerSeconds, Bind([this] { Owner().Destroy(); }));
+    _timer = core::PrivateTimer(LingerSeconds, Bind([this] { Owner().Destroy(); }));
     SetFlyEffectWait(false);
 }
 

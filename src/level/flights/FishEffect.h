@@ -22,7 +22,7 @@ public:
     // Starts as the sprite lies on the board.
     void SetSprite(engine::Vec2 size, const engine::Node& sprite, float cellWidth);
     void SetSpriteStaue(float cellScale);
-    void SetDest(const engine::Node& dest) { m_destPos = dest.Position(); }
+    void SetDest(const engine::Node& dest) { destPos = dest.Position(); }
 
     void Describe(engine::Fields& fields) override;
 
@@ -31,7 +31,7 @@ public:
 
 private:
     void Start() override;
-    void Update() override { m_timer.Update(); }
+    void Update() override { _timer.Update(); }
     void RotateAndScale();
     void StartMove();
     void FlyEnd();
@@ -42,8 +42,8 @@ private:
     engine::Handle<engine::Animator> m_anim;
     engine::Handle<engine::PositionTweener> m_tp;
     float m_flyTime = 0;
-    core::PrivateTimer m_timer;
-    engine::Vec3 m_destPos{0};
+    core::PrivateTimer _timer;
+    engine::Vec3 destPos{0};
 };
 
 } // namespace level

@@ -69,24 +69,41 @@ void Match3AttractorEffect::UIWoldPosToUIWorldPos(FlyAttractor attractor, const 
     Add(attractor, StartSpace::World, name, std::move(action));
 }
 
+NodeHandle Match3AttractorEffect::LoadEffect(const std::string& name) {
+    const std::shared_ptr<Template> prefab = content::GameBundleManager::GetGameObject(Prefix + name, false);
+    const NodeHandle parent = FlyEffectManager::Find() ? FlyEffectManager::Instance().GetParentGame() : nullptr;
+    if (!prefab || !parent)
+        return nullptr;
+    const NodeHandle obj = prefab->Instantiate(parent);
+    obj->SetLayerRecursively(parent->Layer());
+    obj->SetActive(true);
+    for (const Handle<ParticleSystem>& system : core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(obj))
+        GameViewUtil::ScaleParticleSystem(*system, app::BaseApplication::Factor3D);
+    return obj;
+}
+
+std::optional<Match3AttractorEffect::FlyEffectData> Match3AttractorEffect::GetEffectData(const std::string& name) {
+    const NodeHandle obj = LoadEffect(name);
+    if (!obj)
+        return std::nullopt;
+    FlyEffectData trail;
+    trail.obj = obj;
+    trail.partileName = name;
+    trail.obj->SetLocalScale(Vec3(1));
+    return trail;
+}
+
 void Match3AttractorEffect::Add(FlyAttractor attractor, StartSpace space, const std::string& name, Action action) {
     if (attractor.startAttractWaitTime < 0.001f)
         core::Debug::LogError("startAttractWaitTime == 0");
-    const std::shared_ptr<Template> prefab = content::GameBundleManager::GetGameObject(Prefix + name, false);
-    const NodeHandle parent = FlyEffectManager::Find() ? FlyEffectManager::Instance().GetParentGame() : nullptr;
-    if (!prefab || !parent) {
+    std::optional<FlyEffectData> made = GetEffectData(name);
+    if (!made) {
         core::Debug::LogError("缺少效果:" + name);
         // The reward that the trail carries is still paid.
         Invoke(action);
         return;
     }
-    FlyEffectData trail;
-    trail.obj = prefab->Instantiate(parent);
-    trail.obj->SetLayerRecursively(parent->Layer());
-    trail.obj->SetActive(true);
-    for (const Handle<ParticleSystem>& system : core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(trail.obj))
-        GameViewUtil::ScaleParticleSystem(*system, app::BaseApplication::Factor3D);
-    trail.obj->SetLocalScale(Vec3(1));
+    FlyEffectData trail = std::move(*made);
 
     // Both ends in the trail's own space.
     Node& obj = *trail.obj;
@@ -154,8 +171,8 @@ void Match3AttractorEffect::Update(float dt) {
     const float now = core::Timer::GetGameTimeSinceStartUp();
     for (size_t i = m_waitToRemove.size(); i-- > 0;) {
         FlyEffectData& trail = m_waitToRemove[i];
-        if (trail.waitForEnd > 0 && trail.waitForEnd < now) {
-            trail.waitForEnd = 0;
+        if (trail.m_waitForEnd > 0 && trail.m_waitForEnd < now) {
+            trail.m_waitForEnd = 0;
             if (trail.obj)
                 trail.obj->Destroy();
             m_waitToRemove.erase(m_waitToRemove.begin() + static_cast<std::ptrdiff_t>(i));
@@ -165,7 +182,7 @@ void Match3AttractorEffect::Update(float dt) {
 
 void Match3AttractorEffect::AddWaitRemoveParticle(FlyEffectData trail) {
     trail.obj->SetLocalPosition({trail.attractor.attractorPos, 0});
-    trail.waitForEnd = core::Timer::GetGameTimeSinceStartUp() + DyingSeconds;
+    trail.m_waitForEnd = core::Timer::GetGameTimeSinceStartUp() + DyingSeconds;
     SetEmission(*trail.obj, false);
     InvokeOnce(trail.action);
     m_waitToRemove.push_back(std::move(trail));

@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "level/running/FlyEffectManager.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class Template;
 }
@@ -41,17 +44,22 @@ private:
         bool HasArrived() const;
 
         engine::NodeHandle obj;
+        // The template's name without its prefix.
+        std::string partileName;
         FlyAttractor attractor;
         engine::Action action;
         engine::Vec2 curSpeed{0};
         // When a trail that has arrived is destroyed.
-        float waitForEnd = 0;
+        float m_waitForEnd = 0;
     };
 
     enum class StartSpace { Screen, World };
 
     void Add(FlyAttractor attractor, StartSpace space, const std::string& name, engine::Action action);
     void AddWaitRemoveParticle(FlyEffectData trail);
+    // Null, or empty, when the template or the fly parent is missing.
+    static engine::NodeHandle LoadEffect(const std::string& name);
+    static std::optional<FlyEffectData> GetEffectData(const std::string& name);
 
     std::vector<FlyEffectData> m_effectList;
     std::vector<FlyEffectData> m_waitToRemove;

@@ -96,12 +96,12 @@ void Match3PlaneEffect::PlaneHitEffect(board::TBlockColor color, Position from, 
     flight->Owner().SetParent(m_bufferParent, Keep::Local);
     flight->Owner().SetLocalPosition(Vec3(0));
     m_flyingPlaneCount += targets;
-    flight->SetInfo(m_game.Geometry(), *this, color, from, std::move(to), m_orderSeq);
+    flight->SetInfo(m_game.Geometry(), *this, color, from, std::move(to), orderSeq);
     board::GameSound::PlaySoundNextFrame("PlaneFly");
     m_delayPlaneFlyEffect.push_back({flight, std::move(cb)});
-    m_orderSeq += targets;
-    if (m_orderSeq > LastOrder)
-        m_orderSeq = 0;
+    orderSeq += targets;
+    if (orderSeq > LastOrder)
+        orderSeq = 0;
 }
 
 bool Match3PlaneEffect::UpdatePerFrame() {

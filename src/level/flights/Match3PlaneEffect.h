@@ -52,7 +52,7 @@ private:
     std::deque<engine::Handle<PlaneFlys>> m_planeFlysBuffer;
     std::deque<engine::Handle<PlaneFly>> m_planeFlyBuffer;
     int m_flyingPlaneCount = 0;
-    int m_orderSeq = 0;
+    int orderSeq = 0;
 };
 
 } // namespace level

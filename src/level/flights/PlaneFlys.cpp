@@ -163,14 +163,14 @@ void PlaneFormation::TakeOff(PlaneLanded cb, int depth, int depthStep) {
     for (size_t i = 0; i < m_to.size() && i < planeFlys.size(); ++i)
         planeFlys[i]->SetInfo(*m_blockArea, m_color, Bind([this](Position cell) { FlyEnd(cell); }), m_from, m_to[i],
                               depth + depthStep * static_cast<int>(i));
-    m_flyCount = static_cast<int>(m_to.size());
+    _flyCount = static_cast<int>(m_to.size());
     PlayOrder(Owner());
 }
 
 void PlaneFormation::FlyEnd(Position cell) {
     if (m_cb)
         m_cb(cell);
-    if (--m_flyCount == 0)
+    if (--_flyCount == 0)
         OnAllLanded();
 }
 

@@ -76,7 +76,7 @@ private:
     board::Position m_from;
     std::vector<board::Position> m_to;
     PlaneLanded m_cb;
-    int m_flyCount = 0;
+    int _flyCount = 0;
 };
 
 class Match3PlaneEffect;

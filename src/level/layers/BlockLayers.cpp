@@ -261,4 +261,12 @@ void Match3SelfGrowLayer::Reset(Position cell) {
     ResetDepth(cell.x, cell.y);
 }
 
+std::unique_ptr<LayerElem> Match3BoxLayer::DoCreateLayerElem() {
+    return std::make_unique<BoxLayerElem>();
+}
+
+std::unique_ptr<LayerElem> Match3SelfGrowLayer::DoCreateLayerElem() {
+    return std::make_unique<SelfGrowLayerElem>();
+}
+
 } // namespace level

@@ -173,4 +173,8 @@ void Match3BubbleCoverLayer::SetTransparentEditor(int x, int y, bool transparent
         elem->m_bubble->SetTransparentEditor(transparent);
 }
 
+std::unique_ptr<LayerElem> Match3BubbleCoverLayer::DoCreateLayerElem() {
+    return std::make_unique<BubbleLayerElem>();
+}
+
 } // namespace level

@@ -154,14 +154,18 @@ void Match3IceLayer::Init(Match3Game& game, const std::string& atlasName) {
 void Match3IceLayer::RefreshElem(int x, int y) {
     DestoryElem(x, y);
     LayerElem& elem = CreateLayerElem(x, y);
+    elem.InitSpriteRenderer(CreateIce(x, y));
+    elem.SetHighLightState(false);
+    if (const std::optional<IceLook> look = IceOf(Maps(), x, y))
+        elem.ChangeSprite(look->atlas, look->sprite);
+}
+
+Handle<SpriteRenderer> Match3IceLayer::CreateIce(int x, int y) {
     const BlockAreaGame& geometry = Geometry();
     const NodeHandle ice = NewSpriteObject(Owner(), "Ice");
     ice->SetLocalPosition(geometry.GetPos(x, y));
     ice->SetLocalScale({geometry.BlockScaleX, geometry.BlockScaleY, 0});
-    elem.InitSpriteRenderer(ice->Get<SpriteRenderer>());
-    elem.SetHighLightState(false);
-    if (const std::optional<IceLook> look = IceOf(Maps(), x, y))
-        elem.ChangeSprite(look->atlas, look->sprite);
+    return ice->Get<SpriteRenderer>();
 }
 
 bool Match3IceLayer::IsUnderCover(int x, int y) const {
@@ -269,16 +273,20 @@ void Match3FruitExistLayer::Init(Match3Game& game, const std::string& atlasName)
     DestoryAll();
     const std::shared_ptr<Template> exit = content::GameBundleManager::GetGameObject("Match3Effect_FruitExit");
     const board::StageData& stage = Require(Game().PlayingStageData.get());
-    const BlockAreaGame& geometry = Geometry();
     for (int x = 0; x < board::BoardSize; ++x) {
         for (int y = 0; y < board::BoardSize; ++y) {
-            if (!exit || stage.GridData(x, y) == 0 || !stage.CheckGridFlag(x, y, ToInt(board::GridFlag::GiftExit)))
-                continue;
-            auto elem = std::make_unique<FruitExistLayerElem>();
-            elem->m_fruitExist = Copy(*exit, Owner(), geometry.GetPos(x, y), geometry.CellScale());
-            m_elems(x, y) = std::move(elem);
+            if (exit && stage.GridData(x, y) != 0 && stage.CheckGridFlag(x, y, ToInt(board::GridFlag::GiftExit)))
+                CreateFruitExit(*exit, x, y);
         }
     }
+}
+
+// Stored as it is, without the binding to the layer and the cell that the other layers' elements get.
+void Match3FruitExistLayer::CreateFruitExit(const Template& prefab, int x, int y) {
+    const BlockAreaGame& geometry = Geometry();
+    auto elem = std::make_unique<FruitExistLayerElem>();
+    elem->m_fruitExist = Copy(prefab, Owner(), geometry.GetPos(x, y), geometry.CellScale());
+    m_elems(x, y) = std::move(elem);
 }
 
 bool Match3RopeLayer::DrawsSide(Position cell, TDirection side) const {
@@ -355,6 +363,18 @@ void Match3RopeLayer::MoveRope(Position p, TDirection dir) {
         return;
     if (const Handle<Animator>& rope = elem->ropes.at(static_cast<size_t>(ToInt(pluck->slot))))
         rope->SetTrigger(pluck->trigger);
+}
+
+std::unique_ptr<LayerElem> Match3UnderIceLayer::DoCreateLayerElem() {
+    return std::make_unique<UnderIceLayerElem>();
+}
+
+std::unique_ptr<LayerElem> Match3PortalLayer::DoCreateLayerElem() {
+    return std::make_unique<PortalLayerElem>();
+}
+
+std::unique_ptr<LayerElem> Match3RopeLayer::DoCreateLayerElem() {
+    return std::make_unique<RopeLayerElem>();
 }
 
 } // namespace level

@@ -317,4 +317,12 @@ void Match3PuzzleLayer::SetTransparentEditor(bool transparent) {
     }
 }
 
+std::unique_ptr<LayerElem> Match3TableClothLayer::DoCreateLayerElem() {
+    return std::make_unique<TableClothLayerElem>();
+}
+
+std::unique_ptr<LayerElem> Match3PuzzleLayer::DoCreateLayerElem() {
+    return std::make_unique<PuzzleLayerElem>();
+}
+
 } // namespace level

@@ -37,6 +37,9 @@ private:
 
     std::array<std::shared_ptr<engine::Template>, 7> m_boxTemplates;
     engine::NodeHandle parent;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

@@ -40,6 +40,9 @@ private:
     Prefab m_cover2;
     Prefab m_collect;
     engine::Vec2 m_scale{1, 1};
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

@@ -84,6 +84,15 @@ void Match3Layer::RefreshEveryCell() {
     }
 }
 
+LayerElem& Match3Layer::CreateLayerElem(int x, int y) {
+    // The old element goes first, so that nothing of it stays on the board.
+    DestoryElem(x, y);
+    std::unique_ptr<LayerElem>& slot = m_elems(x, y);
+    slot = DoCreateLayerElem();
+    slot->Init(*this, x, y);
+    return *slot;
+}
+
 void Match3Layer::ShiftElems(const Conveyors& conveyors, const std::function<void(Position)>& arrived) {
     for (const std::vector<Position>& belt : conveyors) {
         if (belt.size() <= 1)

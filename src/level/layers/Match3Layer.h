@@ -3,6 +3,8 @@
 #include "board/model/Grid.h"
 #include "engine/scene/Node.h"
 
+#include <stdexcept>
+
 namespace board {
 class StageDataRuntime;
 }
@@ -71,13 +73,17 @@ public:
 protected:
     using Conveyors = std::vector<std::vector<Position>>;
 
+    // A new element of this layer's kind.
+    virtual std::unique_ptr<LayerElem> DoCreateLayerElem() { return std::make_unique<LayerElem>(); }
+
     // Takes the place of the cell's element.
-    template <class Elem = LayerElem>
+    LayerElem& CreateLayerElem(int x, int y);
+    template <class Elem>
     Elem& CreateLayerElem(int x, int y) {
-        DestoryElem(x, y);
-        m_elems(x, y) = std::make_unique<Elem>();
-        m_elems(x, y)->Init(*this, x, y);
-        return static_cast<Elem&>(*m_elems(x, y));
+        Elem* elem = dynamic_cast<Elem*>(&CreateLayerElem(x, y));
+        if (!elem)
+            throw std::logic_error("a layer made an element of another kind");
+        return *elem;
     }
 
     // Null for an empty cell, and off the grid.

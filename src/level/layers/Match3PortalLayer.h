@@ -8,6 +8,9 @@ namespace level {
 class Match3PortalLayer : public Match3Layer {
 public:
     void RefreshAll() override;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

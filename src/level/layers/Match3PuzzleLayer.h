@@ -38,6 +38,9 @@ private:
 
     board::Match3PuzzleLogic* m_puzzleLogic = nullptr;
     int m_flyCount = 0;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

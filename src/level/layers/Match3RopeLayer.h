@@ -24,6 +24,9 @@ private:
     const engine::Template* RopeTemplate();
 
     std::shared_ptr<engine::Template> m_rope;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

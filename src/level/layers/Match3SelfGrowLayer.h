@@ -28,6 +28,9 @@ private:
     engine::NodeHandle ViewAt(int x, int y) const;
 
     std::shared_ptr<engine::Template> m_template;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

@@ -36,6 +36,9 @@ private:
 
     board::Match3TableClothLogic* m_tableClothLogic = nullptr;
     int m_flyCount = 0;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

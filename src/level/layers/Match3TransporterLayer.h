@@ -74,9 +74,12 @@ private:
     void PlaceTile(Position cell, engine::Vec3 position, float scale);
 
     float m_scale = 90;
-    std::vector<Match3TransporterMove> m_moveList;
+    std::vector<Match3TransporterMove> moveList;
     std::vector<IMatch3TransporterMoveLayer*> m_moveLayer;
     std::vector<std::unique_ptr<IMatch3TransporterMoveLayer>> m_ownedFollowers;
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

@@ -20,6 +20,9 @@ public:
 
 private:
     void RefreshUnderIceItemImg(const std::string& objName, const board::UnderIceItemRuntime& item);
+
+protected:
+    std::unique_ptr<LayerElem> DoCreateLayerElem() override;
 };
 
 } // namespace level

@@ -175,7 +175,7 @@ void Match3TransporterLayer::DestoryAll() {
 
 void Match3TransporterLayer::RefreshAll() {
     DestoryAll();
-    m_moveList.clear();
+    moveList.clear();
     for (const std::vector<Position>& belt : Maps().transporter) {
         const size_t n = belt.size();
         if (n < 2) {
@@ -193,7 +193,7 @@ void Match3TransporterLayer::RefreshAll() {
 
 void Match3TransporterLayer::Refresh(Position from, Position current, Position to) {
     RefreshElem(from.x, from.y);
-    m_moveList.emplace_back(Geometry(), current, to);
+    moveList.emplace_back(Geometry(), current, to);
     if (auto* elem = ElemAt<TransporterLayerElem>(from.x, from.y))
         elem->m_frameSprite = CreateBelt(from, current, to);
 }
@@ -226,8 +226,8 @@ void Match3TransporterLayer::RefreshWhenLengthTwo(Position a, Position b) {
         pieceA = CreatePortal(a, "LeftClose_", d);
         pieceB = CreatePortal(b, "RightClose_", d);
     }
-    m_moveList.emplace_back(Geometry(), a, b);
-    m_moveList.emplace_back(Geometry(), b, a);
+    moveList.emplace_back(Geometry(), a, b);
+    moveList.emplace_back(Geometry(), b, a);
     if (auto* elem = ElemAt<TransporterLayerElem>(a.x, a.y))
         elem->m_frameSprite = pieceA;
     if (auto* elem = ElemAt<TransporterLayerElem>(b.x, b.y))
@@ -296,7 +296,7 @@ void Match3TransporterLayer::OnUpdate() {
         }
     }
     const BlockAreaGame& geometry = Geometry();
-    for (Match3TransporterMove& move : m_moveList) {
+    for (Match3TransporterMove& move : moveList) {
         move.Update();
         const Vec3 c = geometry.GetPos(move.from);
         const Vec3 point{c.x + move.xMove, c.y + move.yMove, 0};
@@ -324,8 +324,12 @@ void Match3TransporterLayer::MoveEnd() {
         follower->MoveBlock(transporter);
     // The belt pieces stay where they are; only the plates move on.
     ShiftElems(transporter, [this](Position cell) { PlaceTile(cell, Geometry().GetPos(cell), m_scale); });
-    for (Match3TransporterMove& move : m_moveList)
+    for (Match3TransporterMove& move : moveList)
         move.Reset();
+}
+
+std::unique_ptr<LayerElem> Match3TransporterLayer::DoCreateLayerElem() {
+    return std::make_unique<TransporterLayerElem>();
 }
 
 } // namespace level

@@ -22,26 +22,26 @@ constexpr int RestingBase = -9700;
 constexpr float ArtCell = 90;
 
 using Names = std::array<const char*, 8>;
-constexpr Names LeftUpNames{"None",    "TopLeft",      "OuterLeftTop", "Top",
-                            "LeftTop", "InnerLeftTop", "Left",         "InnerLeftTop"};
-constexpr Names UpRightNames{"None",     "RightTop",      "OuterRightTop", "Right",
-                             "TopRight", "InnerRightTop", "Top",           "InnerRightTop"};
-constexpr Names DownRightNames{"None",   "BottomRight",     "OuterRightBottom",
-                               "Bottom", "RightBottom",     "InnerRightBottom",
-                               "Right",  "InnerRightBottom"};
-constexpr Names LeftDownNames{"None",       "LeftBottom",      "OuterLeftBottom", "Left",
-                              "BottomLeft", "InnerLeftBottom", "Bottom",          "InnerLeftBottom"};
+constexpr Names SpriteNameLeftUp{"None",    "TopLeft",      "OuterLeftTop", "Top",
+                                 "LeftTop", "InnerLeftTop", "Left",         "InnerLeftTop"};
+constexpr Names SpriteNameUpRight{"None",     "RightTop",      "OuterRightTop", "Right",
+                                  "TopRight", "InnerRightTop", "Top",           "InnerRightTop"};
+constexpr Names SpriteNameDownRight{"None",   "BottomRight",     "OuterRightBottom",
+                                    "Bottom", "RightBottom",     "InnerRightBottom",
+                                    "Right",  "InnerRightBottom"};
+constexpr Names SpriteNameLeftDown{"None",       "LeftBottom",      "OuterLeftBottom", "Left",
+                                   "BottomLeft", "InnerLeftBottom", "Bottom",          "InnerLeftBottom"};
 
 const Names& NamesFor(TDirection corner) {
     switch (corner) {
     case TDirection::EDir_UpRight:
-        return UpRightNames;
+        return SpriteNameUpRight;
     case TDirection::EDir_DownRight:
-        return DownRightNames;
+        return SpriteNameDownRight;
     case TDirection::EDir_LeftDown:
-        return LeftDownNames;
+        return SpriteNameLeftDown;
     default:
-        return LeftUpNames;
+        return SpriteNameLeftUp;
     }
 }
 
@@ -49,11 +49,11 @@ constexpr std::array Corners{TDirection::EDir_UpRight, TDirection::EDir_DownRigh
                              TDirection::EDir_LeftUp};
 
 std::string CenterName(const std::string& block, Position cell) {
-    return fmt::format("{}({},{})", block, cell.x, cell.y);
+    return block + fmt::format("({0},{1})", cell.x, cell.y);
 }
 
 std::string CornerName(const std::string& block, Position cell) {
-    return fmt::format("{}Corner({},{})", block, cell.x, cell.y);
+    return block + fmt::format("Corner({0},{1})", cell.x, cell.y);
 }
 
 } // namespace
@@ -131,19 +131,24 @@ NodeHandle AutoEdgeAreaBoard::MakeTile(const std::string& name, const std::strin
     return tile;
 }
 
-void AutoEdgeAreaBoard::CreateCornerObject(Position cell, TDirection corner) {
-    const int code = GetCornerSpriteNameId(cell, corner);
-    if (code == 0)
-        return;
-    const NodeHandle tile =
-        MakeTile(CornerName(m_blockName, cell), m_blockName + "_" + NamesFor(corner).at(static_cast<size_t>(code)));
+// The centre of that quarter of the cell.
+engine::Vec3 AutoEdgeAreaBoard::CalQuarterPos(Position cell, TDirection corner) const {
     const float w = m_blockArea.CurBlockWidth;
     const float h = m_blockArea.CurBlockHeight;
     const float cx = m_blockArea.GetXPosF(cell.x);
     const float cy = m_blockArea.GetYPosF(cell.y);
     const bool right = corner == TDirection::EDir_UpRight || corner == TDirection::EDir_DownRight;
     const bool down = corner == TDirection::EDir_DownRight || corner == TDirection::EDir_LeftDown;
-    tile->SetLocalPosition({cx + (right ? w : -w) / 4, -(cy + (down ? h : -h) / 4), 0});
+    return {cx + (right ? w : -w) / 4, -(cy + (down ? h : -h) / 4), 0};
+}
+
+void AutoEdgeAreaBoard::CreateCornerObject(Position cell, TDirection corner) {
+    const int code = GetCornerSpriteNameId(cell, corner);
+    if (code == 0)
+        return;
+    const NodeHandle tile =
+        MakeTile(CornerName(m_blockName, cell), m_blockName + "_" + NamesFor(corner).at(static_cast<size_t>(code)));
+    tile->SetLocalPosition(CalQuarterPos(cell, corner));
     tile->SetLocalScale({m_blockArea.BlockScaleX * ArtCell, m_blockArea.BlockScaleY * ArtCell, 1});
     m_obj.push_back({cell, false, tile});
 }

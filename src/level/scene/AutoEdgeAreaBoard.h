@@ -2,6 +2,7 @@
 
 #include "board/model/Grid.h"
 #include "engine/util/Handle.h"
+#include "engine/util/Math.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ private:
     void CalGrid(board::Position cell);
     engine::NodeHandle MakeTile(const std::string& name, const std::string& sprite);
     void CreateCenterObject(board::Position cell);
+    engine::Vec3 CalQuarterPos(board::Position cell, board::TDirection corner) const;
     void CreateCornerObject(board::Position cell, board::TDirection corner);
     int GetCornerSpriteNameId(board::Position cell, board::TDirection corner) const;
     void SetCenterOrder(board::Position cell, int baseOrder);

@@ -5,6 +5,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
+#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
@@ -262,8 +263,7 @@ void MapDrag::Update() {
     if (!Settings().storyMode && mapBound)
         mapBound->UpdateCamera(*m_mapCamera);
     UpdateFollowers(glided);
-    // TODO(devtools): tell the map's idle-time statistic whether the map moves: only while it glides with no finger
-    // down in story mode
+    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings().storyMode && !m_isTouch && glided != Vec2(0));
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();
     ++m_frame;

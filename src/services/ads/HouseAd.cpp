@@ -1,5 +1,7 @@
 #include "services/ads/HouseAd.h"
 
+#include "core/GlobalVars.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Numbers.h"
@@ -24,23 +26,33 @@ private:
 } // namespace
 
 HouseAd::HouseAd(ads_analytics::AdFormat format, Action onClicked, std::function<void(bool watched)> onClosed)
-    : UI("HouseAd", HudState::NotChange, ShowType::Waiting),
-      m_format(format),
-      m_onClicked(std::move(onClicked)),
+    : UI("HouseAd", HudState::NotChange, ShowType::Waiting), m_format(format), m_onClicked(std::move(onClicked)),
       m_onClosed(std::move(onClosed)),
       m_secondsLeft(format == ads_analytics::AdFormat::Rewarded ? Seconds::Rewarded : Seconds::Interstitial) {
     SetBlurScene(false);
     // Above the waiting overlay that the game puts up while it asks for a video.
     GetNode()->SetAsLastSibling();
-    SetChildText("Kind", format == ads_analytics::AdFormat::Rewarded ? "Reward in" : "Closes in");
     ShowCountdown();
     SetButttonEvent("CloseBtn", [this] { CloseNow(); });
     SetButttonEvent("Poster", [this] { Click(); });
     GetNode()->Add<HouseAdClock>()->tick = [this] { Update(); };
+    // The windows beneath must not hear the Back key that is meant for the ad.
+    m_lockedBack = !std::exchange(core::GlobalVars::Instance().LockBackButton, true);
+}
+
+void HouseAd::OnRelease() {
+    if (std::exchange(m_lockedBack, false))
+        core::GlobalVars::Instance().LockBackButton = false;
 }
 
 void HouseAd::OnUpdate() {
-    if (m_closing || m_secondsLeft <= 0)
+    if (m_closing)
+        return;
+    if (Input::WentDown(Key::Escape)) {
+        CloseNow();
+        return;
+    }
+    if (m_secondsLeft <= 0)
         return;
     // Real time: an ad runs at its own pace, whatever the game's speed.
     m_secondsLeft = std::max(0.0f, m_secondsLeft - Time::UnscaledDelta());
@@ -51,11 +63,16 @@ void HouseAd::OnUpdate() {
 
 void HouseAd::ShowCountdown() {
     const bool done = m_secondsLeft <= 0;
+    const bool rewarded = m_format == ads_analytics::AdFormat::Rewarded;
     SetChildActive("Countdown", !done);
-    SetChildActive("Kind", !done);
     SetChildActive("Done", done);
-    if (!done)
-        SetChildText("Countdown/Num", ToText(CeilToInt(m_secondsLeft)));
+    SetChildActive("Kind", rewarded || !done);
+    if (done) {
+        SetChildText("Kind", "Reward earned");
+        return;
+    }
+    SetChildText("Kind", rewarded ? "Reward in" : "Ends in");
+    SetChildText("Countdown/Num", ToText(CeilToInt(m_secondsLeft)));
 }
 
 void HouseAd::Click() {

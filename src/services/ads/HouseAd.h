@@ -7,7 +7,8 @@ namespace services {
 
 // The ad that the local mediation shows: a full-screen page of the game's own, plainly labelled as an
 // advertisement, with a countdown and a close button. A rewarded one pays only if it is closed after the countdown.
-// It lies above every window and overlay, and leaves the game's window stack alone.
+// It lies above every window and overlay, and leaves the game's window stack alone. While it shows, the Back key is
+// its own: it closes the ad as the close button does.
 class HouseAd : public ui::UI {
 public:
     struct Seconds {
@@ -28,6 +29,9 @@ public:
 
     void OnUpdate() override;
 
+protected:
+    void OnRelease() override;
+
 private:
     void ShowCountdown();
 
@@ -37,6 +41,7 @@ private:
     float m_secondsLeft;
     bool m_closeAtEnd = false;
     bool m_closing = false;
+    bool m_lockedBack = false;
 };
 
 } // namespace services

@@ -46,10 +46,33 @@ std::filesystem::path LocalRemoteConfig::File() {
     return Host::ProfileFolder() / "remote-config.json";
 }
 
+std::filesystem::path LocalRemoteConfig::DefaultsFile() {
+    return Host::ProfileFolder() / "remote-config-defaults.json";
+}
+
+LocalRemoteConfig::Values& LocalRemoteConfig::Defaults() {
+    if (m_defaults)
+        return *m_defaults;
+    m_defaults.emplace();
+    try {
+        const Json document = Json::parse(TryReadFile(DefaultsFile()).value_or("{}"));
+        for (const auto& [name, value] : document.items())
+            (*m_defaults)[name] = value.get<std::string>();
+    } catch (const std::exception& error) {
+        Log::Warning("{} is damaged and is not used: {}", DefaultsFile().string(), error.what());
+        m_defaults->clear();
+    }
+    return *m_defaults;
+}
+
 void LocalRemoteConfig::SetDefaults(const Values& defaults) {
     AnalyticsRecord::Write(Service, "SetDefaults", {}, {{"count", static_cast<int64_t>(defaults.size())}});
+    // As with the real service, a new set replaces the old one.
+    m_defaults = defaults;
+    Json document = Json::object();
     for (const auto& [name, value] : defaults)
-        m_defaults[name] = value;
+        document[name] = value;
+    WriteFile(DefaultsFile(), document.dump(1));
 }
 
 void LocalRemoteConfig::Fetch(TimeSpan /*cacheExpiration*/, Action onDone) {
@@ -73,10 +96,11 @@ void LocalRemoteConfig::FetchAndActivate(Action onDone) {
 
 std::vector<std::string> LocalRemoteConfig::Keys() {
     std::vector<std::string> keys;
-    for (const auto& entry : m_defaults)
+    const Values& defaults = Defaults();
+    for (const auto& entry : defaults)
         keys.push_back(entry.first);
     for (const auto& entry : m_active) {
-        if (!m_defaults.contains(entry.first))
+        if (!defaults.contains(entry.first))
             keys.push_back(entry.first);
     }
     return keys;
@@ -85,8 +109,8 @@ std::vector<std::string> LocalRemoteConfig::Keys() {
 std::optional<std::string> LocalRemoteConfig::Find(const std::string& name) {
     if (m_active.contains(name))
         return m_active.at(name);
-    if (m_defaults.contains(name))
-        return m_defaults.at(name);
+    if (const Values& defaults = Defaults(); defaults.contains(name))
+        return defaults.at(name);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
+#include "level/running/FlyEffectManager.h"
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
-#include "level/running/FlyEffectManager.h"
 #include "support/EngineTest.h"
 
 namespace level {

@@ -1,6 +1,7 @@
+#include "level/running/GameEnergyInGame.h"
+
 #include "core/config/CustomConfig.h"
 #include "level/controller/ControllerTest.h"
-#include "level/running/GameEnergyInGame.h"
 
 namespace test {
 namespace {

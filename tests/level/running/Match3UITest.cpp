@@ -1,7 +1,8 @@
+#include "level/running/Match3UI.h"
+
 #include "content/GameBundleManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
-#include "level/running/Match3UI.h"
 #include "support/EngineTest.h"
 
 namespace level {

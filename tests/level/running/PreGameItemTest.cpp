@@ -1,5 +1,6 @@
-#include "level/controller/ControllerTest.h"
 #include "level/running/PreGameItem.h"
+
+#include "level/controller/ControllerTest.h"
 
 namespace test {
 namespace {

@@ -1,9 +1,12 @@
+#include "services/ads/LocalAdMediation.h"
+
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/MAX_Android.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/ThreadManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -11,7 +14,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "services/ads/HouseAd.h"
-#include "services/ads/LocalAdMediation.h"
 #include "support/EngineTest.h"
 #include "ui/windows/UIManager.h"
 
@@ -82,11 +84,13 @@ TEST_F(LocalAdMediationTest, EachScriptedOutcomeRaisesTheEventsOfTheRealService)
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {AdFormat::Rewarded, Outcome::Watch,
+        {AdFormat::Rewarded,
+         Outcome::Watch,
          {"Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:RewardReceived", "Rewarded:Hidden"}},
         {AdFormat::Rewarded, Outcome::CloseEarly, {"Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:Hidden"}},
         {AdFormat::Rewarded, Outcome::FailToDisplay, {"Rewarded:DisplayFailed"}},
-        {AdFormat::Interstitial, Outcome::Watch,
+        {AdFormat::Interstitial,
+         Outcome::Watch,
          {"Interstitial:Displayed", "Interstitial:RevenuePaid", "Interstitial:Hidden"}},
         {AdFormat::Interstitial, Outcome::FailToDisplay, {"Interstitial:DisplayFailed"}},
     };
@@ -156,6 +160,25 @@ TEST_F(LocalAdMediationTest, ThePlayerEarnsTheRewardOnlyByWaitingOutTheCountdown
     }
 }
 
+TEST_F(LocalAdMediationTest, TheBackKeyClosesTheAdAndReachesNothingBeneath) {
+    Listen();
+    Start();
+    Load(AdFormat::Rewarded);
+    events.clear();
+    mediation->Show(AdFormat::Rewarded, "rewarded");
+    StepSeconds(1);
+    ASSERT_TRUE(mediation->Showing());
+    EXPECT_TRUE(core::GlobalVars::Instance().LockBackButton);
+
+    engine::Input::InjectKey(engine::Key::Escape, true);
+    Step();
+    engine::Input::InjectKey(engine::Key::Escape, false);
+    StepSeconds(1);
+    EXPECT_FALSE(mediation->Showing());
+    EXPECT_THAT(events, testing::ElementsAre("Rewarded:Displayed", "Rewarded:RevenuePaid", "Rewarded:Hidden"));
+    EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
+}
+
 TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
     bool may = false;
     mediation = std::make_shared<LocalAdMediation>([&may] { return may; });
@@ -173,6 +196,13 @@ TEST_F(LocalAdMediationTest, ANewServiceWaitsToAnnounceItselfUntilItMay) {
     may = true;
     Step(2);
     EXPECT_EQ(announced, 1);
+
+    LocalAdMediation keyless;
+    keyless.OnInitialized([&announced](ConsentDialogState) { ++announced; });
+    keyless.SetSdkKey("");
+    keyless.Initialize();
+    Step(2);
+    EXPECT_EQ(announced, 1) << "without its key the service does not start";
 }
 
 // Through the game's own back end: what the windows of the game see of a video.

@@ -1,10 +1,11 @@
+#include "services/analytics/LocalAnalytics.h"
+
 #include "core/base/ThreadManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Json.h"
 #include "engine/util/Strings.h"
 #include "services/analytics/AnalyticsRecord.h"
-#include "services/analytics/LocalAnalytics.h"
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+#include "services/remote_config/LocalRemoteConfig.h"
+
 #include "ads_analytics/reporting/FireBaseMono.h"
 #include "app/wiring/Wiring.h"
 #include "core/base/ThreadManager.h"
@@ -5,7 +7,6 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/config/FirebaseSyncManager.h"
 #include "engine/storage/Files.h"
-#include "services/remote_config/LocalRemoteConfig.h"
 #include "support/EngineTest.h"
 
 namespace services {
@@ -43,6 +44,18 @@ TEST_F(LocalRemoteConfigTest, TheFileCountsOnlyOnceActivatedAndOverDefaults) {
     EXPECT_EQ(service.Find("Name"), "spring");
     EXPECT_EQ(service.Find("Unknown"), std::nullopt);
     EXPECT_THAT(service.Keys(), testing::ElementsAre("HeartMax", "Greeting", "Ratio", "On", "Name"));
+}
+
+TEST_F(LocalRemoteConfigTest, TheDefaultsOutlastTheRunThatGaveThem) {
+    LocalRemoteConfig().SetDefaults({{"HeartMax", "5"}, {"Greeting", "hello"}});
+    Relaunch();
+    LocalRemoteConfig later;
+    EXPECT_EQ(later.Find("HeartMax"), "5");
+    EXPECT_THAT(later.Keys(), testing::ElementsAre("HeartMax", "Greeting"));
+
+    engine::WriteFile(LocalRemoteConfig::DefaultsFile(), "{broken");
+    Relaunch();
+    EXPECT_EQ(LocalRemoteConfig().Find("HeartMax"), std::nullopt);
 }
 
 TEST_F(LocalRemoteConfigTest, ADamagedFileKeepsWhatWasFetchedBefore) {
