@@ -11,9 +11,10 @@ local missionRow = w.card('Item', [940, 190], [
     w.texture('Icon', null, 140) + w.at(-370, 0),
     w.paragraph('DescTxt', null, 460, 'heading', 150) + w.align('Left') + w.at(-30, 0),
     w.plate('ActionBtn', [
-      w.image('TypeIcon', star, 64) + w.at(-70, 4),
-      w.text('NumTxt', null, w.on('green', 56), [90, 80]) + w.at(10, 0),
-      w.text('ActionTxt', null, w.on('green', 34), [200, 50]) + w.at(0, -44) + w.hidden,
+      // The price above, the caption below, so that neither covers the other.
+      w.image('TypeIcon', star, 56) + w.at(-55, 18),
+      w.text('NumTxt', null, w.on('green', 50), [90, 64]) + w.at(15, 18),
+      w.text('ActionTxt', null, w.on('green', 32), [200, 44]) + w.at(0, -36) + w.hidden,
       w.text('ActionTxt2', null, w.on('green', 46), [240, 80]) + w.at(0, 0),
     ], 'green', [260, 124]) + w.at(320, 0),
     w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden

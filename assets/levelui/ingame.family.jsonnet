@@ -33,7 +33,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   step_failed: motion.squash(0.2, 0.4, 'WindowFront/Panel/MoveStep'),
 }, children=[
   w.panel('Panel', [330, 600], [
-    w.ribbon('LevelRibbon', null, 380, label='LevelTxt') + w.pin('top', 0, 12),
+    w.ribbon('LevelRibbon', null, 300, label='LevelTxt') + w.pin('top', 40, 12),
     w.group('TopBar_OrderChallenge', [
       w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge'),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
@@ -128,7 +128,7 @@ local menu = w.window(dim=false, motion='fade', children=[
       w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(460, 0)
       + w.holding(w.icon('Glyph', 'exit', 76)),
     ], [140, 140]) + w.at(0, 0),
-  ], [140, 140]) + w.pin('topLeft', 100, -100) + {
+  ], [140, 140]) + w.pin('topLeft', 62, -62) + {
     components+: [motion.animator({
       start: 'idle',
       states: {
@@ -139,7 +139,7 @@ local menu = w.window(dim=false, motion='fade', children=[
       },
     })],
   },
-  w.roundButton('PauseBtn', 'pause', 'teal', 130) + w.pin('topLeft', 100, -100),
+  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.pin('topLeft', 62, -62),
 ]);
 
 local banner(name, words, paint) = w.group(name, [

@@ -15,6 +15,7 @@
 #include "ads_analytics/reporting/OmbrixTracker.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "ads_analytics/sdk/FacebookMono.h"
+#include "app/BaseApplication.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
@@ -115,6 +116,8 @@ void GameInit::InitOnGameStart(const Action& onDone) {
     CapsConfig::Create();
     live::VersionUpdateManager::Create();
     GameEnviroment::Instance().Init();
+    // The install facts are the application's: analytics reads them there.
+    BaseApplication::BaseSingleton().IsVersionNewUser = GameEnviroment::Instance().IsVersionNewUser;
     Localization::SetCurLanguage();
     cloud::ServerFlag::Create();
     cloud::CloudFlag::SetInstance(std::make_shared<FireBaseFlag>());
