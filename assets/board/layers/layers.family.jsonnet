@@ -216,6 +216,24 @@ k.atlas('LayerElement', {
   ClothFrame: k.sprite(clothFrame) + { border: 24 },
   Cloth: k.sprite(cloth) + { border: 20 },
 } + { ['BoxBody%d' % color]: k.sprite(crate(color)) for color in std.range(0, 6) }, { scale: 1.25 })
+// Ice lies under the pieces and fills its cell to the edges, so that neighbouring ice joins up.
++ local iceDrawing(thick, tint='#BDEBFF') = [
+  k.rect(-60, -60, 120, 120, 10) + k.fill(k.linear([[0, '#FFFFFFB0'], [1, tint + 'A0']], [0, 0], [1, 1])) + k.outline('#FFFFFFD0', if thick then 6 else 3),
+  k.pen('M-40-30 -10-46', '#FFFFFF', 5, 0.8),
+  k.pen('M20 38 42 22', '#FFFFFF', 4, 0.6),
+  if thick then k.rect(-48, -48, 96, 96, 6) + k.stroke('#FFFFFFA0', 3) else [],
+];
+local iceTile(thick, tint='#BDEBFF') = k.tile(iceDrawing(thick, tint));
+local groupIce(arrow) = [iceDrawing(false, '#A8C8FF'), k.turned(arrow, k.pen('M-16 10 0-8 16 10', '#2F6FD0', 7, 0.8))];
+k.atlas('Ice', { Ice1: iceTile(false), Ice2: iceTile(true) }, { scale: 1.25 })
++ k.atlas('SelfGrowIce', { SelfGrowIce: iceTile(true, '#D8F7FF') }, { scale: 1.25 })
++ k.atlas('GroupIce', {
+  GroupIce_Up: k.tile(groupIce(0)),
+  GroupIce_Right: k.tile(groupIce(90)),
+  GroupIce_Down: k.tile(groupIce(180)),
+  GroupIce_Left: k.tile(groupIce(270)),
+  GroupIce_Center: iceTile(true, '#A8C8FF'),
+}, { scale: 1.25 })
 + k.atlas('VerticalCover', { Blind: k.sprite(blind, 150) + { border: 30, pivot: [0.5, 1] } }, { pixelsPerUnit: 100 })
 + k.atlas('Puzzle', puzzleSprites, { pixelsPerUnit: 100 })
 + { ['Match3Layer_BlockBox%d.template' % color]: box(color) for color in std.range(0, 6) }
