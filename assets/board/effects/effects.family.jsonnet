@@ -158,8 +158,8 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
     children: [{
       name: 'Cord',
       children: [
-        effects.sprite('Shade', 'Particles/Streak', -9000, { color: '#5A3A1E80' }) + { position: [0, -3], scale: [1.05, 0.16, 1] },
-        effects.sprite('Rope', 'Particles/Streak', -8990, { color: '#C98F4E' }) + { scale: [1, 0.12, 1] },
+        effects.sprite('Shade', 'Match3Atlas_LayerElement/Rope', -9000, { color: '#00000055' }) + { position: [0, -4] },
+        effects.sprite('Rope', 'Match3Atlas_LayerElement/Rope', -8990),
       ],
     }],
   },

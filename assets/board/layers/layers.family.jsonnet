@@ -212,6 +212,11 @@ k.atlas('LayerElement', {
   Bubble1: k.sprite(bubble(1)),
   Bubble2: k.sprite(bubble(2)),
   BubblePearl: k.sprite(pearl, 52),
+  // A twisted cord along a cell's side; the rope layer turns it for the left and right sides.
+  Rope: k.sprite([
+    k.rect(-62, -7, 124, 14, 7) + k.fill('#8A5A2B') + k.outline('#4A2E12', 3),
+    [k.pen('M%d 6 %d -6' % [x - 5, x + 5], '#D9A866', 4) for x in [-55 + 10 * i for i in std.range(0, 11)]],
+  ], [128, 20]),
   ClothShadow: k.sprite(clothShadow) + { border: 28 },
   ClothFrame: k.sprite(clothFrame) + { border: 24 },
   Cloth: k.sprite(cloth) + { border: 20 },
