@@ -1,6 +1,7 @@
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "board/data/StageData.h"
+#include "board/data/StageDataRuntime.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/MatchResult.h"
 #include "content/GameBundleManager.h"
@@ -185,8 +186,10 @@ int Score(Match3GameMain& level, Position a, Position b) {
     const board::BlockPtr second = level.GetBlocks()[b];
     if (!first || !second || !first->IsExchangeBlock() || !second->IsExchangeBlock())
         return -1;
-    // A piece under a cover cannot be picked up, whatever it would match.
+    // A piece under a cover cannot be picked up, whatever it would match, and a rope between two cells holds them.
     if (!level.CanSelect(a.x, a.y) || !level.CanSelect(b.x, b.y))
+        return -1;
+    if (level.runtimeStageData->HasRope(a, board::GameUtil::GetDirection(a, b)))
         return -1;
     if (board::GameUtil::CanSpecialExchange(*first, *second))
         return 100;
