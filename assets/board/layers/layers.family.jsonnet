@@ -230,7 +230,18 @@ k.atlas('LayerElement', {
 ];
 local iceTile(thick, tint='#BDEBFF') = k.tile(iceDrawing(thick, tint));
 local groupIce(arrow) = [iceDrawing(false, '#A8C8FF'), k.turned(arrow, k.pen('M-16 10 0-8 16 10', '#2F6FD0', 7, 0.8))];
-k.atlas('Ice', { Ice1: iceTile(false), Ice2: iceTile(true) }, { scale: 1.25 })
+// A cage over a piece: bars that the piece shows through; the second layer doubles them.
+local barsAt(count) = [-60 + 120 * (i + 1) / (count + 1) for i in std.range(0, count - 1)];
+local cage(layers) = [
+  k.rect(-54, -54, 108, 108, 14) + k.stroke(k.steel.dark, 9),
+  k.rect(-54, -54, 108, 108, 14) + k.stroke(k.steel.light, 3),
+  [k.pen('M%d -52V52' % x, k.steel.dark, 9) for x in barsAt(if layers == 2 then 5 else 3)],
+  [k.pen('M%d -52V52' % (x - 2), k.steel.light, 3.5, 0.8) for x in barsAt(if layers == 2 then 5 else 3)],
+  if layers == 2 then [k.pen('M-52 0H52', k.steel.dark, 9), k.pen('M-52 -2H52', k.steel.light, 3.5, 0.8)] else [],
+  [k.rivet(x, y, k.gold, 4) for x in [-46, 46] for y in [-46, 46]],
+];
+k.elements({ Cage1: k.sprite(cage(1)), Cage2: k.sprite(cage(2)) }, scale=1.25)
++ k.atlas('Ice', { Ice1: iceTile(false), Ice2: iceTile(true) }, { scale: 1.25 })
 + k.atlas('SelfGrowIce', { SelfGrowIce: iceTile(true, '#D8F7FF') }, { scale: 1.25 })
 + k.atlas('GroupIce', {
   GroupIce_Up: k.tile(groupIce(0)),
