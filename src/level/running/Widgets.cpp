@@ -145,7 +145,8 @@ void Match3GameMain::ReleaseWidgets() {
         m_UIAdsBubbleRoot->Release();
     if (m_UIAdsBubble)
         m_UIAdsBubble->Release();
-    // TODO(live): Match3UI::Release of the feast widget, once it exists
+    if (m_UIFeastUse)
+        m_UIFeastUse->Release();
     if (m_uiShowTime)
         m_uiShowTime->Release();
     if (m_uiStageTarget)
