@@ -66,7 +66,6 @@ void StartCloudLogin() {
     GlobalVars& vars = GlobalVars::Instance();
     ++vars.LoginTryCount;
     vars.LoginStartTime = core::Timer::GetSysTimeSinceStartUp();
-    // TODO(ads_analytics): with EnableGA, the design event "LoginTrack:TryTo Login"
     if (core::GameEnviroment::Instance().EnableGA)
         ads_analytics::GA::AddDesignEvent("LoginTrack:TryTo Login");
     account::CloudSyncManager::Instance().SetSyncLocalObject(core::LocalUser::Current());
