@@ -1,41 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-#include <memory>
-
-namespace engine {
-class ClipPlayer;
-class SpriteAtlas;
-} // namespace engine
+#include "live/common/windows/ChallengeEmblem.h"
 
 namespace live {
 
-// The emblem of the challenge in the challenge list, which plays a win whatever the progress.
+// The order challenge's emblem in the challenge list.
 //
 //     {"type": "UIOrder_Reward", "root": "Root", "anim": "."}
-class UIOrder_Reward : public engine::Component {
+class UIOrder_Reward final : public ChallengeEmblem {
 public:
     static constexpr const char* AtlasName = "UIOrderChallenge_Reward";
     static constexpr const char* WinClip = "UIOrderReward";
 
-    void Describe(engine::Fields& fields) override;
-
-    void PlayWin(int id);
-    // Restarts the animations.
-    void ResetActive();
-
-    engine::NodeHandle root;
-    engine::Handle<engine::ClipPlayer> anim;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    std::shared_ptr<engine::SpriteAtlas> atlas;
-    // A copy that never woke holds no atlas.
-    bool m_hasAtlas = false;
+    UIOrder_Reward() : ChallengeEmblem(AtlasName, WinClip) {}
 };
 
 } // namespace live

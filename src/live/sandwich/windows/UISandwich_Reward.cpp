@@ -1,39 +1,7 @@
 #include "live/sandwich/windows/UISandwich_Reward.h"
 
-#include "engine/animation/ClipPlayer.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/Node.h"
-#include "ui/widgets/UIAtlasRefCountManager.h"
-
 namespace live {
 
 REGISTER_COMPONENT(UISandwich_Reward);
-
-void UISandwich_Reward::Describe(engine::Fields& fields) {
-    fields("root", root);
-    fields("anim", anim);
-}
-
-void UISandwich_Reward::Awake() {
-    atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
-    m_hasAtlas = true;
-}
-
-void UISandwich_Reward::OnDestroy() {
-    if (m_hasAtlas)
-        ui::UIAtlasRefCountManager::Instance().Unload(AtlasName);
-}
-
-void UISandwich_Reward::PlayWin(int /*id*/) {
-    if (anim)
-        anim->Restart(WinClip);
-}
-
-void UISandwich_Reward::ResetActive() {
-    if (!root)
-        return;
-    root->SetActive(false);
-    root->SetActive(true);
-}
 
 } // namespace live
