@@ -112,6 +112,26 @@ void SetActive(ui::UIBase& window, std::string_view name, bool active) {
 LevelProgress::LevelProgress(const board::StageDataRuntime& runtime)
     : restCollectTarget(runtime.restCollectTarget), LotteryEnery(runtime.LotteryEnery) {}
 
+void GiveUpConfirm::ShowStageKind(ui::UI& window, bool isPass, bool isOrder, const engine::SpriteAtlas* boardAtlas) {
+    window.SetChildActive("Title_Normal", !isPass && !isOrder);
+    window.SetChildActive("Title_OrderChallenge", isOrder);
+    window.SetChildActive("Title_ConsencutivePass", isPass);
+    if (const NodeHandle dressing = window.Find("PassDressing"))
+        dressing->SetActive(isPass);
+    if (!isPass)
+        return;
+    if (const Handle<Image> heart = window.Find<Image>("UseHeart"); heart && boardAtlas) {
+        heart->SetSprite(boardAtlas->Find("Spirit_Big"));
+        heart->SetNativeSize();
+    }
+    window.SetChildActive("UseHeartTxt", false);
+    content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", window.Find("HeartBoardRoot"),
+                                                     true);
+    window.SetChildText("ConsencutivePassText_ProgressLeft",
+                        std::to_string(live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1));
+    window.SetMoveInTrigger("consencutive_move_in");
+}
+
 void GiveUpConfirm::HideTexts(ui::UIBase& window) {
     for (const char* text : {"NormalText", "EnergyLotteryText", "ConsencutivePassText", "FeastText"})
         SetActive(window, text, false);
@@ -243,22 +263,7 @@ void UIGameEnd::Build() {
     const char* retry = ADSDefine::Key(ADSDefine::GetItemRetryTimes);
     DB::SetInt(retry, DB::GetInt(retry) + 1);
 
-    SetChildActive("Title_Normal", !m_isPass && !m_isOrder);
-    SetChildActive("Title_OrderChallenge", m_isOrder);
-    SetChildActive("Title_ConsencutivePass", m_isPass);
-    if (const NodeHandle dressing = Find("PassDressing"))
-        dressing->SetActive(m_isPass);
-    if (m_isPass) {
-        if (const Handle<Image> heart = Find<Image>("UseHeart"); heart && m_boardAtlas) {
-            heart->SetSprite(m_boardAtlas->Find("Spirit_Big"));
-            heart->SetNativeSize();
-        }
-        SetChildActive("UseHeartTxt", false);
-        content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", Find("HeartBoardRoot"), true);
-        SetChildText("ConsencutivePassText_ProgressLeft",
-                     std::to_string(live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1));
-        SetMoveInTrigger("consencutive_move_in");
-    }
+    GiveUpConfirm::ShowStageKind(*this, m_isPass, m_isOrder, m_boardAtlas.get());
     GiveUpConfirm::HideTexts(*this);
 
     if (!CheckGiftBag_AddStep())

@@ -51,6 +51,8 @@ public:
     std::string GetGiveUpReason() const;
     // Every text of the confirmation hidden.
     static void HideTexts(ui::UIBase& window);
+    // The title and dressing of an ordinary, order-challenge or consecutive-pass level.
+    static void ShowStageKind(ui::UI& window, bool isPass, bool isOrder, const engine::SpriteAtlas* boardAtlas);
 
     bool isConsencutivePassGiveUpConfirm = false;
     bool isFeastGiveUpConfirm = false;

@@ -49,22 +49,7 @@ void UIQuitGame::Build() {
     m_targetBoards.DrawProgress(m_targets, m_stageDataRuntime.restCollectTarget, *m_boardAtlas, false, false);
 
     const bool isOrder = StageKind::IsOrderChallenge();
-    SetChildActive("Title_Normal", !m_isPass && !isOrder);
-    SetChildActive("Title_OrderChallenge", isOrder);
-    SetChildActive("Title_ConsencutivePass", m_isPass);
-    if (const NodeHandle dressing = Find("PassDressing"))
-        dressing->SetActive(m_isPass);
-    if (m_isPass) {
-        if (const Handle<Image> heart = Find<Image>("UseHeart"); heart && m_boardAtlas) {
-            heart->SetSprite(m_boardAtlas->Find("Spirit_Big"));
-            heart->SetNativeSize();
-        }
-        SetChildActive("UseHeartTxt", false);
-        content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", Find("HeartBoardRoot"), true);
-        SetChildText("ConsencutivePassText_ProgressLeft",
-                     std::to_string(live::ConsencutivePassManager::Instance().GetCurrentChallengeStage() + 1));
-        SetMoveInTrigger("consencutive_move_in");
-    }
+    GiveUpConfirm::ShowStageKind(*this, m_isPass, isOrder, m_boardAtlas.get());
     if (const NodeHandle confirm = Find("Confirm"))
         m_anim_Confirm = confirm->Get<Animator>();
     GiveUpConfirm::HideTexts(*this);
