@@ -257,7 +257,7 @@ int UpltvSDKRule::Value(AdType adtype, std::string_view name) {
         const Json& config = *member && m_config->contains(member) ? m_config->at(member) : *m_config;
         return static_cast<int>(Member(config, name));
     } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("sdk:{} msg:{}", EnumName(m_sdk), error.what()));
+        Log(error.what());
         m_errorHappen = true;
         return 0;
     }
