@@ -108,8 +108,8 @@ std::optional<int> OmbrixAdapter::FindAdData(const std::string& id, const std::s
 void OmbrixAdapter::PingAD() {
     OmbrixADS& bridge = Bridge();
     for (const GameEnviroment::AdParameters& entry : GameEnviroment::Instance().AdsPlatform) {
-        for (const auto& [ids, label] : {std::pair{&entry.insertIds, "Ping InsertAd:"},
-                                         std::pair{&entry.videoIds, "Ping VideoAd:"}}) {
+        for (const auto& [ids, label] :
+             {std::pair{&entry.insertIds, "Ping InsertAd:"}, std::pair{&entry.videoIds, "Ping VideoAd:"}}) {
             for (const std::string& id : *ids) {
                 if (const std::shared_ptr<AdsRule> rule = bridge.GetAdsRule(id))
                     Debug::Log(label + id + " " + EnumName(rule->ConditionMatch()));

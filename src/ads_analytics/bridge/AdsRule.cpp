@@ -229,7 +229,8 @@ AdsRuleState AdsRule::ConditionMatch() {
         return Fail(AdsRuleState::NotOpen, AdsRuleState::NotOpen, "失败! 未开启！");
     const int space = getPopSpace();
     if (SecondsSince(lastPopTime()) < space)
-        return Fail(AdsRuleState::SpaceErrot_Sub, AdsRuleState::SpaceError, fmt::format("失败! 弹出间隔小于{}秒!", space));
+        return Fail(AdsRuleState::SpaceErrot_Sub, AdsRuleState::SpaceError,
+                    fmt::format("失败! 弹出间隔小于{}秒!", space));
     const int count = popCount();
     const int cap = getPopMaxcount();
     if (count < cap)
@@ -307,8 +308,8 @@ int64_t UpltvAdsRule::Value(std::string_view name) {
         if (!m_config)
             m_config = AskUpltvConfig(m_adId);
         if (!m_config) {
-            Debug::Log(fmt::format("sdk:{} adtype:{} adid:{}  没有配置云控!", EnumName(m_sdk), EnumName(m_adtype),
-                                   m_adId));
+            Debug::Log(
+                fmt::format("sdk:{} adtype:{} adid:{}  没有配置云控!", EnumName(m_sdk), EnumName(m_adtype), m_adId));
             return 0;
         }
         return Member(*m_config, name);

@@ -147,22 +147,22 @@ void OmbrixADS::CheckInternetReachability() {
 
 void OmbrixADS::CheckInternetReachability(const std::string& url) {
     HttpClient::Send({.url = url}, m_lifetime.Bind([this](const HttpRequest&, const HttpResult& result) {
-                         if (result.response && result.response->status == 200)
-                             isInternetOK = true;
-                     }));
+        if (result.response && result.response->status == 200)
+            isInternetOK = true;
+    }));
 }
 
 void OmbrixADS::Update() {
     if (!hasInit && isInternetOK) {
         isInternetOK = false;
-        Start();
+        StartPlugin();
         hasInit = true;
     }
     if (openDebug)
         DrawDebugLine(0, "无限广告");
 }
 
-void OmbrixADS::Start() {
+void OmbrixADS::StartPlugin() {
     for (const GameEnviroment::AdParameters& entry : GameEnviroment::Instance().AdsPlatform) {
         SetAppId(entry.platform, entry.appId, entry.appKey, entry.openRule);
         SetAdvertisementId(entry.platform, AdType::Insert, entry.insertIds, entry.openRule);

@@ -70,8 +70,7 @@ public:
     using TypeMap = engine::OrderedMap<AdType, AdParameter>;
 
     // Registration: the first of a network, or of a network's type, stays.
-    void SetAppId(AdPlatform platform, const std::string& appId, const std::string& appkey = {},
-                  bool openRule = false);
+    void SetAppId(AdPlatform platform, const std::string& appId, const std::string& appkey = {}, bool openRule = false);
     void SetAdvertisementId(AdPlatform platform, AdType type, const std::vector<std::string>& ids,
                             bool openRule = false);
 
@@ -149,7 +148,7 @@ public:
 
 private:
     void Update() override;
-    void Start();
+    void StartPlugin();
     bool ApplyServerPriority(const std::string& priority);
     std::string StartDocument();
     // Skipped while the plug-in is not bound.

@@ -301,8 +301,8 @@ void OmbrixADS::ApplovinRevenueCallback(const std::string& text) {
         const std::vector<std::string> report = Split(fields[2], '-');
         if (report.size() < 7)
             throw std::runtime_error("the revenue report has fewer than seven fields");
-        static constexpr std::array Names = {"Revenue", "Country", "Network", "UnitId", "Format", "Placement",
-                                             "CreativeId"};
+        static constexpr std::array Names = {"Revenue", "Country",   "Network",   "UnitId",
+                                             "Format",  "Placement", "CreativeId"};
         EventParameters parameters;
         for (size_t i = 0; i < Names.size(); ++i)
             parameters.emplace_back(Names[i], report[i]);

@@ -33,7 +33,8 @@ void LocalAdPlugin::Bind(const std::string& className) {
 
 std::vector<LocalAdPlugin::Call> LocalAdPlugin::CallsOf(std::string_view method) const {
     std::vector<Call> found;
-    std::ranges::copy_if(m_calls, std::back_inserter(found), [method](const Call& call) { return call.method == method; });
+    std::ranges::copy_if(m_calls, std::back_inserter(found),
+                         [method](const Call& call) { return call.method == method; });
     return found;
 }
 

@@ -81,7 +81,8 @@ TEST_F(AdsRuleTest, RemoteLimitsRefuseWithTheReasonOfTheRuleThatFailed) {
     plugin->SetRemoteRules("global", R"({"interstitial": {"maxTimes": 5, "cdSeconds": 0}})");
     plugin->SetRemoteRules("u1", R"({"open": 1, "maxTimes": 2, "cdSeconds": 60})");
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv, {}, true);
-    const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Insert, "u1", true);
+    const std::shared_ptr<AdsRule> ad =
+        RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Insert, "u1", true);
     EXPECT_EQ(network->getPopMaxcount(AdType::Insert), 5);
     EXPECT_EQ(ad->getPopSpace(), 60);
 
@@ -112,7 +113,8 @@ TEST_F(AdsRuleTest, TheNetworksCapAndIntervalComeFirst) {
     plugin->SetRemoteRules("global", R"({"rewardVideo": {"maxTimes": 1, "cdSeconds": 600}})");
     plugin->SetRemoteRules("u2", R"({"open": 1})");
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv, {}, true);
-    const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u2", true);
+    const std::shared_ptr<AdsRule> ad =
+        RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u2", true);
     // Zero in the ad's own values falls back to the network's.
     EXPECT_EQ(ad->getPopMaxcount(), 1);
     SetClock(DateTime(2026, 3, 2, 23, 58, 0));
@@ -127,7 +129,8 @@ TEST_F(AdsRuleTest, TheNetworksCapAndIntervalComeFirst) {
 TEST_F(AdsRuleTest, AnAdWithoutRemoteRulesIsClosedAndAskedAgain) {
     StartUpltv();
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv, {}, true);
-    const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u3", true);
+    const std::shared_ptr<AdsRule> ad =
+        RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u3", true);
     EXPECT_EQ(ad->ConditionMatch(), AdsRuleState::NotOpen);
     EXPECT_EQ(Reason(), "NotOpen");
     const size_t asked = plugin->CallsOf("getAbtConfig").size();
@@ -143,7 +146,8 @@ TEST_F(AdsRuleTest, AFailedReadOpensTheAdWithDefaultsForTheRun) {
     StartUpltv();
     plugin->SetRemoteRules("bad", "{not json");
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv, {}, true);
-    const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "bad", true);
+    const std::shared_ptr<AdsRule> ad =
+        RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "bad", true);
     EXPECT_TRUE(ad->Open());
     const size_t asked = plugin->CallsOf("getAbtConfig").size();
     plugin->SetRemoteRules("bad", R"({"open": 0, "cdSeconds": 5})");
@@ -153,7 +157,8 @@ TEST_F(AdsRuleTest, AFailedReadOpensTheAdWithDefaultsForTheRun) {
 
 TEST_F(AdsRuleTest, OffADeviceTheRemoteRulesAnswerTheirDefaults) {
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv, {}, true);
-    const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u4", true);
+    const std::shared_ptr<AdsRule> ad =
+        RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Video, "u4", true);
     EXPECT_TRUE(ad->Open());
     EXPECT_EQ(ad->getPopSpace(), 30);
     EXPECT_EQ(ad->getPopMaxcount(), 9999);
