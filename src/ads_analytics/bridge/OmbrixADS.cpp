@@ -159,7 +159,7 @@ void OmbrixADS::Update() {
         hasInit = true;
     }
     if (openDebug)
-        DrawDebugLine(0, "无限广告");
+        DrawDebugLine(0, "<color=red>无限广告</color>");
 }
 
 void OmbrixADS::StartPlugin() {
