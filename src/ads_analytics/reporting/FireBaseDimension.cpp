@@ -30,13 +30,10 @@ constexpr double SessionMinutes = 30;
 // The service's limit, which the parameters added on sending count towards.
 constexpr size_t MaxParameters = 10;
 
-// Only the name, the parameters and the stage reach the service.
+// Of what the event happened in, only the stage reaches the service.
 struct FirebaseEventItem {
-    int playMinutes = 0;
     // The player's stage when the event happened.
     int stage = 0;
-    int ab = 0;
-    int open = 0;
     std::string eventName;
     EventParameters parameters;
 };
@@ -184,10 +181,7 @@ void FireBaseDimension::LogEvent(std::string_view name, EventParameters paramete
     State& state = Get();
     if (state.m_lastSumbitTime == 0)
         state.m_lastSumbitTime = Time::Now() + FirstEventDelay;
-    const BaseApplication& application = BaseApplication::BaseSingleton();
-    state.m_logEvents.push_back({.playMinutes = static_cast<int>(application.PlayMinutes()),
-                                 .stage = LocalUser::Current().CurStage,
-                                 .ab = application.ABTest,
+    state.m_logEvents.push_back({.stage = LocalUser::Current().CurStage,
                                  .eventName = std::move(eventName),
                                  .parameters = std::move(parameters)});
 }
