@@ -1,5 +1,6 @@
 #include "common/GameOptions.h"
 #include "dev/Bot.h"
+#include "dev/Monkey.h"
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
 #include "engine/storage/Files.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
     bot->add_option("--file", botOptions.file, "A level file, played in place of the levels");
     bot->add_option("--jobs", botOptions.jobs, "Plays at once; 0 for one a core")->capture_default_str();
     bot->callback([&] { run = [&] { return dev::Bot(botOptions, options); }; });
+
+    dev::MonkeyOptions monkeyOptions;
+    CLI::App* monkey = command.add_subcommand("monkey", "Play at random; fail on an error or a dead end");
+    monkey->add_option("--frames", monkeyOptions.frames, "How long to play")->capture_default_str();
+    monkey->add_option("--dead-end", monkeyOptions.deadEndSeconds, "Game seconds with nothing to work that fail it")
+        ->capture_default_str();
+    monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");

@@ -38,6 +38,8 @@ struct PlayResult {
 void EnterLevel(GameRun& game, const std::string& levelOrFile);
 // Plays the running level by swipes, without boosters, to its end.
 PlayResult PlayToTheEnd(GameRun& game);
+// Swipes the best move that the bot sees on the running level; false when it sees none.
+bool SwipeBestMove(GameRun& game);
 // The running level's cells, a row a line: the kind of each piece, "." for an empty cell, blank off the board.
 std::string DescribeBoard();
 

@@ -351,6 +351,13 @@ PlayResult PlayToTheEnd(GameRun& game) {
     return {.won = ui::UIManager::Instance().HasUI("UIStageWin"), .movesLeft = movesLeft.value_or(0)};
 }
 
+bool SwipeBestMove(GameRun& game) {
+    const std::optional<Move> move = BestMove(RunningLevel());
+    if (move)
+        Finger(game).Drag(CellPoint(move->from), CellPoint(move->to));
+    return move.has_value();
+}
+
 std::string DescribeBoard() {
     Match3GameMain& level = RunningLevel();
     std::string text;
