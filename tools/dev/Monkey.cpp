@@ -75,6 +75,8 @@ public:
 private:
     void Launch() {
         m_game = std::make_unique<GameRun>(m_options);
+        for (const std::string& text : m_monkey.allowed)
+            m_game->Allow(text);
         ++m_launches;
         m_game->Start();
     }

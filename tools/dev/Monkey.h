@@ -3,6 +3,8 @@
 #include "engine/platform/Runtime.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace dev {
 
@@ -10,6 +12,8 @@ struct MonkeyOptions {
     int64_t frames = 20000;
     // How long nothing may be there to work before the run counts as stuck, in game seconds.
     float deadEndSeconds = 120;
+    // Error lines that contain one of these do not fail the run.
+    std::vector<std::string> allowed;
 };
 
 // Plays at random: taps what can be tapped and elsewhere, swipes on the board and drags the town, presses Back and
