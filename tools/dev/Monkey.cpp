@@ -24,8 +24,9 @@ using namespace engine;
 
 namespace {
 
-// The actions that the report repeats.
-constexpr size_t Remembered = 40;
+// The actions kept for the report, and how many of the last it repeats.
+constexpr size_t Remembered = 4000;
+constexpr size_t Repeated = 40;
 
 // What the player could work now: usable controls that a tap would reach.
 std::vector<NodeHandle> Reachable() {
@@ -168,12 +169,27 @@ private:
             if (root->IsActiveInHierarchy())
                 screen += DescribeTree(*root);
         }
-        throw std::runtime_error(fmt::format("a dead end: for {:.0f} s there was nothing to work; the screen holds\n{}",
-                                             m_monkey.deadEndSeconds, screen));
+        // What led into it matters more than the taps that found no way out.
+        std::string before;
+        for (const Action& action : m_recent) {
+            if (action.frame >= m_workableAt - 600 && action.frame <= m_workableAt + 60)
+                before += "  " + action.Describe() + "\n";
+        }
+        throw std::runtime_error(
+            fmt::format("a dead end: from frame {} for {:.0f} s there was nothing to work, after\n{}"
+                        "and the screen holds\n{}",
+                        m_workableAt, m_monkey.deadEndSeconds, before, screen));
     }
 
+    struct Action {
+        int64_t frame;
+        std::string what;
+
+        std::string Describe() const { return fmt::format("frame {}: {}", frame, what); }
+    };
+
     void Remember(std::string action) {
-        m_recent.push_back(fmt::format("frame {}: {}", m_done + (m_game ? m_game->Frames() : 0), std::move(action)));
+        m_recent.push_back({m_done + (m_game ? m_game->Frames() : 0), std::move(action)});
         if (m_recent.size() > Remembered)
             m_recent.pop_front();
     }
@@ -181,8 +197,8 @@ private:
     int Fail(std::string_view reason) const {
         fmt::print(stderr, "the monkey failed at frame {} (seed {}): {}\nafter\n",
                    m_done + (m_game ? m_game->Frames() : 0), m_options.seed.value_or(1), reason);
-        for (const std::string& action : m_recent)
-            fmt::print(stderr, "  {}\n", action);
+        for (size_t i = m_recent.size() > Repeated ? m_recent.size() - Repeated : 0; i < m_recent.size(); ++i)
+            fmt::print(stderr, "  {}\n", m_recent[i].Describe());
         return 1;
     }
 
@@ -194,7 +210,7 @@ private:
     int64_t m_done = 0;
     int64_t m_workableAt = 0;
     int m_launches = 0;
-    std::deque<std::string> m_recent;
+    std::deque<Action> m_recent;
 };
 
 } // namespace
