@@ -233,9 +233,9 @@ local page12 = w.grid('Page12', [randInput(r[0], r[1], 136) for r in randInputs]
 local pageTitles = ['Piece', 'Bonus', 'Cream', 'Ice', '-', '-', 'Drop', 'Flag', 'Cells', 'Level', 'Rope', 'Box',
                     'Rand'];
 local pageTabs = w.grid('Pages', [
-  w.tab('PageToggle%d' % i, words(pageTitles[i]), i == 9, if i == 4 || i == 5 then null else 'Pages', [60, 44])
+  w.tab('PageToggle%d' % i, words(pageTitles[i]), i == 9, if i == 4 || i == 5 then null else 'Pages', [62, 44])
   for i in std.range(0, 12)
-], 7, [60, 44], 4) + w.toggleGroup();
+], 7, [62, 44], 2) + w.toggleGroup();
 
 // ---- Targets
 

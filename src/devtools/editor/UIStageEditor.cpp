@@ -68,7 +68,8 @@ UIStageEditor::CollectItem::CollectItem(NodeHandle slot, int index, std::functio
     numInput = input.Get();
     colorBtn = button.Get();
     icon = button->Owner().FindDeep("Icon");
-    colorBtn->Clicked.Subscribe([this] { m_onSel(m_index); });
+    // The slot is copied into a list that may move, so the handler holds its own copies.
+    colorBtn->Clicked.Subscribe([onSel = m_onSel, index] { onSel(index); });
 }
 
 // ---- Construction
