@@ -153,7 +153,7 @@ local vase = {
         },
         any: { ['F%d' % left]: 'F%d' % left for left in std.range(0, 4) },
       })],
-      children: [at(0, 4, hidden(picture('Stem%d' % i, 'Flower1_%d' % i, 2 + i))) for i in [1, 2, 3, 4]],
+      children: [at(0, 4, hidden(picture('Stem%d' % i, 'Flower1_%d' % i, i))) for i in [1, 2, 3, 4]],
     },
     hidden(at(34, -36, picture('Num', 'Num1', 12))),
     cage,
