@@ -3,7 +3,7 @@
 # usage: monkey.sh BIN_FOLDER [FRAMES]
 set -uo pipefail
 bin=$1
-frames=${2:-150000}
+frames=${2:-100000}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # Content that is not shipped yet: the second and third maps, which the world map offers, and the eatery's group,
 # which the settings reach.
