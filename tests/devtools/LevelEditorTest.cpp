@@ -57,8 +57,8 @@ protected:
                     continue;
                 level.AddFlag(x, y, symbol == '.' ? GridFlag::NotGenerateCap : GridFlag::GenerateCap);
                 if (symbol >= '1' && symbol <= '6')
-                    level.AddStaticBlock(Position(x, y).ToInt(), {.BlockColor = TBlockColor::Block1 + (symbol - '1'),
-                                                                  .Hp = 1});
+                    level.AddStaticBlock(Position(x, y).ToInt(),
+                                         {.BlockColor = TBlockColor::Block1 + (symbol - '1'), .Hp = 1});
             }
         }
         board::StageData packed = level;
@@ -324,6 +324,130 @@ TEST_F(LevelEditorTest, TargetCountsReadTheBoard) {
     for (const Position p : board::AllCells)
         reds += game.GetBlock(p) && game.GetBlock(p)->color == TBlockColor::Block1 ? 1 : 0;
     EXPECT_EQ(game.GetColorNum(TBlockColor::Block1), reds);
+}
+
+// ---- The panel, on its real layout
+
+class EditorPanelTest : public LevelEditorTest {
+protected:
+    UIStageEditor& Open(Match3GameMain& game) {
+        game.OnEditMode();
+        UIStageEditor* panel = Match3InLevelEditor::Panel();
+        if (!panel)
+            throw std::logic_error("the editor did not open");
+        RunFrames(2);
+        return *panel;
+    }
+
+    static void Press(const UIStageEditor& panel, std::string_view path) {
+        const engine::Handle<engine::Button> button = panel.Find<engine::Button>(path);
+        if (!button)
+            throw std::logic_error("no button " + std::string(path));
+        button->Click();
+    }
+
+    static void Type(const UIStageEditor& panel, std::string_view path, std::string text) {
+        panel.Find<engine::TextInput>(path)->SetText(std::move(text));
+    }
+};
+
+TEST_F(EditorPanelTest, PagesChooseTheirToolsAndTheEmptyPagesDoNothing) {
+    Match3GameMain& game = Play(Board6());
+    GlobalVars::Instance().EditingColor = TBlockColor::Plane1;
+    UIStageEditor& panel = Open(game);
+    EXPECT_EQ(panel.CurrentPage(), 9);
+
+    // Page 0 has no toggle for planes, so it falls back on the first colour.
+    Press(panel, "PageToggle0");
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::ChangeColor);
+    EXPECT_EQ(GlobalVars::Instance().EditingColor, TBlockColor::Block1);
+    EXPECT_TRUE(panel.Find<engine::Toggle>("Page0/ChangeColor1")->IsOn());
+
+    Press(panel, "PageToggle4");
+    EXPECT_EQ(panel.CurrentPage(), 0);
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::ChangeColor);
+
+    // The first opening of page 3 takes the conveyor tool; a second portal selection keeps a marked start.
+    Press(panel, "PageToggle3");
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditPortalTransporter);
+    Press(panel, "Page3/EditPortal");
+    Click(game, {1, 1});
+    ASSERT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
+    UIStageEditor::EditState = GameEditState::EditPortal;
+    panel.Find<engine::Toggle>("Page3/EditPortal")->SetOn(false);
+    panel.Find<engine::Toggle>("Page3/EditPortal")->SetOn(true);
+    EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
+    Press(panel, "Page3/EditPortalInvisible");
+    EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position::UnAvailablePos);
+}
+
+TEST_F(EditorPanelTest, ColourBoxesAddTheirHitPointsOnlyUnderTheirOwnTool) {
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    Press(panel, "PageToggle11");
+    Type(panel, "Page11/ColorBoxHPInput", "2");
+    Press(panel, "Page11/ColorBox3");
+    EXPECT_EQ(UIStageEditor::EditingHp, 32);
+    Type(panel, "Page11/ColorBoxHPInput", "4");
+    EXPECT_EQ(UIStageEditor::EditingHp, 34);
+
+    Press(panel, "Page11/Bubble0");
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditSpecialLayerBubbleCover);
+    EXPECT_EQ(UIStageEditor::EditingHp, 0);
+    Type(panel, "Page11/ColorBoxHPInput", "5");
+    EXPECT_EQ(UIStageEditor::EditingHp, 0);
+    // A text that is not a number is refused and logged.
+    Type(panel, "Page0/ColorHPInput", "3x");
+    EXPECT_EQ(UIStageEditor::EditingColorHp, 1);
+    EXPECT_FALSE(TakeErrors().empty());
+
+    // Opening the page again switches every one of its tools off.
+    Press(panel, "PageToggle11");
+    EXPECT_FALSE(panel.Find<engine::Toggle>("Page11/Bubble0")->IsOn());
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::None);
+}
+
+TEST_F(EditorPanelTest, ANewTargetGetsItsBoardCountInTheSlotItLandsIn) {
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    std::vector<board::CollectData>& targets = GlobalVars::Instance().CurStageData->CollectTargets;
+    ASSERT_EQ(targets.size(), 1u);
+
+    Press(panel, "Collect3/ColorBtn");
+    EXPECT_TRUE(panel.Find("CollectTargetBoard")->IsActiveSelf());
+    Press(panel, "CollectColor2");
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[1].BlockColor, TBlockColor::Block2);
+    EXPECT_EQ(panel.Find<engine::TextInput>("Collect1/NumInput")->Text(),
+              std::to_string(game.GetColorNum(TBlockColor::Block2)));
+    EXPECT_EQ(panel.Find<engine::TextInput>("Collect3/NumInput")->Text(), "0");
+    EXPECT_FALSE(panel.Find("CollectTargetBoard")->IsActiveSelf());
+
+    // None on an empty slot is refused, and on a filled one removes its target.
+    Press(panel, "Collect3/ColorBtn");
+    Press(panel, "CollectColor0");
+    EXPECT_EQ(targets.size(), 2u);
+    EXPECT_TRUE(panel.Find("CollectTargetBoard")->IsActiveSelf());
+    Press(panel, "CloseCollectColorBtn");
+    Press(panel, "Collect0/ColorBtn");
+    Press(panel, "CollectColor0");
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].BlockColor, TBlockColor::Block2);
+}
+
+TEST_F(EditorPanelTest, ClosingEndsEditModeAndReopeningShowsTheLastPageAgain) {
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    Press(panel, "PageToggle10");
+    Press(panel, "CloseBtn");
+    EXPECT_FALSE(GlobalVars::Instance().EditStageMode);
+    EXPECT_FALSE(Match3InLevelEditor::IsVisible());
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::None);
+
+    Open(game);
+    EXPECT_TRUE(Match3InLevelEditor::IsVisible());
+    EXPECT_EQ(panel.CurrentPage(), 10);
+    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditRope);
 }
 
 } // namespace
