@@ -26,7 +26,7 @@ local tool(name, caption, group, size=tabSize) = w.tab(name, words(caption), fal
 
 // A kind's toggle shows its target picture when there is one, and its name in small letters.
 local kindTool(prefix, kind, group, size=[70, 64]) =
-  local label = w.text('Name', words(kind), { fontSize: 13, color: '#2B3A4A' }, [size[0] - 4, 18])
+  local label = w.text('Name', words(kind), { fontSize: 11, color: '#2B3A4A' }, [size[0] - 2, 16])
                 + w.pin('bottom', 0, 3) + w.pivot('bottom');
   local face(faceName, color) = w.solid(faceName, color) + w.fill();
   w.group(prefix + kindNumber(kind), [
@@ -34,7 +34,7 @@ local kindTool(prefix, kind, group, size=[70, 64]) =
     face('On', '#F6B73C'),
     label,
   ] + (if hasPicture(kind) then [w.texture('Icon', 'GameElemCollect_' + kind, size[1] - 22) + w.pin('top', 0, -2) + w.pivot('top')]
-       else [w.text('Short', words(std.substr(kind, 0, 5)), { fontSize: 18, color: '#2B3A4A' }, [size[0] - 6, 30])
+       else [w.text('Short', words(std.substr(kind, 0, 5)), { fontSize: 16, color: '#2B3A4A' }, [size[0] - 4, 28])
              + w.pin('top', 0, -8) + w.pivot('top')]), size)
   + w.with('Toggle', { sound: w.theme.clickSound, on: false, whenOn: 'On', whenOff: 'Off', group: group });
 
@@ -64,8 +64,8 @@ local page0Kinds = [
 ];
 
 local page0 = page(0, [
-  topLeft(w.scroll('KindScroll', [446, 356], w.grid('Kinds', [kindTool('ChangeColor', k, 'Page0') for k in page0Kinds],
-                                                     6, [70, 64], 4)), 0, 0),
+  topLeft(w.scroll('KindScroll', [446, 362], w.grid('Kinds', [kindTool('ChangeColor', k, 'Page0', [54, 58])
+                                                              for k in page0Kinds], 8, [54, 58], 2)), 0, 0),
   topLeft(w.grid('Tools', [
     tool('PlaneExtraScore', 'Plane +score', 'Page0', [106, 50]),
     tool('UnResort', 'No shuffle', 'Page0', [106, 50]),
@@ -284,5 +284,5 @@ local editor = w.panel('UIStageEditor', [panelWidth, 930], [
 ], 'teal') + w.pin('topLeft', 16, -16) + w.pivot('topLeft') + w.blocking;
 
 {
-  'UIStageEditor.template': w.layer('Match3InLevelEditor', [w.layer('UIAnchor', [editor])]),
+  'Match3InLevelEditor.template': w.layer('Match3InLevelEditor', [w.layer('UIAnchor', [editor])]),
 }
