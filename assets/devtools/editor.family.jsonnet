@@ -245,17 +245,18 @@ local targetSlot(n) = w.group('Collect%d' % n, [
 ], [104, 120]);
 
 local targetKinds = ['None'] + collectPictures;
-local targetBoard = w.panel('CollectTargetBoard', [446, 620], [
-  caption('TargetCaption', 'Choose the kind; None removes the target', 420) + w.pin('top', 0, -12),
-  w.scroll('TargetScroll', [420, 480], w.grid('TargetKinds', [
+local targetBoard = w.panel('CollectTargetBoard', [462, 560], [
+  w.text('TargetCaption', words('Choose the kind; None removes the target'), { fontSize: 20, color: '#2B3A4A' },
+         [400, 34]) + w.pin('top', 0, -30) + w.pivot('top'),
+  w.scroll('TargetScroll', [420, 400], w.grid('TargetKinds', [
     local picture = hasPicture(k);
     w.tile('CollectColor%d' % kindNumber(k), 64, if picture then [w.texture('Icon', 'GameElemCollect_' + k, 52)]
                                                   else [w.text('Name', words(k), { fontSize: 16 }, [60, 40])])
     + w.clickable
     for k in targetKinds
-  ], 6, 64, 6)) + w.pin('top', 0, -60) + w.pivot('top'),
-  btn('CloseCollectColorBtn', 'Back', 'orange', [160, 56]) + w.pin('bottom', 0, 14),
-], 'purple') + w.pin('top', 0, -116) + w.pivot('top') + w.blocking + w.hidden;
+  ], 6, 64, 6)) + w.pin('top', 0, -70) + w.pivot('top'),
+  btn('CloseCollectColorBtn', 'Back', 'orange', [160, 56]) + w.pin('bottom', 0, 24) + w.pivot('bottom'),
+], 'purple') + w.pin('top', 0, -110) + w.pivot('top') + w.blocking + w.hidden;
 
 local baseBoard = w.group('BaseBoard', [
   topLeft(w.group('CollectionBoard', [
@@ -268,7 +269,7 @@ local baseBoard = w.group('BaseBoard', [
   ], 13), 0, -128),
   topLeft(w.row('MoreButtons', [
     btn('HelpBtn', 'Hint'),
-    check('RandomColorShow', 'Random marks', [270, 56]),
+    check('RandomColorShow', 'Random marks', [250, 56]),
   ], 13), 0, -190),
 ], [446, 246]) + w.pin('bottom', 0, 12) + w.pivot('bottom');
 
