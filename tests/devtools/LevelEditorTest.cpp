@@ -3,6 +3,7 @@
 #include "core/GlobalVars.h"
 #include "core/player/GameUserItemManager.h"
 #include "devtools/editor/BlockAreaEditLayer.h"
+#include "devtools/editor/LevelEditOverlays.h"
 #include "devtools/editor/Match3InLevelEditor.h"
 #include "devtools/editor/UIStageEditor.h"
 #include "engine/input/Gestures.h"
@@ -324,6 +325,40 @@ TEST_F(LevelEditorTest, TargetCountsReadTheBoard) {
     for (const Position p : board::AllCells)
         reds += game.GetBlock(p) && game.GetBlock(p)->color == TBlockColor::Block1 ? 1 : 0;
     EXPECT_EQ(game.GetColorNum(TBlockColor::Block1), reds);
+}
+
+TEST_F(LevelEditorTest, TheOverlaysShowBirthFlagsAndPlaneScoresOnDemand) {
+    Match3GameMain& game = Play(Board6());
+    game.OnEditMode();
+    GlobalVars::Instance().EditingGrid = static_cast<int>(GridFlag::Birth);
+    game.EditorChangeGrid({2, 0});
+    Match3LevelEditBirthFlag& flags = Match3LevelEditBirthFlag::Find(game);
+    EXPECT_EQ(flags.FlagCount(2, 0), 1);
+    // With nothing chosen the grid tool takes the birth flags away again.
+    GlobalVars::Instance().EditingGrid = 0;
+    game.EditorChangeGrid({2, 0});
+    EXPECT_FALSE(game.PlayingStageData->CheckGridFlag(2, 0, GridFlag::Birth));
+    EXPECT_EQ(flags.FlagCount(2, 0), 0);
+
+    // The plane-score button shows the scores, hides them, and shows them again.
+    game.OnShowPlaneScore();
+    Match3LevelEditPlaneScore* scores = Match3LevelEditPlaneScore::FindIn(game.match3Root);
+    ASSERT_NE(scores, nullptr);
+    EXPECT_TRUE(scores->IsShown());
+    EXPECT_FALSE(scores->textObjects.empty());
+    game.OnShowPlaneScore();
+    EXPECT_FALSE(scores->IsShown());
+    EXPECT_TRUE(scores->textObjects.empty());
+    game.OnShowPlaneScore();
+    EXPECT_TRUE(scores->IsShown());
+}
+
+TEST_F(LevelEditorTest, AReleaseBuildNeverMakesThePanel) {
+    engine::Settings::Set("DeveloperBuild", "false");
+    Match3GameMain& game = Play(Board6());
+    game.OnEditMode();
+    EXPECT_EQ(Match3InLevelEditor::Instance(), nullptr);
+    EXPECT_FALSE(Match3InLevelEditor::IsVisible());
 }
 
 // ---- The panel, on its real layout
