@@ -1,6 +1,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "core/GlobalVars.h"
+#include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
 #include "devtools/editor/BlockAreaEditLayer.h"
 #include "devtools/editor/LevelEditOverlays.h"
@@ -483,6 +484,28 @@ TEST_F(EditorPanelTest, ClosingEndsEditModeAndReopeningShowsTheLastPageAgain) {
     EXPECT_TRUE(Match3InLevelEditor::IsVisible());
     EXPECT_EQ(panel.CurrentPage(), 10);
     EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditRope);
+}
+
+TEST_F(EditorPanelTest, ABadNumberStopsTheSaveAndAGoodOneWritesTheLevelUnderTheTypedNumber) {
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    const std::filesystem::path folder = core::Util::LevelSaveFolder();
+    Type(panel, "StepLimit", "12x");
+    TakeErrors();
+    Press(panel, "SaveBtn");
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Level7.txt"));
+    EXPECT_TRUE(Match3InLevelEditor::IsVisible());
+
+    Type(panel, "StepLimit", "33");
+    Type(panel, "LevelInput", "7");
+    Press(panel, "SaveBtn");
+    ASSERT_TRUE(std::filesystem::exists(folder / "Level7.txt"));
+    EXPECT_EQ(GlobalVars::Instance().CurStageNum, 7);
+    EXPECT_EQ(GlobalVars::Instance().CurStageData->StepLimit, 33);
+    // The panel gives way at once; the restart follows on the game clock.
+    EXPECT_FALSE(Match3InLevelEditor::IsVisible());
+    EXPECT_TRUE(GlobalVars::Instance().EditStageMode);
 }
 
 } // namespace
