@@ -508,5 +508,41 @@ TEST_F(EditorPanelTest, ABadNumberStopsTheSaveAndAGoodOneWritesTheLevelUnderTheT
     EXPECT_TRUE(GlobalVars::Instance().EditStageMode);
 }
 
+TEST_F(EditorPanelTest, DropConfigurationsAreCreatedFilledAndDeletedFromTheirPage) {
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    auto& configs = game.PlayingStageData->CreateConfigs;
+    Press(panel, "PageToggle6");
+    EXPECT_FALSE(panel.Find("Page6/Config")->IsActiveSelf());
+
+    // A nut's configuration starts limited by the targets; another kind's does not.
+    Press(panel, "Page6/Drop1");
+    EXPECT_TRUE(panel.Find("Page6/CreateDropConfigBtn")->IsActiveSelf());
+    Press(panel, "Page6/CreateDropConfigBtn");
+    ASSERT_TRUE(configs[1].has_value());
+    EXPECT_TRUE(configs[1]->LimitByCollect);
+    EXPECT_TRUE(panel.Find("Page6/Config")->IsActiveSelf());
+    Press(panel, "Page6/Drop3");
+    Press(panel, "Page6/CreateDropConfigBtn");
+    ASSERT_TRUE(configs[3].has_value());
+    EXPECT_FALSE(configs[3]->LimitByCollect);
+
+    // Apply copies the inputs up to one that is not a number.
+    Type(panel, "Config/Min", "1");
+    Type(panel, "Config/Max", "4");
+    Type(panel, "Config/Space", "x");
+    TakeErrors();
+    Press(panel, "Config/ApplyDropConfigBtn");
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(configs[3]->Min, 1);
+    EXPECT_EQ(configs[3]->Max, 4);
+    EXPECT_EQ(configs[3]->Space, 0);
+
+    Press(panel, "Config/DeleteDropConfigBtn");
+    EXPECT_FALSE(configs[3].has_value());
+    EXPECT_FALSE(panel.Find("Page6/Config")->IsActiveSelf());
+    EXPECT_TRUE(panel.Find("Page6/CreateDropConfigBtn")->IsActiveSelf());
+}
+
 } // namespace
 } // namespace devtools
