@@ -120,7 +120,7 @@ local page2 = page(2, [
 ]);
 
 local page3 = page(3, [
-  topLeft(caption('PortalCaption', 'Conveyors and portals: click the cells in turn', 446), 0, 0),
+  topLeft(caption('PortalCaption', 'Conveyors, portals: click cells in turn', 430), 0, 0),
   topLeft(w.grid('PortalTools', [
     tool('EditTransporter', 'Conveyor', 'Page3'),
     tool('DeleteTransporter', 'Delete', 'Page3'),
@@ -128,7 +128,7 @@ local page3 = page(3, [
     tool('EditPortalInvisible', 'Hidden portal', 'Page3'),
   ], 3, tabSize, 8), 0, -48),
   topLeft(btn('ClearEditingPorterBtn', 'Forget clicks', 'orange', [200, 54]), 0, -170),
-  topLeft(caption('IceCaption', 'Ice', 200), 0, -236),
+  topLeft(caption('IceCaption', 'Ice', 200), 6, -236),
   topLeft(w.grid('IceTools', [
     tool('StrengthIce', 'Strong ice', 'Page3'),
     tool('SelfGrowIce', 'Growing ice', 'Page3'),
@@ -268,8 +268,9 @@ local baseBoard = w.group('BaseBoard', [
     btn('ResortBtn', 'Shuffle'),
   ], 13), 0, -128),
   topLeft(w.row('MoreButtons', [
-    btn('HelpBtn', 'Hint'),
-    check('RandomColorShow', 'Random marks', [250, 56]),
+    btn('HelpBtn', 'Hint', 'blue', [110, 56]),
+    check('RandomColorShow', 'Marks', [200, 50]),
+    btn('CloseBtn', 'Close', 'red', [110, 56]),
   ], 13), 0, -190),
 ], [446, 246]) + w.pin('bottom', 0, 12) + w.pivot('bottom');
 
@@ -281,8 +282,7 @@ local editor = w.panel('UIStageEditor', [panelWidth, 930], [
   page11, page12,
   baseBoard,
   targetBoard,
-  w.closeButton('CloseBtn') + w.pin('topRight', 40, 26) + w.pivot('topRight') + { box+: { size: [64, 64] } },
-], 'teal') + w.pin('topLeft', 16, -16) + w.pivot('topLeft') + w.blocking;
+], 'teal') + w.pin('topLeft', 0, -8) + w.pivot('topLeft') + w.blocking;
 
 {
   'Match3InLevelEditor.template': w.layer('Match3InLevelEditor', [w.layer('UIAnchor', [editor])]),
