@@ -233,6 +233,21 @@ TEST_F(LevelEditorTest, ErasedTerrainFreesThePieceAndTheCellIsGone) {
     Use(GameEditState::EditIce);
     Click(game, {2, 2});
     EXPECT_EQ(IceAt(game, {2, 2}), 0);
+
+    // Another flag makes it a cell again, with a piece from the drops.
+    GlobalVars::Instance().EditingGrid = static_cast<int>(GridFlag::GenerateCap);
+    Use(GameEditState::EditTerrain);
+    game.OnTapEditor(tap);
+    EXPECT_EQ(game.PlayingStageData->GridData(2, 2), static_cast<int>(GridFlag::GenerateCap));
+    EXPECT_NE(game.GetBlock(2, 2), nullptr);
+
+    // A right click deletes the piece; with Control, the whole cell.
+    const engine::Vec3 other = game.Geometry().GetBlockScreenPosition(4, 4);
+    game.OnRightClickEditor({other.x, other.y}, false);
+    EXPECT_EQ(game.GetBlock(4, 4), nullptr);
+    EXPECT_NE(game.PlayingStageData->GridData(4, 4), 0);
+    game.OnRightClickEditor({other.x, other.y}, true);
+    EXPECT_EQ(game.PlayingStageData->GridData(4, 4), 0);
 }
 
 // ---- Piece edits
