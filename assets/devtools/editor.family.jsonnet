@@ -157,14 +157,15 @@ local page6 = page(6, [
   ], [446, 280]), 0, -220),
 ]);
 
-local flagNames = ['None', 'GenerateCap', 'IceOld1', 'IceOld2', 'Birth', 'NotGenerateCap', 'HardBlock', 'CollectBlock',
+local flagNames = ['', 'GenerateCap', 'IceOld1', 'IceOld2', 'Birth', 'NotGenerateCap', 'HardBlock', 'CollectBlock',
                    'Randbox', 'GiftExit', 'Portal', 'PortalStart', 'PortalEnd', 'PlaneBless', 'HardBlock7', 'GiftBirth',
                    'HoneyCreator', 'Flower', 'NutBirth', 'JamJar', 'Key', 'CatPawCandy', 'PuzzlePiece'];
 
-local flagPage(i, count, title) = page(i, [
+// The first control takes flags away: the birth flags on the flag page, the whole cell on the terrain page.
+local flagPage(i, count, title, zero) = page(i, [
   topLeft(caption('FlagCaption', title, 446), 0, 0),
-  topLeft(w.grid('Flags', [tool('GridFlag%d' % n, flagNames[n], 'Page%d' % i, [106, 44]) for n in std.range(0, count - 1)],
-                 4, [106, 44], 6), 0, -48),
+  topLeft(w.grid('Flags', [tool('GridFlag%d' % n, if n == 0 then zero else flagNames[n], 'Page%d' % i, [106, 44])
+                           for n in std.range(0, count - 1)], 4, [106, 44], 6), 0, -48),
 ]);
 
 local settings = [
@@ -207,16 +208,16 @@ local page11 = page(11, [
                              + [tool('DeleteLayerBox', 'No box', 'Page11', [106, 46])]
                              + [tool('ColorBox%d' % c, 'Colour %d' % c, 'Page11', [106, 46]) for c in std.range(1, 6)]
                              + [tool('BoxCollect', 'Collect', 'Page11', [106, 46])], 4, [106, 46], 6), 0, 0),
-  topLeft(field('ColorBoxHPInput', 'Colour box hit points', 200), 0, -166),
+  topLeft(field('ColorBoxHPInput', 'Colour box hit points', 200), 0, -214),
   topLeft(w.grid('BubbleTools', [tool('Bubble%d' % n, if n == 0 then 'No bubble' else 'Bubble %d' % n, 'Page11')
                                  for n in std.range(0, 2)]
                                 + [tool('BubbleCollect', 'Bubble goal', 'Page11'),
-                                   tool('DeleteBubbleCollect', 'No goal', 'Page11')], 3, tabSize, 8), 0, -250),
+                                   tool('DeleteBubbleCollect', 'No goal', 'Page11')], 3, tabSize, 8), 0, -296),
 ]);
 
 // Its inputs are the page's own children, in the order that the table is saved.
 local randInputs = [
-  ['RandboxColor1', 'Red'], ['RandboxColor2', 'Colour 2'], ['RandboxColor3', 'Colour 3'], ['RandboxColor4', 'Colour 4'],
+  ['RandboxColor1', 'Colour 1'], ['RandboxColor2', 'Colour 2'], ['RandboxColor3', 'Colour 3'], ['RandboxColor4', 'Colour 4'],
   ['RandboxColor5', 'Colour 5'], ['RandboxColor6', 'Colour 6'], ['RandboxColor8', 'Bomb'], ['RandboxColor13', 'Row'],
   ['RandboxColor14', 'Column'], ['RandboxColor17', 'Colour bomb'], ['RandboxColor34HP1', 'Nut'],
   ['RandboxColor89HP0', 'Honey'], ['RandboxLayer1', 'Ice'], ['RandboxLayer2', 'Cream'], ['RandboxType3', 'Plain'],
@@ -225,10 +226,10 @@ local randInputs = [
 local randInput(name, text, width) =
   w.input(name, words('0'), [width, 46])
   + w.holding(w.text('Caption', words(text), { fontSize: 16, color: '#2B3A4A' }, [width, 20]) + w.align('Left')
-              + w.pin('top', 0, 20) + w.pivot('bottom'));
+              + w.pin('top', 0, 2) + w.pivot('bottom'));
 local page12 = w.grid('Page12', [randInput(r[0], r[1], 136) for r in randInputs]
-                                 + [randInput('BoxWeightInput', 'Other entries', 136)], 3, [136, 66], 8)
-               + w.pin('top', 0, -140) + w.pivot('top');
+                                 + [randInput('BoxWeightInput', 'Other entries', 136)], 3, [136, 46], [8, 28])
+               + w.pin('top', 0, -144) + w.pivot('top');
 
 local pageTitles = ['Piece', 'Bonus', 'Cream', 'Ice', '-', '-', 'Drop', 'Flag', 'Cells', 'Level', 'Rope', 'Box',
                     'Rand'];
@@ -278,7 +279,8 @@ local editor = w.panel('UIStageEditor', [panelWidth, 930], [
   pageTabs + w.pin('top', 0, -12) + w.pivot('top'),
   page0, page1, page2, page3,
   page(4, []), page(5, []),
-  page6, flagPage(7, 23, 'Birth and exit flags: click a cell'), flagPage(8, 22, 'Terrain: tap a cell'), page9, page10,
+  page6, flagPage(7, 23, 'Birth and exit flags: click a cell', 'No births'),
+  flagPage(8, 22, 'Terrain: tap a cell', 'Erase'), page9, page10,
   page11, page12,
   baseBoard,
   targetBoard,
