@@ -546,6 +546,9 @@ public:
     void BlockEvent(std::string_view name) override;
 
 private:
+    // Draws the logic's debug text over the paper while the editor asks for it.
+    void Update() override;
+
     std::vector<Sprite> _sprites;
     int m_debugColor = 0;
     std::string m_debugStr;

@@ -8,10 +8,13 @@
 #include "core/base/Debug.h"
 #include "core/scene/NumberDrawerSR.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/OverlayText.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
@@ -416,7 +419,20 @@ void BlockInstanceFoldingPaper::BlockEvent(std::string_view name) {
         return;
     m_debugColor = name[12] - '0';
     m_debugStr = std::string(name.substr(13));
-    // TODO(devtools): the immediate-mode overlay that shows m_debugStr in its colour's word, once there is one
+}
+
+void BlockInstanceFoldingPaper::Update() {
+    if (!board::Match3FoldingPaperLogic::DebugShow() || m_debugStr.empty())
+        return;
+    const engine::Handle<engine::Camera> camera = engine::Camera::ForLayer(Owner().Layer());
+    if (!camera)
+        return;
+    // The colour's word, as the pieces' own names give it, then the counts.
+    static constexpr std::string_view Words[] = {"?", "Red", "Blue", "Green", "Yellow", "Purple", "Orange"};
+    const std::string_view word = m_debugColor >= 1 && m_debugColor <= 6 ? Words[m_debugColor] : Words[0];
+    const engine::Vec3 screen = camera->WorldToScreen(Owner().Position());
+    engine::OverlayText::Add({screen.x, static_cast<float>(engine::Screen::Height()) - screen.y},
+                             fmt::format("{} {}", word, m_debugStr), 18);
 }
 
 // ---- Fruit cakes
