@@ -1,8 +1,12 @@
+#include "content/GameBundleManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "level/controller/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
+#include "level/pieces/GameBlockPool.h"
+#include "level/scene/Match3Atlas.h"
 
 namespace test {
 namespace {
@@ -10,6 +14,10 @@ namespace {
 using board::TBlockColor;
 
 class PieceViewTest : public ControllerTest {};
+
+constexpr TBlockColor NeverPieces[] = {
+    TBlockColor::None,     TBlockColor::MaxColor, TBlockColor::HoneyCreator,  TBlockColor::RotateColors,
+    TBlockColor::GroupIce, TBlockColor::Puzzle,   TBlockColor::JamJarCollect, TBlockColor::BigStagedCollectBlock};
 
 // A filled jar shows its jam from the first frame on, also when it is drawn while the board is still being built.
 TEST_F(PieceViewTest, AJarShowsTheJamThatFillsIt) {
@@ -33,6 +41,35 @@ TEST_F(PieceViewTest, AJarShowsTheJamThatFillsIt) {
     game->GetBlock(1, 0)->SetVisible(true);
     Run(0.5f);
     EXPECT_TRUE(full->blockAnim->IsInState("JamJar3"));
+}
+
+// Every kind that the plain view draws has its picture and its shadow in the atlas, and every other view has its
+// template, since a miss draws nothing and says nothing.
+TEST_F(PieceViewTest, EveryKindHasItsPicturesAndItsView) {
+    using board::BlockInstanceType;
+    std::vector<std::string> missing;
+    for (int value = 0; value < engine::ToInt(TBlockColor::MaxCount); ++value) {
+        const auto kind = static_cast<TBlockColor>(value);
+        const std::string name(engine::EnumName(kind));
+        // Kinds that only fly to the targets or name a family, and layers.
+        if (name.starts_with("Unuse") || name.starts_with("UnUse") || name.starts_with("FlowerCollector") ||
+            std::ranges::find(NeverPieces, kind) != std::end(NeverPieces))
+            continue;
+        const BlockInstanceType type = level::GameBlockPool::GetBlockInstanceType(kind);
+        if (type != BlockInstanceType::Normal) {
+            if (!content::GameBundleManager::GetGameObject("Match3Block_" + std::string(engine::EnumName(type))))
+                missing.push_back("Match3Block_" + std::string(engine::EnumName(type)));
+            continue;
+        }
+        level::Match3Atlas& atlas = level::Match3Atlas::Instance();
+        // These show their hit points.
+        const std::string body = kind == TBlockColor::RoundStone || kind == TBlockColor::Strawberry ? "1" : "";
+        if (!atlas.GetSprite(kind, body))
+            missing.push_back(name);
+        if (!atlas.GetSprite(kind, "_shadow"))
+            missing.push_back(name + "_shadow");
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
 }
 
 } // namespace
