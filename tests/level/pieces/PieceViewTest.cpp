@@ -72,5 +72,57 @@ TEST_F(PieceViewTest, EveryKindHasItsPicturesAndItsView) {
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
+// The parts that each view shows for so many hit points, which its template's machine chooses.
+TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
+    struct Case {
+        TBlockColor kind;
+        int hp;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {TBlockColor::Nest, 1, {"Body/Egg1", "Body/Front"}, {"Body/Egg2", "Body/Egg3"}},
+        {TBlockColor::TreasureBox, 2, {"Lock1", "Lock2"}, {"Lock3", "Lock4", "Lock5"}},
+        {TBlockColor::Pizza,
+         5,
+         {"Pizza/Slice1", "Pizza/Slice5", "Pizza/Body"},
+         {"Pizza/Slice6", "Pizza/Slice8", "Pizza/Cover"}},
+        {TBlockColor::BigIceCreator, 0, {"Freezer/Body"}, {"Freezer/Left", "Freezer/Right"}},
+        {TBlockColor::BigIceCreator, 2, {"Freezer/Left", "Freezer/Right"}, {}},
+        {TBlockColor::BigStagedCollectV,
+         2,
+         {"Rotate/Body/Cake1", "Rotate/Body/Cake2", "Rotate/Body/Butter"},
+         {"Rotate/Body/Cake3", "Rotate/Body/Cake6"}},
+        {TBlockColor::FoldingPaper3, 1, {"Body/Fold2"}, {"Body/Fold0", "Body/Fold1", "Body/Fold3"}},
+        {TBlockColor::BigChocolate, 1, {"Turn/Body"}, {"Turn/Foil"}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(one.kind)));
+        Define('K', one.kind);
+        Start({"1213", "2K12", "1213", "2121"});
+        Run(0.5f);
+        const std::shared_ptr<level::GameBlock> piece = game->GetBlock(1, 1);
+        ASSERT_TRUE(piece && piece->blockInstance);
+        ASSERT_EQ(piece->color, one.kind);
+        // Straight to the view, whatever the element's rules would make of the number.
+        piece->Hp = one.hp;
+        piece->blockInstance->RefreshBlock(*piece);
+        Run(1);
+        ASSERT_TRUE(piece->blockInstance);
+        const engine::Node& view = piece->blockInstance->Owner();
+        for (const std::string& path : one.shown) {
+            const engine::NodeHandle part = view.Find(path);
+            ASSERT_TRUE(part) << path;
+            EXPECT_TRUE(part->IsActiveInHierarchy()) << path;
+        }
+        for (const std::string& path : one.hidden) {
+            const engine::NodeHandle part = view.Find(path);
+            ASSERT_TRUE(part) << path;
+            EXPECT_FALSE(part->IsActiveInHierarchy()) << path;
+        }
+        level = {};
+    }
+}
+
 } // namespace
 } // namespace test
