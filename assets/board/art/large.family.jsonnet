@@ -142,7 +142,7 @@ k.elements({ [name]: blank for name in covered } + { [name + '_shadow']: blank f
   BigIceCreatorDoor2: k.sprite(k.place(49, 0, [door, crack1, crack2]), [100, 180]),
   BigStagedCollectPlate: k.sprite(stackPlate, [k.cell, two]),
   BigStagedCollectButter: k.sprite(butter, [k.cell, two]),
-  BigStagedCollect_shadow: k.shadowOf([stackPlate, [pancake(y) for y in pancakeY]], [k.cell, two]),
+  BigStagedCollect_shadow: k.shadowOf([stackPlate, pancake(pancakeY[0])], [k.cell, two]),
   RotateColorsButton_0: k.sprite(hub(1), 48),
   RotateColorsButton_1: k.sprite(hub(2), 80),
   RotateColorsBase_0: k.sprite(wheelBase(1)),
