@@ -73,6 +73,20 @@ local sashimi = [
   k.place(12, 2, slice(12)),
 ];
 
+// ---- What lies under the ice, drawn upright on a canvas of one cell by two and stretched to the item's cells.
+local baguette = [
+  k.plump(k.path('M-60-200C-60-236 60-236 60-200V200C60 236-60 236-60 200Z'), k.dough { base: '#E0A050', light: '#F7D08A' }, 8, rim=5),
+  [k.pen(['M-34', y, 'Q0', y - 30, '34', y - 8], k.dough.dark, 8, 0.7) for y in [-130, -50, 30, 110]],
+  [k.pen(['M-30', y - 6, 'Q0', y - 34, '30', y - 14], '#FFF1C9', 5, 0.8) for y in [-130, -50, 30, 110]],
+  k.shine(-34, -160, 10, 40, 0),
+];
+local fillet = [
+  k.plump(k.path('M-50-210C0-236 60-200 64-150L60 180C50 226-40 230-58 190L-70-150C-72-180-64-200-50-210Z'), k.salmon, 8, rim=5),
+  [k.pen(['M-56', y, 'Q0', y - 40, '56', y - 14], '#FFE3D6', 8, 0.9) for y in [-140, -60, 20, 100, 170]],
+  k.shine(-36, -150, 8, 30, 10),
+];
+local upright(drawing) = k.sprite(k.scaled([1.5, 1], drawing), [240, 480]) + { pixelsPerUnit: 100 };
+
 local singles = {
   MatchBomb: firework,
   MatchBombCollect: [firework, star],
@@ -85,5 +99,7 @@ local singles = {
 k.atlas('StrengthIce', { ['StrengthIce_' + name]: sheet[name] for name in std.objectFields(sheet) } + {
   StrengthIce2: k.tile(crust) + { scale: 1.25, pixelsPerUnit: 1 },
 }, { pixelsPerUnit: 90 })
++ k.atlas('Fish', { Fish: upright(baguette) })
++ k.atlas('Salmon', { Salmon: upright(fillet) })
 + k.elements(k.merge([k.shadowed(name, singles[name]) for name in std.objectFields(singles)]), scale=1.25)
 + k.targets(singles)
