@@ -6,6 +6,10 @@ local prologue(chapter) = chapter >= 40;
 local chapterNumbers = std.sort([std.parseInt(key) for key in std.objectFields(campaign.chapters)]);
 local chapterOf(number) = campaign.chapters['' + number];
 local groupById = { ['' + group.id]: group for group in campaign.groups };
+// A group stands on one map, or on several that show the same place.
+local mapsOf(group) = if std.isArray(group.map) then group.map else [group.map];
+local looks = ['house', 'stall', 'bench', 'planter', 'lamp', 'sign', 'fountain', 'tables'];
+local clutterLooks = ['rubbish', 'weeds', 'crates', 'sacks', 'leaves'];
 local clutterByName = { [item.name]: item for item in campaign.clutter };
 
 // Mistakes in the campaign stop the asset build here, with the campaign's name for what is wrong, before any table
@@ -19,14 +23,21 @@ local validGroup(g) =
     fault('group %d is outside 1-599 and 2000-2099, where choices are stored' % g.id)
   else if g.styles < 1 || g.styles > 9 then fault('group %s has %d styles; it may have 1 to 9' % [g.name, g.styles])
   else if std.get(g, 'attachCount', 0) > 9 then fault('group %s has more than 9 attachments' % g.name)
-  else if !std.member(['house', 'stall', 'bench', 'planter', 'lamp'], g.look) then fault('group %s has no look %s' % [g.name, g.look])
+  else if !std.member(looks, g.look) then fault('group %s has no look %s' % [g.name, g.look])
+  // The eatery's name is kept as the style of group 83, whose window calls back only on the first map.
+  else if g.id == 83 && (g.styles != 3 || !std.member(mapsOf(g), 'Map')) then fault('group 83 needs 3 styles on Map')
   else true;
+local validClutter(c) =
+  if !std.member(clutterLooks, c.look) then fault('clutter %s has no look %s' % [c.name, c.look]) else true;
 local validBeat(where, beat) =
   if std.member(['build', 'show', 'attach'], beat.beat) && !std.objectHas(groupById, '' + beat.group) then
     fault('%s names the group %d, which is not in the list' % [where, beat.group])
-  else if beat.beat == 'clear' && !std.objectHas(clutterByName, beat.name) then
-    fault('%s clears %s, which is not in the list of clutter' % [where, beat.name])
-  else if !std.member(['place', 'walk', 'say', 'clear', 'build', 'show', 'attach', 'name'], beat.beat) then
+  else if (beat.beat == 'clear' || beat.beat == 'reveal') && !std.objectHas(clutterByName, beat.name) then
+    fault('%s names %s, which is not in the list of clutter' % [where, beat.name])
+  // Other clutter stands from the start, so revealing it would change nothing.
+  else if beat.beat == 'reveal' && !std.get(clutterByName[beat.name], 'needShow', false) then
+    fault('%s reveals %s, which does not wait to be shown' % [where, beat.name])
+  else if !std.member(['place', 'walk', 'say', 'clear', 'reveal', 'build', 'show', 'attach', 'name'], beat.beat) then
     fault('%s has a beat of no known kind' % where)
   else true;
 local validMission(chapter, m) =
@@ -41,6 +52,7 @@ local checked =
   && unique('the mark', [g.name for g in campaign.groups] + [c.name for c in campaign.clutter])
   && unique('the clutter', [c.id for c in campaign.clutter])
   && std.foldl(function(ok, g) ok && validGroup(g), campaign.groups, true)
+  && std.foldl(function(ok, c) ok && validClutter(c), campaign.clutter, true)
   && std.foldl(
     function(ok, c) ok && unique('in chapter %d the mission' % c, ['%d,%d' % m.id for m in chapterOf(c).missions])
                     && std.foldl(function(all, m) all && validMission(c, m), chapterOf(c).missions, true),
@@ -66,10 +78,12 @@ local changes(missions) = {
   building: [beat.group for m in missions for beat in beatsOf(m, 'build')],
   attach: ['%d-%d' % [beat.group, beat.index] for m in missions for beat in beatsOf(m, 'attach')],
   clear: [clutterByName[beat.name].id for m in missions for beat in beatsOf(m, 'clear')],
+  reveal: [clutterByName[beat.name].id for m in missions for beat in beatsOf(m, 'reveal')],
   show: [beat.group for m in missions for beat in beatsOf(m, 'show')],
 };
 local changeFields(c) = [
-  list(c.building), if std.length(c.attach) == 0 then '-1' else std.join(',', c.attach), list(c.clear), '-1', list(c.show),
+  list(c.building), if std.length(c.attach) == 0 then '-1' else std.join(',', c.attach), list(c.clear), list(c.reveal),
+  list(c.show),
 ];
 
 local headPos(role) = if role == 'MainRole' then 'Left1' else 'Right1';
@@ -80,6 +94,8 @@ local numbered(beats) = std.mapWithIndex(function(i, beat) beat { line:: i + 1 }
 
 local change(beat) =
   if beat.beat == 'clear' then [{ type: 'FsmClearJungle', name: beat.name }]
+  // By id, so that the clutter is made and plays its entrance as well.
+  else if beat.beat == 'reveal' then [{ type: 'FsmShowJungle', id: clutterByName[beat.name].id }]
   else if beat.beat == 'build' then [{ type: 'FsmUnlockBuilding', groupId: beat.group }]
   else if beat.beat == 'show' then [{ type: 'FsmShowBuilding', groupId: beat.group }]
   else if beat.beat == 'attach' then [{ type: 'FsmUnlockBuildingAttach', buildingGroup: beat.group, id: beat.index }]
@@ -90,7 +106,7 @@ local change(beat) =
 local lookAt(at) = [{ type: 'CameraTween', to: [iso.scene(at)[0], iso.scene(at)[1] - 120], seconds: 0.8 }];
 local focus(beat) =
   if beat.beat == 'build' || beat.beat == 'show' || beat.beat == 'attach' then lookAt(groupById['' + beat.group].at)
-  else if beat.beat == 'clear' then lookAt(clutterByName[beat.name].at)
+  else if beat.beat == 'clear' || beat.beat == 'reveal' then lookAt(clutterByName[beat.name].at)
   else [];
 
 local stage(beat) =
@@ -174,9 +190,10 @@ local sayLines(story, beats) = {
   if beat.beat == 'say'
 };
 
+// The first group that the mission builds, shows or adorns, else its own icon.
 local iconOf(mission) =
-  local builds = beatsOf(mission, 'build');
-  if std.length(builds) > 0 then groupById['' + builds[0].group].name + '1' else 'Mission' + mission.icon;
+  local groups = [beat for beat in mission.story if std.member(['build', 'show', 'attach'], beat.beat)];
+  if std.length(groups) > 0 then groupById['' + groups[0].group].name + '1' else 'Mission' + mission.icon;
 
 // The chapter after the last main one, where the player waits for more.
 local nextChapter = std.foldl(std.max, [c for c in chapterNumbers if !prologue(c)], 0) + 1;
@@ -214,10 +231,11 @@ assert checked;
       for g in std.sort(campaign.groups, function(g) g.chapter * 10000 + g.id)
     ],
     BuildingExConfig: ['//建筑名 独立解锁动画 外部解锁动画 需要显示'] + [
-      std.join(' ', ['' + g.id, g.name, '0', '0', if std.get(g, 'needShow', false) then '1' else '0']
+      local flag(name) = if std.get(g, name, false) then '1' else '0';
+      std.join(' ', ['' + g.id, g.name, '0', flag('externAnim'), flag('needShow')]
                     + (if std.get(g, 'attachCount', 0) > 0 then ['' + g.attachCount] else []))
-      for g in campaign.groups
-      if std.get(g, 'needShow', false) || std.get(g, 'attachCount', 0) > 0
+      for g in std.sort(campaign.groups, function(g) g.chapter * 10000 + g.id)
+      if std.get(g, 'needShow', false) || std.get(g, 'attachCount', 0) > 0 || std.get(g, 'externAnim', false)
     ],
   },
 
@@ -262,10 +280,10 @@ assert checked;
         fields: { buildingGroup: g.id, buildingCount: g.styles, needShow: std.get(g, 'needShow', false) },
       }
       for g in campaign.groups
-      if g.map == map
+      if std.member(mapsOf(g), map)
     ],
     clutter: [
-      { name: c.name, chapter: c.chapter, at: c.at, sorted: true, fields: { id: c.id } }
+      { name: c.name, chapter: c.chapter, at: c.at, sorted: true, fields: { id: c.id, needShow: std.get(c, 'needShow', false) } }
       for c in campaign.clutter
       if c.map == map
     ],

@@ -8,6 +8,8 @@
   say(role, head, text):: { beat: 'say', role: role, head: head, text: text },
   // Changes of the town.
   clear(name):: { beat: 'clear', name: name },
+  // Brings clutter that waits to be shown (`needShow`) onto the map.
+  reveal(name):: { beat: 'reveal', name: name },
   build(group):: { beat: 'build', group: group },
   show(group):: { beat: 'show', group: group },
   attach(group, index):: { beat: 'attach', group: group, index: index },

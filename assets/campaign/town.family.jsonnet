@@ -7,7 +7,7 @@ local svg = import 'svg.libsonnet';
 local campaign = build.campaign;
 local partNames(parts) = std.objectFields(parts);
 // The order in which the parts of each look are drawn and grow.
-local orderOf(name) = { Body: 0, Roof: 1, Plot: 0 }[name];
+local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 
 local styleParts(group, index) = art.style(group.look, group.size, index);
 local spriteName(object, part) = '%s_%s' % [object, part];
@@ -52,7 +52,7 @@ local styleTemplate(group, index) =
 
 local plotTemplate(group) =
   local object = group.name + '0';
-  local parts = art.plot(group.size);
+  local parts = art.plot(group.look, group.size);
   {
     components: [{ type: 'BuildingLocked' }],
     children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
@@ -95,6 +95,32 @@ local chapterPicture(number) =
 
 local groups = campaign.groups;
 
+// The unlock that plays as a scene of its own: dust rises over the old place, the new building grows out of it and
+// its roof drops into place, and then the building itself takes over.
+local unlockScene(group, index) =
+  local object = group.name + (index + 1);
+  local parts = styleParts(group, index);
+  {
+    components: [
+      { type: 'BuildingAnim' },
+      { type: 'ClipPlayer', clip: 'Build', autoPlay: true, clips: { Build: {
+        length: 1.8,
+        tracks: {
+          'Dust:stretch': [[0, 0.2], [0.5, 1.5, 'OutQuad'], [1.6, 2]],
+          'Dust:fade': [[0, 0], [0.2, 1], [1.1, 1], [1.6, 0]],
+          'Body:stretch': [[0, 0], [0.4, 0], [1.0, 1, 'OutBack']],
+          'Roof:offset.y': [[0, 500], [0.8, 500], [1.4, 0, 'OutBounce']],
+          'Roof:fade': [[0, 0], [0.8, 0], [0.9, 1]],
+        },
+        events: [[1.8, 'DestroyAnim']],
+      } } },
+    ],
+    children: [
+      { name: name, components: [{ type: 'SpriteRenderer', sprite: 'Buildings/' + spriteName(object, name), order: 5 + orderOf(name) }] }
+      for name in partNames(parts)
+    ] + [{ name: 'Dust', position: [0, 20], components: [{ type: 'SpriteRenderer', sprite: 'Buildings/Dust', order: 9 }] }],
+  };
+
 {
   'Buildings.atlas': {
     sprites: {
@@ -108,9 +134,11 @@ local groups = campaign.groups;
       for i in std.range(0, g.styles - 1)
       for n in std.range(1, attachCount(g))
     } + {
-      [spriteName(g.name + '0', name)]: art.plot(g.size)[name]
+      [spriteName(g.name + '0', name)]: art.plot(g.look, g.size)[name]
       for g in groups
-      for name in partNames(art.plot(g.size))
+      for name in partNames(art.plot(g.look, g.size))
+    } + {
+      Dust: art.dust,
     } + {
       [item.name]: art.clutter(item.look)
       for item in campaign.clutter
@@ -123,6 +151,11 @@ local groups = campaign.groups;
 } + {
   ['resources/Map/BuildingPrefab/Chapter%d/%s0.template' % [g.chapter, g.name]]: plotTemplate(g)
   for g in groups
+} + {
+  ['resources/Map/BuildingAnimPrefab/Chapter%d/%s%d.template' % [g.chapter, g.name, i + 1]]: unlockScene(g, i)
+  for g in groups
+  if std.get(g, 'externAnim', false)
+  for i in std.range(0, g.styles - 1)
 } + {
   ['resources/Map/JunglePrefab/%s.template' % item.name]: clutterTemplate(item)
   for item in campaign.clutter

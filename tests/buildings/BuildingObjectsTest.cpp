@@ -1,6 +1,8 @@
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/objects/Building.h"
+#include "core/base/Timer.h"
 #include "engine/scene/Node.h"
 #include "support/Instances.h"
 
@@ -65,6 +67,24 @@ TEST_F(BuildingObjectsTest, AMapWithoutMarksIsLoadedAtOnce) {
     objects.StartLoadByStep();
     EXPECT_TRUE(objects.LoadFinished());
     EXPECT_FLOAT_EQ(objects.LoadingProgress(), 1);
+}
+
+TEST_F(BuildingObjectsTest, AnUnlockAnimationHandsOverWhenItsClipEnds) {
+    const engine::NodeHandle anim = test::Instantiate(R"({"name": "Kiosk2", "components": [{"type": "BuildingAnim"},
+        {"type": "ClipPlayer", "autoPlay": true, "clip": "Build",
+         "clips": {"Build": {"length": 0.5, "events": [[0.5, "DestroyAnim"]]}}}]})");
+    int handedOver = 0;
+    anim->Get<BuildingAnim>()->destroyCb = [&handedOver] { ++handedOver; };
+    RunFrames(20);
+    EXPECT_EQ(handedOver, 0);
+    RunFrames(20);
+    EXPECT_EQ(handedOver, 1);
+    // The object lingers a moment after handing over, so that its last frame still shows.
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        core::Timer::Update();
+    }
+    EXPECT_FALSE(anim);
 }
 
 } // namespace

@@ -100,14 +100,20 @@ public:
 
     // Live features
     void OrderChallenge_FinishInStage(int stage) override { Queue("OrderChallengeFinish:{}", stage); }
-    void OrderChallenge_RewardItems(int price) override { GA::LogEvent("OrderChallengeRewardItemCoin", price); }
+    void OrderChallenge_RewardItems(int price) override {
+        DesignEvent("OrderChallengeRewardItemCoin", static_cast<float>(price));
+    }
     void OrderChallenge_PlayToday() override { Queue("OrderChallengePlayToady"); }
     void EnergyLottery_ShowUIByUser() override { Queue("EnergyLotteryShowUIByUser"); }
     void EnergyLottery_ByEnergy(int times) override { LotteryDraw("Energy", times); }
     void EnergyLottery_ByADS(int times) override { LotteryDraw("ADS", times); }
-    void EnergyLottery_RewardItems(int price) override { GA::LogEvent("EnergyLotteryRewardItemCoin", price); }
+    void EnergyLottery_RewardItems(int price) override {
+        DesignEvent("EnergyLotteryRewardItemCoin", static_cast<float>(price));
+    }
     void SandwichChallenge_WinStage(int level) override { Queue("SandwichChallengeLevel:{}", level); }
-    void SandwichChallenge_RewardItems(int price) override { GA::LogEvent("SandwichChallengeRewardItemCoin", price); }
+    void SandwichChallenge_RewardItems(int price) override {
+        DesignEvent("SandwichChallengeRewardItemCoin", static_cast<float>(price));
+    }
     void ReturnUser_GetReward() override { Queue("ReturnUser"); }
     void ReturnUser_Debug(int passDay, int configDay, Text, Text) override;
     void ConsencutivePass_WinStage(int stage) override { Queue("ConsencutivePass_WinStage:{}", stage); }
@@ -199,11 +205,14 @@ public:
 private:
     static constexpr Text LoginTimeFail = "LoginTrack:Login Time Fail";
 
-    // A design event without a value.
+    // A design event without a value, its id formatted from the parts.
     template <class... Parts>
     static void Queue(fmt::format_string<const Parts&...> id, const Parts&... parts) {
-        GA::LogEvent(fmt::vformat(id, fmt::make_format_args(parts...)));
+        DesignEvent(fmt::vformat(id, fmt::make_format_args(parts...)));
     }
+
+    static void DesignEvent(std::string id) { GA::LogEvent(std::move(id)); }
+    static void DesignEvent(std::string id, float value) { GA::LogEvent(std::move(id), value); }
 
     static void GALevelProgressEvent(GAProgressionStatus status);
     static void ResourceSourceEvent(Text currency, int amount, Text itemType, Text itemId);

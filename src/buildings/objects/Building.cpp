@@ -187,6 +187,11 @@ bool BuildingLocked::DestroyOrDisapear() {
     return true;
 }
 
+void BuildingAnim::OnMessage(const Message& message) {
+    if (message.name == "DestroyAnim")
+        DestroyAnim();
+}
+
 void BuildingAnim::DestroyAnim() {
     Invoke(destroyCb);
     const NodeHandle self = GetNode();

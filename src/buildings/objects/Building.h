@@ -74,6 +74,10 @@ public:
     void DestroyAnim();
 
     engine::Action destroyCb;
+
+private:
+    // The clip ends by sending "DestroyAnim", since nothing else knows when the unlock is over.
+    void OnMessage(const engine::Message& message) override;
 };
 
 } // namespace buildings
