@@ -223,7 +223,7 @@ local bench(w, d, c, v) =
     Body: picture(300, 200, 70, [shadow(w, d)]
       + box(-w / 2 + 0.35, -d / 2 + 0.2, w / 2 - 0.35, d / 2 - 0.2, 0, 34, c.stone, svg.darken(c.stone, 0.2), svg.lighten(c.stone, 0.3))),
     Roof: picture(300, 240, 70, std.flattenArrays([
-      drum(x, 0, 0, 40, 0.22, svg.darken(c.roof, 0.1))
+      drum(x, 0, 0, 40, 0.22, '#C4694A')
       + [svg.circle(p(x, 0, 58)[0], p(x, 0, 58)[1], 20) + svg.rounded('#5BBF3A', 3),
          svg.circle(p(x, 0, 66)[0] - 6, p(x, 0, 66)[1], 8) + svg.rounded(c.bloom, 2),
          svg.circle(p(x, 0, 64)[0] + 8, p(x, 0, 64)[1] + 4, 7) + svg.rounded('#FFFAF0', 2)]
@@ -525,6 +525,17 @@ local clutter = {
     ]),
   clutter(look):: clutter[look],
   clutterLooks:: std.objectFields(clutter),
+  // The parrot on its perch, for the mission that names it.
+  parrot: { svg: svg.centered(200, 200, [
+    svg.path('M-70 80 L70 80') + svg.stroke('#8A5A32', 12),
+    svg.path('M-10 60 q-60 -20 -40 -90 q20 -50 70 -40 q40 20 30 70 q-10 50 -60 60z') + svg.shaded('#63C132', 4),
+    svg.path('M-20 50 q-10 50 -40 70 q40 -4 56 -50z') + svg.shaded('#2F9FF0', 3),
+    svg.path('M0 -70 q-10 -30 10 -40 q0 20 16 26z') + svg.shaded('#FFD92E', 3),
+    svg.path('M30 -56 q30 0 30 26 q-16 -6 -28 4z') + svg.shaded('#F2A93B', 3),
+    svg.circle(14, -50, 10) + svg.fill('#FFFFFF') + svg.outline('#2E2A38', 3),
+    svg.circle(16, -50, 5) + svg.fill('#2E2A38'),
+    svg.path('M-14 10 q10 30 40 20') + svg.stroke('#F2685C', 10),
+  ]), size: [150, 150] },
   // A puff of dust, for the unlocks that play as a scene of their own.
   dust: picture(200, 140, 70, [
     svg.circle(puff[0], puff[1], puff[2]) + svg.rounded('#E8E0D2', 2)

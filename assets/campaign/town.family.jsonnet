@@ -167,6 +167,8 @@ local unlockScene(group, index) =
   ['Mission%s.texture' % (std.asciiUpper(look[0]) + look[1:])]: art.clutter(look) + { size: [150, 150] }
   for look in std.set([item.look for item in campaign.clutter])
 } + {
+  'MissionParrot.texture': art.parrot,
+} + {
   ['MissionChapter%d.texture' % number]: { svg: chapterPicture(number) }
   for number in build.chapterNumbers + [build.nextChapter]
 }
