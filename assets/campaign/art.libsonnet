@@ -91,6 +91,7 @@ local palettes = [
 ];
 // Faded, dusty and grey: how everything looks before its mission.
 local ruined = {
+  dry: true,
   front: '#BDB3A2', side: '#9C9282', roof: '#8C8074', trim: '#958B7C', wood: '#8A7A66', bloom: '#9A9478', stone: '#A8A296',
 };
 
@@ -346,8 +347,7 @@ local sign(w, d, c, v) =
   };
 
 // Fountains: a round basin with one jet; two tiers; a square basin with a spouting fish.
-local water = '#7FD0F0';
-local jet(x, y, h0, h1, spread) =
+local spout(x, y, h0, h1, spread) =
   local a = p(x, y, h0), b = p(x, y, h1);
   [
     svg.path('M%.1f %.1f Q%.1f %.1f %.1f %.1f' % [a[0], a[1], a[0] + side * spread / 2, b[1], a[0] + side * spread, a[1] + 6])
@@ -356,6 +356,10 @@ local jet(x, y, h0, h1, spread) =
   ] + [svg.path('M%.1f %.1f L%.1f %.1f' % [a[0], a[1], b[0], b[1]]) + svg.stroke('#E8F8FF', 7)];
 local fountain(w, d, c, v) =
   local r = (w + d) / 4 - 0.05;
+  // A run-down fountain has stood dry for years.
+  local dry = std.get(c, 'dry', false);
+  local water = if dry then '#9A9C86' else '#7FD0F0';
+  local jet(x, y, h0, h1, spread) = if dry then [] else spout(x, y, h0, h1, spread);
   if v == 1 then {
     Body: picture(across(w, d) + 60, 260, under(w, d) + 30, [shadow(w, d)] + drum(0, 0, 0, 36, r, c.stone)
       + [disc(0, 0, 36, r - 0.12, water)]),
@@ -372,8 +376,7 @@ local fountain(w, d, c, v) =
       svg.path('M%.1f %.1f q-30 -40 0 -70 q40 10 34 44 q20 -6 26 -26 q4 30 -20 46 z' % [at[0] - 10, at[1] + 4])
       + svg.shaded(c.roof, 3),
       svg.circle(at[0] - 2, at[1] - 46, 5) + svg.fill('#2E2A38'),
-      svg.path('M%.1f %.1f q30 -40 60 16' % [at[0] - 14, at[1] - 30]) + svg.stroke('#E8F8FF', 6),
-    ])),
+    ] + (if dry then [] else [svg.path('M%.1f %.1f q30 -40 60 16' % [at[0] - 14, at[1] - 30]) + svg.stroke('#E8F8FF', 6)]))),
   }
   else {
     Body: picture(across(w, d) + 60, 260, under(w, d) + 30, [shadow(w, d)] + drum(0, 0, 0, 40, r, c.stone)
@@ -510,7 +513,10 @@ local clutter = {
   palettes:: palettes,
   looks:: std.objectFields(looks),
   // The parts of style `index` of a look; each part is a sprite, and they grow in this order.
-  style(look, size, index):: looks[look](size[0], size[1], palettes[index % std.length(palettes)], index % 3),
+  // `shift` turns the styles round, so that neighbours that keep their first style still differ.
+  style(look, size, index, shift=0)::
+    local k = (index + shift) % 3;
+    looks[look](size[0], size[1], palettes[k], k),
   // The run-down state: the first style in faded colours, boarded up and overgrown.
   plot(look, size):: looks[look](size[0], size[1], ruined, 0) + neglect(look, size[0], size[1]),
   // Attachment `index` (from 1) of a look: what a later mission hangs on or sets beside the building.

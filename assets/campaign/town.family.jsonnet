@@ -9,7 +9,7 @@ local partNames(parts) = std.objectFields(parts);
 // The order in which the parts of each look are drawn and grow.
 local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 
-local styleParts(group, index) = art.style(group.look, group.size, index);
+local styleParts(group, index) = art.style(group.look, group.size, index, group.id % 3);
 local spriteName(object, part) = '%s_%s' % [object, part];
 
 // A part that the player can press: its sprite, its touch area and its two animations.
@@ -112,7 +112,8 @@ local unlockScene(group, index) =
           'Roof:offset.y': [[0, 500], [0.8, 500], [1.4, 0, 'OutBounce']],
           'Roof:fade': [[0, 0], [0.8, 0], [0.9, 1]],
         },
-        events: [[1.8, 'DestroyAnim']],
+        // A little before the end, which a clip may step past.
+        events: [[1.75, 'DestroyAnim']],
       } } },
     ],
     children: [

@@ -59,14 +59,14 @@ local south = [-36, -28, -20, -12] + [12, 20, 28, 36];
 local homes = [[x, 54.5] for x in north] + [[x, 46.5] for x in [-33, -25, 22, 30, 38]]
               + [[x, 70.5] for x in south] + [[x, 78.5] for x in [-16, -8, 8, 16]];
 local nearHome = town.near(homes, 3);
-// The campaign's buildings, and a tile round them, where nothing else may grow.
+// The campaign's buildings, and two tiles round them, where nothing else may grow: trees stray a tile from their place.
 local built = marks.Map.buildings;
 local onPlot(x, y) = std.length([
   b for b in built
-  if std.abs(b.at[0] - x) <= b.size[0] / 2 + 1 && std.abs(b.at[1] - y) <= b.size[1] / 2 + 1
+  if std.abs(b.at[0] - x) <= b.size[0] / 2 + 2 && std.abs(b.at[1] - y) <= b.size[1] / 2 + 2
 ]) > 0;
 local clearing(x, y) =
-  (x >= -12 && x <= 16 && y >= 36 && y <= 57) || (x >= -31 && x <= -14 && y >= 27 && y <= 41) ||
+  (x >= -12 && x <= 16 && y >= 36 && y <= 57) || (x >= -32 && x <= -13 && y >= 26 && y <= 43) ||
   (x >= 15 && x <= 31 && y >= 25 && y <= 39) || (y >= 52 && y <= 77) || nearHome(x, y) || onPlot(x, y);
 
 build(marks.Map {
