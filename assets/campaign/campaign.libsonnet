@@ -7,7 +7,8 @@
 // attach) are also what its skip script and the map-state tables do.
 local s = import 'story.libsonnet';
 // The later chapters, each in its own file with its groups, clutter, missions and Chinese texts.
-local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonnet' };
+local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonnet',
+               '4': import 'chapter4.libsonnet' };
 
 {
   // The style's colours of each look: walls, roof, trim.
