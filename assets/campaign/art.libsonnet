@@ -338,12 +338,12 @@ local emblem(v, c) =
 local sign(w, d, c, v) =
   local board = [['#FFF0D1', '#C98D5C'], ['#D6F0E6', '#5C6478'], ['#FFE2D6', '#B5562E']][v];
   {
-    Body: picture(220, 320, 40, [shadow(w, d), post(-0.4, 0.4, 220, '#8A5A32', 12), post(0.4, -0.4, 220, '#8A5A32', 12),
-      segment(p(-0.45, 0.45, 232), p(0.45, -0.45, 232), '#8A5A32', 10)]),
-    Roof: picture(220, 340, 40, [
-      svg.rect(-70, -226, 140, 100, 18) + svg.shaded(board[0], 5) + { stroke: board[1] },
-      segment([-40, -226], [-40, -236], board[1], 4), segment([40, -226], [40, -236], board[1], 4),
-    ] + emblem(v, c)),
+    Body: picture(260, 340, 40, [shadow(w, d), post(-0.45, 0.45, 240, '#8A5A32', 12), post(0.45, -0.45, 240, '#8A5A32', 12),
+      segment(p(-0.5, 0.5, 252), p(0.5, -0.5, 252), '#8A5A32', 10)]),
+    Roof: picture(260, 360, 40, [
+      svg.rect(-90, -240, 180, 124, 20) + svg.shaded(board[0], 6) + { stroke: board[1] },
+      segment([-50, -240], [-50, -250], board[1], 5), segment([50, -240], [50, -250], board[1], 5),
+    ] + [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }]),
   };
 
 // Fountains: a round basin with one jet; two tiers; a square basin with a spouting fish.

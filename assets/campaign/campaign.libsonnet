@@ -8,7 +8,8 @@
 local s = import 'story.libsonnet';
 // The later chapters, each in its own file with its groups, clutter, missions and Chinese texts.
 local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonnet',
-               '4': import 'chapter4.libsonnet' };
+               '4': import 'chapter4.libsonnet',
+               '5': import 'chapter5.libsonnet' };
 
 {
   // The style's colours of each look: walls, roof, trim.

@@ -42,7 +42,7 @@ local chapters = {
   },
   '5': {
     bounds: bounds,
-    camera: [0, 66],
+    camera: [0, 71],
     cast: {
       MainRole: [[0, 68], [-2, 72], [2, 71]],
       Brisko: [[5, 72], [-6, 73]],
