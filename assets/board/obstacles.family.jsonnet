@@ -11,7 +11,7 @@ local crisps = [[-24, 14, 1], [-8, 20, 2], [8, 20, 3], [24, 14, 4], [0, 26, 2]];
 local chips = {
   name: 'Match3Block_Chips',
   components: [
-    { type: 'BlockInstanceChips', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage', hp: ['Body/Chip%d' % i for i in std.range(1, 5)] },
+    { type: 'BlockInstanceChips', anim: '.', blockAnim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage', hp: ['Body/Chip%d' % i for i in std.range(1, 5)] },
     motion.animator({
       parameters: { disapear: false },
       start: 'None',
@@ -33,7 +33,7 @@ local grow = {
   name: 'Match3Block_GrowHP',
   components: [
     {
-      type: 'BlockInstanceGrowHP', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      type: 'BlockInstanceGrowHP', anim: '.', blockAnim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
       baseSprite: 'Body/Base', hp1: 'Body/Top1', hp2: 'Body/Top2', collectTrans: 'Body/Collect',
       collect: 'Body/Collect/Cherry', collectAnimSprite: 'Body/Collect/Spark',
     },
@@ -96,20 +96,23 @@ local jamStates = {
   },
   any: { ['JamJar%d' % h]: 'JamJar%d' % h for h in std.range(1, 6) },
 };
+// The jam has a machine of its own, so that the jar still moves as every piece does; it sits in the glass.
 local jar = {
   name: 'Match3Block_JamJar',
   components: [
     {
-      type: 'BlockInstanceJamJar', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
-      Bottom: 'Bottom', Jams: ['Jam%d' % h for h in std.range(1, 6)],
+      type: 'BlockInstanceJamJar', anim: '.', blockAnim: 'Body/Jam', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      Bottom: 'Body/Jam/Bottom', Jams: ['Body/Jam/Jam%d' % h for h in std.range(1, 6)],
     },
-    motion.animator(jamStates),
+    pieces.animator,
   ],
   children: [
     picture('Shadow', 'JamJar_shadow', 0),
-    picture('Bottom', 'JamJarBottom', 3),
-  ] + [picture('Jam%d' % h, 'JamJarJam%d' % h, 4) for h in std.range(1, 6)] + [
-    picture('Body', 'JamJarGlass', 5),
+    picture('Body', 'JamJarGlass', 5) + { children: [{
+      name: 'Jam',
+      components: [motion.animator(jamStates)],
+      children: [picture('Bottom', 'JamJarBottom', 3)] + [picture('Jam%d' % h, 'JamJarJam%d' % h, 4) for h in std.range(1, 6)],
+    }] },
     picture('Cage', null, 8) + { active: false },
   ],
 };
@@ -150,7 +153,7 @@ local bottle = {
   name: 'Match3Block_Bottle',
   components: [
     {
-      type: 'BlockInstanceBottle', anim: '.', body: 'Rotate/Body', shadow: 'Shadow', cage: 'Cage',
+      type: 'BlockInstanceBottle', anim: '.', blockAnim: '.', body: 'Rotate/Body', shadow: 'Shadow', cage: 'Cage',
       hp1: 'Hp1', hp2: 'Hp2', rotate: 'Rotate', seq: 'Seq', bottom: 'Rotate/Bottom', wine: 'Rotate/Wine',
       wineAnim: 'Rotate/Wine/Surface', cork: 'Rotate/Cork', corkTop: 'Rotate/CorkTop', tag: 'Rotate/Tag',
       flyEffectParent: 'Rotate/Fly', disapearEffectParent: 'Disappear',
@@ -257,7 +260,7 @@ local planeFactory = {
   name: 'Match3Block_PlaneFactory',
   components: [
     {
-      type: 'BlockInstancePlaneFactory', anim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
+      type: 'BlockInstancePlaneFactory', anim: '.', blockAnim: '.', body: 'Body', shadow: 'Shadow', cage: 'Cage',
       hp: ['Plane%d' % i for i in [1, 2, 3]],
     },
     motion.animator(hangarStates),

@@ -9,7 +9,7 @@ local missionRow = w.card('Item', [940, 190], [
   w.group('Body', [
     w.tile('IconFrame', 160) + w.at(-370, 0),
     w.texture('Icon', null, 140) + w.at(-370, 0),
-    w.paragraph('DescTxt', null, 460, 'heading', 150) + w.align('Left') + w.at(-30, 0),
+    w.paragraph('DescTxt', null, 430, 'heading', 150) + w.align('Left') + w.at(-55, 0),
     w.plate('ActionBtn', [
       // The price above, the caption below, so that neither covers the other.
       w.image('TypeIcon', star, 56) + w.at(-55, 18),

@@ -33,12 +33,12 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   step_failed: motion.squash(0.2, 0.4, 'WindowFront/Panel/MoveStep'),
 }, children=[
   w.panel('Panel', [330, 600], [
-    w.ribbon('LevelRibbon', null, 300, label='LevelTxt') + w.pin('top', 40, 12),
+    w.ribbon('LevelRibbon', null, 300, label='LevelTxt', oneLine=true) + w.pin('top', 40, 12),
     w.group('TopBar_OrderChallenge', [
-      w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge'),
+      w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge', oneLine=true),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
     w.group('TopBar_ConsencutivePass', [
-      w.ribbon('PassRibbon', null, 300, 'purple', label='LevelTxt_ConsencutivePass'),
+      w.ribbon('PassRibbon', null, 300, 'purple', label='LevelTxt_ConsencutivePass', oneLine=true),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
     w.text('MovesCaption', 'UIGameHead_Moves', 'caption', [260, 50]) + w.pin('top', 0, -108),
     w.digits('MoveStep', 120, 2, 'teal') + w.pin('top', 0, -200),

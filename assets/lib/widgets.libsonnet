@@ -179,8 +179,10 @@ local anchors = {
   paragraph(name, words=null, width=700, style='body', maxHeight=420)::
     w.text(name, words, style, [width, 60]) + { label+: { fit: 'Height', maxSize: [0, maxHeight] } },
   local caption(name, words, style, margin) = w.text(name, words, style) + w.fill(margin),
-  ribbon(name, words=null, width=720, paint='red', label='Title')::
-    node(name, [width, 150], [caption(label, words, theme.outlined(60, paintOf(paint).dark), [88, 50, 88, 14])])
+  // `oneLine` shrinks a long caption rather than breaking it.
+  ribbon(name, words=null, width=720, paint='red', label='Title', oneLine=false)::
+    local style = theme.outlined(60, paintOf(paint).dark) + (if oneLine then { wrap: false } else {});
+    node(name, [width, 150], [caption(label, words, style, [88, 50, 88, 14])])
     + withStrip(theme.sprite('Ribbon', paint), 150),
   badge(name, words=null, paint='red', label='Num', size=68)::
     local height = pair(size)[1];

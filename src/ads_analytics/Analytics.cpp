@@ -26,14 +26,49 @@ namespace {
 constexpr Text StarterStepKey = "StarterStep";
 constexpr Text DeviceReportedKey = "AnalysedDeviceInfo";
 
-struct Registration {
-    std::unique_ptr<AnalyticsSink> sink;
-    // An interface that the sink implements but is not to be called through; `void` for none.
-    const std::type_info* withheld;
-};
+// Each event interface has its list of sinks, in the order of registration.
+#define ANALYTICS_LISTS(LIST)                                                                                          \
+    LIST(IAnalytics, analytics)                                                                                        \
+    LIST(IAnalyticsStarter, analyticsStarter)                                                                          \
+    LIST(IAnalyticsLogin, analyticsLogin)                                                                              \
+    LIST(IAnalyticsUserProgerss, analyticsProgerss)                                                                    \
+    LIST(IAnalyticsLoginFB, analyticsLoginFB)                                                                          \
+    LIST(IAnalyticsSceneAction, analyticsSceneAction)                                                                  \
+    LIST(IAnalyticsDebugTrace, analyticsDebugTrace)                                                                    \
+    LIST(IAnalyticsInGame, analyticsInGame)                                                                            \
+    LIST(IAnalyticsOrderChallenge, analyticsOrderChallenge)                                                            \
+    LIST(IAnalyticsPrivacyPolicy, analyticsPrivacyPolicy)                                                              \
+    LIST(IAnalyticsEnergyLottery, analyticsEnergyLottery)                                                              \
+    LIST(IAnalyticsSandwichChallenge, analyticsSandwichChallenge)                                                      \
+    LIST(IAnalyticsReturnUser, analyticsReturnUser)                                                                    \
+    LIST(IAnalyticsSubscription, analyticsSubscription)                                                                \
+    LIST(IAnalyticsVersionUpdate, analyticsVersionUpdate)                                                              \
+    LIST(IAnalyticsCommentStar, analyticsCommentStar)                                                                  \
+    LIST(IAnalyticsDebug, analyticsDebug)                                                                              \
+    LIST(IAnalyticsAntiIndulgence, analyticsAntiIndulgence)                                                            \
+    LIST(IAnalyticsBundle, analyticsBundle)                                                                            \
+    LIST(IAnalyticsBuildingUnlock, analyticsBuildingUnlock)                                                            \
+    LIST(IAnalyticsHighValueUser, analyticsHighValueUser)                                                              \
+    LIST(IAnalyticsConsencutivePass, analyticsConsencutivePass)                                                        \
+    LIST(IAnalyticsADClick, analyticsADClick)                                                                          \
+    LIST(IAnalyticsAdsRevenue, analyticsAdsRevenue)                                                                    \
+    LIST(IAnalyticsUserSource, analyticsUserSource)                                                                    \
+    LIST(IAnalyticsDev, analyticsDev)                                                                                  \
+    LIST(IAnalyticsSupport, analyticsSupport)                                                                          \
+    LIST(IAnalyticsGiftBox, analyticsGiftBox)                                                                          \
+    LIST(IAnalyticsFTUEStage, analyticsFTUEStage)                                                                      \
+    LIST(IAnalyticsBattlePass, analyticsBattlePass)                                                                    \
+    LIST(IAnalytic_TD_VirtualCurrencyAndItems, analytics_TD_VirtualCurrencyAndItems)                                   \
+    LIST(IAnalyticsLevelHotFix, analyticsLevelHotFix)                                                                  \
+    LIST(IAnalyticsPiggyBank, analyticsPiggyBank)                                                                      \
+    LIST(IAnalyticsDebugLog, analyticsDebugLog)                                                                        \
+    LIST(IAnalyticsFeast, analyticsFeast)
 
 struct State {
-    std::vector<Registration> sinks;
+    std::vector<std::unique_ptr<AnalyticsSink>> sinks;
+#define ANALYTICS_LIST_FIELD(Interface, field) std::vector<Interface*> field;
+    ANALYTICS_LISTS(ANALYTICS_LIST_FIELD)
+#undef ANALYTICS_LIST_FIELD
     Analytics::StarterStep curStarterStep = Analytics::StarterStep::NotOpen;
     bool isVersionUpdateFromLowBundleVersion = false;
     bool isFirstLaunch = false;
@@ -43,26 +78,31 @@ State& Get() {
     return Singletons::Get<State>();
 }
 
-template <class Sink, class Withheld = void>
-void Register() {
-    Get().sinks.push_back({std::make_unique<Sink>(), &typeid(Withheld)});
-}
-
 template <class Interface>
-std::vector<Interface*> SinksOf() {
-    std::vector<Interface*> found;
-    for (const Registration& entry : Get().sinks) {
-        auto* sink = dynamic_cast<Interface*>(entry.sink.get());
-        if (sink && *entry.withheld != typeid(Interface))
-            found.push_back(sink);
+std::vector<Interface*>& ListOf();
+
+#define ANALYTICS_LIST_OF(Interface, field)                                                                            \
+    template <>                                                                                                        \
+    std::vector<Interface*>& ListOf<Interface>() {                                                                     \
+        return Get().field;                                                                                            \
     }
-    return found;
+ANALYTICS_LISTS(ANALYTICS_LIST_OF)
+#undef ANALYTICS_LIST_OF
+
+// Creates a sink and adds it to the lists of the interfaces given, which it must implement.
+template <class Sink, class... Interfaces>
+void Register() {
+    auto sink = std::make_unique<Sink>();
+    (ListOf<Interfaces>().push_back(sink.get()), ...);
+    Get().sinks.push_back(std::move(sink));
 }
 
+// By index, so that a sink may cause events of its own; nothing is caught.
 template <class Interface, class... Parameters>
 void Raise(void (Interface::*event)(Parameters...), std::type_identity_t<Parameters>... values) {
-    for (Interface* sink : SinksOf<Interface>())
-        (sink->*event)(values...);
+    const std::vector<Interface*>& list = ListOf<Interface>();
+    for (size_t index = 0; index < list.size(); ++index)
+        (list[index]->*event)(values...);
 }
 
 // The type of &Events::Name tells Raise which interface the event belongs to.
@@ -96,9 +136,15 @@ ANALYTICS_EVENTS(ANALYTICS_EVENTS_OF, ANALYTICS_FAN_OUT, ANALYTICS_SKIP)
 
 void Analytics::Init() {
     const GameEnviroment& environment = GameEnviroment::Instance();
-    if (environment.EnableGA)
-        Register<AnalyticsGA>();
-    Register<AnalyticsEngine, IAnalyticsDebug>();
+    if (environment.EnableGA) {
+        Register<AnalyticsGA, IAnalytics, IAnalyticsStarter, IAnalyticsLogin, IAnalyticsLoginFB, IAnalyticsInGame,
+                 IAnalyticsOrderChallenge, IAnalyticsPrivacyPolicy, IAnalyticsEnergyLottery,
+                 IAnalyticsSandwichChallenge, IAnalyticsReturnUser, IAnalyticsSubscription, IAnalyticsVersionUpdate,
+                 IAnalyticsCommentStar, IAnalyticsDebug, IAnalyticsAntiIndulgence, IAnalyticsBundle,
+                 IAnalyticsBuildingUnlock, IAnalyticsConsencutivePass, IAnalyticsUserSource, IAnalyticsSupport,
+                 IAnalyticsGiftBox, IAnalyticsFTUEStage, IAnalyticsBattlePass, IAnalyticsPiggyBank, IAnalyticsFeast>();
+    }
+    Register<AnalyticsEngine, IAnalytics, IAnalyticsDev>();
 
     Get().curStarterStep = static_cast<StarterStep>(DB::GetInt(StarterStepKey));
     // Only the sinks above are meant to hear of the hardware.
@@ -107,13 +153,19 @@ void Analytics::Init() {
         DB::SetInt(DeviceReportedKey, 1);
     }
 
-    Register<AnalyticsFacebook>();
-    Register<AnalyticsAdsforce>();
-    Register<AnalyticsAppsFlyer>();
-    Register<AnalyticsFireBase, IAnalyticsLevelHotFix>();
-    Register<AnalyticsBDAutoTrack>();
-    Register<AnalyticsLightGame>();
-    Register<AnalyticsBugly>();
+    Register<AnalyticsFacebook, IAnalyticsUserProgerss>();
+    Register<AnalyticsAdsforce, IAnalyticsUserProgerss>();
+    Register<AnalyticsAppsFlyer, IAnalyticsUserProgerss, IAnalyticsADClick>();
+    Register<AnalyticsFireBase, IAnalytics, IAnalyticsStarter, IAnalyticsSceneAction, IAnalyticsInGame,
+             IAnalyticsOrderChallenge, IAnalyticsPrivacyPolicy, IAnalyticsEnergyLottery, IAnalyticsSandwichChallenge,
+             IAnalyticsReturnUser, IAnalyticsSubscription, IAnalyticsVersionUpdate, IAnalyticsCommentStar,
+             IAnalyticsDebug, IAnalyticsAntiIndulgence, IAnalyticsBuildingUnlock, IAnalyticsHighValueUser,
+             IAnalyticsConsencutivePass, IAnalyticsAdsRevenue, IAnalyticsUserSource, IAnalyticsSupport,
+             IAnalyticsGiftBox, IAnalyticsFTUEStage, IAnalyticsBattlePass, IAnalyticsUserProgerss, IAnalyticsPiggyBank,
+             IAnalyticsDebugLog, IAnalyticsFeast>();
+    Register<AnalyticsBDAutoTrack, IAnalyticsUserProgerss>();
+    Register<AnalyticsLightGame, IAnalyticsUserProgerss>();
+    Register<AnalyticsBugly, IAnalyticsDebugTrace>();
 
     GameInited();
     CheckFirstIn();
@@ -140,18 +192,20 @@ void Analytics::InvokeStarterStep(StarterStep step) {
 
 void Analytics::FirstLaunch() {
     Get().isFirstLaunch = true;
-    for (IAnalyticsUserProgerss* sink : SinksOf<IAnalyticsUserProgerss>()) {
-        if (sink->IsInit())
-            sink->FirstLaunch();
+    const std::vector<IAnalyticsUserProgerss*>& list = Get().analyticsProgerss;
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (list[index]->IsInit())
+            list[index]->FirstLaunch();
     }
 }
 
 void Analytics::InitComplete(const std::type_info& sinkType) {
     if (!Get().isFirstLaunch)
         return;
-    for (IAnalyticsUserProgerss* sink : SinksOf<IAnalyticsUserProgerss>()) {
-        if (typeid(*sink) == sinkType)
-            sink->FirstLaunch();
+    const std::vector<IAnalyticsUserProgerss*>& list = Get().analyticsProgerss;
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (typeid(*list[index]) == sinkType)
+            list[index]->FirstLaunch();
     }
 }
 

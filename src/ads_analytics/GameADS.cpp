@@ -114,7 +114,7 @@ void GameADS::ShowInterstitialAd(Action rewardCallback) {
 
 void GameADS::DrawDebugLabel() {
     if (IsOpenDebug())
-        DrawDebugLine(0, "ADS Debug");
+        DrawDebugLine(0, "<color=red>ADS Debug</color>");
 }
 
 } // namespace ads_analytics

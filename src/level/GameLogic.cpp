@@ -4,11 +4,13 @@
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "board/data/StageData.h"
 #include "core/GlobalVars.h"
+#include "devtools/editor/Match3InLevelEditor.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Singletons.h"
 #include "level/flights/FishEffect.h"
 #include "level/running/Match3GameMain.h"
+#include "level/scene/Match3Root.h"
 #include "ui/windows/UIManager.h"
 
 #include <stdexcept>
@@ -68,7 +70,7 @@ void GameLogic::Start(bool isRestart) {
     engine::Gestures& gestures = engine::Gestures::Instance();
     Listen(gestures.SimpleTap, [](Match3GameMain& game, const Gesture& gesture) {
         game.OnTap(gesture);
-        // TODO(devtools): the editor's tap tool, OnTapEditor, which acts only in edit mode
+        game.OnTapEditor(gesture);
     });
     Listen(gestures.DoubleTap, [](Match3GameMain& game, const Gesture& gesture) { game.OnDoubleTap(gesture); });
     Listen(gestures.Swipe, [](Match3GameMain& game, const Gesture& gesture) { game.OnTouchMove(gesture); });
@@ -77,6 +79,8 @@ void GameLogic::Start(bool isRestart) {
 
     m_game = board::Match3Logic::Create<Match3GameMain>();
     m_game->isRestart = isRestart;
+    if (m_game->match3Root)
+        devtools::EditorMouseListener::Attach(m_game->match3Root->GetNode());
 
     GlobalVars& vars = GlobalVars::Instance();
     if (vars.CurStageNum == 1)
@@ -154,6 +158,26 @@ bool GameLogic::CanNotMove() {
         return true;
     const ui::UIManager* windows = ui::UIManager::Find();
     return windows && windows->HasUI();
+}
+
+void GameLogic::OnLeftClick(float x, float y, bool control) {
+    if (m_bAvailable && m_game)
+        m_game->OnLeftClick({x, y}, control);
+}
+
+void GameLogic::OnRightClick(float x, float y, bool control) {
+    if (m_bAvailable && m_game)
+        m_game->OnRightClickEditor({x, y}, control);
+}
+
+void GameLogic::OnEditMode() {
+    if (m_bAvailable && m_game)
+        m_game->OnEditMode();
+}
+
+void GameLogic::OnEditMode2() {
+    if (m_bAvailable && m_game)
+        m_game->OnEditMode2();
 }
 
 void GameLogic::ClearLogic(bool restartEffectClear) {

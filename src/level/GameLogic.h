@@ -55,6 +55,12 @@ public:
     void ClearGame();
     bool IsAvailable() const { return m_bAvailable; }
 
+    // The editor's input, which the developer build's mouse listener sends; `x` and `y` are screen units.
+    void OnLeftClick(float x, float y, bool control);
+    void OnRightClick(float x, float y, bool control);
+    void OnEditMode();
+    void OnEditMode2();
+
 private:
     using GestureEvent = engine::Event<const engine::Gesture&>;
 

@@ -49,6 +49,14 @@ TEST_F(BuildingDataTest, StoresSelectionsByHundredsAsOneDigitEach) {
     EXPECT_EQ(buildings.GetSelection(119), 0);
 }
 
+TEST_F(BuildingDataTest, AGroupThatTheTableLacksIsReportedAndLeftAlone) {
+    BuildingManager& buildings = BuildingManager::Instance();
+    EXPECT_EQ(buildings.ChangeBuilding(150, 1), ChangeBuildingState::ChangeBuilding);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    buildings.SaveData();
+    EXPECT_EQ(DB::GetString("BuildingSel1"), std::string(20, '0'));
+}
+
 TEST_F(BuildingDataTest, TheCloudOnlyFillsGroupsWithoutAChoice) {
     BuildingManager& buildings = BuildingManager::Instance();
     buildings.ChangeBuilding(3, 2);

@@ -63,5 +63,20 @@ TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds
     EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
 }
 
+TEST_F(TutorialOverlayTest, ABoosterButtonThatWasNeverLiftedStaysWhereItIs) {
+    // A step with a pointing area points at the button without lifting it over the overlay.
+    const engine::NodeHandle button = engine::Node::Create("InGameItem_Hammer", engine::Scene::Find("UIRoot"));
+    button->SetPosition(engine::Vec3(300, 120, 0));
+    FtueItem& step = manager.FtueMap["3_1"]->ftueItems[0];
+    step.pointToGameObject = "InGameItem_Hammer";
+    step.pointArea = engine::Vec3(50, 50, 0);
+    EXPECT_TRUE(manager.CheckMapFTUE(3));
+    RunGameSeconds(15);
+    manager.Overlay()->OnFtuePress();
+    RunGameFrames(5);
+    EXPECT_EQ(manager.CurrentFtue, nullptr);
+    EXPECT_EQ(button->Position(), engine::Vec3(300, 120, 0));
+}
+
 } // namespace
 } // namespace levelui

@@ -117,6 +117,10 @@ TEST_F(LotteryWindowTest, AnEnergySpinStopsOnThePrizeAndOffersIt) {
     EXPECT_EQ(TextOf(prize->Child("Items").Child(0)), "X1");
     // Nothing is counted before the prize is collected.
     EXPECT_EQ(Lottery().GetNormalTimesUsed(), 0);
+    // Back does not close the wheel under the prize.
+    Windows().OnBackKey();
+    RunGameSeconds(1);
+    EXPECT_TRUE(Windows().HasUI("UIEnergyLottery"));
 }
 
 TEST_F(LotteryWindowTest, RefusedSpinsChangeNothing) {

@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 #include "core/config/CapsConfig.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
@@ -101,6 +103,29 @@ TEST_F(RewardFlightsTest, ALotteryPrizeCountsItsSpinOnceWhenItLeaves) {
     EXPECT_FALSE(Windows().GetUI(UIEnergyLotteryRewardOpen::Name));
     // The wheel then shows the next spin's cost.
     EXPECT_EQ(TextOf(wheel->Find("NormalTimes")), "<color=#FF4E08>10</color> / 20");
+}
+
+TEST_F(RewardFlightsTest, APrizeCollectedAfterItsWheelHasClosedGivesTheTownItsHudBack) {
+    Config().EnergyLotteryRewards += "|gold:300,item:1-1";
+    Config().EnergyLotterySequences = "1,8|1,8|1,8";
+    Globals().CurStageNum = 12;
+    EnergyLotteryManager::Instance().Init();
+    EnergyLotteryManager::Instance().AddEnergy(10);
+    const auto wheel = Windows().Push<UIEnergyLottery>();
+    RunGameSeconds(1);
+    Tap(*wheel, "EnergyBtn");
+    // Closed just as it stops: the prize comes all the same.
+    RunGameSeconds(3);
+    Windows().Pop();
+    RunGameSeconds(1);
+    const auto prize = Windows().GetUI(UIEnergyLotteryRewardOpen::Name);
+    ASSERT_TRUE(prize);
+    Tap(*prize, "Close");
+    RunGameSeconds(6);
+    EXPECT_FALSE(Windows().GetUI(UIEnergyLotteryRewardOpen::Name));
+    const engine::NodeHandle corner = engine::Scene::Find("BottomLeft");
+    ASSERT_TRUE(corner);
+    EXPECT_TRUE(corner->Get<engine::Animator>()->GetBool("idle"));
 }
 
 TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {

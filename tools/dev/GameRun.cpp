@@ -48,6 +48,7 @@ void GameRun::RunFrames(int count) {
     Start();
     for (int i = 0; i < count; ++i) {
         m_runtime->Frame();
+        ++m_frames;
         ThrowOnErrors();
         if (m_runtime->Failure())
             throw std::runtime_error(*m_runtime->Failure());

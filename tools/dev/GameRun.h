@@ -27,6 +27,10 @@ public:
     // False when the game seconds ran out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = DefaultTimeout);
     void SetPaused(bool paused) { m_runtime->SetPaused(paused); }
+    // The game has asked to close.
+    bool IsQuitting() const { return m_runtime && m_runtime->IsQuitting(); }
+    // Frames run since the start.
+    int64_t Frames() const { return m_frames; }
 
     // Error lines that contain the text no longer count.
     void Allow(std::string text);
@@ -42,6 +46,7 @@ private:
     std::vector<std::string> m_errors;
     bool m_verbose = false;
     bool m_started = false;
+    int64_t m_frames = 0;
     engine::Log::Sink m_previousSink;
     std::unique_ptr<engine::Runtime> m_runtime;
 };

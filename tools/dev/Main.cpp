@@ -1,4 +1,6 @@
 #include "common/GameOptions.h"
+#include "dev/Bot.h"
+#include "dev/Monkey.h"
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
 #include "engine/storage/Files.h"
@@ -34,6 +36,22 @@ int main(int argc, char** argv) {
     CLI::App* drive = command.add_subcommand("drive", "Run a journey, a command a line");
     drive->add_option("file", journey, "The journey; - for standard input")->required();
     drive->callback([&] { run = [&] { return dev::Drive(journey, options); }; });
+
+    dev::BotOptions botOptions;
+    CLI::App* bot = command.add_subcommand("bot", "Play levels by swipes over many seeds; a JSON line a level");
+    bot->add_option("--levels", botOptions.levels, "Such as 1-120 or 3,5,9-12")->capture_default_str();
+    bot->add_option("--seeds", botOptions.seeds, "Plays of each level, with the seeds 1 to N")->capture_default_str();
+    bot->add_option("--file", botOptions.file, "A level file, played in place of the levels");
+    bot->add_option("--jobs", botOptions.jobs, "Plays at once; 0 for one a core")->capture_default_str();
+    bot->callback([&] { run = [&] { return dev::Bot(botOptions, options); }; });
+
+    dev::MonkeyOptions monkeyOptions;
+    CLI::App* monkey = command.add_subcommand("monkey", "Play at random; fail on an error or a dead end");
+    monkey->add_option("--frames", monkeyOptions.frames, "How long to play")->capture_default_str();
+    monkey->add_option("--dead-end", monkeyOptions.deadEndSeconds, "Game seconds with nothing to work that fail it")
+        ->capture_default_str();
+    monkey->add_option("--allow", monkeyOptions.allowed, "Error lines that contain this text do not fail it");
+    monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");

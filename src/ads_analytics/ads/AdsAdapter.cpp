@@ -38,7 +38,7 @@ bool AdsAdapter::IsRemoveAdByAds() {
     const DateTime now = GlobalVars::TimeNow();
     const double hours = (now - DateTime(DB::GetLong(AdFreeStartKey, now.Ticks()))).TotalHours();
     const bool running = hours > 0 && hours < AdFreeHours;
-    m_hasRemovedAdByWatchVideo |= running;
+    hasRemovedAdByWatchvideo |= running;
     return running;
 }
 

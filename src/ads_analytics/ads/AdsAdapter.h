@@ -19,7 +19,7 @@ public:
     void OnPause() override {}
     void OnResume() override {}
 
-    bool HasBuyRemoveAds() const override { return m_hasRemoveAd || m_hasRemovedAdByWatchVideo; }
+    bool HasBuyRemoveAds() const override { return m_hasRemoveAd || hasRemovedAdByWatchvideo; }
     void SetHasBuyRemoveAds(bool held) override;
     bool HasPopAdsInGameMode() const override { return m_hasPopAdsInGameMode; }
     void SetHasPopAdsInGameMode(bool popped) override { m_hasPopAdsInGameMode = popped; }
@@ -50,9 +50,13 @@ protected:
     // After the entitlement has been written into it.
     virtual void UploadRecord();
 
-private:
     bool m_hasRemoveAd = false;
-    bool m_hasRemovedAdByWatchVideo = false;
+    // Once a running ad-free period has been seen, it counts for the rest of the run.
+    bool hasRemovedAdByWatchvideo = false;
+    // A slot for subclasses; the base never uses it.
+    engine::Action m_playVideoCallback;
+
+private:
     bool m_hasPopAdsInGameMode = false;
     float m_lastTime = 0;
 };

@@ -6,12 +6,11 @@
 
 namespace ads_analytics {
 
-// A red line in the top left corner, for this frame. Rows count from 0.
-inline void DrawDebugLine(int row, std::string_view text) {
+// A line of markup in the top left corner, for this frame. Rows count from 0.
+inline void DrawDebugLine(int row, std::string text) {
     constexpr float Margin = 20;
     constexpr float RowHeight = 40;
-    engine::OverlayText::Add({Margin, Margin + RowHeight * static_cast<float>(row)},
-                             fmt::format("<color=red>{}</color>", text));
+    engine::OverlayText::Add({Margin, Margin + RowHeight * static_cast<float>(row)}, std::move(text));
 }
 
 } // namespace ads_analytics

@@ -26,12 +26,13 @@ constexpr float AudioFade = 1;
 // A video is tried again after 64 seconds at the latest; an interstitial's wait goes on doubling.
 constexpr int LongestRewardedBackOff = 6;
 
+// The back end's own log, which does not wait for the debug key.
 void LogStep(Text step, Text detail = {}) {
-    Log::Info("MAX_ANDROID: [{}:]{}", step, detail);
+    Log::Info("MAX_ANDROID: {}{}", step, detail);
 }
 
 const std::string& UnitId(AdFormat format) {
-    return Settings::Text(format == AdFormat::Rewarded ? "RewardedAdUnit" : "InterstitialAdUnit");
+    return format == AdFormat::Rewarded ? MAX_Android::REWARD_ANDROID() : MAX_Android::FULLSCREEN_ANDROID();
 }
 
 Routine After(float seconds, Action action) {
@@ -41,16 +42,28 @@ Routine After(float seconds, Action action) {
 
 } // namespace
 
+const std::string& MAX_Android::APP_KEY() {
+    return Settings::Text("AdMediationKey");
+}
+
+const std::string& MAX_Android::REWARD_ANDROID() {
+    return Settings::Text("RewardedAdUnit");
+}
+
+const std::string& MAX_Android::FULLSCREEN_ANDROID() {
+    return Settings::Text("InterstitialAdUnit");
+}
+
 void MAX_Android::Describe(Fields& fields) {
     fields("openDebug", openDebug);
-    fields("Debug_VideoLoadState", m_videoLoadState);
-    fields("Debug_VideoPlayState", m_videoPlayState);
+    fields("Debug_VideoLoadState", Debug_VideoLoadState);
+    fields("Debug_VideoPlayState", Debug_VideoPlayState);
 }
 
 void MAX_Android::Init() {
     AdMediationSdk& sdk = AdMediationSdk::Get();
     sdk.OnInitialized(Bind([this](ConsentDialogState) { OnSdkInitialized(); }));
-    sdk.SetSdkKey(Settings::Text("AdMediationKey"));
+    sdk.SetSdkKey(APP_KEY());
     sdk.Initialize();
     if (GameEnviroment::Instance().OpenDevModeOnMobile)
         sdk.EnableVerboseLogging();
@@ -64,9 +77,9 @@ void MAX_Android::OnSdkInitialized() {
 }
 
 void MAX_Android::CheckGDPR() {
-    LogStep("CheckGDPR");
+    LogStep("[CheckGDPR:]");
     AdMediationSdk::Get().OnInitialized([](ConsentDialogState state) {
-        LogStep("CheckGDPR", EnumName(state));
+        LogStep("[CheckGDPR:]", EnumName(state));
         if (state == ConsentDialogState::Applies)
             PrivacyPolicyManager::Instance().ShowPrivacyPolicy();
     });
@@ -75,43 +88,44 @@ void MAX_Android::CheckGDPR() {
 }
 
 void MAX_Android::SetUpRewarded() {
-    Unit& unit = m_rewarded;
-    On(unit, AdEvent::Loaded, "OnRewardedAdLoadedEvent", [&unit] { OnLoaded(unit); });
-    On(unit, AdEvent::LoadFailed, "OnRewardedAdLoadFailedEvent", [this, &unit] { OnLoadFailed(unit); });
-    On(unit, AdEvent::Displayed, "OnRewardedAdDisplayedEvent", [this] { PauseAudio(); });
-    On(unit, AdEvent::Clicked, "OnRewardedAdClickedEvent", Analytics::af_ad_click);
-    On(unit, AdEvent::RevenuePaid, "OnRewardedAdRevenuePaidEvent");
-    On(unit, AdEvent::Hidden, "OnRewardedAdHiddenEvent", [this, &unit] {
+    const Unit& unit = Rewarded;
+    On(unit, AdEvent::Loaded, "[OnRewardedAdLoadedEvent:]", [this] { OnLoaded(Rewarded); });
+    On(unit, AdEvent::LoadFailed, "[OnRewardedAdLoadFailedEvent:]", [this] { OnLoadFailed(Rewarded); });
+    On(unit, AdEvent::Displayed, "[OnRewardedAdDisplayedEvent:]", [this] { PauseAudio(); });
+    On(unit, AdEvent::Clicked, "[OnRewardedAdClickedEvent:]", Analytics::af_ad_click);
+    On(unit, AdEvent::RevenuePaid, "[OnRewardedAdRevenuePaidEvent:]");
+    On(unit, AdEvent::Hidden, "[OnRewardedAdHiddenEvent:]", [this] {
         ResumeAudio();
-        Load(unit);
+        LoadRewardedAd();
     });
-    On(unit, AdEvent::DisplayFailed, "OnRewardedAdFailedToDisplayEvent", [this, &unit] {
+    On(unit, AdEvent::DisplayFailed, "[OnRewardedAdFailedToDisplayEvent:]", [this] {
         ResumeAudio();
-        Invoke(m_rewardCallbackError);
-        Load(unit);
+        Invoke(rewardCallbackError);
+        LoadRewardedAd();
     });
-    On(unit, AdEvent::RewardReceived, "OnRewardedAdReceivedRewardEvent", [this] {
+    On(unit, AdEvent::RewardReceived, "[OnRewardedAdReceivedRewardEvent:]", [this] {
         ResumeAudio();
-        Invoke(m_rewardCallback);
+        Invoke(rewardCallback);
     });
-    Load(unit);
+    LoadRewardedAd();
 }
 
 void MAX_Android::SetUpInterstitial() {
-    Unit& unit = m_interstitial;
-    On(unit, AdEvent::Loaded, "OnInterstitialLoadedEvent", [&unit] { OnLoaded(unit); });
-    On(unit, AdEvent::LoadFailed, "OnInterstitialLoadFailedEvent", [this, &unit] { OnLoadFailed(unit); });
+    const Unit& unit = Interstitial;
+    On(unit, AdEvent::Loaded, "[OnInterstitialLoadedEvent:]", [this] { OnLoaded(Interstitial); });
+    On(unit, AdEvent::LoadFailed, "[OnInterstitialLoadFailedEvent:]", [this] { OnLoadFailed(Interstitial); });
+    // The audio pauses only for an interstitial that shows, and comes back however it ends.
     On(unit, AdEvent::Displayed, {}, [this] { PauseAudio(); });
-    On(unit, AdEvent::Hidden, "OnInterstitialHiddenEvent", [this, &unit] {
+    On(unit, AdEvent::Hidden, "[OnInterstitialHiddenEvent:]", [this] {
         ResumeAudio();
-        Load(unit);
-        Invoke(m_fullScreenCallback);
+        LoadInterstitial();
+        Invoke(fullScreenCallback);
     });
-    On(unit, AdEvent::DisplayFailed, "OnInterstitialAdFailedToDisplayEvent", [this, &unit] {
+    On(unit, AdEvent::DisplayFailed, "[OnInterstitialAdFailedToDisplayEvent:]", [this] {
         ResumeAudio();
-        Load(unit);
+        LoadInterstitial();
     });
-    Load(unit);
+    LoadInterstitial();
 }
 
 void MAX_Android::On(const Unit& unit, AdEvent event, Text name, Action handler) {
@@ -134,60 +148,75 @@ void MAX_Android::Load(const Unit& unit) {
     AdMediationSdk::Get().Load(unit.format, UnitId(unit.format));
 }
 
+void MAX_Android::LoadRewardedAd() {
+    Load(Rewarded);
+}
+
+void MAX_Android::LoadInterstitial() {
+    Load(Interstitial);
+}
+
 void MAX_Android::Show(const Unit& unit) {
     if (IsReady(unit))
         AdMediationSdk::Get().Show(unit.format, UnitId(unit.format));
 }
 
-void MAX_Android::OnLoaded(Unit& unit) {
-    unit.retryAttempt = 0;
-    ++unit.loads;
+void MAX_Android::OnLoaded(const Unit& unit) {
+    this->*unit.retryAttempt = 0;
+    ++(this->*unit.loads);
 }
 
-void MAX_Android::OnLoadFailed(Unit& unit) {
-    const int attempt = ++unit.retryAttempt;
-    const int exponent = unit.format == AdFormat::Rewarded ? std::min(attempt, LongestRewardedBackOff) : attempt;
-    StartRoutine(After(std::ldexp(1.0f, exponent), [&unit] { Load(unit); }));
+void MAX_Android::OnLoadFailed(const Unit& unit) {
+    const int attempt = ++(this->*unit.retryAttempt);
+    const bool rewarded = unit.format == AdFormat::Rewarded;
+    const int exponent = rewarded ? std::min(attempt, LongestRewardedBackOff) : attempt;
+    // The interstitial's wait has no cap, so it is reckoned in floating point.
+    StartRoutine(After(std::ldexp(1.0f, exponent), [this, rewarded] {
+        if (rewarded)
+            LoadRewardedAd();
+        else
+            LoadInterstitial();
+    }));
 }
 
 bool MAX_Android::DoCanPlayVideo() {
-    const bool ready = IsReady(m_rewarded);
+    const bool ready = IsReady(Rewarded);
     if (!ready) {
-        LogStep("LoadRewardAd");
-        Load(m_rewarded);
+        LogStep("[LoadRewardAd:]");
+        LoadRewardedAd();
     }
     return ready;
 }
 
 void MAX_Android::DoShowVideo(Action rewardCallback, Action rewardCallbackError) {
-    LogStep("DoShowVideo");
-    m_rewardCallback = std::move(rewardCallback);
-    m_rewardCallbackError = std::move(rewardCallbackError);
-    LogStep("ShowRewardAd");
-    Show(m_rewarded);
+    LogStep("[DoShowVideo:]");
+    this->rewardCallback = std::move(rewardCallback);
+    this->rewardCallbackError = std::move(rewardCallbackError);
+    LogStep("[ShowRewardAd:]");
+    Show(Rewarded);
 }
 
 void MAX_Android::ClearVedioAdCB() {
-    LogStep("ClearVedioAdCB");
-    m_rewardCallback = nullptr;
-    m_rewardCallbackError = nullptr;
+    LogStep("[ClearVedioAdCB:]");
+    rewardCallback = nullptr;
+    rewardCallbackError = nullptr;
 }
 
 bool MAX_Android::DoCanPlayFullScreen() {
-    const bool ready = IsReady(m_interstitial);
+    const bool ready = IsReady(Interstitial);
     if (!ready) {
-        LogStep("LoadFullScreenVideoAd");
-        Load(m_interstitial);
+        LogStep("[LoadFullScreenVideoAd:]");
+        LoadInterstitial();
     }
-    LogStep("DoCanPlayFullScreen", ToText(ready));
+    LogStep("[DoCanPlayFullScreen:]", ToText(ready));
     return ready;
 }
 
 void MAX_Android::DoShowFullScreen(Action rewardCallback) {
-    LogStep("DoShowFullScreen");
-    m_fullScreenCallback = std::move(rewardCallback);
-    LogStep("ShowFullScreenVideoAd");
-    Show(m_interstitial);
+    LogStep("[DoShowFullScreen:]");
+    fullScreenCallback = std::move(rewardCallback);
+    LogStep("[ShowFullScreenVideoAd:]");
+    Show(Interstitial);
 }
 
 void MAX_Android::PauseAudio() {
@@ -206,10 +235,10 @@ void MAX_Android::Update() {
     if (!openDebug)
         return;
     GameADS::DrawDebugLabel();
-    DrawDebugLine(1, "当前激励视频ID：" + ToText(m_rewarded.loads));
-    DrawDebugLine(2, "当前插屏视频ID：" + ToText(m_interstitial.loads));
-    DrawDebugLine(3, "当前视频装载状态：" + m_videoLoadState);
-    DrawDebugLine(4, "当前视频播放状态：" + m_videoPlayState);
+    DrawDebugLine(1, "<color=red>当前激励视频ID：" + ToText(Debug_RewardVideoID) + "</color>");
+    DrawDebugLine(2, "<color=red>当前插屏视频ID：" + ToText(Debug_FullScreenVideoID) + "</color>");
+    DrawDebugLine(3, "<color=red>当前视频装载状态：" + Debug_VideoLoadState + "</color>");
+    DrawDebugLine(4, "<color=red>当前视频播放状态：" + Debug_VideoPlayState + "</color>");
 }
 
 } // namespace ads_analytics

@@ -23,17 +23,35 @@ public:
     void DoShowFullScreen(engine::Action rewardCallback);
     void ClearVedioAdCB();
 
+    // The delayed calls of a retry.
+    void LoadRewardedAd();
+    void LoadInterstitial();
+
     void Describe(engine::Fields& fields) override;
 
+    // The account and its two units come from the settings.
+    static const std::string& APP_KEY();
+    static const std::string& REWARD_ANDROID();
+    static const std::string& FULLSCREEN_ANDROID();
+
     bool openDebug = false;
+    engine::Action rewardCallback;
+    engine::Action rewardCallbackError;
+    // Failed loads in a row.
+    int retryAttempt_Reward = 0;
+    engine::Action fullScreenCallback;
+    int retryAttempt_Interstitial = 0;
+    // Successful loads in this run.
+    int Debug_RewardVideoID = 0;
+    int Debug_FullScreenVideoID = 0;
+    std::string Debug_VideoLoadState;
+    std::string Debug_VideoPlayState;
 
 private:
     struct Unit {
         AdFormat format;
-        // Failed loads in a row.
-        int retryAttempt = 0;
-        // Successful loads in this run.
-        int loads = 0;
+        int MAX_Android::*retryAttempt;
+        int MAX_Android::*loads;
     };
 
     void Update() override;
@@ -47,20 +65,18 @@ private:
     static bool IsReady(const Unit& unit);
     static void Load(const Unit& unit);
     static void Show(const Unit& unit);
-    static void OnLoaded(Unit& unit);
-    void OnLoadFailed(Unit& unit);
+    void OnLoaded(const Unit& unit);
+    void OnLoadFailed(const Unit& unit);
 
     void PauseAudio();
     void ResumeAudio();
 
-    Unit m_rewarded{AdFormat::Rewarded};
-    Unit m_interstitial{AdFormat::Interstitial};
-    engine::Action m_rewardCallback;
-    engine::Action m_rewardCallbackError;
-    engine::Action m_fullScreenCallback;
+    static constexpr Unit Rewarded{AdFormat::Rewarded, &MAX_Android::retryAttempt_Reward,
+                                   &MAX_Android::Debug_RewardVideoID};
+    static constexpr Unit Interstitial{AdFormat::Interstitial, &MAX_Android::retryAttempt_Interstitial,
+                                       &MAX_Android::Debug_FullScreenVideoID};
+
     bool m_pausedAudio = false;
-    std::string m_videoLoadState;
-    std::string m_videoPlayState;
 };
 
 } // namespace ads_analytics

@@ -12,9 +12,17 @@ class TestAdsAdapter final : public AdsAdapter {
 public:
     using AdsAdapter::ShowInsertAD;
 
-    TestAdsAdapter() { LoadEntitlement(); }
+    TestAdsAdapter();
+    ~TestAdsAdapter() override;
 
-    bool DoCanPlayVideo(const std::string& /*id*/) override { return false; }
+    // The adapter constructed last, while it lives.
+    static TestAdsAdapter* Instance();
+
+    // Nothing sets it.
+    bool canPlayVideo = false;
+
+    bool DoCanPlayVideo(const std::string& /*id*/) override { return canPlayVideo; }
+    bool HasBuyRemoveAds() const override { return m_hasRemoveAd; }
     void ShowVideo(engine::Action callBack, const std::string& /*id*/ = {}) override { engine::Invoke(callBack); }
     void ShowGiftAd(engine::Action /*callBack*/, const std::string& /*id*/ = {}) override {}
     bool GetNativeAdLoaded() override { return true; }

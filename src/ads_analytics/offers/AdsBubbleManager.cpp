@@ -27,6 +27,10 @@ namespace {
 constexpr Text ShownTodayKey = "AdsBubble_ShowToday";
 constexpr int PlaneHitPoints = 5;
 
+ADSType Placement() {
+    return PlayFacts::IsConsencutivePassStage() ? ADSType::BubbleInGame_ConsencutivePass : ADSType::BubbleInGame;
+}
+
 void Grant(RewardType reward, level::Match3Game& game) {
     switch (reward) {
     case RewardType::Step1:
@@ -60,11 +64,11 @@ bool AdsBubbleManager::checkVideo(const board::StageDataRuntime& stageData, int 
         return false;
     const bool eligible = checkADUserAvailable(stageData, leftStep);
     if (eligible)
-        Analytics::ADSAction(Placement(), ADSAction::TryShowButton);
+        AnalyticsADSAction(ADSType::BubbleInGame, ADSAction::TryShowButton);
     // Asked in any case, so that a video is loaded by the time the player is eligible.
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (eligible && ready)
-        Analytics::ADSAction(Placement(), ADSAction::ShowButton);
+        AnalyticsADSAction(ADSType::BubbleInGame, ADSAction::ShowButton);
     return eligible && ready;
 }
 
@@ -79,20 +83,30 @@ bool AdsBubbleManager::checkADUserAvailable(const board::StageDataRuntime& stage
 }
 
 void AdsBubbleManager::UseBubble(std::function<void(RewardType)> handler) {
-    m_callback = std::move(handler);
-    Analytics::ADSAction(Placement(), ADSAction::ClickButton);
+    callback = std::move(handler);
+    AnalyticsADSAction(ADSType::BubbleInGame, ADSAction::ClickButton);
     ShowOfferVideo([this] { onAfterVideo(); });
 }
 
 void AdsBubbleManager::onAfterVideo() {
     DB::SetInt("RewardVideoShown", 1);
     CountOfferVideo(Placement(), ShownTodayKey);
+    const RewardType reward = GetRandomReward();
+    // The level may have ended while the video played.
+    if (UseBubble(reward))
+        Invoke(callback, reward);
+}
+
+bool AdsBubbleManager::UseBubble(RewardType reward) {
     level::Match3GameMain* game = level::GameLogic::FindGame();
     if (!game)
-        return;
-    const RewardType reward = GetRandomReward();
+        return false;
     Grant(reward, *game);
-    Invoke(m_callback, reward);
+    return true;
+}
+
+void AdsBubbleManager::AnalyticsADSAction(ADSType /*type*/, ADSAction action, std::string_view param) {
+    Analytics::ADSAction(Placement(), action, param);
 }
 
 RewardType AdsBubbleManager::GetRandomReward() {
@@ -100,7 +114,7 @@ RewardType AdsBubbleManager::GetRandomReward() {
     if (weights.size() != EnumValues<RewardType>().size())
         Debug::LogError("AdsBubbleRandomWeight配置错误！");
 
-    int draw = m_random.Range(0, std::max(std::accumulate(weights.begin(), weights.end(), 0), 0));
+    int draw = random.Range(0, std::max(std::accumulate(weights.begin(), weights.end(), 0), 0));
     for (size_t i = 0; i < weights.size(); ++i) {
         if (draw < weights[i])
             return static_cast<RewardType>(i);
@@ -115,10 +129,6 @@ bool AdsBubbleManager::UseCountDown() const {
 
 void AdsBubbleManager::NewDay() {
     DB::DeleteKey(ShownTodayKey);
-}
-
-ADSType AdsBubbleManager::Placement() {
-    return PlayFacts::IsConsencutivePassStage() ? ADSType::BubbleInGame_ConsencutivePass : ADSType::BubbleInGame;
 }
 
 std::string_view AdsBubbleManager::GetFailInCurrentLevel() {

@@ -34,11 +34,14 @@ private:
     bool checkADUserAvailable(const board::StageDataRuntime& stageData, int leftStep) const;
     bool checkVideo(const board::StageDataRuntime& stageData, int leftStep) const;
     void onAfterVideo();
-    static ADSType Placement();
+    // Puts the reward on the board of the running level. False when no level runs any more.
+    static bool UseBubble(RewardType reward);
+    // The placement is that of the kind of level being played, whatever the caller names.
+    static void AnalyticsADSAction(ADSType type, ADSAction action, std::string_view param = {});
     static std::string_view GetFailInCurrentLevel();
 
-    std::function<void(RewardType)> m_callback;
-    engine::Random m_random{engine::Random::NewSeed()};
+    std::function<void(RewardType)> callback;
+    engine::Random random{engine::Random::NewSeed()};
 };
 
 } // namespace ads_analytics

@@ -155,8 +155,12 @@ void AdsFreeCoinsManager::SetBackToMap() {
     DB::SetInt(DB_BackToMapTimes, DB::GetInt(DB_BackToMapTimes) + 1);
 }
 
-void AdsFreeCoinsManager::NewDay() {
+void AdsFreeCoinsManager::ResetBackToMap() {
     DB::DeleteKey(DB_BackToMapTimes);
+}
+
+void AdsFreeCoinsManager::NewDay() {
+    ResetBackToMap();
     DB::DeleteKey(DB_Today);
 }
 

@@ -23,6 +23,7 @@ public:
     void ShowVideo();
 
     void SetBackToMap();
+    void ResetBackToMap();
     void NewDay();
 
 private:

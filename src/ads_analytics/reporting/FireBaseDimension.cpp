@@ -30,22 +30,23 @@ constexpr double SessionMinutes = 30;
 // The service's limit, which the parameters added on sending count towards.
 constexpr size_t MaxParameters = 10;
 
+// Of what the event happened in, only the stage reaches the service.
 struct FirebaseEventItem {
-    std::string eventName;
-    EventParameters parameters;
     // The player's stage when the event happened.
     int stage = 0;
+    std::string eventName;
+    EventParameters parameters;
 };
 
 struct State {
-    DependencyStatus status = DependencyStatus::UnavailableOther;
-    std::deque<FirebaseEventItem> logEvents;
+    DependencyStatus state = DependencyStatus::UnavailableOther;
+    std::deque<FirebaseEventItem> m_logEvents;
     std::string firebaseToken;
-    int progressStep = 0;
-    std::vector<std::string> onceEvents;
-    bool syncRemoteConfig = false;
-    bool initMessaging = false;
-    float lastSubmitTime = 0;
+    int m_progressStep = 0;
+    std::vector<std::string> m_onceEvents;
+    bool m_syncRemoteConfig = false;
+    bool m_initMessaging = false;
+    float m_lastSumbitTime = 0;
 };
 
 State& Get() {
@@ -71,7 +72,7 @@ void Send(FirebaseEventItem item) {
 }
 
 void SendNext() {
-    std::deque<FirebaseEventItem>& queue = Get().logEvents;
+    std::deque<FirebaseEventItem>& queue = Get().m_logEvents;
     if (queue.empty())
         return;
     FirebaseEventItem item = std::move(queue.front());
@@ -93,10 +94,11 @@ void RefetchRemoteConfig() {
 void StartMessaging() {
     const auto onToken = [](const std::string& token) {
         Get().firebaseToken = token;
-        Debug::Log("a messaging token has arrived");
+        Debug::Log("token received");
     };
     try {
-        AppAnalyticsSdk::Get().StartMessaging(onToken, [](const std::string& message) { Debug::Log(message); });
+        AppAnalyticsSdk::Get().StartMessaging(
+            onToken, [](const std::string& message) { Debug::Log("message received: " + message); });
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("FirebaseMessaging Error:{}", error.what());
     }
@@ -134,7 +136,7 @@ void OnDependenciesChecked(DependencyStatus status, const Action& onSuccess) {
     SetUserProperties(AppAnalyticsSdk::Get());
     StartCollecting(AppAnalyticsSdk::Get(), Host::DeviceId());
     FireBaseMono::Init();
-    Get().status = status;
+    Get().state = status;
     cloud::CloudFlag::Instance().LoadServerFlag({}, onSuccess);
     GameDebug::Log(Tag, "init success");
 }
@@ -149,23 +151,23 @@ void FireBaseDimension::Init(Action onSuccess) {
 }
 
 bool FireBaseDimension::IsAvailable() {
-    return Get().status == DependencyStatus::Available;
+    return Get().state == DependencyStatus::Available;
 }
 
 void FireBaseDimension::Update() {
     if (!IsAvailable())
         return;
     State& state = Get();
-    if (Time::Now() - state.lastSubmitTime > SecondsBetweenEvents) {
+    if (Time::Now() - state.m_lastSumbitTime > SecondsBetweenEvents) {
         SendNext();
-        state.lastSubmitTime = Time::Now();
+        state.m_lastSumbitTime = Time::Now();
     }
     // The service has neither fetching nor messaging there.
     if (GameEnviroment::Instance().IsEditorMode && Host::Device().platform == "Windows")
         return;
-    if (!std::exchange(state.syncRemoteConfig, true))
+    if (!std::exchange(state.m_syncRemoteConfig, true))
         RefetchRemoteConfig();
-    if (!std::exchange(state.initMessaging, true))
+    if (!std::exchange(state.m_initMessaging, true))
         StartMessaging();
 }
 
@@ -177,16 +179,18 @@ void FireBaseDimension::LogEvent(std::string_view name, EventParameters paramete
         return;
     }
     State& state = Get();
-    if (state.lastSubmitTime == 0)
-        state.lastSubmitTime = Time::Now() + FirstEventDelay;
-    state.logEvents.push_back({std::move(eventName), std::move(parameters), LocalUser::Current().CurStage});
+    if (state.m_lastSumbitTime == 0)
+        state.m_lastSumbitTime = Time::Now() + FirstEventDelay;
+    state.m_logEvents.push_back({.stage = LocalUser::Current().CurStage,
+                                 .eventName = std::move(eventName),
+                                 .parameters = std::move(parameters)});
 }
 
 void FireBaseDimension::LogOnceStepEvent(const std::string& name) {
-    std::vector<std::string>& sent = Get().onceEvents;
+    std::vector<std::string>& sent = Get().m_onceEvents;
     if (sent.empty())
         sent = DB::GetStringArray(OnceEventsKey);
-    const int step = ++Get().progressStep;
+    const int step = ++Get().m_progressStep;
     if (std::ranges::find(sent, name) != sent.end())
         return;
     sent.push_back(name);

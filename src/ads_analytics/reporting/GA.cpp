@@ -27,26 +27,28 @@ struct GAEvent {
 };
 
 struct State {
-    bool active = false;
-    std::vector<std::string> onceOnlyKeys = DB::GetStringArray(OnceKey);
-    std::deque<GAEvent> events;
-    int onceProgress = 0;
-    std::set<int> setDimensions;
-    float updateTime = 0;
+    bool m_active = false;
+    std::vector<std::string> m_gaOnceOnlyKey = DB::GetStringArray(OnceKey);
+    std::deque<GAEvent> m_gaEvents;
+    int m_onceProgress = 0;
+    bool m_setD1 = false;
+    bool m_setD2 = false;
+    bool m_setD3 = false;
+    float m_updateTime = 0;
 };
 
 State& Get() {
     return Singletons::Get<State>();
 }
 
-void SetDimension(int dimension, std::string_view text) {
-    if (Get().setDimensions.insert(dimension).second)
+void SetDimension(bool& isSet, int dimension, std::string_view text) {
+    if (!std::exchange(isSet, true))
         GameAnalyticsSdk::Get().SetCustomDimension(dimension, text);
 }
 
 // False when the name has been reported before.
 bool MarkOnce(const std::string& name) {
-    std::vector<std::string>& names = Get().onceOnlyKeys;
+    std::vector<std::string>& names = Get().m_gaOnceOnlyKey;
     if (std::ranges::find(names, name) != names.end())
         return false;
     names.push_back(name);
@@ -62,31 +64,31 @@ void GA::Init() {
 }
 
 bool GA::Active() {
-    return Get().active;
+    return Get().m_active;
 }
 
 void GA::SetActive(bool active) {
-    Get().active = active;
+    Get().m_active = active;
 }
 
 void GA::Update() {
     State& state = Get();
-    if (!state.active || Time::Now() - state.updateTime <= SecondsBetweenEvents || state.events.empty())
+    if (!state.m_active || Time::Now() - state.m_updateTime <= SecondsBetweenEvents || state.m_gaEvents.empty())
         return;
-    const GAEvent event = std::move(state.events.front());
-    state.events.pop_front();
+    const GAEvent event = std::move(state.m_gaEvents.front());
+    state.m_gaEvents.pop_front();
     if (event.step)
         GameDebug::Log(LogTag, fmt::format("GAStep:{}", *event.step));
     GameAnalyticsSdk::Get().AddDesignEvent(event.key, event.value);
-    state.updateTime = Time::Now();
+    state.m_updateTime = Time::Now();
 }
 
 void GA::LogEvent(std::string id) {
-    Get().events.push_back({std::move(id), std::nullopt, std::nullopt});
+    Get().m_gaEvents.push_back({std::move(id), std::nullopt, std::nullopt});
 }
 
 void GA::LogEvent(std::string id, float value) {
-    Get().events.push_back({std::move(id), value, std::nullopt});
+    Get().m_gaEvents.push_back({std::move(id), value, std::nullopt});
 }
 
 void GA::LogEvent(std::string id, int value) {
@@ -108,22 +110,22 @@ void GA::LogProgressionEvent(GAProgressionStatus status, std::string_view progre
 }
 
 void GA::Dimension1(std::string_view text) {
-    SetDimension(1, text);
+    SetDimension(Get().m_setD1, 1, text);
 }
 
 void GA::Dimension2(std::string_view text) {
-    SetDimension(2, text);
+    SetDimension(Get().m_setD2, 2, text);
 }
 
 void GA::Dimension3(std::string_view text) {
-    SetDimension(3, text);
+    SetDimension(Get().m_setD3, 3, text);
 }
 
 void GA::OnceOnlyEvent(const std::string& name) {
     if (!MarkOnce(name))
         return;
     LogEvent(std::string(OnceEventPrefix) + name);
-    DB::SetStringArray(OnceKey, Get().onceOnlyKeys);
+    DB::SetStringArray(OnceKey, Get().m_gaOnceOnlyKey);
 }
 
 void GA::OnceOnlyEvent(const std::string& name, float value) {
@@ -132,12 +134,12 @@ void GA::OnceOnlyEvent(const std::string& name, float value) {
 }
 
 void GA::OnceOnlyStepEvent(const std::string& name) {
-    const int step = ++Get().onceProgress;
+    const int step = ++Get().m_onceProgress;
     if (!MarkOnce(name))
         return;
     const int launches = app::BaseApplication::BaseSingleton().OpenAppCount;
-    Get().events.push_back({fmt::format("OnceEvent:OpenApp{}:Step:{:03}:{}", launches, step, name), 1.0f, step});
-    DB::SetStringArray(OnceKey, Get().onceOnlyKeys);
+    Get().m_gaEvents.push_back({fmt::format("OnceEvent:OpenApp{}:Step:{:03}:{}", launches, step, name), 1.0f, step});
+    DB::SetStringArray(OnceKey, Get().m_gaOnceOnlyKey);
 }
 
 } // namespace ads_analytics

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(BDAutoTrack);
 
 void BDAutoTrack::Update() {
     if (openDebug)
-        DrawDebugLine(0, "BDAutoTrack Debug");
+        DrawDebugLine(0, "<color=red>BDAutoTrack Debug</color>");
 }
 
 } // namespace ads_analytics

@@ -49,32 +49,32 @@ void AnalyticsGA::ResourceSinkEvent(Text currency, int amount, Text itemType, Te
 
 void AnalyticsGA::AddCoin(int num, Text type, Text id, Text, Text) {
     ResourceSourceEvent("Coins", num, type, id);
-    GA::LogEvent(fmt::format("Coins:Add:{}", type), num);
-    GA::LogEvent("Coins:Add:Total", num);
+    DesignEvent(fmt::format("Coins:Add:{}", type), num);
+    DesignEvent("Coins:Add:Total", num);
 }
 
 void AnalyticsGA::ConsumeCoin(int num, Text itemType, Text itemId) {
     ResourceSinkEvent("Coins", num, itemType, itemId);
-    GA::LogEvent(fmt::format("Coins:Consume:{}", itemType), num);
-    GA::LogEvent("Coins:Consume:Total", num);
+    DesignEvent(fmt::format("Coins:Consume:{}", itemType), num);
+    DesignEvent("Coins:Consume:Total", num);
 }
 
 void AnalyticsGA::UseItem(Item item, int count, Text type, Text id, std::optional<Text> param) {
     if (param)
         Queue("UseItem:{}:{}:{}", EnumName(item), count, *param);
     else
-        GA::LogEvent("UseItem:" + EnumName(item), count);
+        DesignEvent("UseItem:" + EnumName(item), count);
 
     const int coins = CoinValueOf(item, param);
-    GA::LogEvent(fmt::format("UseItemCoin:{}", PlayFacts::AnalyticsStageNum()), coins);
+    DesignEvent(fmt::format("UseItemCoin:{}", PlayFacts::AnalyticsStageNum()), coins);
     if (PlayFacts::IsOrderChallengeStage())
-        GA::LogEvent("OrderChallengeUseItemCoin", coins);
+        DesignEvent("OrderChallengeUseItemCoin", coins);
     ResourceSinkEvent(CurrencyOf(item), count, type, id);
 }
 
 void AnalyticsGA::BuyItem(Item item, int count, int, Text type, Text id) {
     const int price = GameUserItemManager::Instance().ConfigItems.at(ToInt(item)).Price;
-    GA::LogEvent(fmt::format("BuyItemCoin:{}", LocalUser::Current().CurStage), price * (count / ItemsPerPurchase));
+    DesignEvent(fmt::format("BuyItemCoin:{}", LocalUser::Current().CurStage), price * (count / ItemsPerPurchase));
     ResourceSourceEvent(CurrencyOf(item), count, type, id);
 }
 
@@ -116,15 +116,15 @@ void AnalyticsGA::AnalyseDeviceInfo(const DeviceInfo&) {
 }
 
 void AnalyticsGA::LoginStep(Text id) {
-    GA::LogEvent(std::string(id), Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginFlowTime);
+    DesignEvent(std::string(id), Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginFlowTime);
 }
 
 void AnalyticsGA::LoginSuccess() {
-    GA::LogEvent("LoginTrack:Login Time", Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginStartTime);
+    DesignEvent("LoginTrack:Login Time", Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginStartTime);
 }
 
 void AnalyticsGA::LoginFailed() {
-    GA::LogEvent(GlobalVars::Instance().LoginTryCount == 1 ? "LoginTrack:Login Failed" : "LoginTrack:Re Login Failed");
+    DesignEvent(GlobalVars::Instance().LoginTryCount == 1 ? "LoginTrack:Login Failed" : "LoginTrack:Re Login Failed");
 }
 
 void AnalyticsGA::ChangeSDKState(account::SocialLoginState state, Text myInfoId) {

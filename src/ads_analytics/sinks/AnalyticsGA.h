@@ -199,11 +199,14 @@ public:
 private:
     static constexpr Text LoginTimeFail = "LoginTrack:Login Time Fail";
 
-    // A design event without a value.
+    // A design event without a value, its id formatted from the parts.
     template <class... Parts>
     static void Queue(fmt::format_string<const Parts&...> id, const Parts&... parts) {
-        GA::LogEvent(fmt::vformat(id, fmt::make_format_args(parts...)));
+        DesignEvent(fmt::vformat(id, fmt::make_format_args(parts...)));
     }
+
+    static void DesignEvent(std::string id) { GA::LogEvent(std::move(id)); }
+    static void DesignEvent(std::string id, float value) { GA::LogEvent(std::move(id), value); }
 
     static void GALevelProgressEvent(GAProgressionStatus status);
     static void ResourceSourceEvent(Text currency, int amount, Text itemType, Text itemId);

@@ -6,8 +6,10 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
+#include "board/data/StageData.h"
 #include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
+#include "core/base/Debug.h"
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -79,7 +81,14 @@ void GameState::EditorPrevLevel() {
 }
 
 void GameState::StartLevel() {
-    level::GameLogic::Create();
+    try {
+        level::GameLogic::Create();
+    } catch (const board::StageDataError& error) {
+        // A level that is missing or broken starts nothing; the player is taken back to the map.
+        Debug::LogError(error.what());
+        ClearLevel();
+        BackToMap();
+    }
 }
 
 void GameState::ClearLevel() {

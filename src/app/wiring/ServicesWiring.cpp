@@ -1,6 +1,7 @@
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "services/ads/LocalAdMediation.h"
+#include "services/ads/LocalAdPlugin.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/remote_config/LocalRemoteConfig.h"
 
@@ -20,6 +21,7 @@ bool LoadingFinished() {
 
 void WireServices() {
     AdMediationSdk::Wire(std::make_shared<services::LocalAdMediation>(&LoadingFinished));
+    NativeClasses::Wire(std::make_shared<services::LocalAdPlugin>());
     AttributionSdk::Wire(std::make_shared<services::LocalAttributionSdk>());
     InstallAttributionSdk::Wire(std::make_shared<services::LocalInstallAttributionSdk>());
     SocialEventsSdk::Wire(std::make_shared<services::LocalSocialEventsSdk>());

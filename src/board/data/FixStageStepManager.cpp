@@ -46,14 +46,14 @@ FixStageStepManager& FixStageStepManager::Instance() {
 }
 
 void FixStageStepManager::LoadData() {
-    m_hasLoadData = true;
+    hasLoadData = true;
     m_stageStepData = ReadTable("StageStepConfig", ParseSteps);
     m_stageStepData_B = ReadTable("StageStepConfig_B", ParseSteps);
     m_hardLevels = ReadTable("HardLevels", ParseHardLevels);
 }
 
 int FixStageStepManager::GetFixStageStep(int stage) {
-    if (!m_hasLoadData)
+    if (!hasLoadData)
         LoadData();
     const bool groupB = core::LocalUser::Current().ABTest == 1 && core::Util::HasLevel_B(stage);
     const StageSteps& steps = groupB ? m_stageStepData_B : m_stageStepData;
@@ -63,7 +63,7 @@ int FixStageStepManager::GetFixStageStep(int stage) {
 
 const std::vector<int>& FixStageStepManager::GetHardLevel() {
     FixStageStepManager& manager = Instance();
-    if (!manager.m_hasLoadData)
+    if (!manager.hasLoadData)
         manager.LoadData();
     return manager.m_hardLevels;
 }

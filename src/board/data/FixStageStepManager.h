@@ -22,7 +22,7 @@ private:
     StageSteps m_stageStepData;
     StageSteps m_stageStepData_B;
     std::vector<int> m_hardLevels;
-    bool m_hasLoadData = false;
+    bool hasLoadData = false;
 };
 
 } // namespace board

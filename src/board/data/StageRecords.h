@@ -113,6 +113,11 @@ struct StageBigEatAColor2 {
     std::vector<TBlockColor> colors;
 };
 
+// A list of kinds that no level field holds yet.
+struct StageBlockMulti {
+    std::vector<TBlockColor> colors;
+};
+
 struct StageRotateColors {
     int pos = 0;
     int size = 0;

@@ -282,7 +282,7 @@ void CheckColorOrRandom(const Key& key, TBlockColor color) {
 void Check(const StageMultipleColor& block) {
     const Key key("MultipleColor");
     key.Cell(Position(block.pos));
-    key.Range("slot count", Count(block.colors), 1, Match3MultipleColorLogic::MaxColorNum);
+    key.Range("slot count", Count(block.colors), 1, Match3MultipleColorLogic::maxColorNum);
     for (const TBlockColor color : block.colors)
         CheckColorOrRandom(key, color);
     for (const int slot : OrEmpty(block.randNum))

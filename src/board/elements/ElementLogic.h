@@ -48,6 +48,8 @@ public:
 
     // The starting board is complete.
     virtual void OnInit() {}
+    // Nothing on the board asks for this yet.
+    virtual void OnPreProcess() {}
     // A move has ended.
     virtual void OnDropEndStepChange() {}
     // Called every frame in which the board is idle enough.

@@ -18,9 +18,9 @@ using engine::Count;
 
 namespace {
 
-struct FailPlus {
-    // By level: rows of a fail count and the bonus, in percent, up to that count.
-    std::map<int, std::vector<std::pair<int, int>>> rows;
+struct FailPlusTable {
+    // By level, in the table's order.
+    std::map<int, std::vector<GameEnergy::FailPlus>> m_failPlus;
 };
 
 bool HasIndex(const auto& list, int index) {
@@ -30,9 +30,14 @@ bool HasIndex(const auto& list, int index) {
 } // namespace
 
 GameEnergy::GameEnergy(Match3Logic& logic) : m_logic(logic) {
-    FailPlus& table = engine::Singletons::Get<FailPlus>();
-    if (table.rows.empty())
-        table.rows = ReadStagePairs("BombEnergyGameFailPlus");
+    FailPlusTable& table = engine::Singletons::Get<FailPlusTable>();
+    if (!table.m_failPlus.empty())
+        return;
+    for (const auto& [stage, rows] : ReadStagePairs("BombEnergyGameFailPlus")) {
+        std::vector<FailPlus>& line = table.m_failPlus[stage];
+        for (const auto& [failTime, plus] : rows)
+            line.push_back({failTime, plus});
+    }
 }
 
 bool GameEnergy::IsInBombList(Position p) const {
@@ -102,13 +107,13 @@ int GameEnergy::LastMovesBonus() {
 }
 
 int GameEnergy::FailTimeBonus() const {
-    const FailPlus& table = engine::Singletons::Get<FailPlus>();
-    const auto line = table.rows.find(core::GlobalVars::Instance().CurStageNum);
-    if (line == table.rows.end() || line->second.empty() || m_failTime < line->second.front().first)
+    const FailPlusTable& table = engine::Singletons::Get<FailPlusTable>();
+    const auto line = table.m_failPlus.find(core::GlobalVars::Instance().CurStageNum);
+    if (line == table.m_failPlus.end() || line->second.empty() || m_failTime < line->second.front().failTime)
         return 0;
-    for (const auto& [failTime, plus] : line->second) {
-        if (failTime >= m_failTime)
-            return plus;
+    for (const FailPlus& row : line->second) {
+        if (row.failTime >= m_failTime)
+            return row.plus;
     }
     return 0;
 }
@@ -119,14 +124,14 @@ void GameEnergy::CheckLastFlyEnergy() {
         m_curStepEnergy = 0;
     }
     if (m_curEnergy >= CustomConfig::EnergyMax)
-        m_readyCheckEnergyFull = true;
+        readyCheckEnergyFull = true;
 }
 
 void GameEnergy::Update() {
-    if (m_readyCheckEnergyFull && !m_logic.HasDropingOrEating() && !m_logic.CheckLimit() &&
+    if (readyCheckEnergyFull && !m_logic.HasDropingOrEating() && !m_logic.CheckLimit() &&
         m_logic.IsTransporterMoveEnd()) {
         CheckEnergy();
-        m_readyCheckEnergyFull = false;
+        readyCheckEnergyFull = false;
     }
 }
 

@@ -13,6 +13,12 @@ class Match3Logic;
 // to fly the energy to the top bar.
 class GameEnergy {
 public:
+    // A row of the fail-time bonus: the bonus in percent, up to a fail count.
+    struct FailPlus {
+        int failTime = 0;
+        int plus = 0;
+    };
+
     explicit GameEnergy(Match3Logic& logic);
     GameEnergy(const GameEnergy&) = delete;
     GameEnergy& operator=(const GameEnergy&) = delete;
@@ -52,7 +58,7 @@ private:
     int FailTimeBonus() const;
     int ReportShortTable(const char* key);
 
-    bool m_readyCheckEnergyFull = false;
+    bool readyCheckEnergyFull = false;
     int m_multiBombEnergyPlus = 0;
     int m_failTime = 0;
     std::vector<Position> m_bombList;

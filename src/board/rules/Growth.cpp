@@ -9,6 +9,8 @@
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 
+#include <utility>
+
 namespace board {
 
 namespace {
@@ -34,29 +36,24 @@ void ForEachUnropedNeighbour(const StageDataRuntime& layers, Position cell, Visi
     }
 }
 
-// Cream spares the specials as long as it can.
+// Cream spares the specials as long as it can. A cell is listed once, where the scan first reaches it.
 GrowthChoices CreamChoices(const Match3Logic& logic) {
     const StageDataRuntime& layers = *logic.runtimeStageData;
-    Grid<bool> touched;
+    Grid<bool> listed;
+    GrowthChoices choices;
     for (Position cell : logic.blockArea->ColumnCells()) {
         if (layers.creamMap[cell] <= 0 || layers.IsCovered(cell) || layers.boxMap[cell] > 0 ||
             layers.bubbleCoverMap[cell] > 0)
             continue;
         ForEachUnropedNeighbour(layers, cell, [&](Position p) {
-            if (logic.CanSelfGrowTo(p) && layers.bubbleCoverMap[p] <= 0)
-                touched[p] = true;
+            if (!logic.CanSelfGrowTo(p) || layers.bubbleCoverMap[p] > 0 || std::exchange(listed[p], true))
+                return;
+            const LogicBlock& block = *logic.m_blocks[p];
+            if (IsPlainColor(block.color) || block.IsPlane())
+                choices.first.push_back(p);
+            else if (block.IsMatchBomb() || block.IsBombOrRainbow() || block.IsKey())
+                choices.second.push_back(p);
         });
-    }
-
-    GrowthChoices choices;
-    for (Position cell : logic.blockArea->ColumnCells()) {
-        if (!touched[cell])
-            continue;
-        const LogicBlock& block = *logic.m_blocks[cell];
-        if (IsPlainColor(block.color) || block.IsPlane())
-            choices.first.push_back(cell);
-        else if (block.IsMatchBomb() || block.IsBombOrRainbow() || block.IsKey())
-            choices.second.push_back(cell);
     }
     return choices;
 }

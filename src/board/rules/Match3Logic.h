@@ -478,6 +478,9 @@ public:
     BlockCreateState StepCreateState;
     BlockCreateState ItemCreatorCreateState;
 
+    using VoidDelegate = engine::Event<>::Handler;
+    using PositionDelegate = engine::Event<Position>::Handler;
+
     // Declared ahead of the logics that subscribe to them, so that they are destroyed after those.
     engine::Event<> TransporterMoved;
     engine::Event<Position> DeleteRuntimeData;

@@ -31,9 +31,9 @@ PooledMatch MatchResult_Pool::Get(Position pos) {
 MatchResult& MatchResult_Pool::FindUnused() {
     const size_t count = m_MatchResults.size();
     for (size_t i = 0; i < count; ++i) {
-        const size_t index = (m_currentIndex + i) % count;
+        const size_t index = (currentIndex + i) % count;
         if (!m_MatchResults[index].isUsed) {
-            m_currentIndex = (index + 1) % count;
+            currentIndex = (index + 1) % count;
             return m_MatchResults[index];
         }
     }

@@ -52,7 +52,7 @@ private:
 
     // Growing must not move the results that are out.
     std::deque<MatchResult> m_MatchResults{MAX};
-    size_t m_currentIndex = 0;
+    size_t currentIndex = 0;
 };
 
 // A result that goes back to the pool when its last reader lets go of it.

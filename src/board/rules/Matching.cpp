@@ -111,14 +111,23 @@ void EatAllPlane(Match3Logic& logic, const std::vector<Position>& cells, Positio
         logic.PlaneExplodeWithEnergy(p, 0);
 }
 
-void ListRandboxesAndHoneyCreators(const Match3Logic& logic, MatchResult& result) {
-    for (Position p : result.eatPos) {
-        const BlockPtr& block = logic.m_blocks[p];
-        if (block && block->IsRandboxNoSpecialState())
-            result.randboxEat.push_back(p);
-        if (block && block->IsHoneyCreatorNoSpecialState())
-            result.honeyCreatorEat.push_back(p);
+// The cells of the match that hold a random box, or a honey creator, that nothing holds in place.
+std::vector<Position> GetRandboxList(const Match3Logic& logic, const std::vector<Position>& eatPos) {
+    std::vector<Position> cells;
+    for (Position p : eatPos) {
+        if (const BlockPtr& block = logic.m_blocks[p]; block && block->IsRandboxNoSpecialState())
+            cells.push_back(p);
     }
+    return cells;
+}
+
+std::vector<Position> GetHoneyCreatorList(const Match3Logic& logic, const std::vector<Position>& eatPos) {
+    std::vector<Position> cells;
+    for (Position p : eatPos) {
+        if (const BlockPtr& block = logic.m_blocks[p]; block && block->IsHoneyCreatorNoSpecialState())
+            cells.push_back(p);
+    }
+    return cells;
 }
 
 // A plane in a match stays and grows stronger, but hits its surroundings as an eaten piece does.
@@ -223,7 +232,8 @@ PooledMatch Match3Logic::ProcessMatch(Position origin) {
         return result;
     }
 
-    ListRandboxesAndHoneyCreators(*this, *result);
+    result->randboxEat = GetRandboxList(*this, result->eatPos);
+    result->honeyCreatorEat = GetHoneyCreatorList(*this, result->eatPos);
     for (Position p : result->eatPos) {
         const BlockPtr block = GetBlock(p);
         if (!block)

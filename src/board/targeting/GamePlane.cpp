@@ -45,9 +45,23 @@ constexpr KindTable<Score> Scores = [] {
     Assign(table, {Family(Flower1), Family(Key1)}, Score{0, 0, 900});
     return table;
 }();
+// clang-format on
 
+template <int Score::*Column>
+constexpr KindTable<int> ScoreColumn() {
+    KindTable<int> column;
+    for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1)
+        column[kind] = Scores[kind].*Column;
+    return column;
+}
+
+constexpr KindTable<int> collectColorScore = ScoreColumn<&Score::collect>();
+constexpr KindTable<int> notCollectColorScore = ScoreColumn<&Score::notCollect>();
+constexpr KindTable<int> colorScore = ScoreColumn<&Score::always>();
+
+// clang-format off
 // The kind under which a piece is scored.
-constexpr KindTable<TBlockColor> ColorTransform = [] {
+constexpr KindTable<TBlockColor> colorTransform = [] {
     KindTable<TBlockColor> table;
     for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1)
         table[kind] = kind;
@@ -64,13 +78,13 @@ constexpr KindTable<TBlockColor> ColorTransform = [] {
     return table;
 }();
 
-constexpr KindTable<bool> IsMinValueColor = KindSet({
+constexpr KindTable<bool> isMinValueColor = KindSet({
     TransportationEmpty, EatAColor, BottleEmpty, BigEatAColor2, BigEatAColor2Empty, PlaneDesign, Family(Bottle1),
     {CollectBoard, CollectBoardEmpty}, BigChocolateEmpty, BigIceCreatorEmpty, BigStagedCollectEmpty, RotateColorsEmpty,
     FlowerCollector, PizzaEmpty, Family(PlaneFactory1), JamJarEmpty, TreasureBox, Family(FoldingPaper1), Puzzle,
     PizzaSoftBoxEmpty});
 
-constexpr KindTable<bool> IsFruitExitIgnoreColor = KindSet({
+constexpr KindTable<bool> isFruitExitIgnoreColor = KindSet({
     TransportationEmpty, EatAColor, BottleEmpty, BigEatAColor2, BigEatAColor2Empty, PlaneDesign, Family(Bottle1),
     {CollectBoard, CollectBoardEmpty}, BigIceCreatorEmpty, FlowerCollector});
 // clang-format on
@@ -99,7 +113,7 @@ int HpValue(TBlockColor kind, int hp, bool needed) {
 }
 
 bool CannotClearFruitPath(const LogicBlock& block) {
-    return IsFruitExitIgnoreColor[block.color] || (block.color == GroupIceBlock && block.Hp > 1) ||
+    return isFruitExitIgnoreColor[block.color] || (block.color == GroupIceBlock && block.Hp > 1) ||
            (block.color == PlaneAngle && block.Hp == 0) || block.IsEating() || (block.IsStatue() && block.Hp < 1);
 }
 
@@ -156,14 +170,14 @@ bool GamePlane::IsOutOfReach(Position p, bool canHitNear) const {
         m_logic.m_lockMap.IsLock(p) || (runtime.verticleCoverMap[p] && !runtime.verticleCoverTopMap[p]))
         return true;
     const BlockPtr block = m_logic.GetBlock(p);
-    return (block && IsBusyOrSpent(*block)) || IsMinValueColor[ScoringKind(p)];
+    return (block && IsBusyOrSpent(*block)) || isMinValueColor[ScoringKind(p)];
 }
 
 TBlockColor GamePlane::ScoringKind(Position p) const {
     const StageDataRuntime& runtime = *m_logic.runtimeStageData;
     if (runtime.boxMap[p] > 0)
         return runtime.boxMap[p] >= 10 ? ColorBox : Box;
-    return runtime.creamMap[p] > 0 ? SelfGrow : ColorTransform[m_logic.GetBlockColor(p.x, p.y)];
+    return runtime.creamMap[p] > 0 ? SelfGrow : colorTransform[m_logic.GetBlockColor(p.x, p.y)];
 }
 
 int GamePlane::CellValue(Position p) const {
@@ -206,9 +220,9 @@ int GamePlane::IceValue(Position p) const {
 }
 
 int GamePlane::KindValue(TBlockColor kind, const LogicBlock* block) const {
-    const Score& score = Scores[kind];
     const bool needed = m_collectTarget[kind];
-    return score.always + (needed ? score.collect : score.notCollect) + (block ? HpValue(kind, block->Hp, needed) : 0);
+    return colorScore[kind] + (needed ? collectColorScore[kind] : notCollectColorScore[kind]) +
+           (block ? HpValue(kind, block->Hp, needed) : 0);
 }
 
 void GamePlane::AddFruitExitBonuses() {

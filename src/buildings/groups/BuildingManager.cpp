@@ -130,6 +130,11 @@ void BuildingManager::UpdateData(SharedIds unlockedBuildingGroups, SharedIds unl
 }
 
 ChangeBuildingState BuildingManager::ChangeBuilding(int group, int index) {
+    // A group that the table lacks has no place for its choice: the content is at fault, not the player.
+    if (group < 0 || group >= static_cast<int>(GroupSelect.size())) {
+        Debug::LogError(fmt::format("该物件不存在: {},{}", group, index));
+        return ChangeBuildingState::ChangeBuilding;
+    }
     const bool wasUnlocked = !m_unlockedBuildingGroups->insert(group);
     GroupSelect.at(group) = index;
     return wasUnlocked ? ChangeBuildingState::ChangeBuilding : ChangeBuildingState::UnlockBuildingGroup;

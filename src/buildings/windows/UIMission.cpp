@@ -391,6 +391,9 @@ void UIMission::MissionItem::ExecuteMission() {
     window.PlayFlyStarToDest(
         cost,
         [self] {
+            // The window may have closed while the stars flew.
+            if (!self->GetNode())
+                return;
             if (const Handle<ClipPlayer> body = self->Find<ClipPlayer>("Body"))
                 body->Restart(StarUseClip);
         },

@@ -344,6 +344,11 @@ public:
 
     Sprite Bottom;
     std::vector<Sprite> Jams;
+
+private:
+    // A machine that was switched off has forgotten its jam, and a trigger sent while it was off was dropped.
+    void OnEnable() override;
+    void ShowJam(board::TBlockColor color);
 };
 
 class BlockInstanceCatPawCandy : public BlockInstance {

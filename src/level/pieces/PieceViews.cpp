@@ -620,12 +620,21 @@ void BlockInstanceJamJar::SetDepth(int depth) {
 
 void BlockInstanceJamJar::RefreshBlock(GameBlock& block) {
     BlockInstance::RefreshBlock(block);
+    ShowJam(block.color);
+}
+
+void BlockInstanceJamJar::OnEnable() {
+    if (const GameBlock* block = Holder())
+        ShowJam(block->color);
+}
+
+void BlockInstanceJamJar::ShowJam(TBlockColor color) {
     if (!blockAnim)
         return;
-    const bool empty = block.color == TBlockColor::JamJarEmpty;
+    const bool empty = color == TBlockColor::JamJarEmpty;
     blockAnim->SetBool("JamJarEmpty", empty);
     if (!empty)
-        blockAnim->SetTrigger(board::GameUtil::GetColorString(block.color));
+        blockAnim->SetTrigger(board::GameUtil::GetColorString(color));
 }
 
 // ---- Cat-paw candies

@@ -9,6 +9,8 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
+#include "devtools/editor/BlockAreaEditLayer.h"
+#include "devtools/editor/Match3InLevelEditor.h"
 #include "engine/util/Singletons.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/flights/Match3PlaneEffect.h"
@@ -170,9 +172,12 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
         flights->SetFlyEffectParent(nullptr);
     HideUI();
     if (GlobalVars::Instance().EditStageMode) {
-        // TODO(devtools): reset the editor overlay's portal editing, hide the big-ice-creator range and the editor
-        // window
+        if (m_editLayer) {
+            m_editLayer->ResetPortalEdit();
+            m_editLayer->ShowBigIceCreatorIceRange(false);
+        }
         GlobalVars::Instance().EditStageMode = false;
+        HideEditorWindow();
     }
     if (!restartEffectClear) {
         ReleaseWidgets();
@@ -180,7 +185,7 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
         if (const GamePlayRecord* record = Recorder())
             record->Save();
     }
-    // TODO(devtools): release the in-level editor, Match3InLevelEditor::Release
+    devtools::Match3InLevelEditor::Release();
     content::GameBundleManager::UnLoadAtlas(FlyEffectAtlas);
 }
 

@@ -23,6 +23,10 @@ class UIEnergyLotteryEffect;
 class UIFeastUse;
 } // namespace live
 
+namespace devtools {
+class BlockAreaEditLayer;
+}
+
 namespace level {
 
 class GamePlayRecord;
@@ -86,6 +90,82 @@ public:
     // For the editor: these set the layer up first in a level that had no use for it.
     Match3TableClothLayer& GetTableClothLayer();
     Match3PuzzleLayer& GetPuzzleLayer();
+
+    // ---- The level editor: its mode, clicks and cell edits (Editing.cpp)
+
+    void OnEditMode();
+    void OnEditMode2() {}
+    void EditorRefreshGame() {}
+    void ShowEditorWindow();
+    void HideEditorWindow();
+    // After the panel has switched edit mode off.
+    void CloseEditState();
+    void BlockColorEditState(bool isOn);
+    void ShowBlockColorEditStateDynamicStage();
+    void HideBlockColorEditState();
+
+    void OnLeftClick(engine::Vec2 screenPoint, bool control);
+    void OnRightClickEditor(engine::Vec2 screenPoint, bool control);
+    void OnTapEditor(const engine::Gesture& gesture);
+    // Painting terrain by dragging; no input calls it yet.
+    void OnTouchMoveEditor(const engine::Gesture& gesture);
+    void OnTouchUpEditor() {}
+
+    using CellAction = void (Match3GameMain::*)(Position);
+    void EditorAction(CellAction action, Position p, bool batch);
+    void EditorBatch(Position p, CellAction action);
+
+    void EditorChangeGrid(Position p);
+    void RightClickDeleteTerrain(Position p);
+    void RightClickDeleteBlock(Position p);
+    void EditorDeleteRop(Position p);
+    void EditorChangeIce(Position p);
+    void EditorSpecialLayerStrengthIce(Position p);
+    void EditorSpecialLayerSelfGrowIce(Position p);
+    void EditorRemoveAllIce(Position p);
+    void EditorSpecialLayerBox(Position p);
+    void EditorSpecialLayerBoxCollect(Position p);
+    void EditorDeleteSpecialLayerBox(Position p);
+    void EditorSpecialLayerCage(Position p);
+    void EditorSpecialLayerCageMove(Position p);
+    void EditorDeleteNormalBlockLayer(Position p);
+    void EditorSpecialLayerCream(Position p);
+    void EditorSpecialLayerCreamEmpty(Position p);
+    void EditorDeleteSpecialLayerCream(Position p);
+    void EditorSpecialLayerBubbleCover(Position p);
+    void EditSpecialLayerBubbleCollect(Position p);
+    void EditSpecialLayerDeleteBubbleCollect(Position p);
+    void EditorPlaneExtraScore(Position p);
+    void EditorUnResort(Position p);
+    void EditorDeleteElement(Position p);
+    void OnEditorTerrain(const engine::Gesture& gesture);
+
+    // Off the board the call is ignored.
+    void RefreshBackImageEditor(int x, int y);
+    void RefreshButtomLayerEditor(Position p) { RefreshBackImageEditor(p.x, p.y); }
+
+    // Null until the editor first opens on this level.
+    devtools::BlockAreaEditLayer* EditLayer() const { return m_editLayer.get(); }
+
+    // ---- The level editor: pieces and counts (EditingPieces.cpp)
+
+    void EditorChangeColor(Position p);
+    void EditorChangeSpecial(Position p);
+    static TBlockColor CalSpecialColor(TBlockColor baseColor, TBlockColor specialColor);
+    void EditorChangeBlockColor(int x, int y, TBlockColor color, int hp = 0);
+    bool TryAddColor(Position pos, TBlockColor color);
+    void ClearSpecialData(Position p);
+    void DeleteSpecialBlock(Position p);
+    void EditorBlockSeqAdd(Position p);
+    void EditorBlockSeqMinus(Position p);
+    // How many of a target's elements stand on the board.
+    int GetColorNum(TBlockColor color);
+    void OnShowPlaneScore();
+    void EditorRefreshUnderIceLayer();
+    void EditorAddBlockBigEatAColor2(const board::StageBigEatAColor2& data);
+    void EditorRefreshVerticalCover();
+    void EditorRefreshTableCloth();
+    void EditorRefreshPuzzle();
 
     // ---- Widgets (Widgets.cpp)
 
@@ -203,6 +283,25 @@ private:
     void EndPieceRewardsWhenOver();
     void OnStepsLanded();
 
+    // Editing.cpp
+    void EraseTerrain(Position p);
+    void EditTerrainAt(Position p);
+    void AfterTerrainEdit(Position p);
+    void EnsureEditLayer();
+    void RemoveCellLayers(Position p);
+    void ShowPortalEdits(bool portals, bool transporters);
+    bool CellExists(Position p) const;
+
+    // EditingPieces.cpp
+    int _GetColorNum(TBlockColor color, board::TSpecialBlock special = board::TSpecialBlock::Normal) const;
+    int _GetColorNumHp(TBlockColor color, board::TSpecialBlock special) const;
+    int _GetColorNum(TBlockColor from, TBlockColor to) const;
+    int _GetBoxNum(TBlockColor color) const;
+    int _GetSelfGrowNum() const;
+    int _GetBubbleCollectNum() const;
+    int _GetPizzaSoftBoxNumHp() const;
+    void SwapCollectBoardSeq(Position p, int step);
+
     // Guidance.cpp
     bool OnTapUseItem(Position p) override;
     void RecordDoubleTap(Position p) override;
@@ -221,6 +320,7 @@ private:
 
     std::shared_ptr<engine::SpriteAtlas> m_flyEffectAtlas;
     std::unique_ptr<GamePlayUtilBase> m_gamePlay;
+    std::unique_ptr<devtools::BlockAreaEditLayer> m_editLayer;
     int m_curStageNum = 0;
     // The bombs of the current move.
     int m_comboBombNum = 0;

@@ -557,7 +557,8 @@ void UIFTUENew::ChangeToNextFtueStep() {
 void UIFTUENew::RestorePointObject() {
     if (!m_pointObj || !m_pointObj->IsActiveInHierarchy())
         return;
-    if (m_lifted && m_pointToObjParent) {
+    const bool lifted = m_lifted && m_pointToObjParent;
+    if (lifted) {
         const Vec3 scale = m_pointObj->LocalScale();
         Vec3 place = m_pointObj->Position();
         if (m_isPointObjInMatch3)
@@ -575,7 +576,8 @@ void UIFTUENew::RestorePointObject() {
     // Off and on, so that its widgets settle where they now are.
     m_pointObj->SetActive(false);
     m_pointObj->SetActive(true);
-    if (m_pointObj->Name().find("InGameItem") != std::string::npos) {
+    // Only a lifted button has a remembered place: one skipped before it was pointed at stays where it is.
+    if (lifted && m_pointObj->Name().find("InGameItem") != std::string::npos) {
         m_pointObj->SetPosition(m_pointSavePos);
         m_pointObj->SetLocalScale(Vec3(1));
     }

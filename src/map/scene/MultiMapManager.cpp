@@ -66,6 +66,13 @@ int MultiMapManager::GetTotalOpenMapNum() const {
 void MultiMapManager::LoadMap(int index, Action afterLoad) {
     if (index < 0 || index >= static_cast<int>(MapScenes.size()) || index == m_currentMapIndex)
         return;
+    // Going on would leave no town at all, and the loading screen up for ever.
+    if (const std::string name(MapScenes.at(static_cast<size_t>(index))); !Resources::FindScene(name)) {
+        Log::Error("地图场景不存在:{}", name);
+        if (afterLoad)
+            afterLoad();
+        return;
+    }
     m_isLoading = true;
     PatrolManager::Instance().Destroy();
     MapGlobal::DestroyCurrentMap();

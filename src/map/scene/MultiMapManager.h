@@ -25,7 +25,8 @@ public:
     bool IsNeedChangeMapBeforStory() const { return GetNeedLoadMapIndex() != m_currentMapIndex; }
     int GetCurrentMapIndex() const { return m_currentMapIndex; }
 
-    // An index that is out of range or already loaded is ignored, and `afterLoad` is then never called.
+    // An index that is out of range or already loaded is ignored, and `afterLoad` is then never called. A map whose
+    // scene the game lacks is refused before the current one goes, and `afterLoad` is called at once.
     void LoadMap(int index, engine::Action afterLoad = nullptr);
     void ChangeMap(int id, engine::Action afterLoad = nullptr) { LoadMap(id, std::move(afterLoad)); }
     void LoadCurrentMap(engine::Action afterLoad = nullptr) { LoadMap(GetNeedLoadMapIndex(), std::move(afterLoad)); }

@@ -1,4 +1,5 @@
 #include "board/BoardTest.h"
+#include "board/rules/random/GameRandom.h"
 
 using namespace board;
 using namespace test;
@@ -23,6 +24,22 @@ TEST_F(GrowthTest, CreamTakesPlainPiecesBeforeSpecialsAndRaisesItsTarget) {
     EXPECT_EQ(Layers().creamMap(0, 1), 1);
     logic->ProcessSelfGrowBlock();
     EXPECT_THAT(Layers().restCollectTarget, ElementsAre(5, 3));
+}
+
+// The draw picks from the neighbours in the order in which the scan of the cream meets them, not in board order.
+TEST_F(GrowthTest, CreamDrawsAmongNeighboursInTheOrderItMeetsThem) {
+    const Cells meetingOrder{{2, 1}, {3, 2}, {2, 3}, {1, 2}};
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        NewLevel();
+        context.seed = seed;
+        level.Cream = {202, 1};
+        Start({"#####", "##1##", "#213#", "##4##"});
+        GameRandom probe = *logic->m_random;
+        const Position expected = meetingOrder.at(probe.Next(0, 4));
+        logic->ProcessSelfGrowBlock();
+        EXPECT_EQ(Layers().creamMap[expected], 1);
+    }
 }
 
 TEST_F(GrowthTest, IceTakesOpenCellsBeforeBubblesAndAvoidsOtherIce) {

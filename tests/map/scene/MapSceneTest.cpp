@@ -48,6 +48,16 @@ TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
 
 class MapSceneTest : public test::EngineTest {};
 
+TEST_F(MapSceneTest, AMapWithoutItsSceneIsRefusedAndTheCallerGoesOn) {
+    MultiMapManager& maps = MultiMapManager::Create();
+    bool called = false;
+    maps.LoadMap(2, [&called] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(maps.GetCurrentMapIndex(), MultiMapManager::NoMap);
+    EXPECT_FALSE(maps.IsLoadingMap());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(MapSceneTest, LoadsTheDecorOneMarkAStep) {
     const NodeHandle root = Node::Create("StaticObjects");
     const Handle<StaticObjectRoot> decor = root->Add<StaticObjectRoot>();

@@ -4,6 +4,7 @@
 #include "dev/drive/Journey.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace dev {
 
@@ -18,5 +19,28 @@ Commands LevelCommands();
 Commands MapCommands();
 Commands SceneCommands();
 Commands StoreCommands();
+
+// Playing a level as the bot does, for the `bot` command as well as for journeys.
+
+// The play cannot go on: the board does not come to rest, or the level does not end.
+class Stall : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayResult {
+    bool won = false;
+    // What the move counter showed when the level was decided.
+    int movesLeft = 0;
+};
+
+// Goes from the login screen into level N, or into a level file standing in for level 1, until its first move.
+void EnterLevel(GameRun& game, const std::string& levelOrFile);
+// Plays the running level by swipes, without boosters, to its end.
+PlayResult PlayToTheEnd(GameRun& game);
+// Swipes the best move that the bot sees on the running level; false when it sees none.
+bool SwipeBestMove(GameRun& game);
+// The running level's cells, a row a line: the kind of each piece, "." for an empty cell, blank off the board.
+std::string DescribeBoard();
 
 } // namespace dev

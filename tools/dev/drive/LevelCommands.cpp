@@ -95,10 +95,11 @@ Position CellOf(const Step& step, int index) {
     return {static_cast<int>(point.x), static_cast<int>(point.y)};
 }
 
+} // namespace
+
 // ---- level N, level FILE
 
-void EnterLevel(GameRun& game, const Step& step) {
-    const std::string& argument = step.Word(0);
+void EnterLevel(GameRun& game, const std::string& argument) {
     std::optional<int> number = TryParseInt(argument);
     std::string fileText;
     if (!number) {
@@ -132,6 +133,12 @@ void EnterLevel(GameRun& game, const Step& step) {
             fmt::format("level {} did not begin: {}", *number,
                         level ? "its flow is " + EnumName(level->GetGameFlow()) : "it was not built"));
     }
+}
+
+namespace {
+
+void EnterLevelStep(GameRun& game, const Step& step) {
+    EnterLevel(game, step.Word(0));
 }
 
 // ---- swipe X,Y X,Y and cell X,Y [right] [ctrl]
@@ -280,17 +287,24 @@ bool IsOver() {
     return windows.HasUI("UIStageWin") || windows.HasUI("UIGameEnd");
 }
 
-void Solve(GameRun& game, const Step&) {
+} // namespace
+
+PlayResult PlayToTheEnd(GameRun& game) {
     // More than any level's moves need, with the waits between them.
     constexpr int MaxTurns = 400;
+    std::optional<int> movesLeft;
+    // The end of a level spends its leftover moves, so they are read when it is decided.
+    const auto decided = [&movesLeft] {
+        if (!movesLeft)
+            movesLeft = RunningLevel().PlayingStageData->StepLimit;
+    };
     for (int turn = 0;; ++turn) {
         if (turn == MaxTurns) {
             Match3GameMain& level = RunningLevel();
             const NodeHandle tutorial = FindActive("UIFTUENew");
-            throw std::runtime_error(
-                fmt::format("the level did not end; its flow is {}, {} moves are left{}", EnumName(level.GetGameFlow()),
-                            level.PlayingStageData->StepLimit,
-                            tutorial ? ", and the tutorial shows\n" + DescribeTree(*tutorial) : ""));
+            throw Stall(fmt::format("the level did not end; its flow is {}, {} moves are left{}",
+                                    EnumName(level.GetGameFlow()), level.PlayingStageData->StepLimit,
+                                    tutorial ? ", and the tutorial shows\n" + DescribeTree(*tutorial) : ""));
         }
         const auto ready = [] {
             const Match3GameMain* level = GameLogic::FindGame();
@@ -304,22 +318,18 @@ void Solve(GameRun& game, const Step&) {
             std::string reasons;
             for (const std::string& reason : level.UnmovableReasons())
                 reasons += "\n  " + reason;
-            const std::vector<std::string>& windows = ui::UIManager::Instance().HasUI()
-                                                          ? std::vector<std::string>{"a window is open"}
-                                                          : std::vector<std::string>{};
-            for (const std::string& line : windows)
-                reasons += "\n  " + line;
-            throw std::runtime_error(fmt::format("the board did not come to rest; its flow is {}{}",
-                                                 EnumName(level.GetGameFlow()), reasons));
+            if (ui::UIManager::Instance().HasUI())
+                reasons += "\n  a window is open";
+            throw Stall(fmt::format("the board did not come to rest; its flow is {}{}", EnumName(level.GetGameFlow()),
+                                    reasons));
         }
         if (IsOver())
             break;
         Match3GameMain& level = RunningLevel();
         if (level.GetGameFlow() >= TGameFlow::EGameState_SugarCrushAnim) {
-            if (!game.RunUntil(IsOver, SettleSeconds)) {
-                throw std::runtime_error("the end of the level did not come; its flow is " +
-                                         EnumName(RunningLevel().GetGameFlow()));
-            }
+            decided();
+            if (!game.RunUntil(IsOver, SettleSeconds))
+                throw Stall("the end of the level did not come; its flow is " + EnumName(RunningLevel().GetGameFlow()));
             break;
         }
         // The bot is a player who has seen the tutorials before.
@@ -336,14 +346,49 @@ void Solve(GameRun& game, const Step&) {
         Finger(game).Drag(CellPoint(move->from), CellPoint(move->to));
         game.RunFrames(2);
     }
-    if (ui::UIManager::Instance().HasUI("UIGameEnd"))
+    if (GameLogic::FindGame())
+        decided();
+    return {.won = ui::UIManager::Instance().HasUI("UIStageWin"), .movesLeft = movesLeft.value_or(0)};
+}
+
+bool SwipeBestMove(GameRun& game) {
+    const std::optional<Move> move = BestMove(RunningLevel());
+    if (move)
+        Finger(game).Drag(CellPoint(move->from), CellPoint(move->to));
+    return move.has_value();
+}
+
+std::string DescribeBoard() {
+    Match3GameMain& level = RunningLevel();
+    std::string text;
+    for (int y = 0; y < board::BoardSize; ++y) {
+        std::string row;
+        for (int x = 0; x < board::BoardSize; ++x) {
+            const Position cell(x, y);
+            const board::BlockPtr piece = level.GetBlocks()[cell];
+            if (level.PlayingStageData->GridData[cell] == 0)
+                row += "    ";
+            else
+                row += piece ? fmt::format("{:>4}", ToInt(piece->color)) : "   .";
+        }
+        const size_t end = row.find_last_not_of(' ');
+        if (end != std::string::npos)
+            text += row.substr(0, end + 1) + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+void Solve(GameRun& game, const Step&) {
+    if (!PlayToTheEnd(game).won)
         throw std::runtime_error("the level was lost");
 }
 
 } // namespace
 
 Commands LevelCommands() {
-    return {{"level", EnterLevel}, {"swipe", Swipe}, {"cell", Cell}, {"solve", Solve}};
+    return {{"level", EnterLevelStep}, {"swipe", Swipe}, {"cell", Cell}, {"solve", Solve}};
 }
 
 } // namespace dev

@@ -17,7 +17,7 @@ void Match3FlowerCollectorLogic::InitConfig() {
 
 void Match3FlowerCollectorLogic::InitDatas() {
     for (const int cell : Stage().FlowerCollector)
-        AddRecord(Position(cell)).collectOrder = m_emptyNum++;
+        AddRecord(Position(cell)).collectOrder = emptyNum++;
 }
 
 void Match3FlowerCollectorLogic::InitBlock() {
@@ -50,13 +50,13 @@ const FlowerCollectorRuntime* Match3FlowerCollectorLogic::HasCollector(TBlockCol
             continue;
         if (data.color == TBlockColor::None) {
             data.color = flower;
-            --m_emptyNum;
-            m_dropColor.push_back(flower);
+            --emptyNum;
+            dropColor.push_back(flower);
         }
         if (data.color != flower)
             continue;
         if (--data.logicHp < 1)
-            engine::RemoveFirst(m_dropColor, flower);
+            engine::RemoveFirst(dropColor, flower);
         return &data;
     }
     return nullptr;
@@ -80,7 +80,7 @@ void Match3FlowerCollectorLogic::OnFlowerLanded(int collectOrder, TBlockColor fl
 }
 
 bool Match3FlowerCollectorLogic::CanDrop(TBlockColor color) const {
-    return m_emptyNum > 0 || engine::Contains(m_dropColor, color);
+    return emptyNum > 0 || engine::Contains(dropColor, color);
 }
 
 bool Match3FlowerCollectorLogic::IsFlying() const {

@@ -47,8 +47,8 @@ private:
     void OnFlowerLanded(int collectOrder, TBlockColor flower);
 
     // The collectors without a colour, and the colour of each that has one and is not yet full.
-    int m_emptyNum = 0;
-    std::vector<TBlockColor> m_dropColor;
+    int emptyNum = 0;
+    std::vector<TBlockColor> dropColor;
 };
 
 } // namespace board

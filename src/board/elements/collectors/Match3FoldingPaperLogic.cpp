@@ -16,8 +16,6 @@ namespace {
 
 // The folds that the picture can show; it starts with all of them.
 constexpr int StageCount = 3;
-// The least number of seconds between two volleys of one paper.
-constexpr float ActiveSpaceTime = 1;
 
 struct DebugSwitch {
     bool on = false;
@@ -110,7 +108,7 @@ void Match3FoldingPaperLogic::Update(float dt) {
 bool Match3FoldingPaperLogic::ActivePlane() {
     bool fired = false;
     for (FoldingPaperRuntime& paper : datas) {
-        if (paper.activeNum <= 0 || paper.activeTime < ActiveSpaceTime)
+        if (paper.activeNum <= 0 || paper.activeTime < activeSpaceTime)
             continue;
         const TBlockColor plane =
             FamilyMember(TBlockColor::Plane1, FamilyColor(TBlockColor::FoldingPaper1, paper.color));

@@ -22,6 +22,9 @@ struct FoldingPaperRuntime : BaseExtBlock {
 // leaves the board.
 class Match3FoldingPaperLogic : public Match3BaseBlockLogic<FoldingPaperRuntime> {
 public:
+    // The least number of seconds between two volleys of one paper.
+    static constexpr float activeSpaceTime = 1;
+
     using Match3BaseBlockLogic::Match3BaseBlockLogic;
 
     // The editor's switch that makes papers show their counts.

@@ -121,7 +121,7 @@ void Match3MultipleColorLogic::CreateBlock(Position pos) {
 bool Match3MultipleColorLogic::AddColor(Position pos, TBlockColor color) {
     MultipleColorRuntime* data = FindData(pos);
     const BlockPtr block = data ? BlockOf(*data) : nullptr;
-    if (color > TBlockColor::MaxColor || !block || engine::Count(data->colors) >= MaxColorNum)
+    if (color > TBlockColor::MaxColor || !block || engine::Count(data->colors) >= maxColorNum)
         return false;
 
     if (color == TBlockColor::None) {

@@ -18,7 +18,7 @@ struct MultipleColorRuntime : BaseExtBlock {
 // bottle's shot takes all; each is collected.
 class Match3MultipleColorLogic : public Match3BaseBlockLogic<MultipleColorRuntime> {
 public:
-    static constexpr int MaxColorNum = 4;
+    static constexpr int maxColorNum = 4;
 
     using Match3BaseBlockLogic::Match3BaseBlockLogic;
 

@@ -34,7 +34,7 @@ void Match3BigIceCreatorLogic::InitDatas() {
 void Match3BigIceCreatorLogic::OnInit() {
     const bool bread = !Stage().Fish.empty();
     if (!bread)
-        m_disappearEffect = EMatch3Effect::BlockBigIceCreator_Effect_Salmon;
+        disappearEffect = EMatch3Effect::BlockBigIceCreator_Effect_Salmon;
     for (const BaseExtBlock& data : datas) {
         if (const BlockPtr block = BlockOf(data))
             block->BlockEvent(bread ? "Bread" : "Salmon");
@@ -72,7 +72,7 @@ bool Match3BigIceCreatorLogic::Hit(int dataId, int times) {
 }
 
 void Match3BigIceCreatorLogic::ShowHit(Position pos, int hpLeft) {
-    const std::array effects{m_disappearEffect, EMatch3Effect::BlockBigIceCreator_Cover_L,
+    const std::array effects{disappearEffect, EMatch3Effect::BlockBigIceCreator_Cover_L,
                              EMatch3Effect::BlockBigIceCreator_Cover_R};
     if (hpLeft >= engine::Count(effects))
         return;
@@ -91,13 +91,13 @@ void Match3BigIceCreatorLogic::ExeBigIceCreator(Position pos) {
 }
 
 const Grid<int>& Match3BigIceCreatorLogic::GetIceList(Position pos) {
-    m_initialIcePos.clear();
-    m_icePos.Fill(0);
+    InitialIcePos.clear();
+    IcePos.Fill(0);
 
     AddIcePos(pos, TDirection::None, Ice_double, 0);
     for (const TDirection dir : {TDirection::EDir_Right, TDirection::EDir_DownRight, TDirection::EDir_Down})
         AddIcePos(pos, dir, Ice_double, 1);
-    const std::vector<Position> seeds = m_initialIcePos;
+    const std::vector<Position> seeds = InitialIcePos;
 
     for (const Position seed : seeds) {
         for (const TDirection dir : StraightDirections) {
@@ -113,17 +113,17 @@ const Grid<int>& Match3BigIceCreatorLogic::GetIceList(Position pos) {
                 AddIcePos(GameUtil::GoTo(seed, diagonal), dir, Ice_one, 1);
         }
     }
-    return m_icePos;
+    return IcePos;
 }
 
 bool Match3BigIceCreatorLogic::AddIcePos(Position p, TDirection dir, int icyType, int step) {
     const Position target = GameUtil::GoTo(p, dir, step);
-    if (engine::Contains(m_initialIcePos, target) || !CanBigIceCreatorPassThrough(target))
+    if (engine::Contains(InitialIcePos, target) || !CanBigIceCreatorPassThrough(target))
         return false;
     if (CanBigIceCreatorCreateTo(target)) {
-        m_icePos[target] = icyType;
+        IcePos[target] = icyType;
         if (icyType == Ice_double)
-            m_initialIcePos.push_back(target);
+            InitialIcePos.push_back(target);
     }
     return true;
 }

@@ -28,10 +28,10 @@ private:
     bool CanBigIceCreatorPassThrough(Position p) const;
     bool CanBigIceCreatorCreateTo(Position p) const;
 
-    EMatch3Effect m_disappearEffect = EMatch3Effect::BlockBigIceCreator_Effect;
+    EMatch3Effect disappearEffect = EMatch3Effect::BlockBigIceCreator_Effect;
     // The cells that have got two layers in the current spread.
-    std::vector<Position> m_initialIcePos;
-    Grid<int> m_icePos;
+    std::vector<Position> InitialIcePos;
+    Grid<int> IcePos;
 };
 
 } // namespace board

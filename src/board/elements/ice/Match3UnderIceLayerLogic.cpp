@@ -48,7 +48,7 @@ Match3UnderIceLayerLogic::Match3UnderIceLayerLogic(Match3Logic& logic, GameRando
 }
 
 void Match3UnderIceLayerLogic::InitData(GameRandom& random) {
-    m_map.Fill(false);
+    map.Fill(false);
     PlaceItems(breads, m_logic.runtimeStageData->breadRandArea, random);
     PlaceItems(salmons, m_logic.runtimeStageData->salmonRandArea, random);
 }
@@ -80,7 +80,7 @@ void Match3UnderIceLayerLogic::RefreshCells(UnderIceItemRuntime& item) const {
 
 void Match3UnderIceLayerLogic::MarkCells(const UnderIceItemRuntime& item, bool present) {
     for (const Position cell : item.Cells())
-        m_map[cell] = present;
+        map[cell] = present;
 }
 
 void Match3UnderIceLayerLogic::InitObject(Items& items) {
@@ -143,20 +143,20 @@ void Match3UnderIceLayerLogic::CollectSalmon(Position cell) {
 }
 
 void Match3UnderIceLayerLogic::StartCut(const UnderIceItemRuntime& salmon) {
-    m_salmonObject.push_back(m_logic.AddCustomeEffect(CutEffect(salmon.size), AreaOf(salmon)));
-    ++m_cuttingSalmon;
-    m_logic.timer.AddDelayFunc(CutDuration, m_lifetime.Bind([this] { --m_cuttingSalmon; }));
+    salmonObject.push_back(m_logic.AddCustomeEffect(CutEffect(salmon.size), AreaOf(salmon)));
+    ++cuttingSalmon;
+    m_logic.timer.AddDelayFunc(CutDuration, m_lifetime.Bind([this] { --cuttingSalmon; }));
 }
 
 bool Match3UnderIceLayerLogic::OnDelayProcess() {
-    if (m_delaySalmon.empty() || m_cuttingSalmon > 0)
+    if (m_delaySalmon.empty() || cuttingSalmon > 0)
         return false;
 
     std::vector<Position> taken;
     for (size_t i = 0; i < m_delaySalmon.size(); ++i)
         Slice(m_delaySalmon[i], taken);
     m_delaySalmon.clear();
-    for (const engine::NodeHandle& effect : std::exchange(m_salmonObject, {}))
+    for (const engine::NodeHandle& effect : std::exchange(salmonObject, {}))
         m_logic.RemoveCustomeEffect(effect);
     return true;
 }
@@ -172,7 +172,7 @@ void Match3UnderIceLayerLogic::Slice(const UnderIceItemRuntime& salmon, std::vec
     for (const Position cell : cells) {
         taken.push_back(cell);
         m_logic.m_lockMap.AddLock(cell);
-        ++m_flyingSalmon;
+        ++flyingSalmon;
         m_logic.GameAreaToGameArea(TBlockColor::Salmon, from, cell,
                                    m_lifetime.Bind([this, cell](int) { LandSlice(cell); }));
     }
@@ -183,7 +183,7 @@ void Match3UnderIceLayerLogic::LandSlice(Position cell) {
         block->ChangeColor(TBlockColor::SlicedSalmon, 0);
     else
         m_logic.AddCollect(cell, TBlockColor::SlicedSalmon);
-    --m_flyingSalmon;
+    --flyingSalmon;
     m_logic.m_lockMap.ReleaseLock(cell);
 }
 

@@ -42,9 +42,9 @@ public:
     // Slices the waiting salmons once all their cuts have played. True when it did.
     bool OnDelayProcess();
 
-    bool HasFlyingSalmon() const { return m_flyingSalmon > 0; }
+    bool HasFlyingSalmon() const { return flyingSalmon > 0; }
     bool HasDelaySalmon() const { return !m_delaySalmon.empty(); }
-    bool Exist(int x, int y) const { return m_map(x, y); }
+    bool Exist(int x, int y) const { return map(x, y); }
     // The slices that the salmons still under the ice will give.
     int GetSlicedSalmonNum() const;
 
@@ -67,11 +67,11 @@ private:
     void LandSlice(Position cell);
 
     Match3Logic& m_logic;
-    Grid<bool> m_map;
+    Grid<bool> map;
     Items m_delaySalmon;
-    std::vector<engine::NodeHandle> m_salmonObject;
-    int m_flyingSalmon = 0;
-    int m_cuttingSalmon = 0;
+    std::vector<engine::NodeHandle> salmonObject;
+    int flyingSalmon = 0;
+    int cuttingSalmon = 0;
     engine::Lifetime m_lifetime;
 };
 

@@ -14,24 +14,27 @@ Match3VerticalCoverLogic::Match3VerticalCoverLogic(Match3Logic& logic) : m_logic
 
 void Match3VerticalCoverLogic::Init() {
     StageDataRuntime& runtime = *m_logic.runtimeStageData;
+    m_map = &runtime.verticleCoverMap;
+    m_topMap = &runtime.verticleCoverTopMap;
     // The editor may have removed a strip.
-    runtime.verticleCoverMap.Fill(false);
-    runtime.verticleCoverTopMap.Fill(false);
+    m_map->Fill(false);
+    m_topMap->Fill(false);
 
-    for (const int packed : m_logic.PlayingStageData->VerticalCover) {
-        const Data strip{.pos = Position(packed / 100), .length = packed % 100};
-        m_datas.push_back(strip);
+    for (const int packed : m_logic.PlayingStageData->VerticalCover)
+        m_datas.push_back({.pos = Position(packed / 100), .length = packed % 100});
+    m_hit.assign(m_datas.size(), false);
+    for (const Data& strip : m_datas) {
         if (strip.length > 0)
-            runtime.verticleCoverTopMap[strip.pos] = true;
+            (*m_topMap)[strip.pos] = true;
         for (const Position cell : strip.Cells())
-            runtime.verticleCoverMap[cell] = true;
+            (*m_map)[cell] = true;
     }
-    HideCoveredBlocks(m_logic, runtime.verticleCoverMap);
+    HideCoveredBlocks(m_logic, *m_map);
 }
 
 int Match3VerticalCoverLogic::FindHittable(Position p) const {
     for (int i = 0; i < engine::Count(m_datas); ++i) {
-        if (!m_datas[i].hit && m_datas[i].Cells().Contains(p))
+        if (!m_hit[i] && m_datas[i].Cells().Contains(p))
             return i;
     }
     return -1;
@@ -46,11 +49,11 @@ Position Match3VerticalCoverLogic::Hit(Position p) {
     --strip.length;
     if (index < engine::Count(m_instances))
         m_instances[index]->Refresh(strip.length);
-    strip.hit = true;
+    m_hit[index] = true;
 
     const Position freed(strip.pos.x, strip.pos.y + strip.length);
-    m_logic.runtimeStageData->verticleCoverMap[freed] = false;
-    m_logic.runtimeStageData->verticleCoverTopMap[freed] = false;
+    (*m_map)[freed] = false;
+    (*m_topMap)[freed] = false;
     if (const BlockPtr block = m_logic.GetBlock(freed)) {
         block->InitLockState(freed.x, freed.y);
         block->SetVisible(true);
@@ -71,8 +74,7 @@ Position Match3VerticalCoverLogic::GetHitEffectList(Position p, std::vector<Posi
 }
 
 void Match3VerticalCoverLogic::ClearHit() {
-    for (Data& strip : m_datas)
-        strip.hit = false;
+    m_hit.assign(m_hit.size(), false);
 }
 
 void Match3VerticalCoverLogic::InitGameView(VerticalCoverViewFactory& game, float scaleX, float scaleY) {

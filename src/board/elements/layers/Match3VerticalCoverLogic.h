@@ -18,8 +18,6 @@ public:
         // The top cell.
         Position pos;
         int length = 0;
-        // In the current wave.
-        bool hit = false;
     };
 
     explicit Match3VerticalCoverLogic(Match3Logic& logic);
@@ -35,7 +33,10 @@ public:
     void InitGameView(VerticalCoverViewFactory& game, float scaleX, float scaleY);
     // Reads the strips from the level again.
     void EditorRefresh(VerticalCoverViewFactory& game, float scaleX, float scaleY);
-    void LogicClear() { m_datas.clear(); }
+    void LogicClear() {
+        m_datas.clear();
+        m_hit.clear();
+    }
     void LayerClear() { m_instances.clear(); }
     void SetHighLight(int x, int y) { TellViewsAt({x, y}, &VerticalCoverView::SetHighLight); }
     void HideHighLight(int x, int y) { TellViewsAt({x, y}, &VerticalCoverView::HideHighLight); }
@@ -47,6 +48,11 @@ private:
 
     Match3Logic& m_logic;
     std::vector<Data> m_datas;
+    // Per strip: hit in the current wave.
+    std::vector<bool> m_hit;
+    // The runtime's covered and top-cell maps, which this logic alone writes.
+    Grid<bool>* m_map = nullptr;
+    Grid<bool>* m_topMap = nullptr;
     std::vector<std::unique_ptr<VerticalCoverView>> m_instances;
 };
 

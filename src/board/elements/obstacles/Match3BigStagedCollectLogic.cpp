@@ -63,7 +63,7 @@ void Match3BigStagedCollectLogic::SpecialHit(Position pos) {
 }
 
 bool Match3BigStagedCollectLogic::OnDelayProcess() {
-    if (!std::exchange(m_notGrow, false))
+    if (!std::exchange(NotGrow, false))
         return false;
     IncreaseHp();
     return true;

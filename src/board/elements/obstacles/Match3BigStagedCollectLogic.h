@@ -26,7 +26,7 @@ class Match3BigStagedCollectLogic : public Match3UniformHitLogic<BigStagedCollec
 public:
     using Match3UniformHitLogic::Match3UniformHitLogic;
 
-    void OnDropEndStepChange() override { m_notGrow = true; }
+    void OnDropEndStepChange() override { NotGrow = true; }
     // True when the end of a move was waiting.
     bool OnDelayProcess() override;
 
@@ -36,7 +36,7 @@ private:
     void IncreaseHp();
 
     // A move has ended and its regrowth is still due.
-    bool m_notGrow = false;
+    bool NotGrow = false;
 };
 
 } // namespace board

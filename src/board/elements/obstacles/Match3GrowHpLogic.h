@@ -21,9 +21,11 @@ public:
 protected:
     static constexpr int FullHp = 2;
 
+    // Heals the blocks that the last move left alone.
+    virtual void IncreaseHp();
+
 private:
     void InitConfig() override;
-    void IncreaseHp();
     void Clear();
 
     bool m_isProcessGrowHP = true;

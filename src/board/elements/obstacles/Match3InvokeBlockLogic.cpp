@@ -11,8 +11,6 @@ namespace board {
 
 namespace {
 
-// The moves for which the same blocks stay awake.
-constexpr int StayRound = 2;
 constexpr int BlocksPerAwakeBlock = 3;
 
 } // namespace
@@ -29,15 +27,15 @@ void Match3InvokeBlockLogic::OnInit() {
 }
 
 bool Match3InvokeBlockLogic::OnDelayProcess() {
-    if (!std::exchange(m_delayInvokeBlock, false))
+    if (!std::exchange(delayInvokeBlock, false))
         return false;
     ChangeInvoke();
     return true;
 }
 
 bool Match3InvokeBlockLogic::Hit(int dataId, int times) {
-    m_hitted = ElementLogic::Hit(dataId, times);
-    return m_hitted;
+    hitted = ElementLogic::Hit(dataId, times);
+    return hitted;
 }
 
 void Match3InvokeBlockLogic::ReleaseBlock(int dataId) {
@@ -46,34 +44,34 @@ void Match3InvokeBlockLogic::ReleaseBlock(int dataId) {
 }
 
 void Match3InvokeBlockLogic::ChangeInvoke() {
-    m_unCovered.clear();
+    unCovered.clear();
     for (int id = 0; id < DataCount(); ++id) {
         if (!Runtime().IsCover(Data(id).runtimePos))
-            m_unCovered.push_back(id);
+            unCovered.push_back(id);
     }
-    ++m_stayRoundRuntime;
+    ++stayRoundRuntime;
 
-    const int uncovered = engine::Count(m_unCovered);
-    if (std::exchange(m_hitted, false) || std::exchange(m_lastValidBlockNum, uncovered) != uncovered ||
-        m_stayRoundRuntime >= StayRound) {
+    const int uncovered = engine::Count(unCovered);
+    if (std::exchange(hitted, false) || std::exchange(LastValidBlockNum, uncovered) != uncovered ||
+        stayRoundRuntime >= stayRound) {
         ChangeActiveSet();
         return;
     }
-    for (const int id : m_unCovered) {
+    for (const int id : unCovered) {
         if (Data(id).hittable)
             ShowRound(id, Round::AboutToSleep);
     }
 }
 
 void Match3InvokeBlockLogic::ChangeActiveSet() {
-    const int uncovered = engine::Count(m_unCovered);
+    const int uncovered = engine::Count(unCovered);
     if (uncovered == 1)
-        SetActive(m_unCovered.front(), true);
+        SetActive(unCovered.front(), true);
     if (uncovered <= 1)
         return;
 
     std::vector<int> candidates;
-    for (const int id : m_unCovered) {
+    for (const int id : unCovered) {
         if (Data(id).hittable) {
             SetActive(id, false);
         } else {
@@ -88,8 +86,9 @@ void Match3InvokeBlockLogic::ChangeActiveSet() {
         SetActive(candidates.at(pick), true);
         candidates.erase(candidates.begin() + pick);
     }
-    m_stayRoundRuntime = 0;
-    m_lastValidBlockNum = uncovered;
+    stayRoundRuntime = 0;
+    hitted = false;
+    LastValidBlockNum = uncovered;
 }
 
 void Match3InvokeBlockLogic::SetActive(int dataId, bool active) {

@@ -14,7 +14,7 @@ public:
     using Match3UniformHitLogic::Match3UniformHitLogic;
 
     void OnInit() override;
-    void OnDropEndStepChange() override { m_delayInvokeBlock = true; }
+    void OnDropEndStepChange() override { delayInvokeBlock = true; }
     // True when the end of a move was waiting.
     bool OnDelayProcess() override;
     bool Hit(int dataId, int times) override;
@@ -30,13 +30,14 @@ private:
     void SetActive(int dataId, bool active);
     void ShowRound(int dataId, Round round);
 
-    // Moves since the set last changed.
-    int m_stayRoundRuntime = 1;
-    int m_lastValidBlockNum = 0;
+    // The moves for which the same blocks stay awake, and those since the set last changed.
+    static constexpr int stayRound = 2;
+    int stayRoundRuntime = 1;
+    int LastValidBlockNum = 0;
     // The latest hit cleared a block.
-    bool m_hitted = false;
-    std::vector<int> m_unCovered;
-    bool m_delayInvokeBlock = false;
+    bool hitted = false;
+    std::vector<int> unCovered;
+    bool delayInvokeBlock = false;
 };
 
 } // namespace board

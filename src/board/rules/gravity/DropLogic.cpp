@@ -40,6 +40,7 @@ bool AnyBlock(const Match3Logic& logic, bool (LogicBlock::*test)() const) {
 } // namespace
 
 void DropLogic::InitLogic(const Match3LockMap& lockMap, const Match3LockMap& dropLockMap) {
+    m_blockAreaGame = m_logic.blockArea.get();
     m_lockMap = &lockMap;
     m_dropLockMap = &dropLockMap;
     m_slopeDropLock.fill(FreeSlopeLock);
@@ -54,7 +55,7 @@ void DropLogic::ClearLogic() {
 }
 
 const BlockArea& DropLogic::Area() const {
-    return *m_logic.blockArea;
+    return engine::Require(m_blockAreaGame);
 }
 
 // Straight falls come first: after each step through a portal or round a corner they get another turn.
@@ -236,8 +237,11 @@ void DropLogic::Land(LogicBlock& block, Position cell) {
 }
 
 bool DropLogic::CheckDropping(int i, int j) {
-    return KeepDroping(i, j) || CanSlideTo({i, j}, {i - 1, j + 1}, EDir_UpRight) ||
-           CanSlideTo({i, j}, {i + 1, j + 1}, EDir_LeftUp);
+    current = {i, j};
+    leftDown = GameUtil::GoTo(current, EDir_LeftDown);
+    rightDown = GameUtil::GoTo(current, EDir_DownRight);
+    return KeepDroping(i, j) || CanSlideTo(current, leftDown, EDir_UpRight) ||
+           CanSlideTo(current, rightDown, EDir_LeftUp);
 }
 
 bool DropLogic::KeepDroping(int x, int y) {

@@ -82,6 +82,8 @@ private:
     const BlockArea& Area() const;
 
     Match3Logic& m_logic;
+    // Taken from the rules when the level starts.
+    const BlockArea* m_blockAreaGame = nullptr;
     const Match3LockMap* m_lockMap = nullptr;
     const Match3LockMap* m_dropLockMap = nullptr;
 
@@ -95,6 +97,10 @@ private:
     bool m_isEating = false;
     float m_droppingChangeTime = 0;
     float m_eatingChangeTime = 0;
+    // The landed cell and its two lower neighbours, while CheckDropping looks at them.
+    Position current;
+    Position leftDown;
+    Position rightDown;
 };
 
 } // namespace board

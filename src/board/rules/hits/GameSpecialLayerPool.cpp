@@ -5,11 +5,11 @@
 namespace board {
 
 bool GameSpecialLayerPool::OnDelayProcess() {
-    if (m_eatPos.empty())
+    if (eatPos.empty())
         return false;
-    for (int i = engine::Count(m_eatPos) - 1; i >= 0; --i) {
-        const Position cell = m_eatPos.at(i);
-        m_eatPos.erase(m_eatPos.begin() + i);
+    for (int i = engine::Count(eatPos) - 1; i >= 0; --i) {
+        const Position cell = eatPos.at(i).pos;
+        eatPos.erase(eatPos.begin() + i);
         m_logic.EatMatchResultSecondCheck(cell, true);
     }
     return true;

@@ -31,56 +31,57 @@ void Overwrite(std::span<Position> targets, std::initializer_list<Position> cell
 } // namespace
 
 Position GameFTUESpecific::SelfGrow() {
-    return BoardContext::Instance().HasFtue() ? CellWhenFires(CreamLevel, First, {4, 3}) : Position::UnAvailablePos;
+    return BoardContext::Instance().HasFtue() ? CellWhenFires(CreamLevel, m_ftueSignal1, {4, 3})
+                                              : Position::UnAvailablePos;
 }
 
 Position GameFTUESpecific::SelfGrowIce() {
-    return CellWhenFires(GrowingIceLevel, First, {4, 4});
+    return CellWhenFires(GrowingIceLevel, m_ftueSignal1, {4, 4});
 }
 
 Position GameFTUESpecific::Rainbow() {
-    if (Fires(EnergyLevel, First))
+    if (Fires(EnergyLevel, m_ftueSignal1))
         return {1, 4};
-    if (Fires(EnergyLevel, Second))
+    if (Fires(EnergyLevel, m_ftueSignal2))
         return {1, 6};
-    return CellWhenFires(ColorBombComboLevel, Third, {5, 6});
+    return CellWhenFires(ColorBombComboLevel, m_ftueSignal3, {5, 6});
 }
 
 bool GameFTUESpecific::Randbox(Position pos) {
-    return pos == Position(4, 2) && Fires(RandboxLevel, First);
+    return pos == Position(4, 2) && Fires(RandboxLevel, m_ftueSignal1);
 }
 
 Position GameFTUESpecific::Bomb2() {
-    return CellWhenFires(BombBoosterLevel, First, {5, 2});
+    return CellWhenFires(BombBoosterLevel, m_ftueSignal1, {5, 2});
 }
 
 Position GameFTUESpecific::Bomb3() {
-    return CellWhenFires(BombBoosterLevel, Second, {5, 6});
+    return CellWhenFires(BombBoosterLevel, m_ftueSignal2, {5, 6});
 }
 
 Position GameFTUESpecific::EatAColor() {
-    return CellWhenFires(ColorBombBoosterLevel, First, {5, 6});
+    return CellWhenFires(ColorBombBoosterLevel, m_ftueSignal1, {5, 6});
 }
 
 void GameFTUESpecific::BigChocolate(std::span<Position> posList) {
-    if (Fires(BigChocolateLevel, First))
+    if (Fires(BigChocolateLevel, m_ftueSignal1))
         Overwrite(posList, {{4, 3}, {5, 3}, {6, 3}});
 }
 
 void GameFTUESpecific::Salmon(std::span<Position> posList) {
-    if (Fires(SalmonLevel, First))
+    if (Fires(SalmonLevel, m_ftueSignal1))
         Overwrite(posList, {{1, 0}, {3, 3}, {9, 1}, {10, 0}});
 }
 
-bool GameFTUESpecific::Fires(int level, Signal signal) {
-    if (!IsCurrentLevel(level) || m_ftueSignal[signal])
+bool GameFTUESpecific::Fires(int level, bool& fired) {
+    if (!IsCurrentLevel(level) || fired)
         return false;
-    m_ftueSignal[signal] = true;
+    fired = true;
     return true;
 }
 
-Position GameFTUESpecific::CellWhenFires(int level, Signal signal, Position cell) {
-    return Fires(level, signal) ? cell : Position::UnAvailablePos;
+Position GameFTUESpecific::CellWhenFires(int level, bool& fired, Position cell) {
+    return Fires(level, fired) ? cell : Position::UnAvailablePos;
 }
 
 } // namespace board

@@ -3,7 +3,6 @@
 #include "board/model/Position.h"
 #include "board/model/TBlockColor.h"
 
-#include <bitset>
 #include <span>
 
 namespace board {
@@ -36,12 +35,14 @@ public:
     void PlaneBless(std::span<Position> /*toList*/) const {}
 
 private:
-    enum Signal { First, Second, Third, SignalCount };
+    // Sets the flag when it fires.
+    static bool Fires(int level, bool& fired);
+    static Position CellWhenFires(int level, bool& fired, Position cell);
 
-    bool Fires(int level, Signal signal);
-    Position CellWhenFires(int level, Signal signal, Position cell);
-
-    std::bitset<SignalCount> m_ftueSignal;
+    bool m_ftueSignal1 = false;
+    bool m_ftueSignal2 = false;
+    bool m_ftueSignal3 = false;
+    bool m_ftueSignal4 = false;
 };
 
 } // namespace board

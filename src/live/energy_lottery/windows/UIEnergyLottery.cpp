@@ -340,8 +340,10 @@ void UIEnergyLottery::EndWheel() {
                                 else
                                     lottery.GetRewardFree();
                             };
-                            ui::UIManager::Instance().ShowUI(
-                                std::make_shared<UIEnergyLotteryRewardOpen>(0, Lottery().GetReward(), count));
+                            const auto prize =
+                                std::make_shared<UIEnergyLotteryRewardOpen>(0, Lottery().GetReward(), count);
+                            m_prize = prize;
+                            ui::UIManager::Instance().ShowUI(prize);
                         }));
 }
 
@@ -350,6 +352,9 @@ void UIEnergyLottery::OnEnergyHasTimes() {
 }
 
 void UIEnergyLottery::OnBackKey() {
+    // The prize is collected first: closing the wheel under it would leave the town's HUD hidden once it has flown.
+    if (const std::shared_ptr<ui::UI> prize = m_prize.lock(); prize && !prize->IsReleased())
+        return;
     GameADS::ClearVideoCB();
     ui::UIManager::Instance().Pop();
 }

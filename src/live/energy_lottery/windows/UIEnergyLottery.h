@@ -68,6 +68,8 @@ private:
     std::shared_ptr<engine::SpriteAtlas> atlas;
     std::shared_ptr<engine::SpriteAtlas> atlasEnergyLottery;
     LotteryType m_LotteryType = LotteryType::Normal;
+    // The prize in front of the wheel, until it has been collected.
+    std::weak_ptr<ui::UI> m_prize;
 
     bool m_isRotating = false;
     float m_curTime = 0;

@@ -76,7 +76,11 @@ void UIEnergyLotteryRewardOpen::StartFlight() {
     app::HudManager::Instance().PlayFlyRewards(m_rewards, icons, RewardSource, RewardSource, [self] {
         self->Close();
         ui::UIManager::Instance().RemoveIfShowUI(self.get());
-        app::HudManager::Instance().HideAllItem();
+        // The HUD stays hidden for the windows still open; a wheel closed while the prize flew gives the town back.
+        if (ui::UIManager::Instance().HasUI())
+            app::HudManager::Instance().HideAllItem();
+        else
+            app::HudManager::Instance().ShowMapItems();
         UIEnergyLottery::ForceRefresh();
     });
     // The spin counts as soon as its prize is on its way.

@@ -1,0 +1,263 @@
+#include "ads_analytics/bridge/OmbrixADS.h"
+
+#include "cloud/ServerFlag.h"
+#include "core/base/DB.h"
+#include "core/base/ThreadManager.h"
+#include "core/base/Timer.h"
+#include "core/config/GameEnviroment.h"
+#include "engine/platform/Settings.h"
+#include "engine/util/Json.h"
+#include "services/ads/LocalAdPlugin.h"
+#include "services/backend/Backend.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ads_analytics {
+namespace {
+
+using core::DB;
+using testing::HasSubstr;
+
+// The bridge on a device that reaches a loopback server, with two networks in the environment's ad list.
+class OmbrixADSTest : public test::EngineTest {
+protected:
+    OmbrixADSTest() {
+        NativeClasses::Wire(plugin);
+        plugin->SetAndroid(true);
+        DB::SetInt("GameDebugLog", 1);
+        cloud::ServerFlag::Create();
+        core::GameEnviroment::Instance().AdsPlatform = {
+            {.platform = AdPlatform::applovin, .insertIds = {"i1"}, .videoIds = {"v1", "v2"}},
+            {.platform = AdPlatform::admob, .appId = "mob", .appKey = "key", .videoIds = {"m1"}},
+        };
+        engine::Settings::Set("AdProbeUrl1", backend.Url());
+        engine::Settings::Set("AdProbeUrl2", backend.Url());
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            core::Timer::Update();
+            core::ThreadManager::Update();
+        }
+    }
+
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
+
+    OmbrixADS& Bridge() { return *OmbrixADS::Instance(); }
+
+    // Probes, starts and lets the plug-in answer until it falls silent.
+    void Start() {
+        Bridge().Init();
+        StepSeconds(2);
+    }
+
+    static engine::Json StartDocument(const services::LocalAdPlugin::Call& call) {
+        return engine::Json::parse(call.arguments.at(1));
+    }
+
+    void Message(const std::string& method, const std::string& text) {
+        plugin->Send(method, text);
+        Step(2);
+    }
+
+    // A bridge whose plug-in is bound and answers only what a test sends.
+    void StartSilent() {
+        plugin->SetAutoAnswer(false);
+        Start();
+        Message("InitCallback", "applovin|10000");
+        Message("AdCallback", "applovin|2|10002|v1");
+        Message("AdCallback", "applovin|0|10002|i1");
+    }
+
+    engine::TemporaryFolder backendData;
+    services::Backend backend{services::BackendOptions{.dataFolder = backendData.Path()}};
+    std::shared_ptr<services::LocalAdPlugin> plugin = std::make_shared<services::LocalAdPlugin>();
+};
+
+TEST_F(OmbrixADSTest, StartsOnceAfterTheProbeAndLoadsWhatEachNetworkStarts) {
+    Start();
+    ASSERT_EQ(plugin->CallsOf("Init").size(), 1);
+    EXPECT_EQ(DB::GetString("Ombrix_AdsPriority", "absent"), "");
+    EXPECT_EQ(StartDocument(plugin->CallsOf("Init").front()).dump(),
+              R"([{"appid":null,"appkey":null,"sdk":"applovin","debug":"","deviceId":"","insert":["i1"],)"
+              R"("video":["v1","v2"]},{"appid":"mob","appkey":"key","sdk":"admob","debug":"","deviceId":"",)"
+              R"("video":["m1"]}])");
+    EXPECT_EQ(plugin->CallsOf("LoadVideo").size(), 3);
+    EXPECT_EQ(plugin->CallsOf("LoadInterstitial").size(), 1);
+    EXPECT_TRUE(Bridge().HasInited(AdPlatform::admob));
+    EXPECT_TRUE(Bridge().FindState(AdType::Video, AdState::Loaded, "v2"));
+    EXPECT_FALSE(Bridge().FindState(AdType::Video, AdState::None));
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::applovin);
+}
+
+TEST_F(OmbrixADSTest, WithoutAReplyOf200TheBridgeNeverStarts) {
+    backend.AddFault({.match = "GET /", .status = 503, .times = services::BackendFault::Always});
+    Start();
+    EXPECT_FALSE(DB::HasKey("Ombrix_AdsPriority"));
+    EXPECT_TRUE(plugin->Calls().empty());
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::none);
+}
+
+TEST_F(OmbrixADSTest, TheServersOrderOfNetworksDecides) {
+    cloud::ServerFlag::Instance().LoadServerFlag("AdsPriority,admob-applovin|AdsDebug,verbose");
+    Start();
+    const engine::Json document = StartDocument(plugin->CallsOf("Init").front());
+    EXPECT_EQ(document[0]["sdk"], "admob");
+    EXPECT_EQ(document[1]["debug"], "verbose");
+    EXPECT_EQ(DB::GetString("Ombrix_AdsPriority"), "admob-applovin");
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::admob);
+}
+
+TEST_F(OmbrixADSTest, AnUnknownNameInTheServersOrderKeepsTheRegisteredOne) {
+    cloud::ServerFlag::Instance().LoadServerFlag("AdsPriority,admob-max-applovin");
+    Start();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("ombrix ads server Priority error!")));
+    EXPECT_EQ(Bridge().SdkList(), (std::vector{AdPlatform::applovin, AdPlatform::admob}));
+    EXPECT_EQ(plugin->CallsOf("Init").size(), 1);
+}
+
+TEST_F(OmbrixADSTest, AServerOrderWithoutNamesClosesTheAds) {
+    cloud::ServerFlag::Instance().LoadServerFlag("AdsPriority,-");
+    Start();
+    EXPECT_TRUE(Bridge().SdkList().empty());
+    EXPECT_TRUE(plugin->Calls().empty());
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("ombrix ads is not open!")));
+}
+
+TEST_F(OmbrixADSTest, WithoutAnActivityThePlugInStaysUnbound) {
+    plugin->SetActivity(std::nullopt);
+    Start();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("OmbrixAds Init Error! currentActivity = null")));
+    EXPECT_FALSE(Bridge().IsPluginBound());
+}
+
+TEST_F(OmbrixADSTest, AVideoPaysOnceWhenItClosesAndCountsInBothRules) {
+    Start();
+    int paid = 0;
+    Bridge().ShowVideoAd({}, [&paid] { ++paid; });
+    StepSeconds(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(DB::GetInt("Track_ViewVideoAd"), 1);
+    EXPECT_EQ(DB::GetInt("v1PopCount"), 1);
+    EXPECT_EQ(DB::GetInt("noneVideoPopCount"), 1);
+    // The plug-in loads again after a show.
+    EXPECT_TRUE(Bridge().FindState(AdType::Video, AdState::Loaded, "v1"));
+}
+
+TEST_F(OmbrixADSTest, AVideoClosedEarlyWithoutARewardPaysNothing) {
+    StartSilent();
+    int paid = 0;
+    Bridge().ShowVideoAd("v1", [&paid] { ++paid; });
+    ASSERT_EQ(plugin->CallsOf("ShowRewardVideo").back().arguments, (std::vector<std::string>{"applovin", "v1"}));
+    Message("AdCallback", "applovin|2|10004|v1");
+    StepSeconds(10);
+    Message("AdCallback", "applovin|2|10005|v1");
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v1"), AdState::Cancel);
+
+    // A later close of the same show pays once it has played for 15 seconds.
+    Message("AdCallback", "applovin|2|10004|v1");
+    StepSeconds(16);
+    Message("AdCallback", "applovin|2|10005|v1");
+    EXPECT_EQ(paid, 1);
+    // Answers about ids that the bridge did not ask to show are dropped.
+    Message("AdCallback", "applovin|2|10005|v2");
+    EXPECT_EQ(DB::GetInt("v2PopCount"), 0);
+}
+
+TEST_F(OmbrixADSTest, AnInterstitialCallsBackWhenItStartsPlaying) {
+    StartSilent();
+    int played = 0;
+    Bridge().ShowInterstitialAd({}, [&played] { ++played; });
+    Message("AdCallback", "applovin|0|10004|i1");
+    Message("AdCallback", "applovin|0|10004|i1");
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(OmbrixADSTest, LoadsAreAskedAgainOnlyAfterThirtySeconds) {
+    StartSilent();
+    plugin->ClearCalls();
+    // The start asked for v2 a moment ago, and v1 is loaded.
+    Bridge().LoadAd(AdPlatform::applovin, AdType::Video);
+    EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+    engine::WallClock::SetVirtual(engine::WallClock::UtcNow() + engine::TimeSpan::FromSeconds(31));
+    Bridge().LoadAd(AdPlatform::applovin, AdType::Video);
+    Bridge().LoadAd(AdPlatform::applovin, AdType::Video);
+    ASSERT_EQ(plugin->CallsOf("LoadVideo").size(), 1);
+    EXPECT_EQ(plugin->CallsOf("LoadVideo").front().arguments, (std::vector<std::string>{"applovin", "v2"}));
+}
+
+TEST_F(OmbrixADSTest, ClicksAreCountedFromTheFirstOn) {
+    StartSilent();
+    Bridge().ShowVideoAd("v1");
+    Message("AdCallback", "applovin|2|10003|v1");
+    EXPECT_EQ(DB::GetInt("FireBaseAdClick"), 2);
+    EXPECT_EQ(DB::GetInt("Track_ClickAD"), 1);
+    const int64_t firstClick = DB::GetLong("FirstClickTime");
+    EXPECT_NE(firstClick, 0);
+    StepSeconds(5);
+    Message("AdCallback", "applovin|2|10003|v1");
+    EXPECT_EQ(DB::GetInt("FireBaseAdClick"), 3);
+    EXPECT_EQ(DB::GetLong("FirstClickTime"), firstClick);
+}
+
+TEST_F(OmbrixADSTest, AdRevenueIsReportedAsAPurchaseEveryTenCents) {
+    StartSilent();
+    const std::string report = "x|y|0.06-US-applovin-unit-REWARDED-menu-creative";
+    Bridge().AdRevenueCallback(report);
+    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenue"), 0.06f);
+    Bridge().AdRevenueCallback(report);
+    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenue"), 0);
+    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+
+    Bridge().AdRevenueCallback("x|y|much-US-applovin-unit-REWARDED-menu-creative");
+    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+    Bridge().AdRevenueCallback("x|y|0.5-US-applovin-unit-REWARDED-menu");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("x|y|0.5-US-applovin-unit-REWARDED-menu:")));
+    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+}
+
+TEST_F(OmbrixADSTest, MalformedMessagesAreLoggedAndChangeNothing) {
+    StartSilent();
+    const struct {
+        const char* method;
+        const char* text;
+        bool error;
+    } cases[] = {
+        {"InitCallback", "max|10000", true},
+        {"InitCallback", "applovin", true},
+        {"AdCallback", "applovin|video|10002|v2", true},
+        {"AdCallback", "applovin|2|10002", true},
+        {"AdCallback", "vungle|2|10002|v2", true},
+        // A type without ids is only logged.
+        {"AdCallback", "applovin|3|10002|n1", false},
+    };
+    for (const auto& message : cases) {
+        Message(message.method, message.text);
+        EXPECT_EQ(TakeErrors().size(), message.error ? 1 : 0) << message.text;
+    }
+    EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v2"), AdState::Requesting);
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("sdk:applovin自动初始化了Native")));
+}
+
+TEST_F(OmbrixADSTest, ConsentIsSentOnceThePlayerHasGivenIt) {
+    StartSilent();
+    plugin->ClearCalls();
+    Message("InitCallback", "applovin|9999");
+    EXPECT_TRUE(plugin->CallsOf("AcceptGdpr").empty());
+    DB::SetInt("AdsGdpr", 1);
+    Message("InitCallback", "applovin|9999");
+    EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 1);
+    EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+}
+
+TEST_F(OmbrixADSTest, TheOfferWallCreditsOnlyWholePositiveCoins) {
+    for (const char* text : {"0", "-3", "x", "25"})
+        Bridge().WallCallback(text);
+    EXPECT_EQ(DB::GetInt("WallAddCoins"), 25);
+}
+
+} // namespace
+} // namespace ads_analytics

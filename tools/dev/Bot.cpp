@@ -1,0 +1,176 @@
+#include "dev/Bot.h"
+
+#include "dev/GameRun.h"
+#include "dev/drive/Commands.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Strings.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <thread>
+
+namespace dev {
+
+using namespace engine;
+
+namespace {
+
+enum class Outcome : int { Pending, Won, Lost, Stalled, Failed };
+
+// What a play's process leaves for the bot, in memory that they share.
+struct Slot {
+    Outcome outcome = Outcome::Pending;
+    int movesLeft = 0;
+    char detail[8192] = {};
+};
+
+struct Play {
+    std::string level;
+    int seed = 0;
+};
+
+std::vector<std::string> ParseLevels(const std::string& text) {
+    std::vector<std::string> levels;
+    for (const std::string& part : Split(text, ',')) {
+        const size_t dash = part.find('-');
+        const std::optional<int> first = TryParseInt(part.substr(0, dash));
+        const std::optional<int> last = dash == std::string::npos ? first : TryParseInt(part.substr(dash + 1));
+        if (!first || !last || *first < 1 || *last < *first)
+            throw std::runtime_error("expected levels such as 1-120 or 3,5,9-12, not " + text);
+        for (int level = *first; level <= *last; ++level)
+            levels.push_back(std::to_string(level));
+    }
+    return levels;
+}
+
+void Write(Slot& slot, Outcome outcome, std::string_view detail, int movesLeft = 0) {
+    const size_t length = std::min(detail.size(), sizeof(slot.detail) - 1);
+    std::memcpy(slot.detail, detail.data(), length);
+    slot.detail[length] = 0;
+    slot.movesLeft = movesLeft;
+    slot.outcome = outcome;
+}
+
+// In the play's own process: a fresh profile, the level, and the bot's moves to its end.
+void RunPlay(const Play& play, RuntimeOptions options, Slot& slot) {
+    options.seed = static_cast<uint64_t>(play.seed);
+    options.profile /= fmt::format("{}-{}", std::filesystem::path(play.level).filename().string(), play.seed);
+    try {
+        GameRun game(options);
+        EnterLevel(game, play.level);
+        try {
+            const PlayResult result = PlayToTheEnd(game);
+            game.Quit();
+            Write(slot, result.won ? Outcome::Won : Outcome::Lost, "", result.movesLeft);
+        } catch (const Stall& stall) {
+            Write(slot, Outcome::Stalled, std::string(stall.what()) + "\n" + DescribeBoard());
+        }
+    } catch (const std::exception& error) {
+        Write(slot, Outcome::Failed, error.what());
+    }
+}
+
+struct Tally {
+    int plays = 0;
+    int wins = 0;
+    int stalls = 0;
+    int errors = 0;
+    int movesLeftOnWins = 0;
+};
+
+} // namespace
+
+int Bot(const BotOptions& bot, RuntimeOptions options) {
+    const std::vector<std::string> levels = bot.file.empty() ? ParseLevels(bot.levels) : std::vector{bot.file};
+    if (bot.seeds < 1)
+        throw std::runtime_error("--seeds must be 1 or more");
+    std::vector<Play> plays;
+    for (const std::string& level : levels) {
+        for (int seed = 1; seed <= bot.seeds; ++seed)
+            plays.push_back({level, seed});
+    }
+    const size_t bytes = sizeof(Slot) * plays.size();
+    void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::bad_alloc();
+    Slot* slots = new (shared) Slot[plays.size()];
+    const int jobs = bot.jobs > 0 ? bot.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    std::map<pid_t, size_t> running;
+    std::map<std::string, Tally> tallies;
+    size_t next = 0;
+    size_t printed = 0;
+    bool clean = true;
+    const auto settle = [&](size_t index, int status) {
+        Slot& slot = slots[index];
+        if (slot.outcome == Outcome::Pending) {
+            Write(slot, Outcome::Failed,
+                  WIFSIGNALED(status) ? fmt::format("the game died: {}", strsignal(WTERMSIG(status)))
+                                      : "the play ended without a result");
+        }
+        Tally& tally = tallies[plays[index].level];
+        ++tally.plays;
+        if (slot.outcome == Outcome::Won) {
+            ++tally.wins;
+            tally.movesLeftOnWins += slot.movesLeft;
+        } else if (slot.outcome == Outcome::Stalled || slot.outcome == Outcome::Failed) {
+            ++(slot.outcome == Outcome::Stalled ? tally.stalls : tally.errors);
+            clean = false;
+            fmt::print(stderr, "level {}, seed {}: {}: {}\n", plays[index].level, plays[index].seed,
+                       slot.outcome == Outcome::Stalled ? "stall" : "error", slot.detail);
+        }
+    };
+    // A level's line comes once all its plays are in, in the order asked for.
+    const auto printReady = [&] {
+        while (printed < levels.size()) {
+            const Tally& tally = tallies[levels[printed]];
+            if (tally.plays < bot.seeds)
+                return;
+            nlohmann::ordered_json line;
+            const std::optional<int> number = TryParseInt(levels[printed]);
+            line["level"] = number ? nlohmann::ordered_json(*number) : nlohmann::ordered_json(levels[printed]);
+            line["plays"] = tally.plays;
+            line["wins"] = tally.wins;
+            line["stalls"] = tally.stalls;
+            line["errors"] = tally.errors;
+            // The mean over the wins.
+            line["moves_left"] = tally.wins ? std::round(10.0 * tally.movesLeftOnWins / tally.wins) / 10 : 0.0;
+            fmt::print("{}\n", line.dump());
+            std::fflush(stdout);
+            ++printed;
+        }
+    };
+    while (next < plays.size() || !running.empty()) {
+        while (next < plays.size() && static_cast<int>(running.size()) < jobs) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t child = fork();
+            if (child < 0)
+                throw std::system_error(errno, std::generic_category(), "cannot start a play");
+            if (child == 0) {
+                RunPlay(plays[next], options, slots[next]);
+                std::_Exit(0);
+            }
+            running[child] = next++;
+        }
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, 0);
+        if (ended < 0)
+            throw std::system_error(errno, std::generic_category(), "lost a play");
+        if (const auto found = running.find(ended); found != running.end()) {
+            settle(found->second, status);
+            running.erase(found);
+            printReady();
+        }
+    }
+    munmap(shared, bytes);
+    return clean ? 0 : 1;
+}
+
+} // namespace dev

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/Runtime.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dev {
+
+struct MonkeyOptions {
+    int64_t frames = 20000;
+    // How long nothing may be there to work before the run counts as stuck, in game seconds.
+    float deadEndSeconds = 120;
+    // Error lines that contain one of these do not fail the run.
+    std::vector<std::string> allowed;
+};
+
+// Plays at random: taps what can be tapped and elsewhere, swipes on the board and drags the town, presses Back and
+// moves the wall clock. Reopens the game when it closes itself. Fails on an error line, a crash of the game's code or
+// a dead end, with the actions that led there.
+int Monkey(const MonkeyOptions& monkey, engine::RuntimeOptions options);
+
+} // namespace dev
