@@ -343,7 +343,8 @@ local sign(w, d, c, v) =
     Roof: picture(260, 360, 40, [
       svg.rect(-90, -240, 180, 124, 20) + svg.shaded(board[0], 6) + { stroke: board[1] },
       segment([-50, -240], [-50, -250], board[1], 5), segment([50, -240], [50, -250], board[1], 5),
-    ] + [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }]),
+    // An old sign has lost its picture along with its name.
+    ] + (if std.get(c, 'dry', false) then [] else [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }])),
   };
 
 // Fountains: a round basin with one jet; two tiers; a square basin with a spouting fish.

@@ -82,16 +82,20 @@ local icon(parts) =
   local bottom = std.foldl(std.max, [parts[n].svg.viewBox[1] + parts[n].svg.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
+// A chapter's picture: its first buildings in the sun, or for the chapter still to come, a house that waits.
 local chapterPicture(number) =
-  local c = art.palettes[number % 3];
+  local mine = [g for g in campaign.groups if g.chapter == number];
+  local shown = if std.length(mine) == 0 then [art.plot('house', [3, 3])]
+                else [styleParts(g, 0) for g in mine[0:std.min(2, std.length(mine))]];
+  local slots = if std.length(shown) == 1 then [[85, 30, 260, 250]] else [[20, 40, 240, 230], [220, 90, 190, 180]];
   svg.picture(430, 300, [
     svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
-    svg.rect(0, 190, 430, 110) + svg.fill('#8CCB55'),
-    svg.rect(120, 90, 190, 120, 6) + svg.shaded(c.front, 4),
-    svg.path('M100 96 L215 30 L330 96 Z') + svg.shaded(c.roof, 4),
-    svg.rect(195, 140, 40, 70, 4) + svg.shaded('#B5562E', 3),
-    svg.circle(60, 200, 40) + svg.rounded('#63C132', 3),
-    svg.circle(380, 196, 34) + svg.rounded('#63C132', 3),
+    svg.rect(0, 200, 430, 100) + svg.fill('#8CCB55'),
+    svg.circle(380, 60, 30) + svg.rounded('#FFE98A', 3),
+    svg.circle(40, 220, 34) + svg.rounded('#63C132', 3),
+  ] + [
+    icon(shown[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
+    for i in std.range(0, std.length(shown) - 1)
   ]);
 
 local groups = campaign.groups;
