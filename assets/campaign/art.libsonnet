@@ -336,7 +336,8 @@ local emblem(v, c) =
     svg.path('M20 -166 L20 -140') + svg.stroke('#A6B4C2', 7),
   ];
 local sign(w, d, c, v) =
-  local board = [['#FFF0D1', '#C98D5C'], ['#D6F0E6', '#5C6478'], ['#FFE2D6', '#B5562E']][v];
+  local board = if std.get(c, 'dry', false) then [c.front, c.wood]
+                else [['#FFF0D1', '#C98D5C'], ['#D6F0E6', '#5C6478'], ['#FFE2D6', '#B5562E']][v];
   {
     Body: picture(260, 340, 40, [shadow(w, d), post(-0.45, 0.45, 240, '#8A5A32', 12), post(0.45, -0.45, 240, '#8A5A32', 12),
       segment(p(-0.5, 0.5, 252), p(0.5, -0.5, 252), '#8A5A32', 10)]),
