@@ -3,11 +3,11 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 20, name: 'Terrace', chapter: 2, map: 'Map', at: [3, 36], size: [3, 3], look: 'tables', styles: 3 },
-    { id: 21, name: 'Herbs', chapter: 2, map: 'Map', at: [11, 40], size: [2, 2], look: 'planter', styles: 3 },
-    { id: 22, name: 'PorchLamp', chapter: 2, map: 'Map', at: [3, 44], size: [1, 1], look: 'lamp', styles: 3 },
+    { id: 20, name: 'Terrace', title: 'Terrace', chapter: 2, map: 'Map', at: [3, 36], size: [3, 3], look: 'tables', styles: 3 },
+    { id: 21, name: 'Herbs', title: 'Herb Garden', chapter: 2, map: 'Map', at: [11, 40], size: [2, 2], look: 'planter', styles: 3 },
+    { id: 22, name: 'PorchLamp', title: 'Porch Lamp', chapter: 2, map: 'Map', at: [3, 44], size: [1, 1], look: 'lamp', styles: 3 },
     // Its third style is for those who watch a video.
-    { id: 23, name: 'GardenBench', chapter: 2, map: 'Map', at: [12, 47], size: [2, 1], look: 'bench', styles: 3, adsFlag: 4 },
+    { id: 23, name: 'GardenBench', title: 'Garden Bench', chapter: 2, map: 'Map', at: [12, 47], size: [2, 1], look: 'bench', styles: 3, adsFlag: 4 },
   ],
 
   clutter: [
@@ -132,6 +132,10 @@ local s = import 'story.libsonnet';
   },
 
   chinese: {
+    'Terrace': '露台',
+    'Herb Garden': '香草园',
+    'Porch Lamp': '门廊灯',
+    'Garden Bench': '花园长椅',
     'A Friend with Feathers': '长羽毛的朋友',
     'Sweep the leaves behind the bakery': '清扫面包店后的落叶',
     'Chef Brisko, at your service! I heard this eatery needs a cook.': '布里斯科大厨前来报到！听说这家餐馆需要个厨师。',

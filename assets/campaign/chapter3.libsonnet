@@ -5,13 +5,13 @@ local s = import 'story.libsonnet';
 {
   groups: [
     // The fountain's unlock plays as a scene of its own: dust, then water.
-    { id: 30, name: 'Fountain', chapter: 3, map: 'Map', at: [-23, 39], size: [2, 2], look: 'fountain', styles: 3, externAnim: true },
-    { id: 31, name: 'TeaHouse', chapter: 3, map: 'Map', at: [-28, 38], size: [3, 3], look: 'house', styles: 3 },
+    { id: 30, name: 'Fountain', title: 'Fountain', chapter: 3, map: 'Map', at: [-23, 39], size: [2, 2], look: 'fountain', styles: 3, externAnim: true },
+    { id: 31, name: 'TeaHouse', title: 'Tea House', chapter: 3, map: 'Map', at: [-28, 38], size: [3, 3], look: 'house', styles: 3 },
     // The cart stands in the park only once its owner has come by.
-    { id: 32, name: 'IceCream', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true },
-    { id: 33, name: 'ParkLamp', chapter: 3, map: 'Map', at: [-18, 36], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
-    { id: 34, name: 'ParkBeds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3 },
-    { id: 35, name: 'ParkBench', chapter: 3, map: 'Map', at: [-17, 34], size: [2, 1], look: 'bench', styles: 3 },
+    { id: 32, name: 'IceCream', title: 'Ice Cream Cart', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true },
+    { id: 33, name: 'ParkLamp', title: 'Park Lamp', chapter: 3, map: 'Map', at: [-18, 36], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
+    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3 },
+    { id: 35, name: 'ParkBench', title: 'Pond Bench', chapter: 3, map: 'Map', at: [-17, 34], size: [2, 1], look: 'bench', styles: 3 },
   ],
 
   clutter: [
@@ -134,6 +134,12 @@ local s = import 'story.libsonnet';
   },
 
   chinese: {
+    'Fountain': '喷泉',
+    'Tea House': '茶室',
+    'Ice Cream Cart': '冰淇淋车',
+    'Park Lamp': '公园路灯',
+    'Flower Beds': '花坛',
+    'Pond Bench': '池塘长椅',
     'A Day in the Park': '公园里的一天',
     'Rake the leaves in the park': '耙一耙公园里的落叶',
     'The park, miss. Once the pride of the street. Now the pride of the pigeons.': '这就是公园，小姐。曾经是整条街的骄傲，如今是鸽子的骄傲。',

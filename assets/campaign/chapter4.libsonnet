@@ -4,11 +4,11 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 40, name: 'Greenhouse', chapter: 4, map: 'Map', at: [20, 29], size: [4, 3], look: 'house', styles: 3 },
-    { id: 41, name: 'FarmStall', chapter: 4, map: 'Map', at: [27, 29], size: [3, 3], look: 'stall', styles: 3 },
-    { id: 42, name: 'VegBeds', chapter: 4, map: 'Map', at: [20, 35], size: [3, 2], look: 'planter', styles: 3 },
-    { id: 43, name: 'Well', chapter: 4, map: 'Map', at: [27, 35], size: [2, 2], look: 'fountain', styles: 3 },
-    { id: 44, name: 'GateLamp', chapter: 4, map: 'Map', at: [16, 38], size: [1, 1], look: 'lamp', styles: 3 },
+    { id: 40, name: 'Greenhouse', title: 'Greenhouse', chapter: 4, map: 'Map', at: [20, 29], size: [4, 3], look: 'house', styles: 3 },
+    { id: 41, name: 'FarmStall', title: 'Farm Stall', chapter: 4, map: 'Map', at: [27, 29], size: [3, 3], look: 'stall', styles: 3 },
+    { id: 42, name: 'VegBeds', title: 'Vegetable Beds', chapter: 4, map: 'Map', at: [20, 35], size: [3, 2], look: 'planter', styles: 3 },
+    { id: 43, name: 'Well', title: 'Well', chapter: 4, map: 'Map', at: [27, 35], size: [2, 2], look: 'fountain', styles: 3 },
+    { id: 44, name: 'GateLamp', title: 'Gate Lamp', chapter: 4, map: 'Map', at: [16, 38], size: [1, 1], look: 'lamp', styles: 3 },
   ],
 
   clutter: [
@@ -133,6 +133,11 @@ local s = import 'story.libsonnet';
   },
 
   chinese: {
+    'Greenhouse': '温室',
+    'Farm Stall': '农产品摊',
+    'Vegetable Beds': '菜畦',
+    'Well': '水井',
+    'Gate Lamp': '大门路灯',
     'The Market Garden': '菜园集市',
     'Clear the weeds from the old gardens': '清除旧菜园里的杂草',
     'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': '想象一下：番茄、豆子、南瓜！全都种在离我灶台十步远的地方。',

@@ -4,13 +4,13 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 50, name: 'Bandstand', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'stall', styles: 3 },
-    { id: 51, name: 'Cafe', chapter: 5, map: 'Map', at: [-4, 70], size: [3, 3], look: 'tables', styles: 3 },
-    { id: 52, name: 'SquareBench', chapter: 5, map: 'Map', at: [5, 75], size: [2, 1], look: 'bench', styles: 3 },
-    { id: 53, name: 'Lanterns', chapter: 5, map: 'Map', at: [4, 70], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
-    { id: 54, name: 'SquareFountain', chapter: 5, map: 'Map', at: [-4, 75], size: [2, 2], look: 'fountain', styles: 3 },
+    { id: 50, name: 'Bandstand', title: 'Bandstand', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'stall', styles: 3 },
+    { id: 51, name: 'Cafe', title: 'Café Tables', chapter: 5, map: 'Map', at: [-4, 70], size: [3, 3], look: 'tables', styles: 3 },
+    { id: 52, name: 'SquareBench', title: 'Square Bench', chapter: 5, map: 'Map', at: [5, 75], size: [2, 1], look: 'bench', styles: 3 },
+    { id: 53, name: 'Lanterns', title: 'Lanterns', chapter: 5, map: 'Map', at: [4, 70], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
+    { id: 54, name: 'SquareFountain', title: 'Square Fountain', chapter: 5, map: 'Map', at: [-4, 75], size: [2, 2], look: 'fountain', styles: 3 },
     // The eatery's name: its sign shows the one that the player picks.
-    { id: 83, name: 'EaterySign', chapter: 5, map: 'Map', at: [1, 44], size: [1, 1], look: 'sign', styles: 3 },
+    { id: 83, name: 'EaterySign', title: "The Eatery's Sign", chapter: 5, map: 'Map', at: [1, 44], size: [1, 1], look: 'sign', styles: 3 },
   ],
 
   clutter: [
@@ -161,6 +161,12 @@ local s = import 'story.libsonnet';
   },
 
   chinese: {
+    'Bandstand': '演奏台',
+    'Café Tables': '咖啡座',
+    'Square Bench': '广场长椅',
+    'Lanterns': '灯笼',
+    'Square Fountain': '广场喷泉',
+    "The Eatery's Sign": '餐馆招牌',
     'The Grand Reopening': '盛大的重新开张',
     'Clear the crates off the square': '清走广场上的木箱',
     "The eatery is ready. Let's throw it a grand reopening on the square!": '餐馆准备好了。我们在广场上办个盛大的重新开张吧！',
