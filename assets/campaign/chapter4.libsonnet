@@ -1,4 +1,4 @@
-// Chapter 4: the old gardens east of the eatery become a market garden, with a greenhouse, vegetable beds, a well and
+// Chapter 4: the old gardens east of the eatery become a market garden, with a greenhouse, vegetable beds, a fountain and
 // a farm stall, and a delivery of seed that waits to be sown.
 local s = import 'story.libsonnet';
 
@@ -7,7 +7,7 @@ local s = import 'story.libsonnet';
     { id: 40, name: 'Greenhouse', title: 'Greenhouse', chapter: 4, map: 'Map', at: [20, 29], size: [4, 3], look: 'house', styles: 3 },
     { id: 41, name: 'FarmStall', title: 'Farm Stall', chapter: 4, map: 'Map', at: [27, 29], size: [3, 3], look: 'stall', styles: 3 },
     { id: 42, name: 'VegBeds', title: 'Vegetable Beds', chapter: 4, map: 'Map', at: [20, 35], size: [3, 2], look: 'planter', styles: 3 },
-    { id: 43, name: 'Well', title: 'Well', chapter: 4, map: 'Map', at: [27, 35], size: [2, 2], look: 'fountain', styles: 3 },
+    { id: 43, name: 'GardenFountain', title: 'Garden Fountain', chapter: 4, map: 'Map', at: [27, 35], size: [2, 2], look: 'fountain', styles: 3 },
     { id: 44, name: 'GateLamp', title: 'Gate Lamp', chapter: 4, map: 'Map', at: [16, 38], size: [1, 1], look: 'lamp', styles: 3 },
   ],
 
@@ -81,12 +81,12 @@ local s = import 'story.libsonnet';
         ],
       },
       {
-        id: [6, 1], star: 3, icon: 'Well',
-        title: 'Restore the old well',
+        id: [6, 1], star: 3, icon: 'GardenFountain',
+        title: 'Put a fountain in the garden',
         story: [
           s.place('MainRole', [25, 37]),
           s.build(43),
-          s.say('MainRole', 'Smile1', 'Fresh water for the garden, straight from the ground.'),
+          s.say('MainRole', 'Smile1', 'Water for the beans, and a bath for the birds.'),
         ],
       },
       {
@@ -136,7 +136,7 @@ local s = import 'story.libsonnet';
     'Greenhouse': '温室',
     'Farm Stall': '农产品摊',
     'Vegetable Beds': '菜畦',
-    'Well': '水井',
+    'Garden Fountain': '花园喷泉',
     'Gate Lamp': '大门路灯',
     'The Market Garden': '菜园集市',
     'Clear the weeds from the old gardens': '清除旧菜园里的杂草',
@@ -156,8 +156,8 @@ local s = import 'story.libsonnet';
     'Sow the seeds': '播种',
     'All sown! We shall have beans until the end of time.': '全都种下了！我们的豆子能吃到天荒地老。',
     'Bean soup on the menu for a year, then.': '那菜单上就有一整年的豆子汤了。',
-    'Restore the old well': '修复老井',
-    'Fresh water for the garden, straight from the ground.': '菜园有了新鲜的水，直接从地下打上来。',
+    'Put a fountain in the garden': '在菜园里建一座喷泉',
+    'Water for the beans, and a bath for the birds.': '给豆子浇水，也给鸟儿洗澡。',
     'Move the old crates out of the way': '搬走碍事的旧木箱',
     'Stacked, labelled and gone. Just the way I like it.': '码好、贴标签、搬走。正合我意。',
     'Open a farm stall': '开一个农产品摊',

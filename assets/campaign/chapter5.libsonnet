@@ -4,7 +4,7 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 50, name: 'Bandstand', title: 'Bandstand', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'stall', styles: 3 },
+    { id: 50, name: 'Lemonade', title: 'Lemonade Stand', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'stall', styles: 3 },
     { id: 51, name: 'Cafe', title: 'Café Tables', chapter: 5, map: 'Map', at: [-4, 70], size: [3, 3], look: 'tables', styles: 3 },
     { id: 52, name: 'SquareBench', title: 'Square Bench', chapter: 5, map: 'Map', at: [5, 75], size: [2, 1], look: 'bench', styles: 3 },
     { id: 53, name: 'Lanterns', title: 'Lanterns', chapter: 5, map: 'Map', at: [4, 70], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
@@ -37,14 +37,14 @@ local s = import 'story.libsonnet';
         ],
       },
       {
-        id: [2, 1], star: 3, icon: 'Bandstand',
-        title: 'Build a bandstand',
+        id: [2, 1], star: 3, icon: 'Lemonade',
+        title: 'Build a lemonade stand',
         story: [
           s.place('MainRole', [-1, 71]),
           s.place('Brisko', [2, 71]),
-          s.say('Brisko', 'Surprise', 'A band? I play the spoons, you know. Professionally.'),
+          s.say('Brisko', 'Think', 'We still have thirty-nine lemons from the welcome party.'),
           s.build(50),
-          s.say('MainRole', 'Laugh1', 'Then you are our opening act.'),
+          s.say('MainRole', 'Laugh1', 'Then nobody goes thirsty at the reopening!'),
         ],
       },
       {
@@ -161,7 +161,7 @@ local s = import 'story.libsonnet';
   },
 
   chinese: {
-    'Bandstand': '演奏台',
+    'Lemonade Stand': '柠檬水摊',
     'Café Tables': '咖啡座',
     'Square Bench': '广场长椅',
     'Lanterns': '灯笼',
@@ -172,9 +172,9 @@ local s = import 'story.libsonnet';
     "The eatery is ready. Let's throw it a grand reopening on the square!": '餐馆准备好了。我们在广场上办个盛大的重新开张吧！',
     'Then the square must be ready too, miss. It is currently a crate museum.': '那广场也得准备好，小姐。它现在简直是个木箱博物馆。',
     'The museum is closed. Permanently.': '博物馆闭馆了。永久闭馆。',
-    'Build a bandstand': '搭一座演奏台',
-    'A band? I play the spoons, you know. Professionally.': '乐队？我会敲勺子，你知道的。专业级别。',
-    'Then you are our opening act.': '那你就是我们的开场表演。',
+    'Build a lemonade stand': '搭一个柠檬水摊',
+    'We still have thirty-nine lemons from the welcome party.': '欢迎会剩下的柠檬还有三十九个。',
+    'Then nobody goes thirsty at the reopening!': '那重新开张时谁都不会口渴了！',
     'Set up café tables': '摆好咖啡座',
     'Tables in the sun. The guests will stay for hours.': '阳光下的餐桌。客人们会坐上好几个钟头。',
     'And order dessert. Twice.': '还会点两次甜点。',
