@@ -306,6 +306,17 @@ TEST_F(LevelEditorTest, CollectBoardsTakeTheirPartnerAndKeepOneEntryInTheOrder) 
     EXPECT_THAT(game.PlayingStageData->CollectBoardSeq, ElementsAre(302));
 }
 
+TEST_F(LevelEditorTest, AGroupIceBlockPlacedAndDeletedLeavesNoIceRing) {
+    Match3GameMain& game = Play(Board6());
+    GlobalVars::Instance().EditingColor = TBlockColor::GroupIceBlock;
+    game.EditorChangeColor({3, 3});
+    ASSERT_EQ(game.runtimeStageData->GroupIceMap[Position(3, 2)], 1);
+    game.DeleteSpecialBlock({3, 3});
+    EXPECT_EQ(game.GetBlock(3, 3), nullptr);
+    for (const Position p : {Position(3, 3), Position(3, 2), Position(4, 3), Position(3, 4), Position(2, 3)})
+        EXPECT_EQ(game.runtimeStageData->GroupIceMap[p], 0) << p.x << "," << p.y;
+}
+
 TEST_F(LevelEditorTest, TheSpecialToolCombinesTheBaseColourAndChangesOnlyPlainPieces) {
     EXPECT_EQ(Match3GameMain::CalSpecialColor(TBlockColor::RandColor, TBlockColor::Plane1), TBlockColor::PlaneRand);
     EXPECT_EQ(Match3GameMain::CalSpecialColor(TBlockColor::Block3, TBlockColor::Plane1), TBlockColor::Plane3);

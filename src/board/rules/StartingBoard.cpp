@@ -37,6 +37,10 @@ constexpr KindTable<bool> AdoptedFromBoard =
 
 } // namespace
 
+bool StartingBoard::AdoptsFromBoard(TBlockColor kind) {
+    return AdoptedFromBoard[kind];
+}
+
 StartingBoard::StartingBoard(Match3Logic& logic) : m_logic(logic), m_stage(*logic.PlayingStageData) {}
 
 void StartingBoard::Build() {
