@@ -535,8 +535,8 @@ void UIStageEditor::BindSettings() {
 // ---- The frame
 
 void UIStageEditor::Tick(float /*dt*/) {
+    // The window's own update runs OnUpdate.
     Update();
-    OnUpdate();
 }
 
 void UIStageEditor::OnUpdate() {
