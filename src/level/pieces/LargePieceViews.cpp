@@ -268,6 +268,7 @@ void BlockInstanceBottle::SetWineHeight(float height) {
 
 void BlockInstanceBottle::RefreshBlock(GameBlock& block) {
     BlockInstance::RefreshBlock(block);
+    _block = &block;
     const int colour = block.color == TBlockColor::BottleRand ? 1 : ToInt(block.color) - 51;
     SetSprite(tag, "BottleTag" + std::to_string(colour));
     SetSprite(wine, "BottleWine" + std::to_string(colour));
@@ -350,8 +351,8 @@ void BlockInstanceBottle::Update() {
     // Reached or passed: an aim between two whole heights must not leave the bottle silent for ever.
     if (_curH >= _aimH && _curHp != _destHp) {
         _curHp = _destHp;
-        if (GameBlock* holder = Holder())
-            holder->ChangeHP(_destHp);
+        if (_block && _block == Holder())
+            _block->ChangeHP(_destHp);
     }
 }
 
@@ -422,17 +423,11 @@ void BlockInstanceFoldingPaper::BlockEvent(std::string_view name) {
 }
 
 void BlockInstanceFoldingPaper::Update() {
-    if (!board::Match3FoldingPaperLogic::DebugShow() || m_debugStr.empty())
+    static constexpr std::string_view Words[] = {"red", "blue", "green", "yellow", "cyan", "blue"};
+    if (!board::Match3FoldingPaperLogic::DebugShow() || m_debugColor < 1 || m_debugColor > 6)
         return;
-    const engine::Handle<engine::Camera> camera = engine::Camera::ForLayer(Owner().Layer());
-    if (!camera)
-        return;
-    // The colour's word, as the pieces' own names give it, then the counts.
-    static constexpr std::string_view Words[] = {"?", "Red", "Blue", "Green", "Yellow", "Purple", "Orange"};
-    const std::string_view word = m_debugColor >= 1 && m_debugColor <= 6 ? Words[m_debugColor] : Words[0];
-    const engine::Vec3 screen = camera->WorldToScreen(Owner().Position());
-    engine::OverlayText::Add({screen.x, static_cast<float>(engine::Screen::Height()) - screen.y},
-                             fmt::format("{} {}", word, m_debugStr), 18);
+    OverlayText::Add({20, 280 + 20 * static_cast<float>(m_debugColor)},
+                     fmt::format("<color={}>{}</color>", Words[m_debugColor - 1], m_debugStr), 24);
 }
 
 // ---- Fruit cakes
