@@ -173,6 +173,9 @@ TEST_F(ShippedLevelsSaveTest, ALevelSavedBeforeItsFirstMoveMeansWhatItDid) {
         }
         const std::map<int, Piece> before = FixedPieces(original);
         const std::map<int, Piece> after = FixedPieces(playing);
+        for (const auto& [cell, piece] : after)
+            EXPECT_TRUE(before.contains(cell))
+                << "a piece at " << cell << " of kind " << std::get<0>(piece) << " is new";
         for (const auto& [cell, piece] : before) {
             const auto saved = after.find(cell);
             const auto [kind, special, hp] = piece;
