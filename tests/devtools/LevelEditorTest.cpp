@@ -13,6 +13,7 @@
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
 #include "level/controller/ControllerTest.h"
+#include "level/layers/Match3PortalLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
@@ -213,8 +214,16 @@ TEST_F(LevelEditorTest, IceIsRefusedOnAConveyorAndAPortalViewIsBuiltAgain) {
     EXPECT_TRUE(game.PlayingStageData->CheckGridFlag(4, 0, GridFlag::PortalStart));
     EXPECT_EQ(overlay.PortalEditingPoint(), Position::UnAvailablePos);
 
-    // Clearing the cell removes the portal from both maps and its flags.
+    // The portal views are drawn again from the level data, not only taken down.
+    RunFrames(1);
+    const engine::NodeHandle portals = game.GetPortalLayer()->GetNode();
+    const size_t drawn = portals->Children().size();
+    EXPECT_GT(drawn, 0u);
+
+    // Clearing the cell removes the portal from both maps and its flags, and its views.
     game.EditorDeleteElement({4, 5});
+    RunFrames(1);
+    EXPECT_LT(portals->Children().size(), drawn);
     EXPECT_TRUE(game.PlayingStageData->PortalFromMap.empty());
     EXPECT_FALSE(game.PlayingStageData->CheckGridFlag(4, 0, GridFlag::Portal));
 }
