@@ -303,6 +303,9 @@ void UIStageEditor::OpenPage(int index) {
         OnPageToggle(6);
         m_dropConfig->SetActive(false);
         m_createDropConfigBtn->SetActive(false);
+        // With nothing shown, no kind looks chosen either, so that any of them can be picked again.
+        for (Toggle* toggle : TogglesByPrefix(Required("Page6/Drops"), "Drop"))
+            toggle->SetOnSilently(false);
         break;
     case 7:
         OnPageToggle(7);
