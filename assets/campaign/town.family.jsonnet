@@ -59,8 +59,20 @@ local plotTemplate(group) =
     children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
   };
 
+// Clutter that a story reveals drops in and settles; the rest is there from the start.
+local revealed = { type: 'Animator', graph: { start: 'idle', states: {
+  idle: {},
+  show: {
+    clip: { length: 0.7, tracks: {
+      'Pile:offset.y': [[0, 160], [0.6, 0, 'OutBounce']],
+      'Pile:stretch': [[0, 0.4], [0.3, 1.1, 'OutQuad'], [0.7, 1, 'InOutSine']],
+    } },
+    next: 'idle',
+  },
+} } };
 local clutterTemplate(item) = {
-  components: [{ type: 'Jungle' }, { type: 'GrowAnimMaker', interval: 0.1 }],
+  components: [{ type: 'Jungle' }, { type: 'GrowAnimMaker', interval: 0.1 }]
+              + (if std.get(item, 'needShow', false) then [revealed] else []),
   children: [{
     name: 'Pile',
     components: [
