@@ -28,7 +28,8 @@ local s = import 'story.libsonnet';
         title: 'Rake the leaves in the park',
         story: [
           s.place('MainRole', [-19, 42]),
-          s.place('Butler', [-17, 41]),
+          s.place('Butler', [-13, 44]),
+          s.walk('Butler', [-17, 41]),
           s.say('Butler', 'Think', 'The park, miss. Once the pride of the street. Now the pride of the pigeons.'),
           s.say('MainRole', 'Smile1', "Then let's give it back to the people. And the ducks."),
           s.clear('Leaves2'),
@@ -115,7 +116,8 @@ local s = import 'story.libsonnet';
         title: 'Fix up the ice cream cart',
         story: [
           s.place('MainRole', [-15, 31]),
-          s.place('Parrot', [-15, 29]),
+          s.place('Parrot', [-14, 36]),
+          s.walk('Parrot', [-15, 29]),
           s.build(32),
           s.say('Parrot', 'Excite1', 'Ice cream! Ice cream! Pistachio!'),
           s.say('MainRole', 'Laugh1', 'Of course it is pistachio. It matches your feathers.'),
