@@ -10,7 +10,8 @@ local partNames(parts) = std.objectFields(parts);
 local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 
 // The sign's styles are the eatery's names, in their order; the others turn round so that neighbours differ.
-local styleParts(group, index) = art.style(group.look, group.size, index, if group.look == 'sign' then 0 else group.id % 3);
+local turnOf(group) = if group.look == 'sign' then 0 else std.get(group, 'turn', group.id % 3);
+local styleParts(group, index) = art.style(group.look, group.size, index, turnOf(group));
 local spriteName(object, part) = '%s_%s' % [object, part];
 
 // A part that the player can press: its sprite, its touch area and its two animations.
