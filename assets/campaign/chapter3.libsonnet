@@ -10,7 +10,7 @@ local s = import 'story.libsonnet';
     // The cart stands in the park only once its owner has come by; its first style is the one on wheels.
     { id: 32, name: 'IceCream', title: 'Ice Cream Cart', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true, turn: 1 },
     { id: 33, name: 'ParkLamp', title: 'Park Lamp', chapter: 3, map: 'Map', at: [-18, 36], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
-    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3 },
+    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3, turn: 2 },
     { id: 35, name: 'ParkBench', title: 'Pond Bench', chapter: 3, map: 'Map', at: [-17, 34], size: [2, 1], look: 'bench', styles: 3 },
   ],
 
