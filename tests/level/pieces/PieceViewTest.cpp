@@ -124,5 +124,27 @@ TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
     }
 }
 
+// A cage that travels with its piece shows a hoop of bars for each hit it still takes.
+TEST_F(PieceViewTest, AMovingCageShowsItsHitPoints) {
+    level.CageMove = {board::Position(1, 1).ToInt(), 2};
+    Start({"1213", "2312", "1213"});
+    Run(0.5f);
+    const engine::Handle<level::BlockInstance> view = game->GetBlock(1, 1)->blockInstance;
+    ASSERT_TRUE(view);
+    const engine::NodeHandle cage = view->Owner().FindDeep("Match3Layer_CageMove");
+    ASSERT_TRUE(cage);
+    for (const char* part : {"Base", "Hp1", "Hp2"}) {
+        const engine::NodeHandle shown = cage->Find(part);
+        ASSERT_TRUE(shown) << part;
+        EXPECT_TRUE(shown->IsActiveInHierarchy()) << part;
+        // It is made after the view, and must still be drawn by the board's camera.
+        EXPECT_EQ(shown->Layer(), view->Owner().Layer()) << part;
+    }
+    game->GetBlock(1, 1)->ChangeCageMove(1);
+    Run(1);
+    EXPECT_TRUE(cage->Find("Hp1")->IsActiveInHierarchy());
+    EXPECT_FALSE(cage->Find("Hp2")->IsActiveInHierarchy());
+}
+
 } // namespace
 } // namespace test
