@@ -701,6 +701,8 @@ void FtueAnim::Describe(Fields& fields) {
     fields("restPosition", restPosition);
     fields("restAngles", restAngles);
     fields("restAlpha", restAlpha);
+    fields("curve", curve);
+    fields("style", style);
     fields("duration", duration);
     fields("delay", delay);
     fields("fromVector", fromVector);
@@ -712,6 +714,8 @@ void FtueAnim::Describe(Fields& fields) {
 void FtueAnim::CopyTweener(const Tweener* tweener) {
     if (!tweener)
         return;
+    curve = tweener->curve;
+    style = tweener->style;
     duration = tweener->duration;
     delay = tweener->delay;
     if (const auto* alpha = dynamic_cast<const AlphaTweener*>(tweener)) {
@@ -729,11 +733,17 @@ void FtueAnim::CopyTweener(const Tweener* tweener) {
     }
     restPosition = Owner().LocalPosition();
     restAngles = Owner().LocalAngles();
+    if (const Handle<CanvasGroup> group = Owner().Get<CanvasGroup>())
+        restAlpha = group->Alpha();
+    else if (const Handle<Graphic> graphic = Owner().Get<Graphic>())
+        restAlpha = graphic->Alpha();
 }
 
 void FtueAnim::ReloadTweener(Tweener* tweener) const {
     if (!tweener)
         return;
+    tweener->curve = curve;
+    tweener->style = style;
     tweener->duration = duration;
     tweener->delay = delay;
     if (auto* alpha = dynamic_cast<AlphaTweener*>(tweener)) {

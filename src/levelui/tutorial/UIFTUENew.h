@@ -3,6 +3,7 @@
 #include "board/model/Position.h"
 #include "core/base/PrivateTimer.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tweener.h"
 #include "levelui/tutorial/FtueProgress.h"
 #include "ui/windows/UI.h"
 
@@ -150,6 +151,8 @@ public:
     engine::Vec3 restPosition{0};
     engine::Vec3 restAngles{0};
     float restAlpha = 1;
+    engine::Curve curve;
+    engine::TweenStyle style = engine::TweenStyle::Once;
     float duration = 1;
     float delay = 0;
     engine::Vec3 fromVector{0};
