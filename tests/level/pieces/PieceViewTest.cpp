@@ -124,6 +124,35 @@ TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
     }
 }
 
+// The messages of the element logics move the parts that they name.
+TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
+    Define('I', TBlockColor::GroupIceBlock, 5);
+    Define('W', TBlockColor::RotateColors1, 4);
+    Start({"1213", "2I3W", "3121", "1121"});
+    Run(0.5f);
+    const std::shared_ptr<level::GameBlock> ice = game->GetBlock(1, 1);
+    const std::shared_ptr<level::GameBlock> wheel = game->GetBlock(3, 1);
+    ASSERT_EQ(ice->color, TBlockColor::GroupIceBlock);
+    ASSERT_EQ(wheel->color, TBlockColor::RotateColors1);
+
+    // A match from below cracks off the pane on that side only.
+    ice->BlockEvent(2);
+    wheel->BlockEvent("rotate", 3);
+    Run(1);
+    const engine::Node& iceView = ice->blockInstance->Owner();
+    EXPECT_FALSE(iceView.Find("Side2/Pane")->IsActiveInHierarchy());
+    for (const char* side : {"Side0/Pane", "Side1/Pane", "Side3/Pane"})
+        EXPECT_TRUE(iceView.Find(side)->IsActiveInHierarchy()) << side;
+
+    // Blade b faces (3 + b) quarters clockwise from the top.
+    const engine::Node& wheelView = wheel->blockInstance->Owner();
+    for (int blade = 0; blade < 4; ++blade) {
+        const float turned = wheelView.Find("Wheel/Blade" + std::to_string(blade))->LocalAngles().z;
+        const int quarters = ((static_cast<int>(std::lround(-turned / 90)) % 4) + 4) % 4;
+        EXPECT_EQ(quarters, (3 + blade) % 4) << blade;
+    }
+}
+
 // A cage that travels with its piece shows a hoop of bars for each hit it still takes.
 TEST_F(PieceViewTest, AMovingCageShowsItsHitPoints) {
     level.CageMove = {board::Position(1, 1).ToInt(), 2};
