@@ -135,7 +135,12 @@ local iceCube = [
   k.gleam('M-36-20V-38H-16', 5, 0.8),
 ];
 local pane = k.flat(k.path('M-40-50H40L28-36H-28Z'), k.ice { base: '#DDF6FF' }, rim=2);
-local iceCore = k.place(0, 2, foods.emblem(2, 0, 0, 26));
+// A snowflake frozen in the middle, so that the block is not taken for a piece of a colour.
+local iceCore = [
+  k.around(6, [k.pen('M0 0V-30', k.ice.dark, 7), k.pen('M0-18L-8-26M0-18L8-26', k.ice.dark, 5)]),
+  k.around(6, [k.pen('M0 0V-30', '#FFFFFF', 3.5), k.pen('M0-18L-8-26M0-18L8-26', '#FFFFFF', 2.5)]),
+  k.plump(k.circle(0, 0, 7), k.ice, 2, rim=2),
+];
 
 // ---- Folded papers: a sheet of a colour that is folded once a hit, into a plane that then takes off.
 local paper(p, folds) = if folds >= 3 then k.scaled(0.92, specials.plane(p)) else [
