@@ -1,7 +1,9 @@
+#include "board/elements/collectors/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/OverlayText.h"
 #include "level/controller/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
@@ -151,6 +153,30 @@ TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
         const int quarters = ((static_cast<int>(std::lround(-turned / 90)) % 4) + 4) % 4;
         EXPECT_EQ(quarters, (3 + blade) % 4) << blade;
     }
+}
+
+// While the editor asks for it, a folded paper writes its counts over the game in its colour's word.
+TEST_F(PieceViewTest, AFoldedPaperShowsItsCountsOnlyWhenAskedTo) {
+    Define('F', TBlockColor::FoldingPaper3, 3);
+    Start({"1213", "2F32", "3121", "1121"});
+    Run(0.2f);
+    const std::shared_ptr<level::GameBlock> paper = game->GetBlock(1, 1);
+    ASSERT_EQ(paper->color, TBlockColor::FoldingPaper3);
+    const auto shown = [&] {
+        Run(0.1f);
+        std::vector<std::string> texts;
+        for (const engine::OverlayText::Line& line : engine::OverlayText::Lines())
+            texts.push_back(line.text + "@" + std::to_string(static_cast<int>(line.position.y)));
+        return texts;
+    };
+    paper->BlockEvent("FoldingPaper32/3,0");
+    EXPECT_EQ(shown(), std::vector<std::string>());
+
+    board::Match3FoldingPaperLogic::SetDebugShow(true);
+    paper->BlockEvent("FoldingPaper31/3,1");
+    EXPECT_EQ(shown(), std::vector<std::string>{"<color=green>1/3,1</color>@340"});
+    board::Match3FoldingPaperLogic::SetDebugShow(false);
+    EXPECT_EQ(shown(), std::vector<std::string>());
 }
 
 // A cage that travels with its piece shows a hoop of bars for each hit it still takes.
