@@ -10,6 +10,8 @@
 #include "level/pieces/GameBlockPool.h"
 #include "level/scene/Match3Atlas.h"
 
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -72,6 +74,45 @@ TEST_F(PieceViewTest, EveryKindHasItsPicturesAndItsView) {
             missing.push_back(name + "_shadow");
     }
     EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+// Every picture that a view shows has found its sprite, whichever kind it draws.
+TEST_F(PieceViewTest, NoShownPartOfAViewIsBlank) {
+    const TBlockColor kinds[] = {
+        TBlockColor::Nest,          TBlockColor::PlaneAngle,    TBlockColor::PlaneBless,
+        TBlockColor::InvokeBlock,   TBlockColor::GroupIceBlock, TBlockColor::GroupBlock2,
+        TBlockColor::TreasureBox,   TBlockColor::FoldingPaper5, TBlockColor::FlowerCollector,
+        TBlockColor::JamJar4,       TBlockColor::HoneyCreator3, TBlockColor::Chips,
+        TBlockColor::Nut,           TBlockColor::Step,          TBlockColor::Plane2,
+        TBlockColor::PlaneFactory4, TBlockColor::Link,          TBlockColor::GrowHPCollect,
+        TBlockColor::ItemCreator,   TBlockColor::HardBlock7,    TBlockColor::MatchBomb,
+        TBlockColor::PlaneDesign,   TBlockColor::SlicedSalmon,  TBlockColor::BigChocolate,
+        TBlockColor::Pizza,         TBlockColor::BigIceCreator, TBlockColor::BigStagedCollectV,
+    };
+    for (const TBlockColor kind : kinds) {
+        SCOPED_TRACE(std::string(engine::EnumName(kind)));
+        Define('K', kind, 1);
+        Start({"1213", "2K32", "3121", "1121"});
+        Run(0.5f);
+        const std::shared_ptr<level::GameBlock> piece = game->GetBlock(1, 1);
+        ASSERT_TRUE(piece && piece->blockInstance);
+        ASSERT_EQ(piece->color, kind);
+        std::vector<std::string> blank;
+        const std::function<void(const engine::Node&, const std::string&)> walk = [&](const engine::Node& node,
+                                                                                      const std::string& path) {
+            if (!node.IsActiveInHierarchy())
+                return;
+            // A part that only holds others may have no picture of its own.
+            const auto sprite = node.Get<engine::SpriteRenderer>();
+            if (sprite && !sprite->GetSprite() && node.ChildSpan().empty())
+                blank.push_back(path);
+            for (const engine::Node* child : node.ChildSpan())
+                walk(*child, path + "/" + child->Name());
+        };
+        walk(piece->blockInstance->Owner(), "");
+        EXPECT_EQ(blank, std::vector<std::string>());
+        level = {};
+    }
 }
 
 // The parts that each view shows for so many hit points, which its template's machine chooses.
