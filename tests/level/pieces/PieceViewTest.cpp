@@ -171,12 +171,18 @@ TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
 TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
     Define('I', TBlockColor::GroupIceBlock, 5);
     Define('W', TBlockColor::RotateColors1, 4);
-    Start({"1213", "2I3W", "3121", "1121"});
+    Define('C', TBlockColor::GroupBlock2, 1);
+    Start({"1C13", "2I3W", "3121", "1121"});
     Run(0.5f);
     const std::shared_ptr<level::GameBlock> ice = game->GetBlock(1, 1);
     const std::shared_ptr<level::GameBlock> wheel = game->GetBlock(3, 1);
     ASSERT_EQ(ice->color, TBlockColor::GroupIceBlock);
     ASSERT_EQ(wheel->color, TBlockColor::RotateColors1);
+
+    const std::shared_ptr<level::GameBlock> cake = game->GetBlock(1, 0);
+    ASSERT_EQ(cake->color, TBlockColor::GroupBlock2);
+    EXPECT_TRUE(cake->blockInstance->Owner().Find("Fruit")->IsActiveInHierarchy());
+    cake->BlockEvent("hit");
 
     // A match from below cracks off the pane on that side only.
     ice->BlockEvent(2);
@@ -186,6 +192,9 @@ TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
     EXPECT_FALSE(iceView.Find("Side2/Pane")->IsActiveInHierarchy());
     for (const char* side : {"Side0/Pane", "Side1/Pane", "Side3/Pane"})
         EXPECT_TRUE(iceView.Find(side)->IsActiveInHierarchy()) << side;
+
+    // The first hit knocks the cherry off the cake.
+    EXPECT_FALSE(cake->blockInstance->Owner().Find("Fruit")->IsActiveInHierarchy());
 
     // Blade b faces (3 + b) quarters clockwise from the top.
     const engine::Node& wheelView = wheel->blockInstance->Owner();
