@@ -206,6 +206,6 @@ k.elements({
   MultipleColor: [dish, k.place(-14, -10, blob(k.red)), k.place(14, 10, blob(k.blue))],
   CatPawCandy: [jelly, pad(k.pink), [k.place(b[0], b[1], bean(k.pink)) for b in beans]],
   GroupBlock: [cakeBody(flavours.Cherry), cakeTop(flavours.Cherry), k.place(0, -36, berry(flavours.Cherry, 'Cherry'))],
-  GroupIceBlock: iceCube,
+  GroupIceBlock: [iceCube, iceCore],
   InvokeBlock: [plate, cupcake],
 } + { ['FoldingPaper%d' % hue]: paper(k.hue(hue), 3) for hue in k.hues })
