@@ -200,9 +200,9 @@ k.elements({
 + { ['FoldingPaper%d_shadow' % hue]: k.shadowOf(paper(k.hue(hue), 0)) for hue in k.hues }
 + k.shadowed('FoldingPaperRand', k.undecided(paper(k.hue(3), 0))), scale=1.25)
 + k.targets({
-  Nest: [nestBack, nestFront],
+  Nest: [nestBack, [k.place(e[0], e[1], egg, 0.75) for e in [[-22, -6], [0, -12], [22, -6]]], nestFront],
   PlaneAngle: candle(0),
-  TreasureBox: chest,
+  TreasureBox: [chest, [k.place(x, 14, padlock) for x in [-30, 30]], k.place(0, -18, padlock)],
   MultipleColor: [dish, k.place(-14, -10, blob(k.red)), k.place(14, 10, blob(k.blue))],
   CatPawCandy: [jelly, pad(k.pink), [k.place(b[0], b[1], bean(k.pink)) for b in beans]],
   GroupBlock: [cakeBody(flavours.Cherry), cakeTop(flavours.Cherry), k.place(0, -36, berry(flavours.Cherry, 'Cherry'))],
