@@ -173,9 +173,17 @@ TEST_F(ShippedLevelsSaveTest, ALevelSavedBeforeItsFirstMoveMeansWhatItDid) {
         }
         const std::map<int, Piece> before = FixedPieces(original);
         const std::map<int, Piece> after = FixedPieces(playing);
+        for (const auto& [cell, piece] : after)
+            EXPECT_TRUE(before.contains(cell))
+                << "a piece at " << cell << " of kind " << std::get<0>(piece) << " is new";
         for (const auto& [cell, piece] : before) {
             const auto saved = after.find(cell);
-            EXPECT_TRUE(saved != after.end() && saved->second == piece) << "the piece at " << cell;
+            const auto [kind, special, hp] = piece;
+            EXPECT_TRUE(saved != after.end() && saved->second == piece)
+                << "the piece at " << cell << ": " << kind << " of " << hp << " (special " << special << ")"
+                << (saved == after.end() ? " is gone"
+                                         : " has changed to " + std::to_string(std::get<0>(saved->second)) + " of " +
+                                               std::to_string(std::get<2>(saved->second)));
         }
 
         // The old ice flags become ice; every other bit of every cell stays.
