@@ -148,6 +148,8 @@ local paper(p, folds) = if folds >= 3 then k.scaled(0.92, specials.plane(p)) els
   k.pen(if folds == 0 then 'M-40 40L40-40' else 'M-44 0L0 44', '#FFFFFF', 3, 0.8) + { stroke_dasharray: '6 6' },
   if folds == 2 then k.pen('M0-48V44', p.shade, 2.5, 0.7),
   k.tint(k.path(if folds == 0 then 'M44-44L20-44 44-20Z' else 'M-44 0L0 44 0 0Z'), p.light, 0.6),
+  // The plane it will become, pressed faintly into the sheet.
+  if folds == 0 then k.place(8, 8, k.turned(45, k.path('M0-26-20 18-4 14 0 24 4 14 20 18Z') + k.stroke('#FFFFFF', 3) + { opacity: 0.55 })),
   k.shine(-24, -24, 4, 9, 40),
 ];
 
