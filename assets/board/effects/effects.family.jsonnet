@@ -138,6 +138,17 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   'Match3Collect_Normal.template': collectNormal,
   'Match3Collect_Flower.template': collectNormal { name: 'Match3Collect_Flower' },
   'Match3Collect_RewardNormal.template': blockFly('Match3Collect_RewardNormal'),
+}
+// The kinds that fly to their counters on a flight of their own: the heavier ones take a little longer.
++ {
+  ['Match3Collect_%s.template' % kind[0]]: blockFly('Match3Collect_' + kind[0], kind[1])
+  for kind in [
+    ['Randbox', 0.6], ['Chips', 0.6], ['ColorBox', 0.6], ['Box', 0.7], ['Nut', 0.6], ['GrowHPCollect', 0.6],
+    ['HardBlock', 0.7], ['PlaneDesign', 0.55], ['CollectBoard', 0.7], ['Chocolate', 0.6], ['InvokeBlock', 0.6],
+    ['GroupIceBlock', 0.7],
+  ]
+}
++ {
 
   'Match3Effect_PlaneFly.template': planeFly,
   'Match3Effect_PlaneFlys.template': {
