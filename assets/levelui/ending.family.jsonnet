@@ -32,6 +32,8 @@ local stageWin = w.window(children=[
     w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
                       w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
     w.group('StarFrom', [], 10) + w.at(0, 150),
+    // An order stage's run progress and time left, beside the token that flies.
+    w.group('OrderTimerRoot', [], 10) + w.at(265, 150) + { scale: [0.75, 0.75, 1] },
     w.group('Rewards', [
       coinRow('CoinRoot', 'GoldTxt') + w.at(0, 0),
       w.group('CoinHardRoot', [

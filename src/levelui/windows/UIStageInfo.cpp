@@ -543,6 +543,8 @@ void UIStageInfo::OnPlayBtn() {
             windows.Pop();
             app::MapState::Instance().GotoGame();
             live::GameStaticsManager::Instance().Clear();
+            // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
+            DB::DeleteKey("RewardVideoShown");
         }
         CheckIsUseFTUEItem();
         m_isGotoGame = true;

@@ -380,9 +380,14 @@ std::string DescribeBoard() {
 
 namespace {
 
-void Solve(GameRun& game, const Step&) {
-    if (!PlayToTheEnd(game).won)
+// `solve lost` plays on until the moves run out, for journeys through the out-of-moves window.
+void Solve(GameRun& game, const Step& step) {
+    const bool toLose = step.Count() > 0 && step.Word(0) == "lost";
+    const bool won = PlayToTheEnd(game).won;
+    if (!won && !toLose)
         throw std::runtime_error("the level was lost");
+    if (won && toLose)
+        throw std::runtime_error("the level was won");
 }
 
 } // namespace
