@@ -120,7 +120,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 30, 0),
                         w.text('CoinCount', null, 'body', [160, 60]) + w.pin('left', 150, 0)], [220, 70])
       + w.pin('left', 120, -100),
-      w.timer('GiftBox_LeftTime', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
+      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
       w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
               'purple', [380, 110]) + w.pin('bottom', 0, 60),
     ], [760, 300]) + w.hidden,
