@@ -103,12 +103,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
     titles('UIGameEnd_Title'),
     passDressing,
-    w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+    w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
     w.group('NormalRoot', [
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 30),
       w.text('PlusStepTxt', null, 'caption', [700, 50]) + w.at(0, -50),
-      w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [180, 70]) + w.pin('topRight', -20, 0)
-      + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [160, 50]) + w.at(0, 0)) + w.hidden,
     ], [760, 160]),
     w.group('GiftBoxRoot', [
       w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
@@ -136,7 +134,11 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
         w.image('CoinIcon', 'UIHud/Coin', 60),
         w.text('PlusStepCoinTxt', null, w.on('green', 48), [140, 80]) + w.snug(150),
         w.text('UseTxt', null, w.on('green', 40), [100, 60]) + w.hidden,
-      ], 'green', [420, 132]) + w.at(170, 0),
+      ], 'green', [420, 132]) + w.at(170, 0)
+      // The half price of the day's first continue, on the button that charges it.
+      + w.holding(w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [150, 60]) + w.pin('topRight', -6, 6)
+                  + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [130, 50]) + w.at(0, 0))
+                  + w.hidden),
     ], [840, 132]),
   ]) + w.at(120, 20),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
@@ -152,7 +154,7 @@ local quitGame = w.window(
     w.dialog('Body', 'UIQuitGame_Ribbon', [
       titles('UIQuitGame_Title'),
       passDressing,
-      w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+      w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
       w.paragraph('QuitHint', 'UIQuitGame_Hint', 700),
       w.space(10),
     ], width=900, buttons=[
