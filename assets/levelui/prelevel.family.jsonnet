@@ -74,7 +74,9 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
   + w.hidden,
   w.group('SandwichRoot', [w.group('SandwichOffset', [], 10)], 10) + w.pin('right', -200, 0),
   w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -200, 200),
-], still=[w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.hidden]);
+  // Over the whole window: only the slot of the booster being unlocked, on a canvas of its own, draws above it.
+  w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.hidden,
+]);
 
 // The chef who waits for the player to try again.
 local chef = w.group('UIStageInfo_Role', [
