@@ -2,6 +2,10 @@
 local w = import 'widgets.libsonnet';
 
 {
+  // A holder of a live feature's panel that the window moves with the screen's right edge: the window places the
+  // holder itself at the centre of a wide screen's extra width, so its panel sits `inset` in from the design's edge.
+  rightHolder(root, offset, inset, y):: w.group(root, [w.group(offset, [], 10) + w.at(960 - inset, 0)], 10) + w.at(0, y),
+
   // Four boards of targets: board k holds the cells "Item1" to "Item" + (k + 1), side by side. `cell` makes one.
   targetBoards(cell, step=170)::
     w.group('TargetItem', [

@@ -54,7 +54,8 @@ local stageWin = w.window(children=[
     w.group('Buttons', [
       w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
       w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
-      w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      // In place of the declined offer, beside the video button that stays greyed out.
+      w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [300, 120]) + w.at(-190, 0) + w.hidden,
       w.plate('CloseBtn', [
         w.text('CloseBtnTxt', null, w.on('orange', 46), [200, 80]) + w.snug(220),
         w.group('GiveUpNormal', [], 1),
@@ -68,7 +69,7 @@ local stageWin = w.window(children=[
   w.group('Role', [chef({ idle: motion.bob(10, 1.4) })], [240, 330]) + w.pin('bottomLeft', 260, 40),
   w.group('Mask', [], [1920, 10]) + w.pin('top', 0, 0),
   w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
-  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -200, 200),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
 ], dim=false);
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
@@ -144,7 +145,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
   + w.pin('bottomLeft', 220, 40),
   c.confirm() + w.at(120, 430),
-  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
 ]);
 
 local quitGame = w.window(
@@ -165,7 +166,7 @@ local quitGame = w.window(
     ]) + w.at(120, 20),
     w.group('w', [chef({ retry: motion.bob(8, 1.2) })], [240, 330]) + w.pin('bottomLeft', 220, 40),
     c.confirm() + w.at(120, 420),
-    w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
   ]
 );
 
