@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace devtools {
@@ -88,6 +89,18 @@ private:
 };
 
 using Piece = std::tuple<int, int, int>;
+
+// A kind that stands for a piece of a random colour is saved as the piece that it was dealt, with its special and hp.
+bool MeansTheSame(const Piece& before, const Piece& after) {
+    using enum board::TBlockColor;
+    static const std::set<int> RandomColour = {
+        engine::ToInt(PlaneFactoryRand), engine::ToInt(PlaneRand),        engine::ToInt(KeyRand),
+        engine::ToInt(FoldingPaperRand), engine::ToInt(PuzzlePieceRand),  engine::ToInt(HardBlockRand),
+        engine::ToInt(RandboxRand),      engine::ToInt(HoneyCreatorRand), engine::ToInt(FlowerRand)};
+    return before == after ||
+           (RandomColour.contains(std::get<0>(before)) && std::get<0>(after) != std::get<0>(before) &&
+            std::get<1>(after) == std::get<1>(before) && std::get<2>(after) == std::get<2>(before));
+}
 
 // The fixed pieces of a level by cell: kind, special and hit points, whichever list holds them.
 std::map<int, Piece> FixedPieces(const StageData& level) {
@@ -175,7 +188,7 @@ TEST_F(ShippedLevelsSaveTest, ALevelSavedBeforeItsFirstMoveMeansWhatItDid) {
         const std::map<int, Piece> after = FixedPieces(playing);
         for (const auto& [cell, piece] : before) {
             const auto saved = after.find(cell);
-            EXPECT_TRUE(saved != after.end() && saved->second == piece) << "the piece at " << cell;
+            EXPECT_TRUE(saved != after.end() && MeansTheSame(piece, saved->second)) << "the piece at " << cell;
         }
 
         // The old ice flags become ice; every other bit of every cell stays.

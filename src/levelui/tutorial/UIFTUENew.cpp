@@ -418,6 +418,7 @@ void UIFTUENew::PointAtObject() {
                 place = uiCamera->ScreenToWorld(game->match3Root->match3Camera->WorldToScreen(place));
                 place.z = 0;
             }
+    m_liftedLocal = m_pointToObjParent ? m_pointToObjParent->InverseTransformPoint(m_pointObj->Position()) : Vec3(0);
     m_pointObj->SetParent(m_pointToPanel, Keep::World);
     m_pointObj->SetAsFirstSibling();
     m_pointObj->SetPosition(place);
@@ -516,7 +517,21 @@ void UIFTUENew::UpdateWaiting() {
     SetActive(m_dialogBoard, true);
 }
 
+// A lifted window object goes on where its old parent takes it: a button may be lifted while its corner of the HUD
+// is still sliding in, and would otherwise stay out of sight.
+void UIFTUENew::FollowLiftedObject() {
+    if (!m_lifted || m_isPointObjInMatch3 || !m_pointObj || !m_pointToObjParent)
+        return;
+    const Vec3 offset = m_pointToObjParent->TransformPoint(m_liftedLocal) - m_pointObj->Position();
+    if (glm::length(offset) < 1e-3f)
+        return;
+    m_pointObj->SetPosition(m_pointObj->Position() + offset);
+    if (m_finger && m_finger->Parent() == m_pointToPanel)
+        m_finger->SetPosition(m_finger->Position() + offset);
+}
+
 void UIFTUENew::OnUpdate() {
+    FollowLiftedObject();
     UpdatePointer();
     UpdateWaiting();
     m_timer.Update();

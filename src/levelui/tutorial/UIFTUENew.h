@@ -78,6 +78,7 @@ private:
     void UpdateWaiting();
     void ResetFtueState();
     void RestorePointObject();
+    void FollowLiftedObject();
     void SetPointerVisible(bool visible);
     void MirrorPointer();
     engine::Vec3 CellPosition(board::Position cell) const;
@@ -106,6 +107,8 @@ private:
     int m_pointToObjSibling = 0;
     engine::Vec3 m_pointSavePos{0};
     bool m_lifted = false;
+    // Where the lifted object stood under its old parent.
+    engine::Vec3 m_liftedLocal{0};
 
     engine::NodeHandle m_finger;
     engine::NodeHandle m_fingerGame;
