@@ -6,6 +6,10 @@ local w = import 'widgets.libsonnet';
   // holder itself at the centre of a wide screen's extra width, so its panel sits `inset` in from the design's edge.
   rightHolder(root, offset, inset, y):: w.group(root, [w.group(offset, [], 10) + w.at(960 - inset, 0)], 10) + w.at(0, y),
 
+  // The same at the left edge, where the window puts the holder a little inside the screen: its panel reaches `reach`
+  // to the right of it, so that the whole of it shows.
+  leftHolder(root, offset, reach, y):: w.group(root, [w.group(offset, [], 10) + w.at(reach, 0)], 10) + w.at(-920, y),
+
   // Four boards of targets: board k holds the cells "Item1" to "Item" + (k + 1), side by side. `cell` makes one.
   targetBoards(cell, step=170)::
     w.group('TargetItem', [

@@ -68,7 +68,7 @@ local stageWin = w.window(children=[
   ], [900, 800]) + w.at(0, 0),
   w.group('Role', [chef({ idle: motion.bob(10, 1.4) })], [240, 330]) + w.pin('bottomLeft', 260, 40),
   w.group('Mask', [], [1920, 10]) + w.pin('top', 0, 0),
-  w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
+  c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
   c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
 ], dim=false);
 
@@ -217,6 +217,7 @@ local passWin = w.window(
   children=[
     w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
     w.group('Body', [
+      w.panel('Panel', [900, 700]) + w.at(0, 0),
       w.ribbon('PassRibbon', 'UIStageWinPass_Title', 760, 'purple') + w.at(0, 320),
       w.group('Score', [w.image('Item', 'UIInGame/PassScore', 120) + w.pin('center', -130, 0),
                         w.text('GoldTxt', null, hero, [320, 130]) + w.pin('center', 90, 0)], [520, 140]) + w.at(0, 160),
@@ -229,8 +230,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     w.tapAnywhere('NormaltBtn'),
-    w.group('EnergyLotteryRoot', [w.group('EnergyLottery_Offset', [], 10)], 10) + w.pin('left', 160, 100),
-    w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
+    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
   ],
   dim=false,
 );
