@@ -42,6 +42,7 @@ constexpr float GloveSeconds = 1.5f;
 constexpr float EffectLifeSeconds = 3;
 constexpr float KnifeColumnExtra = 1.05f + 0.5f;
 constexpr float ForkRowExtra = 0.5f;
+constexpr float WidgetDetectionSeconds = 0.1f;
 // A little longer than the slot's unlock clip.
 constexpr float UnlockRevealSeconds = 1;
 
@@ -300,8 +301,13 @@ void UIGameItem::SelectItem(PurchasedItem item) {
     if (m_uiGameBackground)
         m_uiGameBackground->ShowDark();
     Game().SetClickMoveSelectedPos(Position::UnAvailablePos);
-    // The tap on the slot must not reach the board as well: touches over widgets stay marked.
+    // The tap on the slot must not reach the board as well: touches over widgets are marked for a moment, and then
+    // the level takes its touches as it did.
     Gestures::Instance().SetWidgetDetection(true);
+    Timer::AddDelayFunc(WidgetDetectionSeconds, [] {
+        if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal)
+            Gestures::Instance().SetWidgetDetection(false);
+    });
 }
 
 void UIGameItem::SelectTarget(PurchasedItem useItem, Position pos) {
