@@ -13,6 +13,7 @@
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
 #include "level/controller/ControllerTest.h"
+#include "level/layers/Match3PortalLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
@@ -213,8 +214,16 @@ TEST_F(LevelEditorTest, IceIsRefusedOnAConveyorAndAPortalViewIsBuiltAgain) {
     EXPECT_TRUE(game.PlayingStageData->CheckGridFlag(4, 0, GridFlag::PortalStart));
     EXPECT_EQ(overlay.PortalEditingPoint(), Position::UnAvailablePos);
 
-    // Clearing the cell removes the portal from both maps and its flags.
+    // The portal views are drawn again from the level data, not only taken down.
+    RunFrames(1);
+    const engine::NodeHandle portals = game.GetPortalLayer()->GetNode();
+    const size_t drawn = portals->Children().size();
+    EXPECT_GT(drawn, 0u);
+
+    // Clearing the cell removes the portal from both maps and its flags, and its views.
     game.EditorDeleteElement({4, 5});
+    RunFrames(1);
+    EXPECT_LT(portals->Children().size(), drawn);
     EXPECT_TRUE(game.PlayingStageData->PortalFromMap.empty());
     EXPECT_FALSE(game.PlayingStageData->CheckGridFlag(4, 0, GridFlag::Portal));
 }
@@ -304,6 +313,17 @@ TEST_F(LevelEditorTest, CollectBoardsTakeTheirPartnerAndKeepOneEntryInTheOrder) 
     game.EditorBlockSeqAdd({2, 3});
     game.EditorBlockSeqMinus({2, 3});
     EXPECT_THAT(game.PlayingStageData->CollectBoardSeq, ElementsAre(302));
+}
+
+TEST_F(LevelEditorTest, AGroupIceBlockPlacedAndDeletedLeavesNoIceRing) {
+    Match3GameMain& game = Play(Board6());
+    GlobalVars::Instance().EditingColor = TBlockColor::GroupIceBlock;
+    game.EditorChangeColor({3, 3});
+    ASSERT_EQ(game.runtimeStageData->GroupIceMap[Position(3, 2)], 1);
+    game.DeleteSpecialBlock({3, 3});
+    EXPECT_EQ(game.GetBlock(3, 3), nullptr);
+    for (const Position p : {Position(3, 3), Position(3, 2), Position(4, 3), Position(3, 4), Position(2, 3)})
+        EXPECT_EQ(game.runtimeStageData->GroupIceMap[p], 0) << p.x << "," << p.y;
 }
 
 TEST_F(LevelEditorTest, TheSpecialToolCombinesTheBaseColourAndChangesOnlyPlainPieces) {

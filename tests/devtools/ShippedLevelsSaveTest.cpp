@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <tuple>
 
 namespace devtools {
@@ -89,18 +88,6 @@ private:
 };
 
 using Piece = std::tuple<int, int, int>;
-
-// A kind that stands for a piece of a random colour is saved as the piece that it was dealt, with its special and hp.
-bool MeansTheSame(const Piece& before, const Piece& after) {
-    using enum board::TBlockColor;
-    static const std::set<int> RandomColour = {
-        engine::ToInt(PlaneFactoryRand), engine::ToInt(PlaneRand),        engine::ToInt(KeyRand),
-        engine::ToInt(FoldingPaperRand), engine::ToInt(PuzzlePieceRand),  engine::ToInt(HardBlockRand),
-        engine::ToInt(RandboxRand),      engine::ToInt(HoneyCreatorRand), engine::ToInt(FlowerRand)};
-    return before == after ||
-           (RandomColour.contains(std::get<0>(before)) && std::get<0>(after) != std::get<0>(before) &&
-            std::get<1>(after) == std::get<1>(before) && std::get<2>(after) == std::get<2>(before));
-}
 
 // The fixed pieces of a level by cell: kind, special and hit points, whichever list holds them.
 std::map<int, Piece> FixedPieces(const StageData& level) {
@@ -186,9 +173,17 @@ TEST_F(ShippedLevelsSaveTest, ALevelSavedBeforeItsFirstMoveMeansWhatItDid) {
         }
         const std::map<int, Piece> before = FixedPieces(original);
         const std::map<int, Piece> after = FixedPieces(playing);
+        for (const auto& [cell, piece] : after)
+            EXPECT_TRUE(before.contains(cell))
+                << "a piece at " << cell << " of kind " << std::get<0>(piece) << " is new";
         for (const auto& [cell, piece] : before) {
             const auto saved = after.find(cell);
-            EXPECT_TRUE(saved != after.end() && MeansTheSame(piece, saved->second)) << "the piece at " << cell;
+            const auto [kind, special, hp] = piece;
+            EXPECT_TRUE(saved != after.end() && saved->second == piece)
+                << "the piece at " << cell << ": " << kind << " of " << hp << " (special " << special << ")"
+                << (saved == after.end() ? " is gone"
+                                         : " has changed to " + std::to_string(std::get<0>(saved->second)) + " of " +
+                                               std::to_string(std::get<2>(saved->second)));
         }
 
         // The old ice flags become ice; every other bit of every cell stays.
