@@ -160,7 +160,7 @@ void InGameItem_Hammer::SelectTarget(Position pos) {
     game.ResetHelpTime();
     m_uiGameItem.AddEffect("Effect_ItemHammer", pos, false, false, 0);
     m_isItemUsed = true;
-    // The hit is owed once the hammer has come down, even if the bar is gone by then.
+    // The hit lands on the board the bar belongs to; once the bar has gone with its level there is nothing to hit.
     const std::weak_ptr<UIGameItem> bar = std::static_pointer_cast<UIGameItem>(m_uiGameItem.shared_from_this());
     Timer::AddDelayFunc(HammerSeconds, [this, bar, pos] {
         const std::shared_ptr<UIGameItem> alive = bar.lock();
