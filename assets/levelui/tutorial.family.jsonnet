@@ -77,9 +77,10 @@ local booster(stage, slot, item) = script(stage, 0, [
   point('', 'InGameItem%d' % slot, 'FTUE_Booster_%s' % item) + { moveStep: 0, triggerWindow: '' },
   move(0, 'FTUE_Booster_%s_Use' % item, cell(4, 4), cell(4, 4), { dialogType: 1 }),
 ]);
+// The slots and the play button sit low in the pre-level window: the dialog goes above them, over the targets.
 local preBooster(stage, item) = script(stage, 2, [
-  point('Map', item, 'FTUE_PreBooster_%s' % item),
-  point('Map', 'StageInfo_PlayBtn', 'FTUE_PreBooster_Play'),
+  point('Map', item, 'FTUE_PreBooster_%s' % item, { dialogY: 300 }),
+  point('Map', 'StageInfo_PlayBtn', 'FTUE_PreBooster_Play', { dialogY: 300 }),
 ]);
 
 {
