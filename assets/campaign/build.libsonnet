@@ -8,7 +8,7 @@ local chapterOf(number) = campaign.chapters['' + number];
 local groupById = { ['' + group.id]: group for group in campaign.groups };
 // A group stands on one map, or on several that show the same place.
 local mapsOf(group) = if std.isArray(group.map) then group.map else [group.map];
-local looks = ['house', 'stall', 'bench', 'planter', 'lamp', 'sign', 'fountain', 'tables'];
+local looks = ['house', 'stall', 'bench', 'planter', 'lamp', 'sign', 'fountain', 'tables', 'glasshouse'];
 local clutterLooks = ['rubbish', 'weeds', 'crates', 'sacks', 'leaves'];
 local clutterByName = { [item.name]: item for item in campaign.clutter };
 
@@ -265,7 +265,9 @@ assert checked;
     } + {
       ['ChapterTitile_%d' % c]: chapterOf(c).title
       for c in chapterNumbers
-    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' },
+    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' }
+    // The names in the style window of the groups that bring their own; the first ones are in the interface table.
+    + { ['BuildingName%d' % g.id]: g.title for g in campaign.groups if std.objectHas(g, 'title') },
   },
 
   // The marks of one map scene, as town/marks.libsonnet hands them to the map kit.
