@@ -3,7 +3,7 @@
 #include "account/login/CloudLoginManager.h"
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
-#include "ads_analytics/sdk/AdSdks.h"
+#include "ads_analytics/bridge/OmbrixADS.h"
 #include "app/BaseApplication.h"
 #include "app/HudManager.h"
 #include "app/states/MapState.h"
@@ -139,9 +139,8 @@ UITest::UITest()
     Bind("CloseDEVBtn", [this] { OnCloseDeveloperMode(); });
     Bind("BuffBundleTestBtn", [this] { OnBundleDetail(); });
     Bind("TestUserPriceBtn", [] {
-        // The ad bridge's debug display is the mediation service's own screen.
-        core::Debug::Log("OmbrixAds  ShowDebug!");
-        ads_analytics::AdMediationSdk::Get().ShowMediationDebugger();
+        if (const engine::Handle<ads_analytics::OmbrixADS> bridge = ads_analytics::OmbrixADS::Instance())
+            bridge->ShowDebug();
     });
     Bind("ChangeABBtn", [this] { OnChangeAB(); });
     Bind("BattlePassBtn", [this] { OnBattlePass(); });

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     monkey->add_option("--frames", monkeyOptions.frames, "How long to play")->capture_default_str();
     monkey->add_option("--dead-end", monkeyOptions.deadEndSeconds, "Game seconds with nothing to work that fail it")
         ->capture_default_str();
+    monkey->add_option("--before", monkeyOptions.before, "A journey's steps that prepare the first launch");
     monkey->add_option("--allow", monkeyOptions.allowed, "Error lines that contain this text do not fail it");
     monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
 

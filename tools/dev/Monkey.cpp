@@ -4,6 +4,7 @@
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
+#include "dev/drive/Drive.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Scene.h"
@@ -56,11 +57,14 @@ public:
     int Go() {
         try {
             Launch();
+            if (!m_monkey.before.empty())
+                RunSteps(*m_game, m_monkey.before);
             while (m_done + m_game->Frames() < m_monkey.frames) {
                 if (m_game->IsQuitting()) {
                     Relaunch();
                     continue;
                 }
+                m_game->Start();
                 Act();
                 m_game->RunFrames(m_random.Range(1, 31));
                 CheckForDeadEnd();
@@ -79,7 +83,6 @@ private:
         for (const std::string& text : m_monkey.allowed)
             m_game->Allow(text);
         ++m_launches;
-        m_game->Start();
     }
 
     // As a player opens the game again after it has closed.

@@ -12,6 +12,8 @@ struct MonkeyOptions {
     int64_t frames = 20000;
     // How long nothing may be there to work before the run counts as stuck, in game seconds.
     float deadEndSeconds = 120;
+    // Steps, as in a journey, that prepare the first launch: stored progress, say, or the way into the town.
+    std::string before;
     // Error lines that contain one of these do not fail the run.
     std::vector<std::string> allowed;
 };

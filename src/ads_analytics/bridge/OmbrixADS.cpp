@@ -472,7 +472,7 @@ void OmbrixADS::onDestory() {
 }
 
 void OmbrixADS::ShowWall() {
-    // Nothing binds an offer-wall class, so there is no wall to ask.
+    // Skipped, like the plug-in's calls, while no wall class is bound; nothing in this game binds one.
 }
 
 void OmbrixADS::ShowDebug() {

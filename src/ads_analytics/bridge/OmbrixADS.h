@@ -163,6 +163,8 @@ private:
     bool isInternetOK = false;
     bool hasInit = false;
     bool hasCheck = false;
+    // The offer-wall class; nothing binds one in this game.
+    bool m_plugin_wall = false;
     engine::Lifetime m_lifetime;
 };
 

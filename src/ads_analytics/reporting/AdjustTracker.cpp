@@ -21,7 +21,7 @@ constexpr float RevenueThreshold = 0.2f;
 constexpr int LastMilestone = 2001;
 
 const std::string& TokenOf(std::string_view name) {
-    return Settings::Text(fmt::format("AdjustAndroid.{}", name));
+    return AdjustTracker::AdjustAndroid::Token(name);
 }
 
 // Empty for a level that is no milestone.
@@ -43,6 +43,14 @@ void CountVideo(std::string_view key, int milestone, std::string_view eventName)
 }
 
 } // namespace
+
+const std::string& AdjustTracker::AdjustAndroid::Token(std::string_view field) {
+    return Settings::Text(fmt::format("AdjustAndroid.{}", field));
+}
+
+const std::string& AdjustTracker::AdjustIOS::Token(std::string_view field) {
+    return Settings::Text(fmt::format("AdjustIOS.{}", field));
+}
 
 void AdjustTracker::InitAdjust() {
     AttributionSdk::Get().Start(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ads_analytics {
@@ -9,6 +10,15 @@ namespace ads_analytics {
 // token, which the settings hold under the event's name.
 class AdjustTracker {
 public:
+    // The token tables of the two platforms' accounts, by field name ("APP_TOKEN", "stage20", ...). Only the Android
+    // table is read.
+    struct AdjustAndroid {
+        static const std::string& Token(std::string_view field);
+    };
+    struct AdjustIOS {
+        static const std::string& Token(std::string_view field);
+    };
+
     static void InitAdjust();
     static void Track(const std::string& token);
 

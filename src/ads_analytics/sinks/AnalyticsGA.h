@@ -100,14 +100,20 @@ public:
 
     // Live features
     void OrderChallenge_FinishInStage(int stage) override { Queue("OrderChallengeFinish:{}", stage); }
-    void OrderChallenge_RewardItems(int price) override { GA::LogEvent("OrderChallengeRewardItemCoin", price); }
+    void OrderChallenge_RewardItems(int price) override {
+        DesignEvent("OrderChallengeRewardItemCoin", static_cast<float>(price));
+    }
     void OrderChallenge_PlayToday() override { Queue("OrderChallengePlayToady"); }
     void EnergyLottery_ShowUIByUser() override { Queue("EnergyLotteryShowUIByUser"); }
     void EnergyLottery_ByEnergy(int times) override { LotteryDraw("Energy", times); }
     void EnergyLottery_ByADS(int times) override { LotteryDraw("ADS", times); }
-    void EnergyLottery_RewardItems(int price) override { GA::LogEvent("EnergyLotteryRewardItemCoin", price); }
+    void EnergyLottery_RewardItems(int price) override {
+        DesignEvent("EnergyLotteryRewardItemCoin", static_cast<float>(price));
+    }
     void SandwichChallenge_WinStage(int level) override { Queue("SandwichChallengeLevel:{}", level); }
-    void SandwichChallenge_RewardItems(int price) override { GA::LogEvent("SandwichChallengeRewardItemCoin", price); }
+    void SandwichChallenge_RewardItems(int price) override {
+        DesignEvent("SandwichChallengeRewardItemCoin", static_cast<float>(price));
+    }
     void ReturnUser_GetReward() override { Queue("ReturnUser"); }
     void ReturnUser_Debug(int passDay, int configDay, Text, Text) override;
     void ConsencutivePass_WinStage(int stage) override { Queue("ConsencutivePass_WinStage:{}", stage); }

@@ -9,9 +9,12 @@ namespace ads_analytics {
 // For the install-attribution service, which also counts ad views, ad clicks and added moves.
 class AnalyticsAppsFlyer : public IAnalyticsUserProgerss, public IAnalyticsADClick {
 public:
-    AnalyticsAppsFlyer() { Analytics::InitComplete<AnalyticsAppsFlyer>(); }
+    AnalyticsAppsFlyer() {
+        isInit = true;
+        Analytics::InitComplete<AnalyticsAppsFlyer>();
+    }
 
-    bool IsInit() const override { return true; }
+    bool IsInit() const override { return isInit; }
     void FirstLaunch() override;
     void StageComplete8() override;
     void StageComplete20() override { StageComplete(20); }
@@ -20,6 +23,9 @@ public:
     void af_ad_view() override;
     void af_ad_click() override;
     void AddStep() override;
+
+private:
+    bool isInit = false;
 };
 
 // For the social network's app events.

@@ -58,6 +58,14 @@ std::optional<int> SpareStarsWanted(int stage) {
     return stage >= config.SectionOne ? std::optional(config.SectionOneMoreStar) : std::nullopt;
 }
 
+// Every named object under the node, the first of each name, inactive ones too.
+void CollectNamed(Node& node, std::map<std::string, NodeHandle, std::less<>>& named) {
+    for (Node* child : node.ChildSpan()) {
+        named.emplace(child->Name(), child);
+        CollectNamed(*child, named);
+    }
+}
+
 } // namespace
 
 REGISTER_COMPONENT(UIHud);
@@ -71,6 +79,7 @@ bool UIHud::Throttle::Take(bool force) {
 }
 
 void UIHud::Awake() {
+    CollectNamed(Owner(), m_children);
     for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight})
         corner->Owner().Child(0)->SetActive(false);
     m_atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
@@ -220,7 +229,11 @@ void UIHud::Describe(Fields& fields) {
 }
 
 Node& UIHud::Child(std::string_view name) const {
-    return *Owner().FindDeep(name);
+    if (const auto kept = m_children.find(name); kept != m_children.end() && kept->second)
+        return *kept->second;
+    const NodeHandle found = Owner().FindDeep(name);
+    m_children.insert_or_assign(std::string(name), found);
+    return *found;
 }
 
 void UIHud::OnTap(std::string_view button, Action handler) {

@@ -4,7 +4,9 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace engine {
 class Animator;
@@ -110,6 +112,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    // Found once and kept: a tutorial may lift a button, with its labels, out of the HUD for a while.
     engine::Node& Child(std::string_view name) const;
     // The handler does not run while a window is open.
     void OnTap(std::string_view button, engine::Action handler);
@@ -196,6 +199,7 @@ private:
     Throttle m_piggyBankRefresh;
     Throttle m_feastRefresh;
     Throttle m_sandwichRefresh;
+    mutable std::map<std::string, engine::NodeHandle, std::less<>> m_children;
 };
 
 } // namespace buildings

@@ -1,11 +1,14 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
+#include "ads_analytics/ads/OmbrixAdapter.h"
 #include "cloud/ServerFlag.h"
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Time.h"
 #include "engine/util/Json.h"
 #include "services/ads/LocalAdPlugin.h"
 #include "services/backend/Backend.h"
@@ -257,6 +260,54 @@ TEST_F(OmbrixADSTest, TheOfferWallCreditsOnlyWholePositiveCoins) {
     for (const char* text : {"0", "-3", "x", "25"})
         Bridge().WallCallback(text);
     EXPECT_EQ(DB::GetInt("WallAddCoins"), 25);
+}
+
+// The adapter over the bridge, installed as the game's adapter.
+class OmbrixAdapterTest : public OmbrixADSTest {
+protected:
+    OmbrixAdapterTest() { core::GlobalVars::Instance().Ads = adapter; }
+
+    std::shared_ptr<OmbrixAdapter> adapter = std::make_shared<OmbrixAdapter>();
+};
+
+TEST_F(OmbrixAdapterTest, WithoutTheInternetNothingIsReadyAndNothingShows) {
+    backend.AddFault({.match = "GET /", .status = 503, .times = services::BackendFault::Always});
+    adapter->Init();
+    StepSeconds(2);
+    EXPECT_FALSE(adapter->CanPlayVideo());
+    EXPECT_FALSE(adapter->IsInsertADReady());
+    EXPECT_FALSE(adapter->IsGiftAdAvailable());
+    int paid = 0;
+    adapter->ShowVideo([&paid] { ++paid; });
+    EXPECT_FLOAT_EQ(adapter->LastTime(), engine::Time::Now());
+    // The interstitial's answer does not depend on the bridge.
+    EXPECT_TRUE(adapter->ShowInsertAD("i1"));
+    StepSeconds(1);
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(plugin->Calls().empty());
+}
+
+TEST_F(OmbrixAdapterTest, ShowsGoThroughTheBridgeAndClosesStampTheAdapter) {
+    adapter->Init();
+    StepSeconds(2);
+    ASSERT_TRUE(adapter->CanPlayVideo());
+    int paid = 0;
+    adapter->ShowVideo([&paid] { ++paid; });
+    const float shownAt = adapter->LastTime();
+    StepSeconds(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_GT(adapter->LastTime(), shownAt) << "the close stamps the time again";
+
+    core::GameEnviroment::Instance().HoldingBannerInGame = true;
+    plugin->ClearCalls();
+    adapter->HideBanner();
+    EXPECT_TRUE(plugin->CallsOf("HideBanner").empty());
+    core::GameEnviroment::Instance().HoldingBannerInGame = false;
+    adapter->HideBanner();
+    EXPECT_EQ(plugin->CallsOf("HideBanner").size(), 2);
+    // The plain rules hold no remote values.
+    EXPECT_EQ(adapter->GetAdData<int>("v1", 7, "maxTimes"), 7);
+    EXPECT_EQ(adapter->GetAdData<int>("nobody", 3, "maxTimes"), 3);
 }
 
 } // namespace

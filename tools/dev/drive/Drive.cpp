@@ -130,6 +130,20 @@ private:
 
 } // namespace
 
+void RunSteps(GameRun& game, const std::string& file) {
+    const Commands commands = AllCommands();
+    for (const Step& step : ReadJourney(file)) {
+        const auto command = commands.find(step.Command());
+        if (command == commands.end())
+            throw std::runtime_error(fmt::format("{}: {}: there is no such command here", step.Place(), step.Line()));
+        try {
+            command->second(game, step);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}: {}", step.Place(), step.Line(), error.what()));
+        }
+    }
+}
+
 int Drive(const std::string& file, RuntimeOptions options) {
     return Driver(ReadJourney(file), std::move(options)).Run() ? 0 : 1;
 }
