@@ -5,9 +5,8 @@ set -uo pipefail
 bin=$1
 frames=${2:-100000}
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# Content that is not shipped yet: the second and third maps, which the world map offers, and the eatery's group,
-# which the settings reach.
-allowed=(--allow "地图场景不存在:Map2" --allow "地图场景不存在:Map3" --allow "该物件不存在: 83")
+# Content that is not shipped yet: the eatery's group, which the settings reach.
+allowed=(--allow "该物件不存在: 83")
 status=0
 for start in new middle finished; do
     before=()

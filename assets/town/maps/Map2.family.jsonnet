@@ -72,7 +72,7 @@ build(marks.Map2 {
     + [district([-36, 70], 'FishStall', [2, 1])]
     // The piers and the boats at their moorings.
     + [district([pier + 1.6, 83.6], 'Bollard') for pier in piers]
-    + [district([-19.5, 78], 'BoatRed'), district([-24.6, 81], 'BoatBlue'), district([13.2, 79], 'Sailboat')]
+    + [district([-18.4, 78], 'BoatRed'), district([-25.4, 81], 'BoatBlue'), district([13.2, 79], 'Sailboat')]
     + [district([7.5, 82], 'BoatRed'), district([-8, 77], 'BoatBlue')]
     + [district(at, 'Sailboat') for at in [[-4, 95], [20, 104], [-36, 98], [44, 78]]]
     + [district(at, 'Buoy') for at in [[-12, 88], [4, 90], [18, 86], [-30, 86], [34, 96], [50, 84]]]
