@@ -11,11 +11,9 @@ local marks = import 'town/marks.libsonnet';
 
 local district(at, sprite, size=null) = town.prop(at, sprite, size) { sprite: 'Districts/' + sprite };
 
+// The rest of chapter 21 takes the last bounds, so the whole market is open from the start.
 local chapter(number) = {
-  bounds:
-    if number <= 24 then { center: [0, 50], size: [3800, 2200] }
-    else if number <= 29 then { center: [0, 48], size: [4600, 2600] }
-    else { center: [0, 48], size: [5400, 3000] },
+  bounds: { center: [0, 48], size: [5400, 3000] },
   camera: [0, 52],
   cast: {
     MainRole: [[4, 56], [-6, 49], [7, 44]],
