@@ -42,8 +42,8 @@ build(marks.Map2 {
     { area: [-45, 68, 70, 72], sprite: 'Street/Paving' },
     { area: [-45, 73, 70, 73], sprite: 'Districts/Quay' },
     { area: [-13, 43, 13, 57], sprite: 'Districts/Cobbles' },
-    { area: [26, 74, 28, 91], sprite: 'Districts/Rocks' },
-    { area: [26, 89, 40, 91], sprite: 'Districts/Rocks' },
+    { area: [26, 74, 28, 84], sprite: 'Districts/Rocks' },
+    { area: [16, 82, 25, 84], sprite: 'Districts/Rocks' },
     // Two islands out in the bay.
     { area: [-16, 94, -3, 106], sprite: 'Street/Shore' },
     { area: [-14, 96, -5, 104], sprite: 'Street/Lawn' },
@@ -72,11 +72,11 @@ build(marks.Map2 {
     + [district([-36, 70], 'FishStall', [2, 1])]
     // The piers and the boats at their moorings.
     + [district([pier + 1.6, 83.6], 'Bollard') for pier in piers]
-    + [district([-18.4, 78], 'BoatRed'), district([-25.4, 81], 'BoatBlue'), district([13.2, 79], 'Sailboat')]
-    + [district([7.5, 82], 'BoatRed'), district([-8, 77], 'BoatBlue')]
-    + [district(at, 'Sailboat') for at in [[-4, 95], [20, 104], [-36, 98], [44, 78]]]
-    + [district(at, 'Buoy') for at in [[-12, 88], [4, 90], [18, 86], [-30, 86], [34, 96], [50, 84]]]
-    + [town.prop(at, 'Rock') for at in [[25.4, 80], [29.2, 86], [41, 88.4], [-44, 90], [16, 112]]]
+    + [district([-18.4, 78], 'BoatRed'), district([-25.4, 81], 'BoatBlue'), district([8.2, 78], 'Sailboat')]
+    + [district([13.6, 80], 'BoatRed'), district([-8, 77], 'BoatBlue')]
+    + [district(at, 'Sailboat') for at in [[-4, 95], [30, 87], [-36, 98], [44, 78]]]
+    + [district(at, 'Buoy') for at in [[-12, 88], [4, 90], [21, 88], [-30, 86], [36, 82], [52, 76]]]
+    + [town.prop(at, 'Rock') for at in [[25.2, 79.5], [29.5, 82], [15.3, 85], [41, 88.4], [-44, 90], [16, 112]]]
     // The islands: a keeper's cottage among trees, and an islet of rocks.
     + [town.prop([-9, 100], 'HouseGreen', [2, 2]), town.prop([-7, 97], 'Bench', [1, 1])]
     + [town.prop(at, kind, [1, 1]) for at in [[-13, 97], [-12, 103], [-6, 104], [-5, 99]] for kind in ['Pine']]
@@ -85,7 +85,7 @@ build(marks.Map2 {
     + [town.prop(at, 'Rock') for at in [[-15.5, 95], [-3.5, 105.5], [12, 100], [16, 103], [15, 100.2]]]
     + [district([-1, 100], 'BoatRed'), district([8, 96], 'Buoy')]
     // The breakwater and its lighthouse.
-    + [district([38, 90], 'Lighthouse', [2, 2]), district([33, 90.6], 'Bollard'), district([27.5, 76], 'Buoy')]
+    + [district([17.5, 83], 'Lighthouse', [2, 2]), district([22, 83.6], 'Bollard'), district([29.6, 77], 'Buoy')]
     // The beach, with its parasols and a boat pulled up.
     + [town.prop(at, 'Parasol', [1, 1]) for at in [[-52, 70], [-57, 74], [-50, 76]]]
     + [district([-58, 80], 'BoatBlue'), town.prop([-47, 79], 'Rock'), town.prop([-61, 70], 'Reeds')]
@@ -97,8 +97,8 @@ build(marks.Map2 {
     [-45, 43, 45, 59],
     [-2, 60, 2, 65],
     [-58, 66, 45, 73],
-    [27, 74, 27, 90],
-    [27, 90, 36, 90],
+    [27, 74, 27, 83],
+    [19, 83, 27, 83],
   ] + [[x, 74, x + 1, 83] for x in piers],
   cars: street.cars,
   lights: street.lights,

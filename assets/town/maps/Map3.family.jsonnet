@@ -36,7 +36,7 @@ local clearing(x, y) =
 local wallRow(y) = [district([x, y], 'Wall', [1, 1]) for x in std.range(-31, 31) if std.abs(x) > 1];
 local stalls = [
   ['StallRed', [-9, 52]], ['StallBlue', [-5, 52]], ['StallGreen', [5, 52]], ['StallRed', [9, 52]],
-  ['StallGreen', [-9, 41]], ['StallBlue', [9, 41]],
+  ['StallGreen', [-5, 41]], ['StallBlue', [9, 41]],
 ];
 
 build(marks.Map3 {
@@ -61,18 +61,18 @@ build(marks.Map3 {
     + [town.prop([x + 1, 56.8], 'Mailbox') for x in north]
     + [town.prop([x + 2, 69], 'Hedge', [1, 1]) for x in south]
     // The market square round its fountain, under the clock tower.
-    + [district([0, 47], 'Fountain', [2, 2]), district([-12, 38], 'ClockTower', [2, 2])]
+    + [district([0, 47], 'Fountain', [2, 2]), district([-12, 38], 'ClockTower', [2, 2]) { scale: 1.25 }]
     + [district(stall[1], stall[0], [2, 1]) for stall in stalls]
     + [district([13, 45], 'Cart', [1, 1]), district([-13, 49], 'Cart', [1, 1])]
     + [district([x, 55], 'Crates', [1, 1]) for x in [-13, 13]]
-    + [district(at, 'Barrel') for at in [[-11.6, 53.4], [11.6, 53.4], [12, 38.6], [-6.6, 39.6]]]
+    + [district(at, 'Barrel') for at in [[-11.6, 53.4], [11.6, 53.4], [12, 38.6], [-9, 40.6]]]
     + [town.prop([x, 44], 'Bench', [1, 1]) for x in [-4, 4]]
     + [town.prop(at, 'FlowersRed') for at in [[-3, 50], [3, 50]]]
     + [town.prop(at, 'Lamp') for at in [[-15, 37], [15, 37], [-15, 56], [15, 56]]]
     + [town.prop([x, 36.5], 'TreeRound', [1, 1]) for x in [-4, 4, 10]]
     // The terraces: walls with a gap for the steps, vines, and the windmill on top among its trees.
     + wallRow(35) + wallRow(27)
-    + [district([12, 22], 'Windmill', [2, 2])]
+    + [district([12, 22], 'Windmill', [2, 2]) { scale: 1.2 }]
     + [town.prop([x, 19], 'TreeSmall', [1, 1]) for x in [-28, -22, -16, -10, -5]]
     + [town.prop([x, 24], 'Bush') for x in [-26, -18, 4, 20, 27]]
     + [district([8, 24], 'Cart', [1, 1]), town.prop([-3, 22], 'Bench', [1, 1])]
