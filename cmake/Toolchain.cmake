@@ -28,6 +28,10 @@ endif()
 if(QUESSEL_FUZZ)
     # Warnings are the business of the compiler that builds the game.
     add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+    # Clang 14 cannot assemble a coroutine that carries the function-type check.
+    if(QUESSEL_SANITIZE MATCHES "undefined")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -198,7 +198,7 @@ local bottle = {
         picture('Tag', 'BottleTag1', 3),
         picture('Cork', 'BottleCork', 4),
         picture('CorkTop', 'BottleCorkTop', 5),
-        at(0, 50, { name: 'Fly', active: false }),
+        at(0, 170, { name: 'Fly', active: false }),
       ],
     },
     { name: 'Disappear', active: false },

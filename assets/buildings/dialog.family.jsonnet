@@ -153,15 +153,38 @@ local portrait(person, face) = svg.picture(520, 620, [
   mouth(face.mouth),
 ], [-260, -310]);
 
+// The parrot: green, with a yellow crest, a curved beak that opens with its mood and a red breast.
+local parrot(face) =
+  local open = std.member(['open', 'grin', 'o'], face.mouth);
+  local eye(x) =
+    if face.eyes == 'happy' then svg.path('M%d -40 q16 -18 32 0' % (x - 16)) + svg.stroke('#2E2A38', 7)
+    else [svg.circle(x, -40, if face.eyes == 'wide' then 24 else 20) + svg.fill('#FFFFFF') + svg.outline('#2E2A38', 4),
+          svg.circle(x + (if face.eyes == 'side' then 8 else 2), -38, if face.eyes == 'wide' then 8 else 10) + svg.fill('#2E2A38')];
+  svg.picture(520, 620, [
+    svg.path('M-200 310 q10 -220 200 -230 q190 10 200 230z') + svg.shaded('#4FB83A'),
+    svg.path('M-120 310 q20 -150 120 -160 q100 10 120 160z') + svg.shaded('#F2685C'),
+    svg.path('M-40 -170 q-30 -70 10 -110 q0 60 40 80 q10 -60 60 -70 q-30 50 -20 100z') + svg.shaded('#FFD92E'),
+    svg.ellipse(0, -20, 140, 150) + svg.rounded('#63C132'),
+    svg.ellipse(-60, 20, 44, 30) + svg.fill('#FFFFFF', 0.5),
+    eye(-56), eye(56),
+    svg.line(-84, -80 + face.brow, -30, -76) + svg.stroke('#2F7A22', 9),
+    svg.line(30, -76, 84, -80 + face.brow) + svg.stroke('#2F7A22', 9),
+    svg.path(if open then 'M-34 0 q34 -30 68 0 q-4 44 -34 60 q-30 -16 -34 -60z' else 'M-34 4 q34 -34 68 0 q-6 60 -34 78 q-28 -18 -34 -78z')
+    + svg.shaded('#F2A93B'),
+  ] + (if open then [svg.path('M-26 40 q26 50 52 0 q-26 16 -52 0z') + svg.shaded('#3E465A', 3)] else []), [-260, -310]);
+
 local heads = {
   ['%s%s.template' % [role, face]]: w.texture('Head', '%s%s' % [role, face], [520, 620])
-  for role in std.objectFields(people)
+  for role in std.objectFields(people) + ['Parrot']
   for face in std.objectFields(faces)
 };
 
 local pictures = {
   ['%s%s.texture' % [role, face]]: { svg: portrait(people[role], faces[face]) }
   for role in std.objectFields(people)
+  for face in std.objectFields(faces)
+} + {
+  ['Parrot%s.texture' % face]: { svg: parrot(faces[face]) }
   for face in std.objectFields(faces)
 };
 

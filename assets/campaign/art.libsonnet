@@ -91,6 +91,7 @@ local palettes = [
 ];
 // Faded, dusty and grey: how everything looks before its mission.
 local ruined = {
+  dry: true,
   front: '#BDB3A2', side: '#9C9282', roof: '#8C8074', trim: '#958B7C', wood: '#8A7A66', bloom: '#9A9478', stone: '#A8A296',
 };
 
@@ -223,7 +224,7 @@ local bench(w, d, c, v) =
     Body: picture(300, 200, 70, [shadow(w, d)]
       + box(-w / 2 + 0.35, -d / 2 + 0.2, w / 2 - 0.35, d / 2 - 0.2, 0, 34, c.stone, svg.darken(c.stone, 0.2), svg.lighten(c.stone, 0.3))),
     Roof: picture(300, 240, 70, std.flattenArrays([
-      drum(x, 0, 0, 40, 0.22, svg.darken(c.roof, 0.1))
+      drum(x, 0, 0, 40, 0.22, '#C4694A')
       + [svg.circle(p(x, 0, 58)[0], p(x, 0, 58)[1], 20) + svg.rounded('#5BBF3A', 3),
          svg.circle(p(x, 0, 66)[0] - 6, p(x, 0, 66)[1], 8) + svg.rounded(c.bloom, 2),
          svg.circle(p(x, 0, 64)[0] + 8, p(x, 0, 64)[1] + 4, 7) + svg.rounded('#FFFAF0', 2)]
@@ -335,19 +336,20 @@ local emblem(v, c) =
     svg.path('M20 -166 L20 -140') + svg.stroke('#A6B4C2', 7),
   ];
 local sign(w, d, c, v) =
-  local board = [['#FFF0D1', '#C98D5C'], ['#D6F0E6', '#5C6478'], ['#FFE2D6', '#B5562E']][v];
+  local board = if std.get(c, 'dry', false) then [c.front, c.wood]
+                else [['#FFF0D1', '#C98D5C'], ['#D6F0E6', '#5C6478'], ['#FFE2D6', '#B5562E']][v];
   {
-    Body: picture(220, 320, 40, [shadow(w, d), post(-0.4, 0.4, 220, '#8A5A32', 12), post(0.4, -0.4, 220, '#8A5A32', 12),
-      segment(p(-0.45, 0.45, 232), p(0.45, -0.45, 232), '#8A5A32', 10)]),
-    Roof: picture(220, 340, 40, [
-      svg.rect(-70, -226, 140, 100, 18) + svg.shaded(board[0], 5) + { stroke: board[1] },
-      segment([-40, -226], [-40, -236], board[1], 4), segment([40, -226], [40, -236], board[1], 4),
-    ] + emblem(v, c)),
+    Body: picture(260, 340, 40, [shadow(w, d), post(-0.45, 0.45, 240, '#8A5A32', 12), post(0.45, -0.45, 240, '#8A5A32', 12),
+      segment(p(-0.5, 0.5, 252), p(0.5, -0.5, 252), '#8A5A32', 10)]),
+    Roof: picture(260, 360, 40, [
+      svg.rect(-90, -240, 180, 124, 20) + svg.shaded(board[0], 6) + { stroke: board[1] },
+      segment([-50, -240], [-50, -250], board[1], 5), segment([50, -240], [50, -250], board[1], 5),
+    // An old sign has lost its picture along with its name.
+    ] + (if std.get(c, 'dry', false) then [] else [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }])),
   };
 
 // Fountains: a round basin with one jet; two tiers; a square basin with a spouting fish.
-local water = '#7FD0F0';
-local jet(x, y, h0, h1, spread) =
+local spout(x, y, h0, h1, spread) =
   local a = p(x, y, h0), b = p(x, y, h1);
   [
     svg.path('M%.1f %.1f Q%.1f %.1f %.1f %.1f' % [a[0], a[1], a[0] + side * spread / 2, b[1], a[0] + side * spread, a[1] + 6])
@@ -356,6 +358,10 @@ local jet(x, y, h0, h1, spread) =
   ] + [svg.path('M%.1f %.1f L%.1f %.1f' % [a[0], a[1], b[0], b[1]]) + svg.stroke('#E8F8FF', 7)];
 local fountain(w, d, c, v) =
   local r = (w + d) / 4 - 0.05;
+  // A run-down fountain has stood dry for years.
+  local dry = std.get(c, 'dry', false);
+  local water = if dry then '#9A9C86' else '#7FD0F0';
+  local jet(x, y, h0, h1, spread) = if dry then [] else spout(x, y, h0, h1, spread);
   if v == 1 then {
     Body: picture(across(w, d) + 60, 260, under(w, d) + 30, [shadow(w, d)] + drum(0, 0, 0, 36, r, c.stone)
       + [disc(0, 0, 36, r - 0.12, water)]),
@@ -372,8 +378,7 @@ local fountain(w, d, c, v) =
       svg.path('M%.1f %.1f q-30 -40 0 -70 q40 10 34 44 q20 -6 26 -26 q4 30 -20 46 z' % [at[0] - 10, at[1] + 4])
       + svg.shaded(c.roof, 3),
       svg.circle(at[0] - 2, at[1] - 46, 5) + svg.fill('#2E2A38'),
-      svg.path('M%.1f %.1f q30 -40 60 16' % [at[0] - 14, at[1] - 30]) + svg.stroke('#E8F8FF', 6),
-    ])),
+    ] + (if dry then [] else [svg.path('M%.1f %.1f q30 -40 60 16' % [at[0] - 14, at[1] - 30]) + svg.stroke('#E8F8FF', 6)]))),
   }
   else {
     Body: picture(across(w, d) + 60, 260, under(w, d) + 30, [shadow(w, d)] + drum(0, 0, 0, 40, r, c.stone)
@@ -510,7 +515,10 @@ local clutter = {
   palettes:: palettes,
   looks:: std.objectFields(looks),
   // The parts of style `index` of a look; each part is a sprite, and they grow in this order.
-  style(look, size, index):: looks[look](size[0], size[1], palettes[index % std.length(palettes)], index % 3),
+  // `shift` turns the styles round, so that neighbours that keep their first style still differ.
+  style(look, size, index, shift=0)::
+    local k = (index + shift) % 3;
+    looks[look](size[0], size[1], palettes[k], k),
   // The run-down state: the first style in faded colours, boarded up and overgrown.
   plot(look, size):: looks[look](size[0], size[1], ruined, 0) + neglect(look, size[0], size[1]),
   // Attachment `index` (from 1) of a look: what a later mission hangs on or sets beside the building.
@@ -525,6 +533,17 @@ local clutter = {
     ]),
   clutter(look):: clutter[look],
   clutterLooks:: std.objectFields(clutter),
+  // The parrot on its perch, for the mission that names it.
+  parrot: { svg: svg.centered(200, 200, [
+    svg.path('M-70 80 L70 80') + svg.stroke('#8A5A32', 12),
+    svg.path('M-10 60 q-60 -20 -40 -90 q20 -50 70 -40 q40 20 30 70 q-10 50 -60 60z') + svg.shaded('#63C132', 4),
+    svg.path('M-20 50 q-10 50 -40 70 q40 -4 56 -50z') + svg.shaded('#2F9FF0', 3),
+    svg.path('M0 -70 q-10 -30 10 -40 q0 20 16 26z') + svg.shaded('#FFD92E', 3),
+    svg.path('M30 -56 q30 0 30 26 q-16 -6 -28 4z') + svg.shaded('#F2A93B', 3),
+    svg.circle(14, -50, 10) + svg.fill('#FFFFFF') + svg.outline('#2E2A38', 3),
+    svg.circle(16, -50, 5) + svg.fill('#2E2A38'),
+    svg.path('M-14 10 q10 30 40 20') + svg.stroke('#F2685C', 10),
+  ]), size: [150, 150] },
   // A puff of dust, for the unlocks that play as a scene of their own.
   dust: picture(200, 140, 70, [
     svg.circle(puff[0], puff[1], puff[2]) + svg.rounded('#E8E0D2', 2)

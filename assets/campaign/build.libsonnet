@@ -265,7 +265,9 @@ assert checked;
     } + {
       ['ChapterTitile_%d' % c]: chapterOf(c).title
       for c in chapterNumbers
-    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' },
+    } + { ['ChapterTitile_%d' % nextChapter]: 'More to Come' }
+    // The names in the style window of the groups that bring their own; the first ones are in the interface table.
+    + { ['BuildingName%d' % g.id]: g.title for g in campaign.groups if std.objectHas(g, 'title') },
   },
 
   // The marks of one map scene, as town/marks.libsonnet hands them to the map kit.

@@ -6,6 +6,10 @@
 // made with the functions of story.libsonnet, are played in order; those that change the town (build, clear, show,
 // attach) are also what its skip script and the map-state tables do.
 local s = import 'story.libsonnet';
+// The later chapters, each in its own file with its groups, clutter, missions and Chinese texts.
+local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonnet',
+               '4': import 'chapter4.libsonnet',
+               '5': import 'chapter5.libsonnet' };
 
 {
   // The style's colours of each look: walls, roof, trim.
@@ -14,11 +18,12 @@ local s = import 'story.libsonnet';
     { id: 2, name: 'Planter', chapter: 41, map: 'Map4', at: [-7, 49], size: [2, 2], look: 'planter', styles: 3 },
     { id: 3, name: 'Lamp', chapter: 41, map: 'Map4', at: [3, 43], size: [1, 1], look: 'lamp', styles: 1, attachCount: 1 },
     { id: 4, name: 'Stall', chapter: 42, map: 'Map4', at: [-13, 50], size: [3, 3], look: 'stall', styles: 3 },
-    { id: 10, name: 'Eatery', chapter: 1, map: 'Map4', at: [-2, 41], size: [4, 4], look: 'house', styles: 3 },
+    // The eatery stands in the same place on both maps, in the style chosen in chapter 1.
+    { id: 10, name: 'Eatery', chapter: 1, map: ['Map4', 'Map'], at: [-2, 41], size: [4, 4], look: 'house', styles: 3 },
     { id: 11, name: 'Bakery', chapter: 1, map: 'Map', at: [-7, 44], size: [4, 4], look: 'house', styles: 3 },
     { id: 12, name: 'Kiosk', chapter: 1, map: 'Map', at: [8, 45], size: [3, 3], look: 'stall', styles: 3 },
     { id: 13, name: 'Flowerbed', chapter: 1, map: 'Map', at: [1, 47], size: [2, 2], look: 'planter', styles: 1 },
-  ],
+  ] + std.flatMap(function(c) later[c].groups, std.objectFields(later)),
 
   clutter: [
     { id: 4001, name: 'Rubbish1', chapter: 40, map: 'Map4', at: [-3, 51], look: 'rubbish' },
@@ -26,7 +31,7 @@ local s = import 'story.libsonnet';
     { id: 4003, name: 'Weeds1', chapter: 41, map: 'Map4', at: [-9, 46], look: 'weeds' },
     { id: 101, name: 'Crates1', chapter: 1, map: 'Map', at: [3, 51], look: 'crates' },
     { id: 102, name: 'Weeds2', chapter: 1, map: 'Map', at: [-3, 49], look: 'weeds' },
-  ],
+  ] + std.flatMap(function(c) later[c].clutter, std.objectFields(later)),
 
   // What a new player sees before the first level.
   opening: [
@@ -149,5 +154,8 @@ local s = import 'story.libsonnet';
         },
       ],
     },
-  },
+  } + { [c]: later[c].chapter for c in std.objectFields(later) },
+
+  // The Chinese texts of the later chapters, by their English.
+  chinese:: std.foldl(function(all, c) all + later[c].chinese, std.objectFields(later), {}),
 }

@@ -1,6 +1,6 @@
 // The story in Chinese, by its English text, so that lines keep their translation when a story gains or loses beats.
 // A line that is missing here is shown in English.
-{
+(import 'campaign.libsonnet').chinese + {
   // The opening.
   'So this is the lane my aunt left me. It needs some love!': '这就是姑妈留给我的小巷啊。得好好收拾一番了！',
   "Stars pay for the work here. Let's win a few in the kitchen first.": '这里的活儿要用星星来付。先去厨房赢几颗吧。',

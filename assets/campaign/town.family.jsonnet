@@ -9,7 +9,8 @@ local partNames(parts) = std.objectFields(parts);
 // The order in which the parts of each look are drawn and grow.
 local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 
-local styleParts(group, index) = art.style(group.look, group.size, index);
+// The sign's styles are the eatery's names, in their order; the others turn round so that neighbours differ.
+local styleParts(group, index) = art.style(group.look, group.size, index, if group.look == 'sign' then 0 else group.id % 3);
 local spriteName(object, part) = '%s_%s' % [object, part];
 
 // A part that the player can press: its sprite, its touch area and its two animations.
@@ -81,16 +82,20 @@ local icon(parts) =
   local bottom = std.foldl(std.max, [parts[n].svg.viewBox[1] + parts[n].svg.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
+// A chapter's picture: its first buildings in the sun, or for the chapter still to come, a house that waits.
 local chapterPicture(number) =
-  local c = art.palettes[number % 3];
+  local mine = [g for g in campaign.groups if g.chapter == number];
+  local shown = if std.length(mine) == 0 then [art.plot('house', [3, 3])]
+                else [styleParts(g, 0) for g in mine[0:std.min(2, std.length(mine))]];
+  local slots = if std.length(shown) == 1 then [[85, 30, 260, 250]] else [[20, 40, 240, 230], [220, 90, 190, 180]];
   svg.picture(430, 300, [
     svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
-    svg.rect(0, 190, 430, 110) + svg.fill('#8CCB55'),
-    svg.rect(120, 90, 190, 120, 6) + svg.shaded(c.front, 4),
-    svg.path('M100 96 L215 30 L330 96 Z') + svg.shaded(c.roof, 4),
-    svg.rect(195, 140, 40, 70, 4) + svg.shaded('#B5562E', 3),
-    svg.circle(60, 200, 40) + svg.rounded('#63C132', 3),
-    svg.circle(380, 196, 34) + svg.rounded('#63C132', 3),
+    svg.rect(0, 200, 430, 100) + svg.fill('#8CCB55'),
+    svg.circle(380, 60, 30) + svg.rounded('#FFE98A', 3),
+    svg.circle(40, 220, 34) + svg.rounded('#63C132', 3),
+  ] + [
+    icon(shown[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
+    for i in std.range(0, std.length(shown) - 1)
   ]);
 
 local groups = campaign.groups;
@@ -112,7 +117,8 @@ local unlockScene(group, index) =
           'Roof:offset.y': [[0, 500], [0.8, 500], [1.4, 0, 'OutBounce']],
           'Roof:fade': [[0, 0], [0.8, 0], [0.9, 1]],
         },
-        events: [[1.8, 'DestroyAnim']],
+        // A little before the end, which a clip may step past.
+        events: [[1.75, 'DestroyAnim']],
       } } },
     ],
     children: [
@@ -166,6 +172,8 @@ local unlockScene(group, index) =
 } + {
   ['Mission%s.texture' % (std.asciiUpper(look[0]) + look[1:])]: art.clutter(look) + { size: [150, 150] }
   for look in std.set([item.look for item in campaign.clutter])
+} + {
+  'MissionParrot.texture': art.parrot,
 } + {
   ['MissionChapter%d.texture' % number]: { svg: chapterPicture(number) }
   for number in build.chapterNumbers + [build.nextChapter]

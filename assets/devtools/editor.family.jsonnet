@@ -26,7 +26,7 @@ local tool(name, caption, group, size=tabSize) = w.tab(name, words(caption), fal
 
 // A kind's toggle shows its target picture when there is one, and its name in small letters.
 local kindTool(prefix, kind, group, size=[70, 64]) =
-  local label = w.text('Name', words(kind), { fontSize: 13, color: '#2B3A4A' }, [size[0] - 4, 18])
+  local label = w.text('Name', words(kind), { fontSize: 11, color: '#2B3A4A' }, [size[0] - 2, 16])
                 + w.pin('bottom', 0, 3) + w.pivot('bottom');
   local face(faceName, color) = w.solid(faceName, color) + w.fill();
   w.group(prefix + kindNumber(kind), [
@@ -34,7 +34,7 @@ local kindTool(prefix, kind, group, size=[70, 64]) =
     face('On', '#F6B73C'),
     label,
   ] + (if hasPicture(kind) then [w.texture('Icon', 'GameElemCollect_' + kind, size[1] - 22) + w.pin('top', 0, -2) + w.pivot('top')]
-       else [w.text('Short', words(std.substr(kind, 0, 5)), { fontSize: 18, color: '#2B3A4A' }, [size[0] - 6, 30])
+       else [w.text('Short', words(std.substr(kind, 0, 5)), { fontSize: 16, color: '#2B3A4A' }, [size[0] - 4, 28])
              + w.pin('top', 0, -8) + w.pivot('top')]), size)
   + w.with('Toggle', { sound: w.theme.clickSound, on: false, whenOn: 'On', whenOff: 'Off', group: group });
 
@@ -64,8 +64,8 @@ local page0Kinds = [
 ];
 
 local page0 = page(0, [
-  topLeft(w.scroll('KindScroll', [446, 356], w.grid('Kinds', [kindTool('ChangeColor', k, 'Page0') for k in page0Kinds],
-                                                     6, [70, 64], 4)), 0, 0),
+  topLeft(w.scroll('KindScroll', [446, 362], w.grid('Kinds', [kindTool('ChangeColor', k, 'Page0', [54, 58])
+                                                              for k in page0Kinds], 8, [54, 58], 2)), 0, 0),
   topLeft(w.grid('Tools', [
     tool('PlaneExtraScore', 'Plane +score', 'Page0', [106, 50]),
     tool('UnResort', 'No shuffle', 'Page0', [106, 50]),
@@ -120,7 +120,7 @@ local page2 = page(2, [
 ]);
 
 local page3 = page(3, [
-  topLeft(caption('PortalCaption', 'Conveyors and portals: click the cells in turn', 446), 0, 0),
+  topLeft(caption('PortalCaption', 'Conveyors, portals: click cells in turn', 430), 0, 0),
   topLeft(w.grid('PortalTools', [
     tool('EditTransporter', 'Conveyor', 'Page3'),
     tool('DeleteTransporter', 'Delete', 'Page3'),
@@ -128,7 +128,7 @@ local page3 = page(3, [
     tool('EditPortalInvisible', 'Hidden portal', 'Page3'),
   ], 3, tabSize, 8), 0, -48),
   topLeft(btn('ClearEditingPorterBtn', 'Forget clicks', 'orange', [200, 54]), 0, -170),
-  topLeft(caption('IceCaption', 'Ice', 200), 0, -236),
+  topLeft(caption('IceCaption', 'Ice', 200), 6, -236),
   topLeft(w.grid('IceTools', [
     tool('StrengthIce', 'Strong ice', 'Page3'),
     tool('SelfGrowIce', 'Growing ice', 'Page3'),
@@ -157,14 +157,15 @@ local page6 = page(6, [
   ], [446, 280]), 0, -220),
 ]);
 
-local flagNames = ['None', 'GenerateCap', 'IceOld1', 'IceOld2', 'Birth', 'NotGenerateCap', 'HardBlock', 'CollectBlock',
+local flagNames = ['', 'GenerateCap', 'IceOld1', 'IceOld2', 'Birth', 'NotGenerateCap', 'HardBlock', 'CollectBlock',
                    'Randbox', 'GiftExit', 'Portal', 'PortalStart', 'PortalEnd', 'PlaneBless', 'HardBlock7', 'GiftBirth',
                    'HoneyCreator', 'Flower', 'NutBirth', 'JamJar', 'Key', 'CatPawCandy', 'PuzzlePiece'];
 
-local flagPage(i, count, title) = page(i, [
+// The first control takes flags away: the birth flags on the flag page, the whole cell on the terrain page.
+local flagPage(i, count, title, zero) = page(i, [
   topLeft(caption('FlagCaption', title, 446), 0, 0),
-  topLeft(w.grid('Flags', [tool('GridFlag%d' % n, flagNames[n], 'Page%d' % i, [106, 44]) for n in std.range(0, count - 1)],
-                 4, [106, 44], 6), 0, -48),
+  topLeft(w.grid('Flags', [tool('GridFlag%d' % n, if n == 0 then zero else flagNames[n], 'Page%d' % i, [106, 44])
+                           for n in std.range(0, count - 1)], 4, [106, 44], 6), 0, -48),
 ]);
 
 local settings = [
@@ -207,16 +208,16 @@ local page11 = page(11, [
                              + [tool('DeleteLayerBox', 'No box', 'Page11', [106, 46])]
                              + [tool('ColorBox%d' % c, 'Colour %d' % c, 'Page11', [106, 46]) for c in std.range(1, 6)]
                              + [tool('BoxCollect', 'Collect', 'Page11', [106, 46])], 4, [106, 46], 6), 0, 0),
-  topLeft(field('ColorBoxHPInput', 'Colour box hit points', 200), 0, -166),
+  topLeft(field('ColorBoxHPInput', 'Colour box hit points', 200), 0, -214),
   topLeft(w.grid('BubbleTools', [tool('Bubble%d' % n, if n == 0 then 'No bubble' else 'Bubble %d' % n, 'Page11')
                                  for n in std.range(0, 2)]
                                 + [tool('BubbleCollect', 'Bubble goal', 'Page11'),
-                                   tool('DeleteBubbleCollect', 'No goal', 'Page11')], 3, tabSize, 8), 0, -250),
+                                   tool('DeleteBubbleCollect', 'No goal', 'Page11')], 3, tabSize, 8), 0, -296),
 ]);
 
 // Its inputs are the page's own children, in the order that the table is saved.
 local randInputs = [
-  ['RandboxColor1', 'Red'], ['RandboxColor2', 'Colour 2'], ['RandboxColor3', 'Colour 3'], ['RandboxColor4', 'Colour 4'],
+  ['RandboxColor1', 'Colour 1'], ['RandboxColor2', 'Colour 2'], ['RandboxColor3', 'Colour 3'], ['RandboxColor4', 'Colour 4'],
   ['RandboxColor5', 'Colour 5'], ['RandboxColor6', 'Colour 6'], ['RandboxColor8', 'Bomb'], ['RandboxColor13', 'Row'],
   ['RandboxColor14', 'Column'], ['RandboxColor17', 'Colour bomb'], ['RandboxColor34HP1', 'Nut'],
   ['RandboxColor89HP0', 'Honey'], ['RandboxLayer1', 'Ice'], ['RandboxLayer2', 'Cream'], ['RandboxType3', 'Plain'],
@@ -225,10 +226,10 @@ local randInputs = [
 local randInput(name, text, width) =
   w.input(name, words('0'), [width, 46])
   + w.holding(w.text('Caption', words(text), { fontSize: 16, color: '#2B3A4A' }, [width, 20]) + w.align('Left')
-              + w.pin('top', 0, 20) + w.pivot('bottom'));
+              + w.pin('top', 0, 2) + w.pivot('bottom'));
 local page12 = w.grid('Page12', [randInput(r[0], r[1], 136) for r in randInputs]
-                                 + [randInput('BoxWeightInput', 'Other entries', 136)], 3, [136, 66], 8)
-               + w.pin('top', 0, -140) + w.pivot('top');
+                                 + [randInput('BoxWeightInput', 'Other entries', 136)], 3, [136, 46], [8, 28])
+               + w.pin('top', 0, -144) + w.pivot('top');
 
 local pageTitles = ['Piece', 'Bonus', 'Cream', 'Ice', '-', '-', 'Drop', 'Flag', 'Cells', 'Level', 'Rope', 'Box',
                     'Rand'];
@@ -245,17 +246,18 @@ local targetSlot(n) = w.group('Collect%d' % n, [
 ], [104, 120]);
 
 local targetKinds = ['None'] + collectPictures;
-local targetBoard = w.panel('CollectTargetBoard', [446, 620], [
-  caption('TargetCaption', 'Choose the kind; None removes the target', 420) + w.pin('top', 0, -12),
-  w.scroll('TargetScroll', [420, 480], w.grid('TargetKinds', [
+local targetBoard = w.panel('CollectTargetBoard', [462, 560], [
+  w.text('TargetCaption', words('Choose the kind; None removes the target'), { fontSize: 20, color: '#2B3A4A' },
+         [400, 34]) + w.pin('top', 0, -30) + w.pivot('top'),
+  w.scroll('TargetScroll', [420, 400], w.grid('TargetKinds', [
     local picture = hasPicture(k);
     w.tile('CollectColor%d' % kindNumber(k), 64, if picture then [w.texture('Icon', 'GameElemCollect_' + k, 52)]
                                                   else [w.text('Name', words(k), { fontSize: 16 }, [60, 40])])
     + w.clickable
     for k in targetKinds
-  ], 6, 64, 6)) + w.pin('top', 0, -60) + w.pivot('top'),
-  btn('CloseCollectColorBtn', 'Back', 'orange', [160, 56]) + w.pin('bottom', 0, 14),
-], 'purple') + w.pin('top', 0, -116) + w.pivot('top') + w.blocking + w.hidden;
+  ], 6, 64, 6)) + w.pin('top', 0, -70) + w.pivot('top'),
+  btn('CloseCollectColorBtn', 'Back', 'orange', [160, 56]) + w.pin('bottom', 0, 24) + w.pivot('bottom'),
+], 'purple') + w.pin('top', 0, -110) + w.pivot('top') + w.blocking + w.hidden;
 
 local baseBoard = w.group('BaseBoard', [
   topLeft(w.group('CollectionBoard', [
@@ -267,8 +269,9 @@ local baseBoard = w.group('BaseBoard', [
     btn('ResortBtn', 'Shuffle'),
   ], 13), 0, -128),
   topLeft(w.row('MoreButtons', [
-    btn('HelpBtn', 'Hint'),
-    check('RandomColorShow', 'Random marks', [270, 56]),
+    btn('HelpBtn', 'Hint', 'blue', [110, 56]),
+    check('RandomColorShow', 'Marks', [200, 50]),
+    btn('CloseBtn', 'Close', 'red', [110, 56]),
   ], 13), 0, -190),
 ], [446, 246]) + w.pin('bottom', 0, 12) + w.pivot('bottom');
 
@@ -276,13 +279,13 @@ local editor = w.panel('UIStageEditor', [panelWidth, 930], [
   pageTabs + w.pin('top', 0, -12) + w.pivot('top'),
   page0, page1, page2, page3,
   page(4, []), page(5, []),
-  page6, flagPage(7, 23, 'Birth and exit flags: click a cell'), flagPage(8, 22, 'Terrain: tap a cell'), page9, page10,
+  page6, flagPage(7, 23, 'Birth and exit flags: click a cell', 'No births'),
+  flagPage(8, 22, 'Terrain: tap a cell', 'Erase'), page9, page10,
   page11, page12,
   baseBoard,
   targetBoard,
-  w.closeButton('CloseBtn') + w.pin('topRight', 40, 26) + w.pivot('topRight') + { box+: { size: [64, 64] } },
-], 'teal') + w.pin('topLeft', 16, -16) + w.pivot('topLeft') + w.blocking;
+], 'teal') + w.pin('topLeft', 0, -8) + w.pivot('topLeft') + w.blocking;
 
 {
-  'UIStageEditor.template': w.layer('Match3InLevelEditor', [w.layer('UIAnchor', [editor])]),
+  'Match3InLevelEditor.template': w.layer('Match3InLevelEditor', [w.layer('UIAnchor', [editor])]),
 }

@@ -118,7 +118,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 30, 0),
                         w.text('CoinCount', null, 'body', [160, 60]) + w.pin('left', 150, 0)], [220, 70])
       + w.pin('left', 120, -100),
-      w.timer('GiftBox_LeftTime', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
+      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
       w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
               'purple', [380, 110]) + w.pin('bottom', 0, 60),
     ], [760, 300]) + w.hidden,
@@ -165,7 +165,46 @@ local quitGame = w.window(
   ]
 );
 
-local stageCue(s) = motion.together([motion.punch(1.35, 0.5, 'Body/Stages/Item%d' % (s - 1))]);
+// The run's reward board as the pass's menu has it: the run score and the high score, a tick for each stage done,
+// a star on the stage just won and the milestone bags, which open their contents when tapped.
+local passStageX(i) = 100 * i - 350;
+local passBag = w.group('RewardTemplate', [
+  w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 80) + w.clickable,
+  w.layer('DetailTouch', []) + w.hidden,
+  w.bubble('Detail', [340, 130], [
+    w.group('DetailItems', [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)], [310, 110]) + w.asRow(8, 6),
+  ]) + w.at(0, 120) + w.hidden,
+], 80) + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail',
+                            m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
+local passBoard = w.panel('UIConsencutivePass_RewardBoard', [860, 300], [
+  w.text('TotalLabel', 'UIConsencutivePass_Score', 'caption', [200, 50]) + w.at(-300, 90),
+  w.text('TotalScore', null, w.theme.outlined(44), [180, 56]) + w.at(-110, 90),
+  w.text('HighLabel', 'UIConsencutivePass_HighScore', 'caption', [200, 50]) + w.at(110, 90),
+  w.text('HighScore', null, w.theme.outlined(44), [180, 56]) + w.at(300, 90),
+] + [w.group('RewardSlot%d' % i, [], 80) + w.at(passStageX(i), 10) for i in std.range(0, 7)] + [
+  w.group('Stages', [
+    w.image('Dot%d' % i, w.theme.sprite('Circle'), 56) + w.tint('#E9C48C') + w.at(passStageX(i), 0)
+    for i in std.range(0, 7)
+  ] + [
+    w.mark('Check%d' % i, 'tick', 56) + w.at(passStageX(i), 0) + w.hidden
+    for i in std.range(0, 7)
+  ] + [
+    w.group('Item%d' % i, [w.mark('Here', 'star', 70)], 70) + w.at(passStageX(i), 0) + w.hidden
+    for i in std.range(0, 7)
+  ], [820, 80]) + w.at(0, -75),
+  passBag + w.hidden,
+]) + {
+  components+: [{
+    type: 'UIConsencutivePass_RewardBoard',
+    CheckGroup: ['Check%d' % i for i in std.range(0, 7)],
+    RewardGroup: ['RewardSlot%d' % i for i in std.range(0, 7)],
+    RewardTemplate: 'RewardTemplate',
+    TotalScore: 'TotalScore',
+    HighScore: 'HighScore',
+  }],
+};
+
+local stageCue(s) = motion.together([motion.punch(1.35, 0.5, 'Body/UIConsencutivePass_RewardBoard/Stages/Item%d' % (s - 1))]);
 
 local passWin = w.window(
   cues={ ['item%d' % s]: stageCue(s) for s in std.range(1, 8) },
@@ -177,21 +216,13 @@ local passWin = w.window(
       w.group('Score', [w.image('Item', 'UIInGame/PassScore', 120) + w.pin('center', -130, 0),
                         w.text('GoldTxt', null, hero, [320, 130]) + w.pin('center', 90, 0)], [520, 140]) + w.at(0, 160),
       w.group('CoinFrom', [], 10) + w.at(-130, 160),
-      w.group('HeartBoardRoot', [], 10) + w.at(0, 60),
-      w.panel('UIConsencutivePass_RewardBoard', [820, 200], [
-        w.group('Stages', [
-          w.image('Dot%d' % i, w.theme.sprite('Circle'), 44) + w.tint('#E9C48C') + w.at(96 * i - 336, 0)
-          for i in std.range(0, 7)
-        ] + [
-          w.group('Item%d' % i, [w.mark('Here', 'star', 70)], 70) + w.at(96 * i - 336, 0) + w.hidden
-          for i in std.range(0, 7)
-        ], [780, 90]) + w.at(0, 0),
-      ]) + w.at(0, -80),
+      w.group('HeartBoardRoot', [], 10) + w.at(0, 70),
+      passBoard + w.at(0, -140),
       w.group('BattlePassScore', [
         w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0)]),
-      ], [260, 80]) + w.at(0, -230) + w.hidden,
-      w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -330),
-    ], [900, 760]),
+      ], [260, 80]) + w.at(0, -340) + w.hidden,
+      w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
+    ], [900, 920]),
     w.tapAnywhere('NormaltBtn'),
     w.group('EnergyLotteryRoot', [w.group('EnergyLottery_Offset', [], 10)], 10) + w.pin('left', 160, 100),
     w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),

@@ -78,5 +78,19 @@ TEST_F(TutorialOverlayTest, ABoosterButtonThatWasNeverLiftedStaysWhereItIs) {
     EXPECT_EQ(button->Position(), engine::Vec3(300, 120, 0));
 }
 
+TEST_F(TutorialOverlayTest, ALiftedButtonGoesOnWhereItsCornerSlides) {
+    const engine::NodeHandle corner = engine::Node::Create("Corner", engine::Scene::Find("UIRoot"));
+    const engine::NodeHandle button = engine::Node::Create("SlidingBtn", corner);
+    corner->SetPosition(engine::Vec3(-200, 300, 0));
+    manager.FtueMap["3_1"]->ftueItems[0].pointToGameObject = "SlidingBtn";
+    EXPECT_TRUE(manager.CheckMapFTUE(3));
+    RunGameSeconds(15);
+    ASSERT_NE(button->Parent(), corner.Get());
+    // The corner goes on sliding in after the button was lifted.
+    corner->SetPosition(engine::Vec3(100, 300, 0));
+    RunGameFrames(1);
+    EXPECT_EQ(button->Position(), engine::Vec3(100, 300, 0));
+}
+
 } // namespace
 } // namespace levelui

@@ -122,7 +122,11 @@ local cloth = [
   k.shine(-80, -80, 8, 20, 40),
 ];
 
-k.elements({
+// The other cells of a large piece, and a bottle's neck, hold a kind of their own that the piece's picture covers.
+local covered = ['BigChocolateEmpty', 'BigEatAColor2Empty', 'BigIceCreatorEmpty', 'BigStagedCollectEmpty', 'RotateColorsEmpty', 'PizzaEmpty', 'PizzaSoftBoxEmpty', 'StatueEmpty', 'CollectBoardEmpty', 'BottleEmpty', 'TransportationEmpty'];
+local blank = k.tile([], 8) + { scale: 1 };
+
+k.elements({ [name]: blank for name in covered } + { [name + '_shadow']: blank for name in covered } + {
   BigChocolate: k.sprite(bar, long),
   BigChocolate_shadow: k.shadowOf(bar, long),
   BigChocolateFoil: k.sprite(foil, long),
@@ -138,7 +142,7 @@ k.elements({
   BigIceCreatorDoor2: k.sprite(k.place(49, 0, [door, crack1, crack2]), [100, 180]),
   BigStagedCollectPlate: k.sprite(stackPlate, [k.cell, two]),
   BigStagedCollectButter: k.sprite(butter, [k.cell, two]),
-  BigStagedCollect_shadow: k.shadowOf([stackPlate, [pancake(y) for y in pancakeY]], [k.cell, two]),
+  BigStagedCollect_shadow: k.shadowOf([stackPlate, pancake(pancakeY[0])], [k.cell, two]),
   RotateColorsButton_0: k.sprite(hub(1), 48),
   RotateColorsButton_1: k.sprite(hub(2), 80),
   RotateColorsBase_0: k.sprite(wheelBase(1)),
@@ -159,6 +163,7 @@ k.elements({
   BigEatAColor2: k.scaled(0.5, [boxInside, boxFront, boxLid]),
   BigIceCreator: k.scaled(0.5, cabinet(salmonSteaks)),
   BigStagedCollectV: k.scaled(0.5, [stackPlate, [pancake(y) for y in pancakeY], butter]),
+  BigStagedCollectBlock: k.place(0, 0, [pancake(0), k.place(0, 66, butter)]),
   RotateColors: [wheelBase(1), [k.turned(90 * i, blade(1, k.hue(i + 1))) for i in std.range(0, 3)], hub(1)],
   Pizza: k.scaled(0.5, [pizzaBoard, [slice(i) for i in std.range(0, 7)]]),
 })

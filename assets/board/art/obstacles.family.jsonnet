@@ -90,17 +90,20 @@ local crumble = [
 ];
 local statueSprite(drawing) = { svg: k.centered(240, 240, k.place(0, 14, drawing, 0.88)), pivot: [0.25, 0.75] };
 
-// ---- Juice bottles that fill as the pieces beside them go and then shoot along their neck.
-local bottleShape = 'M-12-50H12V-30Q36-22 36 0V38Q36 50 24 50H-24Q-36 50-36 38V0Q-36-22-12-30Z';
+// ---- Juice bottles that fill as the pieces beside them go and then shoot along their neck. A bottle lies on two cells:
+// the glass on its own and the long neck on the next one, the way it shoots; its pictures turn about its own cell.
+local bottleShape = 'M-16-150H16V-46Q40-36 40-10V40Q40 52 28 52H-28Q-40 52-40 40V-10Q-40-36-16-46Z';
 local fit(drawing) = k.place(0, 6, drawing, 0.88);
-local bottleGlass = fit([
+local tall(drawing) = { svg: k.centered(120, 240, k.place(0, 60, drawing)), pivot: [0.5, 0.25] };
+local bottleGlass = [
   k.path(bottleShape) + k.outline(k.teal.dark, 4) + { fill: k.linear([['0', '#FFFFFF', 0.25], ['1', '#BFF5EC', 0.08]], [0, 0], [1, 0]) },
-  k.gleam('M-26 0V36', 6, 0.6),
-  k.gleam('M-6-44V-32', 3, 0.5),
-]);
-local bottleBottom = fit(k.tint(k.path(bottleShape), k.teal.shade, 0.35));
-local cork = fit(k.slab(k.box(22, 14, 3, 0, -52), k.wood, 2));
-local corkTop = fit(k.plump(k.box(28, 8, 3, 0, -60), k.walnut, 1.5, rim=2));
+  k.slab(k.box(42, 10, 4, 0, -146), k.teal, 1.5, 2),
+  k.gleam('M-30-6V36', 6, 0.6),
+  k.gleam('M-8-136V-52', 3, 0.5),
+];
+local bottleBottom = k.tint(k.path(bottleShape), k.teal.shade, 0.35);
+local cork = k.slab(k.box(26, 16, 3, 0, -158), k.wood, 2);
+local corkTop = k.plump(k.box(34, 9, 3, 0, -169), k.walnut, 1.5, rim=2);
 local label(hue) = fit([k.slab(k.box(60, 34, 6, 0, 22), k.cream, 2), foods.emblem(hue, 0, 22, 14)]);
 local juice(p) = k.rect(-28, -28, 56, 56, 8) + { fill: k.slope(p) };
 local sliced(drawing) = k.sprite(drawing, 56) + { border: 10, pivot: [0.5, 0] };
@@ -150,11 +153,11 @@ k.elements({
   CollectBoardTray: k.sprite(tray, [120, 240]),
   CollectBoardTray_shadow: k.shadowOf(tray, [120, 240]),
   CollectBoardCookie: k.sprite(trayCookie, 48),
-  BottleGlass: k.sprite(bottleGlass),
-  BottleBottom: k.sprite(bottleBottom),
-  BottleCork: k.sprite(cork),
-  BottleCorkTop: k.sprite(corkTop),
-  Bottle_shadow: k.shadowOf(bottleGlass),
+  BottleGlass: tall(bottleGlass),
+  BottleBottom: tall(bottleBottom),
+  BottleCork: tall(cork),
+  BottleCorkTop: tall(corkTop),
+  Bottle_shadow: tall(k.place(1, 5, k.filtered(k.silhouette('#0B0A24', 0.5, 2), bottleGlass), 0.97)) + { scale: 0.5 },
   Statue: statueSprite(trophy),
   Statue_shadow: statueSprite(k.place(1, 5, k.filtered(k.silhouette('#0B0A24', 0.5, 2), trophy), 0.97)) + { scale: 0.5 },
   StatueCover: k.sprite(crumble),
@@ -188,4 +191,4 @@ k.elements({
 + { ['PlaneFactory%d%d' % [hue, slot]]: k.sprite(hangarPlane(hue), 48) for hue in k.hues for slot in [1, 2, 3] }
 + k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
 + k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) }
-  + { ['Bottle%d' % h]: [bottleBottom, k.place(0, 24, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop] for h in k.hues })
+  + { ['Bottle%d' % h]: k.place(0, 50, k.scaled(0.62, [bottleBottom, k.place(0, 22, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop])) for h in k.hues })

@@ -36,6 +36,7 @@ k.elements(
   + {
     'Num-': k.sprite(k.letters(0, -1, 38, '-'), [36, 44]),
     PlaneRand: k.sprite(k.undecided(planes.Plane3)),
+    PlaneRand_shadow: k.shadowOf(planes.Plane3),
     Plane_shadow: k.shadowOf(planes.Plane),
     Plane7_shadow: self.Plane_shadow,
     None: k.tile([], 8) + { scale: 1 },

@@ -188,6 +188,24 @@ void StageDataRuntime::DelSpecialLayers(Position p) {
     SetCreamMap(p, 0);
 }
 
+void StageDataRuntime::AddRandomCell(TBlockColor randomKind, Position p) {
+    static constexpr std::pair<TBlockColor, std::set<int> StageDataRuntime::*> Sets[] = {
+        {TBlockColor::HardBlockRand, &StageDataRuntime::hardBlockRand},
+        {TBlockColor::RandboxRand, &StageDataRuntime::randboxRand},
+        {TBlockColor::HoneyCreatorRand, &StageDataRuntime::honeyCreatorRand},
+        {TBlockColor::FlowerRand, &StageDataRuntime::FlowerRand},
+        {TBlockColor::KeyRand, &StageDataRuntime::KeyRand},
+        {TBlockColor::PuzzlePieceRand, &StageDataRuntime::PuzzlePieceRand},
+        {TBlockColor::PlaneRand, &StageDataRuntime::PlaneRand},
+        {TBlockColor::PlaneFactoryRand, &StageDataRuntime::PlaneFactoryRand},
+        {TBlockColor::FoldingPaperRand, &StageDataRuntime::FoldingPaperRand},
+    };
+    for (const auto& [kind, cells] : Sets) {
+        if (kind == randomKind)
+            (this->*cells).insert(p.ToInt());
+    }
+}
+
 void StageDataRuntime::EditorDeleteCollectBoard(Position p) {
     if (const auto found = std::ranges::find(collectBoard, p, &CollectBoardRuntime::pos); found != collectBoard.end())
         collectBoard.erase(found);

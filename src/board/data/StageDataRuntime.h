@@ -73,6 +73,8 @@ public:
     // For the editor.
     void DelSpecialLayers(Position p);
     void EditorDeleteCollectBoard(Position p);
+    // The starting board has dealt a colour to a piece of a family's random kind; the editor saves it as random again.
+    void AddRandomCell(TBlockColor randomKind, Position p);
     void AddBreadRandArea(const RandArea& area) { breadRandArea.push_back(area); }
     void AddSalmonRandArea(const RandArea& area) { salmonRandArea.push_back(area); }
     bool DelRandArea(int x, int y);

@@ -37,6 +37,10 @@ constexpr KindTable<bool> AdoptedFromBoard =
 
 } // namespace
 
+bool StartingBoard::AdoptsFromBoard(TBlockColor kind) {
+    return AdoptedFromBoard[kind];
+}
+
 StartingBoard::StartingBoard(Match3Logic& logic) : m_logic(logic), m_stage(*logic.PlayingStageData) {}
 
 void StartingBoard::Build() {
@@ -162,6 +166,7 @@ bool StartingBoard::ChangeColorToUnMatch(Position cell, LogicBlock& block) {
 
 // The piece is tested as a plain one, and then becomes its family's member of the colour that passed.
 bool StartingBoard::ChangeSpecialBlockColorUnMatch(Position cell, LogicBlock& block) {
+    m_logic.runtimeStageData->AddRandomCell(block.color, cell);
     const TBlockColor firstOfFamily = block.color + -PlainColorCount;
     block.color = m_logic.m_colorRandom->GetNormal();
     if (!ChangeColorToUnMatch(cell, block))

@@ -15,6 +15,8 @@ public:
     explicit StartingBoard(Match3Logic& logic);
 
     void Build();
+    // Whether the kind's element logic learns of its pieces from the board rather than from a list of the level.
+    static bool AdoptsFromBoard(TBlockColor kind);
 
 private:
     void CreateBlockMap();

@@ -3,6 +3,8 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/Match3Logic.h"
+#include "core/GlobalVars.h"
+#include "devtools/editor/UIStageEditor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/scene/Match3Atlas.h"
 
@@ -168,6 +170,14 @@ void BlockAreaEditLayer::DelPortal(const Portal& p) {
         if (!PortalUses(data, cell))
             data.RemoveFlag(cell.x, cell.y, GridFlag::Portal);
     }
+}
+
+bool BlockAreaEditLayer::OnTapEditor(Position /*p*/) {
+    if (UIStageEditor::EditState != GameEditState::ChangeColor ||
+        core::GlobalVars::Instance().EditingColor != board::TBlockColor::BigIceCreator)
+        return false;
+    ShowBigIceCreatorIceRange(true);
+    return true;
 }
 
 void BlockAreaEditLayer::SetIceMap(const board::Grid<int>& iceMap, board::Grid<int>& totalIceMap) {

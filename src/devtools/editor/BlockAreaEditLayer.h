@@ -43,6 +43,8 @@ public:
     // Rebuilds the range markers, or only removes them.
     bool ShowBigIceCreatorIceRange(bool show);
     void DeleteBigIceCreatorRange() { ShowBigIceCreatorIceRange(true); }
+    // After an edit at the cell: placing a big ice creator shows its reach again. True when it did.
+    bool OnTapEditor(Position p);
     static void SetIceMap(const board::Grid<int>& iceMap, board::Grid<int>& totalIceMap);
     engine::NodeHandle CreateTransporterEditObject(int x, int y);
     void RefreshIceImage(engine::SpriteRenderer& iceImage, int IceType, int x, int y);

@@ -47,8 +47,8 @@ void Match3InLevelEditor::LoadEditor(level::Match3GameMain& blockArea, BlockArea
     if (!DeveloperTools::IsDeveloperBuild())
         return;
     // The layout's root holds the panel at "UIAnchor/UIStageEditor".
-    const engine::NodeHandle node =
-        content::GameBundleManager::GetInstantiatePrefab("UIStageEditor", ui::UIManager::Instance().GetUGUIParent());
+    const engine::NodeHandle node = content::GameBundleManager::GetInstantiatePrefab(
+        "Match3InLevelEditor", ui::UIManager::Instance().GetUGUIParent());
     if (!node)
         throw std::runtime_error("there is no layout for the level editor");
     const engine::Handle<Match3InLevelEditor> holder = node->Add<Match3InLevelEditor>();

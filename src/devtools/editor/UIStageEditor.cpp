@@ -303,6 +303,9 @@ void UIStageEditor::OpenPage(int index) {
         OnPageToggle(6);
         m_dropConfig->SetActive(false);
         m_createDropConfigBtn->SetActive(false);
+        // With nothing shown, no kind looks chosen either, so that any of them can be picked again.
+        for (Toggle* toggle : TogglesByPrefix(Required("Page6/Drops"), "Drop"))
+            toggle->SetOnSilently(false);
         break;
     case 7:
         OnPageToggle(7);
@@ -535,8 +538,8 @@ void UIStageEditor::BindSettings() {
 // ---- The frame
 
 void UIStageEditor::Tick(float /*dt*/) {
+    // The window's own update runs OnUpdate.
     Update();
-    OnUpdate();
 }
 
 void UIStageEditor::OnUpdate() {

@@ -116,6 +116,7 @@ public:
     void OnFoldPaperDebugChange(bool on);
     void OnOneKeyClearBtn();
     void OnShowPlaneScoreBtn();
+    // The panel does not create levels or move between them; these buttons are there and do nothing.
     void OnCreateLevelBtn() {}
     void CreateLevel(const std::string& /*path*/) {}
     void OnJumpLevelBtn();

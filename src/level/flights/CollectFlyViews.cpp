@@ -168,7 +168,7 @@ void CollectFly::DestroyTimer() {
 }
 
 void CollectFly::SetCB(Landed landed) {
-    m_cb = std::move(landed);
+    _cb = std::move(landed);
     DestroyTimer();
 }
 
@@ -176,8 +176,8 @@ void CollectFly::TimeTpFinish() {
     if (m_landed)
         return;
     m_landed = true;
-    if (m_cb)
-        m_cb(collectIndex);
+    if (_cb)
+        _cb(collectIndex);
 }
 
 void CollectFly::OnMessage(const Message& message) {

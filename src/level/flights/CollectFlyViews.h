@@ -84,7 +84,7 @@ private:
     engine::Handle<engine::ClipPlayer> m_anim;
     engine::Handle<engine::RawImage> m_sprite;
     engine::Handle<engine::RawImage> m_shadow;
-    Landed m_cb;
+    Landed _cb;
     bool m_landed = false;
     core::PrivateTimer m_timer;
 };

@@ -17,7 +17,8 @@ using namespace engine;
 namespace {
 
 struct Waiting {
-    bool wait = false;
+    // True while a fish is in its move.
+    bool flyEffectWait = false;
 };
 
 constexpr float LingerSeconds = 2;
@@ -33,11 +34,11 @@ float Wrap360(float degrees) {
 } // namespace
 
 bool FishEffect::FlyEffectWait() {
-    return Singletons::Get<Waiting>().wait;
+    return Singletons::Get<Waiting>().flyEffectWait;
 }
 
 void FishEffect::SetFlyEffectWait(bool wait) {
-    Singletons::Get<Waiting>().wait = wait;
+    Singletons::Get<Waiting>().flyEffectWait = wait;
 }
 
 void FishEffect::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "content/GameBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Checked.h"
 #include "engine/util/Math.h"
 #include "level/controller/Match3Game.h"
 #include "level/scene/Match3Root.h"
@@ -95,6 +96,7 @@ void Match3PlaneEffect::PlaneHitEffect(board::TBlockColor color, Position from, 
     flight->Owner().SetActive(true);
     flight->Owner().SetParent(m_bufferParent, Keep::Local);
     flight->Owner().SetLocalPosition(Vec3(0));
+    m_planeFlysEffect.push_back(flight);
     m_flyingPlaneCount += targets;
     flight->SetInfo(m_game.Geometry(), *this, color, from, std::move(to), orderSeq);
     board::GameSound::PlaySoundNextFrame("PlaneFly");
@@ -123,7 +125,9 @@ void Match3PlaneEffect::PlaneHitEffectBegin(const DelayPlaneFlyEffect& pending) 
     if (!pending.planeFlys)
         return;
     const std::function<void(Position)> callerCb = pending.cb;
-    pending.planeFlys->Begin([this, callerCb](Position cell) {
+    const Handle<PlaneFlys> flight = pending.planeFlys;
+    pending.planeFlys->Begin([this, callerCb, flight](Position cell) {
+        engine::RemoveFirst(m_planeFlysEffect, flight);
         board::GameSound::PlaySoundNextFrame("PlaneHit");
         m_game.AddParticle(board::EMatch3Effect::BombPlane, cell);
         --m_flyingPlaneCount;
@@ -151,6 +155,12 @@ void Match3PlaneEffect::MoveToBuffer(PlaneFlys& flight) {
 }
 
 void Match3PlaneEffect::Clear() {
+    for (const Handle<PlaneFlys>& flight : m_planeFlysEffect) {
+        if (flight)
+            flight->Owner().Destroy();
+    }
+    m_planeFlysEffect.clear();
+    // Flights past their first landing are in no list, but still belong to this level.
     for (const NodeHandle& object : m_objects) {
         if (object)
             object->Destroy();

@@ -48,6 +48,8 @@ private:
     engine::NodeHandle m_bufferParent;
     // Every flight and plane that it has made.
     std::vector<engine::NodeHandle> m_objects;
+    // Flights asked for whose first plane has not landed yet.
+    std::vector<engine::Handle<PlaneFlys>> m_planeFlysEffect;
     std::vector<DelayPlaneFlyEffect> m_delayPlaneFlyEffect;
     std::deque<engine::Handle<PlaneFlys>> m_planeFlysBuffer;
     std::deque<engine::Handle<PlaneFly>> m_planeFlyBuffer;

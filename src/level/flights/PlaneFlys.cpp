@@ -76,12 +76,15 @@ void PlaneFly::Place(const BlockAreaGame& blockArea, Position cell) {
     for (const Handle<ParticleSystem>& system : core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(GetNode()))
         GameViewUtil::ScaleParticleSystem(*system, ratio / m_particleScale);
     m_particleScale = ratio;
-    for (const Handle<SpriteRenderer>& sprite : {m_staySprite, m_flySprite}) {
-        if (sprite)
-            sprite->Owner().SetLocalScale({100 * ratio, 100 * ratio, 1});
-    }
-    if (m_shadowSprite)
-        m_shadowSprite->Owner().SetLocalScale({125 * ratio, 125 * ratio, 1});
+    ScaleSprite(m_staySprite, blockArea, 100);
+    ScaleSprite(m_flySprite, blockArea, 100);
+    ScaleSprite(m_shadowSprite, blockArea, 125);
+}
+
+void PlaneFly::ScaleSprite(const Handle<SpriteRenderer>& sprite, const BlockAreaGame& blockArea, float factor) {
+    const float size = factor * CellRatio(blockArea);
+    if (sprite)
+        sprite->Owner().SetLocalScale({size, size, 1});
 }
 
 float PlaneFly::Heading(Vec2 start, Vec2 target) {
@@ -158,6 +161,10 @@ void PlaneFormation::Enlist(Handle<PlaneFly> plane) {
     planeFlys.push_back(plane);
 }
 
+void PlaneFormation::InitPlaneFly(PlaneFly& plane) {
+    plane.Place(*m_blockArea, m_from);
+}
+
 void PlaneFormation::TakeOff(PlaneLanded cb, int depth, int depthStep) {
     m_cb = std::move(cb);
     for (size_t i = 0; i < m_to.size() && i < planeFlys.size(); ++i)
@@ -189,7 +196,7 @@ void PlaneFlys::Begin(PlaneLanded cb) {
         Enlist(plane);
     }
     for (const Handle<PlaneFly>& plane : planeFlys)
-        plane->Place(Area(), From());
+        InitPlaneFly(*plane);
     TakeOff(std::move(cb), m_depth, 1);
 }
 
@@ -201,7 +208,7 @@ void PlaneFactoryFlys::SetInfo(const BlockAreaGame& blockArea, TBlockColor color
                                std::vector<Position> to) {
     SetRoute(blockArea, color, from, std::move(to));
     if (!planeFlys.empty())
-        planeFlys.front()->Place(blockArea, from);
+        InitPlaneFly(*planeFlys.front());
 }
 
 void PlaneFactoryFlys::Begin(PlaneLanded cb) {

@@ -24,6 +24,9 @@ class PlaneFly : public engine::Component {
 public:
     // Sizes it for the board, and puts it on the cell.
     void Place(const BlockAreaGame& blockArea, board::Position cell);
+    // Sizes one of its pictures for the board: factor is the picture's scale on a board of nominal cells.
+    static void ScaleSprite(const engine::Handle<engine::SpriteRenderer>& sprite, const BlockAreaGame& blockArea,
+                            float factor);
     // Takes off.
     void SetInfo(const BlockAreaGame& blockArea, board::TBlockColor color, PlaneLanded cb, board::Position from,
                  board::Position to, int depth);
@@ -62,6 +65,8 @@ protected:
                   std::vector<board::Position> to);
     // Gives a new plane its name and place.
     void Enlist(engine::Handle<PlaneFly> plane);
+    // Puts a plane on the start cell, sized for the board.
+    void InitPlaneFly(PlaneFly& plane);
     void TakeOff(PlaneLanded cb, int depth, int depthStep);
     bool NeedsPlane() const { return planeFlys.size() < m_to.size(); }
     const BlockAreaGame& Area() const { return *m_blockArea; }

@@ -519,6 +519,8 @@ private:
     int _curHp = 0;
     int _destHp = 0;
     float _wineSpeed = 0.04f;
+    // The piece that the filling reports to; only while it still holds this view.
+    GameBlock* _block = nullptr;
 };
 
 class BlockInstanceFlowerCollector : public BlockInstance {
@@ -546,6 +548,9 @@ public:
     void BlockEvent(std::string_view name) override;
 
 private:
+    // The counts that the logic sends, shown over the game while the editor asks for them.
+    void Update() override;
+
     std::vector<Sprite> _sprites;
     int m_debugColor = 0;
     std::string m_debugStr;

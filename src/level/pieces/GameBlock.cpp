@@ -117,10 +117,10 @@ void GameBlock::SetBlockPosByPosition(int x, int y) {
     const float dx = static_cast<float>(x_move);
     const float dy = static_cast<float>(y_move);
     SetBlockPos({area.GetXPosF(x) + dx, -area.GetYPosF(y) - dy, 0});
-    if (m_portalObject) {
-        const board::Position start = m_portalObjectPosition;
+    if (portalObject) {
+        const board::Position start = portalObjectPosition;
         // The copy falls out of the entrance by as much as the piece still hangs above its new cell.
-        m_portalObject->SetLocalPosition({area.GetXPosF(start.x) + dx, -area.GetYPosF(start.y + 1) - dy, 0});
+        portalObject->SetLocalPosition({area.GetXPosF(start.x) + dx, -area.GetYPosF(start.y + 1) - dy, 0});
     }
 }
 
@@ -322,21 +322,21 @@ void GameBlock::ShowRandomColorState(bool show) {
 
 void GameBlock::SetDropdownPortal(board::Position source) {
     SetBlockMaskMode(true);
-    m_portalObjectPosition = source;
+    portalObjectPosition = source;
     if (!blockInstance)
         return;
     ReleasePortalObject();
     Node& view = blockInstance->Owner();
-    m_portalObject = view.Clone(view.Parent());
-    m_portalObject->SetName("BlockPortal");
-    if (const Handle<BlockInstance> copy = m_portalObject->Get<BlockInstance>())
+    portalObject = view.Clone(view.Parent());
+    portalObject->SetName("BlockPortal");
+    if (const Handle<BlockInstance> copy = portalObject->Get<BlockInstance>())
         copy->SetBlockMaskMode(true);
 }
 
 void GameBlock::ReleasePortalObject() {
-    if (m_portalObject)
-        m_portalObject->Destroy();
-    m_portalObject = nullptr;
+    if (portalObject)
+        portalObject->Destroy();
+    portalObject = nullptr;
 }
 
 void GameBlock::SetBlockMaskMode(bool masked) {

@@ -96,8 +96,8 @@ private:
     int m_currDepth = 0;
     bool m_isHighLight = false;
     board::BlockAnimState m_curAnim = board::BlockAnimState::None;
-    engine::NodeHandle m_portalObject;
-    board::Position m_portalObjectPosition;
+    engine::NodeHandle portalObject;
+    board::Position portalObjectPosition;
 };
 
 } // namespace level

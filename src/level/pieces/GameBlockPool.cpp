@@ -108,7 +108,7 @@ GameBlockPool::View GameBlockPool::GetBlockInstance(const board::LogicBlock& blo
 }
 
 GameBlockPool::View GameBlockPool::GetBlockInstanceFromPool(BlockInstanceType type) {
-    LinkedListOptimized<View>& parked = ShelfOf(type).parked;
+    LinkedListOptimized<View>& parked = PoolOf(type);
     if (parked.Count() == 0)
         return nullptr;
     View view = parked.First();
@@ -119,7 +119,7 @@ GameBlockPool::View GameBlockPool::GetBlockInstanceFromPool(BlockInstanceType ty
         Node& node = instance.Owner();
         node.SetActive(true);
         node.SetLocalPosition(OutOfSight);
-        m_madeViews.push_back(instance.GetNode());
+        m_usingBlock.push_back(instance.GetNode());
         return view;
     } catch (const std::exception& error) {
         core::Debug::LogError("GameBlockPool GetFromPool " + StageText() + ":" + error.what());
@@ -128,12 +128,12 @@ GameBlockPool::View GameBlockPool::GetBlockInstanceFromPool(BlockInstanceType ty
 }
 
 GameBlockPool::View GameBlockPool::CreateBlockInstance(BlockInstanceType type) {
-    Shelf& shelf = ShelfOf(type);
-    if (!shelf.prefab)
-        shelf.prefab = content::GameBundleManager::GetGameObject("Match3Block_" + std::string(EnumName(type)));
-    if (!shelf.prefab)
+    std::shared_ptr<engine::Template>& prefab = m_blockInstance.at(ToInt(type));
+    if (!prefab)
+        prefab = content::GameBundleManager::GetGameObject("Match3Block_" + std::string(EnumName(type)));
+    if (!prefab)
         return nullptr;
-    const NodeHandle made = shelf.prefab->Instantiate(m_blockParent);
+    const NodeHandle made = prefab->Instantiate(m_blockParent);
     if (m_blockParent)
         made->SetLayerRecursively(m_blockParent->Layer());
     made->SetLocalPosition(OutOfSight);
@@ -145,7 +145,7 @@ GameBlockPool::View GameBlockPool::CreateBlockInstance(BlockInstanceType type) {
     }
     view->type = type;
     view->Init();
-    m_madeViews.push_back(made);
+    m_usingBlock.push_back(made);
     return view;
 }
 
@@ -154,15 +154,15 @@ void GameBlockPool::Free(View view) {
         return;
     Node& node = view->Owner();
     node.SetLocalPosition(OutOfSight);
-    ShelfOf(view->type).parked.AddLast(view);
+    PoolOf(view->type).AddLast(view);
     const NodeHandle handle = view->GetNode();
-    const auto found = std::find(m_madeViews.begin(), m_madeViews.end(), handle);
-    if (found != m_madeViews.end())
-        m_madeViews.erase(found);
+    const auto found = std::find(m_usingBlock.begin(), m_usingBlock.end(), handle);
+    if (found != m_usingBlock.end())
+        m_usingBlock.erase(found);
 }
 
 void GameBlockPool::CheckBlockInstanceBuffer(BlockInstanceType type, int count) {
-    LinkedListOptimized<View>& parked = ShelfOf(type).parked;
+    LinkedListOptimized<View>& parked = PoolOf(type);
     while (parked.Count() < count) {
         const View made = CreateBlockInstance(type);
         if (!made)
@@ -179,21 +179,21 @@ void GameBlockPool::CheckBlockInstanceBufferCommon() {
 }
 
 void GameBlockPool::ClearAll() {
-    for (Shelf& shelf : m_shelves) {
-        for (int i = 0; i < shelf.parked.Count(); ++i) {
-            if (const View view = shelf.parked[i])
+    for (LinkedListOptimized<View>& parked : m_blockPool) {
+        for (int i = 0; i < parked.Count(); ++i) {
+            if (const View view = parked[i])
                 view->Owner().Destroy();
         }
-        shelf.parked.Clear();
+        parked.Clear();
     }
-    for (const NodeHandle& made : m_madeViews) {
+    for (const NodeHandle& made : m_usingBlock) {
         try {
             Require(made).Destroy();
         } catch (const std::exception& error) {
             core::Debug::LogError("GameBlockPool ClearUsing " + StageText() + ":" + error.what());
         }
     }
-    m_madeViews.clear();
+    m_usingBlock.clear();
 }
 
 void GameBlockPool::DelayDestroy(NodeHandle obj) {

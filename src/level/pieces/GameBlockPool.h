@@ -49,19 +49,20 @@ public:
     void Update();
 
 private:
-    struct Shelf {
-        std::shared_ptr<engine::Template> prefab;
-        LinkedListOptimized<View> parked;
-    };
+    static constexpr size_t TypeCount = engine::ToInt(board::BlockInstanceType::Max);
 
-    Shelf& ShelfOf(board::BlockInstanceType type) { return m_shelves.at(engine::ToInt(type)); }
+    LinkedListOptimized<View>& PoolOf(board::BlockInstanceType type) { return m_blockPool.at(engine::ToInt(type)); }
     View GetBlockInstanceFromPool(board::BlockInstanceType type);
     View CreateBlockInstance(board::BlockInstanceType type);
 
     engine::NodeHandle m_poolParent;
     engine::NodeHandle m_blockParent;
-    std::array<Shelf, engine::ToInt(board::BlockInstanceType::Max)> m_shelves;
-    std::vector<engine::NodeHandle> m_madeViews;
+    // The template of each view type, loaded when first needed.
+    std::array<std::shared_ptr<engine::Template>, TypeCount> m_blockInstance;
+    // The parked views of each type.
+    std::array<LinkedListOptimized<View>, TypeCount> m_blockPool;
+    // Every view made or handed out and not yet freed.
+    std::vector<engine::NodeHandle> m_usingBlock;
     std::deque<engine::NodeHandle> m_delayDestroy;
 };
 

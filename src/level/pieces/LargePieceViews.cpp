@@ -8,10 +8,13 @@
 #include "core/base/Debug.h"
 #include "core/scene/NumberDrawerSR.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/OverlayText.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
@@ -265,6 +268,7 @@ void BlockInstanceBottle::SetWineHeight(float height) {
 
 void BlockInstanceBottle::RefreshBlock(GameBlock& block) {
     BlockInstance::RefreshBlock(block);
+    _block = &block;
     const int colour = block.color == TBlockColor::BottleRand ? 1 : ToInt(block.color) - 51;
     SetSprite(tag, "BottleTag" + std::to_string(colour));
     SetSprite(wine, "BottleWine" + std::to_string(colour));
@@ -347,8 +351,8 @@ void BlockInstanceBottle::Update() {
     // Reached or passed: an aim between two whole heights must not leave the bottle silent for ever.
     if (_curH >= _aimH && _curHp != _destHp) {
         _curHp = _destHp;
-        if (GameBlock* holder = Holder())
-            holder->ChangeHP(_destHp);
+        if (_block && _block == Holder())
+            _block->ChangeHP(_destHp);
     }
 }
 
@@ -416,7 +420,14 @@ void BlockInstanceFoldingPaper::BlockEvent(std::string_view name) {
         return;
     m_debugColor = name[12] - '0';
     m_debugStr = std::string(name.substr(13));
-    // TODO(devtools): the immediate-mode overlay that shows m_debugStr in its colour's word, once there is one
+}
+
+void BlockInstanceFoldingPaper::Update() {
+    static constexpr std::string_view Words[] = {"red", "blue", "green", "yellow", "cyan", "blue"};
+    if (!board::Match3FoldingPaperLogic::DebugShow() || m_debugColor < 1 || m_debugColor > 6)
+        return;
+    OverlayText::Add({20, 280 + 20 * static_cast<float>(m_debugColor)},
+                     fmt::format("<color={}>{}</color>", Words[m_debugColor - 1], m_debugStr), 24);
 }
 
 // ---- Fruit cakes

@@ -520,6 +520,13 @@ void BlockInstancePlaneAngle::RefreshHp(GameBlock& block) {
     SetSprite(body, board::GameUtil::GetColorString(block.color) + std::to_string(block.Hp));
     if (block.Hp == 0 && activeParticle)
         activeParticle->SetActive(true);
+    // A pooled view may come from a candle that was lit.
+    if (block.Hp > 0) {
+        if (activeParticle)
+            activeParticle->SetActive(false);
+        if (beginClearParticle)
+            beginClearParticle->SetActive(false);
+    }
 }
 
 void BlockInstancePlaneAngle::BlockEvent(int /*value*/) {

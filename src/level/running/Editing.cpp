@@ -358,6 +358,7 @@ void Match3GameMain::OnLeftClick(engine::Vec2 screenPoint, bool control) {
     default:
         break;
     }
+    m_editLayer->OnTapEditor(p);
 }
 
 // The portal and conveyor views are made again from the level data once an edit has changed them.

@@ -12,6 +12,7 @@
 #include "board/elements/ice/Match3UnderIceLayerLogic.h"
 #include "board/elements/layers/Match3VerticalCoverLogic.h"
 #include "board/elements/obstacles/Match3ItemCreatorLogic.h"
+#include "board/rules/StartingBoard.h"
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
 #include "devtools/editor/LevelEditOverlays.h"
@@ -210,6 +211,13 @@ void Match3GameMain::EditorChangeColor(Position p) {
         break;
     }
 
+    // A kind whose logic learns of its pieces from the starting board is handed the new one too, so that hits and
+    // deletes reach it before the level is saved and started again.
+    if (board::StartingBoard::AdoptsFromBoard(kind)) {
+        board::ElementLogic* logic = GetElementLogic(kind);
+        if (logic && GetBlock(p) && GetBlock(p)->color == kind && logic->GetDataId(p) < 0)
+            logic->AddData(p);
+    }
     if (!fixedBoard && kind != Kind::None) {
         data.SpecialStaticBlocksMap[p] = true;
         if (const std::shared_ptr<GameBlock> block = GetBlock(p))

@@ -94,6 +94,7 @@ public:
     // ---- The level editor: its mode, clicks and cell edits (Editing.cpp)
 
     void OnEditMode();
+    // Hooks that the editor keeps for other input; they do nothing.
     void OnEditMode2() {}
     void EditorRefreshGame() {}
     void ShowEditorWindow();

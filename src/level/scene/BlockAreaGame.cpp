@@ -57,9 +57,16 @@ void BlockAreaGame::Init() {
     }
 }
 
+float BlockAreaGame::_GetBlockWorldPosX(int x) const {
+    return GetXPosF(x) + CustomConfig::GameAreaOffset.x;
+}
+
+float BlockAreaGame::_GetBlockWorldPosY(int y) const {
+    return GetYPosF(y) + CustomConfig::GameAreaOffset.y;
+}
+
 Vec3 BlockAreaGame::GetBlockWorldPos(int x, int y) const {
-    const Vec3 offset = CustomConfig::GameAreaOffset;
-    return {GetXPosF(x) + offset.x, -(GetYPosF(y) + offset.y), 0};
+    return {_GetBlockWorldPosX(x), -_GetBlockWorldPosY(y), 0};
 }
 
 Vec3 BlockAreaGame::GetBlockWorldPosCenter() const {

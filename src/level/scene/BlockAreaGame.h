@@ -37,6 +37,9 @@ public:
     engine::Vec3 CellScale() const { return {BlockScaleX, BlockScaleY, 1}; }
 
     // GetPos, shifted as the camera shifts the board on the screen.
+    // A cell's centre with the board's configured offset, before y is turned upward.
+    float _GetBlockWorldPosX(int x) const;
+    float _GetBlockWorldPosY(int y) const;
     engine::Vec3 GetBlockWorldPos(int x, int y) const;
     engine::Vec3 GetBlockWorldPos(Position p) const { return GetBlockWorldPos(p.x, p.y); }
     engine::Vec3 GetBlockWorldPosCenter() const;

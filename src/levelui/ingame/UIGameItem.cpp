@@ -42,6 +42,8 @@ constexpr float GloveSeconds = 1.5f;
 constexpr float EffectLifeSeconds = 3;
 constexpr float KnifeColumnExtra = 1.05f + 0.5f;
 constexpr float ForkRowExtra = 0.5f;
+// A little longer than the slot's unlock clip.
+constexpr float UnlockRevealSeconds = 1;
 
 struct GameItemNotes {
     std::weak_ptr<UIGameItem> current;
@@ -138,6 +140,8 @@ bool InGameItem::CanAct() const {
 void InGameItem::Finish() {
     m_uiGameItem.UseItem(GetPurchaseItem());
     RefreshItemNum(false);
+    // The glove's choice goes with it: its targets, their glow and their highlights.
+    CancelUseItemState();
     GlobalVars::Instance().UsingItem = PurchasedItem::None;
     m_isItemUsed = false;
     m_uiGameItem.HideUseItemState();
@@ -381,6 +385,13 @@ void UIGameItem::CheckFTUE() {
             if (const Handle<Animator> animator = transform->Get<Animator>())
                 animator->SetTrigger("item_play_unlock");
         }
+        // A clip leaves its objects as they were when it ends, and lifting the slot above the tutorial's mask
+        // restarts it: once the reveal has played, the slot is drawn unlocked for good.
+        const std::weak_ptr<UIGameItem> owner = std::static_pointer_cast<UIGameItem>(bar->shared_from_this());
+        Timer::AddDelayFunc(UnlockRevealSeconds, [owner, i] {
+            if (const std::shared_ptr<UIGameItem> alive = owner.lock(); alive && alive->GetNode())
+                alive->m_inGameItems[i]->RefreshItemNum(false);
+        });
     }
 }
 

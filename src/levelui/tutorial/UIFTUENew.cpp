@@ -418,6 +418,7 @@ void UIFTUENew::PointAtObject() {
                 place = uiCamera->ScreenToWorld(game->match3Root->match3Camera->WorldToScreen(place));
                 place.z = 0;
             }
+    m_liftedLocal = m_pointToObjParent ? m_pointToObjParent->InverseTransformPoint(m_pointObj->Position()) : Vec3(0);
     m_pointObj->SetParent(m_pointToPanel, Keep::World);
     m_pointObj->SetAsFirstSibling();
     m_pointObj->SetPosition(place);
@@ -516,7 +517,21 @@ void UIFTUENew::UpdateWaiting() {
     SetActive(m_dialogBoard, true);
 }
 
+// A lifted window object goes on where its old parent takes it: a button may be lifted while its corner of the HUD
+// is still sliding in, and would otherwise stay out of sight.
+void UIFTUENew::FollowLiftedObject() {
+    if (!m_lifted || m_isPointObjInMatch3 || !m_pointObj || !m_pointToObjParent)
+        return;
+    const Vec3 offset = m_pointToObjParent->TransformPoint(m_liftedLocal) - m_pointObj->Position();
+    if (glm::length(offset) < 1e-3f)
+        return;
+    m_pointObj->SetPosition(m_pointObj->Position() + offset);
+    if (m_finger && m_finger->Parent() == m_pointToPanel)
+        m_finger->SetPosition(m_finger->Position() + offset);
+}
+
 void UIFTUENew::OnUpdate() {
+    FollowLiftedObject();
     UpdatePointer();
     UpdateWaiting();
     m_timer.Update();
@@ -701,6 +716,8 @@ void FtueAnim::Describe(Fields& fields) {
     fields("restPosition", restPosition);
     fields("restAngles", restAngles);
     fields("restAlpha", restAlpha);
+    fields("curve", curve);
+    fields("style", style);
     fields("duration", duration);
     fields("delay", delay);
     fields("fromVector", fromVector);
@@ -712,6 +729,8 @@ void FtueAnim::Describe(Fields& fields) {
 void FtueAnim::CopyTweener(const Tweener* tweener) {
     if (!tweener)
         return;
+    curve = tweener->curve;
+    style = tweener->style;
     duration = tweener->duration;
     delay = tweener->delay;
     if (const auto* alpha = dynamic_cast<const AlphaTweener*>(tweener)) {
@@ -729,11 +748,17 @@ void FtueAnim::CopyTweener(const Tweener* tweener) {
     }
     restPosition = Owner().LocalPosition();
     restAngles = Owner().LocalAngles();
+    if (const Handle<CanvasGroup> group = Owner().Get<CanvasGroup>())
+        restAlpha = group->Alpha();
+    else if (const Handle<Graphic> graphic = Owner().Get<Graphic>())
+        restAlpha = graphic->Alpha();
 }
 
 void FtueAnim::ReloadTweener(Tweener* tweener) const {
     if (!tweener)
         return;
+    tweener->curve = curve;
+    tweener->style = style;
     tweener->duration = duration;
     tweener->delay = delay;
     if (auto* alpha = dynamic_cast<AlphaTweener*>(tweener)) {

@@ -3,6 +3,7 @@
 #include "board/model/Position.h"
 #include "core/base/PrivateTimer.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tweener.h"
 #include "levelui/tutorial/FtueProgress.h"
 #include "ui/windows/UI.h"
 
@@ -77,6 +78,7 @@ private:
     void UpdateWaiting();
     void ResetFtueState();
     void RestorePointObject();
+    void FollowLiftedObject();
     void SetPointerVisible(bool visible);
     void MirrorPointer();
     engine::Vec3 CellPosition(board::Position cell) const;
@@ -105,6 +107,8 @@ private:
     int m_pointToObjSibling = 0;
     engine::Vec3 m_pointSavePos{0};
     bool m_lifted = false;
+    // Where the lifted object stood under its old parent.
+    engine::Vec3 m_liftedLocal{0};
 
     engine::NodeHandle m_finger;
     engine::NodeHandle m_fingerGame;
@@ -150,6 +154,8 @@ public:
     engine::Vec3 restPosition{0};
     engine::Vec3 restAngles{0};
     float restAlpha = 1;
+    engine::Curve curve;
+    engine::TweenStyle style = engine::TweenStyle::Once;
     float duration = 1;
     float delay = 0;
     engine::Vec3 fromVector{0};

@@ -361,6 +361,8 @@ void UIStageWin::FlyAll() {
                                1, levelType, "Coins", [self] { self->hasFlyStar = true; });
         }
         Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
+            // The panel's win animation follows whether or not any score flies.
+            Timer::AddDelayFunc(PanelWinSeconds, [self] { self->m_UIChallengeListRoot.OnPlayWin(); });
             const int score = BattlePassScore();
             HudManager* hud = HudManager::Find();
             if (score <= 0 || !hud) {
@@ -379,7 +381,6 @@ void UIStageWin::FlyAll() {
                         source->SetActive(false);
                 },
                 self->m_BattlePassRoot);
-            Timer::AddDelayFunc(PanelWinSeconds, [self] { self->m_UIChallengeListRoot.OnPlayWin(); });
         });
     });
 }

@@ -282,6 +282,19 @@ bool ReadTutorial(GameRun& game) {
     return false;
 }
 
+// Fires the first plane or bomb that can be picked up. False when there is none.
+bool TapSpecial(GameRun& game, Match3GameMain& level) {
+    for (Position cell : level.Geometry().ColumnCells()) {
+        const board::BlockPtr piece = level.GetBlocks()[cell];
+        if (piece && (piece->IsPlane() || piece->IsBomb()) && level.CanSelect(cell.x, cell.y)) {
+            Finger(game).Tap(CellPoint(cell));
+            game.RunFrames(2);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsOver() {
     const ui::UIManager& windows = ui::UIManager::Instance();
     return windows.HasUI("UIStageWin") || windows.HasUI("UIGameEnd");
@@ -337,6 +350,10 @@ PlayResult PlayToTheEnd(GameRun& game) {
             continue;
         const std::optional<Move> move = BestMove(level);
         if (!move && ReadTutorial(game))
+            continue;
+        // A plane or a bomb also goes off when tapped, and the board counts that as a move, so it never reshuffles
+        // while one stands.
+        if (!move && TapSpecial(game, level))
             continue;
         if (!move) {
             // The board reshuffles itself when it has no move left.

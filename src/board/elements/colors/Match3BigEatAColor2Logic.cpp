@@ -81,7 +81,7 @@ void Match3BigEatAColor2Logic::AfterStrike(BigEatAColor2Block& data) {
 bool Match3BigEatAColor2Logic::OnDelayProcess() {
     if (m_delayBigEatAColor2.empty())
         return false;
-    if (m_logic.m_curSpecialEffectData.effect != TSpecialEffect::ENone || m_eating > 0)
+    if (m_logic.m_curSpecialEffectData.effect != TSpecialEffect::ENone || eating > 0)
         return true;
 
     for (const Position pos : std::exchange(m_delayBigEatAColor2, {}))
@@ -104,7 +104,7 @@ void Match3BigEatAColor2Logic::Fire(Position pos) {
                                       .playPos = pos,
                                       .playPos2 = pos + ToBottomRight,
                                       .duration = duration};
-    ++m_eating;
+    ++eating;
 
     After(RayDelay,
           [this, pos, targets = m_logic.GetEatAColorList(TBlockColor::EatAColor)] { ShowRays(pos, targets); });
@@ -127,7 +127,7 @@ void Match3BigEatAColor2Logic::EndFire(Position pos) {
         ReleaseBlock(id);
         EraseData(id);
     }
-    --m_eating;
+    --eating;
 }
 
 } // namespace board

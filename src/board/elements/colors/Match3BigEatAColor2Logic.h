@@ -40,7 +40,7 @@ private:
 
     std::vector<Position> m_delayBigEatAColor2;
     // How many are going off.
-    int m_eating = 0;
+    int eating = 0;
 };
 
 } // namespace board

@@ -1,0 +1,174 @@
+// Chapter 3: the park by the pond comes back, with a fountain, a tea house, flowers and an ice cream cart that turns
+// up one afternoon.
+local s = import 'story.libsonnet';
+
+{
+  groups: [
+    // The fountain's unlock plays as a scene of its own: dust, then water.
+    { id: 30, name: 'Fountain', title: 'Fountain', chapter: 3, map: 'Map', at: [-23, 39], size: [2, 2], look: 'fountain', styles: 3, externAnim: true },
+    { id: 31, name: 'TeaHouse', title: 'Tea House', chapter: 3, map: 'Map', at: [-28, 38], size: [3, 3], look: 'house', styles: 3 },
+    // The cart stands in the park only once its owner has come by.
+    { id: 32, name: 'IceCream', title: 'Ice Cream Cart', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true },
+    { id: 33, name: 'ParkLamp', title: 'Park Lamp', chapter: 3, map: 'Map', at: [-18, 36], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
+    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3 },
+    { id: 35, name: 'ParkBench', title: 'Pond Bench', chapter: 3, map: 'Map', at: [-17, 34], size: [2, 1], look: 'bench', styles: 3 },
+  ],
+
+  clutter: [
+    { id: 301, name: 'Leaves2', chapter: 3, map: 'Map', at: [-21, 40], look: 'leaves' },
+    { id: 302, name: 'Weeds5', chapter: 3, map: 'Map', at: [-29, 35], look: 'weeds' },
+    { id: 303, name: 'Rubbish4', chapter: 3, map: 'Map', at: [-20, 38], look: 'rubbish' },
+  ],
+
+  chapter: {
+    title: 'A Day in the Park',
+    missions: [
+      {
+        id: [1, 1], star: 2, icon: 'Leaves',
+        title: 'Rake the leaves in the park',
+        story: [
+          s.place('MainRole', [-19, 42]),
+          s.place('Butler', [-17, 41]),
+          s.say('Butler', 'Think', 'The park, miss. Once the pride of the street. Now the pride of the pigeons.'),
+          s.say('MainRole', 'Smile1', "Then let's give it back to the people. And the ducks."),
+          s.clear('Leaves2'),
+          s.say('Butler', 'Smile1', 'The ducks will be delighted. They have said so, loudly.'),
+        ],
+      },
+      {
+        id: [2, 1], star: 3, icon: 'Fountain',
+        title: 'Bring the fountain back to life',
+        story: [
+          s.place('MainRole', [-21, 41]),
+          s.place('Brisko', [-24, 41]),
+          s.say('Brisko', 'Surprise', 'A fountain! I shall rinse my lettuces here every morning.'),
+          s.say('MainRole', 'Worry', 'Please do not rinse lettuces in the fountain.'),
+          s.build(30),
+          s.say('Brisko', 'Laugh1', 'Look at it sparkle! Fine, the lettuces stay in the kitchen.'),
+        ],
+      },
+      {
+        id: [3, 1], star: 2, icon: 'ParkBeds',
+        title: 'Plant flower beds by the pond',
+        story: [
+          s.place('MainRole', [-30, 35]),
+          s.place('Parrot', [-30, 34]),
+          s.build(34),
+          s.say('Parrot', 'Excite1', 'Flowers! Flowers! Tasty!'),
+          s.say('MainRole', 'Worry', 'They are not for eating!'),
+        ],
+      },
+      {
+        id: [3, 2], star: 2, icon: 'Weeds',
+        title: 'Pull up the weeds by the old hut',
+        story: [
+          s.place('MainRole', [-30, 35]),
+          s.clear('Weeds5'),
+          s.say('MainRole', 'Smile1', 'Under all those weeds there was a very nice spot.'),
+        ],
+      },
+      {
+        id: [4, 1], star: 3, icon: 'TeaHouse',
+        title: 'Build a tea house',
+        story: [
+          s.place('Butler', [-26, 41]),
+          s.place('MainRole', [-24, 42]),
+          s.say('Butler', 'Excite1', 'A tea house. At last, a building that takes tea seriously.'),
+          s.build(31),
+          s.say('Butler', 'Smile2', 'I may weep. Discreetly. Into a saucer.'),
+        ],
+      },
+      {
+        id: [5, 1], star: 2, icon: 'ParkBench',
+        title: 'Put a bench by the pond',
+        story: [
+          s.place('MainRole', [-15, 35]),
+          s.build(35),
+          s.say('MainRole', 'Smile2', 'The best seat in town for watching ducks.'),
+        ],
+      },
+      {
+        id: [6, 1], star: 2, icon: 'ParkLamp',
+        title: 'Light the park path',
+        story: [
+          s.place('MainRole', [-16, 37]),
+          s.place('Brisko', [-15, 38]),
+          s.build(33),
+          s.say('Brisko', 'Think', 'With a lamp, we could serve dinner in the park.'),
+          s.say('MainRole', 'Excite1', 'Dinner with ducks. I love it.'),
+        ],
+      },
+      {
+        id: [7, 1], star: 2, icon: 'Rubbish',
+        title: 'Clean up after the picnic',
+        story: [
+          s.place('MainRole', [-19, 39]),
+          s.place('Butler', [-17, 40]),
+          s.clear('Rubbish4'),
+          s.say('Butler', 'Surprise', 'Miss, someone has parked a rather battered cart by the hedge.'),
+          s.show(32),
+          s.say('MainRole', 'Think', 'An ice cream cart! Its owner has gone to fetch a spanner.'),
+        ],
+      },
+      {
+        id: [8, 1], star: 3, icon: 'IceCream',
+        title: 'Fix up the ice cream cart',
+        story: [
+          s.place('MainRole', [-15, 31]),
+          s.place('Parrot', [-15, 29]),
+          s.build(32),
+          s.say('Parrot', 'Excite1', 'Ice cream! Ice cream! Pistachio!'),
+          s.say('MainRole', 'Laugh1', 'Of course it is pistachio. It matches your feathers.'),
+        ],
+      },
+      {
+        id: [8, 2], star: 2, icon: 'ParkLamp',
+        title: 'Hang flowers on the park lamp',
+        story: [
+          s.place('MainRole', [-16, 37]),
+          s.attach(33, 1),
+          s.say('MainRole', 'Smile1', 'A basket of flowers, and the park is complete.'),
+        ],
+      },
+    ],
+  },
+
+  chinese: {
+    'Fountain': '喷泉',
+    'Tea House': '茶室',
+    'Ice Cream Cart': '冰淇淋车',
+    'Park Lamp': '公园路灯',
+    'Flower Beds': '花坛',
+    'Pond Bench': '池塘长椅',
+    'A Day in the Park': '公园里的一天',
+    'Rake the leaves in the park': '耙一耙公园里的落叶',
+    'The park, miss. Once the pride of the street. Now the pride of the pigeons.': '这就是公园，小姐。曾经是整条街的骄傲，如今是鸽子的骄傲。',
+    "Then let's give it back to the people. And the ducks.": '那我们就把它还给大家。还有鸭子们。',
+    'The ducks will be delighted. They have said so, loudly.': '鸭子们会很高兴的。它们已经大声表示过了。',
+    'Bring the fountain back to life': '让喷泉重新喷水',
+    'A fountain! I shall rinse my lettuces here every morning.': '喷泉！我以后每天早上都在这里洗生菜。',
+    'Please do not rinse lettuces in the fountain.': '请不要在喷泉里洗生菜。',
+    'Look at it sparkle! Fine, the lettuces stay in the kitchen.': '看它闪闪发光！好吧，生菜还是留在厨房洗。',
+    'Plant flower beds by the pond': '在池塘边种上花坛',
+    'Flowers! Flowers! Tasty!': '花！花！好吃！',
+    'They are not for eating!': '那不是吃的！',
+    'Pull up the weeds by the old hut': '拔掉旧小屋边的杂草',
+    'Under all those weeds there was a very nice spot.': '原来那些杂草底下是个好地方。',
+    'Build a tea house': '建一座茶室',
+    'A tea house. At last, a building that takes tea seriously.': '茶室。终于有一座认真对待茶的建筑了。',
+    'I may weep. Discreetly. Into a saucer.': '我可能会流泪。悄悄地。流进茶碟里。',
+    'Put a bench by the pond': '在池塘边放一张长椅',
+    'The best seat in town for watching ducks.': '全镇看鸭子最好的座位。',
+    'Light the park path': '点亮公园小路',
+    'With a lamp, we could serve dinner in the park.': '有了路灯，我们就能在公园里供应晚餐了。',
+    'Dinner with ducks. I love it.': '和鸭子共进晚餐。我太喜欢了。',
+    'Clean up after the picnic': '野餐后打扫干净',
+    'Miss, someone has parked a rather battered cart by the hedge.': '小姐，有人在树篱边停了一辆破破烂烂的推车。',
+    'An ice cream cart! Its owner has gone to fetch a spanner.': '是冰淇淋车！车主去拿扳手了。',
+    'Fix up the ice cream cart': '修好冰淇淋车',
+    'Ice cream! Ice cream! Pistachio!': '冰淇淋！冰淇淋！开心果味！',
+    'Of course it is pistachio. It matches your feathers.': '当然是开心果味。和你的羽毛一个颜色。',
+    'Hang flowers on the park lamp': '给公园路灯挂上花篮',
+    'A basket of flowers, and the park is complete.': '挂上一篮花，公园就完整了。',
+  },
+}

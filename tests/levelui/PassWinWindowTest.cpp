@@ -1,0 +1,66 @@
+#include "core/base/Timer.h"
+#include "engine/widgets/Label.h"
+#include "levelui/windows/UIStageWin_ConsencutivePass.h"
+#include "live/ChallengeWindowTest.h"
+#include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+
+namespace levelui {
+namespace {
+
+using live::ConsencutivePassManager;
+
+// The win window of the third stage of a run, over its packed layout.
+class PassWinWindowTest : public live::ChallengeWindowTest {
+protected:
+    PassWinWindowTest() {
+        SetStage(100);
+        server->serverTime = engine::DateTime(2020, 7, 7).AddSeconds(100 * 259200 + 1000);
+        ConsencutivePassManager::Create().IsOpen();
+        Pass().DoChallengeWin();
+        Pass().DoChallengeWin();
+        Pass().SetScore(2500);
+    }
+
+    static ConsencutivePassManager& Pass() { return ConsencutivePassManager::Instance(); }
+
+    void Settle(float seconds) {
+        for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) {
+            RunFrames();
+            core::Timer::Update();
+            Windows().Update();
+        }
+    }
+};
+
+TEST_F(PassWinWindowTest, TheBoardShowsTheRunAndTheTapAddsTheStageScoreOnce) {
+    ASSERT_EQ(Pass().GetCurrentChallengeStage(), 2);
+    const auto window = std::make_shared<UIStageWin_ConsencutivePass>(3);
+    const int stageScore = Pass().CalcScore(3);
+    EXPECT_EQ(window->Child<engine::Label>("GoldTxt").Text(), std::to_string(stageScore));
+    const engine::Handle<live::UIConsencutivePass_RewardBoard> board =
+        window->Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->TotalScore->Text(), "2500");
+    EXPECT_EQ(board->HighScore->Text(), std::to_string(Pass().GetHighScore()));
+    EXPECT_EQ(board->Rewards().size(), Pass().GetChallengeRewards().size());
+    EXPECT_TRUE(window->Child("RewardItem1").IsActiveSelf());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(window->Child("Item" + std::to_string(i)).IsActiveSelf(), i == 1) << i;
+        EXPECT_EQ(board->CheckGroup[i]->IsActiveSelf(), i < 1) << i;
+    }
+
+    Windows().Push(window);
+    Settle(1);
+    window->OnBackKey();
+    window->OnBackKey();
+    EXPECT_FALSE(window->Child("NormaltBtn").IsActiveSelf());
+    EXPECT_TRUE(board->CheckGroup[1]->IsActiveSelf()) << "the stage just won is ticked once the player taps";
+    Settle(1);
+    EXPECT_EQ(Pass().GetScore(), 2500 + stageScore);
+    Settle(2);
+    EXPECT_EQ(board->TotalScore->Text(), std::to_string(2500 + stageScore));
+}
+
+} // namespace
+} // namespace levelui
