@@ -14,7 +14,7 @@ local chapter(number) = {
     if number <= 15 then { center: [0, 64], size: [3800, 2200] }
     else if number <= 17 then { center: [0, 65], size: [4600, 2600] }
     else { center: [0, 64], size: [5400, 2800] },
-  camera: [0, 63],
+  camera: [2, 67],
   cast: {
     MainRole: [[6, 70], [-8, 69], [12, 71]],
     Brisko: [[-14, 70], [-21, 78], [8, 55]],
@@ -74,7 +74,7 @@ build(marks.Map2 {
     + [district([pier + 1.6, 83.6], 'Bollard') for pier in piers]
     + [district([-18.4, 78], 'BoatRed'), district([-25.4, 81], 'BoatBlue'), district([8.2, 78], 'Sailboat')]
     + [district([13.6, 80], 'BoatRed'), district([-8, 77], 'BoatBlue')]
-    + [district(at, 'Sailboat') for at in [[-4, 95], [30, 87], [-36, 98], [44, 78]]]
+    + [district(at, 'Sailboat') for at in [[1, 91], [30, 87], [-36, 98], [44, 78]]]
     + [district(at, 'Buoy') for at in [[-12, 88], [4, 90], [21, 88], [-30, 86], [36, 82], [52, 76]]]
     + [town.prop(at, 'Rock') for at in [[25.2, 79.5], [29.5, 82], [15.3, 85], [41, 88.4], [-44, 90], [16, 112]]]
     // The islands: a keeper's cottage among trees, and an islet of rocks.
