@@ -44,10 +44,14 @@ build(marks.Map2 {
     { area: [-13, 43, 13, 57], sprite: 'Districts/Cobbles' },
     { area: [26, 74, 28, 84], sprite: 'Districts/Rocks' },
     { area: [16, 82, 25, 84], sprite: 'Districts/Rocks' },
-    // Two islands out in the bay.
-    { area: [-16, 94, -3, 106], sprite: 'Street/Shore' },
-    { area: [-14, 96, -5, 104], sprite: 'Street/Lawn' },
-    { area: [11, 99, 17, 104], sprite: 'Street/Shore' },
+    // Two islands out in the bay, their corners worn round.
+    { area: [-14, 94, -5, 106], sprite: 'Street/Shore' },
+    { area: [-16, 96, -3, 104], sprite: 'Street/Shore' },
+    { area: [-15, 95, -4, 105], sprite: 'Street/Shore' },
+    { area: [-13, 96, -6, 104], sprite: 'Street/Lawn' },
+    { area: [-14, 97, -5, 103], sprite: 'Street/Lawn' },
+    { area: [12, 99, 16, 104], sprite: 'Street/Shore' },
+    { area: [11, 100, 17, 103], sprite: 'Street/Shore' },
   ] + [{ area: [x, 74, x + 1, 84], sprite: 'Districts/Boards' } for x in piers] + street.ground,
   props:
     std.flattenArrays([town.home(homes[i], i) for i in std.range(0, std.length(homes) - 1)])
@@ -79,7 +83,7 @@ build(marks.Map2 {
     + [town.prop(at, 'Rock') for at in [[25.2, 79.5], [29.5, 82], [15.3, 85], [41, 88.4], [-44, 90], [16, 112]]]
     // The islands: a keeper's cottage among trees, and an islet of rocks.
     + [town.prop([-9, 100], 'HouseGreen', [2, 2]), town.prop([-7, 97], 'Bench', [1, 1])]
-    + [town.prop(at, kind, [1, 1]) for at in [[-13, 97], [-12, 103], [-6, 104], [-5, 99]] for kind in ['Pine']]
+    + [town.prop(at, 'Pine', [1, 1]) for at in [[-13, 97], [-12, 103], [-6, 104], [-5, 99]]]
     + [town.prop(at, 'TreeRound', [1, 1]) for at in [[-13, 100], [-9, 104]]]
     + [town.prop(at, 'Bush') for at in [[-11, 97.5], [-5.5, 101.5], [14, 101]]]
     + [town.prop(at, 'Rock') for at in [[-15.5, 95], [-3.5, 105.5], [12, 100], [16, 103], [15, 100.2]]]
