@@ -13,7 +13,8 @@ local chapter(number) = {
   bounds:
     if number <= 15 then { center: [0, 64], size: [3800, 2200] }
     else if number <= 17 then { center: [0, 65], size: [4600, 2600] }
-    else { center: [0, 64], size: [5400, 2800] },
+    // Out to sea the view follows the coast rather than the open water.
+    else { center: [0, 64], size: [5400, 2800], edges: [{ from: [-70, 105], to: [70, 105], corner: 'LeftBottom' }] },
   camera: [2, 67],
   cast: {
     MainRole: [[6, 70], [-8, 69], [12, 71]],

@@ -1,5 +1,11 @@
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "map/camera/MapBound.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MultiMapManager.h"
 #include "support/EngineTest.h"
@@ -95,6 +101,54 @@ TEST_F(TownMapsTest, EveryChapterOfEveryMapPlacesItsCastWhereItCanWalk) {
             }
         }
     }
+}
+
+// Out at sea the harbour's view keeps its lower left corner on the near side of a grid line, and sliding along that
+// line leaves it free to go anywhere else.
+TEST_F(TownMapsTest, TheHarbourKeepsItsViewOffTheOpenSea) {
+    const std::shared_ptr<Template> scene = Resources::FindScene("Map2");
+    ASSERT_TRUE(scene);
+    // The bounds take the chapter on display when they start.
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    Scene::Load("Map2", *scene);
+    RunFrames(1);
+    const NodeHandle top = Scene::FindWithTag("MapRoot")->Parent();
+    Camera& camera = *top->Find("CameraMap")->Get<Camera>();
+    MapBound& bound = *top->Find("MapBound")->Get<MapBound>();
+    bound.InitScreenInfo();
+    bound.SelectChapter(21);
+    bound.UpdateToCurrentCamera(camera);
+    bound.UpdateCamera(camera);
+    const auto position = [&camera] { return Vec2(camera.Owner().LocalPosition()); };
+    const Vec2 start = position();
+
+    bound.newCamPosition += Vec2(300, 150);
+    bound.UpdateCamera(camera);
+    EXPECT_NEAR(position().x, start.x + 300, 0.5f);
+    EXPECT_NEAR(position().y, start.y + 150, 0.5f);
+
+    // To the west end, then out to sea: the corner meets the line, where the rectangle alone would let it on, and
+    // slides down it by what it overshot.
+    const Vec2 corner = bound.PosToSide({0, 0}, MapLinePrograming::CheckPoint::LeftBottom);
+    // The grid line y = 105, where x - 105 is the scene's x / 50.
+    const auto lineAt = [](float x) { return 25 - 25 * (x / 50 + 210); };
+    const auto push = [&](Vec2 step, int count) {
+        for (int i = 0; i < count; ++i) {
+            bound.newCamPosition += step;
+            bound.UpdateCamera(camera);
+            const Vec2 seen = position() + corner;
+            ASSERT_GE(seen.y, lineAt(seen.x) - 0.5f) << i;
+        }
+    };
+    push({-40, 0}, 80);
+    push({0, -40}, 10);
+    const Vec2 stopped = position();
+    EXPECT_NEAR((stopped + corner).y, lineAt((stopped + corner).x), 0.5f);
+    // Along the line the view slides freely.
+    push({100, -50}, 4);
+    EXPECT_NEAR(position().x, stopped.x + 400, 0.5f);
+    EXPECT_NEAR((position() + corner).y, lineAt((position() + corner).x), 0.5f);
 }
 
 } // namespace
