@@ -163,25 +163,25 @@ local clockTower =
     svg.path('M2 -470 L30 -461 L2 -452 Z') + svg.fill('#FFD23F'),
   ]);
 
-// The windmill on the hill, its sails turned a little from the square.
-local windmill =
-  local hub = p(0.45, 0.45, 210);
-  local sail(angle) = svg.place(hub[0], hub[1], [
+// The windmill on the hill. Its sails are a picture of their own, turning about the hub, which lies `windmillHub` units
+// above the ground origin.
+local windmillHub = 165;
+local windmill = d.standing(240, 400, 60, [
+  d.groundShadow(1.6, 1.6, 1.2),
+  quad([[-0.8, 0.8, 0], [0.8, 0.8, 0], [0.5, 0.5, 220], [-0.5, 0.5, 220]]) + svg.shaded('#F5E4C1', 2),
+  quad([[0.8, 0.8, 0], [0.8, -0.8, 0], [0.5, -0.5, 220], [0.5, 0.5, 220]]) + svg.shaded(svg.darken('#F5E4C1', 0.18), 2),
+  quad([[-0.18, 0.78, 0], [0.18, 0.78, 0], [0.16, 0.74, 60], [-0.16, 0.74, 60]]) + svg.fill('#A0522D'),
+  d.onFront(1.3, -0.15, 0.15, 110, 150, '#9ADCF5'),
+  quad([[-0.62, 0.62, 216], [0.62, 0.62, 216], [0, 0, 300]]) + svg.shaded('#E8613C', 2),
+  quad([[0.62, 0.62, 216], [0.62, -0.62, 216], [0, 0, 300]]) + svg.shaded(svg.darken('#E8613C', 0.2), 2),
+]);
+local windmillSails =
+  local sail(angle) = svg.place(0, 0, [
     svg.rect(-3, -150, 6, 150) + svg.fill('#8A5230'),
     svg.rect(3, -146, 30, 112, 2) + svg.shaded(cream, 2),
     [svg.line(3, -146 + 28 * i, 33, -146 + 28 * i) + svg.stroke('#B67A3E', 2) for i in std.range(1, 3)],
   ], 1, angle);
-  d.standing(360, 520, 60, [
-    d.groundShadow(1.6, 1.6, 1.2),
-    quad([[-0.8, 0.8, 0], [0.8, 0.8, 0], [0.5, 0.5, 220], [-0.5, 0.5, 220]]) + svg.shaded('#F5E4C1', 2),
-    quad([[0.8, 0.8, 0], [0.8, -0.8, 0], [0.5, -0.5, 220], [0.5, 0.5, 220]]) + svg.shaded(svg.darken('#F5E4C1', 0.18), 2),
-    quad([[-0.18, 0.78, 0], [0.18, 0.78, 0], [0.16, 0.74, 60], [-0.16, 0.74, 60]]) + svg.fill('#A0522D'),
-    d.onFront(1.3, -0.15, 0.15, 110, 150, '#9ADCF5'),
-    quad([[-0.62, 0.62, 216], [0.62, 0.62, 216], [0, 0, 300]]) + svg.shaded('#E8613C', 2),
-    quad([[0.62, 0.62, 216], [0.62, -0.62, 216], [0, 0, 300]]) + svg.shaded(svg.darken('#E8613C', 0.2), 2),
-    [sail(a) for a in [20, 110, 200, 290]],
-    svg.circle(hub[0], hub[1], 10) + svg.rounded('#4A4F63', 2),
-  ]);
+  { svg: svg.centered(320, 320, [[sail(a) for a in [20, 110, 200, 290]], svg.circle(0, 0, 10) + svg.rounded('#4A4F63', 2)]) };
 
 local cart = d.standing(170, 130, 40, [
   d.groundShadow(1.4, 0.8, 0.5),
@@ -204,6 +204,7 @@ local wall = d.standing(112, 100, 30, [
 ]);
 
 {
+  windmillHub:: windmillHub,
   sprites: {
     Lighthouse: lighthouse,
     BoatRed: boat('#E8453C', cream),
@@ -220,6 +221,7 @@ local wall = d.standing(112, 100, 30, [
     Fountain: fountain,
     ClockTower: clockTower,
     Windmill: windmill,
+    WindmillSails: windmillSails,
     Cart: cart,
     Wall: wall,
     // Ground, from above, a tile to 100 pixels.

@@ -5,8 +5,13 @@ local street = import 'street.libsonnet';
 local town = import 'town.libsonnet';
 local build = import 'town/kit/map.libsonnet';
 local marks = import 'town/marks.libsonnet';
+local motion = import 'motion.libsonnet';
 
 local district(at, sprite, size=null) = town.prop(at, sprite, size) { sprite: 'Districts/' + sprite };
+// A boat rides the swell a little; each its own way, so that they do not bob together.
+local afloat(at, sprite) = district(at, sprite) {
+  components: [motion.playing(motion.bob(4, 2 + 0.3 * (std.abs(std.floor(at[0] + at[1])) % 4)))],
+};
 
 // The view opens over the harbour as the chapters go on; a visit from an earlier chapter sees all of it.
 local chapter(number) = {
@@ -77,9 +82,9 @@ build(marks.Map2 {
     + [district([-36, 70], 'FishStall', [2, 1])]
     // The piers and the boats at their moorings.
     + [district([pier + 1.6, 83.6], 'Bollard') for pier in piers]
-    + [district([-18.4, 78], 'BoatRed'), district([-25.4, 81], 'BoatBlue'), district([8.2, 78], 'Sailboat')]
-    + [district([13.6, 80], 'BoatRed'), district([-8, 77], 'BoatBlue')]
-    + [district(at, 'Sailboat') for at in [[1, 91], [30, 87], [-36, 98], [44, 78]]]
+    + [afloat([-18.4, 78], 'BoatRed'), afloat([-25.4, 81], 'BoatBlue'), afloat([8.2, 78], 'Sailboat')]
+    + [afloat([13.6, 80], 'BoatRed'), afloat([-8, 77], 'BoatBlue')]
+    + [afloat(at, 'Sailboat') for at in [[1, 91], [30, 87], [-36, 98], [44, 78]]]
     + [district(at, 'Buoy') for at in [[-12, 88], [4, 90], [21, 88], [-30, 86], [36, 82], [52, 76]]]
     + [town.prop(at, 'Rock') for at in [[25.2, 79.5], [29.5, 82], [15.3, 85], [41, 88.4], [-44, 90], [16, 112]]]
     // The islands: a keeper's cottage among trees, and an islet of rocks.
@@ -88,7 +93,7 @@ build(marks.Map2 {
     + [town.prop(at, 'TreeRound', [1, 1]) for at in [[-13, 100], [-9, 104]]]
     + [town.prop(at, 'Bush') for at in [[-11, 97.5], [-5.5, 101.5], [14, 101]]]
     + [town.prop(at, 'Rock') for at in [[-15.5, 95], [-3.5, 105.5], [12, 100], [16, 103], [15, 100.2]]]
-    + [district([-1, 100], 'BoatRed'), district([8, 96], 'Buoy')]
+    + [afloat([-1, 100], 'BoatRed'), district([8, 96], 'Buoy')]
     // The breakwater and its lighthouse.
     + [district([17.5, 83], 'Lighthouse', [2, 2]), district([22, 83.6], 'Bollard'), district([29.6, 77], 'Buoy')]
     // The beach, with its parasols and a boat pulled up.

@@ -8,6 +8,8 @@ local street = import 'street.libsonnet';
 local town = import 'town.libsonnet';
 local build = import 'town/kit/map.libsonnet';
 local marks = import 'town/marks.libsonnet';
+local iso = import 'town/kit/iso.libsonnet';
+local motion = import 'motion.libsonnet';
 
 local district(at, sprite, size=null) = town.prop(at, sprite, size) { sprite: 'Districts/' + sprite };
 
@@ -33,6 +35,7 @@ local clearing(x, y) =
   (x >= -16 && x <= 16 && y >= 36 && y <= 57) || (x >= -31 && x <= 31 && y >= 18 && y <= 35) ||
   (y >= 52 && y <= 80) || nearHome(x, y);
 
+local mill = [12, 22];
 local wallRow(y) = [district([x, y], 'Wall', [1, 1]) for x in std.range(-31, 31) if std.abs(x) > 1];
 local stalls = [
   ['StallRed', [-9, 52]], ['StallBlue', [-5, 52]], ['StallGreen', [5, 52]], ['StallRed', [9, 52]],
@@ -72,7 +75,17 @@ build(marks.Map3 {
     + [town.prop([x, 36.5], 'TreeRound', [1, 1]) for x in [-4, 4, 10]]
     // The terraces: walls with a gap for the steps, vines, and the windmill on top among its trees.
     + wallRow(35) + wallRow(27)
-    + [district([12, 22], 'Windmill', [2, 2]) { scale: 1.2 }]
+    + [district(mill, 'Windmill', [2, 2]) {
+      scale: 1.2,
+      children: [{
+        name: 'Sails',
+        position: [0, (import 'Districts.atlas.jsonnet').windmillHub],
+        components: [
+          { type: 'SpriteRenderer', sprite: 'Districts/WindmillSails', order: iso.depth(mill) + 1 },
+          motion.playing(motion.spin(14)),
+        ],
+      }],
+    }]
     + [town.prop([x, 19], 'TreeSmall', [1, 1]) for x in [-28, -22, -16, -10, -5]]
     + [town.prop([x, 24], 'Bush') for x in [-26, -18, 4, 20, 27]]
     + [district([8, 24], 'Cart', [1, 1]), town.prop([-3, 22], 'Bench', [1, 1])]
