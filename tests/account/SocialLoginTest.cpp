@@ -111,9 +111,13 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
 TEST(SocialFriends, OnlyAListOfDataMakesFriends) {
     EXPECT_TRUE(FBLoginAdapter::GetFriends(R"({"data": {"id": "1"}})").empty());
     EXPECT_TRUE(FBLoginAdapter::GetFriends("not json").empty());
-    const auto friends = FBLoginAdapter::GetFriends(R"({"data": [{"id": "1", "name": "Ada"}, 3]})");
-    ASSERT_EQ(friends.size(), 1u);
+    const auto friends =
+        FBLoginAdapter::GetFriends(R"({"data": [{"id": "1", "name": "Ada"}, 3, {"id": 7, "name": null}]})");
+    ASSERT_EQ(friends.size(), 2u);
     EXPECT_EQ(friends[0].Name, "Ada");
+    // Members of another type read as empty rather than throwing out of the reply.
+    EXPECT_EQ(friends[1].Id, "");
+    EXPECT_EQ(friends[1].Name, "");
 }
 
 } // namespace
