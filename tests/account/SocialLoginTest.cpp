@@ -108,6 +108,49 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
     TakeErrors();
 }
 
+// A network whose login goes through but whose profile answer is of no use.
+class ProfilelessSdk : public SocialSdk {
+public:
+    explicit ProfilelessSdk(GraphResult profile) : m_profile(std::move(profile)) {}
+
+    void LogInWithReadPermissions(const std::vector<std::string>&, LoginCallback done) override {
+        m_token = AccessToken{"token", "777"};
+        core::ThreadManager::RunInMainThread([done] { done({}); });
+    }
+    bool IsLoggedIn() override { return m_token.has_value(); }
+    void LogOut() override { m_token.reset(); }
+    std::optional<AccessToken> CurrentAccessToken() override { return m_token; }
+    void GraphGet(const std::string& path, GraphCallback done) override {
+        const GraphResult reply = path.starts_with("me?") ? m_profile : GraphResult{.error = "no picture"};
+        core::ThreadManager::RunInMainThread([done, reply] { done(reply); });
+    }
+
+private:
+    GraphResult m_profile;
+    std::optional<AccessToken> m_token;
+};
+
+TEST_F(SocialLoginTest, AProfileAnswerOfNoUseEndsTheLoginAsAFailure) {
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    const struct {
+        SocialSdk::GraphResult profile;
+        std::string reason;
+    } cases[] = {
+        {{.error = "graph refused"}, "FBLoginAdapter: graph refused"},
+        {{.rawText = ""}, "FBLoginAdapter: 个人数据为null"},
+        {{.rawText = "{not json"}, "FBLoginAdapter: 个人数据为null"},
+        {{.rawText = "[1, 2]"}, "FBLoginAdapter: 个人数据为null"},
+    };
+    for (const auto& [profile, reason] : cases) {
+        SocialSdk::Wire(std::make_shared<ProfilelessSdk>(profile));
+        UseFacebook();
+        EXPECT_THAT(LogInSocially(), testing::ElementsAre(reason)) << reason;
+        EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+        EXPECT_FALSE(DB::HasKey("FBToken"));
+    }
+    TakeErrors();
+}
+
 TEST(SocialFriends, OnlyAListOfDataMakesFriends) {
     EXPECT_TRUE(FBLoginAdapter::GetFriends(R"({"data": {"id": "1"}})").empty());
     EXPECT_TRUE(FBLoginAdapter::GetFriends("not json").empty());
