@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/social/SocialLoginAdapter.h"
+#include "engine/platform/Time.h"
 
 namespace account {
 namespace {
@@ -105,6 +106,40 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
     Social().ChangeSDKState(SocialLoginState::Success);
     EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
     Settle(10);
+    TakeErrors();
+}
+
+TEST_F(SocialLoginTest, TheWaitForTheCloudCountsRealSecondsInTheForeground) {
+    Social().FillUserData("Ada", "777", "");
+    Login().ChangeLoginState(KiiLoginState::Logining);
+    std::vector<std::string> failures;
+    Social().Login(
+        nullptr, [&](const std::string& reason) { failures.push_back(reason); }, ESocialPlatform::Facebook);
+    Social().ChangeSDKState(SocialLoginState::LoginingToKii);
+    // Fixed steps, and so the manager's, stand still while the game is paused.
+    const auto runFor = [&](float seconds, bool paused = false) {
+        for (long i = 0; i < std::lround(seconds / engine::Runtime::FrameSeconds); ++i) {
+            runtime->Frame();
+            if (!paused)
+                Social().Update();
+        }
+    };
+
+    // A slowed game must not stretch the wait, nor a pause count towards it.
+    engine::Time::SetScale(0.5f);
+    runFor(6);
+    Social().OnPause();
+    runtime->SetPaused(true);
+    runFor(30, true);
+    runtime->SetPaused(false);
+    Social().OnResume();
+    runFor(3);
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::LoginingToKii);
+    EXPECT_TRUE(failures.empty());
+    runFor(1.5f);
+    EXPECT_THAT(failures, testing::ElementsAre("Wait login gameserver timeout"));
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+    engine::Time::SetScale(1);
     TakeErrors();
 }
 
