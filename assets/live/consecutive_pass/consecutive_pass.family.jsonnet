@@ -17,7 +17,10 @@ local stageMarks = [
   for i in std.range(0, 7)
 ];
 
-local bagSlots = [w.group('RewardSlot%d' % i, [], 90) + w.at(-455 + 130 * i, 130) for i in std.range(0, 7)];
+// Milestone i's bag hangs over the stage at which it is due: first the stages of the shipped milestones
+// ("ConsencutivePass_RewardItems" in GameConfig), then the others for a longer table.
+local bagStages = [2, 5, 8, 1, 3, 4, 6, 7];
+local bagSlots = [w.group('RewardSlot%d' % i, [], 90) + w.at(-455 + 130 * (bagStages[i] - 1), 130) for i in std.range(0, 7)];
 
 local rewardIcon = w.group('RewardTemplate', [
   w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 90) + w.clickable,
