@@ -87,8 +87,9 @@ local itemCue(stage) = motion.together([
     dim=false,
     firstStepAfter=['item%d' % stage for stage in std.range(1, 8)],
     cues={ ['item%d' % stage]: itemCue(stage) for stage in std.range(1, 8) } + {
-      hud_move_out: motion.together([motion.slideOut([0, 300], 0.25, path='RightBottomRoot'), motion.slideOut([0, -200], 0.25, path='LeftTopRoot')]) + { loop: false },
-      hud_move_in: motion.together([motion.slideIn([0, 300], 0.35, path='RightBottomRoot'), motion.slideIn([0, -200], 0.35, path='LeftTopRoot')]),
+      // The corners leave by the nearest edge while a small window is in front.
+      hud_move_out: motion.together([motion.slideOut([0, -300], 0.25, path='RightBottomRoot'), motion.slideOut([0, 200], 0.25, path='LeftTopRoot')]) + { loop: false },
+      hud_move_in: motion.together([motion.slideIn([0, -300], 0.35, path='RightBottomRoot'), motion.slideIn([0, 200], 0.35, path='LeftTopRoot')]),
     },
     children=[
       w.solid('Backdrop', '#2DB8B2', [8000, 4000]) + w.blocking,
