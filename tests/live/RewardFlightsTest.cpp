@@ -144,6 +144,25 @@ TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
     EXPECT_FALSE(Windows().HasUI());
 }
 
+TEST_F(RewardFlightsTest, TheUpdateRewardIsMarkedTakenWhenItsItemsAreGranted) {
+    int marks = 0;
+    int completions = 0;
+    const auto window = Windows().Push<UIVersionUpdateGetReward>(CapsConfig::TranslateStrToRewards("gold:40,item:0-1"),
+                                                                 [&completions] { ++completions; });
+    window->SetCreditedAction([&marks] { ++marks; });
+    RunGameSeconds(1);
+    Tap(*window, "OKBtn");
+    RunGameFrames(2);
+    // Granted with the first frame of the flight, and marked in the same one.
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(completions, 0);
+    RunGameSeconds(6);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(User().Coins, 40);
+}
+
 TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {
     const auto window = Windows().Push<UIVersionUpdate>();
     RunGameSeconds(1);

@@ -96,11 +96,14 @@ void UIVersionUpdateGetReward::OnPlayBtn() {
     for (const NodeHandle& item : m_items)
         icons.push_back(item ? item->GetInChildren<Image>(Inactive::Include) : nullptr);
     const auto self = Shared(this);
-    hud.PlayFlyRewards(m_rewards, icons, RewardSource, RewardSource, [self] {
-        core::Debug::Log("PlayFlyRewards完成");
-        ui::UIManager::Instance().PopIfName(Name);
-        InvokeOnce(self->m_callback);
-    });
+    hud.PlayFlyRewards(
+        m_rewards, icons, RewardSource, RewardSource,
+        [self] {
+            core::Debug::Log("PlayFlyRewards完成");
+            ui::UIManager::Instance().PopIfName(Name);
+            InvokeOnce(self->m_callback);
+        },
+        [self] { InvokeOnce(self->m_onCredited); });
 }
 
 } // namespace live
