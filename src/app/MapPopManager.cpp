@@ -222,10 +222,8 @@ bool MapPopManager::ShowNotice() {
             "AntiIndulgence_CanNotPlay", [] { account::AntiIndulgenceManager::Instance().ShowUI(); },
             "AntiIndulgence_CanNotPayTitle");
     } else if (Admit(versions.CanGetReward())) {
-        const auto reward = UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
+        UIManager::Instance().Push<live::UIVersionUpdateGetReward>(
             versions.GetGameRewards(), [] { VersionUpdateManager::Instance().SetGetRewardMark(); });
-        // The items are granted when the flight starts; a kill before it ends must not pay them again.
-        reward->SetCreditedAction([] { VersionUpdateManager::Instance().SetGetRewardMark(); });
     } else if (Admit(versions.CanShowUI())) {
         ShowVersionPrompt();
     } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {

@@ -38,15 +38,12 @@ public:
 
     // Adds the entries of the bundle to those shown.
     void SetRewardData(core::GameRewards rewards, engine::Action callback);
-    // Runs once, in the frame in which the goods are granted, so that a mark stored there cannot be outrun by a kill.
-    void SetCreditedAction(engine::Action action) { m_onCredited = std::move(action); }
 
 private:
     void InitReward();
     void OnPlayBtn();
 
     engine::Action m_callback;
-    engine::Action m_onCredited;
     core::GameRewards m_rewards;
     std::shared_ptr<engine::SpriteAtlas> atlasProps;
     std::vector<engine::NodeHandle> m_items;
