@@ -121,6 +121,17 @@ protected:
     Handle<Camera> camera;
 };
 
+TEST_F(MapBoundTest, KeepsTheAreaAndTheScreenCornersAtTheZoomInForce) {
+    bound->boundByChapter = {Area({100, -50}, {2000, 1500})};
+    bound->SelectChapter(3);
+    EXPECT_EQ(std::tuple(bound->left, bound->right, bound->top, bound->bottom), std::tuple(-900, 1100, 700, -800));
+    EXPECT_EQ(bound->screenBoundVec[ToInt(MapBound::CheckPoint::LeftTop)], Vec2(-1170, 540));
+    bound->UpdateScreenBound(2);
+    EXPECT_EQ(bound->screenBoundVec[ToInt(MapBound::CheckPoint::RightBottom)], Vec2(585, -270));
+    EXPECT_EQ(bound->screenBoundVecStandard[ToInt(MapBound::CheckPoint::RightBottom)], Vec2(1170, -540));
+    EXPECT_EQ(bound->PosToSide({100, 0}, MapBound::CheckPoint::RightTop), Vec2(485, 270));
+}
+
 TEST_F(MapBoundTest, TakesTheAreaOfTheChapterAndKeepsTheViewInside) {
     const Handle<MapBoundInfo> narrow = Area({0, 0}, {2000, 1500});
     const Handle<MapBoundInfo> wide = Area({0, 0}, {6000, 3000});
