@@ -128,17 +128,24 @@ TEST_F(RewardFlightsTest, APrizeCollectedAfterItsWheelHasClosedGivesTheTownItsHu
     EXPECT_TRUE(corner->Get<engine::Animator>()->GetBool("idle"));
 }
 
-TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
+TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnceAndMarkedWithItsFirstCredit) {
     int marks = 0;
     const auto window = Windows().Push<UIVersionUpdateGetReward>(
-        CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1"), [&marks] { ++marks; });
+        CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1,gold:50"), [&marks] { ++marks; });
+    const int coins = User().Coins;
     RunGameSeconds(1);
     EXPECT_THAT(
         std::vector<std::string>({TextOf(window->Child("Items").Child(0)), TextOf(window->Child("Items").Child(1))}),
         ElementsAre("1h", "X1"));
     Tap(*window, "OKBtn");
     Tap(*window, "OKBtn");
+    // The items are credited as the flight starts; the mark must already be there while the coins still fly.
+    RunGameFrames(1);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
+    EXPECT_EQ(User().Coins, coins);
+    EXPECT_EQ(marks, 1);
     RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, coins + 50);
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
     EXPECT_FALSE(Windows().HasUI());
