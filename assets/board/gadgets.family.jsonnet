@@ -360,7 +360,7 @@ local iceBlock = {
         states: { Open: {}, Closed: { clip: motion.together([motion.shake(8, 0.5, 6, 'Core'), motion.punch(1.2, 0.5, 'Core')]), hold: true } },
         any: { Close: 'Closed' },
       })],
-      children: [picture('Core', 'GroupIceCore', 1)],
+      children: [picture('Core', 'GroupIceCore', 6)],
     },
   ] + [side(i) for i in std.range(0, 3)] + [cage],
 };

@@ -437,7 +437,70 @@ local tables(w, d, c, v) =
     Roof: picture(across(w, d) + 100, 360, under(w, d) + 30, parasol(-0.6, 0.3, c.trim) + parasol(0.6, -0.4, c.roof)),
   };
 
+// Glasshouses: gabled; with a raised lantern along the ridge; flat-roofed under a dome. Plants show through the glass.
+local glassWalls(w, d, h, c) =
+  local dry = std.get(c, 'dry', false);
+  local pane = if dry then '#A9B3AE' else '#CDEFF8';
+  local frame = if dry then '#8C8074' else '#FFFFFF';
+  local mullions(a, b, steps) = [segment(a(k / steps), b(k / steps), frame, 5) for k in std.range(0, steps)];
+  [shadow(w, d)] + plinth(w, d) + [
+    // What grows inside, seen through the back.
+    svg.circle(p(x, -d / 4, 50)[0], p(x, -d / 4, 50)[1], 30) + svg.rounded(if dry then '#8A8A6A' else '#5BBF3A', 3)
+    for x in std.range(-std.floor(w / 2), std.floor(w / 2))
+  ] + [
+    svg.polygon(points([p(-w / 2, d / 2, 18), p(w / 2, d / 2, 18), p(w / 2, d / 2, h), p(-w / 2, d / 2, h)]))
+    + svg.fill(pane, 0.6) + svg.outline(frame, 5),
+    svg.polygon(points([p(w / 2, d / 2, 18), p(w / 2, -d / 2, 18), p(w / 2, -d / 2, h), p(w / 2, d / 2, h)]))
+    + svg.fill(svg.darken(pane, 0.08), 0.65) + svg.outline(frame, 5),
+  ] + mullions(function(t) p(-w / 2 + w * t, d / 2, 18), function(t) p(-w / 2 + w * t, d / 2, h), 2 * w)
+    + mullions(function(t) p(w / 2, d / 2 - d * t, 18), function(t) p(w / 2, d / 2 - d * t, h), 2 * d)
+    + [segment(p(-w / 2, d / 2, h / 2 + 9), p(w / 2, d / 2, h / 2 + 9), frame, 4),
+       segment(p(w / 2, d / 2, h / 2 + 9), p(w / 2, -d / 2, h / 2 + 9), frame, 4)]
+    + (if dry then [
+      svg.polygon(points([p(-w / 4, d / 2, h - 10), p(-w / 4 + 0.4, d / 2, h - 40), p(-w / 4 + 0.2, d / 2, h - 70)])) + svg.fill('#5A5A52'),
+      svg.polygon(points([p(w / 2, 0, 60), p(w / 2, -0.4, 90), p(w / 2, 0.2, 110)])) + svg.fill('#5A5A52'),
+    ] else [onFront(w, d, 0.4, 0.6, 18, 120, svg.lighten(c.trim, 0.3), frame)]);
+local glassRoof(w, d, h, rise, c) =
+  local dry = std.get(c, 'dry', false);
+  local pane = if dry then '#A9B3AE' else '#DDF5FC';
+  local frame = if dry then '#8C8074' else '#FFFFFF';
+  [
+    svg.polygon(points([p(-w / 2, d / 2, h), p(w / 2, d / 2, h), p(w / 2, 0, h + rise), p(-w / 2, 0, h + rise)]))
+    + svg.fill(pane, 0.7) + svg.outline(frame, 5),
+    svg.polygon(points([p(w / 2, d / 2, h), p(w / 2, -d / 2, h), p(w / 2, 0, h + rise)])) + svg.fill(svg.darken(pane, 0.08), 0.7)
+    + svg.outline(frame, 5),
+  ] + [segment(p(-w / 2 + w * k / (2 * w), d / 2, h), p(-w / 2 + w * k / (2 * w), 0, h + rise), frame, 4) for k in std.range(1, 2 * w - 1)];
+local glasshouse(w, d, c, v) =
+  local h = 140;
+  if v == 1 then {
+    Body: picture(across(w, d) + 60, 300, under(w, d) + 30, glassWalls(w, d, h, c)),
+    Roof: picture(across(w, d) + 80, 420, under(w, d) + 40, glassRoof(w, d, h, 50, c)
+      + box(-w / 2 + 0.5, -0.35, w / 2 - 0.5, 0.35, h + 50, h + 80, '#DDF5FC', '#C4E6F0', '#FFFFFF')
+      + glassRoof(w - 1, 0.7, h + 80, 26, c)
+      + [segment(p(-w / 2 + 0.5, 0, h + 106), p(-w / 2 + 0.5, 0, h + 130), c.trim, 5),
+         svg.circle(p(-w / 2 + 0.5, 0, h + 134)[0], p(-w / 2 + 0.5, 0, h + 134)[1], 7) + svg.rounded(c.trim, 2)]),
+  }
+  else if v == 2 then {
+    Body: picture(across(w, d) + 60, 300, under(w, d) + 30, glassWalls(w, d, h, c)),
+    Roof: picture(across(w, d) + 80, 460, under(w, d) + 40,
+      box(-w / 2, -d / 2, w / 2, d / 2, h, h + 14, '#FFFFFF', '#E8F0F2', svg.lighten(c.trim, 0.7))
+      + (local a = p(0, 0, h + 14), r = 45 * std.min(w, d); [
+        svg.path('M%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z' % [a[0] - r, a[1], r, r * 0.9, a[0] + r, a[1]])
+        + svg.fill(if std.get(c, 'dry', false) then '#A9B3AE' else '#DDF5FC', 0.8) + svg.outline('#FFFFFF', 5),
+        svg.path('M%.1f %.1f Q%.1f %.1f %.1f %.1f' % [a[0] - r / 2, a[1], a[0] - r / 2, a[1] - r * 0.8, a[0], a[1] - r * 0.9])
+        + svg.stroke('#FFFFFF', 4),
+        svg.path('M%.1f %.1f Q%.1f %.1f %.1f %.1f' % [a[0] + r / 2, a[1], a[0] + r / 2, a[1] - r * 0.8, a[0], a[1] - r * 0.9])
+        + svg.stroke('#FFFFFF', 4),
+        svg.circle(a[0], a[1] - r * 0.9 - 8, 9) + svg.rounded(c.trim, 2),
+      ])),
+  }
+  else {
+    Body: picture(across(w, d) + 60, 300, under(w, d) + 30, glassWalls(w, d, h, c)),
+    Roof: picture(across(w, d) + 80, 400, under(w, d) + 40, glassRoof(w, d, h, 40 + 22 * d, c)),
+  };
+
 local looks = {
+  glasshouse: glasshouse,
   house: house,
   stall: stall,
   bench: bench,

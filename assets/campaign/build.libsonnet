@@ -8,7 +8,7 @@ local chapterOf(number) = campaign.chapters['' + number];
 local groupById = { ['' + group.id]: group for group in campaign.groups };
 // A group stands on one map, or on several that show the same place.
 local mapsOf(group) = if std.isArray(group.map) then group.map else [group.map];
-local looks = ['house', 'stall', 'bench', 'planter', 'lamp', 'sign', 'fountain', 'tables'];
+local looks = ['house', 'stall', 'bench', 'planter', 'lamp', 'sign', 'fountain', 'tables', 'glasshouse'];
 local clutterLooks = ['rubbish', 'weeds', 'crates', 'sacks', 'leaves'];
 local clutterByName = { [item.name]: item for item in campaign.clutter };
 

@@ -22,7 +22,7 @@ local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonne
     { id: 10, name: 'Eatery', chapter: 1, map: ['Map4', 'Map'], at: [-2, 41], size: [4, 4], look: 'house', styles: 3 },
     { id: 11, name: 'Bakery', chapter: 1, map: 'Map', at: [-7, 44], size: [4, 4], look: 'house', styles: 3 },
     { id: 12, name: 'Kiosk', chapter: 1, map: 'Map', at: [8, 45], size: [3, 3], look: 'stall', styles: 3 },
-    { id: 13, name: 'Flowerbed', chapter: 1, map: 'Map', at: [1, 47], size: [2, 2], look: 'planter', styles: 1 },
+    { id: 13, name: 'Flowerbed', chapter: 1, map: 'Map', at: [1, 47], size: [2, 2], look: 'planter', styles: 1, turn: 0 },
   ] + std.flatMap(function(c) later[c].groups, std.objectFields(later)),
 
   clutter: [

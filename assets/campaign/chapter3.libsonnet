@@ -7,10 +7,10 @@ local s = import 'story.libsonnet';
     // The fountain's unlock plays as a scene of its own: dust, then water.
     { id: 30, name: 'Fountain', title: 'Fountain', chapter: 3, map: 'Map', at: [-23, 39], size: [2, 2], look: 'fountain', styles: 3, externAnim: true },
     { id: 31, name: 'TeaHouse', title: 'Tea House', chapter: 3, map: 'Map', at: [-28, 38], size: [3, 3], look: 'house', styles: 3 },
-    // The cart stands in the park only once its owner has come by.
-    { id: 32, name: 'IceCream', title: 'Ice Cream Cart', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true },
+    // The cart stands in the park only once its owner has come by; its first style is the one on wheels.
+    { id: 32, name: 'IceCream', title: 'Ice Cream Cart', chapter: 3, map: 'Map', at: [-17, 29], size: [2, 2], look: 'stall', styles: 3, needShow: true, turn: 1 },
     { id: 33, name: 'ParkLamp', title: 'Park Lamp', chapter: 3, map: 'Map', at: [-18, 36], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
-    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3 },
+    { id: 34, name: 'ParkBeds', title: 'Flower Beds', chapter: 3, map: 'Map', at: [-29, 32], size: [2, 2], look: 'planter', styles: 3, turn: 2 },
     { id: 35, name: 'ParkBench', title: 'Pond Bench', chapter: 3, map: 'Map', at: [-17, 34], size: [2, 1], look: 'bench', styles: 3 },
   ],
 
@@ -28,7 +28,8 @@ local s = import 'story.libsonnet';
         title: 'Rake the leaves in the park',
         story: [
           s.place('MainRole', [-19, 42]),
-          s.place('Butler', [-17, 41]),
+          s.place('Butler', [-13, 44]),
+          s.walk('Butler', [-17, 41]),
           s.say('Butler', 'Think', 'The park, miss. Once the pride of the street. Now the pride of the pigeons.'),
           s.say('MainRole', 'Smile1', "Then let's give it back to the people. And the ducks."),
           s.clear('Leaves2'),
@@ -115,7 +116,8 @@ local s = import 'story.libsonnet';
         title: 'Fix up the ice cream cart',
         story: [
           s.place('MainRole', [-15, 31]),
-          s.place('Parrot', [-15, 29]),
+          s.place('Parrot', [-14, 36]),
+          s.walk('Parrot', [-15, 29]),
           s.build(32),
           s.say('Parrot', 'Excite1', 'Ice cream! Ice cream! Pistachio!'),
           s.say('MainRole', 'Laugh1', 'Of course it is pistachio. It matches your feathers.'),

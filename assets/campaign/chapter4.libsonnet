@@ -4,7 +4,7 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 40, name: 'Greenhouse', title: 'Greenhouse', chapter: 4, map: 'Map', at: [20, 29], size: [4, 3], look: 'house', styles: 3 },
+    { id: 40, name: 'Greenhouse', title: 'Greenhouse', chapter: 4, map: 'Map', at: [20, 29], size: [4, 3], look: 'glasshouse', styles: 3 },
     { id: 41, name: 'FarmStall', title: 'Farm Stall', chapter: 4, map: 'Map', at: [27, 29], size: [3, 3], look: 'stall', styles: 3 },
     { id: 42, name: 'VegBeds', title: 'Vegetable Beds', chapter: 4, map: 'Map', at: [20, 35], size: [3, 2], look: 'planter', styles: 3 },
     { id: 43, name: 'GardenFountain', title: 'Garden Fountain', chapter: 4, map: 'Map', at: [27, 35], size: [2, 2], look: 'fountain', styles: 3 },

@@ -120,8 +120,9 @@ local s = import 'story.libsonnet';
         id: [10, 1], star: 2, icon: 'Sacks',
         title: 'Take in the party supplies',
         story: [
-          s.place('Butler', [1, 67]),
+          s.place('Butler', [1, 62]),
           s.place('MainRole', [0, 68]),
+          s.walk('Butler', [1, 67]),
           s.reveal('Sacks2'),
           s.say('Butler', 'Think', 'Bunting, balloons and a cake the size of a bicycle.'),
           s.say('MainRole', 'Surprise', 'Who ordered the cake?'),
@@ -145,10 +146,11 @@ local s = import 'story.libsonnet';
         id: [12, 1], star: 4, icon: 'EaterySign',
         title: 'Name the eatery',
         story: [
-          s.place('MainRole', [-1, 45]),
+          s.place('MainRole', [-1, 49]),
           s.place('Brisko', [4, 46]),
           s.place('Butler', [-2, 45]),
           s.place('Parrot', [5, 46]),
+          s.walk('MainRole', [-1, 45]),
           s.say('MainRole', 'Think', 'A new sign for a new beginning. What shall we call our eatery?'),
           s.say('Parrot', 'Excite1', 'Soup! Soup! Call it Soup!'),
           s.build(83),

@@ -10,7 +10,8 @@ local partNames(parts) = std.objectFields(parts);
 local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 
 // The sign's styles are the eatery's names, in their order; the others turn round so that neighbours differ.
-local styleParts(group, index) = art.style(group.look, group.size, index, if group.look == 'sign' then 0 else group.id % 3);
+local turnOf(group) = if group.look == 'sign' then 0 else std.get(group, 'turn', group.id % 3);
+local styleParts(group, index) = art.style(group.look, group.size, index, turnOf(group));
 local spriteName(object, part) = '%s_%s' % [object, part];
 
 // A part that the player can press: its sprite, its touch area and its two animations.
@@ -59,8 +60,20 @@ local plotTemplate(group) =
     children: [part(object, name, parts[name], 'BuildingPart') for name in partNames(parts)],
   };
 
+// Clutter that a story reveals drops in and settles; the rest is there from the start.
+local revealed = { type: 'Animator', graph: { start: 'idle', states: {
+  idle: {},
+  show: {
+    clip: { length: 0.7, tracks: {
+      'Pile:offset.y': [[0, 160], [0.6, 0, 'OutBounce']],
+      'Pile:stretch': [[0, 0.4], [0.3, 1.1, 'OutQuad'], [0.7, 1, 'InOutSine']],
+    } },
+    next: 'idle',
+  },
+} } };
 local clutterTemplate(item) = {
-  components: [{ type: 'Jungle' }, { type: 'GrowAnimMaker', interval: 0.1 }],
+  components: [{ type: 'Jungle' }, { type: 'GrowAnimMaker', interval: 0.1 }]
+              + (if std.get(item, 'needShow', false) then [revealed] else []),
   children: [{
     name: 'Pile',
     components: [

@@ -2,6 +2,14 @@
 local w = import 'widgets.libsonnet';
 
 {
+  // A holder of a live feature's panel that the window moves with the screen's right edge: the window places the
+  // holder itself at the centre of a wide screen's extra width, so its panel sits `inset` in from the design's edge.
+  rightHolder(root, offset, inset, y):: w.group(root, [w.group(offset, [], 10) + w.at(960 - inset, 0)], 10) + w.at(0, y),
+
+  // The same at the left edge, where the window puts the holder a little inside the screen: its panel reaches `reach`
+  // to the right of it, so that the whole of it shows.
+  leftHolder(root, offset, reach, y):: w.group(root, [w.group(offset, [], 10) + w.at(reach, 0)], 10) + w.at(-920, y),
+
   // Four boards of targets: board k holds the cells "Item1" to "Item" + (k + 1), side by side. `cell` makes one.
   targetBoards(cell, step=170)::
     w.group('TargetItem', [
@@ -21,13 +29,13 @@ local w = import 'widgets.libsonnet';
 
   // A target with what was done of it and a tick or a cross.
   progressCell(name):: w.group(name, [
-    w.texture('Icon', null, 104) + w.at(0, 22),
+    w.texture('Icon', null, 104) + w.at(0, 34),
     w.image('Select', null, 56) + w.pin('topRight', -8, -8),
     w.group('Num', [
       w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [90, 52]) + w.pin('center', -48, 0),
       w.text('Slash', w.literal('/'), w.theme.text.count + { fontSize: 40 }, [30, 52]) + w.at(0, 0),
       w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [90, 52]) + w.pin('center', 48, 0),
-    ], [220, 56]) + w.pin('bottom', 0, 6),
+    ], [220, 56]) + w.pin('bottom', 0, -6),
   ], [160, 170]),
 
   // The give-up confirmation of the out-of-moves and quit windows.

@@ -32,6 +32,8 @@ local stageWin = w.window(children=[
     w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
                       w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
     w.group('StarFrom', [], 10) + w.at(0, 150),
+    // An order stage's run progress and time left, beside the token that flies.
+    w.group('OrderTimerRoot', [], 10) + w.at(265, 150) + { scale: [0.75, 0.75, 1] },
     w.group('Rewards', [
       coinRow('CoinRoot', 'GoldTxt') + w.at(0, 0),
       w.group('CoinHardRoot', [
@@ -52,7 +54,8 @@ local stageWin = w.window(children=[
     w.group('Buttons', [
       w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
       w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
-      w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      // In place of the declined offer, beside the video button that stays greyed out.
+      w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [300, 120]) + w.at(-190, 0) + w.hidden,
       w.plate('CloseBtn', [
         w.text('CloseBtnTxt', null, w.on('orange', 46), [200, 80]) + w.snug(220),
         w.group('GiveUpNormal', [], 1),
@@ -65,8 +68,8 @@ local stageWin = w.window(children=[
   ], [900, 800]) + w.at(0, 0),
   w.group('Role', [chef({ idle: motion.bob(10, 1.4) })], [240, 330]) + w.pin('bottomLeft', 260, 40),
   w.group('Mask', [], [1920, 10]) + w.pin('top', 0, 0),
-  w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
-  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -200, 200),
+  c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
 ], dim=false);
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
@@ -101,12 +104,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
     titles('UIGameEnd_Title'),
     passDressing,
-    w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+    w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
     w.group('NormalRoot', [
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 30),
       w.text('PlusStepTxt', null, 'caption', [700, 50]) + w.at(0, -50),
-      w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [180, 70]) + w.pin('topRight', -20, 0)
-      + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [160, 50]) + w.at(0, 0)) + w.hidden,
     ], [760, 160]),
     w.group('GiftBoxRoot', [
       w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
@@ -134,13 +135,17 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
         w.image('CoinIcon', 'UIHud/Coin', 60),
         w.text('PlusStepCoinTxt', null, w.on('green', 48), [140, 80]) + w.snug(150),
         w.text('UseTxt', null, w.on('green', 40), [100, 60]) + w.hidden,
-      ], 'green', [420, 132]) + w.at(170, 0),
+      ], 'green', [420, 132]) + w.at(170, 0)
+      // The half price of the day's first continue, on the button that charges it.
+      + w.holding(w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [150, 60]) + w.pin('topRight', -6, 6)
+                  + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [130, 50]) + w.at(0, 0))
+                  + w.hidden),
     ], [840, 132]),
   ]) + w.at(120, 20),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
   + w.pin('bottomLeft', 220, 40),
   c.confirm() + w.at(120, 430),
-  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
 ]);
 
 local quitGame = w.window(
@@ -150,7 +155,7 @@ local quitGame = w.window(
     w.dialog('Body', 'UIQuitGame_Ribbon', [
       titles('UIQuitGame_Title'),
       passDressing,
-      w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+      w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
       w.paragraph('QuitHint', 'UIQuitGame_Hint', 700),
       w.space(10),
     ], width=900, buttons=[
@@ -161,7 +166,7 @@ local quitGame = w.window(
     ]) + w.at(120, 20),
     w.group('w', [chef({ retry: motion.bob(8, 1.2) })], [240, 330]) + w.pin('bottomLeft', 220, 40),
     c.confirm() + w.at(120, 420),
-    w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -180, 200),
+    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
   ]
 );
 
@@ -212,6 +217,7 @@ local passWin = w.window(
   children=[
     w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
     w.group('Body', [
+      w.panel('Panel', [900, 700]) + w.at(0, 0),
       w.ribbon('PassRibbon', 'UIStageWinPass_Title', 760, 'purple') + w.at(0, 320),
       w.group('Score', [w.image('Item', 'UIInGame/PassScore', 120) + w.pin('center', -130, 0),
                         w.text('GoldTxt', null, hero, [320, 130]) + w.pin('center', 90, 0)], [520, 140]) + w.at(0, 160),
@@ -224,8 +230,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     w.tapAnywhere('NormaltBtn'),
-    w.group('EnergyLotteryRoot', [w.group('EnergyLottery_Offset', [], 10)], 10) + w.pin('left', 160, 100),
-    w.group('BattlePassRoot', [w.group('BattlePass_Offset', [], 10)], 10) + w.pin('left', 160, 240),
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
+    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
   ],
   dim=false,
 );

@@ -116,17 +116,18 @@ local items = w.window(dim=false, motion='fromRight', children=[
   ], [220, 660]) + w.pin('center', -170, 0),
 ]);
 
-local switchButton(name, sprite) = w.image(name, w.theme.sprite('Round', 'blue'), 130) + w.clickable
-  + w.holding(w.image('Icon', ui(sprite), 80));
+// As large as the pause button they unfold from, so that the row stays inside the top edge.
+local switchButton(name, sprite) = w.image(name, w.theme.sprite('Round', 'blue'), 110) + w.clickable
+  + w.holding(w.image('Icon', ui(sprite), 68));
 
 local menu = w.window(dim=false, motion='fade', children=[
   w.tapAnywhere('CloseBtn') + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [
-      switchButton('MusicBtn', 'MusicOn') + w.at(160, 0),
-      switchButton('SoundBtn', 'SoundOn') + w.at(310, 0),
-      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 130) + w.clickable + w.at(460, 0)
-      + w.holding(w.icon('Glyph', 'exit', 76)),
+      switchButton('MusicBtn', 'MusicOn') + w.at(145, 0),
+      switchButton('SoundBtn', 'SoundOn') + w.at(275, 0),
+      w.image('ExitBtn', w.theme.sprite('Round', 'red'), 110) + w.clickable + w.at(405, 0)
+      + w.holding(w.icon('Glyph', 'exit', 64)),
     ], [140, 140]) + w.at(0, 0),
   ], [140, 140]) + w.pin('topLeft', 62, -62) + {
     components+: [motion.animator({

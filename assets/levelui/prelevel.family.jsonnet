@@ -72,9 +72,11 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
   ]),
   w.group('Role', [w.group('RoleRoot', [], [300, 420]) + w.pin('bottom', 0, 0)], [300, 420]) + w.pin('left', 200, -200)
   + w.hidden,
-  w.group('SandwichRoot', [w.group('SandwichOffset', [], 10)], 10) + w.pin('right', -200, 0),
-  w.group('ChallengeListRoot', [w.group('ChallengeListOffset', [], 10)], 10) + w.pin('right', -200, 200),
-], still=[w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.hidden]);
+  c.rightHolder('SandwichRoot', 'SandwichOffset', 200, 0),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
+  // Over the whole window: only the slot of the booster being unlocked, on a canvas of its own, draws above it.
+  w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.hidden,
+]);
 
 // The chef who waits for the player to try again.
 local chef = w.group('UIStageInfo_Role', [
@@ -106,10 +108,11 @@ local stageTarget = w.window(dim=true, motion='drop', children=[
 ]);
 
 local battlePass = w.window(dim=false, motion='fromRight', children=[
-  w.toast('Pass', [560, 130], [
+  // Over the top of the board, clear of the boosters, for its three seconds.
+  w.toast('Pass', [680, 130], [
     w.image('Icon', 'UIHud/BattlePass', 100) + w.pin('left', 70, 0),
-    w.paragraph('BattlePassCount', null, 400, w.theme.text.light) + w.pin('left', 320, 0),
-  ]) + w.pin('right', -320, 260),
+    w.paragraph('BattlePassCount', null, 500, w.theme.text.light) + w.pin('left', 380, 0),
+  ]) + w.pin('top', 0, -100),
 ]);
 
 {

@@ -1,6 +1,8 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "engine/tween/Tweeners.h"
+#include "engine/widgets/Image.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 
@@ -90,6 +92,29 @@ TEST_F(TutorialOverlayTest, ALiftedButtonGoesOnWhereItsCornerSlides) {
     corner->SetPosition(engine::Vec3(100, 300, 0));
     RunGameFrames(1);
     EXPECT_EQ(button->Position(), engine::Vec3(100, 300, 0));
+}
+
+TEST_F(TutorialOverlayTest, APointedObjectsTweenIsPutBackWithItsCurveStyleAndAlpha) {
+    const engine::NodeHandle node = engine::Node::Create("Pointed", engine::Scene::Find("UIRoot"));
+    const engine::Handle<engine::Image> image = node->GetOrAdd<engine::Image>();
+    image->SetAlpha(0.4f);
+    const engine::Handle<engine::ScaleTweener> tween = node->GetOrAdd<engine::ScaleTweener>();
+    tween->curve = engine::Curve(engine::Ease::OutBack);
+    tween->style = engine::TweenStyle::PingPong;
+    tween->duration = 0.7f;
+    tween->from = engine::Vec3(1);
+    tween->to = engine::Vec3(1.2f);
+    const engine::Handle<FtueAnim> anim = node->GetOrAdd<FtueAnim>();
+    anim->CopyTweener(tween.Get());
+    EXPECT_FLOAT_EQ(anim->restAlpha, 0.4f);
+
+    tween->curve = engine::Curve();
+    tween->style = engine::TweenStyle::Once;
+    tween->duration = 2;
+    anim->ReloadTweener(tween.Get());
+    EXPECT_EQ(tween->style, engine::TweenStyle::PingPong);
+    EXPECT_FLOAT_EQ(tween->duration, 0.7f);
+    EXPECT_FLOAT_EQ(tween->curve.Evaluate(0.5f), engine::Curve(engine::Ease::OutBack).Evaluate(0.5f));
 }
 
 } // namespace

@@ -135,7 +135,12 @@ local iceCube = [
   k.gleam('M-36-20V-38H-16', 5, 0.8),
 ];
 local pane = k.flat(k.path('M-40-50H40L28-36H-28Z'), k.ice { base: '#DDF6FF' }, rim=2);
-local iceCore = k.place(0, 2, foods.emblem(2, 0, 0, 26));
+// A snowflake frozen in the middle, so that the block is not taken for a piece of a colour.
+local iceCore = [
+  k.around(6, [k.pen('M0 0V-30', k.ice.dark, 7), k.pen('M0-18L-8-26M0-18L8-26', k.ice.dark, 5)]),
+  k.around(6, [k.pen('M0 0V-30', '#FFFFFF', 3.5), k.pen('M0-18L-8-26M0-18L8-26', '#FFFFFF', 2.5)]),
+  k.plump(k.circle(0, 0, 7), k.ice, 2, rim=2),
+];
 
 // ---- Folded papers: a sheet of a colour that is folded once a hit, into a plane that then takes off.
 local paper(p, folds) = if folds >= 3 then k.scaled(0.92, specials.plane(p)) else [
@@ -143,6 +148,8 @@ local paper(p, folds) = if folds >= 3 then k.scaled(0.92, specials.plane(p)) els
   k.pen(if folds == 0 then 'M-40 40L40-40' else 'M-44 0L0 44', '#FFFFFF', 3, 0.8) + { stroke_dasharray: '6 6' },
   if folds == 2 then k.pen('M0-48V44', p.shade, 2.5, 0.7),
   k.tint(k.path(if folds == 0 then 'M44-44L20-44 44-20Z' else 'M-44 0L0 44 0 0Z'), p.light, 0.6),
+  // The plane it will become, pressed faintly into the sheet.
+  if folds == 0 then k.place(8, 8, k.turned(45, k.path('M0-26-20 18-4 14 0 24 4 14 20 18Z') + k.stroke('#FFFFFF', 3) + { opacity: 0.55 })),
   k.shine(-24, -24, 4, 9, 40),
 ];
 
@@ -195,12 +202,12 @@ k.elements({
 + { ['FoldingPaper%d_shadow' % hue]: k.shadowOf(paper(k.hue(hue), 0)) for hue in k.hues }
 + k.shadowed('FoldingPaperRand', k.undecided(paper(k.hue(3), 0))), scale=1.25)
 + k.targets({
-  Nest: [nestBack, nestFront],
+  Nest: [nestBack, [k.place(e[0], e[1], egg, 0.75) for e in [[-22, -6], [0, -12], [22, -6]]], nestFront],
   PlaneAngle: candle(0),
-  TreasureBox: chest,
+  TreasureBox: [chest, [k.place(x, 14, padlock) for x in [-30, 30]], k.place(0, -18, padlock)],
   MultipleColor: [dish, k.place(-14, -10, blob(k.red)), k.place(14, 10, blob(k.blue))],
   CatPawCandy: [jelly, pad(k.pink), [k.place(b[0], b[1], bean(k.pink)) for b in beans]],
   GroupBlock: [cakeBody(flavours.Cherry), cakeTop(flavours.Cherry), k.place(0, -36, berry(flavours.Cherry, 'Cherry'))],
-  GroupIceBlock: iceCube,
+  GroupIceBlock: [iceCube, iceCore],
   InvokeBlock: [plate, cupcake],
 } + { ['FoldingPaper%d' % hue]: paper(k.hue(hue), 3) for hue in k.hues })

@@ -166,4 +166,5 @@ k.elements({ [name]: blank for name in covered } + { [name + '_shadow']: blank f
   BigStagedCollectBlock: k.place(0, 0, [pancake(0), k.place(0, 66, butter)]),
   RotateColors: [wheelBase(1), [k.turned(90 * i, blade(1, k.hue(i + 1))) for i in std.range(0, 3)], hub(1)],
   Pizza: k.scaled(0.5, [pizzaBoard, [slice(i) for i in std.range(0, 7)]]),
+  PizzaSoftBox: k.scaled(0.5, [pizzaBoard, [slice(i) for i in std.range(0, 7)], k.place(-60, -60, k.scaled(0.5, cloth))]),
 })

@@ -29,6 +29,8 @@ k.elements(
   k.merge([k.shadowed(name, withShadows[name]) for name in std.objectFields(withShadows)])
   + { [name]: k.sprite(planes[name]) for name in std.objectFields(planes) }
   + k.numbered('PlaneNum', std.range(2, 9), planeCount)
+  // A plane of one hit shows no count.
+  + { PlaneNum0: k.tile([], 8) + { scale: 1 }, PlaneNum1: k.tile([], 8) + { scale: 1 } }
   + digits('Num', 38, [36, 44], last=20)
   + digits('HP', 38, [36, 44])
   + digits('StepHP', 52, [46, 58], k.green.dark)

@@ -49,6 +49,19 @@ local blockFly(name, seconds=0.6) = w.group(name, [
   }],
 };
 
+// A bread out of the ice or a statue dug free turns upright, grows and then flies to its counter.
+local largeFly(name, texture, seconds=0.8) = w.group(name, [
+  w.texture('Shadow', texture, 120) + { position: [8, -10] } + w.tint('#00000055'),
+  w.texture('Img', texture, 120),
+  effects.trail('#FFF1B8', 60) + { name: 'MoveParticle', active: false },
+]) + w.inlay + {
+  components+: [
+    motion.moveTweener(seconds=seconds, curve='InQuad') + { enabled: false },
+    motion.animator({ start: 'Rise', states: { Rise: {}, Fly: { clip: motion.clip('stretch', [[0, 1], [seconds, 0.8, 'InQuad']], 'Img') } }, any: { next: 'Fly' } }),
+    { type: 'FishEffect', flyImg: 'Img', shadowImg: 'Shadow', moveParticle: 'MoveParticle', anim: '.', tp: '.', flyTime: seconds },
+  ],
+};
+
 // A plane rises from its cell, turns towards its target and dives onto it.
 local planeFly = {
   name: 'PlaneFly',
@@ -138,6 +151,19 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   'Match3Collect_Normal.template': collectNormal,
   'Match3Collect_Flower.template': collectNormal { name: 'Match3Collect_Flower' },
   'Match3Collect_RewardNormal.template': blockFly('Match3Collect_RewardNormal'),
+  'Match3Collect_Fish.template': largeFly('Match3Collect_Fish', 'GameElemCollect_Fish'),
+  'Match3Collect_Statue.template': largeFly('Match3Collect_Statue', 'GameElemCollect_Statue'),
+}
+// The kinds that fly to their counters on a flight of their own: the heavier ones take a little longer.
++ {
+  ['Match3Collect_%s.template' % kind[0]]: blockFly('Match3Collect_' + kind[0], kind[1])
+  for kind in [
+    ['Randbox', 0.6], ['Chips', 0.6], ['ColorBox', 0.6], ['Box', 0.7], ['Nut', 0.6], ['GrowHPCollect', 0.6],
+    ['HardBlock', 0.7], ['PlaneDesign', 0.55], ['CollectBoard', 0.7], ['Chocolate', 0.6], ['InvokeBlock', 0.6],
+    ['GroupIceBlock', 0.7],
+  ]
+}
++ {
 
   'Match3Effect_PlaneFly.template': planeFly,
   'Match3Effect_PlaneFlys.template': {

@@ -17,7 +17,10 @@ local stageMarks = [
   for i in std.range(0, 7)
 ];
 
-local bagSlots = [w.group('RewardSlot%d' % i, [], 90) + w.at(-455 + 130 * i, 130) for i in std.range(0, 7)];
+// Milestone i's bag hangs over the stage at which it is due: first the stages of the shipped milestones
+// ("ConsencutivePass_RewardItems" in GameConfig), then the others for a longer table.
+local bagStages = [2, 5, 8, 1, 3, 4, 6, 7];
+local bagSlots = [w.group('RewardSlot%d' % i, [], 90) + w.at(-455 + 130 * (bagStages[i] - 1), 130) for i in std.range(0, 7)];
 
 local rewardIcon = w.group('RewardTemplate', [
   w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 90) + w.clickable,
@@ -84,8 +87,9 @@ local itemCue(stage) = motion.together([
     dim=false,
     firstStepAfter=['item%d' % stage for stage in std.range(1, 8)],
     cues={ ['item%d' % stage]: itemCue(stage) for stage in std.range(1, 8) } + {
-      hud_move_out: motion.together([motion.slideOut([0, 300], 0.25, path='RightBottomRoot'), motion.slideOut([0, -200], 0.25, path='LeftTopRoot')]) + { loop: false },
-      hud_move_in: motion.together([motion.slideIn([0, 300], 0.35, path='RightBottomRoot'), motion.slideIn([0, -200], 0.35, path='LeftTopRoot')]),
+      // The corners leave by the nearest edge while a small window is in front.
+      hud_move_out: motion.together([motion.slideOut([0, -300], 0.25, path='RightBottomRoot'), motion.slideOut([0, 200], 0.25, path='LeftTopRoot')]) + { loop: false },
+      hud_move_in: motion.together([motion.slideIn([0, -300], 0.35, path='RightBottomRoot'), motion.slideIn([0, 200], 0.35, path='LeftTopRoot')]),
     },
     children=[
       w.solid('Backdrop', '#2DB8B2', [8000, 4000]) + w.blocking,

@@ -1,4 +1,4 @@
-// A simple figure: a head, a trunk and four limbs.
+// A simple figure: a head with its hair or hat, a trunk and four limbs.
 local motion = import 'motion.libsonnet';
 
 local part(name, sprite, position, order, color, children=[]) = {
@@ -9,7 +9,8 @@ local part(name, sprite, position, order, color, children=[]) = {
 };
 local swing(path, degrees) = motion.sway(degrees, 0.8, path);
 
-function(name, color) {
+// `hair` is the sprite on top of the head ("HairBob", "HairNeat" or "ChefHat") and its colour.
+function(name, color, hair) {
   name: name,
   body: [{
     name: 'Hips',
@@ -19,8 +20,11 @@ function(name, color) {
       part('NearLeg', 'Limb', [-10, 0], 1, '#66729F'),
       part('Trunk', 'Trunk', [0, -6], 2, color, [
         part('FarArm', 'Limb', [22, 56], -1, color),
-        part('NearArm', 'Limb', [-22, 56], 5, color, [{ name: 'Point_shouji', position: [0, -52] }]),
-        part('Head', 'Head', [0, 60], 3, '#FFD9B8', [part('Face', 'Face', [7, 0], 4, '#FFFFFF')]),
+        part('NearArm', 'Limb', [-22, 56], 6, color, [{ name: 'Point_shouji', position: [0, -52] }]),
+        part('Head', 'Head', [0, 60], 3, '#FFD9B8', [
+          part('Face', 'Face', [7, 0], 5, '#FFFFFF'),
+          part('Hair', hair.sprite, hair.at, 4, hair.color),
+        ]),
       ]),
     ],
   }],

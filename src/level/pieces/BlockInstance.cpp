@@ -116,6 +116,9 @@ void BlockInstance::RefreshBlock(GameBlock& block) {
         if (!cageMove && body) {
             const NodeHandle made =
                 content::GameBundleManager::GetInstantiatePrefab("Match3Layer_CageMove", body->GetNode());
+            // Only what is on the board's layer is drawn by the board's camera.
+            if (made)
+                made->SetLayerRecursively(body->Owner().Layer());
             cageMove = made ? made->Get<BlockInstanceCageMove>() : nullptr;
             if (cageMove) {
                 cageMove->Init(body->Owner().LocalScale());

@@ -291,7 +291,10 @@ void BlockInstanceBottle::RefreshBlock(GameBlock& block) {
             continue;
         for (const NodeHandle& child : parent->Children())
             child->Destroy();
-        content::GameBundleManager::GetInstantiatePrefab(prefix + std::to_string(colour), parent);
+        // Made after the view, so it takes the board's layer by hand.
+        if (const NodeHandle made =
+                content::GameBundleManager::GetInstantiatePrefab(prefix + std::to_string(colour), parent))
+            made->SetLayerRecursively(parent->Layer());
     }
     if (block.Hp <= 9)
         _wineSpeed = static_cast<float>(block.Hp) * 0.003f + 0.01f;

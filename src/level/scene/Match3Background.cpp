@@ -11,6 +11,8 @@
 #include "level/scene/Match3Root.h"
 #include "ui/widgets/GraphicTweeners.h"
 
+#include <algorithm>
+
 namespace level {
 
 using namespace engine;
@@ -23,6 +25,10 @@ constexpr float PictureHeight = 512;
 constexpr float PixelsPerUnit = 100;
 
 } // namespace
+
+float Match3Background::CoverScale(float width, float height) {
+    return std::max((height + 1) / PictureHeight, (width + 1) / PictureWidth) * PixelsPerUnit;
+}
 
 Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundType type) {
     m_atlasName =
@@ -42,11 +48,9 @@ Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundTy
         sprite->SetSortingOrder(Match3LayerDepth::BackGround);
     }
 
-    // Cover the screen whichever way its shape differs from the picture's.
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
-    const float s = width / height < 16.0f / 9.0f ? (height + 1) / PictureHeight * PixelsPerUnit
-                                                  : (width + 1) / PictureWidth * PixelsPerUnit;
+    // Cover the screen whichever way its shape differs from the picture's. Fitting the width from 16:9 on, as the
+    // picture's first form did, would leave bands above and below a 2:1 picture on screens between 16:9 and 2:1.
+    const float s = CoverScale(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     spriteNode->SetLocalScale({s, s, 1});
     if (m_scale)
         m_scale->ResetToBeginning();

@@ -19,6 +19,9 @@ public:
 
     Match3Background(const BlockAreaGame& blockArea, EBackgroundType type);
 
+    // The picture's scale that covers a screen of that size.
+    static float CoverScale(float width, float height);
+
     void Scale();
     void ShowDark();
     void ShowLight();

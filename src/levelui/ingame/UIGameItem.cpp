@@ -42,6 +42,7 @@ constexpr float GloveSeconds = 1.5f;
 constexpr float EffectLifeSeconds = 3;
 constexpr float KnifeColumnExtra = 1.05f + 0.5f;
 constexpr float ForkRowExtra = 0.5f;
+constexpr float WidgetDetectionSeconds = 0.1f;
 // A little longer than the slot's unlock clip.
 constexpr float UnlockRevealSeconds = 1;
 
@@ -166,7 +167,7 @@ void InGameItem_Hammer::SelectTarget(Position pos) {
     game.ResetHelpTime();
     m_uiGameItem.AddEffect("Effect_ItemHammer", pos, false, false, 0);
     m_isItemUsed = true;
-    // The hit is owed once the hammer has come down, even if the bar is gone by then.
+    // The hit lands on the board the bar belongs to; once the bar has gone with its level there is nothing to hit.
     const std::weak_ptr<UIGameItem> bar = std::static_pointer_cast<UIGameItem>(m_uiGameItem.shared_from_this());
     Timer::AddDelayFunc(HammerSeconds, [this, bar, pos] {
         const std::shared_ptr<UIGameItem> alive = bar.lock();
@@ -319,8 +320,13 @@ void UIGameItem::SelectItem(PurchasedItem item) {
     if (m_uiGameBackground)
         m_uiGameBackground->ShowDark();
     Game().SetClickMoveSelectedPos(Position::UnAvailablePos);
-    // The tap on the slot must not reach the board as well: touches over widgets stay marked.
+    // The tap on the slot must not reach the board as well: touches over widgets are marked for a moment, and then
+    // the level takes its touches as it did.
     Gestures::Instance().SetWidgetDetection(true);
+    Timer::AddDelayFunc(WidgetDetectionSeconds, [] {
+        if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal)
+            Gestures::Instance().SetWidgetDetection(false);
+    });
 }
 
 void UIGameItem::SelectTarget(PurchasedItem useItem, Position pos) {

@@ -67,6 +67,11 @@ void UIGameMenu::OnShow() {
         rect->SetSize({static_cast<float>(LevelScreen::Width()), static_cast<float>(LevelScreen::Height())});
         rect->SetAnchoredPosition({-LevelScreen::NotchShift(), 0});
     }
+    // The pause button and its menu sit in the screen's corner, which that shift would take off the screen.
+    if (const float shift = LevelScreen::NotchShift(); shift != 0 && !std::exchange(m_notchShifted, true))
+        for (const char* corner : {"PauseBtn", "OpenAnim"})
+            if (const Handle<AnchoredRect> rect = Find<AnchoredRect>(corner))
+                rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(shift, 0));
 }
 
 void UIGameMenu::OnPauseBtn() {

@@ -55,6 +55,7 @@ private:
     bool m_open = false;
     engine::Handle<engine::Animator> m_animator;
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
+    bool m_notchShifted = false;
 };
 
 } // namespace levelui

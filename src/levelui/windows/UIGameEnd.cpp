@@ -440,6 +440,8 @@ void UIGameEnd::AfterVideo() {
     if (isConfirm)
         Analytics::GiveUpConfirm_ADSSuccess(m_confirm.GetGiveUpReason());
     SetCloseTrigger("move_out");
+    // Holds back this level's interstitials.
+    DB::SetInt("RewardVideoShown", 1);
     if (level::Match3GameMain* game = Game())
         game->AddStep(VideoMoves);
     AddStepAndResumeGame();

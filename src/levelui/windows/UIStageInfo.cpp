@@ -50,6 +50,7 @@
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
+#include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -180,9 +181,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     m_collectData = board::StageData::LoadStageTarget(shown).value_or(std::vector<board::CollectData>{});
     if (m_collectData.size() >= 2) {
         for (const NodeHandle& cell : m_targetBoards.ShowFor(static_cast<int>(m_collectData.size())))
-            if (const NodeHandle source = cell->FindDeep("Template"))
-                for (const NodeHandle& child : source->Children())
-                    child->Clone(cell);
+            if (const Handle<ui::UICopyItem> copy = cell->Get<ui::UICopyItem>())
+                copy->Copy();
     }
     SetChildText("LevelNum", FormatNumber("UILevel", shown));
     if (!m_isRetry && LocalUser::Current().CurStage == 2)
@@ -543,6 +543,8 @@ void UIStageInfo::OnPlayBtn() {
             windows.Pop();
             app::MapState::Instance().GotoGame();
             live::GameStaticsManager::Instance().Clear();
+            // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
+            DB::DeleteKey("RewardVideoShown");
         }
         CheckIsUseFTUEItem();
         m_isGotoGame = true;

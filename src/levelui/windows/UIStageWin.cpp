@@ -32,6 +32,7 @@
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/StageEventManager.h"
@@ -110,6 +111,10 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     } else {
         SetChildActive("BattlePassScore", false);
     }
+    if (isOrder)
+        if (const NodeHandle timer = content::GameBundleManager::GetInstantiatePrefab("UIOrderChallenge_Timer",
+                                                                                      Find("OrderTimerRoot"), true))
+            m_orderTimer = timer->Get<live::UIOrderChallenge_Timer>();
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, true);
     m_OrderChallengeRoot = m_UIChallengeListRoot.OrderCell();
 
@@ -351,11 +356,17 @@ void UIStageWin::FlyAll() {
             // Without the challenge list's cell the flight has nowhere to go, and counts as landed.
             if (!self->m_OrderChallengeRoot) {
                 self->hasFlyStar = true;
+                self->PlayOrderTimer();
                 return;
             }
             hud->PlayFlyEffect(
                 HudManager::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
-                "Coins", [self] { self->hasFlyStar = true; }, self->m_OrderChallengeRoot);
+                "Coins",
+                [self] {
+                    self->hasFlyStar = true;
+                    self->PlayOrderTimer();
+                },
+                self->m_OrderChallengeRoot);
         } else {
             hud->PlayFlyEffect(HudManager::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")),
                                1, levelType, "Coins", [self] { self->hasFlyStar = true; });
@@ -383,6 +394,11 @@ void UIStageWin::FlyAll() {
                 self->m_BattlePassRoot);
         });
     });
+}
+
+void UIStageWin::PlayOrderTimer() {
+    if (m_orderTimer)
+        m_orderTimer->Play();
 }
 
 void UIStageWin::FlyEnd() {

@@ -12,6 +12,10 @@ class SpriteAtlas;
 class Tweener;
 } // namespace engine
 
+namespace live {
+class UIOrderChallenge_Timer;
+} // namespace live
+
 namespace levelui {
 
 // Pays out a won level. By the time it opens, the level has recorded the win. It shows the coins, offers a video that
@@ -49,6 +53,7 @@ private:
     void HideAllButtons();
     void FlyAll();
     void FlyEnd();
+    void PlayOrderTimer();
     void Finish();
     void CheckInterstitialAd();
     engine::Vec3 GetFlyPos(const engine::NodeHandle& source) const;
@@ -65,6 +70,8 @@ private:
     ChallengePanel m_UIChallengeListRoot;
     engine::NodeHandle m_BattlePassRoot;
     engine::NodeHandle m_OrderChallengeRoot;
+    // The order run's progress, which moves on when the token has landed.
+    engine::Handle<live::UIOrderChallenge_Timer> m_orderTimer;
 };
 
 // The skip button shown while the leftover specials go off before the win window.

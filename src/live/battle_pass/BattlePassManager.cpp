@@ -110,6 +110,9 @@ int BattlePassManager::GetThisRoundLeftTime() {
 }
 
 bool BattlePassManager::IsOpen() {
+    // A season without rows has nothing to earn or collect.
+    if (GetRewardTotalCount() == 0)
+        return false;
     if (!IsLoggedIn())
         return Record().BattlePass_EndTime > 0;
     if (GetLeftTime() > 0)

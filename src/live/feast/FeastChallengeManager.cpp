@@ -67,6 +67,9 @@ bool FeastChallengeManager::IsOpen() {
         Close();
         return false;
     }
+    // Without a plate the streak would earn nothing: the feast stays closed, and a stored round is kept.
+    if (m_ChallengeRewards.empty())
+        return false;
     if (DB::HasKey(ChallengeForceOpenKey))
         return true;
     const Round round = CurrentRound();

@@ -150,7 +150,7 @@ void PiggyBankManager::CheckFullTime() {
 
 void PiggyBankManager::OnBuySuccess() {
     LocalUser& record = Record();
-    Analytics::PiggyBank_Buy(GetBuyID());
+    AnalyticsBuy(GetBuyID());
     record.PiggyBank_BuyTimes += 1;
     DB::SetInt(BuyTimesKey, record.PiggyBank_BuyTimes);
     DB::DeleteKey(CoinsKey);
@@ -159,6 +159,10 @@ void PiggyBankManager::OnBuySuccess() {
     DB::DeleteKey(FullTimeKey);
     CheckSaveCD();
     UploadPlayerRecord();
+}
+
+void PiggyBankManager::AnalyticsBuy(int id) {
+    Analytics::PiggyBank_Buy(id);
 }
 
 bool PiggyBankManager::CheckPopUp() {

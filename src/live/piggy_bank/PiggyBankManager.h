@@ -35,6 +35,7 @@ public:
     void AddCoin(int coin);
     // Empties the bank; paying its coins out is up to the caller.
     void OnBuySuccess();
+    void AnalyticsBuy(int id);
 
     // It pops up when it is new, and once a day while it is full.
     bool CheckPopUp();

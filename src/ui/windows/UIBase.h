@@ -69,7 +69,12 @@ public:
     void SetScale();
     bool GetIsScale() const { return m_isScale; }
     void AlignBottom();
-    void AlignBottom(std::string_view name) { AlignBottom(Find(name)); }
+    // Only a window that SetScale has shrunk leaves a margin to cross; in one that fills the screen the part already
+    // sits where its layout pins it.
+    void AlignBottom(std::string_view name) {
+        if (m_isScale)
+            AlignBottom(Find(name));
+    }
     void AlignRightNew(std::string_view name, int offset);
     void AlignLeftNew(std::string_view name, int offset);
     static void SetScaleBack(engine::NodeHandle node);

@@ -1,12 +1,16 @@
+#include "board/elements/collectors/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/OverlayText.h"
 #include "level/controller/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
 #include "level/pieces/GameBlockPool.h"
 #include "level/scene/Match3Atlas.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -72,6 +76,45 @@ TEST_F(PieceViewTest, EveryKindHasItsPicturesAndItsView) {
     EXPECT_EQ(missing, std::vector<std::string>());
 }
 
+// Every picture that a view shows has found its sprite, whichever kind it draws.
+TEST_F(PieceViewTest, NoShownPartOfAViewIsBlank) {
+    const TBlockColor kinds[] = {
+        TBlockColor::Nest,          TBlockColor::PlaneAngle,    TBlockColor::PlaneBless,
+        TBlockColor::InvokeBlock,   TBlockColor::GroupIceBlock, TBlockColor::GroupBlock2,
+        TBlockColor::TreasureBox,   TBlockColor::FoldingPaper5, TBlockColor::FlowerCollector,
+        TBlockColor::JamJar4,       TBlockColor::HoneyCreator3, TBlockColor::Chips,
+        TBlockColor::Nut,           TBlockColor::Step,          TBlockColor::Plane2,
+        TBlockColor::PlaneFactory4, TBlockColor::Link,          TBlockColor::GrowHPCollect,
+        TBlockColor::ItemCreator,   TBlockColor::HardBlock7,    TBlockColor::MatchBomb,
+        TBlockColor::PlaneDesign,   TBlockColor::SlicedSalmon,  TBlockColor::BigChocolate,
+        TBlockColor::Pizza,         TBlockColor::BigIceCreator, TBlockColor::BigStagedCollectV,
+    };
+    for (const TBlockColor kind : kinds) {
+        SCOPED_TRACE(std::string(engine::EnumName(kind)));
+        Define('K', kind, 1);
+        Start({"1213", "2K32", "3121", "1121"});
+        Run(0.5f);
+        const std::shared_ptr<level::GameBlock> piece = game->GetBlock(1, 1);
+        ASSERT_TRUE(piece && piece->blockInstance);
+        ASSERT_EQ(piece->color, kind);
+        std::vector<std::string> blank;
+        const std::function<void(const engine::Node&, const std::string&)> walk = [&](const engine::Node& node,
+                                                                                      const std::string& path) {
+            if (!node.IsActiveInHierarchy())
+                return;
+            // A part that only holds others may have no picture of its own.
+            const auto sprite = node.Get<engine::SpriteRenderer>();
+            if (sprite && !sprite->GetSprite() && node.ChildSpan().empty())
+                blank.push_back(path);
+            for (const engine::Node* child : node.ChildSpan())
+                walk(*child, path + "/" + child->Name());
+        };
+        walk(piece->blockInstance->Owner(), "");
+        EXPECT_EQ(blank, std::vector<std::string>());
+        level = {};
+    }
+}
+
 // The parts that each view shows for so many hit points, which its template's machine chooses.
 TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
     struct Case {
@@ -122,6 +165,90 @@ TEST_F(PieceViewTest, TheHitPointsShowTheRightParts) {
         }
         level = {};
     }
+}
+
+// The messages of the element logics move the parts that they name.
+TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
+    Define('I', TBlockColor::GroupIceBlock, 5);
+    Define('W', TBlockColor::RotateColors1, 4);
+    Define('C', TBlockColor::GroupBlock2, 1);
+    Start({"1C13", "2I3W", "3121", "1121"});
+    Run(0.5f);
+    const std::shared_ptr<level::GameBlock> ice = game->GetBlock(1, 1);
+    const std::shared_ptr<level::GameBlock> wheel = game->GetBlock(3, 1);
+    ASSERT_EQ(ice->color, TBlockColor::GroupIceBlock);
+    ASSERT_EQ(wheel->color, TBlockColor::RotateColors1);
+
+    const std::shared_ptr<level::GameBlock> cake = game->GetBlock(1, 0);
+    ASSERT_EQ(cake->color, TBlockColor::GroupBlock2);
+    EXPECT_TRUE(cake->blockInstance->Owner().Find("Fruit")->IsActiveInHierarchy());
+    cake->BlockEvent("hit");
+
+    // A match from below cracks off the pane on that side only.
+    ice->BlockEvent(2);
+    wheel->BlockEvent("rotate", 3);
+    Run(1);
+    const engine::Node& iceView = ice->blockInstance->Owner();
+    EXPECT_FALSE(iceView.Find("Side2/Pane")->IsActiveInHierarchy());
+    for (const char* side : {"Side0/Pane", "Side1/Pane", "Side3/Pane"})
+        EXPECT_TRUE(iceView.Find(side)->IsActiveInHierarchy()) << side;
+
+    // The first hit knocks the cherry off the cake.
+    EXPECT_FALSE(cake->blockInstance->Owner().Find("Fruit")->IsActiveInHierarchy());
+
+    // Blade b faces (3 + b) quarters clockwise from the top.
+    const engine::Node& wheelView = wheel->blockInstance->Owner();
+    for (int blade = 0; blade < 4; ++blade) {
+        const float turned = wheelView.Find("Wheel/Blade" + std::to_string(blade))->LocalAngles().z;
+        const int quarters = ((static_cast<int>(std::lround(-turned / 90)) % 4) + 4) % 4;
+        EXPECT_EQ(quarters, (3 + blade) % 4) << blade;
+    }
+}
+
+// While the editor asks for it, a folded paper writes its counts over the game in its colour's word.
+TEST_F(PieceViewTest, AFoldedPaperShowsItsCountsOnlyWhenAskedTo) {
+    Define('F', TBlockColor::FoldingPaper3, 3);
+    Start({"1213", "2F32", "3121", "1121"});
+    Run(0.2f);
+    const std::shared_ptr<level::GameBlock> paper = game->GetBlock(1, 1);
+    ASSERT_EQ(paper->color, TBlockColor::FoldingPaper3);
+    const auto shown = [&] {
+        Run(0.1f);
+        std::vector<std::string> texts;
+        for (const engine::OverlayText::Line& line : engine::OverlayText::Lines())
+            texts.push_back(line.text + "@" + std::to_string(static_cast<int>(line.position.y)));
+        return texts;
+    };
+    paper->BlockEvent("FoldingPaper32/3,0");
+    EXPECT_EQ(shown(), std::vector<std::string>());
+
+    board::Match3FoldingPaperLogic::SetDebugShow(true);
+    paper->BlockEvent("FoldingPaper31/3,1");
+    EXPECT_EQ(shown(), std::vector<std::string>{"<color=green>1/3,1</color>@340"});
+    board::Match3FoldingPaperLogic::SetDebugShow(false);
+    EXPECT_EQ(shown(), std::vector<std::string>());
+}
+
+// A cage that travels with its piece shows a hoop of bars for each hit it still takes.
+TEST_F(PieceViewTest, AMovingCageShowsItsHitPoints) {
+    level.CageMove = {board::Position(1, 1).ToInt(), 2};
+    Start({"1213", "2312", "1213"});
+    Run(0.5f);
+    const engine::Handle<level::BlockInstance> view = game->GetBlock(1, 1)->blockInstance;
+    ASSERT_TRUE(view);
+    const engine::NodeHandle cage = view->Owner().FindDeep("Match3Layer_CageMove");
+    ASSERT_TRUE(cage);
+    for (const char* part : {"Base", "Hp1", "Hp2"}) {
+        const engine::NodeHandle shown = cage->Find(part);
+        ASSERT_TRUE(shown) << part;
+        EXPECT_TRUE(shown->IsActiveInHierarchy()) << part;
+        // It is made after the view, and must still be drawn by the board's camera.
+        EXPECT_EQ(shown->Layer(), view->Owner().Layer()) << part;
+    }
+    game->GetBlock(1, 1)->ChangeCageMove(1);
+    Run(1);
+    EXPECT_TRUE(cage->Find("Hp1")->IsActiveInHierarchy());
+    EXPECT_FALSE(cage->Find("Hp2")->IsActiveInHierarchy());
 }
 
 } // namespace

@@ -191,6 +191,16 @@ TEST_F(BattlePassTest, ALongerVipTextKeepsTheRowsBeforeTheSurplusOne) {
     EXPECT_EQ(Pass().GetScoreCount(), 3);
 }
 
+TEST_F(BattlePassTest, StaysClosedWhenTheFirstRowFails) {
+    Config().BattlePass_RewardItems = "gold:x|gold:1";
+    BattlePassManager::Create();
+    EXPECT_THAT(TakeErrorsWith("BattlePassManager: BattlePass配置表错误: LoadConfig_ChallengeReward: "),
+                testing::SizeIs(1));
+    SetStage(50);
+    EXPECT_FALSE(Pass().IsOpen());
+    EXPECT_FALSE(DB::HasKey("DB_BattlePass_EndTime"));
+}
+
 TEST_F(BattlePassTest, ReportsTodaysPlayOnceUntilTheNewDayOrANewSeason) {
     BattlePassManager::Create();
     Pass().AnalyticsPlayToday();

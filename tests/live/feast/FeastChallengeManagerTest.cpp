@@ -86,6 +86,15 @@ TEST_F(FeastTest, HandsOutThePlateOfTheStreak) {
     FeastChallengeManager& fewer = Remake<FeastChallengeManager>();
     EXPECT_EQ(fewer.GetCurrentLevel(), 2);
     EXPECT_EQ(fewer.GetCurrentReward(), nullptr) << "no plate for that streak";
+
+    // A table that fails at its first row leaves no plate, and the feast closed with its round kept.
+    Config().FeastChallengeRewardItems = "gold:x|item:27-1";
+    FeastChallengeManager& none = Remake<FeastChallengeManager>();
+    EXPECT_THAT(TakeErrorsWith("FeastChallengeManager: 美味大餐挑战配置表错误: LoadConfig_ChallengeReward: "),
+                testing::SizeIs(1));
+    EXPECT_TRUE(none.GetChallengeRewards().empty());
+    EXPECT_FALSE(none.IsOpen());
+    EXPECT_EQ(DB::GetInt("DB_Feast_CurrentLevel"), 2);
 }
 
 TEST_F(FeastTest, TheUnlockLevelComesBeforeTheDevelopersSwitch) {

@@ -63,11 +63,6 @@ Match3GameMain& RunningLevel() {
     return *game;
 }
 
-bool OnMap() {
-    const app::QuesselApplication* application = app::QuesselApplication::Find();
-    return application && application->LoadingFinished && application->CurStateEnum() == app::StateEnum::Map;
-}
-
 // Plays through the login screen, as a player would, until the map has loaded.
 bool ReachMap(GameRun& game) {
     constexpr int FramesBetweenLooks = 10;
@@ -96,6 +91,11 @@ Position CellOf(const Step& step, int index) {
 }
 
 } // namespace
+
+bool OnMap() {
+    const app::QuesselApplication* application = app::QuesselApplication::Find();
+    return application && application->LoadingFinished && application->CurStateEnum() == app::StateEnum::Map;
+}
 
 // ---- level N, level FILE
 
@@ -295,9 +295,15 @@ bool TapSpecial(GameRun& game, Match3GameMain& level) {
     return false;
 }
 
-bool IsOver() {
+// A won level opens the win window, the streak's own one in a streak stage, or the piggy bank's before the win window.
+bool IsWon() {
     const ui::UIManager& windows = ui::UIManager::Instance();
-    return windows.HasUI("UIStageWin") || windows.HasUI("UIGameEnd");
+    return windows.HasUI("UIStageWin") || windows.HasUI("UIStageWin_ConsencutivePass") ||
+           windows.HasUI("UIPiggyBank_StageWin");
+}
+
+bool IsOver() {
+    return IsWon() || ui::UIManager::Instance().HasUI("UIGameEnd");
 }
 
 } // namespace
@@ -365,7 +371,7 @@ PlayResult PlayToTheEnd(GameRun& game) {
     }
     if (GameLogic::FindGame())
         decided();
-    return {.won = ui::UIManager::Instance().HasUI("UIStageWin"), .movesLeft = movesLeft.value_or(0)};
+    return {.won = IsWon(), .movesLeft = movesLeft.value_or(0)};
 }
 
 bool SwipeBestMove(GameRun& game) {
@@ -397,9 +403,14 @@ std::string DescribeBoard() {
 
 namespace {
 
-void Solve(GameRun& game, const Step&) {
-    if (!PlayToTheEnd(game).won)
+// `solve lost` plays on until the moves run out, for journeys through the out-of-moves window.
+void Solve(GameRun& game, const Step& step) {
+    const bool toLose = step.Count() > 0 && step.Word(0) == "lost";
+    const bool won = PlayToTheEnd(game).won;
+    if (!won && !toLose)
         throw std::runtime_error("the level was lost");
+    if (won && toLose)
+        throw std::runtime_error("the level was won");
 }
 
 } // namespace

@@ -143,8 +143,13 @@ std::string WhatShows() {
 }
 
 void ToMap(GameRun& game, const Step& step) {
+    GoToMap(game, step.Number(0, 4 * GameRun::DefaultTimeout));
+}
+
+} // namespace
+
+void GoToMap(GameRun& game, float seconds) {
     game.Start();
-    const float seconds = step.Number(0, 4 * GameRun::DefaultTimeout);
     // Pop-ups come up to a second apart, so the map must stay bare for longer than that.
     const auto staysBare = [&game] {
         if (!IsBareMap())
@@ -164,8 +169,6 @@ void ToMap(GameRun& game, const Step& step) {
     if (!reached)
         throw std::runtime_error(fmt::format("the map did not take input within {} seconds: {}", seconds, WhatShows()));
 }
-
-} // namespace
 
 Commands MapCommands() {
     return {{"map", ToMap}};

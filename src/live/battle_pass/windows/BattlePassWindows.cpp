@@ -201,6 +201,7 @@ void UIBattlePass_Menu::InitReward() {
 }
 
 void UIBattlePass_Menu::OnShow() {
+    core::Timer::AddDelayFunc(0.1f, Bind([this] { SetUnlock(); }));
     CheckLevelUp();
 }
 

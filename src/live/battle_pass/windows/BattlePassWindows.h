@@ -121,6 +121,9 @@ protected:
     void OnShow() override;
 
 private:
+    // Runs a moment after the menu shows; the menu has nothing locked to free yet.
+    void SetUnlock() {}
+
     std::shared_ptr<engine::SpriteAtlas> atlasProps;
     engine::Handle<engine::Slider> TopProgress;
     engine::Handle<engine::Label> TopProgress_Level;

@@ -1,9 +1,14 @@
+#include "LevelWindowTest.h"
+#include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "engine/widgets/Label.h"
+#include "levelui/windows/UIStageWin.h"
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "live/order/OrderChallengeManager.h"
+#include "live/order/windows/OrderChallengeWindows.h"
 
 namespace levelui {
 namespace {
@@ -60,6 +65,26 @@ TEST_F(PassWinWindowTest, TheBoardShowsTheRunAndTheTapAddsTheStageScoreOnce) {
     EXPECT_EQ(Pass().GetScore(), 2500 + stageScore);
     Settle(2);
     EXPECT_EQ(board->TotalScore->Text(), std::to_string(2500 + stageScore));
+}
+
+// The win window of an order stage shows the run's progress beside the token.
+class OrderWinWindowTest : public LevelWindowTest {
+protected:
+    OrderWinWindowTest() : LevelWindowTest(true) {
+        core::GlobalVars::Instance().CurStageNum = 121;
+        live::OrderChallengeManager::Create().isChallengeStage = true;
+    }
+};
+
+TEST_F(OrderWinWindowTest, TheRunsProgressStandsBesideTheToken) {
+    const auto window = std::make_shared<UIStageWin>(0);
+    EXPECT_TRUE(window->Child("Order").IsActiveSelf());
+    EXPECT_FALSE(window->Child("Star").IsActiveSelf());
+    const engine::Handle<live::UIOrderChallenge_Timer> timer =
+        window->Find<live::UIOrderChallenge_Timer>("UIOrderChallenge_Timer");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Owner().Parent()->Name(), "OrderTimerRoot");
+    EXPECT_TRUE(timer->RewardProgress);
 }
 
 } // namespace
