@@ -11,9 +11,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 profile=$work/profile
-# Content that is not shipped yet, as for the monkey; and the complaints of timers that find the clock turned back,
-# since the monkey moves it on by days and each launch can only guess where it stood.
-allowed=("地图场景不存在:Map2" "地图场景不存在:Map3" "该物件不存在: 83" "剩余时间出现问题" "时间错误")
+# Content that is not shipped yet, as for the monkey.
+allowed=("地图场景不存在:Map2" "地图场景不存在:Map3" "该物件不存在: 83")
 RANDOM=$seed
 
 # The committed preferences, as the next launch will find them: a copy of the store, so that opening it recovers its
@@ -30,6 +29,9 @@ value() { # STATE KEY: its value, or 0
     found=$(grep -m1 "^$2|" <<<"$1" | cut -d'|' -f2- | tr -d "'")
     echo "${found:-0}"
 }
+
+# The prologue's missions are numbered from 40001 and come before the first chapter's 1001.
+order() { (($1 >= 40000)) && echo $(($1 - 40000)) || echo $(($1 + 100000)); }
 
 # Keys that may only grow: the levels won, the mission reached, and the count of coins ever received.
 progress_keys=(StageAvailableCount MissionProgress)
@@ -54,30 +56,49 @@ fail() {
     status=1
 }
 
-# The monkey moves the wall clock on; each launch starts well after the last, as a player's clock would.
-clock() { date -u -d "2026-03-02T09:00:00Z + $1 days" +%Y-%m-%dT%H:%M:%SZ; }
+# The monkey moves the wall clock on by days. Each launch starts a day after the latest time that the store holds (the
+# game keeps its times as seconds since 2000), as a player's clock would, so that no timer finds it turned back.
+since2000=946684800
+latest=$(($(date -u -d 2026-03-02T09:00:00Z +%s) - since2000 - 86400))
+advance() { # sets $now
+    local stored
+    stored=$(sqlite3 "$work/copy/preferences.db" "SELECT max(CAST(value AS INTEGER)) FROM preferences WHERE
+        (typeof(value) = 'integer' OR (typeof(value) = 'text' AND value NOT GLOB '*[^0-9]*' AND value != ''))
+        AND CAST(value AS INTEGER) BETWEEN 700000000 AND 2100000000" 2>/dev/null)
+    ((${stored:-0} > latest)) && latest=$stored
+    latest=$((latest + 86400))
+    now=$(date -u -d "@$((since2000 + latest))" +%Y-%m-%dT%H:%M:%SZ)
+}
 
 for ((kill = 1; kill <= kills; ++kill)); do
     before=()
     [[ $kill == 1 ]] && before=(--before "$root/tests/monkey/middle.steps")
     # KILLED_KEEP=DIR keeps the profile as each play found it, to replay a failure with the same options.
-    [[ -n ${KILLED_KEEP:-} ]] && rm -rf "$KILLED_KEEP" && mkdir -p "$KILLED_KEEP" && cp -r "$profile" "$KILLED_KEEP/" 2>/dev/null
-    (cd "$root" && exec "$bin/quessel-dev" --profile "$profile" --clock "$(clock $((kill * 60)))" --seed "$((seed * 1000 + kill))" monkey \
-        --frames 100000000 "${before[@]}" \
+    if [[ -n ${KILLED_KEEP:-} ]]; then
+        rm -rf "$KILLED_KEEP" && mkdir -p "$KILLED_KEEP" && cp -r "$profile" "$KILLED_KEEP/" 2>/dev/null
+    fi
+    committed >/dev/null
+    advance
+    launch=(--profile "$profile" --clock "$now" --seed "$((seed * 1000 + kill))")
+    (cd "$root" && exec "$bin/quessel-dev" "${launch[@]}" monkey --frames 100000000 "${before[@]}" \
         "${allowed[@]/#/--allow=}") >"$work/play.log" 2>&1 &
     player=$!
     # From the first frames, through the login, to the middle of play.
     sleep "$((RANDOM % 12 + 1)).$((RANDOM % 10))"
     if ! kill -0 "$player" 2>/dev/null; then
-        fail "$kill" "the game ended before it was killed (--clock $(clock $((kill * 60))) --seed $((seed * 1000 + kill))): $(tail -20 "$work/play.log")"
+        fail "$kill" "the game ended before it was killed (${launch[*]:2}): $(tail -20 "$work/play.log")"
         break
     fi
     kill -KILL "$player"
     wait "$player" 2>/dev/null
 
     at_kill=$(committed)
-    [[ -n ${KILLED_VERBOSE:-} ]] && printf "kill %d: level %s, mission %s, coins received %s\n" "$kill" "$(value "$at_kill" StageAvailableCount)" "$(value "$at_kill" MissionProgress)" "$(value "$at_kill" Coins_Get)"
-    if ! output=$(cd "$root" && "$bin/quessel-dev" --profile "$profile" --clock "$(clock $((kill * 60 + 30)))" \
+    if [[ -n ${KILLED_VERBOSE:-} ]]; then
+        printf 'kill %d at %s: level %s, mission %s, coins received %s\n' "$kill" "$now" \
+            "$(value "$at_kill" StageAvailableCount)" "$(value "$at_kill" MissionProgress)" "$(value "$at_kill" Coins_Get)"
+    fi
+    advance
+    if ! output=$(cd "$root" && "$bin/quessel-dev" --profile "$profile" --clock "$now" \
         drive "$work/check.journey" 2>&1); then
         fail "$kill" "the profile did not reach the town: $output"
         break
@@ -86,7 +107,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
 
     [[ -n $(ls "$profile" | grep -i damaged) ]] && fail "$kill" "the store was set aside as damaged"
     for key in "${progress_keys[@]}"; do
-        (($(value "$after" "$key") < $(value "$at_kill" "$key"))) &&
+        (($(order "$(value "$after" "$key")") < $(order "$(value "$at_kill" "$key")"))) &&
             fail "$kill" "$key fell from $(value "$at_kill" "$key") to $(value "$after" "$key")"
     done
     # A mark once stored stays, and a bought mission stays bought.
