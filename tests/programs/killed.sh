@@ -9,7 +9,8 @@ kills=${2:-4}
 seed=${3:-1}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A check that is stopped takes the game that it was playing with it.
+trap '[[ -n ${player:-} ]] && kill -KILL "$player" 2>/dev/null; rm -rf "$work"' EXIT
 profile=$work/profile
 # Content that is not shipped yet, as for the monkey.
 allowed=("地图场景不存在:Map2" "地图场景不存在:Map3" "该物件不存在: 83")
@@ -86,11 +87,13 @@ for ((kill = 1; kill <= kills; ++kill)); do
     # From the first frames, through the login, to the middle of play.
     sleep "$((RANDOM % 12 + 1)).$((RANDOM % 10))"
     if ! kill -0 "$player" 2>/dev/null; then
+        player=
         fail "$kill" "the game ended before it was killed (${launch[*]:2}): $(tail -20 "$work/play.log")"
         break
     fi
     kill -KILL "$player"
     wait "$player" 2>/dev/null
+    player=
 
     at_kill=$(committed)
     if [[ -n ${KILLED_VERBOSE:-} ]]; then
