@@ -4,4 +4,6 @@ local build = import 'campaign/build.libsonnet';
 {
   Map: build.marks('Map'),
   Map4: build.marks('Map4'),
+  Map2: build.marks('Map2'),
+  Map3: build.marks('Map3'),
 }

@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/social/SocialLoginAdapter.h"
+#include "engine/platform/Time.h"
 
 namespace account {
 namespace {
@@ -108,12 +109,93 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
     TakeErrors();
 }
 
+TEST_F(SocialLoginTest, TheWaitForTheCloudCountsRealSecondsInTheForeground) {
+    Social().FillUserData("Ada", "777", "");
+    Login().ChangeLoginState(KiiLoginState::Logining);
+    std::vector<std::string> failures;
+    Social().Login(
+        nullptr, [&](const std::string& reason) { failures.push_back(reason); }, ESocialPlatform::Facebook);
+    Social().ChangeSDKState(SocialLoginState::LoginingToKii);
+    // Fixed steps, and so the manager's, stand still while the game is paused.
+    const auto runFor = [&](float seconds, bool paused = false) {
+        for (long i = 0; i < std::lround(seconds / engine::Runtime::FrameSeconds); ++i) {
+            runtime->Frame();
+            if (!paused)
+                Social().Update();
+        }
+    };
+
+    // A slowed game must not stretch the wait, nor a pause count towards it.
+    engine::Time::SetScale(0.5f);
+    runFor(6);
+    Social().OnPause();
+    runtime->SetPaused(true);
+    runFor(30, true);
+    runtime->SetPaused(false);
+    Social().OnResume();
+    runFor(3);
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::LoginingToKii);
+    EXPECT_TRUE(failures.empty());
+    runFor(1.5f);
+    EXPECT_THAT(failures, testing::ElementsAre("Wait login gameserver timeout"));
+    EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+    engine::Time::SetScale(1);
+    TakeErrors();
+}
+
+// A network whose login goes through but whose profile answer is of no use.
+class ProfilelessSdk : public SocialSdk {
+public:
+    explicit ProfilelessSdk(GraphResult profile) : m_profile(std::move(profile)) {}
+
+    void LogInWithReadPermissions(const std::vector<std::string>&, LoginCallback done) override {
+        m_token = AccessToken{"token", "777"};
+        core::ThreadManager::RunInMainThread([done] { done({}); });
+    }
+    bool IsLoggedIn() override { return m_token.has_value(); }
+    void LogOut() override { m_token.reset(); }
+    std::optional<AccessToken> CurrentAccessToken() override { return m_token; }
+    void GraphGet(const std::string& path, GraphCallback done) override {
+        const GraphResult reply = path.starts_with("me?") ? m_profile : GraphResult{.error = "no picture"};
+        core::ThreadManager::RunInMainThread([done, reply] { done(reply); });
+    }
+
+private:
+    GraphResult m_profile;
+    std::optional<AccessToken> m_token;
+};
+
+TEST_F(SocialLoginTest, AProfileAnswerOfNoUseEndsTheLoginAsAFailure) {
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    const struct {
+        SocialSdk::GraphResult profile;
+        std::string reason;
+    } cases[] = {
+        {{.error = "graph refused"}, "FBLoginAdapter: graph refused"},
+        {{.rawText = ""}, "FBLoginAdapter: 个人数据为null"},
+        {{.rawText = "{not json"}, "FBLoginAdapter: 个人数据为null"},
+        {{.rawText = "[1, 2]"}, "FBLoginAdapter: 个人数据为null"},
+    };
+    for (const auto& [profile, reason] : cases) {
+        SocialSdk::Wire(std::make_shared<ProfilelessSdk>(profile));
+        UseFacebook();
+        EXPECT_THAT(LogInSocially(), testing::ElementsAre(reason)) << reason;
+        EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
+        EXPECT_FALSE(DB::HasKey("FBToken"));
+    }
+    TakeErrors();
+}
+
 TEST(SocialFriends, OnlyAListOfDataMakesFriends) {
     EXPECT_TRUE(FBLoginAdapter::GetFriends(R"({"data": {"id": "1"}})").empty());
     EXPECT_TRUE(FBLoginAdapter::GetFriends("not json").empty());
-    const auto friends = FBLoginAdapter::GetFriends(R"({"data": [{"id": "1", "name": "Ada"}, 3]})");
-    ASSERT_EQ(friends.size(), 1u);
+    const auto friends =
+        FBLoginAdapter::GetFriends(R"({"data": [{"id": "1", "name": "Ada"}, 3, {"id": 7, "name": null}]})");
+    ASSERT_EQ(friends.size(), 2u);
     EXPECT_EQ(friends[0].Name, "Ada");
+    // Members of another type read as empty rather than throwing out of the reply.
+    EXPECT_EQ(friends[1].Id, "");
+    EXPECT_EQ(friends[1].Name, "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "account/AccountTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "account/social/SocialHeadTexture.h"
+#include "account/social/SocialPlatform.h"
 #include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/overlays/UITips.h"
@@ -98,6 +99,29 @@ TEST_F(AccountWindowsTest, AWaitTimesOutOnceAndClosesOnlyItself) {
     EXPECT_FALSE(wait->Child("CancelBtn").IsActiveSelf());
     RunWindows(1.5f);
     EXPECT_FALSE(Windows().HasUI(UIWait::Name));
+}
+
+// The older social base class with nothing behind it, its steps set by the test.
+struct BarePlatform : SocialPlatform {
+    using SocialPlatform::ChangeState;
+};
+
+TEST_F(AccountWindowsTest, AnOldPlatformsLogOutWaitsInAWindowThatItsNextStepCloses) {
+    BarePlatform platform;
+    // Without a cloud login nothing can be uploaded first, which a message says.
+    platform.Logout(SocialPlatform::SocialLogOutState::LogOutWithUpload);
+    EXPECT_FALSE(Windows().HasUI(UIWait::Name));
+    Windows().CloseAll();
+    RunWindows(0.5f);
+    ASSERT_FALSE(Windows().HasUI());
+
+    platform.ChangeState(SocialPlatform::SocialLoginingState::LogOut);
+    ASSERT_TRUE(Windows().HasUI(UIWait::Name));
+    EXPECT_EQ(Windows().GetTop()->Child<Label>("IntroduceLabel").Text(), core::Localization::Get("FacebookLogingout"));
+    platform.Update();
+    RunWindows(0.5f);
+    EXPECT_FALSE(Windows().HasUI(UIWait::Name));
+    EXPECT_EQ(platform.State(), SocialPlatform::SocialLoginingState::UnLogin);
 }
 
 TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {

@@ -245,4 +245,20 @@ TEST_F(BundlesTest, TheRegionalBundleLoadsFirstAndTheLoginBundlesCanGo) {
     EXPECT_EQ(BundleStructure::Instance().GetMaxPart(), BundleStructure::Instance().GetPartCount());
 }
 
+TEST(UpgradeOfferTest, ReadsWholeVersionsAndRefusesAnyOtherNumber) {
+    const std::optional<BundleUpgradeConfig> offer = BundleUpgradeConfig::Parse(
+        R"({"upgradeVersion":3,"minVersion":100,"maxVersion":120,"upgradeBundles":["a"],"forceBundles":[]})");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->upgradeVersion, 3);
+    EXPECT_EQ(offer->maxVersion, 120);
+    EXPECT_THAT(offer->upgradeBundles, ElementsAre("a"));
+    EXPECT_EQ(BundleUpgradeConfig::Parse(R"({"upgradeBundles":[]})")->minVersion, 0);
+    EXPECT_FALSE(BundleUpgradeConfig::Parse("  "));
+
+    for (const char* malformed :
+         {R"({"upgradeVersion":5.5e111})", R"({"upgradeVersion":2.5})", R"({"minVersion":-2147483649})",
+          R"({"maxVersion":18446744073709551615})", R"({"upgradeVersion":"3"})"})
+        EXPECT_THROW(BundleUpgradeConfig::Parse(malformed), std::exception) << malformed;
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "live/gift_boxes/windows/UIGameGiftBox.h"
 #include "live/store/UIStore.h"
 #include "live/store/UIStoryAddCoin.h"
+#include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
 
 namespace live {
@@ -128,20 +129,47 @@ TEST_F(RewardFlightsTest, APrizeCollectedAfterItsWheelHasClosedGivesTheTownItsHu
     EXPECT_TRUE(corner->Get<engine::Animator>()->GetBool("idle"));
 }
 
-TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnce) {
+TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnceAndMarkedWithItsFirstCredit) {
     int marks = 0;
     const auto window = Windows().Push<UIVersionUpdateGetReward>(
-        CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1"), [&marks] { ++marks; });
+        CapsConfig::TranslateStrToRewards("item:14-1,item:0-1,item:12-1,gold:50"), [&marks] { ++marks; });
+    const int coins = User().Coins;
     RunGameSeconds(1);
     EXPECT_THAT(
         std::vector<std::string>({TextOf(window->Child("Items").Child(0)), TextOf(window->Child("Items").Child(1))}),
         ElementsAre("1h", "X1"));
     Tap(*window, "OKBtn");
     Tap(*window, "OKBtn");
+    // The items are credited as the flight starts; the mark must already be there while the coins still fly.
+    RunGameFrames(1);
+    EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
+    EXPECT_EQ(User().Coins, coins);
+    EXPECT_EQ(marks, 1);
     RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, coins + 50);
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
     EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
+    Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
+    SubscriptionManager& subscription = SubscriptionManager::Create();
+    const int stars = User().GetStar();
+    subscription.ShowFirstReward();
+    RunGameSeconds(1);
+    Tap(*Windows().GetTop(), "NormalBtn1");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            return ItemCount(PurchasedItem::Item_AddOneHeart) > 0;
+        },
+        6));
+    EXPECT_TRUE(subscription.GetFirstRewardMark());
+    RunGameSeconds(6);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_EQ(ItemCount(PurchasedItem::Item_AddOneHeart), 3);
+    EXPECT_EQ(User().GetStar(), stars + 1);
 }
 
 TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {

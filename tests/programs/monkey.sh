@@ -5,15 +5,12 @@ set -uo pipefail
 bin=$1
 frames=${2:-100000}
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# Content that is not shipped yet: the second and third maps, which the world map offers.
-allowed=(--allow "地图场景不存在:Map2" --allow "地图场景不存在:Map3")
 status=0
 for start in new middle finished; do
     before=()
     [[ $start != new ]] && before=(--before "$root/tests/monkey/$start.steps")
     for seed in 1 2; do
-        if ! output=$(cd "$root" && "$bin/quessel-dev" --seed "$seed" monkey --frames "$frames" "${before[@]}" \
-            "${allowed[@]}" 2>&1); then
+        if ! output=$(cd "$root" && "$bin/quessel-dev" --seed "$seed" monkey --frames "$frames" "${before[@]}" 2>&1); then
             printf 'the monkey failed on the %s profile with seed %s:\n%s\n' "$start" "$seed" "$output"
             status=1
         fi

@@ -1,4 +1,5 @@
 #include "common/GameOptions.h"
+#include "dev/Bench.h"
 #include "dev/Bot.h"
 #include "dev/Monkey.h"
 #include "dev/Show.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     monkey->add_option("--before", monkeyOptions.before, "A journey's steps that prepare the first launch");
     monkey->add_option("--allow", monkeyOptions.allowed, "Error lines that contain this text do not fail it");
     monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
+
+    CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
+    bench->callback([&] { run = [&] { return dev::Bench(options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");

@@ -4,7 +4,8 @@ local k = import 'board/art/kit.libsonnet';
 local card(p) = [
   k.slab(k.rect(-60, -70, 120, 140, 18), k.cream, 3),
   k.flat(k.rect(-60, -70, 120, 34, 16), p, rim=2),
-  k.pen('M-40 10H40M-40 30H40M-40 50H20', k.stone.base, 4),
+  // Ruled low on the sheet, clear of the stage number above.
+  k.pen('M-40 32H40M-40 46H40M-40 58H20', k.stone.base, 4),
 ];
 
 {

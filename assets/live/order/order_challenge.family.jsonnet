@@ -13,8 +13,8 @@ local rewardBox = w.group('template_RewardItem', [
 local stageCard = w.group('template_Stage', [
   w.image('BG', 'UIOrderChallenge_Menu/StageCard', [210, 240]) + w.clickable + w.holding([
     w.group('FX', [w.glow('CardGlow', 300)]) + w.hidden,
-    w.digits('StageNum', 64, 2, 'ink') + w.at(0, -20),
-    w.image('Mark', 'UIOrderChallenge_Menu/Symbol_Mark_V', 110) + w.at(0, -20) + w.hidden,
+    w.digits('StageNum', 64, 2, 'ink') + w.at(0, 10),
+    w.image('Mark', 'UIOrderChallenge_Menu/Symbol_Mark_V', 110) + w.at(0, 10) + w.hidden,
     w.image('RewardIcon', 'UIGiftBag/Gift-Bag_03', 76) + w.pin('topRight', -4, -4) + w.hidden,
   ]),
 ], [210, 240]);
@@ -31,13 +31,13 @@ local stageCard = w.group('template_Stage', [
   'UIOrderChallengeMenu.template': w.window([
     w.dialog('Body', 'UIOrderChallengeStart_Title', [
       w.group('Content', [
-        w.well('Ladder', [200, ladderHeight + 80], [
+        w.well('Ladder', [260, ladderHeight + 80], [
           w.sliced('RewardProgress', w.theme.sprite('Well'), [44, ladderHeight], [
             w.layer('FillArea', [w.solid('Fill', '#FFC629') + w.fill()]) + w.fill(6),
           ]) + w.with('Slider', { interactable: false, value: 0, fill: 'Fill', vertical: true })
           + { components: [if part.type == 'AnchoredRect' then part { pivot: [0.5, 0] } else part for part in super.components] }
-          + w.pin('bottom', 30, 40),
-          w.group('RewardItemRoot', [rewardBox], [100, ladderHeight]) + w.pin('bottom', -36, 40)
+          + w.pin('bottom', 62, 40),
+          w.group('RewardItemRoot', [rewardBox], [100, ladderHeight]) + w.pin('bottom', -16, 40)
           + { components: [if part.type == 'AnchoredRect' then part { pivot: [0.5, 0] } else part for part in super.components] },
         ]) + w.at(-430, 0),
         w.group('StageRoot', [stageCard], [720, 260]) + w.asRow(30, 0) + w.at(110, 60),

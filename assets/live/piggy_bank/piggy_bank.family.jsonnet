@@ -46,7 +46,7 @@ local parrot = w.image('Parrot', 'UIPiggyBank/Parrot', [140, 200]) + w.at(330, 2
               w.text('NotFull', 'UIPiggyBank_NotFull', 'caption', [240, 50]) + w.at(0, -150)]),
         w.image('PiggyBank_Open_Door', 'UIPiggyBank/Deposit_1_Open', 120) + w.pin('topRight', -10, -10) + w.hidden,
         w.image('Box_Close', 'UIPiggyBank/Deposit_1_Close', 120) + w.pin('topLeft', 10, -10) + w.hidden,
-        w.roundButton('HelpBtn', 'help', 'blue', 96) + w.pin('topRight', 0, 0),
+        w.roundButton('HelpBtn', 'help', 'blue', 96) + w.pin('topRight', -24, -56),
       ], [760, 360]),
       coins(),
       w.paragraph('HintText', null, 760),

@@ -120,14 +120,15 @@ local markHolder(map, name, types, marks) =
     ],
   };
 
-local edge(line) = {
-  local from = iso.scene(line.from),
-  local to = iso.scene(line.to),
-  name: line.corner,
-  position: from,
-  components: [{ type: 'MapLinePrograming', point: './Point', checkPoint: line.corner }],
-  children: [{ name: 'Point', position: [to[0] - from[0], to[1] - from[1]] }],
-};
+// The line's second point lies beside it, not in it: the edge reads both positions in the frame of the bounds.
+local edge(line) = [
+  {
+    name: line.corner,
+    position: iso.scene(line.from),
+    components: [{ type: 'MapLinePrograming', point: '../' + line.corner + 'Point', checkPoint: line.corner }],
+  },
+  { name: line.corner + 'Point', position: iso.scene(line.to) },
+];
 
 local chapterBounds(number, bounds) =
   local edges = std.get(bounds, 'edges', []);
@@ -139,7 +140,7 @@ local chapterBounds(number, bounds) =
       size: bounds.size,
       lineProgrammings: ['./' + line.corner for line in edges],
     }],
-    children: std.map(edge, edges),
+    children: std.flatMap(edge, edges),
   };
 
 // The list is by chapter from 1, and chapters that the map does not describe take its last bounds.

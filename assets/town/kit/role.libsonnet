@@ -19,7 +19,7 @@ local defaults = {
 // Texture pixels to a map unit.
 local sharpness = 1.5;
 // What follows the name of an idle script on each of the maps.
-local mapSuffixes = ['', '4'];
+local mapSuffixes = ['', '2', '3', '4'];
 local shadowColor = '#24081C30';
 
 // An action is a clip, or { main, ... }.

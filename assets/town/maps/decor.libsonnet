@@ -132,6 +132,21 @@ local fence = standing(112, 90, 30, [
 local small(width, height, children) = standing(width, height, 14, children);
 
 {
+  // The drawing helpers, for the pictures of the other districts.
+  draw:: {
+    standing: standing,
+    flat: flat,
+    quad: quad,
+    box: box,
+    groundShadow: groundShadow,
+    onFront: onFront,
+    onSide: onSide,
+    awning: awning,
+    house: house,
+    round: round,
+    small: small,
+    shadowColor: shadowColor,
+  },
   sprites: {
     HouseBlue: house(3, 2, 96, '#BFE0E8', '#4A86D8'),
     HouseRed: house(3, 2, 96, '#F5E4C1', '#E8613C'),

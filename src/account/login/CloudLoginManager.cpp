@@ -53,8 +53,6 @@ namespace {
 
 using Debugs = SocialLoginManager::SocialLoginDebug;
 
-constexpr int HeadLargestSide = 100;
-
 void Developer(const std::string& line) {
     SocialLoginManager::DebugGameServerPrint(line);
 }

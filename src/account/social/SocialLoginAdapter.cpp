@@ -42,6 +42,12 @@ FacebookSession& Session() {
     return Singletons::Get<FacebookSession>();
 }
 
+// A friend list comes from outside: a member of another type reads as empty text.
+std::string TextOf(const nlohmann::json& entry, const char* name) {
+    const auto found = entry.find(name);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 SocialLoginManager& Manager() {
     return SocialLoginManager::Instance();
 }
@@ -228,7 +234,7 @@ std::vector<SocialUser> FBLoginAdapter::GetFriends(const std::string& text) {
     for (const nlohmann::json& entry : document["data"]) {
         if (!entry.is_object())
             continue;
-        SocialUser user{.Name = entry.value("name", ""), .Id = entry.value("id", "")};
+        SocialUser user{.Name = TextOf(entry, "name"), .Id = TextOf(entry, "id")};
         const nlohmann::json* url = nullptr;
         if (entry.contains("picture") && entry["picture"].is_object() && entry["picture"].contains("data") &&
             entry["picture"]["data"].is_object() && entry["picture"]["data"].contains("url"))

@@ -9,11 +9,11 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
-#include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceID.h"
 #include "core/player/LocalUser.h"
 #include "engine/assets/PackageResolver.h"
+#include "engine/platform/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -35,8 +35,9 @@ std::string Prefix() {
     return core::GameEnviroment::Instance().GetSDKName();
 }
 
+// The wait for the cloud counts real seconds, whatever the game's speed; pauses are taken out on resume.
 float RealTime() {
-    return core::Timer::GetSysTimeSinceStartUp();
+    return Time::Real();
 }
 
 CloudLoginManager& Cloud() {

@@ -14,6 +14,7 @@
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
+#include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
 #include "ui/windows/UIManager.h"
@@ -83,6 +84,11 @@ std::shared_ptr<Texture> SocialPlatform::GetHead(const std::string& id) const {
 void SocialPlatform::ChangeState(SocialLoginingState state) {
     m_curSocialState = state;
     m_curStateStartTime = core::Timer::GetSysTimeSinceStartUp();
+    // The next step of the log-out pops the top window, which is this one when nothing else was open.
+    ui::UIManager& windows = ui::UIManager::Instance();
+    if (state == SocialLoginingState::LogOut && m_logoutState == SocialLogOutState::LogOutWithUpload &&
+        !Cloud().IsLoginSuccess() && !windows.HasUI())
+        windows.Push<UIWait>(LogOutWait, core::Localization::Get("FacebookLogingout"))->SetCancelDisplayTime(0);
 }
 
 void SocialPlatform::AutoLoginToSocial() {
@@ -221,14 +227,11 @@ void SocialPlatform::Logout(SocialLogOutState reason) {
             break;
         }
         if (!Cloud().IsLoginSuccess()) {
-            if (reason == SocialLogOutState::LogOutWithUpload && !ui::UIManager::Instance().HasUI()) {
-                const auto wait = ui::UIManager::Instance().Push<UIWait>(LogOutWait, "FacebookLogingout");
-                wait->SetCancelDisplayTime(0);
-            }
             buildings::UIMessageBox::ShowConfirm("FbLogOutBadNetWrok", nullptr, "UIMessageTitle");
             return;
         }
-        const auto wait = ui::UIManager::Instance().Push<UIWait>(LogOutWait, "WaitUploadProgress");
+        const auto wait =
+            ui::UIManager::Instance().Push<UIWait>(LogOutWait, core::Localization::Get("WaitUploadProgress"));
         wait->SetCancelDisplayTime(0);
         core::LocalUser::UploadUserData(
             [thenLogOut] {

@@ -100,9 +100,10 @@ void CloudSyncManager::SyncDataToCloud_V1() {
 void CloudSyncManager::SyncDataToClient_V1(const engine::Action& completion) {
     const cloud::CloudGameUser& user = *CloudLoginManager::Instance().CurrentUser();
     LocalUser& server = LocalUser::NewServer();
-    for (const auto& [key, tag] : m_cloudSyncFlagMap) {
+    for (const auto& entry : m_cloudSyncFlagMap) {
+        const auto& [key, tag] = entry;
         std::visit(
-            [&](auto pointer) {
+            [&, &key = entry.first](auto pointer) {
                 using T = std::decay_t<decltype(server.*pointer)>;
                 server.*pointer = ReadCloud<T>(user, key);
             },
@@ -114,9 +115,10 @@ void CloudSyncManager::SyncDataToClient_V1(const engine::Action& completion) {
 void CloudSyncManager::CoverWithServerData() {
     const cloud::CloudGameUser& user = *CloudLoginManager::Instance().CurrentUser();
     LocalUser& record = m_localUser ? *m_localUser : LocalUser::Current();
-    for (const auto& [key, tag] : m_cloudSyncFlagMap) {
+    for (const auto& entry : m_cloudSyncFlagMap) {
+        const auto& [key, tag] = entry;
         std::visit(
-            [&](auto pointer) {
+            [&, &key = entry.first](auto pointer) {
                 using T = std::decay_t<decltype(record.*pointer)>;
                 const T value = ReadCloud<T>(user, key);
                 // Texts go only to the store: the record keeps its own until it loads again.

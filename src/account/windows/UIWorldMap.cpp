@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int MapCount = 4;
+// The spot of each map on the chart, by map index.
+constexpr std::array<const char*, MapCount> Positions{"WorldPos_1", "WorldPos_2", "WorldPos_3", "WorldPos_4"};
 
 } // namespace
 
@@ -38,7 +40,7 @@ void UIWorldMap::AddDestination(int index, bool isOpen) {
 }
 
 void UIWorldMap::PutAt(Node& marker, int index) const {
-    marker.SetParent(Find("WorldPos_" + std::to_string(index + 1)), Keep::Local);
+    marker.SetParent(Find(Positions.at(index)), Keep::Local);
     if (const Handle<AnchoredRect> rect = marker.Get<AnchoredRect>())
         rect->SetAnchoredPosition({0, 0});
 }

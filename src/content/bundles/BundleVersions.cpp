@@ -3,6 +3,7 @@
 #include "content/bundles/BundleLog.h"
 #include "engine/storage/Preferences.h"
 #include "engine/util/Json.h"
+#include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
 #include <nlohmann/json.hpp>
@@ -47,13 +48,30 @@ void BundleVersion::RemoveHash(const std::string& hash) {
     std::erase_if(values, [removed = hash](const BundleVersionItem& item) { return item.hash128 == removed; });
 }
 
+namespace {
+
+// The server's numbers are versions: a fraction or a number beyond an int is a malformed offer, not one to round.
+int Version(const Json& json, const char* key) {
+    if (!json.contains(key))
+        return 0;
+    const Json& value = json.at(key);
+    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
+                                                 : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                                                       value.get<int64_t>() <= INT32_MAX;
+    if (!fits)
+        throw FormatError(fmt::format("{} is not a version number", key));
+    return value.get<int>();
+}
+
+} // namespace
+
 std::optional<BundleUpgradeConfig> BundleUpgradeConfig::Parse(const std::string& text) {
     const Json json = IsBlank(text) ? Json() : Json::parse(text);
     if (json.is_null())
         return std::nullopt;
     const std::vector<std::string> none;
-    return BundleUpgradeConfig{json.value("upgradeVersion", 0), json.value("minVersion", 0),
-                               json.value("maxVersion", 0), json.value("upgradeBundles", none),
+    return BundleUpgradeConfig{Version(json, "upgradeVersion"), Version(json, "minVersion"),
+                               Version(json, "maxVersion"), json.value("upgradeBundles", none),
                                json.value("forceBundles", none)};
 }
 

@@ -1,6 +1,8 @@
+#include "engine/platform/Host.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "map/characters/RoleController3D.h"
 #include "map/scene/MapAuthoring.h"
 #include "map/scene/MapEffectTargets.h"
@@ -49,6 +51,11 @@ TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
 class MapSceneTest : public test::EngineTest {};
 
 TEST_F(MapSceneTest, AMapWithoutItsSceneIsRefusedAndTheCallerGoesOn) {
+    // Every map ships its scene, so only a package without them lacks one.
+    const TemporaryFolder package;
+    std::filesystem::copy_file(Host::PackageFolder() / "settings.conf", package.Path() / "settings.conf");
+    options.package = package.Path();
+    Relaunch();
     MultiMapManager& maps = MultiMapManager::Create();
     bool called = false;
     maps.LoadMap(2, [&called] { called = true; });

@@ -34,6 +34,10 @@ struct PlayResult {
     int movesLeft = 0;
 };
 
+// The town is loaded and shown.
+bool OnMap();
+// Taps through whatever stands before the town, as the `map` step does, until the bare town takes input.
+void GoToMap(GameRun& game, float seconds);
 // Goes from the login screen into level N, or into a level file standing in for level 1, until its first move.
 void EnterLevel(GameRun& game, const std::string& levelOrFile);
 // Plays the running level by swipes, without boosters, to its end.

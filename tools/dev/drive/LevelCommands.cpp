@@ -63,11 +63,6 @@ Match3GameMain& RunningLevel() {
     return *game;
 }
 
-bool OnMap() {
-    const app::QuesselApplication* application = app::QuesselApplication::Find();
-    return application && application->LoadingFinished && application->CurStateEnum() == app::StateEnum::Map;
-}
-
 // Plays through the login screen, as a player would, until the map has loaded.
 bool ReachMap(GameRun& game) {
     constexpr int FramesBetweenLooks = 10;
@@ -96,6 +91,11 @@ Position CellOf(const Step& step, int index) {
 }
 
 } // namespace
+
+bool OnMap() {
+    const app::QuesselApplication* application = app::QuesselApplication::Find();
+    return application && application->LoadingFinished && application->CurStateEnum() == app::StateEnum::Map;
+}
 
 // ---- level N, level FILE
 

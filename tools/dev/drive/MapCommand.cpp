@@ -109,6 +109,17 @@ bool TapOnwards(GameRun& game) {
         if (TapActive(game, window, name))
             return true;
     }
+    // A board of daily gifts lets only today's be taken, and has no other way out.
+    for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
+        const NodeHandle box = button->Owner().Parent();
+        const bool gift = button->Owner().Name().starts_with("gift") || (box && box->Name().starts_with("gift"));
+        if (gift && button->IsInteractable()) {
+            if (const std::optional<Vec2> point = Finger::PointOf(button->Owner()); point) {
+                Finger(game).Tap(*point);
+                return true;
+            }
+        }
+    }
     // Any other way out that neither spends nor starts anything.
     for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
         const std::string& name = button->Owner().Name();
@@ -132,8 +143,13 @@ std::string WhatShows() {
 }
 
 void ToMap(GameRun& game, const Step& step) {
+    GoToMap(game, step.Number(0, 4 * GameRun::DefaultTimeout));
+}
+
+} // namespace
+
+void GoToMap(GameRun& game, float seconds) {
     game.Start();
-    const float seconds = step.Number(0, 4 * GameRun::DefaultTimeout);
     // Pop-ups come up to a second apart, so the map must stay bare for longer than that.
     const auto staysBare = [&game] {
         if (!IsBareMap())
@@ -153,8 +169,6 @@ void ToMap(GameRun& game, const Step& step) {
     if (!reached)
         throw std::runtime_error(fmt::format("the map did not take input within {} seconds: {}", seconds, WhatShows()));
 }
-
-} // namespace
 
 Commands MapCommands() {
     return {{"map", ToMap}};

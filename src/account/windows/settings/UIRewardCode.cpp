@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* NotExist = "RewardCodeNotExist";
 constexpr const char* BadFormat = "奖励数据格式配置错误！";
-constexpr int ResultLines = 5;
+constexpr int LineCount = 5;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -75,16 +75,24 @@ void SetDeveloperMode(bool on) {
 } // namespace
 
 UIRewardCode::UIRewardCode()
-    : PopupWindow("UIRewardCode"), m_nameTxt(&Child("NameTxt")), State(&Child("State")), Result(&Child("Result")) {
+    : PopupWindow("UIRewardCode"), m_nameTxt(&Child("NameTxt")), State(&Child("State")), Result(&Child("Result")),
+      Result_1(&Child("Result_1")), Result_2(&Child("Result_2")), Result_3(&Child("Result_3")),
+      Result_4(&Child("Result_4")), Result_5(&Child("Result_5")), Debug_1(&Child("Debug_1")),
+      Debug_2(&Child("Debug_2")), Debug_3(&Child("Debug_3")), Debug_4(&Child("Debug_4")), Debug_5(&Child("Debug_5")) {
     SetButttonEvent("OKBtn", [this] { OnOk(); });
-    for (int i = 0; i < ResultLines; ++i) {
-        Result_[i] = &Child("Result_" + std::to_string(i + 1));
-        Debug_[i] = &Child("Debug_" + std::to_string(i + 1));
-        Result_[i]->Get<Label>()->SetText({});
-    }
+    for (NodeHandle* line : ResultLines())
+        (*line)->Get<Label>()->SetText({});
     SetState({});
     Result->SetActive(false);
     ShowDebug();
+}
+
+std::array<NodeHandle*, 5> UIRewardCode::ResultLines() {
+    return {&Result_1, &Result_2, &Result_3, &Result_4, &Result_5};
+}
+
+std::array<NodeHandle*, 5> UIRewardCode::DebugLines() {
+    return {&Debug_1, &Debug_2, &Debug_3, &Debug_4, &Debug_5};
 }
 
 void UIRewardCode::SetState(const std::string& text) {
@@ -98,15 +106,16 @@ bool UIRewardCode::IsGiftBoxDebugOpen() {
 void UIRewardCode::ShowDebug() {
     const core::FirebaseConfig& config = core::FirebaseConfig::Instance();
     const CloudLoginManager* login = CloudLoginManager::Find();
-    const std::string lines[ResultLines] = {
+    const std::string lines[LineCount] = {
         "GameConfigVersion: " + config.GameConfigVersion,
         "BuildConfigVersion: " + config.BuildConfigVersion,
         "RemoteConfigVersion: " + config.RemoteConfigVersion,
         "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")),
         "LoginState: " + (login ? EnumName(login->CurrLoginState()) : std::string()),
     };
-    for (int i = 0; i < ResultLines; ++i)
-        Debug_[i]->Get<Label>()->SetText(lines[i]);
+    const std::array<NodeHandle*, LineCount> debug = DebugLines();
+    for (int i = 0; i < LineCount; ++i)
+        (*debug[i])->Get<Label>()->SetText(lines[i]);
 }
 
 bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
@@ -160,15 +169,16 @@ UIRewardCode::Outcome UIRewardCode::OnReward(RewardState state, const std::optio
 
 void UIRewardCode::ShowDetail(const CloudReward& reward) {
     Result->SetActive(true);
-    const std::string lines[ResultLines] = {
+    const std::string lines[LineCount] = {
         "道具名称： " + reward.Name,
         "道具类型： " + EnumName(reward.RewardType),
         "道具值1： " + reward.Value1,
         "道具值2： " + reward.Value2,
         "道具有效期： " + reward.StartTime.ToString() + "--" + reward.EndTime.ToString(),
     };
-    for (int i = 0; i < ResultLines; ++i)
-        Result_[i]->Get<Label>()->SetText(lines[i]);
+    const std::array<NodeHandle*, LineCount> result = ResultLines();
+    for (int i = 0; i < LineCount; ++i)
+        (*result[i])->Get<Label>()->SetText(lines[i]);
 }
 
 // An empty answer leaves the state line at success.

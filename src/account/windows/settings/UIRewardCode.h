@@ -26,6 +26,9 @@ private:
     };
 
     void ShowDebug();
+    // The five result lines, and the five lines of the readout, in order.
+    std::array<engine::NodeHandle*, 5> ResultLines();
+    std::array<engine::NodeHandle*, 5> DebugLines();
     void SetState(const std::string& text);
     void OnOk();
     // Toggles the test mode when the code is its word.
@@ -41,8 +44,8 @@ private:
     engine::NodeHandle m_closeBtn;
     engine::NodeHandle State;
     engine::NodeHandle Result;
-    std::array<engine::NodeHandle, 5> Result_;
-    std::array<engine::NodeHandle, 5> Debug_;
+    engine::NodeHandle Result_1, Result_2, Result_3, Result_4, Result_5;
+    engine::NodeHandle Debug_1, Debug_2, Debug_3, Debug_4, Debug_5;
 };
 
 } // namespace account

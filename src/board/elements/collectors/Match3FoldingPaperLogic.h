@@ -39,6 +39,7 @@ public:
     bool ActivePlane();
     bool CheckNeedActive() const;
 
+    using ElementLogic::OnEditorChangeColor;
     void OnEditorChangeColor(Position pos, TBlockColor color, int hp, int planeHp);
     void OnSaveStageData() override;
 

@@ -32,6 +32,7 @@ public:
 
     void OnEditMode(bool isEditMode) override;
     void OnSaveStageData() override;
+    using ElementLogic::OnEditorChangeColor;
     void OnEditorChangeColor(Position pos, TBlockColor color, TBlockColor curColor, int curHP);
 
 private:

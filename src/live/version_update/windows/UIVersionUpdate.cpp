@@ -96,11 +96,15 @@ void UIVersionUpdateGetReward::OnPlayBtn() {
     for (const NodeHandle& item : m_items)
         icons.push_back(item ? item->GetInChildren<Image>(Inactive::Include) : nullptr);
     const auto self = Shared(this);
-    hud.PlayFlyRewards(m_rewards, icons, RewardSource, RewardSource, [self] {
-        core::Debug::Log("PlayFlyRewards完成");
-        ui::UIManager::Instance().PopIfName(Name);
-        InvokeOnce(self->m_callback);
-    });
+    // The mark goes with the first credit, so that a game killed during the flight does not give the bundle again.
+    hud.PlayFlyRewards(
+        m_rewards, icons, RewardSource, RewardSource,
+        [self] {
+            core::Debug::Log("PlayFlyRewards完成");
+            ui::UIManager::Instance().PopIfName(Name);
+            InvokeOnce(self->m_callback);
+        },
+        [self] { InvokeOnce(self->m_callback); });
 }
 
 } // namespace live
