@@ -17,6 +17,8 @@ namespace cloud {
 // Main thread only. Every callback may be null.
 class CloudStore : public core::Manager<CloudStore> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:CloudStore";
+
     template <class... Args>
     using Callback = std::function<void(Args...)>;
     using Action = engine::Action;

@@ -20,6 +20,8 @@ public:
 // The switches and numbers that came with the game information. Those of the last run hold until it arrives.
 class ServerFlag : public core::Manager<ServerFlag> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:ServerFlag";
+
     // An empty text removes them all.
     void LoadServerFlag(const std::string& serverData);
 
