@@ -63,6 +63,8 @@ public:
     void GetGameVersionConfig(Callback<const ConfigSets&> callback);
     void TryToDownloadConfig(Action callback);
     void DownloadConfig(const std::shared_ptr<CloudConfigs>& set, Action callback);
+    // A downloaded set is put in place by DownloadConfig itself.
+    void OnDownloadConfigSuccess(const std::shared_ptr<CloudConfigs>&, const Action&) {}
     void SaveDownloadedConfig(const CloudConfigs& set) const;
 
     // Reward codes and upkeep.
@@ -166,6 +168,8 @@ private:
 
     RollbackState m_rollbackState = RollbackState::NotStarted;
     bool m_isInitFinished = false;
+    // No operation uses it.
+    std::optional<CloudBucket> m_GameBugBucket;
     // A code is in flight for as long as the handler of its save lives.
     std::map<std::string, std::weak_ptr<CloudUserUseCode>> m_codesInFlight;
 
