@@ -11,8 +11,18 @@ class Camera;
 // releases it.
 class RenderTexture final : public Texture {
 public:
+    // How it stores a pixel. The renderer sorts rather than depth-tests, so the depth is recorded, not attached.
+    struct Layout {
+        int depthBits = 24;
+        // 8 or 4.
+        int channelBits = 8;
+    };
+
     // Each side is kept between 1 and Graphics::LargestTextureSize.
     static std::shared_ptr<RenderTexture> Create(Vec2Int size, std::string name = {});
+    static std::shared_ptr<RenderTexture> Create(Vec2Int size, std::string name, Layout layout);
+
+    const Layout& GetLayout() const { return m_layout; }
 
     Bitmap ReadPixels() const override;
 
@@ -23,6 +33,7 @@ private:
 
     // Without a screen, a camera's work is put off until someone looks at the result.
     mutable Handle<Camera> m_owedBy;
+    Layout m_layout;
 };
 
 } // namespace engine

@@ -60,8 +60,13 @@ Bitmap Texture::ReadPixels() const {
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(Vec2Int size, std::string name) {
+    return Create(size, std::move(name), Layout{});
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(Vec2Int size, std::string name, Layout layout) {
     std::shared_ptr<RenderTexture> texture(new RenderTexture(glm::clamp(size, 1, Graphics::LargestTextureSize)));
     texture->SetName(std::move(name));
+    texture->m_layout = layout;
     return texture;
 }
 

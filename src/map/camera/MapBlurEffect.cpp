@@ -13,26 +13,29 @@ namespace map {
 using namespace engine;
 
 BlurFilter& MapBlurEffect::Filter() {
+    if (blurEffect)
+        return *blurEffect;
     const Handle<Camera> camera = MapGlobal::Instance().MapCamera;
     if (!camera)
         throw std::logic_error("地图没有相机");
-    if (const Handle<BlurFilter> filter = camera->Owner().Get<BlurFilter>())
-        return *filter;
-    const Handle<BlurFilter> filter = camera->Owner().Add<BlurFilter>();
-    filter->SetEnabled(false);
-    return *filter;
+    blurEffect = camera->Owner().Get<BlurFilter>();
+    if (!blurEffect) {
+        blurEffect = camera->Owner().Add<BlurFilter>();
+        blurEffect->SetEnabled(false);
+    }
+    return *blurEffect;
 }
 
 void MapBlurEffect::SetBlur(bool blur) {
-    m_isBlur = blur;
+    isBlur = blur;
     BlurFilter& filter = Filter();
     if (blur) {
         if (!filter.IsEnabled()) {
             filter.iterations = 0;
             filter.SetEnabled(true);
         }
-    } else if (m_curBlur > 3) {
-        m_curBlur = 3.5f;
+    } else if (curBlur > 3) {
+        curBlur = 3.5f;
     }
 }
 
@@ -41,20 +44,20 @@ void MapBlurEffect::Update() {
         return;
     BlurFilter& filter = Filter();
     const float delta = Time::Delta();
-    if (m_isBlur) {
-        if (m_curBlur >= 3) {
-            filter.spread = (m_curBlur - 2) * 0.25f;
+    if (isBlur) {
+        if (curBlur >= 3) {
+            filter.spread = (curBlur - 2) * 0.25f;
             filter.iterations = 3;
         } else {
-            m_curBlur += 10 * delta;
-            filter.iterations = static_cast<int>(m_curBlur);
+            curBlur += 10 * delta;
+            filter.iterations = static_cast<int>(curBlur);
         }
     } else if (filter.IsEnabled()) {
-        if (m_curBlur <= 0) {
+        if (curBlur <= 0) {
             filter.SetEnabled(false);
         } else {
-            m_curBlur -= 10 * delta;
-            filter.iterations = static_cast<int>(m_curBlur);
+            curBlur -= 10 * delta;
+            filter.iterations = static_cast<int>(curBlur);
         }
     }
 }

@@ -13,12 +13,16 @@ class MapBlurEffect : public engine::Component {
 public:
     void SetBlur(bool blur);
 
-private:
-    void Update() override;
-    static engine::BlurFilter& Filter();
+    // Of the map's camera.
+    engine::Handle<engine::BlurFilter> blurEffect;
+    float curBlur = 0;
+    // Where it is going.
+    bool isBlur = false;
 
-    float m_curBlur = 0;
-    bool m_isBlur = false;
+private:
+    void Start() override { Filter(); }
+    void Update() override;
+    engine::BlurFilter& Filter();
 };
 
 } // namespace map

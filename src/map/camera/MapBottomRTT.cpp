@@ -37,8 +37,8 @@ void MapBottomRTT::Describe(Fields& fields) {
     fields("RTTHeight", RTTHeight);
 }
 
-Camera& MapBottomRTT::BottomCamera() const {
-    return *Owner().Get<Camera>();
+void MapBottomRTT::Awake() {
+    bottomCamera = Owner().Get<Camera>();
 }
 
 void MapBottomRTT::CalcSize() {
@@ -46,10 +46,10 @@ void MapBottomRTT::CalcSize() {
     MapDrag::Shared& settings = MapDrag::Settings();
     float scale = core::DeviceInfo::Memory() == core::DeviceInfo::MemoryLevel::Low ? 1.3f : 1.4f;
     scale = scale / settings.zoomFactor;
-    settings.IsUnlimitZoom = false;
+    settings._IsUnlimitZoom = false;
     if (IsBrandNewPlayer()) {
         // Their first view may zoom far out, so the cache covers more.
-        settings.IsUnlimitZoom = true;
+        settings._IsUnlimitZoom = true;
         scale = 1.6f;
     }
     const float width = static_cast<float>(Screen::Width());
@@ -57,22 +57,28 @@ void MapBottomRTT::CalcSize() {
     RTTWidth = std::min(Graphics::LargestTextureSize, static_cast<int>(scale * width));
     RTTHeight = std::min(Graphics::LargestTextureSize, static_cast<int>(scale * height));
 
-    BottomCamera().SetOrthographicSize(static_cast<float>(RTTHeight / 2));
+    if (bottomCamera)
+        bottomCamera->SetOrthographicSize(static_cast<float>(RTTHeight / 2));
     if (bottomSprite) {
         bottomSprite->OwnMaterial();
         bottomSprite->Owner().SetLocalScale(Vec3(static_cast<float>(RTTWidth), static_cast<float>(RTTHeight), 0));
     }
     const float zoomFactor = settings.zoomFactor;
-    m_slack = {(static_cast<float>(RTTWidth) - width / zoomFactor) / 2,
-               (static_cast<float>(RTTHeight) - height / zoomFactor) / 2};
+    offsetRectRight = (static_cast<float>(RTTWidth) - width / zoomFactor) / 2;
+    offsetRectLeft = -offsetRectRight;
+    OffsetRectBottom = (static_cast<float>(RTTHeight) - height / zoomFactor) / 2;
+    offsetRectTop = -OffsetRectBottom;
 }
 
 void MapBottomRTT::CreateRenderTexture() {
     CalcSize();
     if (!renderTexture) {
-        // Colour depth is a matter for the graphics layer; the size is what the cache needs.
-        renderTexture = RenderTexture::Create({RTTWidth, RTTHeight}, "MapBottomRTT");
-        BottomCamera().SetTarget(renderTexture);
+        // Devices short of memory go without depth and with half the colour bits.
+        const bool lowMemory = core::DeviceInfo::Memory() == core::DeviceInfo::MemoryLevel::Low;
+        const RenderTexture::Layout layout = lowMemory ? RenderTexture::Layout{0, 4} : RenderTexture::Layout{24, 8};
+        renderTexture = RenderTexture::Create({RTTWidth, RTTHeight}, "MapBottomRTT", layout);
+        if (bottomCamera)
+            bottomCamera->SetTarget(renderTexture);
         if (bottomSprite)
             bottomSprite->OwnMaterial().SetTexture("_Texture", renderTexture);
     }
@@ -84,53 +90,58 @@ void MapBottomRTT::ReleaseRenderTexture() {
     if (!renderTexture)
         return;
     renderTexture.reset();
-    BottomCamera().SetTarget(nullptr);
+    if (bottomCamera)
+        bottomCamera->SetTarget(nullptr);
     if (bottomSprite)
         bottomSprite->OwnMaterial().SetTexture("_Texture", nullptr);
 }
 
 void MapBottomRTT::RenderOneFrame() {
-    m_renderFrameCount = 3;
-    BottomCamera().SetEnabled(true);
+    renderFrameCount = 3;
+    if (bottomCamera)
+        bottomCamera->SetEnabled(true);
 }
 
 void MapBottomRTT::Update() {
-    if (m_renderFrameCount <= 0)
+    if (renderFrameCount <= 0)
         return;
-    if (--m_renderFrameCount == 0)
-        BottomCamera().SetEnabled(false);
+    if (--renderFrameCount == 0 && bottomCamera)
+        bottomCamera->SetEnabled(false);
 }
 
 void MapBottomRTT::SetEnable(bool enable) {
-    BottomCamera().SetEnabled(m_renderFrameCount > 0 || enable);
+    if (bottomCamera)
+        bottomCamera->SetEnabled(renderFrameCount > 0 || enable);
 }
 
-void MapBottomRTT::Shift(Vec2 moved, Vec2 speed) {
-    Vec2 offset = m_lastRttOffset + moved;
-    if (std::abs(offset.x) > m_slack.x || std::abs(offset.y) > m_slack.y) {
+void MapBottomRTT::Place(Vec2 offset, Vec2 speed) {
+    if (offset.x < offsetRectLeft || offset.x > offsetRectRight || offset.y < offsetRectTop ||
+        offset.y > OffsetRectBottom) {
         RenderOneFrame();
         // The new picture is centred ahead of the glide, so that the whole slack lies where the view is going.
         const float length = glm::length(speed);
         const Vec2 unit = length > 0.00001f ? speed / length : Vec2(0);
-        offset = unit * m_slack;
+        offset = {unit.x * (offsetRectRight - offsetRectLeft) * 0.5f,
+                  unit.y * (OffsetRectBottom - offsetRectTop) * 0.5f};
     }
-    m_lastRttOffset = offset;
+    lastRttOffsetX = offset.x;
+    lastRttOffsetY = offset.y;
 }
 
 void MapBottomRTT::UpdateCameraPos(Vec3 pos, Vec2 speed) {
-    Shift(Vec2(pos) - m_lastPos, speed);
-    Owner().SetLocalPosition({pos.x - m_lastRttOffset.x, pos.y - m_lastRttOffset.y, -100});
+    Place({lastRttOffsetX + (pos.x - lastPos.x), lastRttOffsetY + (pos.y - lastPos.y)}, speed);
+    Owner().SetLocalPosition({pos.x - lastRttOffsetX, pos.y - lastRttOffsetY, -100});
     if (bottomSprite)
-        bottomSprite->Owner().SetLocalPosition({-m_lastRttOffset.x, -m_lastRttOffset.y, 10});
-    m_lastPos = Vec2(pos);
+        bottomSprite->Owner().SetLocalPosition({-lastRttOffsetX, -lastRttOffsetY, 10});
+    lastPos = pos;
 }
 
 void MapBottomRTT::UpdateMapPos(Vec3 pos, Vec2 speed) {
-    Shift(-(Vec2(pos) - m_lastPos), -speed);
-    Owner().SetLocalPosition({m_lastRttOffset.x, m_lastRttOffset.y, -100});
+    Place({lastRttOffsetX - (pos.x - lastPos.x), lastRttOffsetY - (pos.y - lastPos.y)}, -speed);
+    Owner().SetLocalPosition({lastRttOffsetX, lastRttOffsetY, -100});
     if (bottomSprite)
-        bottomSprite->Owner().SetLocalPosition({-m_lastRttOffset.x, -m_lastRttOffset.y, 10});
-    m_lastPos = Vec2(pos);
+        bottomSprite->Owner().SetLocalPosition({-lastRttOffsetX, -lastRttOffsetY, 10});
+    lastPos = pos;
 }
 
 } // namespace map

@@ -34,21 +34,29 @@ public:
 
     // Under the map's camera.
     engine::Handle<engine::SpriteRenderer> bottomSprite;
+    // The camera on this object.
+    engine::Handle<engine::Camera> bottomCamera;
     std::shared_ptr<engine::RenderTexture> renderTexture;
+    // In pixels, which are scene units.
     int RTTWidth = 2048;
     int RTTHeight = 2048;
+    // Frames left to draw.
+    int renderFrameCount = 0;
+    // The map camera's position at the last update, and its offset from the middle of the picture.
+    engine::Vec3 lastPos{0};
+    float lastRttOffsetX = 0;
+    float lastRttOffsetY = 0;
+    // How far that offset may go before the picture is drawn again.
+    float offsetRectLeft = 0;
+    float offsetRectRight = 0;
+    float offsetRectTop = 0;
+    float OffsetRectBottom = 0;
 
 private:
+    void Awake() override;
     void Start() override { CreateRenderTexture(); }
     void Update() override;
-    engine::Camera& BottomCamera() const;
-    void Shift(engine::Vec2 moved, engine::Vec2 speed);
-
-    int m_renderFrameCount = 0;
-    engine::Vec2 m_lastPos{0};
-    // Of the view from the middle of the texture, and how far that may go either way.
-    engine::Vec2 m_lastRttOffset{0};
-    engine::Vec2 m_slack{0};
+    void Place(engine::Vec2 offset, engine::Vec2 speed);
 };
 
 } // namespace map

@@ -17,13 +17,6 @@ REGISTER_COMPONENT(MapLinePrograming);
 REGISTER_COMPONENT(MapBoundInfo);
 REGISTER_COMPONENT(MapBound);
 
-namespace {
-
-// Top corners stay below or on their edge, bottom corners above or on it.
-constexpr std::array<int, 4> SideLPMul{1, 1, -1, -1};
-
-} // namespace
-
 // Sloped edges
 
 void MapLinePrograming::Describe(Fields& fields) {
@@ -87,53 +80,51 @@ void MapBound::SelectChapter(int chapter) {
     curBoundInfo = boundByChapter[static_cast<size_t>(index)];
     if (!curBoundInfo)
         return;
-    const Vec2 min = curBoundInfo->center - curBoundInfo->size / 2.0f;
-    m_area = Rect::FromCorners(min, curBoundInfo->center + curBoundInfo->size / 2.0f);
+    const Vec2 center = curBoundInfo->center;
+    const Vec2 size = curBoundInfo->size;
+    left = center.x - size.x / 2;
+    right = center.x + size.x / 2;
+    top = center.y + size.y / 2;
+    bottom = center.y - size.y / 2;
 }
 
 void MapBound::InitScreenInfo() {
-    m_screenHalf = Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) * 0.5f;
+    screenHalfWidth = static_cast<float>(Screen::Width()) * 0.5f;
+    screenHalfHeight = static_cast<float>(Screen::Height()) * 0.5f;
+    const float hw = screenHalfWidth;
+    const float hh = screenHalfHeight;
+    screenBoundVecStandard[ToInt(CheckPoint::LeftTop)] = {-hw, hh};
+    screenBoundVecStandard[ToInt(CheckPoint::RightTop)] = {hw, hh};
+    screenBoundVecStandard[ToInt(CheckPoint::LeftBottom)] = {-hw, -hh};
+    screenBoundVecStandard[ToInt(CheckPoint::RightBottom)] = {hw, -hh};
+    sideLPMul = {1, 1, -1, -1};
     UpdateScreenBound(1);
 }
 
 void MapBound::UpdateScreenBound(float zoom) {
     m_zoom = zoom;
+    for (size_t i = 0; i < screenBoundVec.size(); ++i)
+        screenBoundVec[i] = screenBoundVecStandard[i] / zoom;
 }
 
 Vec2 MapBound::Corner(CheckPoint checkPoint) const {
-    const Vec2 half = m_screenHalf;
-    Vec2 standard;
-    switch (checkPoint) {
-    case CheckPoint::LeftTop:
-        standard = {-half.x, half.y};
-        break;
-    case CheckPoint::RightTop:
-        standard = {half.x, half.y};
-        break;
-    case CheckPoint::LeftBottom:
-        standard = {-half.x, -half.y};
-        break;
-    default:
-        standard = {half.x, -half.y};
-        break;
-    }
-    return standard / m_zoom;
+    return screenBoundVec.at(static_cast<size_t>(ToInt(checkPoint)));
 }
 
 void MapBound::UpdateToCurrentCamera(const Camera& camera) {
-    m_lastPosition = newCamPosition = Vec2(camera.Owner().LocalPosition());
+    lastPosition = newCamPosition = Vec2(camera.Owner().LocalPosition());
 }
 
 void MapBound::UpdateMapLP(const MapLinePrograming& line) {
     const Vec2 o = Corner(line.checkPoint);
     const Vec2 corner = newCamPosition + o;
-    const int side = SideLPMul.at(static_cast<size_t>(ToInt(line.checkPoint)));
+    const int side = sideLPMul.at(static_cast<size_t>(ToInt(line.checkPoint)));
     if (line.CalcLP(corner.x, corner.y) * static_cast<float>(side) <= 0)
         return;
-    const Vec2 move = newCamPosition - m_lastPosition;
+    const Vec2 move = newCamPosition - lastPosition;
     if (std::abs(move.x) < 0.0001f || std::abs(move.y / move.x - line.k) > 0.01f) {
         // Where the corner's path crossed the edge; it slides on along the edge by what it overshot.
-        const Vec2 before = m_lastPosition + o;
+        const Vec2 before = lastPosition + o;
         const Vec2 cross = line.CrossPoint(corner, before);
         const Vec2 overshoot = corner - cross;
         const float e = glm::length(overshoot);
@@ -156,10 +147,6 @@ void MapBound::UpdateCamera(Camera& camera) {
     }
     const float hw = static_cast<float>(Screen::Width() / 2) / m_zoom;
     const float hh = static_cast<float>(Screen::Height() / 2) / m_zoom;
-    const float left = m_area.x;
-    const float right = m_area.x + m_area.width;
-    const float bottom = m_area.y;
-    const float top = m_area.y + m_area.height;
     if (curBoundInfo) {
         // In this order, so that the right edge wins in an area narrower than the view and the bottom one in a lower.
         newCamPosition.x = std::max(newCamPosition.x, left + hw);
@@ -169,7 +156,7 @@ void MapBound::UpdateCamera(Camera& camera) {
     }
     Node& node = camera.Owner();
     node.SetLocalPosition(Vec3(newCamPosition, node.LocalPosition().z));
-    m_lastPosition = newCamPosition;
+    lastPosition = newCamPosition;
 }
 
 } // namespace map

@@ -75,16 +75,27 @@ public:
 
     std::vector<engine::Handle<MapBoundInfo>> boundByChapter;
     engine::Handle<MapBoundInfo> curBoundInfo;
+    // The area of curBoundInfo; `top` is the larger y.
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+    // The camera's position as last accepted. The map is flat, so these two keep no depth.
+    engine::Vec2 lastPosition{0};
     // Where the camera is to go; drags and the glide move it.
     engine::Vec2 newCamPosition{0};
+    float screenHalfWidth = 0;
+    float screenHalfHeight = 0;
+    // From the view's centre to its corners, by CheckPoint, at zoom 1 and at the zoom in force.
+    std::array<engine::Vec2, 4> screenBoundVecStandard{};
+    std::array<engine::Vec2, 4> screenBoundVec{};
+    // Top corners stay below or on their edge, bottom corners above or on it.
+    std::array<int, 4> sideLPMul{1, 1, -1, -1};
 
 private:
     void Start() override;
     engine::Vec2 Corner(CheckPoint checkPoint) const;
 
-    engine::Rect m_area;
-    engine::Vec2 m_lastPosition{0};
-    engine::Vec2 m_screenHalf{0};
     float m_zoom = 1;
 };
 

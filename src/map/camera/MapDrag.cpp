@@ -34,9 +34,6 @@ REGISTER_COMPONENT(MapDrag);
 
 namespace {
 
-// Used when the configuration gives no usable limit.
-constexpr float BuiltInZoomMin = 1.5f;
-constexpr float BuiltInZoomMax = 1.0f;
 constexpr float UnlimitedZoomMin = 0.1f;
 constexpr float LongTapStartSeconds = 0.1f;
 constexpr float LongTapSeconds = 1;
@@ -53,10 +50,6 @@ bool StoryPlaying() {
 
 bool MapInputOn() {
     return MapGlobal::Instance().MapEnable;
-}
-
-float ConfiguredOr(float configured, float builtIn) {
-    return configured > 0 ? configured : builtIn;
 }
 
 } // namespace
@@ -76,12 +69,14 @@ void MapDrag::InitZoomFactor() {
     }
 }
 
-float MapDrag::ZoomMin() {
-    return ConfiguredOr(core::CustomConfig::Instance().MapMinScale, BuiltInZoomMin);
-}
-
-float MapDrag::ZoomMax() {
-    return ConfiguredOr(core::CustomConfig::Instance().MapMaxScale, BuiltInZoomMax);
+void MapDrag::LoadZoomLimits() {
+    // A key missing from the configuration reads as 0, which would collapse the range and be divided by.
+    const core::CustomConfig& config = core::CustomConfig::Instance();
+    Shared& settings = Settings();
+    if (config.MapMinScale > 0)
+        settings.zoomMin = config.MapMinScale;
+    if (config.MapMaxScale > 0)
+        settings.zoomMax = config.MapMaxScale;
 }
 
 void MapDrag::Describe(Fields& fields) {
@@ -106,6 +101,8 @@ void MapDrag::Start() {
     subscribe(gestures.PinchOut, &MapDrag::OnPinchOut);
     if (mapBound)
         mapBound->InitScreenInfo();
+    screenRate = static_cast<float>(Screen::DesignHeight) / static_cast<float>(Screen::Height());
+    LoadZoomLimits();
     FollowScreenSize();
 }
 
@@ -117,17 +114,18 @@ void MapDrag::OnDestroy() {
 
 void MapDrag::Init() {
     InitZoomFactor();
+    LoadZoomLimits();
     zoom = Settings().zoomFactor;
     SetEnabled(true);
-    m_mapCamera = MapGlobal::Instance().MapCamera;
+    _mapCamera = MapGlobal::Instance().MapCamera;
     UpdateZoom();
-    if (mapBound && m_mapCamera)
-        mapBound->UpdateToCurrentCamera(*m_mapCamera);
+    if (mapBound && _mapCamera)
+        mapBound->UpdateToCurrentCamera(*_mapCamera);
 }
 
 void MapDrag::UpdateZoom() {
-    if (m_mapCamera)
-        m_mapCamera->SetOrthographicSize(540 / zoom);
+    if (_mapCamera)
+        _mapCamera->SetOrthographicSize(540 / zoom);
     if (mapBound)
         mapBound->UpdateScreenBound(zoom);
     UpdateMapTreeDynamicLoad();
@@ -135,8 +133,8 @@ void MapDrag::UpdateZoom() {
 
 bool MapDrag::ChangeZoom(float change) {
     const Shared& settings = Settings();
-    const float lower = settings.IsUnlimitZoom ? UnlimitedZoomMin : ZoomMin() * settings.zoomFactor;
-    const float upper = ZoomMax() * settings.zoomFactor;
+    const float lower = settings._IsUnlimitZoom ? UnlimitedZoomMin : settings.zoomMin * settings.zoomFactor;
+    const float upper = settings.zoomMax * settings.zoomFactor;
     const float sum = zoom + change;
     const float raised = std::max(sum, lower);
     // When the two limits cross, the upper one wins.
@@ -149,19 +147,19 @@ bool MapDrag::ChangeZoom(float change) {
 }
 
 void MapDrag::SetStoryMode(bool storyMode) {
-    Settings().storyMode = storyMode;
+    Settings()._storyMode = storyMode;
     if (!storyMode)
         UpdateToCurrentCamera();
     DynamicLoadManager::Instance().SetUnloadEnable(!storyMode);
 }
 
 void MapDrag::SetCameraCenter(Vec3 center) {
-    if (!mapRoot || !m_mapCamera)
+    if (!mapRoot || !_mapCamera)
         return;
-    Node& camera = m_mapCamera->Owner();
+    Node& camera = _mapCamera->Owner();
     camera.SetLocalPosition({-center.x, -center.y, camera.LocalPosition().z});
     UpdateToCurrentCamera();
-    if (Settings().storyMode) {
+    if (Settings()._storyMode) {
         ShowTree(CameraPosition());
         DynamicLoadManager::Instance().LoadVisibleDynamicObject();
     }
@@ -169,8 +167,8 @@ void MapDrag::SetCameraCenter(Vec3 center) {
 }
 
 void MapDrag::UpdateToCurrentCamera() {
-    if (mapBound && m_mapCamera)
-        mapBound->UpdateToCurrentCamera(*m_mapCamera);
+    if (mapBound && _mapCamera)
+        mapBound->UpdateToCurrentCamera(*_mapCamera);
 }
 
 void MapDrag::RefreshMapBound() {
@@ -179,31 +177,31 @@ void MapDrag::RefreshMapBound() {
 }
 
 void MapDrag::ClickDynamicBuild(float seconds) {
-    m_rttCameraRefreshTillTime = std::max(m_rttCameraRefreshTillTime, Time::Real() + seconds);
+    rttCameraRefreshTillTime = std::max(rttCameraRefreshTillTime, Time::Real() + seconds);
 }
 
 bool MapDrag::IsPlayingDynamicBuildAnim() const {
-    return m_rttCameraRefreshTillTime > 0 && Time::Real() < m_rttCameraRefreshTillTime;
+    return rttCameraRefreshTillTime > 0 && Time::Real() < rttCameraRefreshTillTime;
 }
 
 void MapDrag::UpdateMapTreeDynamicLoad() {
-    if (StoryPlaying() && m_frame < 20)
+    if (StoryPlaying() && frame < 20)
         return;
     ShowTree(CameraPosition());
     DynamicLoadManager::Instance().UpdateDynamicLoad();
 }
 
 Handle<PressableObject> MapDrag::GetPressObject(Vec2 screenPos) const {
-    if (!m_mapCamera)
+    if (!_mapCamera)
         return nullptr;
-    const Vec3 world = m_mapCamera->ScreenToWorld(screenPos);
-    if (const Handle<BoxCollider2D> hit = Colliders::AtPoint(Vec2(world), m_mapCamera->LayerMask())) {
+    const Vec3 world = _mapCamera->ScreenToWorld(screenPos);
+    if (const Handle<BoxCollider2D> hit = Colliders::AtPoint(Vec2(world), _mapCamera->LayerMask())) {
         if (const Handle<PressableObject> pressable = hit->Owner().Get<PressableObject>())
             return pressable;
     }
     Handle<BoxCollider> best;
     for (const Handle<BoxCollider>& hit :
-         Colliders::AlongRay(m_mapCamera->ScreenPointToRay(screenPos), 10000, m_mapCamera->LayerMask())) {
+         Colliders::AlongRay(_mapCamera->ScreenPointToRay(screenPos), 10000, _mapCamera->LayerMask())) {
         if (!hit)
             continue;
         // The box nearest the front, by its centre; the earlier of two equal ones.
@@ -216,7 +214,7 @@ Handle<PressableObject> MapDrag::GetPressObject(Vec2 screenPos) const {
 // The frame
 
 Vec3 MapDrag::CameraPosition() const {
-    return m_mapCamera ? m_mapCamera->Owner().LocalPosition() : Vec3(0);
+    return _mapCamera ? _mapCamera->Owner().LocalPosition() : Vec3(0);
 }
 
 void MapDrag::ShowTree(Vec3 cameraPosition) const {
@@ -231,7 +229,7 @@ void MapDrag::FollowScreenSize() {
 void MapDrag::LookAway() {
     ShowTree(Nowhere);
     DynamicLoadManager::Instance().UpdateDynamicLoad();
-    m_needReload = true;
+    needReload = true;
 }
 
 void MapDrag::ReloadView() {
@@ -239,95 +237,128 @@ void MapDrag::ReloadView() {
     ShowTree({camera.x + static_cast<float>(m_screenWidth), camera.y, camera.z});
     DynamicLoadManager::Instance().UpdateDynamicLoad();
     UpdateMapTreeDynamicLoad();
-    m_needReload = false;
+    needReload = false;
 }
 
 void MapDrag::Update() {
-    if (!m_mapCamera)
+    if (!_mapCamera)
         return;
     FollowScreenSize();
     if (core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::GameMode_Normal) {
         LookAway();
         return;
     }
-    if (m_needReload)
+    if (needReload)
         ReloadView();
     UpdateLongTap();
     UpdatePinchCoolDown();
-    const Vec2 glided = UpdateGlide();
+    const bool gliding = isAcceleration && !isTouch;
+    const Vec3 glided = UpdateGlide();
     if (ignorEdge) {
-        Node& camera = m_mapCamera->Owner();
-        camera.SetLocalPosition(camera.LocalPosition() - Vec3(glided, 0));
+        Node& camera = _mapCamera->Owner();
+        camera.SetLocalPosition(camera.LocalPosition() - glided);
         return;
     }
-    if (!Settings().storyMode && mapBound)
-        mapBound->UpdateCamera(*m_mapCamera);
+    if (!Settings()._storyMode && mapBound)
+        mapBound->UpdateCamera(*_mapCamera);
+    if (uguiRootFollow) {
+        const Vec3 camera = CameraPosition();
+        uguiRootFollow->SetLocalPosition(-(camera * zoom));
+        uguiRootFollow->SetLocalScale({zoom, zoom, 0});
+    }
+    oldPosition = position;
+    if (mapRoot)
+        position = mapRoot->LocalPosition();
+    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
     UpdateFollowers(glided);
-    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings().storyMode && !m_isTouch && glided != Vec2(0));
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();
-    ++m_frame;
+    ++frame;
 }
 
 void MapDrag::UpdateLongTap() {
-    if (!m_isTouch || m_isLongTapCancled)
+    if (!isTouch || isLongTapCancled)
         return;
-    m_touchTime += Time::Delta();
-    if (!m_isLongTapStart) {
-        if (m_touchTime <= LongTapStartSeconds)
+    touchTime += Time::Delta();
+    if (!isLongTapStart) {
+        if (touchTime <= LongTapStartSeconds)
             return;
         OnLongTapStart();
-        m_isLongTapStart = true;
+        isLongTapStart = true;
     }
-    if (m_touchTime > LongTapSeconds) {
+    if (touchTime > LongTapSeconds) {
         OnLongTap();
-        m_isTouch = false;
-        m_isLongTapStart = false;
+        isTouch = false;
+        isLongTapStart = false;
     }
 }
 
 void MapDrag::UpdatePinchCoolDown() {
-    if (!m_isPinch)
+    if (!isPinch)
         return;
-    m_pinchTime += Time::Delta();
-    if (m_pinchTime > PinchCoolDownSeconds)
-        m_isPinch = false;
+    pinchTime += Time::Delta();
+    if (pinchTime > PinchCoolDownSeconds)
+        isPinch = false;
 }
 
-Vec2 MapDrag::UpdateGlide() {
-    if (!m_glide || m_isTouch)
-        return Vec2(0);
-    const Vec2 moved = m_glide->Advance(Time::Delta());
-    if (mapBound)
-        mapBound->newCamPosition -= moved;
-    if (m_glide->IsOver()) {
-        m_glide.reset();
+void MapDrag::StartAcceleration(Vec3 direction, float releaseSpeed) {
+    speedVec = direction;
+    // The curve starts at the speed of the last drag.
+    speed = releaseSpeed;
+    const float v = releaseSpeed;
+    t = 0.13f * std::pow(v, 0.25f);
+    k = std::pow(v, 0.1f) * core::CustomConfig::DragRate;
+    const float vt = v * t;
+    n = (std::sqrt(vt * vt + 4 * k * vt) - vt) / (2 * v);
+    m = k / (t + n);
+    x = 0;
+    isAcceleration = true;
+}
+
+Vec3 MapDrag::UpdateAcceleration(float seconds) {
+    const int steps = static_cast<int>(seconds * 1000);
+    Vec3 moved(0);
+    for (int i = 0; i < steps; ++i) {
+        x += 0.001f;
+        const float l = k / (x + n) - m;
+        if (l > 0)
+            moved += speedVec * l * 0.001f;
+        oldSpeed = speed;
+        speed = l;
+    }
+    if (x > t || speed < 0 || std::isnan(n)) {
+        isAcceleration = false;
         DynamicLoadManager::Instance().SetUnloadEnable(true);
     }
     return moved;
 }
 
-void MapDrag::UpdateFollowers(Vec2 glided) {
-    const Vec3 camera = CameraPosition();
-    if (uguiRootFollow) {
-        uguiRootFollow->SetLocalPosition(-(camera * zoom));
-        uguiRootFollow->SetLocalScale({zoom, zoom, 0});
-    }
+Vec3 MapDrag::UpdateGlide() {
+    if (!isAcceleration || isTouch)
+        return Vec3(0);
+    const Vec3 moved = UpdateAcceleration(Time::Delta());
+    if (mapBound)
+        mapBound->newCamPosition -= Vec2(moved);
+    return moved;
+}
+
+void MapDrag::UpdateFollowers(Vec3 glided) {
     MapGlobal& map = MapGlobal::Instance();
     if (const Handle<MapBottomRTT> bottom = map.MapBottom) {
         const Vec3 root = map.mapRoot ? map.mapRoot->LocalPosition() : Vec3(0);
         bottom->SetEnable(root.x + root.y > 6000 || IsPlayingDynamicBuildAnim());
-        bottom->UpdateCameraPos(camera, glided);
+        bottom->UpdateCameraPos(CameraPosition(), Vec2(glided));
     }
 }
 
 void MapDrag::UpdateRoleVisibility() const {
+    // Projections are in reference units, so the margins hold at any window size.
     const float width = static_cast<float>(m_screenWidth);
-    const float height = static_cast<float>(Screen::Height());
+    const auto height = static_cast<float>(Screen::DesignHeight);
     for (const auto& [name, role] : MapGlobal::Instance().Roles) {
         if (!role)
             continue;
-        const Vec3 screen = m_mapCamera->WorldToScreen(role->Owner().Position());
+        const Vec3 screen = _mapCamera->WorldToScreen(role->Owner().Position());
         const bool near = screen.x >= -0.25f * width && screen.x <= 1.25f * width && screen.y >= -0.25f * height &&
                           screen.y <= 1.25f * height;
         if (!near) {
@@ -349,23 +380,23 @@ bool MapDrag::TakesDrags() const {
 }
 
 void MapDrag::OnTouchDown(const Gesture& gesture) {
-    if (!MapInputOn() || m_isTouch || live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu)
+    if (live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu || !MapInputOn() || isTouch)
         return;
-    m_glide.reset();
-    m_isTouch = true;
-    m_isLongTapStart = false;
-    m_isLongTapCancled = false;
-    m_isTouchUpCancled = false;
-    m_touchTime = 0;
-    m_touchStartPos = m_lastTouchRecPos = gesture.position;
+    StopAcceleration();
+    isTouch = true;
+    isLongTapStart = false;
+    isLongTapCancled = false;
+    isTouchUpCancled = false;
+    touchTime = 0;
+    touchStartPos = lastTouchRecPos = gesture.position;
     DynamicLoadManager::Instance().SetUnloadEnable(false);
 }
 
 void MapDrag::OnTouchUp(const Gesture& gesture) {
-    if (m_isTouch && !m_isLongTapCancled)
+    if (isTouch && !isLongTapCancled)
         OnLongTapCancle();
-    m_isTouch = false;
-    if (!MapInputOn() || m_isTouchUpCancled)
+    isTouch = false;
+    if (!MapInputOn() || isTouchUpCancled)
         return;
     if (const Handle<PressableObject> pressed = GetPressObject(gesture.position))
         pressed->PlayPressAnim();
@@ -374,26 +405,27 @@ void MapDrag::OnTouchUp(const Gesture& gesture) {
 void MapDrag::OnSwipe(const Gesture& gesture) {
     if (!TakesDrags() || gesture.touchCount > 1)
         return;
-    if (m_isTouch && !m_isLongTapCancled) {
-        m_isLongTapCancled = true;
+    if (isTouch && !isLongTapCancled) {
+        isLongTapCancled = true;
         OnLongTapCancle();
     }
-    if (m_isPinch)
+    if (isPinch)
         return;
-    m_glide.reset();
-    m_isTouchUpCancled = true;
-    m_lastTouchRecPos = gesture.position;
-    // Positions come in screen units already; the map follows the finger, whatever the zoom.
-    const Vec2 moved = gesture.deltaPosition;
+    StopAcceleration();
+    isTouchUpCancled = true;
+    lastTouchRecPos = gesture.position;
+    // The map follows the finger, whatever the zoom.
+    const Vec3 moved(gesture.deltaPosition * screenRate, 0);
     if (mapBound)
-        mapBound->newCamPosition -= moved;
+        mapBound->newCamPosition -= Vec2(moved);
     const float delta = Time::Delta();
-    const float length = glm::length(moved);
-    m_speed = delta > 0 ? length / delta : 0;
-    m_lastSpeedVec = length > 0 ? moved / length : Vec2(NAN);
+    const float length = glm::length(gesture.deltaPosition);
+    speed = delta > 0 ? length / delta * screenRate : 0;
+    // Undefined without movement, so that a release does not take its direction.
+    lastSpeedVec = length > 0 ? moved / glm::length(moved) : Vec3(NAN, NAN, 0);
     const Handle<buildings::BuildingUpgrade> upgrade = MapGlobal::Instance().BuildingUpgrade;
     if (upgrade && upgrade->Owner().IsActiveSelf() &&
-        glm::length(gesture.position - m_touchStartPos) > UpgradeHideDistance)
+        glm::length(gesture.position - touchStartPos) > UpgradeHideDistance)
         upgrade->Owner().SetActive(false);
 }
 
@@ -401,19 +433,17 @@ void MapDrag::OnSwipeEnd(const Gesture& gesture) {
     if (!TakesDrags())
         return;
     const auto tiny = [](Vec2 v) { return std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f; };
-    Vec2 dir = gesture.position - m_lastTouchRecPos;
+    Vec2 dir = gesture.position - lastTouchRecPos;
     if (tiny(dir))
-        dir = gesture.position - m_touchStartPos;
+        dir = gesture.position - touchStartPos;
     if (tiny(dir))
         return;
-    Vec2 speedVec = glm::normalize(dir);
-    const bool lastDefined = !std::isnan(m_lastSpeedVec.x) && !std::isnan(m_lastSpeedVec.y);
+    Vec3 direction(glm::normalize(dir), 0);
+    const bool lastDefined = !std::isnan(lastSpeedVec.x) && !std::isnan(lastSpeedVec.y);
     // A release that ends in a small twitch back keeps gliding the way the finger went.
-    if (lastDefined && (m_lastSpeedVec.y / speedVec.y < 0 || m_lastSpeedVec.x / speedVec.x < 0))
-        speedVec = m_lastSpeedVec;
-    if (m_speed <= 0)
-        return;
-    m_glide.emplace(speedVec, m_speed, core::CustomConfig::DragRate);
+    if (lastDefined && (lastSpeedVec.y / direction.y < 0 || lastSpeedVec.x / direction.x < 0))
+        direction = lastSpeedVec;
+    StartAcceleration(direction, speed);
 }
 
 void MapDrag::OnPinchIn(const Gesture& gesture) {
@@ -427,23 +457,23 @@ void MapDrag::OnPinchOut(const Gesture& gesture) {
 void MapDrag::Pinch(float distanceChange) {
     if (!TakesDrags())
         return;
-    m_isPinch = true;
-    m_pinchTime = 0;
+    isPinch = true;
+    pinchTime = 0;
     MapGlobal::HideBuildingUpgrade();
     ChangeZoom(distanceChange * Time::Delta() / core::CustomConfig::PinchRate);
 }
 
 void MapDrag::OnLongTapStart() const {
-    if (!MapInputOn() || m_isLongTapStart)
+    if (!MapInputOn() || isLongTapStart)
         return;
-    if (const Handle<PressableObject> pressed = GetPressObject(m_touchStartPos))
-        pressed->OnLongTapStart(m_touchStartPos);
+    if (const Handle<PressableObject> pressed = GetPressObject(touchStartPos))
+        pressed->OnLongTapStart(touchStartPos);
 }
 
 void MapDrag::OnLongTap() const {
     if (!MapInputOn())
         return;
-    if (const Handle<PressableObject> pressed = GetPressObject(m_touchStartPos))
+    if (const Handle<PressableObject> pressed = GetPressObject(touchStartPos))
         pressed->OnLongTap();
 }
 

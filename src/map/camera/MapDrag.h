@@ -3,9 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Event.h"
 #include "engine/util/Math.h"
-#include "map/camera/Glide.h"
 
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,15 +28,19 @@ public:
         // Weak devices look closer, and so draw less.
         float zoomFactor = 1;
         bool IsUseZoomInStory = false;
-        bool IsUnlimitZoom = false;
-        bool storyMode = false;
+        // A brand-new player may zoom out to 0.1.
+        bool _IsUnlimitZoom = false;
+        // Before the factor. The built-in ones cross, and then the upper wins.
+        float zoomMin = 1.5f;
+        float zoomMax = 1.0f;
+        bool _storyMode = false;
         bool hasInitZoomFactor = false;
     };
     static Shared& Settings();
     static void InitZoomFactor();
-    // As configured, before the factor.
-    static float ZoomMin();
-    static float ZoomMax();
+    // Takes the limits from the configuration, keeping the built-in one where it gives none above zero.
+    static void LoadZoomLimits();
+    static bool IsUnlimitZoom() { return Settings()._IsUnlimitZoom; }
 
     void Init();
     // Applies `zoom` as it is.
@@ -63,6 +65,14 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    // The glide after a release, at `releaseSpeed` reference units a second. Its speed falls along k / (x + n) - m
+    // from that to rest in t seconds.
+    void StartAcceleration(engine::Vec3 direction, float releaseSpeed);
+    // Sums the glide in steps of a millisecond, so that its path does not depend on the frame rate; stops it when it
+    // has run its course. How far the view went.
+    engine::Vec3 UpdateAcceleration(float seconds);
+    void StopAcceleration() { isAcceleration = false; }
+
     float zoom = Settings().zoomFactor;
     // The camera glides freely, and nothing follows it.
     bool ignorEdge = false;
@@ -70,6 +80,44 @@ public:
     engine::NodeHandle mapRoot;
     engine::Handle<MapBound> mapBound;
     engine::Vec2 standardPosition{0};
+
+    // Screen units a pointer unit.
+    float screenRate = 1;
+
+    bool isTouch = false;
+    bool isLongTapStart = false;
+    bool isLongTapCancled = false;
+    // The finger dragged, so its release is no tap.
+    bool isTouchUpCancled = false;
+    float touchTime = 0;
+    engine::Vec2 touchStartPos{0};
+    engine::Vec2 lastTouchRecPos{0};
+
+    bool isPinch = false;
+    // Since the last pinch event.
+    float pinchTime = 0;
+
+    bool isAcceleration = false;
+    engine::Vec3 speedVec{0};
+    // Of the last drag event.
+    engine::Vec3 lastSpeedVec{0};
+    float speed = 0;
+    // A millisecond step before `speed`.
+    float oldSpeed = 0;
+    float m = 0;
+    float n = 0;
+    float k = 0;
+    float x = 0;
+    float t = 0;
+
+    // Of the tracked node, this frame and the one before.
+    engine::Vec3 position{0};
+    engine::Vec3 oldPosition{0};
+
+    // Real seconds since start-up; 0 when never set.
+    float rttCameraRefreshTillTime = 0;
+    bool needReload = false;
+    int frame = 0;
 
 private:
     void Start() override;
@@ -81,8 +129,8 @@ private:
     void FollowScreenSize();
     void UpdateLongTap();
     void UpdatePinchCoolDown();
-    engine::Vec2 UpdateGlide();
-    void UpdateFollowers(engine::Vec2 glided);
+    engine::Vec3 UpdateGlide();
+    void UpdateFollowers(engine::Vec3 glided);
     void UpdateRoleVisibility() const;
     void ShowTree(engine::Vec3 cameraPosition) const;
     engine::Vec3 CameraPosition() const;
@@ -99,29 +147,10 @@ private:
     void OnLongTap() const;
     static void OnLongTapCancle();
 
-    engine::Handle<engine::Camera> m_mapCamera;
+    engine::Handle<engine::Camera> _mapCamera;
     std::vector<std::pair<engine::Event<const engine::Gesture&>*, engine::Token>> m_subscriptions;
+    // The reference width.
     int m_screenWidth = 0;
-
-    bool m_isTouch = false;
-    bool m_isLongTapStart = false;
-    bool m_isLongTapCancled = false;
-    bool m_isTouchUpCancled = false;
-    float m_touchTime = 0;
-    engine::Vec2 m_touchStartPos{0};
-    engine::Vec2 m_lastTouchRecPos{0};
-
-    bool m_isPinch = false;
-    float m_pinchTime = 0;
-
-    // Of the last drag event.
-    float m_speed = 0;
-    engine::Vec2 m_lastSpeedVec{0};
-    std::optional<Glide> m_glide;
-
-    float m_rttCameraRefreshTillTime = 0;
-    bool m_needReload = false;
-    int m_frame = 0;
 };
 
 } // namespace map

@@ -46,30 +46,31 @@ Handle<Animator> JungleAnimRef::Init() {
         Log::Error("动态垃圾动画引用错误{}", Owner().Name());
         return animator;
     }
+    animatorOverride = graph;
     animator->SetGraph(graph);
-    m_needLoadShowAnim = !show.empty();
-    m_needLoadClearAnim = !clear.empty();
+    needLoadShowAnim = !show.empty();
+    needLoadClearAnim = !clear.empty();
     if (!idle.empty())
         ReplaceAnim(idle, "CommonJungleIdle");
     return animator;
 }
 
 void JungleAnimRef::CheckShowAnim() {
-    if (std::exchange(m_needLoadShowAnim, false))
+    if (std::exchange(needLoadShowAnim, false))
         ReplaceAnim(show, "CommonJungleShow");
 }
 
 void JungleAnimRef::CheckClearAnim() {
-    if (std::exchange(m_needLoadClearAnim, false))
+    if (std::exchange(needLoadClearAnim, false))
         ReplaceAnim(clear, "CommonJungleClear");
 }
 
 void JungleAnimRef::ReplaceAnim(const std::string& path, const std::string& clipName) const {
     const Handle<Animator> animator = Owner().Get<Animator>();
-    if (!animator || !animator->Graph())
+    if (!animator || !animatorOverride)
         return;
     bool found = false;
-    for (const std::shared_ptr<Clip>& clip : animator->Graph()->Clips())
+    for (const std::shared_ptr<Clip>& clip : animatorOverride->Clips())
         found = found || clip->Name() == clipName;
     if (!found)
         return;
@@ -81,34 +82,33 @@ void JungleAnimRef::ReplaceAnim(const std::string& path, const std::string& clip
 
 // The clutter
 
-Handle<Animator> Jungle::FindAnimator() const {
-    if (const Handle<JungleAnimRef> ref = Owner().Get<JungleAnimRef>())
-        return ref->Init();
-    return Owner().Get<Animator>();
+void Jungle::Awake() {
+    animRef = Owner().Get<JungleAnimRef>();
+    growAnimMaker = Owner().Get<buildings::GrowAnimMaker>();
+    _animator = animRef ? animRef->Init() : Owner().Get<Animator>();
 }
 
 bool Jungle::HasAnim() {
-    return Owner().Get<Animator>() || Owner().Get<buildings::GrowAnimMaker>();
+    return _animator || growAnimMaker;
 }
 
 float Jungle::PlayState(const std::string& state) const {
-    const Handle<Animator> animator = Owner().Get<Animator>();
-    if (!animator)
+    if (!_animator)
         return 0;
-    animator->CrossFade(state, 0);
-    return core::Util::GetClipLength(*animator, state);
+    _animator->CrossFade(state, 0);
+    return core::Util::GetClipLength(*_animator, state);
 }
 
 float Jungle::PlayShowAnim() {
-    if (const Handle<JungleAnimRef> ref = Owner().Get<JungleAnimRef>())
-        ref->CheckShowAnim();
+    if (animRef)
+        animRef->CheckShowAnim();
     return PlayState("show");
 }
 
 float Jungle::PlayClearAnim() {
-    if (const Handle<JungleAnimRef> ref = Owner().Get<JungleAnimRef>())
-        ref->CheckClearAnim();
-    if (const Handle<buildings::GrowAnimMaker> grow = Owner().Get<buildings::GrowAnimMaker>()) {
+    if (animRef)
+        animRef->CheckClearAnim();
+    if (const Handle<buildings::GrowAnimMaker> grow = growAnimMaker) {
         grow->PlayClearAgile(0, nullptr, Bind([this] { DestroyObject(); }), false);
         return 0.5f;
     }

@@ -5,7 +5,16 @@
 #include "map/scene/MapAuthoring.h"
 #include "map/streaming/DynamicLoadObject.h"
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class AnimatorGraph;
+}
+
+namespace buildings {
+class GrowAnimMaker;
+}
 
 namespace map {
 
@@ -23,12 +32,13 @@ public:
     std::string idle;
     std::string show;
     std::string clear;
+    // The common controller, whose clips this object's own replace.
+    std::shared_ptr<engine::AnimatorGraph> animatorOverride;
+    bool needLoadShowAnim = false;
+    bool needLoadClearAnim = false;
 
 private:
     void ReplaceAnim(const std::string& path, const std::string& clipName) const;
-
-    bool m_needLoadShowAnim = false;
-    bool m_needLoadClearAnim = false;
 };
 
 // A piece of clutter on the map.
@@ -42,9 +52,13 @@ public:
     float PlayClearAnim();
     void DestroyObject() { Owner().Destroy(); }
 
+    // Each may be null.
+    engine::Handle<engine::Animator> _animator;
+    engine::Handle<JungleAnimRef> animRef;
+    engine::Handle<buildings::GrowAnimMaker> growAnimMaker;
+
 private:
-    void Awake() override { FindAnimator(); }
-    engine::Handle<engine::Animator> FindAnimator() const;
+    void Awake() override;
     float PlayState(const std::string& state) const;
 };
 

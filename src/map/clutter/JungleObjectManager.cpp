@@ -46,25 +46,25 @@ bool JungleObjectManager::BelongsHere(const JungleMark& mark, const JungleChapte
 }
 
 void JungleObjectManager::Init() {
-    m_jungleChapterGroups.clear();
-    m_jungleMapId.clear();
-    m_jungleMapName.clear();
+    jungleChapterGroups.clear();
+    jungleMapId.clear();
+    jungleMapName.clear();
     for (const NodeHandle& child : Owner().Children()) {
         const Handle<JungleChapterGroup> group = child->Get<JungleChapterGroup>();
         if (!group || !child->IsActiveSelf())
             continue;
         group->Init();
-        m_jungleChapterGroups.push_back(group);
+        jungleChapterGroups.push_back(group);
         for (const Handle<JungleMark>& mark : group->jungles) {
             if (!mark || !mark->Owner().IsActiveSelf() || !BelongsHere(*mark, *group))
                 continue;
             // Of two marks with one id or one name, the first counts; the second is an authoring error.
-            if (m_jungleMapId.contains(mark->id) || m_jungleMapName.contains(mark->Owner().Name())) {
+            if (jungleMapId.contains(mark->id) || jungleMapName.contains(mark->Owner().Name())) {
                 Log::Warning("重复的垃圾:{} {}", mark->id, mark->Owner().Name());
                 continue;
             }
-            m_jungleMapId[mark->id] = mark;
-            m_jungleMapName[mark->Owner().Name()] = mark;
+            jungleMapId[mark->id] = mark;
+            jungleMapName[mark->Owner().Name()] = mark;
         }
     }
 }
@@ -72,36 +72,36 @@ void JungleObjectManager::Init() {
 // Loading
 
 void JungleObjectManager::InitJungleLoader() {
-    for (const Handle<JungleChapterGroup>& group : m_jungleChapterGroups) {
+    for (const Handle<JungleChapterGroup>& group : jungleChapterGroups) {
         if (!group)
             continue;
         for (const Handle<JungleMark>& mark : group->jungles) {
             if (!mark || !BelongsHere(*mark, *group))
                 continue;
             mark->loader = mark->Owner().GetOrAdd<JungleDynamicLoader>();
-            if (!m_jungleLoaderMap.contains(mark->id))
-                m_jungleLoaderMap[mark->id] = mark->loader;
+            if (!jungleLoaderMap.contains(mark->id))
+                jungleLoaderMap[mark->id] = mark->loader;
         }
     }
 }
 
 void JungleObjectManager::StartLoadByStep() {
-    m_needLoadJungles.clear();
-    for (const auto& [id, mark] : m_jungleMapId) {
+    _needLoadJungles.clear();
+    for (const auto& [id, mark] : jungleMapId) {
         if (mark && mark->ShouldBePresent())
-            m_needLoadJungles.push_back(mark);
+            _needLoadJungles.push_back(mark);
     }
-    m_needLoadJungleTotalCount = static_cast<int>(m_needLoadJungles.size());
+    _needLoadJungleTotalCount = static_cast<int>(_needLoadJungles.size());
 }
 
 void JungleObjectManager::LoadByStep() {
     for (int step = 0; step < StepsPerFrame; ++step) {
-        if (m_needLoadJungles.empty()) {
-            m_loaded = true;
+        if (_needLoadJungles.empty()) {
+            _loaded = true;
             continue;
         }
-        const Handle<JungleMark> mark = m_needLoadJungles.front();
-        m_needLoadJungles.pop_front();
+        const Handle<JungleMark> mark = _needLoadJungles.front();
+        _needLoadJungles.pop_front();
         if (mark && mark->loader)
             mark->loader->LoadJungleObjectOnly();
     }
@@ -109,25 +109,25 @@ void JungleObjectManager::LoadByStep() {
 
 float JungleObjectManager::LoadingProgress() const {
     // Nothing to load is all loaded.
-    if (m_needLoadJungleTotalCount == 0)
+    if (_needLoadJungleTotalCount == 0)
         return 1;
-    const auto remaining = static_cast<float>(m_needLoadJungles.size());
-    const auto total = static_cast<float>(m_needLoadJungleTotalCount);
+    const auto remaining = static_cast<float>(_needLoadJungles.size());
+    const auto total = static_cast<float>(_needLoadJungleTotalCount);
     return (total - remaining) / total;
 }
 
 void JungleObjectManager::LoadAll() {
-    if (m_loaded)
+    if (_loaded)
         return;
-    m_loaded = true;
-    for (const auto& [id, mark] : m_jungleMapId) {
+    _loaded = true;
+    for (const auto& [id, mark] : jungleMapId) {
         if (mark && mark->loader && mark->ShouldBePresent())
             mark->loader->LoadJungleObjectOnly();
     }
 }
 
 void JungleObjectManager::Reload() {
-    for (const auto& [id, mark] : m_jungleMapId) {
+    for (const auto& [id, mark] : jungleMapId) {
         if (!mark || !mark->loader)
             continue;
         const bool present = mark->ShouldBePresent();
@@ -141,8 +141,8 @@ void JungleObjectManager::Reload() {
 // The story
 
 Handle<JungleDynamicLoader> JungleObjectManager::FindLoader(int id) const {
-    const auto found = m_jungleLoaderMap.find(id);
-    return found == m_jungleLoaderMap.end() ? nullptr : found->second;
+    const auto found = jungleLoaderMap.find(id);
+    return found == jungleLoaderMap.end() ? nullptr : found->second;
 }
 
 Handle<JungleDynamicLoader> JungleObjectManager::LoaderForStory(int id) const {
@@ -171,8 +171,8 @@ float JungleObjectManager::ShowInStory(int id) {
 }
 
 void JungleObjectManager::Show(const std::string& name) {
-    const auto found = m_jungleMapName.find(name);
-    if (found != m_jungleMapName.end() && found->second && found->second->loader)
+    const auto found = jungleMapName.find(name);
+    if (found != jungleMapName.end() && found->second && found->second->loader)
         found->second->loader->LoadJungleObjectAndRes();
 }
 
@@ -188,7 +188,7 @@ void JungleObjectManager::ClearTest(int id) {
 
 void JungleObjectManager::RefreshTest() {
     const JungleManager& state = JungleManager::Instance();
-    for (const auto& [id, mark] : m_jungleMapId) {
+    for (const auto& [id, mark] : jungleMapId) {
         if (!mark || !mark->loader)
             continue;
         if (state.IsShow(id))
@@ -199,12 +199,12 @@ void JungleObjectManager::RefreshTest() {
 }
 
 Handle<JungleMark> JungleObjectManager::GetById(int id) const {
-    return m_jungleMapId.contains(id) ? m_jungleMapId.at(id) : nullptr;
+    return jungleMapId.contains(id) ? jungleMapId.at(id) : nullptr;
 }
 
 int JungleObjectManager::GetIdByName(const std::string& name) const {
-    const auto found = m_jungleMapName.find(name);
-    return found != m_jungleMapName.end() && found->second ? found->second->id : 0;
+    const auto found = jungleMapName.find(name);
+    return found != jungleMapName.end() && found->second ? found->second->id : 0;
 }
 
 // Tools
@@ -225,15 +225,18 @@ int JungleObjectManager::GetJungleChapterEditor(const std::string& name) {
 
 void JungleObjectManager::RefreshConfigFile() {
     Init();
-    std::string text;
-    for (const Handle<JungleChapterGroup>& group : m_jungleChapterGroups) {
+    std::vector<JungleDataTest> lines;
+    for (const Handle<JungleChapterGroup>& group : jungleChapterGroups) {
         if (!group)
             continue;
         for (const Handle<JungleMark>& mark : group->jungles) {
             if (mark)
-                text += fmt::format("{} {} {}\n", mark->id, group->chapter, mark->Owner().Name());
+                lines.push_back({mark->id, group->chapter, mark->Owner().Name()});
         }
     }
+    std::string text;
+    for (const JungleDataTest& line : lines)
+        text += fmt::format("{} {} {}\n", line.id, line.chapter, line.name);
     core::EditorFileUtil::WriteFileUTF8(Host::ProfileFolder() / "Assets/Resources/Config/Jungle.txt", text);
     core::Debug::Log("垃圾配置文件已刷新");
 }

@@ -14,6 +14,13 @@ namespace map {
 // single pieces for the story. Its children are the chapter groups.
 class JungleObjectManager : public core::MonoSingleton<JungleObjectManager> {
 public:
+    // One line of the authoring list.
+    struct JungleDataTest {
+        int id = 0;
+        int chapter = 0;
+        std::string name;
+    };
+
     // Null without a map.
     static engine::Handle<JungleObjectManager> Singleton() { return Instance(); }
 
@@ -27,7 +34,7 @@ public:
     void LoadByStep();
     // From 0 to 1.
     float LoadingProgress() const;
-    bool LoadFinished() const { return m_loaded; }
+    bool LoadFinished() const { return _loaded; }
     void LoadAll();
     // Brings the objects in line with the missions, without animations.
     void Reload();
@@ -42,7 +49,7 @@ public:
     void ClearTest(int id);
     void RefreshTest();
 
-    bool HasJungle(int id) const { return m_jungleLoaderMap.contains(id); }
+    bool HasJungle(int id) const { return jungleLoaderMap.contains(id); }
     // Null, or 0, when there is none.
     engine::Handle<JungleMark> GetById(int id) const;
     int GetIdByName(const std::string& name) const;
@@ -63,13 +70,13 @@ private:
     engine::Handle<JungleDynamicLoader> FindLoader(int id) const;
     engine::Handle<JungleDynamicLoader> LoaderForStory(int id) const;
 
-    std::vector<engine::Handle<JungleChapterGroup>> m_jungleChapterGroups;
-    engine::OrderedMap<int, engine::Handle<JungleMark>> m_jungleMapId;
-    std::map<std::string, engine::Handle<JungleMark>> m_jungleMapName;
-    std::map<int, engine::Handle<JungleDynamicLoader>> m_jungleLoaderMap;
-    std::deque<engine::Handle<JungleMark>> m_needLoadJungles;
-    int m_needLoadJungleTotalCount = 0;
-    bool m_loaded = false;
+    std::vector<engine::Handle<JungleChapterGroup>> jungleChapterGroups;
+    engine::OrderedMap<int, engine::Handle<JungleMark>> jungleMapId;
+    std::map<std::string, engine::Handle<JungleMark>> jungleMapName;
+    std::map<int, engine::Handle<JungleDynamicLoader>> jungleLoaderMap;
+    std::deque<engine::Handle<JungleMark>> _needLoadJungles;
+    int _needLoadJungleTotalCount = 0;
+    bool _loaded = false;
 };
 
 } // namespace map

@@ -102,13 +102,25 @@ void MapTreeRoot::InitTree() {
     MapTreeNode::InitTree(mapRoot ? *mapRoot : Owner());
 }
 
-void MapTreeRoot::UpdateCamera(Vec3 cameraPos, float zoom) {
-    const float halfWidth = static_cast<float>(Screen::Width()) / zoom * 0.5f;
-    const float halfHeight = static_cast<float>(Screen::Height()) / zoom * 0.5f;
-    m_view.left = GetGridSet(cameraPos.x - halfWidth);
-    m_view.right = GetGridSet(cameraPos.x + halfWidth);
-    m_view.top = GetGridSet(cameraPos.y - halfHeight);
-    m_view.bottom = GetGridSet(cameraPos.y + halfHeight);
+void MapTreeRoot::TakeScreenSize() {
+    scrWidth = Screen::Width();
+    scrHeight = Screen::Height();
+}
+
+void MapTreeRoot::UpdateCamera(Vec3 position, float zoom) {
+    // The window may have been resized, or the camera may come before this root has started.
+    TakeScreenSize();
+    cameraPos = position;
+    const float halfWidth = static_cast<float>(scrWidth) / zoom * 0.5f;
+    const float halfHeight = static_cast<float>(scrHeight) / zoom * 0.5f;
+    left = position.x - halfWidth;
+    right = position.x + halfWidth;
+    top = position.y - halfHeight;
+    bottom = position.y + halfHeight;
+    gridLeft = GetGridSet(left);
+    gridRight = GetGridSet(right);
+    gridTop = GetGridSet(top);
+    gridBottom = GetGridSet(bottom);
     ProcessVisibility();
 }
 

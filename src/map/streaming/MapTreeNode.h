@@ -76,12 +76,26 @@ public:
     void InitTree();
     void UpdateCamera(engine::Vec3 cameraPos, float zoom);
     // With the view as it was last given.
-    void ProcessVisibility() { ProcessVisibility(-HalfSize(), m_view); }
+    void ProcessVisibility() { ProcessVisibility(-HalfSize(), {gridLeft, gridRight, gridTop, gridBottom}); }
+
+    // The screen in reference units.
+    int scrWidth = 0;
+    int scrHeight = 0;
+    // The view, in scene units and in cells; `top` is the smaller y.
+    engine::Vec3 cameraPos{0};
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+    int gridLeft = 0;
+    int gridRight = -1;
+    int gridTop = 0;
+    int gridBottom = -1;
 
 private:
+    void Start() override { TakeScreenSize(); }
+    void TakeScreenSize();
     void ProcessVisibilitySubNodes(engine::Vec2Int origin, const GridView& view) override;
-
-    GridView m_view;
 };
 
 // Its children are its quarters: upper left, upper right, lower left, lower right.

@@ -1,15 +1,19 @@
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
+#include "core/device/DeviceInfo.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFilters.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Node.h"
-#include "map/camera/Glide.h"
+#include "engine/util/Singletons.h"
 #include "map/camera/MapBlurEffect.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapBound.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "support/EngineTest.h"
 
 namespace map {
@@ -23,6 +27,7 @@ protected:
 
     // The zoom after a change from `from`, and whether a limit was applied.
     std::pair<float, bool> Zoomed(float from, float change) {
+        MapDrag::LoadZoomLimits();
         const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
         drag->zoom = from;
         const bool limited = drag->ChangeZoom(change);
@@ -48,7 +53,7 @@ TEST_F(MapCameraTest, HoldsTheZoomWithinTheConfiguredLimits) {
     EXPECT_FALSE(limitedInside);
 
     // A brand-new player may look from far away, but no closer than the upper limit.
-    settings.IsUnlimitZoom = true;
+    settings._IsUnlimitZoom = true;
     EXPECT_FLOAT_EQ(Zoomed(1.2f, -5).first, 0.1f);
     EXPECT_FLOAT_EQ(Zoomed(1.2f, 5).first, 2.08f);
 }
@@ -64,21 +69,34 @@ TEST_F(MapCameraTest, FallsBackToTheBuiltInLimitsWhenNoneIsConfigured) {
     EXPECT_FLOAT_EQ(Zoomed(1, -1).first, 0.9f);
 }
 
-TEST(GlideTest, SlowsFromTheReleaseSpeedToRestInAFixedTime) {
-    Glide glide({1, 0}, 1000, 300);
-    EXPECT_NEAR(glide.Duration(), 0.731f, 0.001f);
+TEST_F(MapCameraTest, GlidesFromTheReleaseSpeedToRestInAFixedTime) {
+    const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
+    drag->StartAcceleration({1, 0, 0}, 1000);
+    EXPECT_NEAR(drag->t, 0.731f, 0.001f);
     // A frame of 16.7 ms makes 16 steps of a millisecond, at about the release speed.
-    const Vec2 first = glide.Advance(0.0167f);
+    const Vec3 first = drag->UpdateAcceleration(0.0167f);
     EXPECT_NEAR(first.x, 16 * 1000 * 0.001f, 1.0f);
     EXPECT_EQ(first.y, 0);
+    EXPECT_NEAR(drag->x, 0.016f, 1e-5f);
+    EXPECT_GT(drag->oldSpeed, drag->speed);
     float travelled = first.x;
-    while (!glide.IsOver())
-        travelled += glide.Advance(0.0167f).x;
+    while (drag->isAcceleration)
+        travelled += drag->UpdateAcceleration(0.0167f).x;
     // k ln((t + n) / n) - m t, the area under the curve.
     EXPECT_NEAR(travelled, 242, 3);
+    EXPECT_TRUE(DynamicLoadManager::Instance().IsUnloadEnabled());
+
     // A frame shorter than a millisecond moves nothing.
-    Glide still({0, 1}, 500, 300);
-    EXPECT_EQ(still.Advance(0.0005f), Vec2(0));
+    drag->StartAcceleration({0, 1, 0}, 500);
+    EXPECT_EQ(drag->UpdateAcceleration(0.0005f), Vec3(0));
+    EXPECT_TRUE(drag->isAcceleration);
+
+    // A release after a drag that did not move has no curve; it stops at once and lets streaming unload again.
+    DynamicLoadManager::Instance().SetUnloadEnable(false);
+    drag->StartAcceleration({1, 0, 0}, 0);
+    EXPECT_EQ(drag->UpdateAcceleration(0.0167f), Vec3(0));
+    EXPECT_FALSE(drag->isAcceleration);
+    EXPECT_TRUE(DynamicLoadManager::Instance().IsUnloadEnabled());
 }
 
 class MapBoundTest : public MapCameraTest {
@@ -102,6 +120,17 @@ protected:
     Handle<MapBound> bound;
     Handle<Camera> camera;
 };
+
+TEST_F(MapBoundTest, KeepsTheAreaAndTheScreenCornersAtTheZoomInForce) {
+    bound->boundByChapter = {Area({100, -50}, {2000, 1500})};
+    bound->SelectChapter(3);
+    EXPECT_EQ(std::tuple(bound->left, bound->right, bound->top, bound->bottom), std::tuple(-900, 1100, 700, -800));
+    EXPECT_EQ(bound->screenBoundVec[ToInt(MapBound::CheckPoint::LeftTop)], Vec2(-1170, 540));
+    bound->UpdateScreenBound(2);
+    EXPECT_EQ(bound->screenBoundVec[ToInt(MapBound::CheckPoint::RightBottom)], Vec2(585, -270));
+    EXPECT_EQ(bound->screenBoundVecStandard[ToInt(MapBound::CheckPoint::RightBottom)], Vec2(1170, -540));
+    EXPECT_EQ(bound->PosToSide({100, 0}, MapBound::CheckPoint::RightTop), Vec2(485, 270));
+}
 
 TEST_F(MapBoundTest, TakesTheAreaOfTheChapterAndKeepsTheViewInside) {
     const Handle<MapBoundInfo> narrow = Area({0, 0}, {2000, 1500});
@@ -201,7 +230,7 @@ TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
     bottom->CalcSize();
     EXPECT_EQ(bottom->RTTWidth, 3276);
     EXPECT_EQ(bottom->RTTHeight, 1512);
-    EXPECT_FALSE(settings.IsUnlimitZoom);
+    EXPECT_FALSE(settings._IsUnlimitZoom);
 
     // The slack is 468 to either side: a move of 500 at once redraws round the view.
     bottom->UpdateCameraPos({0, 0, 0}, Vec2(0));
@@ -214,9 +243,31 @@ TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
     EXPECT_EQ(bottom->Owner().LocalPosition(), Vec3(1968, 0, -100));
 }
 
+TEST_F(MapBottomTest, ADeviceShortOfMemoryCachesLessAtHalfTheColourDepth) {
+    core::DB::SetInt("NewPlayerFinished", 1);
+    bottom->CreateRenderTexture();
+    ASSERT_TRUE(bottom->renderTexture);
+    EXPECT_EQ(bottom->renderTexture->GetLayout().channelBits, 8);
+    EXPECT_EQ(bottom->renderTexture->GetLayout().depthBits, 24);
+    bottom->ReleaseRenderTexture();
+
+    const HostDevice device = Host::Device();
+    Host::Device().memoryMegabytes = 1000;
+    Singletons::Destroy<core::DeviceInfo>();
+    core::DeviceInfo::Create();
+    ASSERT_EQ(core::DeviceInfo::Memory(), core::DeviceInfo::MemoryLevel::Low);
+    bottom->CreateRenderTexture();
+    EXPECT_EQ(bottom->RTTWidth, 3042);
+    EXPECT_EQ(bottom->RTTHeight, 1404);
+    EXPECT_EQ(bottom->renderTexture->GetLayout().channelBits, 4);
+    EXPECT_EQ(bottom->renderTexture->GetLayout().depthBits, 0);
+    Host::Device() = device;
+    Singletons::Destroy<core::DeviceInfo>();
+}
+
 TEST_F(MapBottomTest, ABrandNewPlayerMayLookFromFarAway) {
     bottom->CalcSize();
-    EXPECT_TRUE(settings.IsUnlimitZoom);
+    EXPECT_TRUE(settings._IsUnlimitZoom);
     EXPECT_EQ(bottom->RTTWidth, 3744);
     EXPECT_EQ(bottom->RTTHeight, 1728);
 }

@@ -121,6 +121,36 @@ TEST_F(MapTreeTest, AViewBeyondTheTableSeesOnlyTheCellsThatItHas) {
     EXPECT_TRUE(edge->visible);
 }
 
+TEST_F(MapTreeTest, AGridThatLeftTheViewWholeCountsAfreshWhenItComesBack) {
+    const Handle<MapGridManagedNode> leaf = Leaf("Well", {{0, 0}});
+    Build();
+    Look(0, 1, 0, 1);
+    EXPECT_TRUE(grid->gridMap[4][4].isVisible);
+    // Off the map, the whole grid is switched off with its root.
+    Look(-100, -90, -100, -90);
+    EXPECT_FALSE(leaf->visible);
+    EXPECT_EQ(leaf->visibleGridsNum, 0);
+    EXPECT_FALSE(grid->gridMap[4][4].isVisible);
+    Look(0, 1, 0, 1);
+    EXPECT_TRUE(leaf->visible);
+    EXPECT_EQ(leaf->visibleGridsNum, 1);
+    EXPECT_TRUE(Shown(0));
+}
+
+TEST_F(MapTreeTest, TheCameraGivesTheViewInSceneUnitsAndInCells) {
+    Build();
+    root->UpdateCamera({100, 0, 0}, 2);
+    EXPECT_EQ(root->scrHeight, 1080);
+    EXPECT_EQ(root->cameraPos, Vec3(100, 0, 0));
+    EXPECT_FLOAT_EQ(root->top, -270);
+    EXPECT_FLOAT_EQ(root->bottom, 270);
+    EXPECT_FLOAT_EQ(root->left, 100 - static_cast<float>(root->scrWidth) / 4);
+    EXPECT_EQ(root->gridTop, -1);
+    EXPECT_EQ(root->gridBottom, 0);
+    EXPECT_EQ(root->gridLeft, MapTreeNode::GetGridSet(root->left));
+    EXPECT_EQ(root->gridRight, MapTreeNode::GetGridSet(root->right));
+}
+
 TEST_F(MapTreeTest, QuartersArePlacedFromTheirParentAndAllBoundsAreInclusive) {
     Build();
     Look(1, 1, -2, -2);

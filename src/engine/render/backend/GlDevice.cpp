@@ -90,8 +90,11 @@ void AllocateCoverage(Vec2Int size) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-void AllocateTarget(Vec2Int size, GlTexture& uploaded) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+void AllocateTarget(const RenderTexture& texture, GlTexture& uploaded) {
+    const Vec2Int size = texture.Size();
+    // Half the memory, for devices short of it.
+    const GLenum format = texture.GetLayout().channelBits <= 4 ? GL_RGBA4 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &uploaded.framebuffer);
@@ -214,7 +217,7 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         texture.m_changedRows = {0, texture.Height()};
         break;
     case Texture::Format::Target:
-        AllocateTarget(texture.Size(), uploaded);
+        AllocateTarget(static_cast<const RenderTexture&>(texture), uploaded);
         break;
     }
 }
