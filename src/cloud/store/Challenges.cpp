@@ -161,7 +161,7 @@ void CloudStore::QueryChallengeRooms(Callback<const Rooms&> onSuccess, Action on
             room.Top3 = RecordsFromJson<CloudChallenge>(room.Top3User.empty() ? "[]" : room.Top3User);
         Invoke(onSuccess, rooms);
     };
-    QueryRecords<CloudRoom>(CloudBucket("GameChallengeRooms"), {}, onRooms);
+    CloudBucket("GameChallengeRooms").Query<CloudRoom>({}, onRooms);
 }
 
 void CloudStore::ChangeChallengeRoom(int roomId, Action onSuccess, Action onError) {
