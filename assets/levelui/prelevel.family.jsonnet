@@ -108,10 +108,11 @@ local stageTarget = w.window(dim=true, motion='drop', children=[
 ]);
 
 local battlePass = w.window(dim=false, motion='fromRight', children=[
-  w.toast('Pass', [560, 130], [
+  // Over the top of the board, clear of the boosters, for its three seconds.
+  w.toast('Pass', [680, 130], [
     w.image('Icon', 'UIHud/BattlePass', 100) + w.pin('left', 70, 0),
-    w.paragraph('BattlePassCount', null, 400, w.theme.text.light) + w.pin('left', 320, 0),
-  ]) + w.pin('right', -320, 260),
+    w.paragraph('BattlePassCount', null, 500, w.theme.text.light) + w.pin('left', 380, 0),
+  ]) + w.pin('top', 0, -100),
 ]);
 
 {

@@ -89,7 +89,7 @@ local preBooster(stage, item) = script(stage, 2, [
   'menu.json': ['1_0', '2_0', '3_1', '20_2', '33_0', '36_0', '40_2', '41_0', '43_0', '44_0', '46_0', '49_0', '51_0',
                 '53_0', '55_0', '57_0', '59_0', '60_2', '61_0', '63_0', '64_0', '65_0', '67_0', '69_0', '71_0',
                 '73_0', '76_0', '81_0', '83_0', '84_0', '85_0', '86_0', '88_0', '90_0', '92_0', '93_0', '94_0',
-                '95_0', '97_0', '98_0', '100_0', '10102_1', '10103_1', '10104_1', '10105_1', '210101_1'],
+                '95_0', '97_0', '98_0', '100_0', '112_0', '10102_1', '10103_1', '10104_1', '10105_1', '210101_1'],
   // The first level's board is drawn at random, so its steps point at the bar rather than ask for one move.
   'Ftue_1_0.json': script(1, 0, [
     move(0, 'FTUE_1_1@FTUE_1_2', none, none, { pointToGameObject: 'MoveStep', displayPoint: true,
@@ -116,7 +116,7 @@ local preBooster(stage, item) = script(stage, 2, [
 } + {
   ['Ftue_%d_0.json' % stage]: script(stage, 0, [move(0, 'FTUE_%d_1' % stage, none, none)])
   for stage in [41, 44, 46, 49, 51, 53, 55, 57, 59, 61, 63, 64, 65, 67, 69, 73, 76, 81, 83, 84, 85, 86, 88, 90, 92, 93,
-                94, 95, 97, 98, 100]
+                94, 95, 97, 98, 100, 112]
 } + {
   'Ftue_10102_1.json': script(10102, 1, [point('Map', 'EnergyLotteryBtn', 'FTUE_Map_Lottery')]),
   'Ftue_10103_1.json': script(10103, 1, [point('Map', 'ConsencutivePassBtn', 'FTUE_Map_Pass')]),

@@ -17,6 +17,8 @@ namespace cloud {
 // Main thread only. Every callback may be null.
 class CloudStore : public core::Manager<CloudStore> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:CloudStore";
+
     template <class... Args>
     using Callback = std::function<void(Args...)>;
     using Action = engine::Action;
@@ -61,6 +63,8 @@ public:
     void GetGameVersionConfig(Callback<const ConfigSets&> callback);
     void TryToDownloadConfig(Action callback);
     void DownloadConfig(const std::shared_ptr<CloudConfigs>& set, Action callback);
+    // A downloaded set is put in place by DownloadConfig itself.
+    void OnDownloadConfigSuccess(const std::shared_ptr<CloudConfigs>&, const Action&) {}
     void SaveDownloadedConfig(const CloudConfigs& set) const;
 
     // Reward codes and upkeep.
@@ -164,6 +168,8 @@ private:
 
     RollbackState m_rollbackState = RollbackState::NotStarted;
     bool m_isInitFinished = false;
+    // No operation uses it.
+    std::optional<CloudBucket> m_GameBugBucket;
     // A code is in flight for as long as the handler of its save lives.
     std::map<std::string, std::weak_ptr<CloudUserUseCode>> m_codesInFlight;
 

@@ -190,8 +190,10 @@ void GameLogic::ClearGame() {
     if (m_game)
         m_game->ClearLogic(false);
     m_bAvailable = false;
-    if (m_game)
+    if (m_game) {
+        m_game->UnbindWidgets();
         m_game->ClearGame();
+    }
 }
 
 } // namespace level

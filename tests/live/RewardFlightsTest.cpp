@@ -11,6 +11,7 @@
 #include "live/gift_boxes/windows/UIGameGiftBox.h"
 #include "live/store/UIStore.h"
 #include "live/store/UIStoryAddCoin.h"
+#include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
 
 namespace live {
@@ -149,6 +150,26 @@ TEST_F(RewardFlightsTest, TheUpdateRewardIsCollectedOnceAndMarkedWithItsFirstCre
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(ItemCount(PurchasedItem::ItemPreGame_MaxColorToPlane), 1);
     EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
+    Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
+    SubscriptionManager& subscription = SubscriptionManager::Create();
+    const int stars = User().GetStar();
+    subscription.ShowFirstReward();
+    RunGameSeconds(1);
+    Tap(*Windows().GetTop(), "NormalBtn1");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            return ItemCount(PurchasedItem::Item_AddOneHeart) > 0;
+        },
+        6));
+    EXPECT_TRUE(subscription.GetFirstRewardMark());
+    RunGameSeconds(6);
+    EXPECT_FALSE(Windows().HasUI());
+    EXPECT_EQ(ItemCount(PurchasedItem::Item_AddOneHeart), 3);
+    EXPECT_EQ(User().GetStar(), stars + 1);
 }
 
 TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {

@@ -93,7 +93,8 @@ build(marks.Map2 {
     + [town.prop(at, 'TreeRound', [1, 1]) for at in [[-13, 100], [-9, 104]]]
     + [town.prop(at, 'Bush') for at in [[-11, 97.5], [-5.5, 101.5], [14, 101]]]
     + [town.prop(at, 'Rock') for at in [[-15.5, 95], [-3.5, 105.5], [12, 100], [16, 103], [15, 100.2]]]
-    + [afloat([-1, 100], 'BoatRed'), district([8, 96], 'Buoy')]
+    + [afloat([-1, 100], 'BoatRed'), district([8, 96], 'Buoy'), afloat([5, 92], 'BoatBlue'), afloat([21, 93], 'Sailboat')]
+    + [town.prop(at, 'Rock') for at in [[9.5, 89], [24, 90.5]]]
     // The breakwater and its lighthouse.
     + [district([17.5, 83], 'Lighthouse', [2, 2]), district([22, 83.6], 'Bollard'), district([29.6, 77], 'Buoy')]
     // The beach, with its parasols and a boat pulled up.

@@ -128,7 +128,7 @@ void CloudStore::GetChallengeLevelScoreRankList(int level, int minScore, bool cl
         }
     };
     CloudQuery query(CloudClause::And(clauses));
-    CloudBucket("GameChallenge").Query(query.SortByDesc("ChallengeScore").SetLimit(RankListSize), OnResults(onResults));
+    CloudBucket("GameChallenge").Query(query.SortByDesc("ChallengeScore").Limit(RankListSize), OnResults(onResults));
 }
 
 void CloudStore::UploadMonthChallengeData() {
@@ -150,7 +150,7 @@ void CloudStore::GetChallengeWeekRank(Action onSuccess, Action onError) {
         Invoke(onSuccess);
     };
     CloudQuery query(CloudClause::Equals("Week", ThisWeek()));
-    CloudBucket(WeekBucket).Query(query.SetLimit(WeekRankingSize), OnResults(onRows, onError));
+    CloudBucket(WeekBucket).Query(query.Limit(WeekRankingSize), OnResults(onRows, onError));
 }
 
 void CloudStore::QueryChallengeRooms(Callback<const Rooms&> onSuccess, Action onError) {

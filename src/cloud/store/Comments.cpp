@@ -117,7 +117,7 @@ void CloudStore::GetStageComment(int stage, int target, Callback<const Comments&
 
     CloudQuery query(
         CloudClause::And({CloudClause::Equals("Level", stage), CloudClause::GreaterThanOrEqual("Sentiment", 0)}));
-    query.SortByDesc("Sentiment").SetPage(PageSize, m_pageNum * PageSize);
+    query.SortByDesc("Sentiment").Limit(PageSize).NextPaginationKey("200/" + std::to_string(m_pageNum * PageSize));
     const auto onPage = [this, stage, callback](const CloudObjects& objects) {
         if (objects.empty())
             Invoke(callback, Comments());

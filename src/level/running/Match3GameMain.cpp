@@ -50,7 +50,14 @@ struct PlayCount {
 
 Match3GameMain::Match3GameMain() = default;
 
-Match3GameMain::~Match3GameMain() = default;
+Match3GameMain::~Match3GameMain() {
+    UnbindWidgets();
+}
+
+void Match3GameMain::UnbindWidgets() {
+    if (m_uiGameItem)
+        m_uiGameItem->Unbind(*this);
+}
 
 // ---- Set-up, in the order in which the rules call it
 

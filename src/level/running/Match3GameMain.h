@@ -51,6 +51,8 @@ public:
     void ScaleBackground();
     void OnBackKey();
     void ClearLogic(bool restartEffectClear) override;
+    // Before the board and its background go: the booster bar outlives the level, and must not reach back into it.
+    void UnbindWidgets();
     // Null in auto-play.
     GamePlayRecord* Recorder() const;
 

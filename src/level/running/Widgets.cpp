@@ -134,6 +134,7 @@ void Match3GameMain::PlayWidgetCloseAnims() {
 
 void Match3GameMain::ReleaseWidgets() {
     m_uiGameHead = nullptr;
+    UnbindWidgets();
     m_uiGameItem = nullptr;
     if (m_uiBloomingTime)
         m_uiBloomingTime->ClearShow();

@@ -139,6 +139,13 @@ bool InGameItem::CanAct() const {
 }
 
 void InGameItem::Finish() {
+    if (!m_uiGameItem.IsBound()) {
+        // The level ended while the booster worked: it was used all the same.
+        m_uiGameItem.UseItem(GetPurchaseItem());
+        GlobalVars::Instance().UsingItem = PurchasedItem::None;
+        m_isItemUsed = false;
+        return;
+    }
     m_uiGameItem.UseItem(GetPurchaseItem());
     RefreshItemNum(false);
     // The glove's choice goes with it: its targets, their glow and their highlights.
@@ -166,6 +173,11 @@ void InGameItem_Hammer::SelectTarget(Position pos) {
         const std::shared_ptr<UIGameItem> alive = bar.lock();
         if (!alive || !alive->GetNode())
             return;
+        // The level ended before the hammer struck: nothing was spent.
+        if (!alive->IsBound()) {
+            m_isItemUsed = false;
+            return;
+        }
         alive->Game().HammerEat(pos);
         Finish();
     });
@@ -270,6 +282,13 @@ level::Match3GameMain& UIGameItem::Game() const {
 UIGameItem* UIGameItem::Current() {
     const std::shared_ptr<UIGameItem> bar = Notes().current.lock();
     return bar && bar->GetNode() ? bar.get() : nullptr;
+}
+
+void UIGameItem::Unbind(const level::Match3GameMain& game) {
+    if (m_game != &game)
+        return;
+    m_game = nullptr;
+    m_uiGameBackground = nullptr;
 }
 
 void UIGameItem::Reset(level::Match3Background& uiGameBackground) {
@@ -425,6 +444,8 @@ NodeHandle MakeCellEffect(const std::string& name, level::Match3GameMain& game, 
 
 void UIGameItem::AddEffect(const std::string& name, Position pos, bool xCenter, bool yCenter, float delayTime) {
     Timer::AddDelayFunc(delayTime, Bind([this, name, pos, xCenter, yCenter] {
+                            if (!IsBound())
+                                return;
                             const NodeHandle effect = MakeCellEffect(name, Game(), pos, xCenter, yCenter);
                             if (!effect)
                                 return;

@@ -101,6 +101,9 @@ public:
     // Each level binds the bar to itself.
     using Match3UI::Bind;
     void Bind(level::Match3GameMain& game) { m_game = &game; }
+    // The level is going; a booster still under way then spends its item and touches no board.
+    void Unbind(const level::Match3GameMain& game);
+    bool IsBound() const { return m_game != nullptr; }
     void BindGame(level::Match3GameMain& game) { Bind(game); }
     void Reset(level::Match3Background& uiGameBackground);
     void Show() override;

@@ -38,7 +38,7 @@ constexpr int TestSeconds = 15;
 } // namespace
 
 PreGameTimeItem_Manager::PreGameTime::PreGameTime(PurchasedItem type)
-    : m_endKey(engine::EnumName(type) + "_EndTime"), m_totalKey(engine::EnumName(type) + "_TotalSec") {}
+    : type(type), m_endKey(engine::EnumName(type) + "_EndTime"), m_totalKey(engine::EnumName(type) + "_TotalSec") {}
 
 int64_t PreGameTimeItem_Manager::PreGameTime::TimeSec(engine::DateTime date) {
     return (date - Util::StandardTime()).WholeSeconds();

@@ -38,6 +38,10 @@ private:
         // Seconds of the date since 2000, on which the timers count.
         static int64_t TimeSec(engine::DateTime date);
 
+        core::PurchasedItem type;
+        // The origin of the time base.
+        engine::DateTime standardTime{2000, 1, 1};
+
     private:
         std::string m_endKey;
         std::string m_totalKey;

@@ -82,8 +82,7 @@ void HeartManager::Init() {
         if (DB::HasKey(GetHeartTimeKey)) {
             int64_t seconds = Util::NowSec();
             try {
-                seconds =
-                    (Util::ParseStringToDateTime(DB::GetString(GetHeartTimeKey)) - Util::StandardTime()).WholeSeconds();
+                seconds = (Util::ParseStringToDateTime(DB::GetString(GetHeartTimeKey)) - standardTime).WholeSeconds();
             } catch (const std::exception&) {
                 // An unreadable clock counts from now.
             }

@@ -2,6 +2,7 @@
 
 #include "core/base/SingletonClass.h"
 #include "core/player/PurchasedItem.h"
+#include "engine/util/DateTime.h"
 
 #include <cstdint>
 
@@ -64,6 +65,8 @@ private:
     int m_maxHeartCount = DefaultMaxHeartCount;
     // The moment from which the next heart is counted.
     int64_t m_getHeartSec = 0;
+    // The origin of the time base.
+    engine::DateTime standardTime{2000, 1, 1};
     bool m_isFreeHeart = false;
     // The end of the unlimited period, or 0.
     int64_t m_freeHeartTime = 0;

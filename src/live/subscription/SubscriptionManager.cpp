@@ -38,12 +38,17 @@ bool SubscriptionManager::CanShowFirstReward() const {
 }
 
 void SubscriptionManager::ShowFirstReward() {
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+    const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(
         5, m_GameRewards, [] { SubscriptionManager::Instance().SetFirstRewardMark(); },
         UIDailyRewardOPen::TitleType::SubscriptionFirst);
+    // The items are granted when the flight starts; the mark goes with them, so that a kill cannot pay them twice.
+    window->SetCreditedAction([] { SubscriptionManager::Instance().SetFirstRewardMark(); });
 }
 
 void SubscriptionManager::SetFirstRewardMark() {
+    // Marked once, with its one star, however many times the window reports.
+    if (GetFirstRewardMark())
+        return;
     DB::SetInt(FirstRewardKey, 1);
     LocalUser::Current().AddStar(1);
     if (app::HudManager* hud = app::HudManager::Find())

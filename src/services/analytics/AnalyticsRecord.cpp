@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace services {
 
 using namespace engine;
@@ -54,7 +56,16 @@ void AnalyticsRecord::Write(std::string_view service, std::string_view call, std
     // Invalid UTF-8 in a name must not cost the line.
     const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     MakeRoom(text.size());
-    AppendFile(File(), text);
+    // A record that cannot be written, as on a full disk, costs its lines and nothing else: the call comes from the
+    // middle of play, which must go on. It is said once, until writing works again.
+    static bool failing = false;
+    try {
+        AppendFile(File(), text);
+        failing = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(failing, true))
+            Log::Warning("analytics lines are dropped until they can be written: {}", error.what());
+    }
 }
 
 } // namespace services

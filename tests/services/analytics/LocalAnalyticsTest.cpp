@@ -63,6 +63,23 @@ TEST_F(LocalAnalyticsTest, AFullRecordIsSetAsideAndANewOneStarts) {
     EXPECT_EQ(kept.back()["parameters"]["index"], lines - 1);
 }
 
+TEST_F(LocalAnalyticsTest, ARecordThatCannotBeWrittenLosesItsLinesButNotTheCall) {
+    LocalAppAnalyticsSdk app;
+    app.LogEvent("before", {});
+    // The record's place is taken by a folder, so that every append fails as on a full disk.
+    std::filesystem::remove(AnalyticsRecord::File());
+    std::filesystem::create_directory(AnalyticsRecord::File());
+    EXPECT_NO_THROW(app.LogEvent("lost", {}));
+    EXPECT_NO_THROW(app.LogEvent("lost too", {}));
+    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("analytics lines are dropped")).Times(1));
+
+    std::filesystem::remove(AnalyticsRecord::File());
+    app.LogEvent("after", {});
+    const std::vector<Json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "after");
+}
+
 TEST_F(LocalAnalyticsTest, AnswersComeOnALaterFrameAsTheRealServicesGiveThem) {
     LocalAppAnalyticsSdk app;
     std::optional<DependencyStatus> status;

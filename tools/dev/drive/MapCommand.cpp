@@ -109,6 +109,17 @@ bool TapOnwards(GameRun& game) {
         if (TapActive(game, window, name))
             return true;
     }
+    // A board of daily gifts lets only today's be taken, and has no other way out.
+    for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
+        const NodeHandle box = button->Owner().Parent();
+        const bool gift = button->Owner().Name().starts_with("gift") || (box && box->Name().starts_with("gift"));
+        if (gift && button->IsInteractable()) {
+            if (const std::optional<Vec2> point = Finger::PointOf(button->Owner()); point) {
+                Finger(game).Tap(*point);
+                return true;
+            }
+        }
+    }
     // Any other way out that neither spends nor starts anything.
     for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
         const std::string& name = button->Owner().Name();
