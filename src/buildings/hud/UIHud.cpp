@@ -83,7 +83,7 @@ void UIHud::Awake() {
     for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight})
         corner->Owner().Child(0)->SetActive(false);
     m_atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
-    m_starBoardOffsetX = m_starBoard->LocalPosition().x;
+    StarBoard_OffsetX = m_starBoard->LocalPosition().x;
     BindMainButtons();
     BindSideButtons();
 }
@@ -117,7 +117,7 @@ void UIHud::RefreshMenu() {
 }
 
 void UIHud::RefreshHeart(bool force) {
-    if (!m_heartRefresh.Take(force))
+    if (!m_lastRefreshTime.Take(force))
         return;
     live::HeartManager& hearts = live::HeartManager::Instance();
     m_heartNum->SetNumberRapid(hearts.HeartCount());
@@ -270,7 +270,7 @@ void UIHud::SlideCorners(Corners in) {
 
 void UIHud::ArrangeBoards(bool showSettings, float starBoardShift) {
     m_settingBtn->SetActive(showSettings);
-    ui::UI_Extensions::LocalPositionX(m_starBoard, m_starBoardOffsetX + starBoardShift);
+    ui::UI_Extensions::LocalPositionX(m_starBoard, StarBoard_OffsetX + starBoardShift);
     m_heartBoard->SetActive(true);
 }
 
@@ -305,10 +305,22 @@ void UIHud::BindMainButtons() {
     OnTap("PlayBtn", [this] { OnPlayBtn(); });
     OnTap("MissionBtn", [this] { OnMissionBtn(); });
     OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
-    OnTap("SettingBtn", [] { UIManager::Instance().Push<account::UISetting>(); });
-    OnTap("AddHeartBtn", [] { UIManager::Instance().Push<levelui::UINoMoreHearts>(); });
+    OnTap("SettingBtn", OnSettingBtn);
+    OnTap("AddHeartBtn", OnAddHeartBtn);
     // The test panel is reachable over any window.
-    Child("TestBtn").Get<Button>()->Clicked.Subscribe([] { devtools::UITest::ShowOrHideUITest(); });
+    Child("TestBtn").Get<Button>()->Clicked.Subscribe(OnTestBtn);
+}
+
+void UIHud::OnSettingBtn() {
+    UIManager::Instance().Push<account::UISetting>();
+}
+
+void UIHud::OnAddHeartBtn() {
+    UIManager::Instance().Push<levelui::UINoMoreHearts>();
+}
+
+void UIHud::OnTestBtn() {
+    devtools::UITest::ShowOrHideUITest();
 }
 
 void UIHud::OnPlayBtn() {
