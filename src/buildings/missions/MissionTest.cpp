@@ -107,7 +107,7 @@ MissionTest::MissionTest()
             data.minor = Field(fields, 2);
             ReadLists(data, fields, 3);
             const int key = MissionManager::MissionUniqueId(data.chapter, data.majorProgress * 100 + data.minor);
-            if (!m_minorDatas.emplace(key, std::move(data)).second)
+            if (!minorDatas.emplace(key, std::move(data)).second)
                 Debug::LogError(fmt::format("MissionMinorTest: {} is there twice", key));
         } catch (const std::exception& error) {
             Debug::LogError(fmt::format("MissionMinorTest: {}: {}", Join(fields, " "), error.what()));
@@ -151,7 +151,7 @@ void MissionTest::ApplyChapters(int first, int last) {
 }
 
 void MissionTest::ApplyMission(int uniqueId) {
-    if (const auto row = m_minorDatas.find(uniqueId); row != m_minorDatas.end()) {
+    if (const auto row = minorDatas.find(uniqueId); row != minorDatas.end()) {
         Apply(row->second);
         return;
     }

@@ -59,7 +59,7 @@ private:
     void Apply(const Data& row);
 
     std::map<int, engine::OrderedMap<int, Data>> m_datas;
-    std::map<int, MinorData> m_minorDatas;
+    std::map<int, MinorData> minorDatas;
 };
 
 } // namespace buildings
