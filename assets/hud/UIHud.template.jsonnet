@@ -107,7 +107,6 @@ local rightRoots = [
   side('Download', 'Download', 'DownloadProgress'),
 ];
 
-local names(objects) = [object.name for object in objects];
 
 w.group('UIHud', [
   corner('TopLeft', 'topLeft', [0, 160], [hearts, coins]),
@@ -157,6 +156,4 @@ w.group('UIHud', [
   hudResEffect: 'HudResEffect',
   leftOffsetRect: 'LeftColumn',
   rightOffsetRect: 'RightColumn',
-  leftRoots: names(leftRoots),
-  rightRoots: names(rightRoots),
-})
+} + { [root.name]: root.name for root in leftRoots + rightRoots })

@@ -224,8 +224,17 @@ void UIHud::Describe(Fields& fields) {
     fields("hudResEffect", m_hudResEffect);
     fields("leftOffsetRect", m_leftOffsetRect);
     fields("rightOffsetRect", m_rightOffsetRect);
-    fields("leftRoots", m_leftRoots);
-    fields("rightRoots", m_rightRoots);
+    // The button roots, in the order of the enumerations.
+    static constexpr std::array<std::string_view, 6> LeftRootNames = {"BattlePassBtnRoot",    "EnergyLotteryBtnRoot",
+                                                                      "FeastBtnRoot",         "SandwichBtnRoot",
+                                                                      "VersionUpdateBtnRoot", "AntiIndulgenceBtnRoot"};
+    static constexpr std::array<std::string_view, 6> RightRootNames = {"PlayBtnRoot",         "OrderChallengeBtnRoot",
+                                                                       "PiggyBankBtnRoot",    "GiftBoxBtnRoot",
+                                                                       "AdsFreeCoinsBtnRoot", "DownloadBtnRoot"};
+    for (size_t i = 0; i < LeftRootNames.size(); ++i)
+        fields(LeftRootNames[i], m_leftRoots[i]);
+    for (size_t i = 0; i < RightRootNames.size(); ++i)
+        fields(RightRootNames[i], m_rightRoots[i]);
 }
 
 Node& UIHud::Child(std::string_view name) const {

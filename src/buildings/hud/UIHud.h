@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -209,8 +210,8 @@ private:
     engine::NodeHandle m_leftOffsetRect;
     engine::NodeHandle m_rightOffsetRect;
     // In the order of the enumerations.
-    std::vector<engine::NodeHandle> m_leftRoots;
-    std::vector<engine::NodeHandle> m_rightRoots;
+    std::array<engine::NodeHandle, 6> m_leftRoots;
+    std::array<engine::NodeHandle, 6> m_rightRoots;
     std::set<Left> leftList;
     std::set<Right> rightList;
 
