@@ -186,8 +186,9 @@ bool MergeOrderChallenge(LocalUser& c, const LocalUser& s) {
     const bool changed = !theirs.empty() && (theirs != c.OrderChallenge_StartTime ||
                                              s.OrderChallenge_CurrentStage != c.OrderChallenge_CurrentStage ||
                                              s.OrderChallenge_CurrentReward != c.OrderChallenge_CurrentReward);
+    // Equal start times are the same round played further elsewhere: its progress must not be dropped.
     if (!theirs.empty() &&
-        (c.OrderChallenge_StartTime.empty() || Seconds(c.OrderChallenge_StartTime) < Seconds(theirs))) {
+        (c.OrderChallenge_StartTime.empty() || Seconds(c.OrderChallenge_StartTime) <= Seconds(theirs))) {
         c.OrderChallenge_StartTime = theirs;
         DB::SetString("OrderChallenge_StartTime", theirs);
         TakeLarger(c.OrderChallenge_CurrentStage, s.OrderChallenge_CurrentStage, "OrderChallenge_Stage");

@@ -11,15 +11,15 @@ namespace {
 
 struct Providers {
     OmbrixFlag fallback;
-    std::shared_ptr<core::CloudFlagInterface> installed;
+    std::shared_ptr<core::CloudFlagInterface> m_instance;
 };
 
 } // namespace
 
-void OmbrixFlag::LoadServerFlag(const std::string& serverData, Action onComplete) {
-    const bool hasData = !IsBlank(serverData);
+void OmbrixFlag::LoadServerFlag(const std::string& serverdata, Action onComplete) {
+    const bool hasData = !IsBlank(serverdata);
     if (hasData)
-        StoredFlags::Store(serverData);
+        StoredFlags::Store(serverdata);
     m_serverExtend = StoredFlags::Load();
     if (hasData)
         Invoke(onComplete);
@@ -35,11 +35,11 @@ std::string OmbrixFlag::GetStringFlag(const std::string& key) {
 
 core::CloudFlagInterface& CloudFlag::Instance() {
     Providers& providers = Singletons::Get<Providers>();
-    return providers.installed ? *providers.installed : providers.fallback;
+    return providers.m_instance ? *providers.m_instance : providers.fallback;
 }
 
 void CloudFlag::SetInstance(std::shared_ptr<core::CloudFlagInterface> provider) {
-    Singletons::Get<Providers>().installed = std::move(provider);
+    Singletons::Get<Providers>().m_instance = std::move(provider);
 }
 
 OmbrixFlag& CloudFlag::Default() {

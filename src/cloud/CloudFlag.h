@@ -13,13 +13,14 @@ public:
     using CloudFlagInterface::GetIntFlag;
 
     // A blank text only reads the stored flags again, and does not call back.
-    void LoadServerFlag(const std::string& serverData, engine::Action onComplete) override;
+    void LoadServerFlag(const std::string& serverdata, engine::Action onComplete) override;
     int GetIntFlag(const std::string& key, int defaultValue) override;
     std::string GetStringFlag(const std::string& key) override;
     bool IsActive() override { return true; }
     void Update() override {}
 
     const FlagMap& GetDatas() const { return m_serverExtend; }
+    void Dump() const {}
 
 private:
     FlagMap m_serverExtend = StoredFlags::Load();

@@ -17,6 +17,8 @@ namespace cloud {
 // Main thread only. Every callback may be null.
 class CloudStore : public core::Manager<CloudStore> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:CloudStore";
+
     template <class... Args>
     using Callback = std::function<void(Args...)>;
     using Action = engine::Action;
@@ -61,6 +63,8 @@ public:
     void GetGameVersionConfig(Callback<const ConfigSets&> callback);
     void TryToDownloadConfig(Action callback);
     void DownloadConfig(const std::shared_ptr<CloudConfigs>& set, Action callback);
+    // A downloaded set is put in place by DownloadConfig itself.
+    void OnDownloadConfigSuccess(const std::shared_ptr<CloudConfigs>&, const Action&) {}
     void SaveDownloadedConfig(const CloudConfigs& set) const;
 
     // Reward codes and upkeep.
@@ -106,7 +110,8 @@ public:
 
     // The count is -1 when a stage's counter could not be made.
     void GetStageCommentCount(int stage, Callback<int> callback, Action onError);
-    void UploadStageComment(const std::string& text, int stage, Callback<const Comments&> callback, Action onError);
+    void UploadStageComment(const std::string& text, int stage, Callback<const Comments&> callback,
+                            Action errorCallback);
     void SentimentComment(int stage, const std::string& commentId);
     void GetAllStageComment(int stage, Callback<const Comments&> callback, Action onError);
     void GetStageComment(int stage, int target, Callback<const Comments&> callback, Action onError);
@@ -130,10 +135,10 @@ public:
     void UploadMonthChallengeData();
     void GetChallengeWeekRank(Action onSuccess, Action onError);
     void QueryChallengeRooms(Callback<const Rooms&> onSuccess, Action onError);
-    void ChangeChallengeRoom(int roomId, Action onSuccess, Action onError);
+    void ChangeChallengeRoom(int roomId, Action suc, Action failed);
     // Joins the emptiest open room.
-    void AutoJoinRoom(Rooms rooms, Action onSuccess, Action onError);
-    void AutoJoinRoom(Action onSuccess, Action onError);
+    void AutoJoinRoom(Rooms rooms, Action suc, Action failed);
+    void AutoJoinRoom(Action suc, Action failed);
 
     // Never null. Each query puts a new object here.
     std::shared_ptr<GameInfo> GameInformation = std::make_shared<GameInfo>();
@@ -164,6 +169,8 @@ private:
 
     RollbackState m_rollbackState = RollbackState::NotStarted;
     bool m_isInitFinished = false;
+    // No operation uses it.
+    std::optional<CloudBucket> m_GameBugBucket;
     // A code is in flight for as long as the handler of its save lives.
     std::map<std::string, std::weak_ptr<CloudUserUseCode>> m_codesInFlight;
 

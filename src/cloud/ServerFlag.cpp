@@ -28,8 +28,8 @@ void StoredFlags::Store(const std::string& text) {
     core::DB::SetString(FlagsKey, text);
 }
 
-void ServerFlag::LoadServerFlag(const std::string& serverData) {
-    StoredFlags::Store(serverData);
+void ServerFlag::LoadServerFlag(const std::string& serverdata) {
+    StoredFlags::Store(serverdata);
     m_serverExtend = StoredFlags::Load();
 }
 

@@ -20,13 +20,17 @@ public:
 // The switches and numbers that came with the game information. Those of the last run hold until it arrives.
 class ServerFlag : public core::Manager<ServerFlag> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:ServerFlag";
+
     // An empty text removes them all.
-    void LoadServerFlag(const std::string& serverData);
+    void LoadServerFlag(const std::string& serverdata);
 
     bool ContainsKey(const std::string& key) const { return m_serverExtend.contains(key); }
     // Zero when it is absent; throws when it is not a whole number.
     int GetIntFlag(const std::string& key) const;
     std::string GetStringFlag(const std::string& key) const;
+    // Flags are not listed anywhere.
+    void Dump() const {}
 
 private:
     FlagMap m_serverExtend = StoredFlags::Load();

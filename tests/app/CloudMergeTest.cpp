@@ -102,6 +102,20 @@ TEST_F(CloudMergeTest, RoundsTakeTheNewerAndNamesFillOnlyDefaults) {
     device.DisplayName = "Bea";
     CloudMerge::SyncDataFromServer();
     EXPECT_EQ(device.DisplayName, "Bea");
+
+    // The same round, started at the same time, is further on in the cloud copy.
+    cloud.OrderChallenge_CurrentStage = 5;
+    cloud.OrderChallenge_CurrentReward = 2;
+    EXPECT_TRUE(CloudMerge::SyncDataFromServer());
+    EXPECT_EQ(device.OrderChallenge_CurrentStage, 5);
+    EXPECT_EQ(device.OrderChallenge_CurrentReward, 2);
+    EXPECT_EQ(DB::GetInt("OrderChallenge_RewardIndex"), 2);
+
+    // A later start here keeps this device's round as it is.
+    device.OrderChallenge_StartTime = "300";
+    cloud.OrderChallenge_CurrentStage = 7;
+    CloudMerge::SyncDataFromServer();
+    EXPECT_EQ(device.OrderChallenge_CurrentStage, 5);
 }
 
 } // namespace

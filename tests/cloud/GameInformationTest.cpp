@@ -151,6 +151,25 @@ TEST_P(GameInformationTest, ARollbackRestoresTheFittingBackupOnceAndOnlyForListe
     }
 }
 
+TEST_P(GameInformationTest, ADamagedBackupIsLoggedAndRestoresNothing) {
+    LogIn("ann");
+    Put(ShareDataBucketName, {{"DataType", 4}, {"Value1", 103}, {"Value2", R"({"Coins":)"}});
+    Settle();
+    const User me = Publish(R"({"RollBacks":[{"ToVersion":105,"IsOpen":true}]})");
+    const auto boxes = std::make_shared<RecordingBoxes>();
+    core::MessageBoxes::Wire(boxes);
+    me->SetVersion("110");
+    me->Set("Coins", 7);
+    EXPECT_NO_THROW(Store().Update());
+
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(me->Get<int>("Coins"), 7);
+    EXPECT_THAT(boxes->titles, IsEmpty());
+    EXPECT_THAT(Outcome(), IsEmpty());
+    for (const auto& record : ObjectsIn(ShareDataBucketName))
+        EXPECT_FALSE(record->Get<int>("DataType") == 4 && record->Has("Value3"));
+}
+
 TEST_P(GameInformationTest, NoticesAreFilteredCachedAndExpire) {
     LogIn("ann")->SetAvailabeStage(21);
     const DateTime today = WallClock::Now().Date();

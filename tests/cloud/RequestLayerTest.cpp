@@ -192,6 +192,7 @@ TEST_P(RequestLayerTest, AFailedUploadEndsInItsStateAndLosesNothing) {
         HttpOutcome outcome;
         int code;
     };
+    // None of them writes a trace: either a reply came, or none did.
     const Case cases[] = {{{.status = 401}, HttpOutcome::Finished, 401},
                           {{.status = 409}, HttpOutcome::Finished, 409},
                           {{.status = 500}, HttpOutcome::Finished, 500},
@@ -199,6 +200,7 @@ TEST_P(RequestLayerTest, AFailedUploadEndsInItsStateAndLosesNothing) {
                           {{.kind = BackendFault::Kind::Silence}, HttpOutcome::TimedOut, -9999}};
     const User me = LogIn("ann");
     for (const Case& failure : cases) {
+        const size_t linesBefore = LogLines().size();
         const std::string key = fmt::format("{}{}", EnumName(failure.outcome), failure.code);
         me->Set(key, 1);
         backend->AddFault(failure.fault);
@@ -212,6 +214,10 @@ TEST_P(RequestLayerTest, AFailedUploadEndsInItsStateAndLosesNothing) {
         EXPECT_EQ(state->State, failure.outcome);
         EXPECT_EQ(state->ResponseCode, failure.code);
         EXPECT_FALSE(state->ResponseSuccess);
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),
+                    Each(Not(HasSubstr("[Cloud] "))));
+        EXPECT_TRUE(CloudRequestState::ErrorMap().empty());
     }
     HttpClient::SetLockstepPatience(10);
     backend->ClearFaults();
@@ -299,6 +305,32 @@ TEST_P(RequestLayerTest, TheEndpointPicksItsAddressAndSetsShortTokensAside) {
         endpoint.Init();
         EXPECT_EQ(endpoint.Url, SpeaksKii() ? kii : ombrix) << site;
     }
+    struct Trace {
+        HttpOutcome outcome;
+        const char* line;
+    };
+    const Trace traces[] = {
+        {HttpOutcome::Error, "  Bad Gateway  Post code:502  http://h/x\r\n request error!"},
+        {HttpOutcome::Aborted, "  Bad Gateway  Post code:502  http://h/x\r\n request cancel!"},
+        {HttpOutcome::ConnectionTimedOut, "  Bad Gateway  Post code:502  http://h/x\r\n connect to server timeout!"},
+        {HttpOutcome::TimedOut, "  Bad Gateway code:502  Post http://h/x\r\n request timeout!"}};
+    CloudRequestState state;
+    state.Message = "Bad Gateway";
+    state.Method = "Post";
+    state.ResponseCode = 502;
+    state.Url = "http://h/x";
+    for (const Trace& trace : traces) {
+        state.State = trace.outcome;
+        endpoint.Log(state);
+        EXPECT_THAT(LogLines().back(), AllOf(HasSubstr("[Cloud] "), EndsWith(trace.line)));
+    }
+    const size_t traced = LogLines().size();
+    state.State = HttpOutcome::Finished;
+    endpoint.Log(state);
+    EXPECT_EQ(LogLines().size(), traced);
+    EXPECT_THAT([] { CloudInitializing::Create(); },
+                ThrowsMessage<std::logic_error>(StrEq("重复的单例:CloudInitializing")));
+
     for (const size_t length : {60, 59}) {
         DB::SetString("kiitoken", std::string(length, 't'));
         endpoint.Init();
@@ -331,9 +363,28 @@ TEST_F(CloudValuesTest, ClausesHaveTheirShapesAndRefuseNonsense) {
         {[] { C::InWithIntValue("a", {}); }, "value is null"},
         {[] { CloudQuery().SortByAsc(""); }, "Empty key is not acceptable."},
         {[] { CloudQuery().SortByAsc("a").SortByDesc("b"); }, "Invalid arugment."},
-        {[] { CloudQuery().SetLimit(0); }, "Expects value higher than 0 for limit"}};
+        {[] { CloudQuery().Limit(0); }, "Expects value higher than 0 for limit"}};
     for (const auto& [mistake, message] : mistakes)
         EXPECT_THAT(mistake, ThrowsMessage<std::invalid_argument>(StrEq(message)));
+
+    // A failure while a clause is made carries its cause.
+    const auto cause = [](const engine::Action& mistake) -> std::pair<std::string, std::string> {
+        try {
+            mistake();
+        } catch (const std::exception& outer) {
+            try {
+                std::rethrow_if_nested(outer);
+            } catch (const std::exception& inner) {
+                return {outer.what(), inner.what()};
+            }
+            return {outer.what(), ""};
+        }
+        return {};
+    };
+    EXPECT_THAT(cause([] { C::LessThan("a", true); }), Pair("Invalid param given!", "Unsupported type: bool"));
+    EXPECT_THAT(cause([] { CloudQuery().SortByAsc("a").SortByAsc("a"); }), Pair("Invalid arugment.", Not(IsEmpty())));
+    EXPECT_THAT(CloudQuery(C::Equals("e", nullptr)).Limit(5).ToString(),
+                StrEq(R"({"bucketQuery":{"clause":{"type":"eq","field":"e","value":null}},"bestEffortLimit":5})"));
 }
 
 TEST_F(CloudValuesTest, FieldsConvertLenientlyButNeverSilentlyWrong) {

@@ -26,6 +26,8 @@ void LoadEvery(const std::string& bytes) {
         if (engine::AssetTypes::Decoder decode = engine::AssetTypes::Find(entry.kind))
             bundle->Load(entry.path, entry.kind, decode);
     }
+    // As the game lets a bundle go, so that what it decoded is freed.
+    bundle->Unload();
 }
 
 // The next line of the rest, or all of it.

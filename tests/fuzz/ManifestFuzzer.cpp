@@ -62,6 +62,7 @@ void ReadUpgradeOffer(std::string_view text) {
         content::BundleUpgradeConfig::Parse(std::string(text));
     } catch (const nlohmann::json::exception&) {
         // The download code logs a malformed offer and goes on.
+    } catch (const engine::FormatError&) {
     }
 }
 

@@ -74,7 +74,8 @@ local cell = w.group('template_RewardItem', [
   ]),
 
   'UIBattlePass_Progress.template': w.group('UIBattlePass_Progress', [
-    w.image('Crown', 'UIBattlePass/Crown', 80) + w.at(-110, 0),
-    w.timer('Timer', label='BattlePassTime', width=220) + w.at(40, 0),
+    // The timer's clock sticks out to its left: the crown keeps clear of it.
+    w.image('Crown', 'UIBattlePass/Crown', 80) + w.at(-120, 0),
+    w.timer('Timer', label='BattlePassTime', width=216) + w.at(62, 0),
   ], [340, 100]) + { components+: [{ type: 'UIBattlePass_Progress', BattlePassTime: 'BattlePassTime' }] },
 }

@@ -14,10 +14,9 @@ local cell = w.panel('CellTemplate', [cellWidth, cellHeight], [
   w.timer('TimeBoard', label='Time', width=192) + w.at(68, -40),
   w.group('RewardRoot', [
     w.image('RewardIcon', 'UIGiftBag/Gift-Bag_02', 80) + w.clickable,
-    w.bubble('Detail', [330, 130], [
-      w.group('DetailItems', [w.item('DetailTemplate', 'UIProps/Item_Coin', null, 96, digits=true)], [300, 110])
-      + w.asRow(8, 6),
-    ], tail='bottom') + w.at(-110, 120) + w.hidden,
+    // The copies of the item are laid out in the bubble itself, which is where the cell puts them.
+    w.bubble('Detail', [330, 130], [w.item('DetailTemplate', 'UIProps/Item_Coin', null, 96, digits=true)], tail='bottom')
+    + w.asRow(8, 20) + w.at(-110, 120) + w.hidden,
   ], 80) + w.at(124, 44),
   w.image('FailedMark', w.theme.sprite('Mark', 'cross'), 104) + w.at(-98, 8) + w.hidden,
 ]) + w.clickable + {

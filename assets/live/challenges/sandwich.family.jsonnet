@@ -12,9 +12,7 @@ local bottomPivot(object) = object + {
 local rewardBox = w.group('template_RewardItem', [
   w.image('Icon', 'UIGiftBag/Gift-Bag_02', 72) + w.clickable,
   w.digits('StageNum', 28, 2, 'teal') + w.at(-56, 0),
-  w.bubble('Detail', [340, 120], [
-    w.group('DetailItems', [w.item('DetailItem', 'UIProps/Item_Coin', null, 88)], [310, 100]) + w.asRow(8, 6),
-  ], tail='left') + w.at(230, 0) + w.hidden,
+  w.bubble('Detail', [340, 120], [w.item('DetailItem', 'UIProps/Item_Coin', null, 88)], tail='left') + w.asRow(8, 20) + w.at(230, 0) + w.hidden,
 ], 76) + { components+: [{ type: 'UISandwichChallenge_Reward', m_Stage: 'StageNum', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailTemplate: 'DetailItem' }] };
 
 local drawer = w.group('UISandwichChallenge_Sandwich', [

@@ -22,13 +22,12 @@ local stageMarks = [
 local bagStages = [2, 5, 8, 1, 3, 4, 6, 7];
 local bagSlots = [w.group('RewardSlot%d' % i, [], 90) + w.at(-455 + 130 * (bagStages[i] - 1), 130) for i in std.range(0, 7)];
 
+// The menu binds the button of each copy, named after its milestone, so the button sits on the copy itself.
 local rewardIcon = w.group('RewardTemplate', [
-  w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 90) + w.clickable,
+  w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 90),
   w.layer('DetailTouch', []) + w.hidden,
-  w.bubble('Detail', [340, 130], [
-    w.group('DetailItems', [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)], [310, 110]) + w.asRow(8, 6),
-  ]) + w.at(0, 130) + w.hidden,
-], 90) + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
+  w.bubble('Detail', [340, 130], [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)]) + w.asRow(8, 20) + w.at(0, 130) + w.hidden,
+], 90) + w.clickable + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
 
 local board = w.panel('UIConsencutivePass_RewardBoard', [1120, 330], [
   w.text('TotalLabel', 'UIConsencutivePass_Score', 'caption', [260, 50]) + w.at(-380, -110),

@@ -4,34 +4,53 @@
 
 namespace cloud {
 
+namespace {
+
+// Makes the object of a single clause; a failure on the way comes out as one error that carries its cause.
+template <class Make>
+void Making(Make&& make) {
+    try {
+        make();
+    } catch (...) {
+        std::throw_with_nested(std::invalid_argument("Invalid param given!"));
+    }
+}
+
+} // namespace
+
 CloudClause CloudClause::OnField(const std::string& type, const std::string& key) {
     if (key.empty())
         throw std::invalid_argument("key is null");
     CloudClause clause;
-    clause.m_json = {{"type", type}, {"field", key}};
+    clause.mJson = {{"type", type}, {"field", key}};
     return clause;
 }
 
 CloudClause CloudClause::Equals(const std::string& key, const CloudValue& value) {
     CloudClause clause = OnField("eq", key);
-    clause.m_json.Set("value", value);
+    Making([&] { clause.mJson.Set("value", value); });
     return clause;
 }
 
 CloudClause CloudClause::NotEquals(const std::string& key, const CloudValue& value) {
     CheckInstance1(value);
+    const CloudClause equals = Equals(key, value);
     CloudClause clause;
-    clause.m_json.Set("type", "not");
-    clause.m_json.SetObject("clause", Equals(key, value).m_json);
+    Making([&] {
+        clause.mJson.Set("type", "not");
+        clause.mJson.SetObject("clause", equals.mJson);
+    });
     return clause;
 }
 
 CloudClause CloudClause::Range(const std::string& key, const std::string& side, const CloudValue& value,
                                bool included) {
     CloudClause clause = OnField("range", key);
-    CheckInstance2(value);
-    clause.m_json.Set(side + "Limit", value);
-    clause.m_json.Set(side + "Included", included);
+    Making([&] {
+        CheckInstance2(value);
+        clause.mJson.Set(side + "Limit", value);
+        clause.mJson.Set(side + "Included", included);
+    });
     return clause;
 }
 
@@ -55,7 +74,7 @@ CloudClause CloudClause::In(const std::string& key, const std::vector<CloudValue
     CloudClause clause = OnField("in", key);
     if (values.empty())
         throw std::invalid_argument("value is null");
-    clause.m_json.SetValues("values", values);
+    Making([&] { clause.mJson.SetValues("values", values); });
     return clause;
 }
 
@@ -77,7 +96,7 @@ CloudClause CloudClause::InWithStringValue(const std::string& key, const std::ve
 
 CloudClause CloudClause::StartsWith(const std::string& key, const std::string& prefix) {
     CloudClause clause = OnField("prefix", key);
-    clause.m_json.Set("prefix", prefix);
+    Making([&] { clause.mJson.Set("prefix", prefix); });
     return clause;
 }
 
@@ -86,12 +105,16 @@ CloudClause CloudClause::Combine(const std::string& type, const std::vector<Clou
         throw std::invalid_argument("No clause found");
     if (clauses.size() == 1)
         return clauses.front();
-    std::vector<CloudFields> parts;
-    for (const CloudClause& part : clauses)
-        parts.push_back(part.m_json);
     CloudClause clause;
-    clause.m_json.Set("type", type);
-    clause.m_json.SetObjects("clauses", parts);
+    try {
+        std::vector<CloudFields> parts;
+        for (const CloudClause& part : clauses)
+            parts.push_back(part.mJson);
+        clause.mJson.Set("type", type);
+        clause.mJson.SetObjects("clauses", parts);
+    } catch (...) {
+        std::throw_with_nested(std::invalid_argument("Invalid arugment."));
+    }
     return clause;
 }
 

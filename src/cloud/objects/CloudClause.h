@@ -4,7 +4,8 @@
 
 namespace cloud {
 
-// One condition of a bucket query. The builders throw std::invalid_argument for what the server would not take.
+// One condition of a bucket query. The builders throw std::invalid_argument for what the server would not take; a
+// failure while the object is made is thrown nested in one that names the builder's kind of error.
 class CloudClause {
 public:
     static CloudClause Equals(const std::string& key, const CloudValue& value);
@@ -31,7 +32,7 @@ public:
     // Throws unless it is a number or a text.
     static void CheckInstance2(const CloudValue& value);
 
-    const CloudFields& ToJson() const { return m_json; }
+    const CloudFields& ToJson() const { return mJson; }
 
 private:
     CloudClause() = default;
@@ -41,7 +42,7 @@ private:
     static CloudClause In(const std::string& key, const std::vector<CloudValue>& values);
     static CloudClause Combine(const std::string& type, const std::vector<CloudClause>& clauses);
 
-    CloudFields m_json;
+    CloudFields mJson;
 };
 
 } // namespace cloud

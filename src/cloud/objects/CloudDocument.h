@@ -11,17 +11,17 @@ class CloudDocument {
 public:
     virtual ~CloudDocument() = default;
 
-    bool Has(const std::string& key) const { return m_clientData.Has(key); }
-    void Set(const std::string& key, const CloudValue& value) { m_clientData.Set(key, value); }
+    bool Has(const std::string& key) const { return m_clientdata.Has(key); }
+    void Set(const std::string& key, const CloudValue& value) { m_clientdata.Set(key, value); }
 
     // See CloudFields::Get.
     template <class T>
     T Get(const std::string& key) const {
-        return m_clientData.Get<T>(key);
+        return m_clientdata.Get<T>(key);
     }
 
-    const CloudFields& Fields() const { return m_clientData; }
-    std::string ToJson() const { return m_clientData.ToJson(); }
+    const CloudFields& Fields() const { return m_clientdata; }
+    std::string ToJson() const { return m_clientdata.ToJson(); }
 
 protected:
     virtual CloudServerType Dialect() const = 0;
@@ -29,16 +29,16 @@ protected:
 
     void NoteOnServer(const CloudFields& fields) {
         if (SendsOnlyChanges())
-            m_serverData.Merge(fields);
+            m_serverdata.Merge(fields);
     }
 
     void TakeFromServer(const CloudFields& fields) {
-        m_clientData.Merge(fields);
+        m_clientdata.Merge(fields);
         NoteOnServer(fields);
     }
 
-    CloudFields m_clientData;
-    CloudFields m_serverData;
+    CloudFields m_clientdata;
+    CloudFields m_serverdata;
 };
 
 } // namespace cloud

@@ -15,7 +15,7 @@ CloudServerType CloudObject::Dialect() const {
 }
 
 DateTime CloudObject::SystemTime(const std::string& key) const {
-    return DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(Get<int64_t>(key)));
+    return m_defaultTime + TimeSpan::FromMilliseconds(static_cast<double>(Get<int64_t>(key)));
 }
 
 std::string CloudObject::Url() const {
@@ -32,10 +32,10 @@ void CloudObject::LoadFromJson(const CloudFields& document, const CloudBucket& b
 }
 
 void CloudObject::LoadFromCloudObject(const std::shared_ptr<CloudObject>& other, bool coverHead) {
-    m_clientData.Merge(Require(other).m_clientData);
+    m_clientdata.Merge(Require(other).m_clientdata);
     if (other->SendsOnlyChanges()) {
-        for (const std::string& key : other->m_clientData.Keys())
-            m_serverData.CopyMember(key, other->m_serverData);
+        for (const std::string& key : other->m_clientdata.Keys())
+            m_serverdata.CopyMember(key, other->m_serverdata);
     }
     if (coverHead)
         BelongBucket = other->BelongBucket;
@@ -73,9 +73,9 @@ CloudFields CloudObject::IdentityFrom(const CloudRequestState& state, bool withM
 
 void CloudObject::Save(Callback callback) {
     const bool isNew = Id().empty();
-    CloudFields sent = m_clientData;
+    CloudFields sent = m_clientdata;
     if (SendsOnlyChanges()) {
-        sent = m_clientData.ChangedFrom(m_serverData);
+        sent = m_clientdata.ChangedFrom(m_serverdata);
         if (CoverIdWithUserId && isNew)
             sent.Set("coverid", 1);
         sent.Remove({"_id", "_modified", "_created", "_version"});

@@ -29,7 +29,7 @@ public:
 
     void LoadFromJson(const CloudFields& document, const CloudBucket& bucket);
     // Sets fields that the server is not taken to have.
-    void LoadFromJObject(const CloudFields& document) { m_clientData.Merge(document); }
+    void LoadFromJObject(const CloudFields& document) { m_clientdata.Merge(document); }
     // Takes over the other's fields and body, and with `coverHead` its bucket too.
     void LoadFromCloudObject(const std::shared_ptr<CloudObject>& other, bool coverHead);
 
@@ -51,6 +51,9 @@ public:
     bool CoverIdWithUserId = false;
 
 private:
+    // The system times count from here.
+    static inline const engine::DateTime m_defaultTime = engine::DateTime::UnixEpoch();
+
     CloudServerType Dialect() const override;
     engine::DateTime SystemTime(const std::string& key) const;
 

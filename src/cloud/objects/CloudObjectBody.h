@@ -29,6 +29,8 @@ public:
     void UploadTextBody(std::string text, UploadCallback callback) const;
     // Gives an address from which anybody can fetch the body, or nothing.
     void Publish(std::function<void(const std::optional<std::string>& url)> callback) const;
+    // Uploads are sent whole; a broken one is sent again from the start.
+    void BreakpointUpload() const {}
 
 private:
     void Upload(IServerHead::Setter setHead, std::string bytes, UploadCallback callback) const;

@@ -7,42 +7,59 @@
 namespace cloud {
 
 CloudQuery::CloudQuery() {
-    m_json.SetObject("clause", {{"type", "all"}});
+    mJson.SetObject("clause", ALLCLAUSE);
 }
 
 CloudQuery::CloudQuery(const CloudClause& clause) {
-    m_json.SetObject("clause", clause.ToJson());
+    try {
+        mJson.SetObject("clause", clause.ToJson());
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error("Query clause generate error"));
+    }
 }
 
 CloudQuery& CloudQuery::SortBy(const std::string& key, bool descending) {
     if (key.empty())
         throw std::invalid_argument("Empty key is not acceptable.");
-    if (m_json.Has("orderBy"))
-        throw std::invalid_argument("Invalid arugment.");
-    m_json.Set("orderBy", key);
-    m_json.Set("descending", descending);
+    try {
+        if (mJson.Has("orderBy") || mJson.Has("descending"))
+            throw std::invalid_argument("The query is sorted already.");
+        mJson.Set("orderBy", key);
+        mJson.Set("descending", descending);
+    } catch (...) {
+        std::throw_with_nested(std::invalid_argument("Invalid arugment."));
+    }
     return *this;
 }
 
-CloudQuery& CloudQuery::SetLimit(int limit) {
+CloudQuery& CloudQuery::Limit(int limit) {
     if (limit <= 0)
         throw std::invalid_argument("Expects value higher than 0 for limit");
-    m_limit = limit;
+    mLimit = limit;
+    return *this;
+}
+
+CloudQuery& CloudQuery::NextPaginationKey(std::optional<std::string> key) {
+    nextPaginationKey = std::move(key);
     return *this;
 }
 
 CloudQuery& CloudQuery::SetPage(int size, int offset) {
-    NextPaginationKey = fmt::format("{}/{}", size, offset);
-    return SetLimit(size);
+    NextPaginationKey(fmt::format("{}/{}", size, offset));
+    return Limit(size);
 }
 
 CloudFields CloudQuery::toJson() const {
     CloudFields body;
-    body.SetObject("bucketQuery", m_json);
-    if (NextPaginationKey)
-        body.Set("paginationKey", *NextPaginationKey);
-    if (m_limit > 0)
-        body.Set("bestEffortLimit", m_limit);
+    try {
+        body.SetObject("bucketQuery", mJson);
+        if (nextPaginationKey)
+            body.Set("paginationKey", *nextPaginationKey);
+        if (mLimit > 0)
+            body.Set("bestEffortLimit", mLimit);
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error("Unexpected error."));
+    }
     return body;
 }
 

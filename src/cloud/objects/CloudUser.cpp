@@ -84,7 +84,7 @@ void CloudUser::Register(std::function<void(int, const CloudRequestState&)> call
 }
 
 void CloudUser::Login(LoginCallback callback) {
-    m_clientData.Require("password");
+    m_clientdata.Require("password");
     const CloudFields body = {{"username", Account()}, {"password", Passward()}};
     const CloudRequest request(HttpMethod::Post, HeadPars.Url + "/api/oauth2/token", &IServerHead::SetLoginHead,
                                HeadPars, body.ToJson());
@@ -137,7 +137,7 @@ void CloudUser::ReadTokenLoginReply(const CloudRequestState& state) {
 void CloudUser::ReadRefreshReply(const CloudRequestState& state) {
     const CloudFields reply = ParseReply(state, Secrecy::Secret);
     reply.Require(IdKey());
-    m_clientData.Remove({"password"});
+    m_clientdata.Remove({"password"});
     TakeFromServer(reply);
 }
 
@@ -175,9 +175,9 @@ void CloudUser::Refresh(Callback callback) {
 void CloudUser::Update(Callback callback) {
     if (UserId().empty())
         throw std::logic_error("User not login!");
-    CloudFields sent = m_clientData;
+    CloudFields sent = m_clientdata;
     if (SendsOnlyChanges()) {
-        sent = m_clientData.ChangedFrom(m_serverData);
+        sent = m_clientdata.ChangedFrom(m_serverdata);
         sent.Remove({"_id", "LoginTime"});
         if (sent.IsEmpty())
             return Invoke(callback, shared_from_this(), CloudRequestState());
@@ -201,13 +201,13 @@ void CloudUser::Delete(Action callback) {
 
 void CloudUser::LoadFrom(const CloudUser& other) {
     HeadPars = other.HeadPars;
-    TakeFromServer(other.m_clientData);
+    TakeFromServer(other.m_clientdata);
 }
 
 void CloudUser::ClearCustomerData(bool clearFull) {
-    for (const std::string& key : m_clientData.Keys()) {
+    for (const std::string& key : m_clientdata.Keys()) {
         if (!Contains(BuiltInFields, key) && (clearFull || !Contains(JoinFields, key)))
-            m_clientData.Remove({key});
+            m_clientdata.Remove({key});
     }
 }
 

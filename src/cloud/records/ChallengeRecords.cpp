@@ -20,12 +20,12 @@ CloudObject& WriteBack(const Record& record, const std::shared_ptr<CloudObject>&
 
 } // namespace
 
-CloudLevelData::CloudLevelData(std::shared_ptr<CloudObject> data) : m_gameData(std::move(data)) {
-    ReadMembers(Require(m_gameData).Fields(), *this);
+CloudLevelData::CloudLevelData(std::shared_ptr<CloudObject> data) : m_gamedata(std::move(data)) {
+    ReadMembers(Require(m_gamedata).Fields(), *this);
 }
 
 void CloudLevelData::Save(Action callback) const {
-    WriteBack(*this, m_gameData).Save([callback](const auto&, const CloudRequestState& state) {
+    WriteBack(*this, m_gamedata).Save([callback](const auto&, const CloudRequestState& state) {
         if (!state.ResponseSuccess)
             return;
         core::Debug::Log("[kiicloud] upload level data success!");

@@ -13,7 +13,7 @@ public:
     explicit CloudLevelData(std::shared_ptr<CloudObject> data);
 
     // Only a row that came from the server, or was made for it, can be saved.
-    bool IsServerData() const { return m_gameData != nullptr; }
+    bool IsServerData() const { return m_gamedata != nullptr; }
     // Calls back only on success.
     void Save(engine::Action callback = nullptr) const;
 
@@ -39,7 +39,7 @@ public:
     std::string Tag;
 
 private:
-    std::shared_ptr<CloudObject> m_gameData;
+    std::shared_ptr<CloudObject> m_gamedata;
 };
 
 // A comment on a stage or in a challenge room.

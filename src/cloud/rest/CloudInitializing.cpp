@@ -53,11 +53,10 @@ std::string DescribeFailure(const CloudRequestState& state) {
         return fmt::format("  {} code:{}  {} {}\r\n request timeout!", state.Message, state.ResponseCode, state.Method,
                            state.Url);
     }
-    const char* ending = state.State == HttpOutcome::Aborted              ? "request cancel!"
-                         : state.State == HttpOutcome::ConnectionTimedOut ? "connect to server timeout!"
-                                                                          : "request error!";
-    return fmt::format("  {}  {} code:{}  {}\r\n {}", state.Message, state.Method, state.ResponseCode, state.Url,
-                       ending);
+    const char* ending = state.State == HttpOutcome::Aborted              ? "\r\n request cancel!"
+                         : state.State == HttpOutcome::ConnectionTimedOut ? "\r\n connect to server timeout!"
+                                                                          : "\r\n request error!";
+    return fmt::format("  {}  {} code:{}  {}{}", state.Message, state.Method, state.ResponseCode, state.Url, ending);
 }
 
 } // namespace

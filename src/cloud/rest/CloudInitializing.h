@@ -11,6 +11,7 @@ struct CloudRequestState;
 // Start-up makes it before any other cloud object, once ServerUrl holds the address of a backend.
 class CloudInitializing : public core::Manager<CloudInitializing> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:CloudInitializing";
     // Where the login keeps the token between runs.
     static constexpr std::string_view TokenKey = "kiitoken";
 

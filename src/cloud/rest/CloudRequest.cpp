@@ -17,7 +17,10 @@ CloudRequest::CloudRequest(HttpMethod method, std::string url, IServerHead::Sett
 
 void CloudRequest::Send(Handler handler) {
     HttpClient::Send(m_request, [handler = std::move(handler)](const HttpRequest& request, const HttpResult& result) {
-        CloudLog::Attempt([&] { handler(CloudRequestState(request, result)); });
+        if (CloudLog::Attempt([&] { handler(CloudRequestState(request, result)); }))
+            CloudRequestState::OnSuccess(request);
+        else
+            CloudRequestState::OnError(request);
     });
 }
 

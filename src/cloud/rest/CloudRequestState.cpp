@@ -25,4 +25,14 @@ CloudRequestState::CloudRequestState(const HttpRequest& request, const HttpResul
     endpoint.Log(*this);
 }
 
+void CloudRequestState::OnSuccess(const HttpRequest& request) {
+    m_errorMap.erase(HashCode(request));
+}
+
+void CloudRequestState::OnError(const HttpRequest&) {}
+
+std::size_t CloudRequestState::HashCode(const HttpRequest& request) {
+    return std::hash<std::string>{}(std::string(EnumName(request.method)) + ' ' + request.url + '\n' + request.body);
+}
+
 } // namespace cloud

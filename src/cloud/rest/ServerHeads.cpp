@@ -91,19 +91,28 @@ void IServerHead::SetPublishHead(Request& request, const HeadParameters& paramet
              .ombrixContentType = ""});
 }
 
+// The two setters and the loader, made together on first use.
+struct HeadLoader::Setters {
+    KiiHead m_kiiHead;
+    OmbrixHead m_ombrixHead;
+    HeadLoader m_loader;
+};
+
+const HeadLoader::Setters& HeadLoader::Made() {
+    static const Setters setters;
+    return setters;
+}
+
 const HeadLoader& HeadLoader::Instance() {
-    static const HeadLoader loader;
-    return loader;
+    return Made().m_loader;
 }
 
 const IServerHead* HeadLoader::GetHeader(const HeadParameters& parameters) {
-    static const KiiHead kii;
-    static const OmbrixHead ombrix;
     switch (parameters.ServerType) {
     case CloudServerType::Kii:
-        return &kii;
+        return &Made().m_kiiHead;
     case CloudServerType::Ombrix:
-        return &ombrix;
+        return &Made().m_ombrixHead;
     default:
         return nullptr;
     }

@@ -60,6 +60,10 @@ public:
     static const IServerHead* GetHeader(const HeadParameters& parameters);
 
     void SetHead(Request& request, const HeadParameters& parameters, const Kind& kind) const override;
+
+private:
+    struct Setters;
+    static const Setters& Made();
 };
 
 } // namespace cloud

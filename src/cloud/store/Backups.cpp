@@ -1,3 +1,4 @@
+#include "cloud/rest/CloudLog.h"
 #include "cloud/store/StoreSupport.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -52,10 +53,13 @@ std::shared_ptr<CloudBackUpData> BackupOfThisVersion(CloudGameUser& user) {
 void CloudStore::Update() {
     if (!IsLoggedIn() || m_rollbackState != RollbackState::NotStarted || !GameInformation->HasGetDataFromServer)
         return;
-    RollBack([this] {
-        DB::SetInt("RollbackVersion", ClientVersion());
-        BackupUserData();
-        m_rollbackState = RollbackState::BackedUp;
+    // A damaged backup is logged and left alone; it must not stop the fixed step.
+    CloudLog::Attempt([this] {
+        RollBack([this] {
+            DB::SetInt("RollbackVersion", ClientVersion());
+            BackupUserData();
+            m_rollbackState = RollbackState::BackedUp;
+        });
     });
 }
 

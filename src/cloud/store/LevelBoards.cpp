@@ -23,7 +23,7 @@ struct BoardName {
 
     CloudQuery Query() const {
         CloudQuery query(CloudClause::And({CloudClause::Equals("Level", level), CloudClause::Equals("Tag", tag)}));
-        return query.SetLimit(BoardSize);
+        return query.Limit(BoardSize);
     }
 
     int level;

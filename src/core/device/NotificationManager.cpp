@@ -25,17 +25,11 @@ constexpr std::string_view LastAskKey = "NotificationLastAskTime";
 constexpr float SecondsPerDay = 86400;
 constexpr float HeartNoticeDelay = 60;
 
-struct Reminder {
-    float days;
-    float developerSeconds;
-    std::string_view textKey;
-};
-
-constexpr Reminder Reminders[] = {
-    {1, 20, "NotificationOffline24"},
-    {3, 25, "NotificationOffline72"},
-    {7, 30, "NotificationOffline144"},
-    {30, 35, "NotificationOffline720"},
+// The table of each refresh, before its texts and ids are filled in.
+const NotificationManager::NotificationData Kinds[] = {
+    {"heartfull", 0, 0, "NotificationHeart"},      {"offline", 1, 20, "NotificationOffline24"},
+    {"offline", 3, 25, "NotificationOffline72"},   {"offline", 7, 30, "NotificationOffline144"},
+    {"offline", 30, 35, "NotificationOffline720"},
 };
 
 struct AskAgain {
@@ -53,11 +47,11 @@ bool IsDeveloper() {
 
 } // namespace
 
-NotificationManager::NotificationManager() : m_isOpen(DB::GetInt(OpenKey) == 1), m_askTime(DB::GetInt(AskTimeKey)) {
+NotificationManager::NotificationManager() : m_isOpen(DB::GetInt(OpenKey) == 1), m_AskTime(DB::GetInt(AskTimeKey)) {
     if (!DB::HasKey(LastAskKey))
         return;
     if (const std::optional<DateTime> date = DateTime::TryParse(DB::GetString(LastAskKey)))
-        m_lastAskDate = *date;
+        m_LastAskDate = *date;
     else
         Debug::LogErrorFormat("the stored value {} is not a date and counts as absent", LastAskKey);
 }
@@ -72,15 +66,25 @@ void NotificationManager::RefreshNotification() {
         return;
     ClearNotification();
 
-    const int untilFull = TimedGoods::Get().SecondsUntilHeartsFull();
-    if (untilFull > CapsConfig::Instance().GetHeartInterval)
-        AddNotification("NotificationHeart", static_cast<float>(untilFull) + HeartNoticeDelay);
+    m_notificationData.clear();
+    for (NotificationData kind : Kinds) {
+        // The table holds text keys; each refresh reads them in the current language.
+        kind.content = Localization::Get(kind.content);
+        kind.id = Random::NewGuid();
+        m_notificationData.push_back(std::move(kind));
+    }
 
-    // The reminders count from the launch, not from the pause.
-    for (const Reminder& reminder : Reminders) {
-        const float due = IsDeveloper() ? reminder.developerSeconds : reminder.days * SecondsPerDay;
+    for (const NotificationData& data : m_notificationData) {
+        if (data.type == "heartfull") {
+            const int untilFull = TimedGoods::Get().SecondsUntilHeartsFull();
+            if (untilFull > CapsConfig::Instance().GetHeartInterval)
+                AddNotification({static_cast<float>(untilFull) + HeartNoticeDelay, data});
+            continue;
+        }
+        // The reminders count from the launch, not from the pause.
+        const float due = IsDeveloper() ? data.minTest : data.day * SecondsPerDay;
         if (const float left = due - Timer::GetGameTimeSinceStartUp(); left > 0)
-            AddNotification(reminder.textKey, left);
+            AddNotification({left, data});
     }
 }
 
@@ -89,10 +93,11 @@ void NotificationManager::ClearNotification() {
     Guarded([] { NotificationReceiver::Get().ClearAll(); });
 }
 
-void NotificationManager::AddNotification(std::string_view textKey, float seconds) {
+void NotificationManager::AddNotification(const LocalNotification& notification) {
     Guarded([&] {
-        NotificationReceiver::Get().Register(Random::NewGuid(), "", Settings::Text("ProductName"),
-                                             Localization::Get(textKey), TruncateToInt(seconds), false);
+        NotificationReceiver::Get().Register(notification.data.id, "", Settings::Text("ProductName"),
+                                             notification.data.content, TruncateToInt(notification.notificationTime),
+                                             false);
     });
 }
 
@@ -121,12 +126,12 @@ void NotificationManager::AskOpenNotification(bool isStory, Action callback) {
     MessageBoxes::Get().Ask(question);
 }
 
-void NotificationManager::AskOpen(bool open) {
-    m_askTime = WrappingAdd(m_askTime, 1);
-    m_lastAskDate = GlobalVars::TimeNow();
-    DB::SetInt(AskTimeKey, m_askTime);
-    DB::SetString(LastAskKey, m_lastAskDate.ToString());
-    if (open)
+void NotificationManager::AskOpen(bool bOpen) {
+    m_AskTime = WrappingAdd(m_AskTime, 1);
+    m_LastAskDate = GlobalVars::TimeNow();
+    DB::SetInt(AskTimeKey, m_AskTime);
+    DB::SetString(LastAskKey, m_LastAskDate.ToString());
+    if (bOpen)
         TurnOn();
 }
 
@@ -136,12 +141,23 @@ void NotificationManager::TurnOn() {
 }
 
 void NotificationManager::HeartEmpty() {
-    const auto wait = std::ranges::find_if(Waits, [this](const AskAgain& row) { return m_askTime >= row.answers; });
+    if (IsDeveloper())
+        HeartEmptyTest();
+    else
+        AskAgainAfter(false);
+}
+
+void NotificationManager::HeartEmptyTest() {
+    AskAgainAfter(true);
+}
+
+void NotificationManager::AskAgainAfter(bool inMinutes) {
+    const auto wait = std::ranges::find_if(Waits, [this](const AskAgain& row) { return m_AskTime >= row.answers; });
     if (!m_isOpen || wait == std::end(Waits))
         return;
     const TimeSpan patience =
-        IsDeveloper() ? TimeSpan::FromMinutes(wait->developerMinutes) : TimeSpan::FromDays(wait->days);
-    if (GlobalVars::ServerTime() - m_lastAskDate > patience)
+        inMinutes ? TimeSpan::FromMinutes(wait->developerMinutes) : TimeSpan::FromDays(wait->days);
+    if (GlobalVars::ServerTime() - m_LastAskDate > patience)
         AskOpenNotification(false);
 }
 

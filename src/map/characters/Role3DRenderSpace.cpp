@@ -70,7 +70,7 @@ void Role3DRenderSpace::Describe(Fields& fields) {
 }
 
 void Role3DRenderSpace::Awake() {
-    m_camera3D = Owner().Find("Camera3D")->Get<Camera>();
+    camera3D = Owner().Find("Camera3D")->Get<Camera>();
     if (!devtools::TestEnviroment::Instance())
         return;
     if (IsWeak()) {
@@ -83,7 +83,7 @@ void Role3DRenderSpace::Awake() {
 }
 
 Camera& Role3DRenderSpace::Camera3D() const {
-    return Require(m_camera3D);
+    return Require(camera3D);
 }
 
 std::string Role3DRenderSpace::RenderSpaceName() const {
@@ -115,9 +115,9 @@ void Role3DRenderSpace::BindPoints() {
             core::Debug::LogError("骨骼配置错误" + RenderSpaceName());
             continue;
         }
-        m_roleBonesRef[point->Name().substr(std::min(PointPrefixLength, point->Name().size()))] = point;
+        roleBonesRef[point->Name().substr(std::min(PointPrefixLength, point->Name().size()))] = point;
     }
-    m_loadAtStaticItems.insert(m_roleBoneRef->staticBones.begin(), m_roleBoneRef->staticBones.end());
+    loadAtStaticItems.insert(m_roleBoneRef->staticBones.begin(), m_roleBoneRef->staticBones.end());
 }
 
 void Role3DRenderSpace::InitEditor() {
@@ -283,15 +283,15 @@ NodeHandle Role3DRenderSpace::LoadItem(const std::string& name, float showTime, 
 
 NodeHandle Role3DRenderSpace::LoadItem(const Template& item, float showTime, Action finishCb) {
     const std::string& name = item.Name();
-    const std::string point = m_loadAtStaticItems.contains(name) ? name + StaticSuffix : name;
+    const std::string point = loadAtStaticItems.contains(name) ? name + StaticSuffix : name;
     return DoLoadItem(item, point, showTime, std::move(finishCb));
 }
 
 NodeHandle Role3DRenderSpace::DoLoadItem(const Template& item, const std::string& pointName, float showTime,
                                          Action finishCb) {
-    if (m_items.contains(pointName)) {
+    if (_items.contains(pointName)) {
         core::Debug::LogError("道具重复加载" + loadItemFsmTest + "," + RenderSpaceName() + "," + pointName);
-        return m_items.at(pointName);
+        return _items.at(pointName);
     }
     const NodeHandle point = FindPoint(pointName);
     if (!point) {
@@ -302,33 +302,33 @@ NodeHandle Role3DRenderSpace::DoLoadItem(const Template& item, const std::string
     ResetPlacement(*prop);
     if (showTime > Instant)
         prop->Add<RoleItemAlphaShow>()->Begin(showTime, std::move(finishCb));
-    m_items[pointName] = prop;
+    _items[pointName] = prop;
     if (const Handle<RoleItemAnimated> animated = prop->Get<RoleItemAnimated>())
-        m_animatedItems[pointName] = animated;
+        _animatedItems[pointName] = animated;
     return prop;
 }
 
 NodeHandle Role3DRenderSpace::FindPoint(const std::string& name) const {
-    const auto point = m_roleBonesRef.find(name);
-    return point == m_roleBonesRef.end() ? nullptr : point->second;
+    const auto point = roleBonesRef.find(name);
+    return point == roleBonesRef.end() ? nullptr : point->second;
 }
 
 void Role3DRenderSpace::DestroyItem(const std::string& pointName) {
-    if (m_items.contains(pointName)) {
-        if (const NodeHandle prop = m_items.at(pointName))
+    if (_items.contains(pointName)) {
+        if (const NodeHandle prop = _items.at(pointName))
             prop->Destroy();
-        m_items.erase(pointName);
+        _items.erase(pointName);
     }
-    m_animatedItems.erase(pointName);
+    _animatedItems.erase(pointName);
 }
 
 void Role3DRenderSpace::DestroyAllItems() {
-    for (const auto& item : m_items) {
+    for (const auto& item : _items) {
         if (item.second)
             item.second->Destroy();
     }
-    m_items.clear();
-    m_animatedItems.clear();
+    _items.clear();
+    _animatedItems.clear();
 }
 
 void Role3DRenderSpace::DelayDestroyItems(float seconds, const Action& finishCb) {
@@ -338,12 +338,12 @@ void Role3DRenderSpace::DelayDestroyItems(float seconds, const Action& finishCb)
         return;
     }
     std::vector<NodeHandle> props;
-    for (const auto& item : m_items) {
+    for (const auto& item : _items) {
         if (item.second)
             props.push_back(item.second);
     }
-    m_items.clear();
-    m_animatedItems.clear();
+    _items.clear();
+    _animatedItems.clear();
     if (props.empty()) {
         Invoke(finishCb);
         return;
@@ -366,7 +366,7 @@ void Role3DRenderSpace::ChangeItemParent(const std::string& from, const std::str
 }
 
 void Role3DRenderSpace::TriggerItems(const std::string& trigger) {
-    for (const auto& item : m_animatedItems) {
+    for (const auto& item : _animatedItems) {
         if (item.second)
             item.second->SetTrigger(trigger);
     }

@@ -113,12 +113,12 @@ private:
     void CrossFadeLayers(const std::string& statePath, float seconds);
     void TriggerItems(const std::string& trigger);
 
-    engine::Handle<engine::Camera> m_camera3D;
-    std::map<std::string, engine::NodeHandle> m_roleBonesRef;
-    std::set<std::string> m_loadAtStaticItems;
+    engine::Handle<engine::Camera> camera3D;
+    std::map<std::string, engine::NodeHandle> roleBonesRef;
+    std::set<std::string> loadAtStaticItems;
     // By the point to which they were attached.
-    engine::OrderedMap<std::string, engine::NodeHandle> m_items;
-    engine::OrderedMap<std::string, engine::Handle<RoleItemAnimated>> m_animatedItems;
+    engine::OrderedMap<std::string, engine::NodeHandle> _items;
+    engine::OrderedMap<std::string, engine::Handle<RoleItemAnimated>> _animatedItems;
     engine::Handle<engine::RotationTweener> m_rotation;
     engine::Handle<RoleBonesRef> m_roleBoneRef;
     bool m_visible = true;

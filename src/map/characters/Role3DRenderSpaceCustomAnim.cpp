@@ -173,22 +173,22 @@ void Role3DRenderSpaceCustomAnim::UnloadUnusedAssets() {
 
 void Role3DRenderSpaceCustomAnim::CustomAnimLoadItem(const std::string& item) {
     LoadItem(item);
-    m_customAnimLoadItems.push_back(item);
+    _customAnimLoadItems.push_back(item);
 }
 
 void Role3DRenderSpaceCustomAnim::CustomAnimUnloadItem() {
-    for (const std::string& item : m_customAnimLoadItems)
+    for (const std::string& item : _customAnimLoadItems)
         DestroyItem(item);
-    m_customAnimLoadItems.clear();
+    _customAnimLoadItems.clear();
 }
 
 void Role3DRenderSpaceCustomAnim::AddCustomAnimNextChangePoint(const std::string& from, const std::string& to) {
-    m_customAnimChangePoint.emplace_back(from, to);
+    _customAnimChangePoint.emplace_back(from, to);
 }
 
 void Role3DRenderSpaceCustomAnim::CustomAnimNextChangePoint() {
-    const auto moves = std::move(m_customAnimChangePoint);
-    m_customAnimChangePoint.clear();
+    const auto moves = std::move(_customAnimChangePoint);
+    _customAnimChangePoint.clear();
     for (const auto& move : moves)
         ChangeItemParent(move.first, move.second);
 }

@@ -53,8 +53,8 @@ private:
     std::array<std::shared_ptr<engine::Clip>, SlotClipNames.size()> m_customClips;
     std::set<std::string> m_animNames;
     bool m_hasOverrides = false;
-    std::vector<std::string> m_customAnimLoadItems;
-    std::vector<std::pair<std::string, std::string>> m_customAnimChangePoint;
+    std::vector<std::string> _customAnimLoadItems;
+    std::vector<std::pair<std::string, std::string>> _customAnimChangePoint;
     std::unordered_map<std::string, std::vector<std::string>> m_animOverrideData;
     std::unordered_map<std::string, std::shared_ptr<engine::Clip>> m_animClipToOverride;
     std::set<std::string> m_animOverrided;

@@ -85,12 +85,12 @@ void RoleController::UpdatePosition() {
 void RoleController::UpdateDepth() {
     if (!devtools::TestEnviroment::Instance())
         return;
-    depth = m_isStaticDepth ? m_staticDepth : MapUtil::GetDepthByTransform(Owner(), 0) + depthOffset + DepthLead;
+    depth = _isStaticDepth ? _staticDepth : MapUtil::GetDepthByTransform(Owner(), 0) + depthOffset + DepthLead;
 }
 
 void RoleController::SetStaticDepth(bool isStatic, int staticDepth) {
-    m_isStaticDepth = isStatic;
-    m_staticDepth = staticDepth;
+    _isStaticDepth = isStatic;
+    _staticDepth = staticDepth;
 }
 
 bool RoleController::InPosition(Vec2 point) const {
@@ -118,28 +118,28 @@ void RoleController::StopMoving() {
     if (!IsMoving())
         return;
     Mover().Stop();
-    m_stopSignal = true;
+    stopSignal = true;
 }
 
 void RoleController::SetIdleFast() {
     if (IsMoving())
         Mover().StopFast();
-    if (m_roleDialog)
-        m_roleDialog->HideDialogFast();
+    if (roleDialog)
+        roleDialog->HideDialogFast();
 }
 
 void RoleController::SetIdleFsmEnable(bool enable) {
     if (enable) {
-        if (!m_idleFsm)
+        if (!idleFsm)
             LoadIdleFsm();
         return;
     }
-    if (!m_idleFsm)
+    if (!idleFsm)
         return;
     if (IsMoving())
         Mover().StopFast();
-    m_idleFsm->Owner().Destroy();
-    m_idleFsm = nullptr;
+    idleFsm->Owner().Destroy();
+    idleFsm = nullptr;
 }
 
 void RoleController::LoadIdleFsm() {
@@ -153,7 +153,7 @@ void RoleController::LoadIdleFsm() {
         return;
     }
     const NodeHandle idle = m_idleTemplate->Instantiate(GetNode());
-    m_idleFsm = idle->Get<ScriptRunner>();
+    idleFsm = idle->Get<ScriptRunner>();
 }
 
 void RoleController::InitImpl() {
@@ -176,39 +176,39 @@ void RoleController::UpdateImpl() {
         if (const Handle<MapDrag>& drag = MapGlobal::Instance().MapDrag)
             drag->SetCameraCenter(GetRoleFocusPosition());
     }
-    if (m_stopSignal && !IsMoving()) {
-        m_stopSignal = false;
+    if (stopSignal && !IsMoving()) {
+        stopSignal = false;
         ChangeAnim("idle");
     }
 }
 
 void RoleController::ShowDialog(const std::string& text, float seconds) {
-    if (!m_roleDialog) {
+    if (!roleDialog) {
         const NodeHandle mapRoot = MapGlobal::Instance().mapRoot;
         const NodeHandle follow =
             mapRoot && mapRoot->Parent() ? mapRoot->Parent()->Find("MapUICanvas/RootFollow") : nullptr;
         const NodeHandle bubble = content::GameBundleManager::GetInstantiatePrefab("MapUI_RoleDialog", follow);
         if (!bubble)
             return;
-        m_roleDialog = bubble->Get<RoleDialog>();
-        if (!m_roleDialog)
+        roleDialog = bubble->Get<RoleDialog>();
+        if (!roleDialog)
             return;
-        m_roleDialog->roleTransform = GetNode();
-        m_roleDialog->inScreen = dialogInScreen;
+        roleDialog->roleTransform = GetNode();
+        roleDialog->inScreen = dialogInScreen;
     }
-    m_roleDialog->SetDialog(text);
-    m_roleDialog->ShowDialog(seconds);
+    roleDialog->SetDialog(text);
+    roleDialog->ShowDialog(seconds);
 }
 
 void RoleController::HideDialog() {
-    if (m_roleDialog)
-        m_roleDialog->HideDialog();
+    if (roleDialog)
+        roleDialog->HideDialog();
 }
 
 void RoleController::DestroyDialog() {
-    if (m_roleDialog)
-        m_roleDialog->Owner().Destroy();
-    m_roleDialog = nullptr;
+    if (roleDialog)
+        roleDialog->Owner().Destroy();
+    roleDialog = nullptr;
 }
 
 } // namespace map

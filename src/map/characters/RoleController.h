@@ -49,7 +49,7 @@ public:
     // After the stretch that it is on, and then it plays "idle".
     void StopMoving();
     virtual void SetIdleFast();
-    bool IdleFsmEnable() const { return static_cast<bool>(m_idleFsm); }
+    bool IdleFsmEnable() const { return static_cast<bool>(idleFsm); }
     void SetIdleFsmEnable(bool enable);
     void LoadIdleFsm();
     // Whether scripts should check that it stays on walkable tiles.
@@ -88,15 +88,15 @@ private:
     void Start() override;
     void Update() override;
 
-    bool m_isStaticDepth = false;
-    int m_staticDepth = 0;
+    bool _isStaticDepth = false;
+    int _staticDepth = 0;
     engine::Vec2 m_lastPos{-1};
     engine::Vec3 m_lastLocalPos{0};
     engine::Handle<RoleMover> m_roleMover;
-    bool m_stopSignal = false;
-    engine::Handle<engine::ScriptRunner> m_idleFsm;
+    bool stopSignal = false;
+    engine::Handle<engine::ScriptRunner> idleFsm;
     std::shared_ptr<engine::Template> m_idleTemplate;
-    engine::Handle<RoleDialog> m_roleDialog;
+    engine::Handle<RoleDialog> roleDialog;
 };
 
 } // namespace map

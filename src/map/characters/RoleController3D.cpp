@@ -28,43 +28,43 @@ constexpr float RenderSpaceSpacing = 2000;
 void RoleController3D::Awake() {
     RoleController::Awake();
     if (const NodeHandle picture = Owner().Find("RenderTargetParent/RenderTarget")) {
-        m_roleRenderTexture = picture->Get<SpriteRenderer>();
+        roleRenderTexture = picture->Get<SpriteRenderer>();
         picture->SetActive(false);
     }
-    if (const NodeHandle shadow = Owner().Find("RenderTargetParent/Shadow")) {
-        m_shadow = shadow->Get<Role3DShadowPerformance>();
-        shadow->SetActive(false);
+    if (const NodeHandle shadows = Owner().Find("RenderTargetParent/Shadow")) {
+        shadow = shadows->Get<Role3DShadowPerformance>();
+        shadows->SetActive(false);
     }
     if (const NodeHandle parent = Owner().Find("RenderTargetParent"))
-        m_fadeinAnimator = parent->Get<Animator>();
+        fadeinAnimator = parent->Get<Animator>();
 }
 
 void RoleController3D::UpdateDepth() {
     RoleController::UpdateDepth();
-    if (m_roleRenderTexture)
-        m_roleRenderTexture->SetSortingOrder(depth);
+    if (roleRenderTexture)
+        roleRenderTexture->SetSortingOrder(depth);
 }
 
 void RoleController3D::ChangeDepth(int change) {
-    if (m_roleRenderTexture)
-        m_roleRenderTexture->SetSortingOrder(change + MapUtil::GetDepthByTransform(Owner(), 0) + DepthLead);
+    if (roleRenderTexture)
+        roleRenderTexture->SetSortingOrder(change + MapUtil::GetDepthByTransform(Owner(), 0) + DepthLead);
 }
 
 void RoleController3D::LookAt(Vec2 dir) {
     RoleController::LookAt(dir);
-    m_curLookAt = dir;
+    curLookAt = dir;
     if (role3DRenderSpace)
         role3DRenderSpace->LookAt(dir);
 }
 
 void RoleController3D::ChangeAnim(const std::string& animName) {
-    m_curAnimName = animName;
+    curAnimName = animName;
     if (role3DRenderSpace)
         role3DRenderSpace->ChangeAnim(animName);
 }
 
 void RoleController3D::SetAnimatorSpeed(float speed) {
-    m_curAnimSpeed = speed;
+    curAnimSpeed = speed;
     if (role3DRenderSpace)
         role3DRenderSpace->SetAnimatorSpeed(speed);
 }
@@ -75,13 +75,13 @@ void RoleController3D::SetIdleFast() {
         role3DRenderSpace->DestroyAllItems();
         role3DRenderSpace->SetIdleFast();
     } else {
-        m_curAnimName.clear();
+        curAnimName.clear();
     }
 }
 
 bool RoleController3D::IsAnimState(const std::string& state, const std::string& anim) const {
     if (!role3DRenderSpace)
-        return m_curAnimName == anim;
+        return curAnimName == anim;
     return role3DRenderSpace->IsAnimState(state, anim);
 }
 
@@ -118,34 +118,34 @@ void RoleController3D::Init3DRenderSpace(bool autoPlayAnim) {
     ShowPictures(true);
     InitRenderTexture();
 
-    if (IsBlank(m_curAnimName))
+    if (IsBlank(curAnimName))
         role3DRenderSpace->SetIdleFast();
     else if (autoPlayAnim)
-        role3DRenderSpace->ChangeAnim(m_curAnimName);
-    role3DRenderSpace->LookAt(m_curLookAt);
-    role3DRenderSpace->SetAnimatorSpeed(m_curAnimSpeed);
+        role3DRenderSpace->ChangeAnim(curAnimName);
+    role3DRenderSpace->LookAt(curLookAt);
+    role3DRenderSpace->SetAnimatorSpeed(curAnimSpeed);
 }
 
 void RoleController3D::ShowPictures(bool shown) {
-    if (m_roleRenderTexture)
-        m_roleRenderTexture->Owner().SetActive(shown);
-    if (m_shadow)
-        m_shadow->Owner().SetActive(shown);
+    if (roleRenderTexture)
+        roleRenderTexture->Owner().SetActive(shown);
+    if (shadow)
+        shadow->Owner().SetActive(shown);
 }
 
 void RoleController3D::FadeIn() {
-    if (m_fadeinAnimator)
-        m_fadeinAnimator->CrossFade("0", 0);
+    if (fadeinAnimator)
+        fadeinAnimator->CrossFade("0", 0);
 }
 
 void RoleController3D::InitRenderTexture() {
     if (!role3DRenderSpace)
         return;
     const std::shared_ptr<Texture> texture = role3DRenderSpace->renderTexture;
-    if (m_roleRenderTexture)
-        m_roleRenderTexture->OwnMaterial().SetTexture("_Texture", texture);
-    if (m_shadow)
-        m_shadow->SetRenderTexture(texture);
+    if (roleRenderTexture)
+        roleRenderTexture->OwnMaterial().SetTexture("_Texture", texture);
+    if (shadow)
+        shadow->SetRenderTexture(texture);
 }
 
 void RoleController3D::ReleaseRenderTexture() {
@@ -168,32 +168,32 @@ void RoleController3D::Release() {
         character->Destroy();
 }
 
-void RoleController3D::SetActive(bool active) {
-    m_active = active;
-    Show(active);
+void RoleController3D::SetActive(bool isActive) {
+    active = isActive;
+    Show(isActive);
 }
 
 void RoleController3D::SetVisible(bool visible) {
-    if (m_active)
+    if (active)
         Show(visible);
 }
 
 void RoleController3D::Show(bool visible) {
     if (role3DRenderSpace)
         role3DRenderSpace->SetActive(visible);
-    if (m_roleRenderTexture)
-        m_roleRenderTexture->SetEnabled(visible);
-    if (m_shadow)
-        m_shadow->SetVisible(visible);
+    if (roleRenderTexture)
+        roleRenderTexture->SetEnabled(visible);
+    if (shadow)
+        shadow->SetVisible(visible);
 }
 
 bool RoleController3D::GetVisible() const {
-    return m_roleRenderTexture && m_roleRenderTexture->IsEnabled();
+    return roleRenderTexture && roleRenderTexture->IsEnabled();
 }
 
 void RoleController3D::EnableShadow(bool enable) {
-    if (m_shadow)
-        m_shadow->Owner().SetActive(enable);
+    if (shadow)
+        shadow->Owner().SetActive(enable);
 }
 
 } // namespace map

@@ -40,8 +40,8 @@ public:
     void Release();
 
     // Whether it is in use.
-    void SetActive(bool active);
-    bool GetActive() const { return m_active; }
+    void SetActive(bool isActive);
+    bool GetActive() const { return active; }
     // Ignored while it is not in use.
     void SetVisible(bool visible);
     bool GetVisible() const;
@@ -56,14 +56,14 @@ private:
     void Show(bool visible);
 
     // Null on a car, which shows its own picture.
-    engine::Handle<engine::SpriteRenderer> m_roleRenderTexture;
+    engine::Handle<engine::SpriteRenderer> roleRenderTexture;
     // Null for a character without one.
-    engine::Handle<Role3DShadowPerformance> m_shadow;
-    engine::Handle<engine::Animator> m_fadeinAnimator;
-    bool m_active = true;
-    std::string m_curAnimName;
-    engine::Vec2 m_curLookAt{0};
-    float m_curAnimSpeed = 1;
+    engine::Handle<Role3DShadowPerformance> shadow;
+    engine::Handle<engine::Animator> fadeinAnimator;
+    bool active = true;
+    std::string curAnimName;
+    engine::Vec2 curLookAt{0};
+    float curAnimSpeed = 1;
 };
 
 } // namespace map

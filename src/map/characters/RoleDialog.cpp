@@ -61,7 +61,7 @@ void RoleDialog::Describe(Fields& fields) {
 }
 
 void RoleDialog::Awake() {
-    m_animation = Owner().Get<ClipPlayer>();
+    _animation = Owner().Get<ClipPlayer>();
     dialogLength.clear();
     for (size_t i = 0; i < textTrans.size(); ++i) {
         dialogLength.push_back(bg.at(i)->Box().Size().x);
@@ -79,11 +79,11 @@ void RoleDialog::SetDialog(const std::string& dialog) {
     textTrans.at(curDialogIndex)->SetActive(true);
     labelTypes.at(curDialogIndex)->SetText(dialog);
 
-    if (m_animation) {
-        m_animation->SetTime(ClipName, 0);
-        m_animation->SetSpeed(ClipName, 1);
-        m_animation->Sample();
-        m_animation->Play(ClipName);
+    if (_animation) {
+        _animation->SetTime(ClipName, 0);
+        _animation->SetSpeed(ClipName, 1);
+        _animation->Sample();
+        _animation->Play(ClipName);
     }
     dir_x = dir_y = 1;
     UpdateDialogDir();
@@ -99,12 +99,12 @@ void RoleDialog::HideDialog(Action cb) {
     if (!isShow)
         return;
     float length = 0;
-    if (m_animation) {
-        if (const std::shared_ptr<Clip> clip = m_animation->FindClip(ClipName))
+    if (_animation) {
+        if (const std::shared_ptr<Clip> clip = _animation->FindClip(ClipName))
             length = clip->Length();
-        m_animation->Play(ClipName);
-        m_animation->SetTime(ClipName, length);
-        m_animation->SetSpeed(ClipName, -0.5f);
+        _animation->Play(ClipName);
+        _animation->SetTime(ClipName, length);
+        _animation->SetSpeed(ClipName, -0.5f);
     }
     m_timer = core::PrivateTimer(length, std::move(cb));
     isShow = false;

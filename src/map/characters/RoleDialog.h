@@ -52,7 +52,7 @@ private:
     void FixedUpdate() override;
     engine::Vec3 InScreenPosition(engine::Vec3 local);
 
-    engine::Handle<engine::ClipPlayer> m_animation;
+    engine::Handle<engine::ClipPlayer> _animation;
     core::PrivateTimer m_timer;
 };
 

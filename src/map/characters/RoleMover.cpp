@@ -23,64 +23,71 @@ RoleController& RoleMover::Role() const {
     return Require(Owner().Get<RoleController>());
 }
 
-void RoleMover::FsmMoveRouting(Vec2 target, Action onMoveEnd) {
-    Request(target, true, std::move(onMoveEnd));
+void RoleMover::FsmMoveRouting(Vec2 to, Action onMoveEnd) {
+    Request(to, true, std::move(onMoveEnd));
 }
 
-void RoleMover::FsmMoveDirect(Vec2 target, Action onMoveEnd) {
+void RoleMover::FsmMoveDirect(Vec2 to, Action onMoveEnd) {
     // A direct walk that cuts into a routed one must not go back to the old route when it arrives.
-    m_routing.clear();
-    m_routingIndex = 0;
-    Request(target, false, std::move(onMoveEnd));
+    routing.clear();
+    routingIndex = 0;
+    Request(to, false, std::move(onMoveEnd));
 }
 
-void RoleMover::Request(Vec2 target, bool isRouting, Action onMoveEnd) {
-    m_target = target;
-    m_moveEndCallback = std::move(onMoveEnd);
-    m_isRouting = isRouting;
-    m_signalStartMove = true;
+void RoleMover::Request(Vec2 to, bool routed, Action onMoveEnd) {
+    target = to;
+    moveEndCallback = std::move(onMoveEnd);
+    isRouting = routed;
+    signalStartMove = true;
 }
 
-void RoleMover::FindPathAsync(Vec2 target, Action findPathFinish) {
-    if (m_findPathThread)
-        m_findPathThread->active = false;
+void RoleMover::FindPathAsync(Vec2 to, Action findPathFinish) {
+    if (_findPathThread)
+        _findPathThread->active = false;
     auto search = std::make_shared<FindPathThread>();
-    search->target = target;
-    m_findPathThread = search;
+    search->_roleMover = this;
+    search->_p1 = Role().pos;
+    search->_p2 = to;
+    search->_finish = std::move(findPathFinish);
+    search->_name = Owner().Name();
+    _findPathThread = search;
 
-    const RouteSearch prepared = MapRoutingManager::Instance().PrepareSearch(Owner().Name(), Role().pos, target);
+    // The worker searches a snapshot of the grids and writes only the search's own result; the walker is touched
+    // back on the main thread, where it may be gone.
+    const RouteSearch prepared = MapRoutingManager::Instance().PrepareSearch(search->_name, search->_p1, search->_p2);
     core::ThreadManager::RunAsync([search, prepared] { search->result = prepared.Run().list; },
-                                  [self = Handle<RoleMover>(this), search, finish = std::move(findPathFinish)] {
-                                      if (self && search->active) {
+                                  [search] {
+                                      if (const Handle<RoleMover> self = search->_roleMover; self && search->active) {
                                           self->preloadPath = std::move(search->result);
-                                          Invoke(finish);
+                                          Invoke(search->_finish);
                                           return;
                                       }
                                       // Overtaken: the target that the caller held for it is free again.
-                                      MapRoutingManager::Instance().RemoveLockPosition(search->target);
+                                      MapRoutingManager::Instance().RemoveLockPosition(search->_p2);
                                   });
 }
 
 void RoleMover::Stop() {
-    MapRoutingManager::Instance().RemoveLockPosition(m_target);
-    if (m_routing.size() > m_routingIndex + 1)
-        m_routing.resize(m_routingIndex + 1);
+    MapRoutingManager::Instance().RemoveLockPosition(target);
+    const auto next = static_cast<size_t>(routingIndex) + 1;
+    if (routing.size() > next)
+        routing.resize(next);
 }
 
 void RoleMover::StopFast() {
-    MapRoutingManager::Instance().RemoveLockPosition(m_target);
-    m_routing.clear();
-    m_routingIndex = 0;
+    MapRoutingManager::Instance().RemoveLockPosition(target);
+    routing.clear();
+    routingIndex = 0;
     m_isMoving = false;
-    m_isRouting = false;
-    m_signalStartMove = false;
-    m_moveEndCallback = nullptr;
-    if (m_findPathThread)
-        m_findPathThread->active = false;
+    isRouting = false;
+    signalStartMove = false;
+    moveEndCallback = nullptr;
+    if (_findPathThread)
+        _findPathThread->active = false;
 }
 
 void RoleMover::Update() {
-    if (m_signalStartMove)
+    if (signalStartMove)
         StartRequestedWalk();
     if (!m_isMoving)
         return;
@@ -90,10 +97,10 @@ void RoleMover::Update() {
     role.pos += m_movingSpeed * delta;
     m_moveTime += delta;
     if (m_moveTime > m_moveTotalTime) {
-        role.pos = m_directTarget;
-        if (m_routingIndex + 1 < m_routing.size()) {
-            ++m_routingIndex;
-            StartSegment(m_routing[m_routingIndex]);
+        role.pos = directTarget;
+        if (static_cast<size_t>(routingIndex) + 1 < routing.size()) {
+            ++routingIndex;
+            StartSegment(routing[static_cast<size_t>(routingIndex)]);
         } else {
             EndWalk();
         }
@@ -104,8 +111,8 @@ void RoleMover::Update() {
 }
 
 void RoleMover::StartRequestedWalk() {
-    if (!m_isRouting) {
-        StartSegment(m_target);
+    if (!isRouting) {
+        StartSegment(target);
         return;
     }
     std::vector<Vec2> path;
@@ -113,26 +120,26 @@ void RoleMover::StartRequestedWalk() {
         path = std::move(*preloadPath);
         preloadPath.reset();
     } else {
-        path = MapRoutingManager::Instance().FindPath(Owner().Name(), Role().pos, m_target).list;
+        path = MapRoutingManager::Instance().FindPath(Owner().Name(), Role().pos, target).list;
     }
-    m_routing = std::move(path);
-    if (m_routing.empty()) {
-        m_signalStartMove = false;
-        MapRoutingManager::Instance().RemoveLockPosition(m_target);
-        InvokeOnce(m_moveEndCallback);
+    routing = std::move(path);
+    if (routing.empty()) {
+        signalStartMove = false;
+        MapRoutingManager::Instance().RemoveLockPosition(target);
+        InvokeOnce(moveEndCallback);
         return;
     }
-    m_routingIndex = 0;
-    StartSegment(m_routing.front());
+    routingIndex = 0;
+    StartSegment(routing.front());
 }
 
 void RoleMover::StartSegment(Vec2 end) {
-    m_directTarget = end;
-    m_signalStartMove = false;
+    directTarget = end;
+    signalStartMove = false;
     m_isMoving = true;
     m_moveTime = 0;
     RoleController& role = Role();
-    const Vec2 delta = m_directTarget - role.pos;
+    const Vec2 delta = directTarget - role.pos;
     const float distance = glm::length(delta);
     const Vec2 direction = distance > Still ? delta / distance : Vec2(0);
     m_movingSpeed = direction * SPEED;
@@ -141,9 +148,9 @@ void RoleMover::StartSegment(Vec2 end) {
 }
 
 void RoleMover::EndWalk() {
-    MapRoutingManager::Instance().RemoveLockPosition(m_target);
+    MapRoutingManager::Instance().RemoveLockPosition(target);
     m_isMoving = false;
-    InvokeOnce(m_moveEndCallback);
+    InvokeOnce(moveEndCallback);
 }
 
 } // namespace map

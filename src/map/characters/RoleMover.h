@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace map {
@@ -16,11 +17,11 @@ class RoleController;
 // The end of a walk releases the routing grid's lock on its target.
 class RoleMover : public engine::Component {
 public:
-    void FsmMoveRouting(engine::Vec2 target, engine::Action onMoveEnd);
-    void FsmMoveDirect(engine::Vec2 target, engine::Action onMoveEnd);
+    void FsmMoveRouting(engine::Vec2 to, engine::Action onMoveEnd);
+    void FsmMoveDirect(engine::Vec2 to, engine::Action onMoveEnd);
     // Searches on a worker thread for the next routed walk. When a newer search or StopFast overtakes it, or the walker
     // goes, it only releases the lock on its target.
-    void FindPathAsync(engine::Vec2 target, engine::Action findPathFinish);
+    void FindPathAsync(engine::Vec2 to, engine::Action findPathFinish);
 
     bool IsMoving() const { return m_isMoving; }
     // The walk ends with the stretch that it is on.
@@ -30,37 +31,45 @@ public:
 
     // Tiles a second, from the next stretch on.
     float SPEED = 1;
+    // Of the walk asked for, and of the stretch on the way.
+    engine::Vec2 target{0};
+    engine::Vec2 directTarget{0};
+    bool isRouting = false;
+    // A request waits for the next update.
+    bool signalStartMove = false;
+    // Once, when the walk ends normally.
+    engine::Action moveEndCallback;
+    std::vector<engine::Vec2> routing;
+    // Of the point being walked to.
+    int routingIndex = 0;
     // Used once, by the next routed walk.
     std::optional<std::vector<engine::Vec2>> preloadPath;
 
 private:
     // One search on a worker. Only the worker writes the result, and only the main thread reads it, after the end.
     struct FindPathThread {
+        // Until overtaken or cancelled.
         bool active = true;
-        engine::Vec2 target{0};
+        engine::Handle<RoleMover> _roleMover;
+        engine::Vec2 _p1{0};
+        engine::Vec2 _p2{0};
+        engine::Action _finish;
+        std::string _name;
         std::vector<engine::Vec2> result;
     };
 
     void Update() override;
     RoleController& Role() const;
-    void Request(engine::Vec2 target, bool isRouting, engine::Action onMoveEnd);
+    void Request(engine::Vec2 to, bool routed, engine::Action onMoveEnd);
     void StartRequestedWalk();
     void StartSegment(engine::Vec2 end);
     void EndWalk();
-
-    engine::Vec2 m_target{0};
-    engine::Vec2 m_directTarget{0};
-    bool m_isRouting = false;
-    bool m_signalStartMove = false;
-    engine::Action m_moveEndCallback;
 
     bool m_isMoving = false;
     engine::Vec2 m_movingSpeed{0};
     float m_moveTotalTime = 0;
     float m_moveTime = 0;
-    std::vector<engine::Vec2> m_routing;
-    size_t m_routingIndex = 0;
-    std::shared_ptr<FindPathThread> m_findPathThread;
+    std::shared_ptr<FindPathThread> _findPathThread;
 };
 
 } // namespace map

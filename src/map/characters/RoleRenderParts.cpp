@@ -70,23 +70,23 @@ void RoleBonesRef::RefreshBonePoint() {
 }
 
 void Role3DShadowPerformance::Init() {
-    m_shadows = Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include);
+    shadows = Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include);
     const int tier = static_cast<int>(DeviceInfo::Performance());
     const int shown =
-        tier == static_cast<int>(DeviceInfo::PerformanceLevel::VeryLow) ? static_cast<int>(m_shadows.size()) - 1 : tier;
-    for (int i = 0; i < static_cast<int>(m_shadows.size()); ++i)
-        m_shadows[i]->Owner().SetActive(i == shown);
+        tier == static_cast<int>(DeviceInfo::PerformanceLevel::VeryLow) ? static_cast<int>(shadows.size()) - 1 : tier;
+    for (int i = 0; i < static_cast<int>(shadows.size()); ++i)
+        shadows[i]->Owner().SetActive(i == shown);
 }
 
 void Role3DShadowPerformance::SetRenderTexture(const std::shared_ptr<Texture>& texture) {
     Init();
     // Only the outlines show the figure; the plain patch needs no picture.
-    for (size_t i = 0; i < m_shadows.size() && i < 2; ++i)
-        m_shadows[i]->OwnMaterial().SetTexture(TextureProperty, texture);
+    for (size_t i = 0; i < shadows.size() && i < 2; ++i)
+        shadows[i]->OwnMaterial().SetTexture(TextureProperty, texture);
 }
 
 void Role3DShadowPerformance::SetVisible(bool visible) {
-    for (const Handle<SpriteRenderer>& shadow : m_shadows)
+    for (const Handle<SpriteRenderer>& shadow : shadows)
         shadow->SetEnabled(visible);
 }
 

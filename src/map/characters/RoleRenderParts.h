@@ -45,7 +45,7 @@ private:
     void Awake() override { Init(); }
     void Init();
 
-    std::vector<engine::Handle<engine::SpriteRenderer>> m_shadows;
+    std::vector<engine::Handle<engine::SpriteRenderer>> shadows;
 };
 
 // Swaps in a cheaper material for its sprite on devices as weak as `performance` or weaker.

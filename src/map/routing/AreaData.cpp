@@ -43,8 +43,8 @@ TileRect TileRect::Including(const TileRect& other) const {
 
 void AreaData::Resize(const TileRect& bounds) {
     static_cast<TileRect&>(*this) = bounds;
-    m_originMap = WalkGrid(Width(bounds), Height(bounds));
-    m_routingMap = WalkGrid();
+    originMap = WalkGrid(Width(bounds), Height(bounds));
+    routingMap = WalkGrid();
     m_detail.clear();
     m_tileSnapshot.reset();
     m_detailSnapshot.reset();
@@ -54,13 +54,13 @@ void AreaData::GrowToInclude(int x, int y) {
     if (InArea(x, y))
         return;
     const TileRect grown = Including({x, x, y, y});
-    WalkGrid old = std::move(m_originMap);
+    WalkGrid old = std::move(originMap);
     const TileRect before = *this;
     static_cast<TileRect&>(*this) = grown;
-    m_originMap = WalkGrid(Width(grown), Height(grown));
+    originMap = WalkGrid(Width(grown), Height(grown));
     for (int tx = before.left; tx <= before.right; ++tx) {
         for (int ty = before.top; ty <= before.bottom; ++ty)
-            m_originMap.Set({tx - left, ty - top}, old.IsWalkable({tx - before.left, ty - before.top}));
+            originMap.Set({tx - left, ty - top}, old.IsWalkable({tx - before.left, ty - before.top}));
     }
     BuildRoutingMap();
 }
@@ -95,7 +95,7 @@ void AreaData::InitFrom(const AreaData& main) {
 
 void AreaData::MarkWalkable(int x, int y) {
     if (InArea(x, y))
-        m_originMap.Set({x - left, y - top}, true);
+        originMap.Set({x - left, y - top}, true);
 }
 
 void AreaData::StoreDetail(int x, int y, const DetailPattern& pattern) {
@@ -114,13 +114,13 @@ void AreaData::FillTile(int x, int y, const DetailPattern& pattern) {
     const Cell corner{SetDivide * (x - left), SetDivide * (y - top)};
     for (int sx = 0; sx < SetDivide; ++sx) {
         for (int sy = 0; sy < SetDivide; ++sy)
-            m_routingMap.Set(corner + Cell{sx, sy}, pattern[static_cast<size_t>(SetDivide * sx + sy)]);
+            routingMap.Set(corner + Cell{sx, sy}, pattern[static_cast<size_t>(SetDivide * sx + sy)]);
     }
     m_detailSnapshot.reset();
 }
 
 void AreaData::BuildRoutingMap() {
-    m_routingMap = WalkGrid(SetDivide * Width(*this), SetDivide * Height(*this));
+    routingMap = WalkGrid(SetDivide * Width(*this), SetDivide * Height(*this));
     DetailPattern open;
     open.fill(true);
     for (int x = left; x <= right; ++x) {
@@ -142,7 +142,7 @@ void AreaData::ChangeRouting(int x, int y, bool walkable) {
         return;
     for (AreaData& sub : subAreas)
         sub.ChangeRouting(x, y, walkable);
-    m_originMap.Set({x - left, y - top}, walkable);
+    originMap.Set({x - left, y - top}, walkable);
     DetailPattern whole;
     whole.fill(walkable);
     FillTile(x, y, whole);
@@ -161,8 +161,8 @@ bool AreaData::PositionInArea(Vec2 point) const {
         point.y + 0.5f < static_cast<float>(top) || point.y - 0.5f > static_cast<float>(bottom))
         return false;
     const Cell cell = TranslatePointToDivided(point);
-    if (cell.x >= 1 && cell.x < m_routingMap.Width() && cell.y >= 1 && cell.y < m_routingMap.Height())
-        return m_routingMap.IsWalkable(cell);
+    if (cell.x >= 1 && cell.x < routingMap.Width() && cell.y >= 1 && cell.y < routingMap.Height())
+        return routingMap.IsWalkable(cell);
     Log::Error("PositionInArea {},{}", point.x, point.y);
     return false;
 }
@@ -187,13 +187,13 @@ Vec2 AreaData::DividedToPoint(Cell corner, Cell cell) {
 
 std::shared_ptr<const WalkGrid> AreaData::TileSnapshot() const {
     if (!m_tileSnapshot)
-        m_tileSnapshot = std::make_shared<const WalkGrid>(m_originMap);
+        m_tileSnapshot = std::make_shared<const WalkGrid>(originMap);
     return m_tileSnapshot;
 }
 
 std::shared_ptr<const WalkGrid> AreaData::DetailSnapshot() const {
     if (!m_detailSnapshot)
-        m_detailSnapshot = std::make_shared<const WalkGrid>(m_routingMap);
+        m_detailSnapshot = std::make_shared<const WalkGrid>(routingMap);
     return m_detailSnapshot;
 }
 

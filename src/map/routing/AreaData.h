@@ -47,7 +47,7 @@ public:
     void ChangeRouting(int x, int y, bool walkable);
     void ChangeDetail(int x, int y, const DetailPattern& pattern);
 
-    bool IsWalkable(int x, int y) const { return m_originMap.IsWalkable({x - left, y - top}); }
+    bool IsWalkable(int x, int y) const { return originMap.IsWalkable({x - left, y - top}); }
     std::optional<DetailPattern> Detail(int x, int y) const;
     bool PositionInArea(int x, int y) const { return InArea(x, y); }
     // The point's detail cell is walkable.
@@ -70,8 +70,8 @@ public:
 private:
     void FillTile(int x, int y, const DetailPattern& pattern);
 
-    WalkGrid m_originMap;
-    WalkGrid m_routingMap;
+    WalkGrid originMap;
+    WalkGrid routingMap;
     std::map<std::pair<int, int>, DetailPattern> m_detail;
     mutable std::shared_ptr<const WalkGrid> m_tileSnapshot;
     mutable std::shared_ptr<const WalkGrid> m_detailSnapshot;

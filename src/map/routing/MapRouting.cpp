@@ -10,10 +10,10 @@ namespace map {
 
 namespace {
 
-constexpr int Straight = 100;
-constexpr int StepSqrt2 = 141;
+constexpr int STEP = 100;
+constexpr int STEP_SQRT2 = 141;
 // What a change of direction adds, so that routes run straight.
-constexpr int DirCost = 200;
+constexpr int DIR_COST = 200;
 constexpr int IdleWavesLimit = 5;
 constexpr int WavesLimit = 3001;
 constexpr int ForwardIterationsLimit = 10000;
@@ -24,11 +24,11 @@ constexpr std::array<Cell, 8> Directions{Cell{-1, 0},  Cell{1, 0}, Cell{0, 1},  
                                          Cell{-1, -1}, Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}};
 
 constexpr int StepCost(int direction) {
-    return direction < 4 ? Straight : StepSqrt2;
+    return direction < 4 ? STEP : STEP_SQRT2;
 }
 
 constexpr bool IsStepRise(int rise) {
-    return rise == Straight || rise == StepSqrt2 || rise == Straight + DirCost || rise == StepSqrt2 + DirCost;
+    return rise == STEP || rise == STEP_SQRT2 || rise == STEP + DIR_COST || rise == STEP_SQRT2 + DIR_COST;
 }
 
 void RoleLog(const std::string& roleName, std::string_view text) {
@@ -51,9 +51,9 @@ MapRouting::MapRouting(const std::string& roleName, const WalkGrid& routing, Cel
     for (int i = 0; i < DirectionCount; ++i)
         m_offsets[i] = Directions[static_cast<size_t>(i)].x * routing.Stride() + Directions[static_cast<size_t>(i)].y;
     const size_t size = routing.m_cells.size();
-    m_bfsMap.assign(size, 0);
+    bfsMap.assign(size, 0);
     m_arrivals.assign(size, 0);
-    m_backMap.assign(size, false);
+    backMap.assign(size, false);
     m_neighbours.assign(size, Unknown);
 }
 
@@ -108,11 +108,11 @@ std::vector<Cell> MapRouting::CalcDirectPath(const std::vector<Cell>& list) {
 // The flood
 
 bool MapRouting::BFS() {
-    m_bfsMap[static_cast<size_t>(m_from)] = 1;
+    bfsMap[static_cast<size_t>(m_from)] = 1;
     // The first step from the start never pays for a turn.
     m_arrivals[static_cast<size_t>(m_from)] = AllDirections;
     m_open.assign(1, m_from);
-    int bound = Straight + 1;
+    int bound = STEP + 1;
     int idleWaves = 0;
     for (int wave = 0;; ++wave) {
         const bool progress = Expand(bound);
@@ -129,8 +129,8 @@ bool MapRouting::BFS() {
             RoleLog(m_roleName, "forceBreakCount > 100");
             return false;
         }
-        bound += Straight;
-        if (m_bfsMap[static_cast<size_t>(m_to)] != 0)
+        bound += STEP;
+        if (bfsMap[static_cast<size_t>(m_to)] != 0)
             return true;
     }
 }
@@ -140,7 +140,7 @@ bool MapRouting::Expand(int bound) {
     // Cells appended during the wave are expanded in it too.
     for (size_t i = 0; i < m_open.size(); ++i) {
         const int cell = m_open[i];
-        const int cost = m_bfsMap[static_cast<size_t>(cell)];
+        const int cost = bfsMap[static_cast<size_t>(cell)];
         const uint8_t arrivals = m_arrivals[static_cast<size_t>(cell)];
         for (int direction = 0; direction < DirectionCount; ++direction) {
             const int next = cell + m_offsets[direction];
@@ -148,10 +148,10 @@ bool MapRouting::Expand(int bound) {
             if (m_grid.m_cells[static_cast<size_t>(next)] == 0)
                 continue;
             const unsigned bit = 1u << direction;
-            const int newCost = cost + StepCost(direction) + ((arrivals & bit) != 0 ? 0 : DirCost);
+            const int newCost = cost + StepCost(direction) + ((arrivals & bit) != 0 ? 0 : DIR_COST);
             if (newCost > bound)
                 continue;
-            int& nextCost = m_bfsMap[static_cast<size_t>(next)];
+            int& nextCost = bfsMap[static_cast<size_t>(next)];
             if (nextCost != 0 && newCost >= nextCost)
                 continue;
             const bool fresh = nextCost == 0;
@@ -172,7 +172,7 @@ void MapRouting::Prune() {
     std::erase_if(m_open, [this](int cell) {
         for (int direction = 0; direction < DirectionCount; ++direction) {
             const int next = cell + m_offsets[direction];
-            if (m_grid.m_cells[static_cast<size_t>(next)] != 0 && m_bfsMap[static_cast<size_t>(next)] == 0)
+            if (m_grid.m_cells[static_cast<size_t>(next)] != 0 && bfsMap[static_cast<size_t>(next)] == 0)
                 return false;
         }
         return true;
@@ -182,19 +182,19 @@ void MapRouting::Prune() {
 // Backwards from the target
 
 void MapRouting::BackSearch() {
-    m_backMap[static_cast<size_t>(m_to)] = true;
+    backMap[static_cast<size_t>(m_to)] = true;
     std::vector<int> layer{m_to};
     std::vector<int> next;
     while (!layer.empty()) {
         next.clear();
         for (const int cell : layer) {
-            const int cost = m_bfsMap[static_cast<size_t>(cell)];
+            const int cost = bfsMap[static_cast<size_t>(cell)];
             for (int direction = 0; direction < DirectionCount; ++direction) {
                 const int before = cell + m_offsets[direction];
-                const int beforeCost = m_bfsMap[static_cast<size_t>(before)];
-                if (beforeCost == 0 || m_backMap[static_cast<size_t>(before)] || !IsStepRise(cost - beforeCost))
+                const int beforeCost = bfsMap[static_cast<size_t>(before)];
+                if (beforeCost == 0 || backMap[static_cast<size_t>(before)] || !IsStepRise(cost - beforeCost))
                     continue;
-                m_backMap[static_cast<size_t>(before)] = true;
+                backMap[static_cast<size_t>(before)] = true;
                 next.push_back(before);
             }
         }
@@ -208,16 +208,16 @@ unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
     // The marked neighbours of a cell, by what stepping there adds: a bit a direction, straight ones low, turns high.
     uint16_t& known = m_neighbours[static_cast<size_t>(step.cell)];
     if (known == Unknown) {
-        const int cost = m_bfsMap[static_cast<size_t>(step.cell)];
+        const int cost = bfsMap[static_cast<size_t>(step.cell)];
         known = 0;
         for (int direction = 0; direction < DirectionCount; ++direction) {
             const int next = step.cell + m_offsets[direction];
-            if (!m_backMap[static_cast<size_t>(next)])
+            if (!backMap[static_cast<size_t>(next)])
                 continue;
-            const int rise = m_bfsMap[static_cast<size_t>(next)] - cost;
-            if (rise == Straight || rise == StepSqrt2)
+            const int rise = bfsMap[static_cast<size_t>(next)] - cost;
+            if (rise == STEP || rise == STEP_SQRT2)
                 known |= static_cast<uint16_t>(1u << direction);
-            else if (rise == Straight + DirCost || rise == StepSqrt2 + DirCost)
+            else if (rise == STEP + DIR_COST || rise == STEP_SQRT2 + DIR_COST)
                 known |= static_cast<uint16_t>(1u << (direction + DirectionCount));
         }
     }
@@ -226,7 +226,7 @@ unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
     unsigned found = 0;
     if (step.direction == NoDirection) {
         // The first step from the start may go to any marked neighbour.
-        if (m_backMap[static_cast<size_t>(step.cell)])
+        if (backMap[static_cast<size_t>(step.cell)])
             found = AllMarked(step.cell);
     } else {
         const unsigned own = 1u << step.direction;
@@ -238,7 +238,7 @@ unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
 unsigned MapRouting::AllMarked(int cell) const {
     unsigned marked = 0;
     for (int direction = 0; direction < DirectionCount; ++direction) {
-        if (m_backMap[static_cast<size_t>(cell + m_offsets[direction])])
+        if (backMap[static_cast<size_t>(cell + m_offsets[direction])])
             marked |= 1u << direction;
     }
     return marked;

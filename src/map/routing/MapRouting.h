@@ -83,10 +83,10 @@ private:
     int m_offsets[DirectionCount];
 
     // One more than the cost of getting there; 0 where the flood has not been.
-    std::vector<int> m_bfsMap;
+    std::vector<int> bfsMap;
     // A bit for each direction from which a cell was entered.
     std::vector<uint8_t> m_arrivals;
-    std::vector<bool> m_backMap;
+    std::vector<bool> backMap;
     static constexpr uint16_t Unknown = 0xFFFF;
     // Worked out as the forward walk first reaches each cell.
     mutable std::vector<uint16_t> m_neighbours;

@@ -22,10 +22,6 @@ namespace {
 // Larger bounds than this are a damaged file, not a map.
 constexpr long long MaxTiles = 2048LL * 2048LL;
 
-const Vec2 XVec{50, -25};
-const Vec2 YVec{-50, -25};
-const Vec2 OffsetPoint{0, 25};
-
 std::vector<std::string_view> LinesOf(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -250,16 +246,16 @@ RoutingResult MapRoutingManager::FindPathMainTest(const std::string& roleName, V
 // Coordinates
 
 Vec3 MapRoutingManager::GetGridTransformPos(Vec2 point) {
-    const Vec2 scene = point.x * XVec + point.y * YVec + OffsetPoint;
+    const Vec2 scene = point.x * xvec + point.y * yvec + offsetPoiont;
     return {scene, 0};
 }
 
 Vec2 MapRoutingManager::GetGridPos(Vec3 scenePosition) {
-    const float u = scenePosition.x - OffsetPoint.x;
-    const float v = scenePosition.y - OffsetPoint.y;
-    const float kx = XVec.y / XVec.x;
-    const float ky = YVec.y / YVec.x;
-    return {(v - u * ky) / (kx - ky) / XVec.x, (v - u * kx) / (ky - kx) / YVec.x};
+    const float u = scenePosition.x - offsetPoiont.x;
+    const float v = scenePosition.y - offsetPoiont.y;
+    const float kx = xvec.y / xvec.x;
+    const float ky = yvec.y / yvec.x;
+    return {(v - u * ky) / (kx - ky) / xvec.x, (v - u * kx) / (ky - kx) / yvec.x};
 }
 
 Vec2 MapRoutingManager::TrimPosition(Vec2 point) const {
@@ -309,11 +305,11 @@ RoutingTexts MapRoutingManager::GetAreaDataString() const {
 // Held positions
 
 void MapRoutingManager::RemoveLockPosition(Vec2 point) {
-    const auto found = std::find_if(m_lockPositions.begin(), m_lockPositions.end(), [&](Vec2 held) {
+    const auto found = std::find_if(lockPositions.begin(), lockPositions.end(), [&](Vec2 held) {
         return std::abs(held.x - point.x) < 0.01f && std::abs(held.y - point.y) < 0.01f;
     });
-    if (found != m_lockPositions.end())
-        m_lockPositions.erase(found);
+    if (found != lockPositions.end())
+        lockPositions.erase(found);
 }
 
 bool MapRoutingManager::CheckRolesInDisableList(const std::vector<Vec2>& list) const {
@@ -324,7 +320,7 @@ bool MapRoutingManager::CheckRolesInDisableList(const std::vector<Vec2>& list) c
         for (const Vec2& point : list) {
             if (role->InPosition(point))
                 return true;
-            for (const Vec2& held : m_lockPositions) {
+            for (const Vec2& held : lockPositions) {
                 if (near(held, point))
                     return true;
             }

@@ -80,17 +80,23 @@ public:
     void ChangeRoutingDetailEdit(int x, int y, const DetailPattern& detail) { m_areaMain.ChangeDetail(x, y, detail); }
     RoutingTexts GetAreaDataString() const;
 
-    void LockPosition(engine::Vec2 point) { m_lockPositions.push_back(point); }
+    void LockPosition(engine::Vec2 point) { lockPositions.push_back(point); }
     void RemoveLockPosition(engine::Vec2 point);
-    void ClearLockPositions() { m_lockPositions.clear(); }
-    const std::vector<engine::Vec2>& LockPositions() const { return m_lockPositions; }
+    void ClearLockPositions() { lockPositions.clear(); }
+    const std::vector<engine::Vec2>& LockPositions() const { return lockPositions; }
+
+    // One grid step in x and in y, and grid point (0, 0), in the scene.
+    static inline const engine::Vec2 xvec{50, -25};
+    static inline const engine::Vec2 yvec{-50, -25};
+    static inline const engine::Vec2 offsetPoiont{0, 25};
     // A character stands on one of the points, or is on its way there.
     bool CheckRolesInDisableList(const std::vector<engine::Vec2>& list) const;
 
 private:
     AreaData m_areaMain;
     std::vector<AreaData> m_areas;
-    std::vector<engine::Vec2> m_lockPositions;
+    // Targets held by characters on their way there.
+    std::vector<engine::Vec2> lockPositions;
 };
 
 } // namespace map

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(MapEffectTarget);
 
 void MapEffectTargets::AddGlobal(const std::string& name, NodeHandle node) {
     if (!Contrains(name))
-        m_targets[name] = node;
+        targets[name] = node;
 }
 
 void MapEffectTargets::Add(const std::string& name, NodeHandle node) {
@@ -20,13 +20,13 @@ void MapEffectTargets::Add(const std::string& name, NodeHandle node) {
         return;
     const NodeHandle anchor = Node::Create(name, GetNode());
     anchor->SetPosition(node->Position());
-    m_targets[name] = anchor;
+    targets[name] = anchor;
 }
 
 bool MapEffectTargets::Contrains(const std::string& name) const {
-    const auto found = m_targets.find(name);
+    const auto found = targets.find(name);
     // An anchor that is gone no longer holds its name.
-    return found != m_targets.end() && found->second;
+    return found != targets.end() && found->second;
 }
 
 void MapEffectTargets::Remove(const std::string& name) {
@@ -38,7 +38,7 @@ void MapEffectTargets::Remove(const std::string& name) {
             child->Destroy();
     }
     // The anchors are only gone at the end of the frame, so their names are forgotten now.
-    std::erase_if(m_targets, [&](const auto& entry) { return entry.second && entry.second->IsDying(); });
+    std::erase_if(targets, [&](const auto& entry) { return entry.second && entry.second->IsDying(); });
 }
 
 void MapEffectTarget::Describe(Fields& fields) {

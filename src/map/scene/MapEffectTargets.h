@@ -16,12 +16,12 @@ public:
     void Add(const std::string& name, engine::NodeHandle node);
     bool Contrains(const std::string& name) const;
     // Throws for an unknown name.
-    engine::NodeHandle Get(const std::string& name) const { return m_targets.at(name); }
+    engine::NodeHandle Get(const std::string& name) const { return targets.at(name); }
     // Destroys and forgets every anchor of its own whose name contains this one.
     void Remove(const std::string& name);
 
 private:
-    std::map<std::string, engine::NodeHandle> m_targets;
+    std::map<std::string, engine::NodeHandle> targets;
 };
 
 // Registers its object as an effect target when it starts.

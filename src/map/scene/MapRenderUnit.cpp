@@ -19,9 +19,6 @@ REGISTER_COMPONENT(MapRenderUnitTransformRecover);
 
 namespace {
 
-// Scene objects sort around 0; the ground layers lie at the bottom of the range, a hundred apart.
-constexpr std::array<int, 10> LayerDepthValue{0, -32700, -32600, -32500, -32400, -32300, -32200, -32100, -32000, 32000};
-
 bool IsAnchor(const Node& node) {
     return node.Get<buildings::BuildingMark>() || node.Get<JungleMark>() || node.Get<StaticObjectRoot>();
 }
@@ -29,7 +26,7 @@ bool IsAnchor(const Node& node) {
 } // namespace
 
 float MapRenderUnit::GetDepth(DepthLayer depthLayer, float depth) {
-    return depth + static_cast<float>(LayerDepthValue.at(static_cast<size_t>(ToInt(depthLayer))));
+    return depth + static_cast<float>(layerDepthValue.at(static_cast<size_t>(ToInt(depthLayer))));
 }
 
 void MapRenderUnit::SetDepth(float value) {
@@ -54,11 +51,11 @@ float MapRenderUnit::GetParentOffset(NodeHandle node) const {
 
 void MapRenderUnit::RefreshSpriteRendererDepth() {
     const int layerIndex = ToInt(depthLayer);
-    if (layerIndex < 0 || layerIndex >= static_cast<int>(LayerDepthValue.size()))
+    if (layerIndex < 0 || layerIndex >= static_cast<int>(layerDepthValue.size()))
         return;
     if (internalSortType == InternalSortType::Same && layerIndex > 8)
         return;
-    int order = LayerDepthValue[static_cast<size_t>(layerIndex)] + static_cast<int>(depth);
+    int order = layerDepthValue[static_cast<size_t>(layerIndex)] + static_cast<int>(depth);
     Stamp(Owner(), order, internalSortType == InternalSortType::FrontBack ? 1 : 0);
 }
 
@@ -107,12 +104,12 @@ void MapRenderUnitTransformRecover::NodeInfo::Restore(Node& node) const {
 }
 
 void MapRenderUnitTransformRecover::Awake() {
-    m_nodeInfo.emplace(Owner());
+    _nodeInfo.emplace(Owner());
 }
 
 void MapRenderUnitTransformRecover::ResetTransform() {
-    if (m_nodeInfo)
-        m_nodeInfo->Restore(Owner());
+    if (_nodeInfo)
+        _nodeInfo->Restore(Owner());
 }
 
 } // namespace map

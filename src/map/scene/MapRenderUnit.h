@@ -4,6 +4,7 @@
 #include "engine/util/Enum.h"
 #include "engine/util/Math.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
                       BuildingShadow, RoleShadow, Max);
     // One order for all of the unit's sprites, or consecutive ones in tree order.
     NAMED_MEMBER_ENUM(InternalSortType, Same, FrontBack);
+
+    // By DepthLayer: scene objects sort around 0, the ground layers at the bottom in steps of 100, Max at the top.
+    static constexpr std::array<int, 10> layerDepthValue{0,      -32700, -32600, -32500, -32400,
+                                                         -32300, -32200, -32100, -32000, 32000};
 
     static float GetDepth(DepthLayer depthLayer, float depth);
 
@@ -75,7 +80,7 @@ private:
         std::vector<NodeInfo> child;
     };
 
-    std::optional<NodeInfo> m_nodeInfo;
+    std::optional<NodeInfo> _nodeInfo;
 };
 
 } // namespace map

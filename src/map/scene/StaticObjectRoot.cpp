@@ -37,44 +37,44 @@ void StaticObjectMark::Unload() {
 }
 
 void StaticObjectRoot::StartStepLoad() {
-    m_staticObjectMarks.clear();
-    m_unloadMatch3List.clear();
+    staticObjectMarks.clear();
+    unloadMatch3List.clear();
     for (const NodeHandle& child : Owner().Children()) {
         const Handle<StaticObjectMark> mark = child->Get<StaticObjectMark>();
         if (!mark)
             continue;
-        m_staticObjectMarks.push_back(mark);
+        staticObjectMarks.push_back(mark);
         if (mark->isUnloadMatch3)
-            m_unloadMatch3List.push_back(mark);
+            unloadMatch3List.push_back(mark);
     }
-    m_totalCount = static_cast<int>(m_staticObjectMarks.size());
+    totalCount = static_cast<int>(staticObjectMarks.size());
 }
 
 void StaticObjectRoot::StepLoad() {
-    if (m_staticObjectMarks.empty())
+    if (staticObjectMarks.empty())
         return;
-    const Handle<StaticObjectMark> mark = m_staticObjectMarks.front();
-    m_staticObjectMarks.pop_front();
+    const Handle<StaticObjectMark> mark = staticObjectMarks.front();
+    staticObjectMarks.pop_front();
     if (mark)
         mark->Load();
 }
 
 float StaticObjectRoot::GetProgress() const {
     // A root without marks has nothing left to do.
-    if (m_totalCount == 0)
+    if (totalCount == 0)
         return 1;
-    return 1 - static_cast<float>(m_staticObjectMarks.size()) / static_cast<float>(m_totalCount);
+    return 1 - static_cast<float>(staticObjectMarks.size()) / static_cast<float>(totalCount);
 }
 
 void StaticObjectRoot::UnloadMatch3() {
-    for (const Handle<StaticObjectMark>& mark : m_unloadMatch3List) {
+    for (const Handle<StaticObjectMark>& mark : unloadMatch3List) {
         if (mark)
             mark->Unload();
     }
 }
 
 void StaticObjectRoot::LoadBackMap() {
-    for (const Handle<StaticObjectMark>& mark : m_unloadMatch3List) {
+    for (const Handle<StaticObjectMark>& mark : unloadMatch3List) {
         if (mark)
             mark->Load();
     }

@@ -29,7 +29,7 @@ class StaticObjectRoot : public engine::Component {
 public:
     void StartStepLoad();
     void StepLoad();
-    bool IsFinish() const { return m_staticObjectMarks.empty(); }
+    bool IsFinish() const { return staticObjectMarks.empty(); }
     // From 0 to 1.
     float GetProgress() const;
 
@@ -37,9 +37,9 @@ public:
     void LoadBackMap();
 
 private:
-    std::deque<engine::Handle<StaticObjectMark>> m_staticObjectMarks;
-    std::vector<engine::Handle<StaticObjectMark>> m_unloadMatch3List;
-    int m_totalCount = 0;
+    std::deque<engine::Handle<StaticObjectMark>> staticObjectMarks;
+    std::vector<engine::Handle<StaticObjectMark>> unloadMatch3List;
+    int totalCount = 0;
 };
 
 } // namespace map

@@ -10,7 +10,9 @@ namespace map {
 using namespace engine;
 
 Handle<content::AssetBundleAtlasRef> MapDynamicLoadABAtlas::AtlasRef() const {
-    return Owner().Get<content::AssetBundleAtlasRef>();
+    if (!atlasRef)
+        atlasRef = Owner().Get<content::AssetBundleAtlasRef>();
+    return atlasRef;
 }
 
 void MapDynamicLoadABAtlas::AssetBundleResLoad() {
@@ -36,7 +38,7 @@ bool MapDynamicLoadABAtlas::IsLoaded() const {
 }
 
 void MapDynamicLoadABAtlas::AsyncLoadFinish() {
-    if (Owner().IsDying()) {
+    if (isDestroyed || Owner().IsDying()) {
         AssetBundleResUnload();
         return;
     }

@@ -27,7 +27,14 @@ public:
     void AssetBundleResUnload();
     bool IsLoaded() const;
 
+    // Found on the object the first time it is asked for; null when the object has none.
     engine::Handle<content::AssetBundleAtlasRef> AtlasRef() const;
+
+    mutable engine::Handle<content::AssetBundleAtlasRef> atlasRef;
+    bool isDestroyed = false;
+
+protected:
+    void OnDestroy() override { isDestroyed = true; }
 
 private:
     void AsyncLoadFinish();

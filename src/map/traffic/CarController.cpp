@@ -22,14 +22,9 @@ using namespace engine;
 
 namespace {
 
-// The cars' render spaces, by the car's place in the row. They outlive the cars that use them.
 struct RenderSpaceList {
     std::vector<NodeHandle> spaces;
 };
-
-std::vector<NodeHandle>& RenderSpaces() {
-    return Singletons::Get<RenderSpaceList>().spaces;
-}
 
 // The row of car render spaces lies below that of the characters.
 constexpr float CarSpacing = 1000;
@@ -40,6 +35,10 @@ constexpr int ShowAfterFrames = 3;
 
 } // namespace
 
+std::vector<NodeHandle>& CarController::renderSpaceList() {
+    return Singletons::Get<RenderSpaceList>().spaces;
+}
+
 void CarController::Describe(Fields& fields) {
     fields("renderTextureSize", renderTextureSize);
     fields("sprite", sprite);
@@ -48,47 +47,47 @@ void CarController::Describe(Fields& fields) {
 }
 
 void CarController::InitRenderSpace(int index) {
-    std::vector<NodeHandle>& spaces = RenderSpaces();
+    std::vector<NodeHandle>& spaces = renderSpaceList();
     const auto slot = static_cast<size_t>(index);
     if (slot < spaces.size() && spaces[slot]) {
-        m_renderSpace = spaces[slot];
+        renderSpace = spaces[slot];
     } else {
-        m_renderSpace = content::GameBundleManager::GetInstantiatePrefab("Car13DRenderSpace",
-                                                                         MapGlobal::Instance().renderTargetParent);
-        if (!m_renderSpace)
+        renderSpace = content::GameBundleManager::GetInstantiatePrefab("Car13DRenderSpace",
+                                                                       MapGlobal::Instance().renderTargetParent);
+        if (!renderSpace)
             return;
-        m_renderSpace->SetLocalPosition({-CarSpacing * static_cast<float>(index), -CarSpacing, 0});
+        renderSpace->SetLocalPosition({-CarSpacing * static_cast<float>(index), -CarSpacing, 0});
         if (spaces.size() <= slot)
             spaces.resize(slot + 1);
-        spaces[slot] = m_renderSpace;
+        spaces[slot] = renderSpace;
     }
-    m_renderSpace->SetActive(false);
-    if (const NodeHandle camera = m_renderSpace->Find("Camera3D")) {
-        m_renderSpaceCamera = camera->Get<Camera>();
-        if (m_renderSpaceCamera)
-            m_renderSpaceCamera->SetEnabled(true);
+    renderSpace->SetActive(false);
+    if (const NodeHandle camera = renderSpace->Find("Camera3D")) {
+        renderSpaceCamera = camera->Get<Camera>();
+        if (renderSpaceCamera)
+            renderSpaceCamera->SetEnabled(true);
     }
-    m_activeRenderSpace = 1;
+    activeRenderSpace = 1;
 }
 
 void CarController::Start() {
-    m_animator = Owner().Get<Animator>();
-    if (m_renderSpaceCamera) {
-        m_renderTexture = RenderTexture::Create(
+    _animator = Owner().Get<Animator>();
+    if (renderSpaceCamera) {
+        renderTexture = RenderTexture::Create(
             {static_cast<int>(renderTextureSize.x), static_cast<int>(renderTextureSize.y)}, "Car1");
-        m_renderSpaceCamera->SetTarget(m_renderTexture);
+        renderSpaceCamera->SetTarget(renderTexture);
     }
     if (sprite) {
-        m_car = sprite->GetNode();
-        sprite->OwnMaterial().SetTexture("_Texture", m_renderTexture);
-        m_lastPosition = m_car->LocalPosition();
+        car = sprite->GetNode();
+        sprite->OwnMaterial().SetTexture("_Texture", renderTexture);
+        _lastPosition = car->LocalPosition();
     }
-    if (const NodeHandle role = m_renderSpace ? m_renderSpace->Find("Role") : nullptr) {
-        m_animator3D = role->Get<Animator>();
-        if (m_animator3D)
-            m_animator3D->SetTrigger("reset");
+    if (const NodeHandle role = renderSpace ? renderSpace->Find("Role") : nullptr) {
+        _animator3D = role->Get<Animator>();
+        if (_animator3D)
+            _animator3D->SetTrigger("reset");
         if (role->ChildCount() > 0)
-            m_runAnimator = role->Child(0)->Get<Animator>();
+            _runAnimator = role->Child(0)->Get<Animator>();
     }
 }
 
@@ -97,35 +96,35 @@ void CarController::Update() {
         calcDepthObj->SetPosition(sprite->Owner().Position());
         sprite->SetSortingOrder(MapUtil::GetDepthByTransform(*calcDepthObj, static_cast<float>(depthOffset)));
     }
-    if (m_activeRenderSpace > 0) {
-        const int before = m_activeRenderSpace++;
+    if (activeRenderSpace > 0) {
+        const int before = activeRenderSpace++;
         if (before == ShowAfterFrames) {
-            if (m_animator)
-                m_animator->SetTrigger("start");
-            if (m_renderSpace)
-                m_renderSpace->SetActive(true);
-            m_activeRenderSpace = 0;
+            if (_animator)
+                _animator->SetTrigger("start");
+            if (renderSpace)
+                renderSpace->SetActive(true);
+            activeRenderSpace = 0;
         }
     }
 }
 
 void CarController::FixedUpdate() {
-    if (!m_car)
+    if (!car)
         return;
-    const Vec3 now = m_car->LocalPosition();
-    if (m_runAnimator)
-        m_runAnimator->SetSpeed(glm::distance(now, m_lastPosition) / Time::Delta() / RunSpeedUnit);
-    m_lastPosition = now;
+    const Vec3 now = car->LocalPosition();
+    if (_runAnimator)
+        _runAnimator->SetSpeed(glm::distance(now, _lastPosition) / Time::Delta() / RunSpeedUnit);
+    _lastPosition = now;
 
     const Handle<Camera>& mapCamera = MapGlobal::Instance().MapCamera;
-    if (!m_renderSpaceCamera || !mapCamera)
+    if (!renderSpaceCamera || !mapCamera)
         return;
-    const Vec3 screen = mapCamera->WorldToScreen(m_car->Position());
+    const Vec3 screen = mapCamera->WorldToScreen(car->Position());
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
     const bool near =
         screen.x >= -width / 4 && screen.x <= 5 * width / 4 && screen.y >= -height / 4 && screen.y <= 5 * height / 4;
-    m_renderSpaceCamera->SetEnabled(near);
+    renderSpaceCamera->SetEnabled(near);
 }
 
 void CarController::OnMessage(const Message& message) {
@@ -134,21 +133,21 @@ void CarController::OnMessage(const Message& message) {
 }
 
 void CarController::SetDir3D(int dir) {
-    if (m_animator3D)
-        m_animator3D->SetInt("dir", dir);
+    if (_animator3D)
+        _animator3D->SetInt("dir", dir);
 }
 
 void CarController::SetClipVisible(bool visible) {
-    if (m_renderSpaceCamera)
-        m_renderSpaceCamera->SetEnabled(visible);
+    if (renderSpaceCamera)
+        renderSpaceCamera->SetEnabled(visible);
 }
 
 void CarController::DestroyRenderSpace() {
-    for (const NodeHandle& space : RenderSpaces()) {
+    for (const NodeHandle& space : renderSpaceList()) {
         if (space)
             space->Destroy();
     }
-    RenderSpaces().clear();
+    renderSpaceList().clear();
 }
 
 } // namespace map

@@ -4,6 +4,7 @@
 #include "engine/util/Math.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -23,6 +24,8 @@ public:
     void SetDir3D(int dir);
     void SetClipVisible(bool visible);
     static void DestroyRenderSpace();
+    // The cars' render spaces, by the car's place in the row. They outlive the cars that use them.
+    static std::vector<engine::NodeHandle>& renderSpaceList();
 
     void Describe(engine::Fields& fields) override;
 
@@ -37,16 +40,16 @@ private:
     void FixedUpdate() override;
     void OnMessage(const engine::Message& message) override;
 
-    engine::Vec3 m_lastPosition{0};
-    engine::NodeHandle m_car;
-    engine::Handle<engine::Animator> m_runAnimator;
-    engine::Handle<engine::Animator> m_animator3D;
-    engine::Handle<engine::Animator> m_animator;
-    engine::NodeHandle m_renderSpace;
-    engine::Handle<engine::Camera> m_renderSpaceCamera;
-    std::shared_ptr<engine::RenderTexture> m_renderTexture;
+    engine::Vec3 _lastPosition{0};
+    engine::NodeHandle car;
+    engine::Handle<engine::Animator> _runAnimator;
+    engine::Handle<engine::Animator> _animator3D;
+    engine::Handle<engine::Animator> _animator;
+    engine::NodeHandle renderSpace;
+    engine::Handle<engine::Camera> renderSpaceCamera;
+    std::shared_ptr<engine::RenderTexture> renderTexture;
     // Frames since InitRenderSpace; 0 when there is nothing to wait for.
-    int m_activeRenderSpace = 0;
+    int activeRenderSpace = 0;
 };
 
 } // namespace map

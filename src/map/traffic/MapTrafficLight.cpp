@@ -42,7 +42,7 @@ void MapTrafficLight::OnDestroy() {
 }
 
 void MapTrafficLight::SetDirection(int dir) {
-    m_dir = dir;
+    _dir = dir;
     for (const Handle<Animator>& animator : animators) {
         if (animator)
             animator->SetInt("dir", dir);
@@ -51,16 +51,16 @@ void MapTrafficLight::SetDirection(int dir) {
 }
 
 void MapTrafficLight::SetRoleStopTrafficLight(bool stop) {
-    if (stop && m_dir == Go) {
+    if (stop && _dir == Go) {
         SetDirection(Stop);
-        m_time = 0;
+        _time = 0;
     }
-    m_roleStop = stop;
+    _roleStop = stop;
 }
 
 void MapTrafficLight::SwitchPhase() {
-    SetDirection(m_dir == Go ? Stop : Go);
-    m_time = 0;
+    SetDirection(_dir == Go ? Stop : Go);
+    _time = 0;
 }
 
 void MapTrafficLight::Update() {
@@ -75,12 +75,12 @@ void MapTrafficLight::Update() {
     if (someoneCrossing)
         SetRoleStopTrafficLight(true);
     else
-        m_roleStop = false;
-    if (m_roleStop)
+        _roleStop = false;
+    if (_roleStop)
         return;
 
-    m_time += Time::Delta();
-    if (m_time > lightTime)
+    _time += Time::Delta();
+    if (_time > lightTime)
         SwitchPhase();
 }
 

@@ -15,7 +15,7 @@ class MapTrafficLight : public engine::Component {
 public:
     // 1 lets the cars go, 2 stops them.
     void SetDirection(int dir);
-    int GetDirection() const { return m_dir; }
+    int GetDirection() const { return _dir; }
     void SetRoleStopTrafficLight(bool stop);
 
     void Describe(engine::Fields& fields) override;
@@ -29,9 +29,9 @@ private:
     void OnDestroy() override;
     void SwitchPhase();
 
-    float m_time = 0;
-    int m_dir = 1;
-    bool m_roleStop = false;
+    float _time = 0;
+    int _dir = 1;
+    bool _roleStop = false;
 };
 
 } // namespace map

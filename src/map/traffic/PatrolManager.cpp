@@ -23,20 +23,20 @@ constexpr int Go = 1;
 } // namespace
 
 void PatrolManager::LoadPatrolManager() {
-    if (core::DeviceInfo::Performance() > core::DeviceInfo::PerformanceLevel::Medium || m_fsmPatrolManager)
+    if (core::DeviceInfo::Performance() > core::DeviceInfo::PerformanceLevel::Medium || fsmPatrolManager)
         return;
     const std::string path = "Map/FSM/PatrolManager" + ToText(MultiMapManager::Instance().GetCurrentMapIndex());
     const NodeHandle patrol = core::Util::LoadPrefabAtParent(path, MapGlobal::Instance().fsmParent);
     if (!patrol)
         return;
-    m_fsmPatrolManager = patrol->Get<ScriptRunner>();
+    fsmPatrolManager = patrol->Get<ScriptRunner>();
     RefreshTrafficLightState();
 }
 
 std::vector<NodeHandle> PatrolManager::Cars() const {
     std::vector<NodeHandle> cars;
     for (const char* name : CarVariables) {
-        const ScriptValue& value = m_fsmPatrolManager->ScopeOf(name).Get(name);
+        const ScriptValue& value = fsmPatrolManager->ScopeOf(name).Get(name);
         if (value.IsSet()) {
             if (const auto car = value.As<NodeHandle>())
                 cars.push_back(car);
@@ -47,10 +47,10 @@ std::vector<NodeHandle> PatrolManager::Cars() const {
 
 void PatrolManager::RefreshTrafficLightState() {
     const Handle<MapTrafficLight> light = MapGlobal::Find() ? MapGlobal::Instance().trafficLight : nullptr;
-    if (!m_fsmPatrolManager || !light)
+    if (!fsmPatrolManager || !light)
         return;
     const bool stop = light->GetDirection() != Go;
-    m_fsmPatrolManager->ScopeOf("stop").Set("stop", stop);
+    fsmPatrolManager->ScopeOf("stop").Set("stop", stop);
     for (const NodeHandle& car : Cars()) {
         if (const Handle<Animator> animator = car->Get<Animator>())
             animator->SetBool("stop", stop);
@@ -58,12 +58,12 @@ void PatrolManager::RefreshTrafficLightState() {
 }
 
 void PatrolManager::Destroy() {
-    if (!m_fsmPatrolManager)
+    if (!fsmPatrolManager)
         return;
     for (const NodeHandle& car : Cars())
         car->Destroy();
-    m_fsmPatrolManager->Owner().Destroy();
-    m_fsmPatrolManager = nullptr;
+    fsmPatrolManager->Owner().Destroy();
+    fsmPatrolManager = nullptr;
     CarController::DestroyRenderSpace();
 }
 

@@ -22,7 +22,7 @@ public:
 private:
     std::vector<engine::NodeHandle> Cars() const;
 
-    engine::Handle<engine::ScriptRunner> m_fsmPatrolManager;
+    engine::Handle<engine::ScriptRunner> fsmPatrolManager;
 };
 
 } // namespace map

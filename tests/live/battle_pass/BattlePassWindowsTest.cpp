@@ -79,6 +79,16 @@ TEST_F(BattlePassWindowsTest, AReachedLevelPaysBothRowsInOneWindowAndMarksThem) 
     const auto vip = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->Rewards().GetRewardCoins(), 200);
+
+    // And the other way round: a VIP row taken elsewhere is neither paid nor marked again.
+    Windows().Pop();
+    RunFrames(30);
+    Pass().ClearReward();
+    Pass().SetGetRewardMark(0, true);
+    menu->OnClickReward(0);
+    const auto normal = std::dynamic_pointer_cast<UIDailyRewardOPen>(Windows().GetTop());
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->Rewards().GetRewardCoins(), 50);
 }
 
 TEST_F(BattlePassWindowsTest, ALevelUpIsShownOnceAtTheHighestReachedCell) {

@@ -70,6 +70,29 @@ TEST_F(UIChallengeListRootTest, AMainLevelShowsTheFeastAndThenTheSandwich) {
     EXPECT_EQ(sandwich->RewardIcon->GetSprite()->Name(), "Gift-Bag_02");
 }
 
+TEST_F(UIChallengeListRootTest, ACellBuiltBeforeItsWindowShowsDrawsEachRewardWithItsOwnIcon) {
+    // The host windows build the strip before they are shown, so the cells have not woken yet.
+    const engine::NodeHandle host = engine::Node::Create("Host");
+    host->SetActive(false);
+    const engine::NodeHandle node = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", host);
+    const Handle<UIChallengeListRoot> strip = node->Get<UIChallengeListRoot>();
+    SetStage(41);
+    strip->Init(false, false);
+    const Handle<UIChallengeListCell> sandwich = strip->GetCell(Item::SandwichChallenge);
+    ASSERT_TRUE(sandwich);
+    ASSERT_EQ(sandwich->RewardID(), 1);
+    std::vector<std::string> icons;
+    for (const engine::NodeHandle& child : sandwich->m_DetailRoot->Children()) {
+        if (child == sandwich->m_DetailTemplate || child->Name() != sandwich->m_DetailTemplate->Name())
+            continue;
+        const Handle<engine::Image> icon = child->GetInChildren<engine::Image>(engine::Inactive::Include);
+        icons.push_back(icon && icon->GetSprite() ? icon->GetSprite()->Name() : "");
+    }
+    const std::vector<core::GameRewards::RewardValue>& rewards =
+        SandwichChallengeManager::Instance().GetChallengeRewards()[1].gameRewards.Items;
+    EXPECT_THAT(icons, ElementsAre("Item_Coin", rewards[1].Icon()));
+}
+
 TEST_F(UIChallengeListRootTest, TheWinWindowMovesEachCellOnAStep) {
     FeastChallengeManager::Instance().StageWin();
     FeastChallengeManager::Instance().StageWin();

@@ -1,7 +1,9 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
 #include "core/base/Timer.h"
+#include "engine/animation/Figure.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
@@ -58,6 +60,16 @@ TEST_F(ConsencutivePassWindowsTest, TheMenuShowsTheRunOnItsOwnCanvas) {
     ASSERT_EQ(bags.size(), 3u);
     EXPECT_FALSE(bags[0]->m_Icon->Owner().IsActiveSelf());
     EXPECT_EQ(bags[1]->m_Icon->GetSprite()->Name(), "Giftbag_2");
+    // A tap on a bag folds its rewards out, one item each, and closes them again.
+    Settle(2);
+    menu.Child<engine::Button>("RewardItem2").Click();
+    EXPECT_TRUE(bags[1]->IsShowingDetails());
+    const std::vector<engine::NodeHandle> items = bags[1]->m_DetailRoot->Children();
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->IsActiveSelf(); }) - 1,
+              std::ssize(Pass().GetChallengeRewards()[1].gameRewards.Items))
+        << "the copies sit in the bubble beside its tail";
+    Owner().Menu()->Board()->OnClickReward(1);
+    EXPECT_FALSE(bags[1]->IsShowingDetails());
     Owner().Menu()->Board()->OnClickReward(1);
     EXPECT_TRUE(bags[1]->IsShowingDetails());
     EXPECT_EQ(menu.Find("UIConsencutivePass_HeartBoard") != nullptr, true);
@@ -83,6 +95,20 @@ TEST_F(ConsencutivePassWindowsTest, AWonStageWithAMilestoneOpensItsRewardAfterTh
     EXPECT_EQ(reward->Rewards(), Pass().GetChallengeRewards()[0].gameRewards);
     Settle(1);
     EXPECT_GT(Owner().CurrentBlur(), 0) << "the menu blurs behind the reward";
+}
+
+TEST_F(ConsencutivePassWindowsTest, TheChefGoesBackToHerIdleOnlyAfterTheClipThatPlaysNow) {
+    Owner().PushConsencutivePass(false);
+    UIConsencutivePassMenu& menu = *Owner().Menu();
+    const engine::Handle<engine::Figure> girl = menu.Find<engine::Figure>("Girl");
+    ASSERT_TRUE(girl);
+    menu.PlayCharacterAnim("Victory1");
+    menu.PlayCharacterAnim("Idle2");
+    // The end of an earlier clip, which the later one cut short, leaves her be.
+    girl->Completed("Victory1");
+    EXPECT_EQ(girl->AnimationName(), "Idle2");
+    girl->Completed("Idle2");
+    EXPECT_EQ(girl->AnimationName(), "Idle1");
 }
 
 TEST_F(ConsencutivePassWindowsTest, TheHeartsRefillWhenTheCoolDownEnds) {

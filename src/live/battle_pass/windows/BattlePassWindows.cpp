@@ -255,14 +255,17 @@ void UIBattlePass_Menu::OnClickReward(int id) {
     const core::GameRewards& normal = pass.GetChallengeRewards(false)[id].gameRewards;
     const core::GameRewards& vip = pass.GetChallengeRewards(true)[id].gameRewards;
     const bool normalTaken = pass.HasGetReward(id, false);
-    if (normalTaken && pass.HasGetReward(id, true))
+    const bool vipTaken = pass.HasGetReward(id, true);
+    if (normalTaken && vipTaken)
         return;
-    const core::GameRewards bundle = normalTaken ? vip : normal + vip;
-    const auto completion = [id, normalTaken, self = Shared(this)] {
+    // Marks merged from another device may hold either row alone: only what is left is paid and marked.
+    const core::GameRewards bundle = normalTaken ? vip : vipTaken ? normal : normal + vip;
+    const auto completion = [id, normalTaken, vipTaken, self = Shared(this)] {
         BattlePassManager& manager = BattlePassManager::Instance();
         if (!normalTaken)
             manager.SetGetRewardMark(id, false);
-        manager.SetGetRewardMark(id, true);
+        if (!vipTaken)
+            manager.SetGetRewardMark(id, true);
         if (self->GetNode())
             self->InitReward();
     };

@@ -73,11 +73,18 @@ void UIChallengeListCell::Describe(Fields& fields) {
     fields("m_DetailTemplate", m_DetailTemplate);
 }
 
-void UIChallengeListCell::Awake() {
+// A cell built in a window that is not shown yet wakes only when it is, after Init has drawn its rewards.
+void UIChallengeListCell::LoadAtlases() {
+    if (atlas || atlasBox || atlasProps)
+        return;
     ui::UIAtlasRefCountManager& atlases = ui::UIAtlasRefCountManager::Instance();
     atlas = atlases.Load(CellAtlases[0]);
     atlasBox = atlases.Load(CellAtlases[1]);
     atlasProps = atlases.Load(CellAtlases[2]);
+}
+
+void UIChallengeListCell::Awake() {
+    LoadAtlases();
     // The cell opens its challenge; its reward box folds the list out.
     if (const Handle<Button> button = Owner().Get<Button>()) {
         const Handle<UIChallengeListCell> self(this);
@@ -118,6 +125,7 @@ void UIChallengeListCell::Init(std::function<int()> getTime, Action onClick, std
     m_isMaxLevel = isMaxLevel;
     m_rewardID = rewardID;
     m_rewards = rewards ? std::optional(*rewards) : std::nullopt;
+    LoadAtlases();
     ShowProgress(progress, total);
     UpdateRewardState();
     Update();

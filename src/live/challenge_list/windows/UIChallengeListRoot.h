@@ -71,6 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void LoadAtlases();
     void ShowProgress(int progress, int total);
     void ShowIcon(const std::string& name);
 
