@@ -58,7 +58,7 @@ private:
     void ApplyMission(int uniqueId);
     void Apply(const Data& row);
 
-    std::map<int, engine::OrderedMap<int, Data>> m_datas;
+    std::map<int, engine::OrderedMap<int, Data>> datas;
     std::map<int, MinorData> minorDatas;
 };
 
