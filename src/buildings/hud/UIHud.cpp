@@ -134,7 +134,7 @@ void UIHud::RefreshHeart(bool force) {
 }
 
 void UIHud::RefreshTestBtn() {
-    Child("TestBtn").SetActive(GameEnviroment::Instance().OpenDevModeOnMobile);
+    TestBtnRoot->SetActive(GameEnviroment::Instance().OpenDevModeOnMobile);
 }
 
 void UIHud::HideAllItem() {
@@ -213,6 +213,9 @@ void UIHud::Describe(Fields& fields) {
     fields("HeartBoard", m_heartBoard);
     fields("StarBoard", m_starBoard);
     fields("SettingBtn", m_settingBtn);
+    fields("missionBtn", missionBtn);
+    fields("coinBoard", coinBoard);
+    fields("TestBtnRoot", TestBtnRoot);
     fields("playBtn", m_playBtn);
     fields("playImage", m_playImage);
     fields("fps", m_fps);
@@ -317,7 +320,7 @@ void UIHud::BindMainButtons() {
     OnTap("SettingBtn", OnSettingBtn);
     OnTap("AddHeartBtn", OnAddHeartBtn);
     // The test panel is reachable over any window.
-    Child("TestBtn").Get<Button>()->Clicked.Subscribe(OnTestBtn);
+    TestBtnRoot->Get<Button>()->Clicked.Subscribe(OnTestBtn);
 }
 
 void UIHud::OnSettingBtn() {

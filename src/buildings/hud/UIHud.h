@@ -195,6 +195,9 @@ private:
     engine::NodeHandle m_heartBoard;
     engine::NodeHandle m_starBoard;
     engine::NodeHandle m_settingBtn;
+    engine::NodeHandle missionBtn;
+    engine::NodeHandle coinBoard;
+    engine::NodeHandle TestBtnRoot;
     engine::NodeHandle m_playBtn;
     engine::Handle<engine::Image> m_playImage;
     engine::Handle<engine::Label> m_fps;
