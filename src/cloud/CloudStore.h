@@ -110,7 +110,8 @@ public:
 
     // The count is -1 when a stage's counter could not be made.
     void GetStageCommentCount(int stage, Callback<int> callback, Action onError);
-    void UploadStageComment(const std::string& text, int stage, Callback<const Comments&> callback, Action onError);
+    void UploadStageComment(const std::string& text, int stage, Callback<const Comments&> callback,
+                            Action errorCallback);
     void SentimentComment(int stage, const std::string& commentId);
     void GetAllStageComment(int stage, Callback<const Comments&> callback, Action onError);
     void GetStageComment(int stage, int target, Callback<const Comments&> callback, Action onError);
@@ -134,10 +135,10 @@ public:
     void UploadMonthChallengeData();
     void GetChallengeWeekRank(Action onSuccess, Action onError);
     void QueryChallengeRooms(Callback<const Rooms&> onSuccess, Action onError);
-    void ChangeChallengeRoom(int roomId, Action onSuccess, Action onError);
+    void ChangeChallengeRoom(int roomId, Action suc, Action failed);
     // Joins the emptiest open room.
-    void AutoJoinRoom(Rooms rooms, Action onSuccess, Action onError);
-    void AutoJoinRoom(Action onSuccess, Action onError);
+    void AutoJoinRoom(Rooms rooms, Action suc, Action failed);
+    void AutoJoinRoom(Action suc, Action failed);
 
     // Never null. Each query puts a new object here.
     std::shared_ptr<GameInfo> GameInformation = std::make_shared<GameInfo>();

@@ -24,8 +24,14 @@ public:
 
     explicit CloudBucket(std::string name, BucketScope scope = BucketScope::Application);
 
+    template <class Record>
+    using RecordsCallback = std::function<void(std::vector<Record>, const CloudObjects&, const CloudRequestState&)>;
+
     // A reply that cannot be read is logged, and then only `onUnreadable` is called.
     void Query(const CloudQuery& query, QueryCallback callback, engine::Action onUnreadable = nullptr) const;
+    // Reads the results as records too. Defined with the record readers, in records/RecordFields.h.
+    template <class Record>
+    void Query(const CloudQuery& query, RecordsCallback<Record> callback) const;
     // The count is zero after a failure.
     void Count(const CloudQuery& query, std::function<void(int, const CloudRequestState&)> callback) const;
     void Delete(std::function<void(const CloudBucket&, const CloudRequestState&)> callback) const;

@@ -60,11 +60,9 @@ std::string RecordsToJson(const std::vector<Record>& records) {
     return CloudFields::ToJson(documents);
 }
 
-// A query whose results are also read as records.
 template <class Record>
-void QueryRecords(const CloudBucket& bucket, const CloudQuery& query,
-                  std::function<void(std::vector<Record>, const CloudObjects&, const CloudRequestState&)> callback) {
-    bucket.Query(query, [callback](const CloudObjects& objects, const CloudRequestState& state) {
+void CloudBucket::Query(const CloudQuery& query, RecordsCallback<Record> callback) const {
+    Query(query, [callback](const CloudObjects& objects, const CloudRequestState& state) {
         std::vector<Record> records;
         for (const std::shared_ptr<CloudObject>& object : objects)
             ReadMembers(object->Fields(), records.emplace_back());

@@ -161,28 +161,27 @@ void CloudStore::QueryChallengeRooms(Callback<const Rooms&> onSuccess, Action on
             room.Top3 = RecordsFromJson<CloudChallenge>(room.Top3User.empty() ? "[]" : room.Top3User);
         Invoke(onSuccess, rooms);
     };
-    QueryRecords<CloudRoom>(CloudBucket("GameChallengeRooms"), {}, onRooms);
+    CloudBucket("GameChallengeRooms").Query<CloudRoom>({}, onRooms);
 }
 
-void CloudStore::ChangeChallengeRoom(int roomId, Action onSuccess, Action onError) {
+void CloudStore::ChangeChallengeRoom(int roomId, Action suc, Action failed) {
     const CloudFields parameters = {{"gameuserid", Me()->UserId()}, {"roomid", roomId}, {"emptypos", RoomSize}};
-    CloudServerCodeEntry().Execute("change_challengeRoom", parameters, [onSuccess, onError](const auto& reply, auto&) {
-        Invoke(reply && LoadReturnedAttributes(*reply) ? onSuccess : onError);
+    CloudServerCodeEntry().Execute("change_challengeRoom", parameters, [suc, failed](const auto& reply, auto&) {
+        Invoke(reply && LoadReturnedAttributes(*reply) ? suc : failed);
     });
 }
 
-void CloudStore::AutoJoinRoom(Rooms rooms, Action onSuccess, Action onError) {
+void CloudStore::AutoJoinRoom(Rooms rooms, Action suc, Action failed) {
     SortDescending(rooms, &CloudRoom::EmptyPosition);
     for (const CloudRoom& room : rooms) {
         if (room.State != 0 && room.EmptyPosition > ReservedPlaces)
-            return ChangeChallengeRoom(room.RoomId, std::move(onSuccess), std::move(onError));
+            return ChangeChallengeRoom(room.RoomId, std::move(suc), std::move(failed));
     }
-    Invoke(onError);
+    Invoke(failed);
 }
 
-void CloudStore::AutoJoinRoom(Action onSuccess, Action onError) {
-    QueryChallengeRooms([this, onSuccess, onError](const Rooms& rooms) { AutoJoinRoom(rooms, onSuccess, onError); },
-                        onError);
+void CloudStore::AutoJoinRoom(Action suc, Action failed) {
+    QueryChallengeRooms([this, suc, failed](const Rooms& rooms) { AutoJoinRoom(rooms, suc, failed); }, failed);
 }
 
 } // namespace cloud

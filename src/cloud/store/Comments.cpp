@@ -69,7 +69,7 @@ void CloudStore::GetStageCommentCount(int stage, Callback<int> callback, Action 
 }
 
 void CloudStore::UploadStageComment(const std::string& text, int stage, Callback<const Comments&> callback,
-                                    Action onError) {
+                                    Action errorCallback) {
     if (!IsLoggedIn())
         return;
     const auto object = NewComment(StageBucket, text);
@@ -86,7 +86,7 @@ void CloudStore::UploadStageComment(const std::string& text, int stage, Callback
         }
         Invoke(callback, Comments(comments));
     };
-    object->Save(OnSaved(onSaved, onError));
+    object->Save(OnSaved(onSaved, errorCallback));
 }
 
 void CloudStore::SentimentComment(int stage, const std::string& commentId) {

@@ -216,7 +216,7 @@ void CloudStore::GetNominationFriends(Callback<const Nominations&> onSuccess, Ac
             return Invoke(onError);
         const int lastOffset = count - NominationPage + 1;
         const int offset = count > NominationPage ? m_seed.Range(0, lastOffset + 1) : 0;
-        QueryRecords<CloudFriendNomination>(bucket, CloudQuery().SortByDesc("_created").SetPage(NominationPage, offset),
+        bucket.Query<CloudFriendNomination>(CloudQuery().SortByDesc("_created").SetPage(NominationPage, offset),
                                             onPage);
     });
 }

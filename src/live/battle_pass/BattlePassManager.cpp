@@ -64,26 +64,28 @@ bool IsClaimed(const std::vector<int>& claims, int id) {
 } // namespace
 
 BattlePassManager::BattlePassManager() {
-    LoadConfig_ChallengeReward();
+    LoadConfig();
     LoadScoreInfo();
     CheckShowDebug();
+}
+
+void BattlePassManager::LoadConfig() {
+    Log.Guard("BattlePass配置表错误: LoadConfig_ChallengeStageInfo: ", [this] { LoadConfig_ChallengeReward(); });
 }
 
 void BattlePassManager::LoadConfig_ChallengeReward() {
     m_ChallengeRewards.clear();
     m_ChallengeRewards_VIP.clear();
-    Log.Guard("BattlePass配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
-        Log.Guard("BattlePass配置表错误: LoadConfig_ChallengeReward: ", [this] {
-            ReadRewardRows(Config().BattlePass_RewardItems, m_ChallengeRewards);
-            // A VIP row that the text lacks stays an empty bundle, so that both tables keep one row a level.
-            m_ChallengeRewards_VIP.assign(m_ChallengeRewards.size(), {});
-            const std::vector<std::string> rows = engine::Split(Config().BattlePass_RewardItems_VIP, '|');
-            for (int i = 0; i < engine::Count(rows); ++i) {
-                if (i >= engine::Count(m_ChallengeRewards_VIP))
-                    throw std::out_of_range("VIP row " + std::to_string(i) + " has no level");
-                m_ChallengeRewards_VIP[i].gameRewards = core::CapsConfig::TranslateStrToRewards(rows[i]);
-            }
-        });
+    Log.Guard("BattlePass配置表错误: LoadConfig_ChallengeReward: ", [this] {
+        ReadRewardRows(Config().BattlePass_RewardItems, m_ChallengeRewards);
+        // A VIP row that the text lacks stays an empty bundle, so that both tables keep one row a level.
+        m_ChallengeRewards_VIP.assign(m_ChallengeRewards.size(), {});
+        const std::vector<std::string> rows = engine::Split(Config().BattlePass_RewardItems_VIP, '|');
+        for (int i = 0; i < engine::Count(rows); ++i) {
+            if (i >= engine::Count(m_ChallengeRewards_VIP))
+                throw std::out_of_range("VIP row " + std::to_string(i) + " has no level");
+            m_ChallengeRewards_VIP[i].gameRewards = core::CapsConfig::TranslateStrToRewards(rows[i]);
+        }
     });
 }
 

@@ -91,6 +91,7 @@ private:
         int score = 0;
     };
 
+    void LoadConfig();
     void LoadConfig_ChallengeReward();
     void LoadScoreInfo();
     void SaveStartTime();

@@ -83,16 +83,24 @@ std::optional<engine::DateTime> ParseOriginTime(std::string_view text) {
 ConsencutivePassManager::ConsencutivePassManager() {
     LoadConfig();
     LoadReward();
-    Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
-              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.m_ChallengeStageGroup); });
-    Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
-        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(),
-                     m_draw.m_ChallengeStageInfo);
-    });
+    LoadConfig_ChallengeStageGroup();
+    LoadConfig_ChallengeStageInfo();
     CheckShowDebug();
     // Developers may move the start of the rounds.
     if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance())
         GetDebugOriginTime(environment->ConsencutivePassOrgionTime);
+}
+
+void ConsencutivePassManager::LoadConfig_ChallengeStageGroup() {
+    Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
+              [this] { ReadNumberRows(Config().ConsencutivePass_StageGroup, m_draw.m_ChallengeStageGroup); });
+}
+
+void ConsencutivePassManager::LoadConfig_ChallengeStageInfo() {
+    Log.Guard("连续挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
+        ReadPairRows(ads_analytics::UserSourceManager::Instance().GetConsencutivePass_StageInfo(),
+                     m_draw.m_ChallengeStageInfo);
+    });
 }
 
 void ConsencutivePassManager::LoadConfig() {

@@ -131,6 +131,8 @@ public:
 
 private:
     void LoadConfig();
+    void LoadConfig_ChallengeStageGroup();
+    void LoadConfig_ChallengeStageInfo();
     void LoadReward();
     RoundClock Clock() const { return {startTime, OneRoundTotalTime, OneRoundOpenTime}; }
     Round CurrentRound() const;

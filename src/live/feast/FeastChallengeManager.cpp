@@ -39,8 +39,16 @@ const core::FirebaseConfig& Config() {
 void FeastChallengeManager::Init() {
     Log.Debug("Init");
     CheckShowDebug();
+    LoadConfig_ChallengeReward();
+    LoadConfig_FTUEReward();
+}
+
+void FeastChallengeManager::LoadConfig_ChallengeReward() {
     Log.Guard("美味大餐挑战配置表错误: LoadConfig_ChallengeReward: ",
               [this] { ReadRewardRows(Config().FeastChallengeRewardItems, m_ChallengeRewards); });
+}
+
+void FeastChallengeManager::LoadConfig_FTUEReward() {
     Log.Guard("美味大餐挑战配置表错误: LoadConfig_FTUEReward: ", [this] {
         m_FTUERewards = core::CapsConfig::TranslateStrToRewards(Config().FeastChallengeRewardItems_FTUE);
     });

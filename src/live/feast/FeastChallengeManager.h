@@ -60,6 +60,8 @@ public:
 
 private:
     void Init();
+    void LoadConfig_ChallengeReward();
+    void LoadConfig_FTUEReward();
     Round CurrentRound() const;
     void Analytics_LevelContinous_Add();
     void Analytics_LevelContinous_Commit();

@@ -63,12 +63,24 @@ void OrderChallengeManager::Init() {
 }
 
 void OrderChallengeManager::LoadConfig() {
+    LoadConfig_ChallengeStageGroup();
+    LoadConfig_ChallengeStageInfo();
+    LoadConfig_ChallengeReward();
+}
+
+void OrderChallengeManager::LoadConfig_ChallengeStageGroup() {
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageGroup: ",
               [this] { ReadNumberRows(Config().OrderChallengeStageGroup, m_draw.m_ChallengeStageGroup); });
+}
+
+void OrderChallengeManager::LoadConfig_ChallengeStageInfo() {
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeStageInfo: ", [this] {
         ReadPairRows(ads_analytics::UserSourceManager::Instance().GetOrderChallengeStageInfo(),
                      m_draw.m_ChallengeStageInfo);
     });
+}
+
+void OrderChallengeManager::LoadConfig_ChallengeReward() {
     Log.Guard("订单挑战配置表错误: LoadConfig_ChallengeReward: ",
               [this] { ReadStagedRewardRows(Config().OrderChallengeRewardItems, m_ChallengeRewards); });
 }

@@ -83,6 +83,9 @@ public:
 private:
     void Init();
     void LoadConfig();
+    void LoadConfig_ChallengeStageGroup();
+    void LoadConfig_ChallengeStageInfo();
+    void LoadConfig_ChallengeReward();
     bool HasUsableTables() const;
     void FollowClock();
     void SetStartTime(engine::DateTime time);

@@ -38,9 +38,13 @@ int CurStageNum() {
 
 void SandwichChallengeManager::Init() {
     Log.Debug("Init");
+    LoadConfig_ChallengeReward();
+    CheckShowDebug();
+}
+
+void SandwichChallengeManager::LoadConfig_ChallengeReward() {
     Log.Guard("三明治挑战配置表错误: LoadConfig_ChallengeReward: ",
               [this] { ReadStagedRewardRows(Config().SandwichChallengeRewardItems, m_ChallengeRewards); });
-    CheckShowDebug();
 }
 
 // The round

@@ -63,6 +63,7 @@ public:
 
 private:
     void Init();
+    void LoadConfig_ChallengeReward();
     Round CurrentRound() const;
     int LastRewardUpTo(int level) const;
 

@@ -1,6 +1,7 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
 #include "core/base/Timer.h"
+#include "engine/animation/Figure.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -94,6 +95,20 @@ TEST_F(ConsencutivePassWindowsTest, AWonStageWithAMilestoneOpensItsRewardAfterTh
     EXPECT_EQ(reward->Rewards(), Pass().GetChallengeRewards()[0].gameRewards);
     Settle(1);
     EXPECT_GT(Owner().CurrentBlur(), 0) << "the menu blurs behind the reward";
+}
+
+TEST_F(ConsencutivePassWindowsTest, TheChefGoesBackToHerIdleOnlyAfterTheClipThatPlaysNow) {
+    Owner().PushConsencutivePass(false);
+    UIConsencutivePassMenu& menu = *Owner().Menu();
+    const engine::Handle<engine::Figure> girl = menu.Find<engine::Figure>("Girl");
+    ASSERT_TRUE(girl);
+    menu.PlayCharacterAnim("Victory1");
+    menu.PlayCharacterAnim("Idle2");
+    // The end of an earlier clip, which the later one cut short, leaves her be.
+    girl->Completed("Victory1");
+    EXPECT_EQ(girl->AnimationName(), "Idle2");
+    girl->Completed("Idle2");
+    EXPECT_EQ(girl->AnimationName(), "Idle1");
 }
 
 TEST_F(ConsencutivePassWindowsTest, TheHeartsRefillWhenTheCoolDownEnds) {

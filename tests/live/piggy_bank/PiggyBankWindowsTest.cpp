@@ -35,6 +35,8 @@ TEST_F(PiggyBankWindowsTest, TheBankShowsWhetherItCanBeOpenedAndWhetherItIsFull)
         EXPECT_EQ(Shows("CanBuy"), c.canBuy) << c.coins;
         EXPECT_EQ(Shows("NotCanBuy"), !c.canBuy) << c.coins;
         EXPECT_EQ(Shows("Full"), c.full) << c.coins;
+        // Still filling, whether it can be opened or not.
+        EXPECT_EQ(Shows("NotFull"), !c.full) << c.coins;
         EXPECT_EQ(Shows("PiggyBank_Open"), c.full) << c.coins;
         EXPECT_EQ(Shows("PiggyBank_Close"), !c.full) << c.coins;
         EXPECT_EQ(Text("CoinsCount"), std::to_string(c.coins));

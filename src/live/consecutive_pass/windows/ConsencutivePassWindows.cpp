@@ -531,7 +531,9 @@ void UIConsencutivePassMenu::PlayCharacterAnim(const std::string& name) {
         return;
     m_girl->SetAnimation(name, false);
     const Handle<Figure> girl = m_girl;
-    m_girl->Completed.Subscribe([girl, name](const std::string& clip) {
+    if (m_girlReturn != 0)
+        m_girl->Completed.Unsubscribe(m_girlReturn);
+    m_girlReturn = m_girl->Completed.Subscribe([girl, name](const std::string& clip) {
         if (girl && clip == name && girl->AnimationName() != "Idle1")
             girl->SetAnimation("Idle1", true);
     });

@@ -197,6 +197,8 @@ private:
     std::vector<engine::NodeHandle> ItemRoot;
     bool isInSubMenu = false;
     engine::Handle<engine::Figure> m_girl;
+    // The return to her idle after the clip that plays now; one at a time.
+    engine::Token m_girlReturn = 0;
     engine::Random random{engine::Random::NewSeed()};
     float nextIdle2Time = 0;
     bool isShowStageDone = false;

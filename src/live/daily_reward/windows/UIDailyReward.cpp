@@ -8,6 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float MoveInDelay = 0.1f;
 constexpr Color ClosedLabelColor{125.0f / 255, 72.0f / 255, 56.0f / 255, 1};
 constexpr int LastDay = UIDailyReward::BoxCount - 1;
+// From the top of today's box to the middle of the pointer above it.
+constexpr float ArrowClearance = 40;
 
 } // namespace
 
@@ -53,6 +56,13 @@ void UIDailyReward::SetDay(int openDay) {
     openID = openDay;
     for (int i = 0; i < BoxCount; ++i)
         SetData(gift.at(i), i < openDay, i);
+    // The seventh box is bigger than the others: the pointer stands clear of whichever box is today's.
+    if (openID < 0 || openID >= BoxCount || !ArrowPos)
+        return;
+    const Handle<AnchoredRect> box = gift.at(openID)->Get<AnchoredRect>();
+    const NodeHandle arrow = ArrowPos->FindDeep("Arrow");
+    if (box && arrow)
+        arrow->SetLocalPosition({arrow->LocalPosition().x, box->Height() / 2 + ArrowClearance, 0});
 }
 
 void UIDailyReward::SetData(const NodeHandle& box, bool isOpen, int id) {

@@ -68,7 +68,9 @@ UIPiggyBank_Buy::UIPiggyBank_Buy() : UI("UIPiggyBank_Buy", HudState::Hide, ShowT
     SetActive(*this, "NotCanBuy", !canBuy);
     SetActive(*this, "CanBuy", canBuy);
     SetActive(*this, "Full", full);
-    SetActive(*this, "NotFull", canBuy && !full);
+    // A bank that cannot be opened yet keeps the layout's "filling" caption.
+    if (canBuy)
+        SetActive(*this, "NotFull", !full);
     SetActive(*this, "PiggyBank_Open", full);
     SetActive(*this, "PiggyBank_Close", !full);
 
