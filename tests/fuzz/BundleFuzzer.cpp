@@ -9,6 +9,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleFile.h"
+#include "engine/assets/LoadedAssets.h"
 
 #include <array>
 #include <string>
@@ -26,8 +27,9 @@ void LoadEvery(const std::string& bytes) {
         if (engine::AssetTypes::Decoder decode = engine::AssetTypes::Find(entry.kind))
             bundle->Load(entry.path, entry.kind, decode);
     }
-    // As the game lets a bundle go, so that what it decoded is freed.
+    // As the game lets a bundle go and sweeps what nothing holds, so that what it decoded is freed.
     bundle->Unload();
+    engine::LoadedAssets::Instance().ReleaseUnused();
 }
 
 // The next line of the rest, or all of it.

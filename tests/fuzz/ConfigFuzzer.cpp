@@ -27,6 +27,8 @@ void Refusable(Read read) {
 void ReadKeyValues(std::string_view text) {
     core::ConfigOperator reader;
     reader.Read(text, true);
+    // A downloaded game configuration tunes the board from these values.
+    Refusable([&] { core::CustomConfig::Instance().Init(reader); });
     for (const std::vector<std::string>& row : core::ConfigOperator::ReadTextTable(text)) {
         if (row.empty())
             continue;

@@ -71,10 +71,14 @@ advance() { # sets $now
     now=$(date -u -d "@$((since2000 + latest))" +%Y-%m-%dT%H:%M:%SZ)
 }
 
+# KILLED_FROM=DIR starts from a copy of that profile in place of a half-played one.
+[[ -n ${KILLED_FROM:-} ]] && cp -r "$KILLED_FROM" "$profile"
+
 for ((kill = 1; kill <= kills; ++kill)); do
     before=()
-    [[ $kill == 1 ]] && before=(--before "$root/tests/monkey/middle.steps")
-    # KILLED_KEEP=DIR keeps the profile as each play found it, to replay a failure with the same options.
+    [[ $kill == 1 && -z ${KILLED_FROM:-} ]] && before=(--before "$root/tests/monkey/middle.steps")
+    # KILLED_KEEP=DIR keeps the profile as each play found it, to replay a failure with the same options, and as the
+    # kill left it.
     if [[ -n ${KILLED_KEEP:-} ]]; then
         rm -rf "$KILLED_KEEP" && mkdir -p "$KILLED_KEEP" && cp -r "$profile" "$KILLED_KEEP/" 2>/dev/null
     fi
@@ -96,6 +100,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     player=
 
     at_kill=$(committed)
+    [[ -n ${KILLED_KEEP:-} ]] && cp -r "$profile" "$KILLED_KEEP/at-kill"
     if [[ -n ${KILLED_VERBOSE:-} ]]; then
         printf 'kill %d at %s: level %s, mission %s, coins received %s\n' "$kill" "$now" \
             "$(value "$at_kill" StageAvailableCount)" "$(value "$at_kill" MissionProgress)" "$(value "$at_kill" Coins_Get)"

@@ -93,23 +93,8 @@ bool FollowTutorial(GameRun& game, Node& tutorial) {
     return point.has_value();
 }
 
-// One tap at what holds the map up; false when nothing could be tapped.
-bool TapOnwards(GameRun& game) {
-    if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
-        return TapActive(game, dialog->Owner(), "NextBtn");
-    if (const NodeHandle tutorial = FindActive("UIFTUENew"))
-        return FollowTutorial(game, *tutorial);
-    const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
-    if (!top || !top->GetNode() || !top->IsButtonEnable())
-        return false;
-    Node& window = *top->GetNode();
-    if (FillName(game, window))
-        return true;
-    for (const std::string_view name : Onwards) {
-        if (TapActive(game, window, name))
-            return true;
-    }
-    // A board of daily gifts lets only today's be taken, and has no other way out.
+// A board of daily gifts lets only today's be taken, and has no other way out.
+bool TapTodaysGift(GameRun& game, Node& window) {
     for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
         const NodeHandle box = button->Owner().Parent();
         const bool gift = button->Owner().Name().starts_with("gift") || (box && box->Name().starts_with("gift"));
@@ -120,6 +105,30 @@ bool TapOnwards(GameRun& game) {
             }
         }
     }
+    return false;
+}
+
+// One tap at what holds the map up; false when nothing could be tapped.
+bool TapOnwards(GameRun& game) {
+    if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
+        return TapActive(game, dialog->Owner(), "NextBtn");
+    if (const NodeHandle tutorial = FindActive("UIFTUENew"))
+        return FollowTutorial(game, *tutorial);
+    // The board of daily gifts can come up beside the window stack, while the town is still loading.
+    if (const NodeHandle gifts = FindActive("UIDailyReward"); gifts && TapTodaysGift(game, *gifts))
+        return true;
+    const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
+    if (!top || !top->GetNode() || !top->IsButtonEnable())
+        return false;
+    Node& window = *top->GetNode();
+    if (FillName(game, window))
+        return true;
+    for (const std::string_view name : Onwards) {
+        if (TapActive(game, window, name))
+            return true;
+    }
+    if (TapTodaysGift(game, window))
+        return true;
     // Any other way out that neither spends nor starts anything.
     for (const Handle<Button>& button : window.GetAllInChildren<Button>()) {
         const std::string& name = button->Owner().Name();
