@@ -310,5 +310,18 @@ TEST_F(OmbrixAdapterTest, ShowsGoThroughTheBridgeAndClosesStampTheAdapter) {
     EXPECT_EQ(adapter->GetAdData<int>("nobody", 3, "maxTimes"), 3);
 }
 
+TEST_F(OmbrixAdapterTest, AReplacedAdapterNoLongerHearsTheBridge) {
+    adapter->Init();
+    StepSeconds(2);
+    auto successor = std::make_shared<OmbrixAdapter>();
+    core::GlobalVars::Instance().Ads = successor;
+    adapter.reset();
+    int paid = 0;
+    Bridge().ShowVideoAd({}, [&paid] { ++paid; });
+    StepSeconds(1);
+    ASSERT_EQ(paid, 1);
+    EXPECT_FLOAT_EQ(successor->LastTime(), 0) << "only the adapter that subscribed stamps its closes";
+}
+
 } // namespace
 } // namespace ads_analytics
