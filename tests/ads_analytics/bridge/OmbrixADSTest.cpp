@@ -179,6 +179,29 @@ TEST_F(OmbrixADSTest, AnInterstitialCallsBackWhenItStartsPlaying) {
     EXPECT_EQ(played, 1);
 }
 
+TEST_F(OmbrixADSTest, OnlyTheAskedIdCountsWhenANetworkIsChosen) {
+    plugin->SetAutoAnswer(false);
+    Start();
+    Message("InitCallback", "applovin|10000");
+    Message("AdCallback", "applovin|2|10002|v2");
+    // An empty id stands for the first id only, so the loaded second one is not seen.
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::none);
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video, "v2"), AdPlatform::applovin);
+    EXPECT_FALSE(Bridge().FindState(AdType::Video, AdState::Loaded));
+    EXPECT_TRUE(Bridge().FindState(AdType::Video, AdState::Loaded, "v2"));
+    EXPECT_FALSE(Bridge().FindState(AdType::Video, AdState::None, "nothing"));
+    EXPECT_FALSE(Bridge().FindState(AdPlatform::admob, AdType::Insert, AdState::Loaded));
+
+    // The test path shows the network's ad without an id, so its answers are not the bridge's show.
+    Message("AdCallback", "applovin|2|10002|v1");
+    plugin->ClearCalls();
+    EXPECT_TRUE(Bridge().TestAD(AdPlatform::applovin, AdType::Video));
+    EXPECT_EQ(plugin->CallsOf("ShowRewardVideo").back().arguments, (std::vector<std::string>{"applovin"}));
+    Message("AdCallback", "applovin|2|10005|v1");
+    EXPECT_EQ(DB::GetInt("v1PopCount"), 0);
+    EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v1"), AdState::Loaded);
+}
+
 TEST_F(OmbrixADSTest, LoadsAreAskedAgainOnlyAfterThirtySeconds) {
     StartSilent();
     plugin->ClearCalls();
