@@ -89,8 +89,10 @@ void BaseApplication::ChangeState(StateEnum target) {
 }
 
 void BaseApplication::CalcWH() {
-    m_pixels = Screen::Pixels();
-    screenScaleFactor = static_cast<float>(Height()) / static_cast<float>(m_pixels.y);
+    const Vec2Int pixels = Screen::Pixels();
+    m_oldWidth = pixels.x;
+    m_oldHeight = pixels.y;
+    screenScaleFactor = static_cast<float>(Height()) / static_cast<float>(m_oldHeight);
 }
 
 float BaseApplication::SnapX(float x) const {
@@ -166,7 +168,7 @@ void BaseApplication::StoreUserType(int bits) {
 }
 
 void BaseApplication::UpdateStates() {
-    if (Screen::Pixels() != m_pixels)
+    if (Screen::Pixels() != Vec2Int(m_oldWidth, m_oldHeight))
         CalcWH();
     // Taken first, so that one which throws is not run again in every frame.
     if (State* left = std::exchange(mOldGameState, nullptr))
@@ -178,9 +180,9 @@ void BaseApplication::UpdateStates() {
 }
 
 void BaseApplication::UpdateBackKey() {
-    m_backKeyPress |= Input::WentDown(Key::Escape);
-    if (m_backKeyPress && Input::WentUp(Key::Escape)) {
-        m_backKeyPress = false;
+    backKeyPress |= Input::WentDown(Key::Escape);
+    if (backKeyPress && Input::WentUp(Key::Escape)) {
+        backKeyPress = false;
         Require(mCurGameState).OnBackKey();
     }
 }

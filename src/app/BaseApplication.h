@@ -92,9 +92,11 @@ private:
     State* mOldGameState = nullptr;
     StateEnum m_curStateEnum = StateEnum::None;
     StateEnum m_changeStateNextFrame = StateEnum::None;
-    engine::Vec2Int m_pixels{0};
+    // The screen in pixels when the reference size was last worked out.
+    int m_oldWidth = 0;
+    int m_oldHeight = 0;
     int m_userType = engine::ToInt(UserType::Normal);
-    bool m_backKeyPress = false;
+    bool backKeyPress = false;
 };
 
 } // namespace app

@@ -117,11 +117,13 @@ bool MergeMissions(LocalUser& c, const LocalUser& s) {
 bool MergeCoins(LocalUser& c, const LocalUser& s) {
     const int earned = std::max(c.Coins_Get, s.Coins_Get);
     const int spent = std::max(c.Coins_Use, s.Coins_Use);
-    const int difference = (earned - c.Coins_Get) - (spent - c.Coins_Use);
+    // Totals wrap like every other sum of the record.
+    const int difference = engine::WrappingSubtract(engine::WrappingSubtract(earned, c.Coins_Get),
+                                                    engine::WrappingSubtract(spent, c.Coins_Use));
     if (difference == 0)
         return false;
     c.Coins_Use = spent;
-    c.Coins = std::max(c.Coins + difference, 0);
+    c.Coins = std::max(engine::WrappingAdd(c.Coins, difference), 0);
     c.Coins_Get = earned;
     DB::SetInt("Coins", c.Coins);
     DB::SetInt("Coins_Get", c.Coins_Get);

@@ -102,7 +102,7 @@ void MapPopManager::CheckPopUpWindow() {
         return;
     }
     const float now = Timer::GetSysTimeSinceStartUp();
-    if (now - m_lastCheckPopTime < 1 || IsBusy())
+    if (now - LastCheckPopTime < 1 || IsBusy())
         return;
 
     UIManager& windows = UIManager::Instance();
@@ -115,14 +115,14 @@ void MapPopManager::CheckPopUpWindow() {
     if (buildings::StoryManager::Instance().IsStoryMode())
         return;
 
-    m_lastCheckPopTime = now;
+    LastCheckPopTime = now;
     if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
         return;
     PushFirst(m_uiShowInMap);
     EnergyLotteryManager::Instance().CheckRewardFree();
 
     if (StartTutorial() || ShowPrompt() || (!ShowDailyReward() && (ShowStreak() || ShowNotice() || ShowFeature())))
-        m_lastCheckPopTime = LongAgo;
+        LastCheckPopTime = LongAgo;
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

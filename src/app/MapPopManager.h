@@ -50,7 +50,7 @@ private:
     // Counts a pop-up that is due, if the limit allows another.
     bool Admit(bool isDue);
 
-    float m_lastCheckPopTime = -200;
+    float LastCheckPopTime = -200;
     std::deque<std::shared_ptr<ui::UI>> m_uiShowInMap;
     bool m_hasShowQuitGame = false;
     int m_popCount = 0;

@@ -121,8 +121,8 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     live::DailyRewardManager::Instance().CheckDailyRewardDate();
     co_await NextFrame();
 
-    ++m_backToMapCountAnalyse;
-    ads_analytics::Analytics::DebugTrace("BackToMap", engine::ToText(m_backToMapCountAnalyse));
+    ++backToMapCountAnalyse;
+    ads_analytics::Analytics::DebugTrace("BackToMap", engine::ToText(backToMapCountAnalyse));
     co_await NextFrame();
 
     Invoke(finishCB);

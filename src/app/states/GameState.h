@@ -35,7 +35,7 @@ private:
     engine::Routine ReturnToMap(engine::Handle<buildings::UILoadingGame> curtain, engine::Action finishCB);
     engine::Routine Restart(engine::Handle<buildings::UILoadingGame> curtain);
 
-    int m_backToMapCountAnalyse = 0;
+    int backToMapCountAnalyse = 0;
 };
 
 } // namespace app

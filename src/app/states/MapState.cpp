@@ -168,13 +168,13 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
 void MapState::RecordLevelEntry() {
     constexpr size_t Remembered = 7;
     const int level = GlobalVars::Instance().CurStageNum;
-    if (Contains(m_gotoGameHistory, level))
+    if (Contains(gotoGameHistory, level))
         return;
-    m_gotoGameHistory.push_back(level);
-    if (m_gotoGameHistory.size() > Remembered)
-        m_gotoGameHistory.pop_front();
+    gotoGameHistory.push_back(level);
+    if (gotoGameHistory.size() > Remembered)
+        gotoGameHistory.pop_front();
     std::string history;
-    for (const int entry : m_gotoGameHistory)
+    for (const int entry : gotoGameHistory)
         history += engine::ToText(entry) + ",";
     ads_analytics::Analytics::DebugTrace("GotoGame", history);
 }

@@ -40,7 +40,7 @@ private:
 
     bool m_isFirstLoad = true;
     bool m_gotoGameSignal = false;
-    std::deque<int> m_gotoGameHistory;
+    std::deque<int> gotoGameHistory;
 };
 
 } // namespace app

@@ -18,8 +18,8 @@ constexpr std::array<std::string_view, 4> SecretKeys{"kiitoken", "savedtoken", "
 
 struct KeySets {
     // Those written in this run.
-    OrderedSet<std::string> gameKeys;
-    std::set<std::string, std::less<>> coreResourceKeys;
+    OrderedSet<std::string> m_gameKeys;
+    std::set<std::string, std::less<>> m_coreResourceKeys;
 };
 
 KeySets& Keys() {
@@ -27,12 +27,12 @@ KeySets& Keys() {
 }
 
 void StoreRegistry() {
-    Keys().gameKeys.insert(std::string(RegistryKey));
-    Preferences::SetString(RegistryKey, Join(Keys().gameKeys.Items(), ","));
+    Keys().m_gameKeys.insert(std::string(RegistryKey));
+    Preferences::SetString(RegistryKey, Join(Keys().m_gameKeys.Items(), ","));
 }
 
 void Register(std::string_view key) {
-    if (Keys().gameKeys.insert(std::string(key)))
+    if (Keys().m_gameKeys.insert(std::string(key)))
         StoreRegistry();
 }
 
@@ -197,26 +197,26 @@ bool DB::SetStringArray(std::string_view key, const std::vector<std::string>& va
 }
 
 void DB::DeleteKey(std::string_view key) {
-    Keys().gameKeys.erase(std::string(key));
+    Keys().m_gameKeys.erase(std::string(key));
     StoreRegistry();
     Preferences::Delete(key);
 }
 
 void DB::DeleteAll() {
-    Keys().gameKeys.clear();
+    Keys().m_gameKeys.clear();
     Preferences::DeleteAll();
 }
 
 void DB::InitCoreResourcesSyncField(const std::vector<std::string>& keys) {
-    Keys().coreResourceKeys.insert(keys.begin(), keys.end());
+    Keys().m_coreResourceKeys.insert(keys.begin(), keys.end());
 }
 
 bool DB::CheckSyncKey(std::string_view key) {
-    return Keys().coreResourceKeys.contains(key);
+    return Keys().m_coreResourceKeys.contains(key);
 }
 
 void DB::ClearCoreResourceChange() {
-    for (const std::string& key : Keys().coreResourceKeys)
+    for (const std::string& key : Keys().m_coreResourceKeys)
         DeleteKey(ChangeKey(key));
 }
 

@@ -23,7 +23,11 @@ struct DelayAction {
 };
 
 struct GameClock {
-    float now = 0;
+    // The two clocks advance together; each caller reads the one it was written against.
+    float s_currentTime = 0;
+    float s_currentGameTime = 0;
+    float s_deltaTime = 0;
+    float s_deltaGameTime = 0;
     // A list, because a condition may add to it while it is being called.
     std::list<DelayAction> pending;
     std::array<int64_t, TickerSlots> ticker{};
@@ -40,22 +44,22 @@ int64_t RealMilliseconds() {
 } // namespace
 
 float Timer::GetSysTimeSinceStartUp() {
-    return Clock().now == 0 ? TimeBeforeFirstFrame : Clock().now;
+    return Clock().s_currentTime == 0 ? TimeBeforeFirstFrame : Clock().s_currentTime;
 }
 
 float Timer::GetGameTimeSinceStartUp() {
-    return Clock().now;
+    return Clock().s_currentGameTime;
 }
 
 int64_t Timer::millisecondNow() {
-    return TruncateToLong(Clock().now * 1000);
+    return TruncateToLong(Clock().s_currentGameTime * 1000);
 }
 
 void Timer::AddDelayFunc(float seconds, Action action) {
     if (seconds == 0)
         Invoke(std::move(action));
     else
-        Clock().pending.push_back({Clock().now + seconds, nullptr, std::move(action)});
+        Clock().pending.push_back({Clock().s_currentTime + seconds, nullptr, std::move(action)});
 }
 
 void Timer::AddDelayFunc(Condition condition, Action action) {
@@ -68,9 +72,13 @@ void Timer::AddIntervalFunc(Condition condition) {
 
 void Timer::Update() {
     GameClock& clock = Clock();
-    clock.now += Time::Delta();
+    const float frame = Time::Delta();
+    clock.s_currentGameTime += frame;
+    clock.s_deltaGameTime = frame;
+    clock.s_currentTime += frame;
+    clock.s_deltaTime = frame;
     for (auto entry = clock.pending.begin(); entry != clock.pending.end(); ++entry) {
-        if (entry->condition ? entry->condition() : entry->dueTime < clock.now) {
+        if (entry->condition ? entry->condition() : entry->dueTime < clock.s_currentTime) {
             Action action = std::move(entry->action);
             clock.pending.erase(entry);
             Invoke(std::move(action));

@@ -87,7 +87,7 @@ void GameUserItemManager::ReadItems(const std::string& text) {
         rows[id] = {static_cast<PurchasedItem>(id), ParseInt(row[2]), ParseInt(row[3])};
     });
 
-    m_availableItemsNum = Count(rows);
+    availableItemsNum = Count(rows);
     ConfigItems.assign(rows.empty() ? 1 : rows.rbegin()->first + 1, {});
     for (const auto& [id, row] : rows)
         ConfigItems[id] = row;

@@ -60,7 +60,7 @@ public:
     bool MergeFromServer();
 
     int GetItemUnitPrice(PurchasedItem item) const;
-    int AvailableItemNum() const { return m_availableItemsNum; }
+    int AvailableItemNum() const { return availableItemsNum; }
     static bool IsInGameItem(PurchasedItem item);
 
     // Indexed by id.
@@ -72,7 +72,7 @@ private:
     void ReadItemPacks(const std::string& text);
     void Save();
 
-    int m_availableItemsNum = 0;
+    int availableItemsNum = 0;
     std::vector<GameUserItem> m_normalItems;
 };
 

@@ -97,7 +97,7 @@ struct Records {
     LocalUser current;
     std::optional<LocalUser> server;
     std::string syncFlagStr;
-    bool stopUpload = false;
+    bool m_stopUpload = false;
 };
 
 Records& State() {
@@ -198,7 +198,7 @@ void LocalUser::ResetGameData() {
 }
 
 void LocalUser::UploadUserData(Action onSuccess, Action onError, bool needTryLogin) {
-    if (State().stopUpload)
+    if (State().m_stopUpload)
         return;
     ProgressKeepers::Get().SaveToRecord();
 
@@ -215,11 +215,11 @@ void LocalUser::UploadUserData(Action onSuccess, Action onError, bool needTryLog
 }
 
 void LocalUser::StopUpload() {
-    State().stopUpload = true;
+    State().m_stopUpload = true;
 }
 
 bool LocalUser::IsUploadStopped() {
-    return State().stopUpload;
+    return State().m_stopUpload;
 }
 
 void LocalUser::LoadLocalData() {

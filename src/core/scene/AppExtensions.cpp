@@ -23,7 +23,7 @@ struct ParentIndexGroup {
 
 // Both are keyed by the object's instance id.
 struct Memory {
-    std::map<uint32_t, ParentIndexGroup> parents;
+    std::map<uint32_t, ParentIndexGroup> m_parentIndex;
     std::map<uint32_t, RoutineId> pendingClips;
 };
 
@@ -72,12 +72,12 @@ NodeHandle AppExtensions::FindTransform(NodeHandle parent, std::string_view name
 }
 
 void AppExtensions::SetMemoryParent(NodeHandle object, NodeHandle parent) {
-    Remembered().parents.emplace(object.InstanceId(), ParentIndexGroup{object->Parent(), object->SiblingIndex()});
+    Remembered().m_parentIndex.emplace(object.InstanceId(), ParentIndexGroup{object->Parent(), object->SiblingIndex()});
     object->SetParent(parent, Keep::World);
 }
 
 void AppExtensions::ResetMemoryParent(NodeHandle object) {
-    const auto home = Remembered().parents.extract(object.InstanceId());
+    const auto home = Remembered().m_parentIndex.extract(object.InstanceId());
     if (!home) {
         GameDebug::LogError("Extensions", "没有通过SetMemoryParent修改父级的Transform不可以调用这个方法!");
         return;

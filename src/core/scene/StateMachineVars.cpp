@@ -19,24 +19,27 @@ public:
 
     void OnStateEnter(Animator& animator, const AnimatorState&, int /*layer*/) const final {
         if (m_state == State::OnStateEnter)
-            Write(animator, m_varName);
+            OnStateEnterImpl(animator, m_varName);
     }
 
     void OnStateExit(Animator& animator, const AnimatorState&, int /*layer*/) const final {
         if (m_state == State::OnStateExit)
-            Write(animator, m_varName);
+            OnStateExitImpl(animator, m_varName);
     }
 
-private:
-    virtual void Write(Animator& animator, const std::string& name) const = 0;
+protected:
+    virtual void OnStateEnterImpl(Animator& animator, const std::string& name) const = 0;
+    virtual void OnStateExitImpl(Animator& animator, const std::string& name) const = 0;
 
+private:
     State m_state = State::OnStateEnter;
     std::string m_varName;
 };
 
 template <void (Animator::*Act)(std::string_view)>
 class TriggerWriter : public StateMachineVarBase {
-    void Write(Animator& animator, const std::string& name) const override { (animator.*Act)(name); }
+    void OnStateEnterImpl(Animator& animator, const std::string& name) const override { (animator.*Act)(name); }
+    void OnStateExitImpl(Animator& animator, const std::string& name) const override { (animator.*Act)(name); }
 };
 
 template <class Value, void (Animator::*Set)(std::string_view, Value)>
@@ -48,7 +51,10 @@ public:
     }
 
 private:
-    void Write(Animator& animator, const std::string& name) const override { (animator.*Set)(name, m_value); }
+    void OnStateEnterImpl(Animator& animator, const std::string& name) const override {
+        (animator.*Set)(name, m_value);
+    }
+    void OnStateExitImpl(Animator& animator, const std::string& name) const override { (animator.*Set)(name, m_value); }
 
     Value m_value{};
 };

@@ -86,28 +86,28 @@ private:
     size_t m_maxLength = 0;
 };
 
-FilterWord::FilterWord() : m_words(std::make_shared<WordSet>()) {
+FilterWord::FilterWord() : m_wordSet(std::make_shared<WordSet>()) {
     Init();
 }
 
 void FilterWord::Init() {
     if (!GameEnviroment::Instance().StoreCN)
         return;
-    ConfigOperator("BadWords").ReadToList([words = m_words](const std::optional<ConfigOperator::Lines>& lines) {
+    ConfigOperator("BadWords").ReadToList([words = m_wordSet](const std::optional<ConfigOperator::Lines>& lines) {
         if (lines)
             words->Add(*lines);
     });
 }
 
 void FilterWord::LoadDictionary(const std::vector<std::string>& words) {
-    m_words->Add(words);
+    m_wordSet->Add(words);
 }
 
 bool FilterWord::IsIllegal(std::string_view text) const {
     const std::u16string units = ToUtf16(text);
     for (size_t index = 0; index < units.size(); ++index) {
         for (size_t length = 1; index + length <= units.size(); ++length) {
-            if (m_words->Forbids(units.substr(index, length)))
+            if (m_wordSet->Forbids(units.substr(index, length)))
                 return false;
         }
     }
@@ -115,16 +115,16 @@ bool FilterWord::IsIllegal(std::string_view text) const {
 }
 
 bool FilterWord::IsIllegal(std::string_view text, int index, int length) const {
-    return !m_words->Forbids(ToUtf16(text).substr(index, length));
+    return !m_wordSet->Forbids(ToUtf16(text).substr(index, length));
 }
 
 std::string FilterWord::ReplaceBadWord(std::string_view text, char16_t replaceChar) const {
     const std::u16string units = ToUtf16(text);
-    const size_t maxLength = m_words->MaxLength();
+    const size_t maxLength = m_wordSet->MaxLength();
     std::u16string clean = units;
     for (size_t index = 0; index < units.size(); ++index) {
         for (size_t length = 1; length <= maxLength && index + length <= units.size(); ++length) {
-            if (m_words->Forbids(units.substr(index, length)))
+            if (m_wordSet->Forbids(units.substr(index, length)))
                 clean.replace(index, length, length, replaceChar);
         }
     }

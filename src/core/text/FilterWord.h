@@ -33,7 +33,7 @@ private:
     class WordSet;
 
     // Shared with the worker that loads the list.
-    std::shared_ptr<WordSet> m_words;
+    std::shared_ptr<WordSet> m_wordSet;
 };
 
 } // namespace core

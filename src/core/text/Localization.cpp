@@ -30,7 +30,7 @@ constexpr std::string_view TouchSuffix = " Mobile";
 constexpr int FirstPrologueChapter = 40;
 constexpr int LastPrologueChapter = 42;
 
-constexpr std::array Supported{
+constexpr std::array systemLanguages{
     SystemLanguage::Chinese,    SystemLanguage::English, SystemLanguage::German,   SystemLanguage::French,
     SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::Russian,  SystemLanguage::ChineseTraditional,
     SystemLanguage::Italian,    SystemLanguage::Korean,  SystemLanguage::Japanese, SystemLanguage::Arabic,
@@ -54,39 +54,40 @@ public:
     void SetLanguage(const std::string& name);
     void Install(const std::string& language, std::string_view bytes);
 
-    Localization::Loader loader = &Config::ReadResource;
-    Dictionary chapters;
-    Dictionary tutorials;
+    Localization::Loader loadFunction = &Config::ReadResource;
+    Dictionary mOldDictionary_Chapter;
+    Dictionary mOldDictionary_FTUE;
 
 private:
     void LoadAndSelect(const std::string& name);
     bool LoadDictionary(const std::string& name);
-    bool LoadTableOnce();
+    bool LoadCSV();
     void SelectLanguage(const std::string& name);
     std::optional<size_t> ColumnOf(const std::string& language) const;
     size_t CurrentColumn();
     const std::string* FindVariant(const std::string& key, size_t column) const;
     const std::string* FindInTable(const std::string& key, size_t column) const;
 
-    std::string m_language;
+    std::string mLanguage;
     // The table's columns or, without a table, the dictionary's language.
-    std::vector<std::string> m_languages;
-    std::optional<size_t> m_column;
-    bool m_tableLookedFor = false;
-    std::unordered_map<std::string, std::vector<std::string>> m_table;
-    Dictionary m_dictionary;
+    std::vector<std::string> mLanguages;
+    std::optional<size_t> mLanguageIndex;
+    bool localizationHasBeenSet = false;
+    std::unordered_map<std::string, std::vector<std::string>> mDictionary;
+    Dictionary mOldDictionary;
 };
 
 std::string Texts::Get(const std::string& key) {
-    if (!m_tableLookedFor)
+    if (!localizationHasBeenSet)
         LoadDictionary(Preferences::GetString(LanguageNameKey, DefaultLanguage));
-    if (m_languages.empty()) {
+    if (mLanguages.empty()) {
         Debug::LogError("No localization data present");
         return {};
     }
     const size_t column = CurrentColumn();
-    for (const std::string* text : {FindVariant(key + std::string(TouchSuffix), column), Lookup(m_dictionary, key),
-                                    FindInTable(key, column), Lookup(chapters, key), Lookup(tutorials, key)}) {
+    for (const std::string* text :
+         {FindVariant(key + std::string(TouchSuffix), column), Lookup(mOldDictionary, key), FindInTable(key, column),
+          Lookup(mOldDictionary_Chapter, key), Lookup(mOldDictionary_FTUE, key)}) {
         if (text)
             return *text;
     }
@@ -94,114 +95,114 @@ std::string Texts::Get(const std::string& key) {
 }
 
 const std::string& Texts::Language() {
-    if (m_language.empty()) {
-        m_language = Preferences::GetString(LanguageNameKey, DefaultLanguage);
-        LoadAndSelect(std::string(m_language));
+    if (mLanguage.empty()) {
+        mLanguage = Preferences::GetString(LanguageNameKey, DefaultLanguage);
+        LoadAndSelect(std::string(mLanguage));
     }
-    return m_language;
+    return mLanguage;
 }
 
 void Texts::SetLanguage(const std::string& name) {
-    if (name == m_language)
+    if (name == mLanguage)
         return;
-    m_language = name;
+    mLanguage = name;
     LoadAndSelect(name);
 }
 
 void Texts::Install(const std::string& language, std::string_view bytes) {
-    LoadTableOnce();
-    m_language = language;
+    LoadCSV();
+    mLanguage = language;
     Preferences::SetString(LanguageNameKey, language);
-    m_dictionary = TextFileReader(bytes).ReadDictionary();
-    if (m_table.empty())
-        m_languages = {language};
-    m_column = ColumnOf(language).value_or(m_table.empty() ? 0 : m_column.value_or(0));
+    mOldDictionary = TextFileReader(bytes).ReadDictionary();
+    if (mDictionary.empty())
+        mLanguages = {language};
+    mLanguageIndex = ColumnOf(language).value_or(mDictionary.empty() ? 0 : mLanguageIndex.value_or(0));
     AnnounceChange();
 }
 
 void Texts::LoadAndSelect(const std::string& name) {
     if (!name.empty()) {
-        if (!m_table.empty() || LoadDictionary(name))
+        if (!mDictionary.empty() || LoadDictionary(name))
             SelectLanguage(name);
-    } else if (m_dictionary.empty()) {
+    } else if (mOldDictionary.empty()) {
         Preferences::Delete(LanguageNameKey);
     }
 }
 
 bool Texts::LoadDictionary(const std::string& name) {
-    if (LoadTableOnce())
+    if (LoadCSV())
         return true;
-    const std::string language = name.empty() ? m_language : name;
-    const std::optional<std::string> bytes = language.empty() ? std::nullopt : loader(language);
+    const std::string language = name.empty() ? mLanguage : name;
+    const std::optional<std::string> bytes = language.empty() ? std::nullopt : loadFunction(language);
     if (bytes)
         Install(language, *bytes);
     return bytes.has_value();
 }
 
-bool Texts::LoadTableOnce() {
-    if (std::exchange(m_tableLookedFor, true))
+bool Texts::LoadCSV() {
+    if (std::exchange(localizationHasBeenSet, true))
         return false;
-    const std::string bytes = loader("Localization").value_or("");
+    const std::string bytes = loadFunction("Localization").value_or("");
     TextFileReader reader(bytes);
     const std::vector<std::string> header = reader.ReadRow();
     if (header.size() < 2)
         return false;
 
-    m_languages.assign(header.begin() + 1, header.end());
-    if (m_language.empty())
-        m_language = Preferences::GetString(LanguageNameKey, m_languages.front());
-    m_column = ColumnOf(m_language);
+    mLanguages.assign(header.begin() + 1, header.end());
+    if (mLanguage.empty())
+        mLanguage = Preferences::GetString(LanguageNameKey, mLanguages.front());
+    mLanguageIndex = ColumnOf(mLanguage);
 
     for (std::vector<std::string> row; !(row = reader.ReadRow()).empty();) {
         const std::string key = row.front();
         if (key.empty() || row.size() < 2)
             continue;
         row.erase(row.begin());
-        row.resize(m_languages.size());
-        if (!m_table.insert_or_assign(key, std::move(row)).second)
+        row.resize(mLanguages.size());
+        if (!mDictionary.insert_or_assign(key, std::move(row)).second)
             Debug::LogWarning("Localization key '" + key + "' is already present");
     }
     return true;
 }
 
 void Texts::SelectLanguage(const std::string& name) {
-    m_column = m_table.empty() ? std::nullopt : ColumnOf(name);
-    if (!m_column)
+    mLanguageIndex = mDictionary.empty() ? std::nullopt : ColumnOf(name);
+    if (!mLanguageIndex)
         return;
-    m_dictionary.clear();
-    m_language = name;
+    mOldDictionary.clear();
+    mLanguage = name;
     Preferences::SetString(LanguageNameKey, name);
     AnnounceChange();
 }
 
 std::optional<size_t> Texts::ColumnOf(const std::string& language) const {
-    const auto found = std::ranges::find(m_languages, language);
-    return found == m_languages.end() ? std::nullopt : std::optional<size_t>(found - m_languages.begin());
+    const auto found = std::ranges::find(mLanguages, language);
+    return found == mLanguages.end() ? std::nullopt : std::optional<size_t>(found - mLanguages.begin());
 }
 
 size_t Texts::CurrentColumn() {
     const std::string& language = Language();
-    if (!m_column)
-        m_column = ColumnOf(language);
-    if (!m_column) {
+    if (!mLanguageIndex)
+        mLanguageIndex = ColumnOf(language);
+    if (!mLanguageIndex) {
         Debug::LogWarning("Language not found: " + language);
-        m_column = 0;
-        m_language = m_languages.front();
+        mLanguageIndex = 0;
+        mLanguage = mLanguages.front();
     }
-    return *m_column;
+    return *mLanguageIndex;
 }
 
 // Unlike a plain key's, a variant's empty text counts.
 const std::string* Texts::FindVariant(const std::string& key, size_t column) const {
-    if (const std::string* text = Lookup(m_dictionary, key))
+    if (const std::string* text = Lookup(mOldDictionary, key))
         return text;
-    const auto row = m_table.find(key);
-    return row == m_table.end() ? nullptr : &row->second.at(column);
+    const auto row = mDictionary.find(key);
+    return row == mDictionary.end() ? nullptr : &row->second.at(column);
 }
 
 const std::string* Texts::FindInTable(const std::string& key, size_t column) const {
-    const auto row = m_table.find(key);
-    if (row == m_table.end())
+    const auto row = mDictionary.find(key);
+    if (row == mDictionary.end())
         return nullptr;
     return row->second.at(column).empty() ? &row->second.front() : &row->second[column];
 }
@@ -216,7 +217,7 @@ SystemLanguage FirstLanguage(const GameEnviroment& environment) {
                                   : LanguageOfTag(Host::Device().language);
     if (language == SystemLanguage::ChineseSimplified)
         language = SystemLanguage::Chinese;
-    if (!Contains(Supported, language))
+    if (!Contains(systemLanguages, language))
         return SystemLanguage::English;
     if (language == SystemLanguage::Chinese && environment.ExcludeCHS && !environment.StoreCN)
         return SystemLanguage::ChineseTraditional;
@@ -232,7 +233,7 @@ void LoadChapterFile(int chapter) {
         bytes = BundleTexts::Get().Find(name, true);
 
     if (bytes)
-        Loaded().chapters.merge(TextFileReader(*bytes).ReadDictionary());
+        Loaded().mOldDictionary_Chapter.merge(TextFileReader(*bytes).ReadDictionary());
     else
         Debug::LogError("不能读取文本文件：" + name);
 }
@@ -268,7 +269,7 @@ void Localization::SetLanguage(const std::string& name) {
 }
 
 std::vector<SystemLanguage> Localization::GetSystemLanguage() {
-    std::vector<SystemLanguage> languages(Supported.begin(), Supported.end());
+    std::vector<SystemLanguage> languages(systemLanguages.begin(), systemLanguages.end());
     if (GameEnviroment::Instance().ExcludeCHS)
         std::erase(languages, SystemLanguage::Chinese);
     return languages;
@@ -279,7 +280,7 @@ void Localization::Set(const std::string& language, std::string_view bytes) {
 }
 
 void Localization::LoadChapter(int chapter) {
-    Loaded().chapters.clear();
+    Loaded().mOldDictionary_Chapter.clear();
     const bool inPrologue = chapter >= FirstPrologueChapter;
     for (int number = inPrologue ? FirstPrologueChapter : 1; number <= chapter; ++number)
         LoadChapterFile(number);
@@ -294,14 +295,14 @@ void Localization::LoadChapter(int chapter) {
 bool Localization::LoadFTUE() {
     const std::optional<std::string> bytes = BundleTexts::Get().Find(Language() + "_ftue", true);
     if (bytes)
-        Loaded().tutorials = TextFileReader(*bytes).ReadDictionary();
+        Loaded().mOldDictionary_FTUE = TextFileReader(*bytes).ReadDictionary();
     else
         Debug::LogError("不能读取文本文件：FTUE");
     return bytes.has_value();
 }
 
-void Localization::SetLoadFunction(Loader loader) {
-    Loaded().loader = loader ? std::move(loader) : &Config::ReadResource;
+void Localization::SetLoadFunction(Loader loadFunction) {
+    Loaded().loadFunction = loadFunction ? std::move(loadFunction) : &Config::ReadResource;
 }
 
 } // namespace core

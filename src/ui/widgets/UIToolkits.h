@@ -66,4 +66,8 @@ bool AddToggleSelectChangeEvent(const engine::NodeHandle& panel, std::string_vie
 // scale. A button or toggle without a graphic of its own is measured by the first one that it shows.
 bool GetWidgetComponentRect(const engine::NodeHandle& node, engine::Rect& rect);
 
+// Layouts may mark objects as never moving. Nothing here batches static objects, so the mark changes nothing.
+inline void SetStatic(const engine::NodeHandle& /*node*/, bool /*isStatic*/) {}
+inline void SetStaticRecursively(const engine::NodeHandle& /*node*/, bool /*isStatic*/) {}
+
 } // namespace ui::UIToolkits
