@@ -1,6 +1,7 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
 #include "ads_analytics/ads/OmbrixAdapter.h"
+#include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "cloud/ServerFlag.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -200,6 +201,36 @@ TEST_F(OmbrixADSTest, OnlyTheAskedIdCountsWhenANetworkIsChosen) {
     Message("AdCallback", "applovin|2|10005|v1");
     EXPECT_EQ(DB::GetInt("v1PopCount"), 0);
     EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v1"), AdState::Loaded);
+}
+
+TEST_F(OmbrixADSTest, EachAnswerIsReportedByNetworkAndTypeAndVideoErrorsAtMostEveryFiveMinutes) {
+    struct EngineEvents : EngineAnalyticsSdk {
+        void CustomEvent(std::string_view name, const EventParameters&) override { names.emplace_back(name); }
+        std::vector<std::string> names;
+    };
+    const auto events = std::make_shared<EngineEvents>();
+    EngineAnalyticsSdk::Wire(events);
+    StartSilent();
+    EXPECT_THAT(events->names, testing::ElementsAre("OmbrixNewAds:applovin:InitStart", "OmbrixNewAds:admob:InitStart"));
+
+    events->names.clear();
+    Bridge().ShowVideoAd("v1", [] {});
+    for (const char* code : {"10004", "10003", "10007", "10005"})
+        Message("AdCallback", std::string("applovin|2|") + code + "|v1");
+    EXPECT_THAT(events->names,
+                testing::ElementsAre("OmbrixNewAds:applovin:Played_Video", "OmbrixNewAds:applovin:Clicked_Video",
+                                     "OmbrixNewAds:applovin:Reward_Video", "OmbrixNewAds:applovin:Cancel_Video"));
+
+    events->names.clear();
+    Message("AdCallback", "applovin|0|10006|i1");
+    Message("AdCallback", "applovin|0|10006|i1");
+    RunSeconds(301);
+    Message("AdCallback", "applovin|2|10006|v2");
+    RunSeconds(100);
+    Message("AdCallback", "applovin|2|10006|v2");
+    EXPECT_THAT(events->names,
+                testing::ElementsAre("OmbrixNewAds:applovin:Error_Insert", "OmbrixNewAds:applovin:Error_Insert",
+                                     "OmbrixNewAds:applovin:Error_Video"));
 }
 
 TEST_F(OmbrixADSTest, LoadsAreAskedAgainOnlyAfterThirtySeconds) {
