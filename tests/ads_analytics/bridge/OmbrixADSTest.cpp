@@ -1,6 +1,7 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
 #include "ads_analytics/ads/OmbrixAdapter.h"
+#include "ads_analytics/ads/UIADSTest.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "cloud/ServerFlag.h"
 #include "core/GlobalVars.h"
@@ -375,6 +376,42 @@ TEST_F(OmbrixAdapterTest, AReplacedAdapterNoLongerHearsTheBridge) {
     StepSeconds(1);
     ASSERT_EQ(paid, 1);
     EXPECT_FLOAT_EQ(successor->LastTime(), 0) << "only the adapter that subscribed stamps its closes";
+}
+
+// The device test screen: two labels and a button, woken once they are in place.
+class UIADSTestTest : public OmbrixADSTest {
+protected:
+    UIADSTestTest() {
+        host->SetActive(false);
+        const engine::NodeHandle node = engine::Node::Create("UIADSTest", host);
+        screen = node->Add<UIADSTest>();
+        screen->canPlay = engine::Node::Create("CanPlay", node)->Add<engine::Label>();
+        screen->result = engine::Node::Create("Result", node)->Add<engine::Label>();
+        screen->playButton = engine::Node::Create("Play", node)->Add<engine::Button>();
+    }
+
+    const engine::NodeHandle host = engine::Node::Create("Host");
+    engine::Handle<UIADSTest> screen;
+};
+
+TEST_F(UIADSTestTest, WakingStartsTheBridgeAndTheButtonPlaysAVideo) {
+    host->SetActive(true);
+    StepSeconds(2);
+    EXPECT_EQ(screen->canPlay->Text(), "状态：可以播放");
+    screen->playButton->Click();
+    StepSeconds(1);
+    EXPECT_EQ(screen->result->Text(), "播放完成！");
+}
+
+TEST_F(UIADSTestTest, WithoutTheInternetTheVideoStaysUnplayable) {
+    backend.AddFault({.match = "GET /", .status = 503, .times = services::BackendFault::Always});
+    host->SetActive(true);
+    StepSeconds(2);
+    EXPECT_EQ(screen->canPlay->Text(), "状态：不能播放");
+    screen->playButton->Click();
+    StepSeconds(1);
+    EXPECT_EQ(screen->result->Text(), "");
+    EXPECT_TRUE(plugin->Calls().empty());
 }
 
 } // namespace
