@@ -234,6 +234,17 @@ TEST_F(OmbrixADSTest, EachAnswerIsReportedByNetworkAndTypeAndVideoErrorsAtMostEv
                                      "OmbrixNewAds:applovin:Error_Video"));
 }
 
+TEST_F(OmbrixADSTest, TheRuleOfAnIdIsLookedUpInTheOrderTheNetworksWereRegistered) {
+    OmbrixADS& bridge = Bridge();
+    bridge.SetAppId(AdPlatform::vungle, "");
+    bridge.SetAppId(AdPlatform::fb, "");
+    bridge.SetAdvertisementId(AdPlatform::fb, AdType::Video, {"f1"});
+    bridge.SetAdvertisementId(AdPlatform::vungle, AdType::Insert, {"w1"});
+    ASSERT_TRUE(bridge.GetAdsRule({}));
+    EXPECT_EQ(bridge.GetAdsRule({})->AdId(), "w1");
+    EXPECT_FALSE(bridge.GetAdsRule("nobody"));
+}
+
 TEST_F(OmbrixADSTest, LoadsAreAskedAgainOnlyAfterThirtySeconds) {
     StartSilent();
     plugin->ClearCalls();
