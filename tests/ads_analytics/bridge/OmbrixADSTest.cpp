@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Json.h"
+#include "engine/widgets/OverlayText.h"
 #include "services/ads/LocalAdPlugin.h"
 #include "services/backend/Backend.h"
 #include "support/EngineTest.h"
@@ -320,6 +321,17 @@ TEST_F(OmbrixADSTest, ConsentIsSentOnceThePlayerHasGivenIt) {
     Message("InitCallback", "applovin|9999");
     EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 1);
     EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+
+    // In debug mode even a plain start goes the consent way and loads nothing.
+    Bridge().openDebug = true;
+    Message("InitCallback", "applovin|10000");
+    EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 2);
+    EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+    EXPECT_TRUE(Bridge().HasInited(AdPlatform::applovin));
+    const auto& lines = engine::OverlayText::Lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].text, "<color=red>无限广告</color>");
+    EXPECT_EQ(lines[0].position, engine::Vec2(20, 20));
 }
 
 TEST_F(OmbrixADSTest, TheOfferWallCreditsOnlyWholePositiveCoins) {
