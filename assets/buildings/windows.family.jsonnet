@@ -60,7 +60,7 @@ local styleItem = w.tile('Item', 170, [
 
 local uiChangeBuilding = w.window(dim=false, motion='rise', children=[
   w.toast('BuildingNameBG', [620, 96], [w.text('BuildingName', null, w.theme.outlined(44), [580, 80])])
-  + w.pin('top', 0, -60),
+  + w.pin('top', 0, -170),
   w.group('BottomLeft', [w.roundButton('CloseBtn', 'cross', 'red')], 130) + w.pin('bottomLeft', 120, 120),
   w.well('Styles', [760, 210], [styleItem]) + w.pin('bottom', 0, 130) + w.blocking,
   w.group('BottomRight', [

@@ -107,7 +107,6 @@ local rightRoots = [
   side('Download', 'Download', 'DownloadProgress'),
 ];
 
-local names(objects) = [object.name for object in objects];
 
 w.group('UIHud', [
   corner('TopLeft', 'topLeft', [0, 160], [hearts, coins]),
@@ -146,6 +145,9 @@ w.group('UIHud', [
   HeartBoard: 'HeartBoard',
   StarBoard: 'StarBoard',
   SettingBtn: 'SettingBtn',
+  missionBtn: 'MissionBtn',
+  coinBoard: 'CoinBoard',
+  TestBtnRoot: 'TestBtn',
   playBtn: 'PlayBtn',
   playImage: 'PlayImage',
   fps: 'Fps',
@@ -157,6 +159,4 @@ w.group('UIHud', [
   hudResEffect: 'HudResEffect',
   leftOffsetRect: 'LeftColumn',
   rightOffsetRect: 'RightColumn',
-  leftRoots: names(leftRoots),
-  rightRoots: names(rightRoots),
-})
+} + { [root.name]: root.name for root in leftRoots + rightRoots })

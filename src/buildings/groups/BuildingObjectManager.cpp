@@ -84,8 +84,8 @@ bool BuildingObjectManager::BelongsToThisMap(const BuildingMark& mark) const {
 
 void BuildingObjectManager::Init() {
     buildingChapterGroups.clear();
-    m_buildingMarkMapId.clear();
-    m_buildingMarkMapName.clear();
+    _buildingMarkMapId.clear();
+    _buildingMarkMapName.clear();
     for (Node* child : Owner().ChildSpan()) {
         const Handle<BuildingChapterGroup> group = child->Get<BuildingChapterGroup>();
         if (!group || !child->IsActiveSelf())
@@ -96,8 +96,8 @@ void BuildingObjectManager::Init() {
             mark->chapter = group->chapter;
             if (!BelongsToThisMap(*mark) || !mark->Owner().IsActiveSelf())
                 continue;
-            m_buildingMarkMapId[mark->buildingGroup] = mark;
-            m_buildingMarkMapName[mark->Owner().Name()] = mark;
+            _buildingMarkMapId[mark->buildingGroup] = mark;
+            _buildingMarkMapName[mark->Owner().Name()] = mark;
         }
     }
 }
@@ -114,7 +114,7 @@ std::vector<Handle<BuildingMark>> BuildingObjectManager::MarksOfThisMap() const 
 }
 
 void BuildingObjectManager::ReadExConfig() {
-    for (const auto& [group, mark] : m_buildingMarkMapId) {
+    for (const auto& [group, mark] : _buildingMarkMapId) {
         mark->externUnlockAnim = false;
         mark->hasUnlockAnimPrefab = false;
     }
@@ -124,8 +124,8 @@ void BuildingObjectManager::ReadExConfig() {
             return;
         }
         const std::optional<int> group = TryParseInt(fields[0]);
-        const auto found = group ? m_buildingMarkMapId.find(*group) : m_buildingMarkMapId.end();
-        if (found == m_buildingMarkMapId.end())
+        const auto found = group ? _buildingMarkMapId.find(*group) : _buildingMarkMapId.end();
+        if (found == _buildingMarkMapId.end())
             return;
         BuildingMark& mark = *found->second;
         mark.hasUnlockAnimPrefab = fields[2] == "1";
@@ -141,53 +141,53 @@ void BuildingObjectManager::InitBuildingObjectGroup() {
             const Handle<BuildingObjectGroup> objects = mark->Owner().GetOrAdd<BuildingObjectGroup>();
             objects->buildingMark = mark;
             if (BelongsToThisMap(*mark))
-                m_buildingMap[mark->buildingGroup] = objects;
+                _buildingMap[mark->buildingGroup] = objects;
         }
     }
 }
 
 void BuildingObjectManager::StartLoadByStep() {
-    m_stepLoadBuildings.clear();
+    _stepLoadBuildings.clear();
     for (const Handle<BuildingMark>& mark : MarksOfThisMap())
-        m_stepLoadBuildings.push_back(mark);
-    m_stepLoadTotalCount = static_cast<int>(m_stepLoadBuildings.size());
-    m_loaded = m_stepLoadBuildings.empty();
+        _stepLoadBuildings.push_back(mark);
+    _stepLoadTotalCount = static_cast<int>(_stepLoadBuildings.size());
+    _loaded = _stepLoadBuildings.empty();
 }
 
 void BuildingObjectManager::LoadByStep() {
     const BuildingManager& data = BuildingManager::Instance();
     int cost = 0;
-    while (!m_loaded && !m_stepLoadBuildings.empty() && cost <= FrameBudget) {
-        const Handle<BuildingMark> mark = m_stepLoadBuildings.front();
-        m_stepLoadBuildings.pop_front();
+    while (!_loaded && !_stepLoadBuildings.empty() && cost <= FrameBudget) {
+        const Handle<BuildingMark> mark = _stepLoadBuildings.front();
+        _stepLoadBuildings.pop_front();
         if (!mark)
             continue;
         const bool cheap = mark->chapter >= FirstCheapChapter && !data.IsBuildingGroupUnlock(mark->buildingGroup);
         cost += cheap ? CheapMark : DearMark;
         _Load(*mark);
     }
-    if (m_stepLoadBuildings.empty())
-        m_loaded = true;
+    if (_stepLoadBuildings.empty())
+        _loaded = true;
 }
 
 float BuildingObjectManager::LoadingProgress() const {
-    if (m_stepLoadTotalCount == 0)
+    if (_stepLoadTotalCount == 0)
         return 1;
-    const auto loaded = static_cast<float>(m_stepLoadTotalCount - static_cast<int>(m_stepLoadBuildings.size()));
-    return loaded / static_cast<float>(m_stepLoadTotalCount);
+    const auto loaded = static_cast<float>(_stepLoadTotalCount - static_cast<int>(_stepLoadBuildings.size()));
+    return loaded / static_cast<float>(_stepLoadTotalCount);
 }
 
 void BuildingObjectManager::LoadAll() {
-    if (m_loaded)
+    if (_loaded)
         return;
-    m_loaded = true;
-    m_stepLoadBuildings.clear();
-    for (const auto& [group, objects] : m_buildingMap)
+    _loaded = true;
+    _stepLoadBuildings.clear();
+    for (const auto& [group, objects] : _buildingMap)
         _Load(*objects->buildingMark);
 }
 
 void BuildingObjectManager::Load(int group) {
-    if (const auto found = m_buildingMap.find(group); found != m_buildingMap.end())
+    if (const auto found = _buildingMap.find(group); found != _buildingMap.end())
         _Load(*found->second->buildingMark);
 }
 
@@ -215,7 +215,7 @@ void BuildingObjectManager::_Load(BuildingMark& mark) {
 }
 
 void BuildingObjectManager::Reload() {
-    for (const auto& [group, objects] : m_buildingMap) {
+    for (const auto& [group, objects] : _buildingMap) {
         if (!objects->changingBuilding)
             continue;
         for (const Handle<Building>& preview : *objects->changingBuilding) {
@@ -224,9 +224,9 @@ void BuildingObjectManager::Reload() {
         }
         objects->changingBuilding.reset();
     }
-    m_loaded = true;
-    m_stepLoadBuildings.clear();
-    for (const auto& [group, objects] : m_buildingMap)
+    _loaded = true;
+    _stepLoadBuildings.clear();
+    for (const auto& [group, objects] : _buildingMap)
         ReloadGroup(*objects);
 }
 
@@ -267,7 +267,7 @@ void BuildingObjectManager::ReloadGroup(BuildingObjectGroup& objects) {
 
 void BuildingObjectManager::BuildingReleaseUnlockAnim() {
     const BuildingManager& data = BuildingManager::Instance();
-    for (const auto& [group, objects] : m_buildingMap) {
+    for (const auto& [group, objects] : _buildingMap) {
         const Handle<Building> building = objects->building;
         if (!building || !building->isUnlockAnim || !data.IsAllAttachUnlock(*objects->buildingMark))
             continue;
@@ -278,23 +278,23 @@ void BuildingObjectManager::BuildingReleaseUnlockAnim() {
 }
 
 void BuildingObjectManager::UnloadDynamicAnimation() {
-    for (const auto& [group, objects] : m_buildingMap) {
+    for (const auto& [group, objects] : _buildingMap) {
         if (objects->building)
             objects->building->UnloadDynamicAnimation();
     }
 }
 
 Handle<Building> BuildingObjectManager::GetBuildingObject(int group) const {
-    const auto found = m_buildingMap.find(group);
-    if (found == m_buildingMap.end())
+    const auto found = _buildingMap.find(group);
+    if (found == _buildingMap.end())
         return nullptr;
     const BuildingObjectGroup& objects = *found->second;
     return objects.building ? objects.building : Handle<Building>(objects.buildingLocked);
 }
 
 Handle<BuildingObjectGroup> BuildingObjectManager::GetBuildingObjectGroup(int group) const {
-    const auto found = m_buildingMap.find(group);
-    if (found == m_buildingMap.end()) {
+    const auto found = _buildingMap.find(group);
+    if (found == _buildingMap.end()) {
         Debug::LogError(fmt::format("建筑不存在，ID={}", group));
         return nullptr;
     }
@@ -302,8 +302,8 @@ Handle<BuildingObjectGroup> BuildingObjectManager::GetBuildingObjectGroup(int gr
 }
 
 Handle<BuildingMark> BuildingObjectManager::GetBuildingMark(int group) const {
-    const auto found = m_buildingMarkMapId.find(group);
-    return found == m_buildingMarkMapId.end() ? nullptr : found->second;
+    const auto found = _buildingMarkMapId.find(group);
+    return found == _buildingMarkMapId.end() ? nullptr : found->second;
 }
 
 Handle<Building> BuildingObjectManager::GetChangingBuildingObject(int group, int sel) const {
@@ -314,13 +314,13 @@ Handle<Building> BuildingObjectManager::GetChangingBuildingObject(int group, int
 }
 
 int BuildingObjectManager::GetBuildingGroupByName(const std::string& name) const {
-    const auto found = m_buildingMarkMapName.find(name);
-    return found == m_buildingMarkMapName.end() ? 0 : found->second->buildingGroup;
+    const auto found = _buildingMarkMapName.find(name);
+    return found == _buildingMarkMapName.end() ? 0 : found->second->buildingGroup;
 }
 
 int BuildingObjectManager::GetBuildingGroupCount(const std::string& name) const {
-    const auto found = m_buildingMarkMapName.find(name);
-    return found == m_buildingMarkMapName.end() ? 0 : found->second->buildingCount;
+    const auto found = _buildingMarkMapName.find(name);
+    return found == _buildingMarkMapName.end() ? 0 : found->second->buildingCount;
 }
 
 void BuildingObjectManager::SetBuildingObject(Handle<Building> building) {
@@ -382,8 +382,8 @@ void BuildingObjectManager::ShowBuildingForChange(int group, int sel, bool playA
 }
 
 void BuildingObjectManager::ChangeBuilding(int group, int sel) {
-    const auto found = m_buildingMap.find(group);
-    if (found == m_buildingMap.end()) {
+    const auto found = _buildingMap.find(group);
+    if (found == _buildingMap.end()) {
         Debug::LogError(fmt::format("buildingMap no data:{}", group));
         return;
     }

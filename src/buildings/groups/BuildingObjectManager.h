@@ -36,7 +36,7 @@ public:
     void LoadByStep();
     // From 0 to 1.
     float LoadingProgress() const;
-    bool LoadFinished() const { return m_loaded; }
+    bool LoadFinished() const { return _loaded; }
     // Does nothing once the map is loaded.
     void LoadAll();
     void Load(int group);
@@ -87,12 +87,12 @@ private:
     void _Load(BuildingMark& mark);
     void ReloadGroup(BuildingObjectGroup& objects);
 
-    engine::OrderedMap<int, engine::Handle<BuildingMark>> m_buildingMarkMapId;
-    std::map<std::string, engine::Handle<BuildingMark>> m_buildingMarkMapName;
-    engine::OrderedMap<int, engine::Handle<BuildingObjectGroup>> m_buildingMap;
-    std::deque<engine::Handle<BuildingMark>> m_stepLoadBuildings;
-    int m_stepLoadTotalCount = 0;
-    bool m_loaded = false;
+    engine::OrderedMap<int, engine::Handle<BuildingMark>> _buildingMarkMapId;
+    std::map<std::string, engine::Handle<BuildingMark>> _buildingMarkMapName;
+    engine::OrderedMap<int, engine::Handle<BuildingObjectGroup>> _buildingMap;
+    std::deque<engine::Handle<BuildingMark>> _stepLoadBuildings;
+    int _stepLoadTotalCount = 0;
+    bool _loaded = false;
 };
 
 } // namespace buildings

@@ -10,12 +10,12 @@ namespace buildings {
 using namespace engine;
 
 int BuildingStateManager::GetBuildingState(int group) const {
-    const auto found = m_stateDatas.find(group);
-    return found == m_stateDatas.end() ? 0 : found->second;
+    const auto found = _stateDatas.find(group);
+    return found == _stateDatas.end() ? 0 : found->second;
 }
 
 void BuildingStateManager::ActiveState(int group, int id) {
-    m_stateDatas[group] = id;
+    _stateDatas[group] = id;
     const Handle<BuildingObjectManager> manager = BuildingObjectManager::Singleton();
     const Handle<BuildingMark> mark = manager ? manager->GetBuildingMark(group) : nullptr;
     if (!mark)

@@ -14,10 +14,10 @@ public:
     int GetBuildingState(int group) const;
     // Also refreshes the group's objects, if it stands on this map.
     void ActiveState(int group, int id);
-    void Reset() { m_stateDatas.clear(); }
+    void Reset() { _stateDatas.clear(); }
 
 private:
-    std::map<int, int> m_stateDatas;
+    std::map<int, int> _stateDatas;
 };
 
 } // namespace buildings

@@ -47,16 +47,10 @@ bool IsInLevel() {
     return core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::GameMode_Normal;
 }
 
-// True when that changed the list.
-template <class Item>
-bool SetListed(std::set<Item>& list, Item item, bool listed) {
-    return listed ? list.insert(item).second : list.erase(item) > 0;
-}
-
 } // namespace
 
 void UIHud::RefreshFreeCoinsBtn(bool force) {
-    if (!m_freeCoinsRefresh.Take(force))
+    if (!m_lastRefreshFreeCoinsTime.Take(force))
         return;
     AdsFreeCoinsManager& offer = AdsFreeCoinsManager::Instance();
     if (SetShown(Right::FreeCoin, ads_analytics::GameADS::HasADS() && offer.CanShowBtn()))
@@ -64,7 +58,7 @@ void UIHud::RefreshFreeCoinsBtn(bool force) {
 }
 
 void UIHud::RefreshConsencutivePassBtn(bool force) {
-    if (IsInLevel() || !m_consencutivePassRefresh.Take(force))
+    if (IsInLevel() || !m_lastRefreshConsencutivePassTime.Take(force))
         return;
     ConsencutivePassManager& pass = ConsencutivePassManager::Instance();
     const bool isOpen = pass.IsOpen();
@@ -74,7 +68,7 @@ void UIHud::RefreshConsencutivePassBtn(bool force) {
 }
 
 void UIHud::RefreshGiftBoxBtn(bool force) {
-    if (!m_giftBoxRefresh.Take(force))
+    if (!m_lastRefreshGiftBoxTime.Take(force))
         return;
     GameGiftBoxManager_Prompt& offer = GameGiftBoxManager_Prompt::Instance();
     if (SetShown(Right::GiftBox, offer.CheckShow()))
@@ -82,7 +76,7 @@ void UIHud::RefreshGiftBoxBtn(bool force) {
 }
 
 void UIHud::RefreshBattlePassBtn(bool force) {
-    if (IsInLevel() || !m_battlePassRefresh.Take(force))
+    if (IsInLevel() || !m_lastRefreshBattlePassTime.Take(force))
         return;
     BattlePassManager& pass = BattlePassManager::Instance();
     if (!SetShown(Left::BattlePass, pass.IsOpen() && pass.HasLeftReward()))
@@ -94,12 +88,12 @@ void UIHud::RefreshBattlePassBtn(bool force) {
 }
 
 void UIHud::RefreshWorldMapBtn(bool force) {
-    if (m_worldMapRefresh.Take(force))
+    if (m_lastRefreshWorldMapTime.Take(force))
         Child("WorldMapBtnRoot").SetActive(map::MultiMapManager::Instance().GetTotalOpenMapNum() >= 2);
 }
 
 void UIHud::RefreshPiggyBankBtn(bool force) {
-    if (!m_piggyBankRefresh.Take(force))
+    if (!m_lastRefreshPiggyBankTime.Take(force))
         return;
     PiggyBankManager& bank = PiggyBankManager::Instance();
     if (!SetShown(Right::PiggyBank, bank.IsOpen()))
@@ -109,7 +103,7 @@ void UIHud::RefreshPiggyBankBtn(bool force) {
 }
 
 void UIHud::RefreshFeastBtn(bool force) {
-    if (IsInLevel() || !m_feastRefresh.Take(force))
+    if (IsInLevel() || !m_lastRefreshFeastTime.Take(force))
         return;
     FeastChallengeManager& feast = FeastChallengeManager::Instance();
     if (SetShown(Left::Feast, feast.IsOpen() && !AreAllStagesCleared()))
@@ -117,7 +111,7 @@ void UIHud::RefreshFeastBtn(bool force) {
 }
 
 void UIHud::RefreshSandwichBtn(bool force) {
-    if (IsInLevel() || !m_sandwichRefresh.Take(force))
+    if (IsInLevel() || !m_lastRefreshSandwichTime.Take(force))
         return;
     const SandwichChallengeManager& sandwich = SandwichChallengeManager::Instance();
     if (SetShown(Left::Sandwich, sandwich.IsOpen()))
@@ -131,13 +125,25 @@ void UIHud::CheckDownloadBtn() {
     SetLabel("DownloadProgress", ToText(percent) + "%");
 }
 
-void UIHud::RefreshSideButtons() {
-    CheckOrderChallengeBtn();
+void UIHud::CheckVersionUpdateBtn() {
     SetShown(Left::VersionUpdate, VersionUpdateManager::Instance().HasNewVersion());
+}
+
+void UIHud::CheckEnergyLotteryBtn() {
     const EnergyLotteryManager& lottery = EnergyLotteryManager::Instance();
     SetShown(Left::EnergyLottery, lottery.IsOpen() && lottery.HasTimes());
-    RefreshBattlePassBtn(true);
+}
+
+void UIHud::CheckAntiIndulgenceBtn() {
     SetShown(Left::AntiIndulgence, account::AntiIndulgenceManager::Instance().CanShowIcon());
+}
+
+void UIHud::RefreshSideButtons() {
+    CheckOrderChallengeBtn();
+    CheckVersionUpdateBtn();
+    CheckEnergyLotteryBtn();
+    RefreshBattlePassBtn(true);
+    CheckAntiIndulgenceBtn();
     RefreshFreeCoinsBtn(true);
     CheckDownloadBtn();
     RefreshConsencutivePassBtn(true);
@@ -150,23 +156,57 @@ void UIHud::RefreshSideButtons() {
 
 void UIHud::HideFeatureButtons() {
     for (const Left item : {Left::VersionUpdate, Left::EnergyLottery, Left::BattlePass, Left::AntiIndulgence})
-        SetShown(item, false);
+        HideLeft(item);
     for (const Right item : {Right::PiggyBank, Right::GiftBox, Right::FreeCoin, Right::Download})
-        SetShown(item, false);
+        HideRight(item);
+}
+
+void UIHud::ShowLeft(Left item) {
+    if (!leftList.insert(item).second)
+        return;
+    SetActiveLeft(item, true);
+    SetZoomSize(*m_leftOffsetRect, Count(leftList));
+}
+
+void UIHud::HideLeft(Left item) {
+    if (leftList.erase(item) > 0)
+        SetZoomSize(*m_leftOffsetRect, Count(leftList));
+    SetActiveLeft(item, false);
+}
+
+void UIHud::ShowRight(Right item) {
+    if (!rightList.insert(item).second)
+        return;
+    SetActiveRight(item, true);
+    // The play button does not count.
+    SetZoomSize(*m_rightOffsetRect, Count(rightList) - 1);
+}
+
+void UIHud::HideRight(Right item) {
+    if (rightList.erase(item) > 0)
+        SetZoomSize(*m_rightOffsetRect, Count(rightList) - 1);
+    SetActiveRight(item, false);
+}
+
+void UIHud::SetActiveLeft(Left item, bool active) {
+    const size_t index = static_cast<size_t>(ToInt(item));
+    if (index < m_leftRoots.size())
+        m_leftRoots[index]->SetActive(active);
+}
+
+void UIHud::SetActiveRight(Right item, bool active) {
+    const size_t index = static_cast<size_t>(ToInt(item));
+    if (index < m_rightRoots.size())
+        m_rightRoots[index]->SetActive(active);
 }
 
 bool UIHud::SetShown(Left item, bool shown) {
-    if (SetListed(m_leftList, item, shown))
-        SetZoomSize(*m_leftOffsetRect, Count(m_leftList));
-    m_leftRoots.at(ToInt(item))->SetActive(shown);
+    shown ? ShowLeft(item) : HideLeft(item);
     return shown;
 }
 
 bool UIHud::SetShown(Right item, bool shown) {
-    // The play button does not count.
-    if (SetListed(m_rightList, item, shown))
-        SetZoomSize(*m_rightOffsetRect, Count(m_rightList) - 1);
-    m_rightRoots.at(ToInt(item))->SetActive(shown);
+    shown ? ShowRight(item) : HideRight(item);
     return shown;
 }
 
@@ -202,37 +242,78 @@ void UIHud::CheckOrderChallengeBtn() {
 }
 
 void UIHud::BindSideButtons() {
-    const auto onTaughtTap = [this](const char* button, Action open) {
-        OnTap(button, [this, button, open] {
-            TellTutorial(button);
-            open();
-        });
-    };
-
-    OnTap("OrderChallengeBtn", [this] {
-        TellTutorial("PlayBtn");
-        HideAllItem();
-        OrderChallengeManager::Instance().ShowUI();
-    });
-    OnTap("VersionUpdateBtn", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); });
-    onTaughtTap("EnergyLotteryBtn", [this] {
-        HideAllItem();
-        UIManager::Instance().Push<live::UIEnergyLottery>();
-        ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
-    });
-    onTaughtTap("BattlePassBtn", [] { BattlePassManager::Instance().ShowUI(); });
-    OnTap("AntiIndulgenceBtn", [this] {
-        HideAllItem();
-        account::AntiIndulgenceManager::Instance().ShowUI();
-    });
+    OnTap("OrderChallengeBtn", [this] { OnOrderChallengeBtn(); });
+    OnTap("VersionUpdateBtn", OnVersionUpdateBtn);
+    OnTap("EnergyLotteryBtn", [this] { OnEnergyLotteryBtn(); });
+    OnTap("BattlePassBtn", [this] { OnBattlePassBtn(); });
+    OnTap("AntiIndulgenceBtn", [this] { OnAntiIndulgenceBtn(); });
     OnTap("AdsFreeCoinsBtn", OnAdsFreeCoinsBtn);
-    OnTap("DownloadBtn", [] { UIManager::Instance().Push<account::UISilentDownload>(); });
-    onTaughtTap("ConsencutivePassBtn", [] { ConsencutivePassManager::Instance().ShowUI(); });
-    OnTap("GiftBoxBtn", [] { GameGiftBoxManager_Prompt::Instance().ShowUI(); });
-    OnTap("PiggyBankBtn", [] { PiggyBankManager::Instance().ShowUI(); });
-    onTaughtTap("FeastBtn", [] { FeastChallengeManager::Instance().ShowUI(); });
-    onTaughtTap("SandwichBtn", [] { SandwichChallengeManager::Instance().ShowUI(); });
-    onTaughtTap("WorldMapBtn", [] { UIManager::Instance().Push<account::UIWorldMap>(); });
+    OnTap("DownloadBtn", OnDownloadBtn);
+    OnTap("ConsencutivePassBtn", [this] { OnConsencutivePassBtn(); });
+    OnTap("GiftBoxBtn", OnGiftBoxBtn);
+    OnTap("PiggyBankBtn", OnPiggyBankBtn);
+    OnTap("FeastBtn", [this] { OnFeastBtn(); });
+    OnTap("SandwichBtn", [this] { OnSandwichBtn(); });
+    OnTap("WorldMapBtn", [this] { OnWorldMapBtn(); });
+}
+
+void UIHud::OnOrderChallengeBtn() {
+    TellTutorial("PlayBtn");
+    HideAllItem();
+    OrderChallengeManager::Instance().ShowUI();
+}
+
+void UIHud::OnVersionUpdateBtn() {
+    UIManager::Instance().Push<live::UIVersionUpdate>();
+}
+
+void UIHud::OnEnergyLotteryBtn() {
+    TellTutorial("EnergyLotteryBtn");
+    HideAllItem();
+    UIManager::Instance().Push<live::UIEnergyLottery>();
+    ads_analytics::Analytics::EnergyLottery_ShowUIByUser();
+}
+
+void UIHud::OnBattlePassBtn() {
+    TellTutorial("BattlePassBtn");
+    BattlePassManager::Instance().ShowUI();
+}
+
+void UIHud::OnAntiIndulgenceBtn() {
+    HideAllItem();
+    account::AntiIndulgenceManager::Instance().ShowUI();
+}
+
+void UIHud::OnDownloadBtn() {
+    UIManager::Instance().Push<account::UISilentDownload>();
+}
+
+void UIHud::OnConsencutivePassBtn() {
+    TellTutorial("ConsencutivePassBtn");
+    ConsencutivePassManager::Instance().ShowUI();
+}
+
+void UIHud::OnGiftBoxBtn() {
+    GameGiftBoxManager_Prompt::Instance().ShowUI();
+}
+
+void UIHud::OnPiggyBankBtn() {
+    PiggyBankManager::Instance().ShowUI();
+}
+
+void UIHud::OnFeastBtn() {
+    TellTutorial("FeastBtn");
+    FeastChallengeManager::Instance().ShowUI();
+}
+
+void UIHud::OnSandwichBtn() {
+    TellTutorial("SandwichBtn");
+    SandwichChallengeManager::Instance().ShowUI();
+}
+
+void UIHud::OnWorldMapBtn() {
+    TellTutorial("WorldMapBtn");
+    UIManager::Instance().Push<account::UIWorldMap>();
 }
 
 void UIHud::OnAdsFreeCoinsBtn() {

@@ -83,7 +83,7 @@ void UIHud::Awake() {
     for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight})
         corner->Owner().Child(0)->SetActive(false);
     m_atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
-    m_starBoardOffsetX = m_starBoard->LocalPosition().x;
+    StarBoard_OffsetX = m_starBoard->LocalPosition().x;
     BindMainButtons();
     BindSideButtons();
 }
@@ -117,7 +117,7 @@ void UIHud::RefreshMenu() {
 }
 
 void UIHud::RefreshHeart(bool force) {
-    if (!m_heartRefresh.Take(force))
+    if (!m_lastRefreshTime.Take(force))
         return;
     live::HeartManager& hearts = live::HeartManager::Instance();
     m_heartNum->SetNumberRapid(hearts.HeartCount());
@@ -134,7 +134,7 @@ void UIHud::RefreshHeart(bool force) {
 }
 
 void UIHud::RefreshTestBtn() {
-    Child("TestBtn").SetActive(GameEnviroment::Instance().OpenDevModeOnMobile);
+    TestBtnRoot->SetActive(GameEnviroment::Instance().OpenDevModeOnMobile);
 }
 
 void UIHud::HideAllItem() {
@@ -213,6 +213,9 @@ void UIHud::Describe(Fields& fields) {
     fields("HeartBoard", m_heartBoard);
     fields("StarBoard", m_starBoard);
     fields("SettingBtn", m_settingBtn);
+    fields("missionBtn", missionBtn);
+    fields("coinBoard", coinBoard);
+    fields("TestBtnRoot", TestBtnRoot);
     fields("playBtn", m_playBtn);
     fields("playImage", m_playImage);
     fields("fps", m_fps);
@@ -224,8 +227,17 @@ void UIHud::Describe(Fields& fields) {
     fields("hudResEffect", m_hudResEffect);
     fields("leftOffsetRect", m_leftOffsetRect);
     fields("rightOffsetRect", m_rightOffsetRect);
-    fields("leftRoots", m_leftRoots);
-    fields("rightRoots", m_rightRoots);
+    // The button roots, in the order of the enumerations.
+    static constexpr std::array<std::string_view, 6> LeftRootNames = {"BattlePassBtnRoot",    "EnergyLotteryBtnRoot",
+                                                                      "FeastBtnRoot",         "SandwichBtnRoot",
+                                                                      "VersionUpdateBtnRoot", "AntiIndulgenceBtnRoot"};
+    static constexpr std::array<std::string_view, 6> RightRootNames = {"PlayBtnRoot",         "OrderChallengeBtnRoot",
+                                                                       "PiggyBankBtnRoot",    "GiftBoxBtnRoot",
+                                                                       "AdsFreeCoinsBtnRoot", "DownloadBtnRoot"};
+    for (size_t i = 0; i < LeftRootNames.size(); ++i)
+        fields(LeftRootNames[i], m_leftRoots[i]);
+    for (size_t i = 0; i < RightRootNames.size(); ++i)
+        fields(RightRootNames[i], m_rightRoots[i]);
 }
 
 Node& UIHud::Child(std::string_view name) const {
@@ -270,7 +282,7 @@ void UIHud::SlideCorners(Corners in) {
 
 void UIHud::ArrangeBoards(bool showSettings, float starBoardShift) {
     m_settingBtn->SetActive(showSettings);
-    ui::UI_Extensions::LocalPositionX(m_starBoard, m_starBoardOffsetX + starBoardShift);
+    ui::UI_Extensions::LocalPositionX(m_starBoard, StarBoard_OffsetX + starBoardShift);
     m_heartBoard->SetActive(true);
 }
 
@@ -305,10 +317,22 @@ void UIHud::BindMainButtons() {
     OnTap("PlayBtn", [this] { OnPlayBtn(); });
     OnTap("MissionBtn", [this] { OnMissionBtn(); });
     OnTap("CoinBoard", [this] { OnAddCoinBtn(); });
-    OnTap("SettingBtn", [] { UIManager::Instance().Push<account::UISetting>(); });
-    OnTap("AddHeartBtn", [] { UIManager::Instance().Push<levelui::UINoMoreHearts>(); });
+    OnTap("SettingBtn", OnSettingBtn);
+    OnTap("AddHeartBtn", OnAddHeartBtn);
     // The test panel is reachable over any window.
-    Child("TestBtn").Get<Button>()->Clicked.Subscribe([] { devtools::UITest::ShowOrHideUITest(); });
+    TestBtnRoot->Get<Button>()->Clicked.Subscribe(OnTestBtn);
+}
+
+void UIHud::OnSettingBtn() {
+    UIManager::Instance().Push<account::UISetting>();
+}
+
+void UIHud::OnAddHeartBtn() {
+    UIManager::Instance().Push<levelui::UINoMoreHearts>();
+}
+
+void UIHud::OnTestBtn() {
+    devtools::UITest::ShowOrHideUITest();
 }
 
 void UIHud::OnPlayBtn() {

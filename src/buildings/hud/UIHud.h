@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -54,8 +55,22 @@ public:
 
     // Side buttons
 
-    bool HasShow(Left item) const { return m_leftList.contains(item); }
-    bool HasShow(Right item) const { return m_rightList.contains(item); }
+    bool HasShow(Left item) const { return leftList.contains(item); }
+    bool HasShow(Right item) const { return rightList.contains(item); }
+
+    // Column bookkeeping: a member is listed once, and its column shrinks as the list grows.
+    void ShowLeft(Left item);
+    void HideLeft(Left item);
+    void ShowRight(Right item);
+    void HideRight(Right item);
+    void SetActiveLeft(Left item, bool active);
+    void SetActiveRight(Right item, bool active);
+    static void SetZoomSize(engine::Node& rect, int count);
+
+    void CheckOrderChallengeBtn();
+    void CheckVersionUpdateBtn();
+    void CheckEnergyLotteryBtn();
+    void CheckAntiIndulgenceBtn();
 
     void RefreshFreeCoinsBtn(bool force);
     void RefreshConsencutivePassBtn(bool force);
@@ -131,18 +146,32 @@ private:
     void OnPlayBtn();
     void OnMissionBtn();
     void OnAddCoinBtn();
+    static void OnSettingBtn();
+    static void OnAddHeartBtn();
+    static void OnTestBtn();
 
     void BindSideButtons();
     void RefreshSideButtons();
     void HideFeatureButtons();
-    // These give `shown` back.
+    // Shows or hides the member as `shown` says, and gives `shown` back.
     bool SetShown(Left item, bool shown);
     bool SetShown(Right item, bool shown);
-    static void SetZoomSize(engine::Node& rect, int count);
     void SetLabel(std::string_view label, std::string text) const;
     void SetTimeLeft(std::string_view label, int64_t seconds, bool blankAtZero = false) const;
-    void CheckOrderChallengeBtn();
+
+    void OnOrderChallengeBtn();
+    static void OnVersionUpdateBtn();
+    void OnEnergyLotteryBtn();
+    void OnBattlePassBtn();
+    void OnAntiIndulgenceBtn();
     static void OnAdsFreeCoinsBtn();
+    static void OnDownloadBtn();
+    void OnConsencutivePassBtn();
+    static void OnGiftBoxBtn();
+    static void OnPiggyBankBtn();
+    void OnFeastBtn();
+    void OnSandwichBtn();
+    void OnWorldMapBtn();
 
     void Launch(const std::shared_ptr<const Volley>& volley, int index);
     void Land(const Volley& volley, int index);
@@ -166,6 +195,9 @@ private:
     engine::NodeHandle m_heartBoard;
     engine::NodeHandle m_starBoard;
     engine::NodeHandle m_settingBtn;
+    engine::NodeHandle missionBtn;
+    engine::NodeHandle coinBoard;
+    engine::NodeHandle TestBtnRoot;
     engine::NodeHandle m_playBtn;
     engine::Handle<engine::Image> m_playImage;
     engine::Handle<engine::Label> m_fps;
@@ -181,24 +213,25 @@ private:
     engine::NodeHandle m_leftOffsetRect;
     engine::NodeHandle m_rightOffsetRect;
     // In the order of the enumerations.
-    std::vector<engine::NodeHandle> m_leftRoots;
-    std::vector<engine::NodeHandle> m_rightRoots;
-    std::set<Left> m_leftList;
-    std::set<Right> m_rightList;
+    std::array<engine::NodeHandle, 6> m_leftRoots;
+    std::array<engine::NodeHandle, 6> m_rightRoots;
+    std::set<Left> leftList;
+    std::set<Right> rightList;
 
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
-    float m_starBoardOffsetX = 0;
+    float StarBoard_OffsetX = 0;
     engine::Vec2 m_fittedTo{0};
 
-    Throttle m_heartRefresh;
-    Throttle m_freeCoinsRefresh;
-    Throttle m_consencutivePassRefresh;
-    Throttle m_giftBoxRefresh;
-    Throttle m_battlePassRefresh;
-    Throttle m_worldMapRefresh;
-    Throttle m_piggyBankRefresh;
-    Throttle m_feastRefresh;
-    Throttle m_sandwichRefresh;
+    // Each holds the time of its refresh's last run.
+    Throttle m_lastRefreshTime;
+    Throttle m_lastRefreshFreeCoinsTime;
+    Throttle m_lastRefreshConsencutivePassTime;
+    Throttle m_lastRefreshGiftBoxTime;
+    Throttle m_lastRefreshBattlePassTime;
+    Throttle m_lastRefreshWorldMapTime;
+    Throttle m_lastRefreshPiggyBankTime;
+    Throttle m_lastRefreshFeastTime;
+    Throttle m_lastRefreshSandwichTime;
     mutable std::map<std::string, engine::NodeHandle, std::less<>> m_children;
 };
 

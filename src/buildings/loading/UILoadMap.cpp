@@ -20,6 +20,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Time.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/loading_hints/LoadingTextManager.h"
 #include "map/camera/MapBottomRTT.h"
@@ -46,6 +47,7 @@ constexpr int OverEverything = 20000;
 UILoadMap::UILoadMap(Action finish)
     : UI(WindowName, HudState::NotChange), m_loadingBar(*this), m_finish(std::move(finish)) {
     CoverScreen(*this);
+    m_TipsEN = Child("TipsEN").Get<Label>();
     m_progressSubscription = GameBundleLoadManager::Instance().OnProgressChange.Subscribe(
         Bind([this](BundleRequest&, float progress) { Instance_OnProgressChange(progress); }));
 }
@@ -53,7 +55,7 @@ UILoadMap::UILoadMap(Action finish)
 void UILoadMap::Load(Action finish) {
     const auto screen = std::make_shared<UILoadMap>(std::move(finish));
     UIManager::Instance().ShowUI(screen);
-    screen->SetChildText("TipsEN", "Loading");
+    screen->m_TipsEN->SetText("Loading");
     MapLoadSignals::Instance().reloadBundleSignal = false;
     GameBundleLoadManager::Instance().LoadBundle([screen] { screen->OnBundleLoaded(); });
 }
@@ -75,7 +77,7 @@ bool UILoadMap::HideLoading() {
 }
 
 void UILoadMap::OnUpdate() {
-    if (!m_isLoadBundle && Time::Real() - m_lastHintTime > core::FirebaseConfig::Instance().LoadingTextInterval)
+    if (!isLoadBundle && Time::Real() - lastTime > core::FirebaseConfig::Instance().LoadingTextInterval)
         ShowNextHint();
 }
 
@@ -101,7 +103,7 @@ void UILoadMap::OnBundleLoaded() {
     }
 
     m_isNewBundleLoading = false;
-    m_isLoadBundle = false;
+    isLoadBundle = false;
     SetChildText("TextLoading", "");
     SetSortingOrder(OverEverything);
     QuesselApplication::Singleton().StartRoutine(LoadingRes(Shared(this)));
@@ -182,12 +184,12 @@ void UILoadMap::SetSortingOrder(int order) {
 }
 
 void UILoadMap::ShowNextHint() {
-    SetChildText("TipsEN", live::LoadingTextManager::Instance().GetLoadingText());
-    m_lastHintTime = Time::Real();
+    m_TipsEN->SetText(live::LoadingTextManager::Instance().GetLoadingText());
+    lastTime = Time::Real();
 }
 
 void UILoadMap::ShowDownloadHint() {
-    SetChildText("TipsEN", core::Localization::Get("UIDownload_Content"));
+    m_TipsEN->SetText(core::Localization::Get("UIDownload_Content"));
     SetSortingOrder(UnderMessages);
 }
 

@@ -4,6 +4,10 @@
 #include "core/base/SingletonClass.h"
 #include "ui/windows/UI.h"
 
+namespace engine {
+class Label;
+} // namespace engine
+
 namespace buildings {
 
 // What the cloud login has to tell the map's first load.
@@ -45,10 +49,12 @@ private:
     LoadingBar m_loadingBar;
     engine::Action m_finish;
     engine::Token m_progressSubscription = 0;
-    // In real time.
-    float m_lastHintTime = 0;
+    engine::Handle<engine::Label> m_TipsEN;
+    // Of the last hint change, in real time.
+    float lastTime = 0;
     bool m_needUnpack = false;
-    bool m_isLoadBundle = true;
+    // No hints rotate while bundles load.
+    bool isLoadBundle = true;
     bool m_isNewBundleLoading = false;
 };
 

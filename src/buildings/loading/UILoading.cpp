@@ -8,8 +8,10 @@ namespace buildings {
 
 UILoading::UILoading(bool isDark) : UI("UILoading", HudState::NotChange) {
     CoverScreen(*this);
-    SetChildActive("LoadingBG", !isDark);
-    SetChildActive("DarkBG", isDark);
+    m_loadingBG = Find("LoadingBG");
+    m_darkBG = Find("DarkBG");
+    m_loadingBG->SetActive(!isDark);
+    m_darkBG->SetActive(isDark);
     if (isDark)
         m_uiObject->Get<engine::Animator>()->SetSpeed(2);
     core::GlobalVars::Instance().IsLoading = true;

@@ -19,6 +19,8 @@ public:
 private:
     void OnRelease() override { engine::Invoke(m_releaseAction); }
 
+    engine::NodeHandle m_loadingBG;
+    engine::NodeHandle m_darkBG;
     engine::Action m_finishEffectFunc;
     engine::Action m_releaseAction;
 };

@@ -2,6 +2,12 @@
 
 #include "ui/windows/UI.h"
 
+namespace engine {
+class Button;
+class Image;
+class Label;
+} // namespace engine
+
 namespace buildings {
 
 enum class ButtonMode { LeftOk_RightCancle, LeftCancel_RightOK, JustOK };
@@ -28,8 +34,21 @@ private:
     void OnLeftButton() { engine::Invoke(m_left); }
     void OnRightButton() { engine::Invoke(m_right); }
 
+    engine::Handle<engine::Label> m_msgLabel;
+    engine::Handle<engine::Label> m_titleLabel;
     engine::Action m_left;
     engine::Action m_right;
+    engine::Handle<engine::Button> m_leftBtn;
+    engine::Handle<engine::Button> m_midBtn;
+    engine::Handle<engine::Button> m_rightBtn;
+    // The first label inside each of the two buttons.
+    engine::Handle<engine::Label> m_leftTxt;
+    engine::Handle<engine::Label> m_rightTxt;
+    engine::Handle<engine::Image> m_leftBtnSprite;
+    engine::Handle<engine::Image> m_rightBtnSprite;
+    // Where the template puts the two buttons.
+    engine::Vec3 m_leftBtnPos{0};
+    engine::Vec3 m_rightBtnPos{0};
 };
 
 // The ways to open a Box.

@@ -94,7 +94,7 @@ MissionTest::MissionTest()
             data.chapter = Field(fields, 0);
             data.majorProgress = Field(fields, 1);
             ReadLists(data, fields, 2);
-            m_datas[data.chapter].emplace(data.majorProgress, std::move(data));
+            datas[data.chapter].emplace(data.majorProgress, std::move(data));
         } catch (const std::exception& error) {
             Debug::LogError(fmt::format("MissionTest: {}: {}", Join(fields, " "), error.what()));
         }
@@ -107,7 +107,7 @@ MissionTest::MissionTest()
             data.minor = Field(fields, 2);
             ReadLists(data, fields, 3);
             const int key = MissionManager::MissionUniqueId(data.chapter, data.majorProgress * 100 + data.minor);
-            if (!m_minorDatas.emplace(key, std::move(data)).second)
+            if (!minorDatas.emplace(key, std::move(data)).second)
                 Debug::LogError(fmt::format("MissionMinorTest: {} is there twice", key));
         } catch (const std::exception& error) {
             Debug::LogError(fmt::format("MissionMinorTest: {}: {}", Join(fields, " "), error.what()));
@@ -126,7 +126,7 @@ void MissionTest::UpdateData(int chapter, int majorProgress, const OrderedSet<in
         ApplyChapters(1, chapter - 1);
         ApplyChapters(MissionManager::FirstPrologueChapter, MissionManager::GetPreChapterMaxID());
     }
-    if (const auto rows = m_datas.find(chapter); rows != m_datas.end()) {
+    if (const auto rows = datas.find(chapter); rows != datas.end()) {
         for (const auto& [major, row] : rows->second) {
             if (major < majorProgress)
                 Apply(row);
@@ -143,7 +143,7 @@ void MissionTest::UpdateData(int chapter, int majorProgress, const OrderedSet<in
 
 void MissionTest::ApplyChapters(int first, int last) {
     for (int chapter = first; chapter <= last; ++chapter) {
-        if (const auto rows = m_datas.find(chapter); rows != m_datas.end()) {
+        if (const auto rows = datas.find(chapter); rows != datas.end()) {
             for (const auto& [major, row] : rows->second)
                 Apply(row);
         }
@@ -151,7 +151,7 @@ void MissionTest::ApplyChapters(int first, int last) {
 }
 
 void MissionTest::ApplyMission(int uniqueId) {
-    if (const auto row = m_minorDatas.find(uniqueId); row != m_minorDatas.end()) {
+    if (const auto row = minorDatas.find(uniqueId); row != minorDatas.end()) {
         Apply(row->second);
         return;
     }
@@ -180,8 +180,8 @@ void MissionTest::Apply(const Data& row) {
 
 std::vector<int> MissionTest::GetBuildingGroupCurrentMissionProgress() const {
     const MissionManager& missions = MissionManager::Instance();
-    const auto rows = m_datas.find(missions.DisplayCurrentChapter());
-    if (rows == m_datas.end())
+    const auto rows = datas.find(missions.DisplayCurrentChapter());
+    if (rows == datas.end())
         return {};
     const auto row = rows->second.find(missions.DisplayMajorProgress());
     return row == rows->second.end() ? std::vector<int>() : row->second.building;

@@ -58,8 +58,8 @@ private:
     void ApplyMission(int uniqueId);
     void Apply(const Data& row);
 
-    std::map<int, engine::OrderedMap<int, Data>> m_datas;
-    std::map<int, MinorData> m_minorDatas;
+    std::map<int, engine::OrderedMap<int, Data>> datas;
+    std::map<int, MinorData> minorDatas;
 };
 
 } // namespace buildings

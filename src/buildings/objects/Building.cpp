@@ -178,7 +178,7 @@ bool BuildingLocked::DestroyOrDisapear() {
         DestroyObject();
         return false;
     }
-    if (std::exchange(m_disapearAnimPlayed, true))
+    if (std::exchange(_disapearAnimPlayed, true))
         return false;
     for (const Handle<BuildingPart>& part : buildingParts) {
         if (part)

@@ -65,7 +65,7 @@ protected:
     void Start() override;
 
 private:
-    bool m_disapearAnimPlayed = false;
+    bool _disapearAnimPlayed = false;
 };
 
 // The root of a separate object that plays a group's unlock. Its clip calls DestroyAnim when it ends.

@@ -29,7 +29,7 @@ void Building3DRenderSpace::Describe(Fields& fields) {
 
 void Building3DRenderSpace::Start() {
     if (const NodeHandle camera = Owner().Find("Camera3D"))
-        m_camera = camera->Get<Camera>();
+        _camera = camera->Get<Camera>();
 }
 
 void Building3DRenderSpace::InitRenderSpace(Vec3 position) {
@@ -43,8 +43,8 @@ void Building3DRenderSpace::PlayAnim(const std::string& trigger) {
 }
 
 void Building3DRenderSpace::SetVisible(bool visible, bool) {
-    if (m_camera)
-        m_camera->SetEnabled(visible);
+    if (_camera)
+        _camera->SetEnabled(visible);
 }
 
 void Building3DStage::Create(Node& building, Vec3 renderSpacePos) {
@@ -52,31 +52,31 @@ void Building3DStage::Create(Node& building, Vec3 renderSpacePos) {
     if (!model)
         return;
     const NodeHandle space = model->LoadAtRenderTarget();
-    m_renderSpaceObject = space ? space->Get<Building3DRenderSpace>() : nullptr;
-    if (m_renderSpaceObject)
-        m_renderSpaceObject->InitRenderSpace(renderSpacePos);
+    _renderSpaceObject = space ? space->Get<Building3DRenderSpace>() : nullptr;
+    if (_renderSpaceObject)
+        _renderSpaceObject->InitRenderSpace(renderSpacePos);
 }
 
 void Building3DStage::PlayAnim(const std::string& trigger) const {
-    if (m_renderSpaceObject)
-        m_renderSpaceObject->PlayAnim(trigger);
+    if (_renderSpaceObject)
+        _renderSpaceObject->PlayAnim(trigger);
 }
 
 void Building3DStage::FollowScreen(const Node& building) const {
     const map::MapGlobal* map = map::MapGlobal::Find();
-    if (!m_renderSpaceObject || !map || !map->MapCamera)
+    if (!_renderSpaceObject || !map || !map->MapCamera)
         return;
     const Vec3 screen = map->MapCamera->WorldToScreen(building.Position());
     const auto width = static_cast<float>(app::BaseApplication::Width());
     const auto height = static_cast<float>(app::BaseApplication::Height());
     const bool near = screen.x >= -Margin * width && screen.x <= (1 + Margin) * width && screen.y >= -Margin * height &&
                       screen.y <= (1 + Margin) * height;
-    m_renderSpaceObject->SetVisible(near, true);
+    _renderSpaceObject->SetVisible(near, true);
 }
 
 void Building3DStage::Destroy() {
-    if (m_renderSpaceObject)
-        m_renderSpaceObject->Owner().Destroy();
+    if (_renderSpaceObject)
+        _renderSpaceObject->Owner().Destroy();
 }
 
 void Building3D::Describe(Fields& fields) {

@@ -25,7 +25,7 @@ public:
 private:
     void Start() override;
 
-    engine::Handle<engine::Camera> m_camera;
+    engine::Handle<engine::Camera> _camera;
 };
 
 // What a 3D building and a 3D placeholder share: a render space made from their template reference, drawn only while
@@ -38,7 +38,7 @@ public:
     void Destroy();
 
 private:
-    engine::Handle<Building3DRenderSpace> m_renderSpaceObject;
+    engine::Handle<Building3DRenderSpace> _renderSpaceObject;
 };
 
 // A style whose model is rendered into a texture that the map shows.

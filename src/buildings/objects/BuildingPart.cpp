@@ -273,10 +273,10 @@ void BuildingFeedback::OnFeedback() {
 
 void BuildingPartAnimRef::Describe(Fields& fields) {
     fields("isBuildingLocked", m_isBuildingLocked);
-    fields("press", m_press.path);
-    fields("change", m_change.path);
-    fields("unlock", m_unlock.path);
-    fields("disapear", m_disapear.path);
+    fields("press", m_press);
+    fields("change", m_change);
+    fields("unlock", m_unlock);
+    fields("disapear", m_disapear);
     fields("idle", m_idle);
 }
 
@@ -285,17 +285,19 @@ Handle<Animator> BuildingPartAnimRef::Init() {
     if (const std::shared_ptr<AnimatorGraph> graph =
             Resources::Load<AnimatorGraph>(m_isBuildingLocked ? LockedPartGraph : PartGraph))
         m_animator->SetGraph(graph);
-    for (LazyClip* clip : {&m_press, &m_change, &m_unlock, &m_disapear})
-        clip->needLoad = !clip->path.empty();
+    needLoadPressAnim = !m_press.empty();
+    needLoadChangeAnim = !m_change.empty();
+    needLoadUnlockAnim = !m_unlock.empty();
+    needLoadDisapearAnim = !m_disapear.empty();
     if (!m_idle.empty())
         ReplaceAnim(m_idle, m_isBuildingLocked ? "CommonBuildingLockedPartEmptyIdle" : "CommonBuildingPartEmptyIdle");
     return m_animator;
 }
 
-void BuildingPartAnimRef::LoadIfDue(LazyClip& clip, const std::string& clipName) {
-    if (!std::exchange(clip.needLoad, false))
+void BuildingPartAnimRef::LoadIfDue(bool& needLoad, const std::string& path, const std::string& clipName) {
+    if (!std::exchange(needLoad, false))
         return;
-    ReplaceAnim(clip.path, clipName);
+    ReplaceAnim(path, clipName);
 }
 
 void BuildingPartAnimRef::ReplaceAnim(const std::string& path, const std::string& clipName) {

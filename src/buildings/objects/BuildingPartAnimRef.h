@@ -18,10 +18,10 @@ public:
     // Gives the object an animator with the common graph, and makes every clip due for loading again.
     engine::Handle<engine::Animator> Init();
 
-    void CheckPressAnim() { LoadIfDue(m_press, "CommonBuildingPartEmptyPress"); }
-    void CheckChangeAnim() { LoadIfDue(m_change, "CommonBuildingPartEmptyChange"); }
-    void CheckUnlockAnim() { LoadIfDue(m_unlock, "CommonBuildingPartEmptyBuild"); }
-    void CheckDisapearAnim() { LoadIfDue(m_disapear, "CommonBuildingLockedPartEmptyDisapear"); }
+    void CheckPressAnim() { LoadIfDue(needLoadPressAnim, m_press, "CommonBuildingPartEmptyPress"); }
+    void CheckChangeAnim() { LoadIfDue(needLoadChangeAnim, m_change, "CommonBuildingPartEmptyChange"); }
+    void CheckUnlockAnim() { LoadIfDue(needLoadUnlockAnim, m_unlock, "CommonBuildingPartEmptyBuild"); }
+    void CheckDisapearAnim() { LoadIfDue(needLoadDisapearAnim, m_disapear, "CommonBuildingLockedPartEmptyDisapear"); }
 
     // Plays the clip that the path ends in wherever the graph has the one of that name.
     void ReplaceAnim(const std::string& path, const std::string& clipName);
@@ -29,20 +29,19 @@ public:
     void UnloadDynamicAnimation();
 
 private:
-    struct LazyClip {
-        // Empty when the object has no such animation.
-        std::string path;
-        bool needLoad = false;
-    };
-
-    void LoadIfDue(LazyClip& clip, const std::string& clipName);
+    void LoadIfDue(bool& needLoad, const std::string& path, const std::string& clipName);
 
     bool m_isBuildingLocked = false;
-    LazyClip m_press;
-    LazyClip m_change;
-    LazyClip m_unlock;
-    LazyClip m_disapear;
+    // Clip paths; empty when the object has no such animation.
+    std::string m_press;
+    std::string m_change;
+    std::string m_unlock;
+    std::string m_disapear;
     std::string m_idle;
+    bool needLoadPressAnim = false;
+    bool needLoadChangeAnim = false;
+    bool needLoadUnlockAnim = false;
+    bool needLoadDisapearAnim = false;
     engine::Handle<engine::Animator> m_animator;
 };
 

@@ -15,8 +15,8 @@ REGISTER_COMPONENT(BuildingStateMultiObject);
 REGISTER_COMPONENT(BuildingStateChange);
 
 void IBuildingState::Start() {
-    m_building = Owner().Get<Building>();
-    const int group = m_building ? m_building->GetBuildGroup() : 0;
+    _building = Owner().Get<Building>();
+    const int group = _building ? _building->GetBuildGroup() : 0;
     Refresh(BuildingStateManager::Instance().GetBuildingState(group));
 }
 
@@ -25,7 +25,7 @@ void BuildingState::Describe(Fields& fields) {
 }
 
 void BuildingState::Refresh(int activeId) {
-    m_activeIndex = activeId;
+    _activeIndex = activeId;
     for (size_t k = 0; k < states.size(); ++k) {
         if (states[k])
             states[k]->SetActive(static_cast<int>(k) == activeId);
@@ -37,7 +37,7 @@ void BuildingStateHideObject::Describe(Fields& fields) {
 }
 
 void BuildingStateHideObject::Refresh(int activeId) {
-    m_activeIndex = activeId;
+    _activeIndex = activeId;
     for (const NodeHandle& object : hideObjects) {
         if (object)
             object->SetActive(activeId == 0);
@@ -53,7 +53,7 @@ void BuildingStateMultiObject::Describe(Fields& fields) {
 }
 
 void BuildingStateMultiObject::Refresh(int activeId) {
-    m_activeIndex = activeId;
+    _activeIndex = activeId;
     for (size_t k = 0; k < states.size(); ++k) {
         for (const NodeHandle& object : states[k].objects) {
             if (object)

@@ -17,8 +17,8 @@ protected:
     // Applies the state that the group is in now.
     void Start() override;
 
-    int m_activeIndex = 0;
-    engine::Handle<Building> m_building;
+    int _activeIndex = 0;
+    engine::Handle<Building> _building;
 };
 
 // Shows the object of the state's number, and hides the others.

@@ -142,7 +142,7 @@ protected:
 
     virtual void StartWalk() {
         m_walkStarted = true;
-        m_originSpeed = m_mover->SPEED;
+        originSpeed = m_mover->SPEED;
         m_mover->SPEED = m_speed * WalkScale;
         if (m_role->TestRouting() && !IsWalkable(m_to)) {
             const Vec2Int cell = CellOf(m_to);
@@ -158,7 +158,7 @@ protected:
     virtual void EndOfWalk() {
         m_moveEnd = true;
         if (m_walkStarted && m_mover)
-            m_mover->SPEED = m_originSpeed;
+            m_mover->SPEED = originSpeed;
     }
 
     Var<Vec2> m_target;
@@ -168,7 +168,7 @@ protected:
     Handle<map::RoleController> m_role;
     Handle<map::RoleMover> m_mover;
     Vec2 m_to{0};
-    float m_originSpeed = 1;
+    float originSpeed = 1;
     bool m_moveEnd = false;
     bool m_walkStarted = false;
 };
@@ -183,10 +183,10 @@ protected:
     }
 
     void OnEnter() override {
-        m_idleAnimStr = EnumName(m_idleAnim);
+        idleAnimStr = EnumName(m_idleAnim);
         const bool custom =
             m_idleAnim == ERoleAnimCommonIdle::custom_loop3clip || m_idleAnim == ERoleAnimCommonIdle::custom_loop5clip;
-        m_idleStr = custom ? "idle" : m_idleAnimStr;
+        idleStr = custom ? "idle" : idleAnimStr;
         BeginWalk("RoleMove");
     }
 
@@ -234,15 +234,15 @@ protected:
         if (!m_moveEnd || !m_role)
             return;
         const Handle<map::RoleController3D> role3D = m_role.As<map::RoleController3D>();
-        if (!role3D || role3D->IsAnimState(m_idleStr, m_idleAnimStr))
+        if (!role3D || role3D->IsAnimState(idleStr, idleAnimStr))
             Finish();
     }
 
     ERoleAnimCommon m_moveAnim = ERoleAnimCommon::walk;
     ERoleAnimCommonIdle m_idleAnim = ERoleAnimCommonIdle::idle;
     bool m_changeToIdle = true;
-    std::string m_idleAnimStr;
-    std::string m_idleStr;
+    std::string idleAnimStr;
+    std::string idleStr;
 };
 
 REGISTER_SCRIPT_ACTION(RoleMove);

@@ -83,8 +83,8 @@ bool StoryManager::StartStory(const std::string& name, Action finishCallback) {
     map::MapGlobal::DestoryAllFsm();
     map::PatrolManager::Instance().Destroy();
     m_curCallback = std::move(finishCallback);
-    ++m_anlayseStartCount;
-    Analytics::DebugTrace("Stroy", fmt::format("{},{}", name, m_anlayseStartCount));
+    ++anlayseStartCount;
+    Analytics::DebugTrace("Stroy", fmt::format("{},{}", name, anlayseStartCount));
     return true;
 }
 

@@ -61,7 +61,7 @@ private:
     engine::Action m_curCallback;
     engine::NodeHandle m_curFsm;
     engine::NodeHandle m_skipFsm;
-    int m_anlayseStartCount = 0;
+    int anlayseStartCount = 0;
 };
 
 } // namespace buildings

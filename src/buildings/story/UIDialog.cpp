@@ -177,19 +177,20 @@ void UIDialog::SetDialog(HeadPos headPos, const std::string& dialogText, Role ro
         if (m_dialogTypeWriter)
             m_dialogTypeWriter->StartEffect();
     }
-    m_nextHeadPos = headPos;
+    nextHeadPos = headPos;
     const size_t slot = SlotOf(headPos);
-    if (role != m_currentRole[slot]) {
-        m_currentRole[slot] = role;
-        m_currentHead[slot] = sHead;
+    if (role != currentRole[slot]) {
+        nextRole = role;
+        currentRole[slot] = role;
+        currentHead[slot] = sHead;
         if (m_animator)
             m_animator->SetTrigger("changeHead" + std::to_string(slot + 1));
         return;
     }
     if (m_animator && m_animator->LayerCount() > NameLayer && m_animator->IsInState("init", NameLayer))
         m_animator->CrossFade(NameLayerState + EnumName(headPos), 0, NameLayer);
-    if (sHead != m_currentHead[slot])
-        SetHead(headPos, m_currentRole[slot], sHead);
+    if (sHead != currentHead[slot])
+        SetHead(headPos, currentRole[slot], sHead);
     if (m_animator)
         m_animator->SetInt("show", static_cast<int>(slot) + 1);
     BringForward(headPos);
@@ -213,13 +214,13 @@ void UIDialog::SetHead(HeadPos pos, Role role, const std::string& sHead) {
     ui::RawImageColor& colour = *m_heads[slot];
     colour.image_list = head->GetAllInChildren<Image>(Inactive::Include);
     colour.rawImage_list = head->GetAllInChildren<RawImage>(Inactive::Include);
-    m_currentRole[slot] = role;
-    m_currentHead[slot] = sHead;
+    currentRole[slot] = role;
+    currentHead[slot] = sHead;
 }
 
 void UIDialog::OnHeadChange(HeadPos headPos) {
     const size_t slot = SlotOf(headPos);
-    SetHead(headPos, m_currentRole[slot], m_currentHead[slot]);
+    SetHead(headPos, currentRole[slot], currentHead[slot]);
     if (m_animator)
         m_animator->SetInt("show", static_cast<int>(slot) + 1);
     BringForward(headPos);
@@ -232,7 +233,7 @@ void UIDialog::BringForward(HeadPos pos) {
 }
 
 void UIDialog::RefreshName() {
-    SetName(m_currentRole[SlotOf(m_nextHeadPos)]);
+    SetName(currentRole[SlotOf(nextHeadPos)]);
 }
 
 void UIDialog::SetName(Role role) {
@@ -290,7 +291,7 @@ void UIDialog::ConfirmSkip() {
 }
 
 void UIDialog::Close() {
-    if (std::exchange(m_isClosed, true))
+    if (std::exchange(_isClosed, true))
         return;
     if (m_animator) {
         m_animator->SetTrigger("move_out");
@@ -319,7 +320,7 @@ void UIDialog::OnMessage(const Message& message) {
         RefreshName();
     } else if (message.name == "RefreshName") {
         RefreshName();
-    } else if (message.name == "OnCloseEnd" && m_isClosed) {
+    } else if (message.name == "OnCloseEnd" && _isClosed) {
         // After a skip the script that set this is gone; the action's own guard makes that harmless.
         Invoke(std::exchange(nextCb, nullptr));
         Destroy();

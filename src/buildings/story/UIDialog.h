@@ -110,10 +110,12 @@ private:
     engine::NodeHandle m_skipBtn;
 
     // By HeadPos.
-    std::array<map::Role, SlotCount> m_currentRole{};
-    std::array<std::string, SlotCount> m_currentHead;
-    HeadPos m_nextHeadPos = HeadPos::Left1;
-    bool m_isClosed = false;
+    std::array<map::Role, SlotCount> currentRole{};
+    std::array<std::string, SlotCount> currentHead;
+    // The speaker of the current line.
+    map::Role nextRole{};
+    HeadPos nextHeadPos = HeadPos::Left1;
+    bool _isClosed = false;
 };
 
 } // namespace buildings

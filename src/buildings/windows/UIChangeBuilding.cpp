@@ -70,21 +70,26 @@ void UIChangeBuilding::Pop(int groupId, Callback cb) {
         return;
     }
     const auto window = std::make_shared<UIChangeBuilding>(groupId, std::move(cb), false);
-    window->SetChildActive("CloseBtn", true);
-    window->m_activeRoles.HideVisible();
+    window->m_btnClose->SetActive(true);
+    window->activeRoles.HideVisible();
     UIManager::Instance().Push(window);
     if (app::HudManager* hud = app::HudManager::Find())
         hud->ShowRes();
 }
 
 UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
-    : UI("UIChangeBuilding", HudState::Hide), m_group(GroupOf(groupId)), m_callback(std::move(cb)),
-      m_isShowInStory(showInStory) {
+    : UI("UIChangeBuilding", HudState::Hide), m_group(GroupOf(groupId)), m_groupId(m_group.id),
+      m_callback(std::move(cb)), m_isShowInStory(showInStory) {
     Debug::Log("UIChangeBuilding created!!");
     SetBlurScene(false);
+    m_btnClose = Find("CloseBtn");
+    m_buildingName = Find("BuildingName");
+    NormalBtn = Find("Normal");
+    AdsBtn = Find("Ads");
+    m_item = Find("Item");
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     SetButttonEvent("ConfirmBtn", [this] { OnClickChangeBtn(); });
-    SetChildActive("Item", false);
+    m_item->SetActive(false);
     if (app::QuesselApplication::Singleton().isNotchScreen) {
         for (const auto& [name, x] : {std::pair("BottomLeft", NotchInset), std::pair("BottomRight", -NotchInset)}) {
             if (const NodeHandle corner = Find(name)) {
@@ -97,16 +102,16 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
     AddStyleButtons();
 
     const BuildingManager& data = BuildingManager::Instance();
-    m_selIndex = data.GetSelection(m_group.id);
+    m_selIndex = data.GetSelection(m_groupId);
     if (m_isShowInStory)
-        SetChildActive("CloseBtn", false);
+        m_btnClose->SetActive(false);
     if (const Handle<BuildingObjectManager> objects = Objects())
-        objects->CurrentBuildingForChange(m_group.id, m_selIndex, m_isShowInStory);
+        objects->CurrentBuildingForChange(m_groupId, m_selIndex, m_isShowInStory);
     m_selIndex = std::max(m_selIndex, 0);
     _OnItemClick(m_selIndex, m_isShowInStory);
 
     for (int i = 0; i < m_group.buildingCount; ++i) {
-        if (data.IsBuildingLocked(m_group.id, i)) {
+        if (data.IsBuildingLocked(m_groupId, i)) {
             Analytics::BuildingUnlock(m_group.name, "Open");
             break;
         }
@@ -114,7 +119,7 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
 }
 
 void UIChangeBuilding::AddStyleButtons() {
-    const NodeHandle pattern = Find("Item");
+    const NodeHandle& pattern = m_item;
     const BuildingManager& data = BuildingManager::Instance();
     const int count = m_group.buildingCount;
     for (int i = 0; i < count; ++i) {
@@ -124,14 +129,17 @@ void UIChangeBuilding::AddStyleButtons() {
         if (const Handle<RawImage> icon = item->FindDeep<RawImage>("Icon"))
             icon->SetTexture(content::GameBundleManager::GetTexture(m_group.name + std::to_string(i + 1)));
         if (const NodeHandle ads = item->FindDeep("AdsIcon"))
-            ads->SetActive(data.IsBuildingLocked(m_group.id, i));
+            ads->SetActive(data.IsBuildingLocked(m_groupId, i));
         Vec3 at = item->LocalPosition();
         at.x = static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 + ItemStep * static_cast<float>(i);
         item->SetLocalPosition(at);
-        if (const NodeHandle select = item->FindDeep("Select"))
+        const NodeHandle select = item->FindDeep("Select");
+        if (select)
             select->SetActive(false);
         SetButttonEvent(item->Get<Button>(), [this, i] { OnItemClick(i); });
         m_items.push_back(item);
+        m_sel.push_back(select);
+        m_unsel.push_back(item->FindDeep("UnSelect"));
     }
     SetButtonsEnable(true);
 }
@@ -140,7 +148,7 @@ void UIChangeBuilding::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
     m_showEffectEnd = true;
     if (const Handle<BuildingObjectManager> objects = Objects())
-        objects->LoadOtherBuildingForChange(m_group.id, m_isShowInStory);
+        objects->LoadOtherBuildingForChange(m_groupId, m_isShowInStory);
 }
 
 void UIChangeBuilding::OnItemClick(int index) {
@@ -155,14 +163,14 @@ void UIChangeBuilding::_OnItemClick(int index, bool playAnim) {
     m_selIndex = index;
     for (size_t i = 0; i < m_items.size(); ++i) {
         const bool selected = static_cast<int>(i) == index;
-        if (const NodeHandle select = m_items[i]->FindDeep("Select"))
-            select->SetActive(selected);
-        if (const NodeHandle unselect = m_items[i]->FindDeep("UnSelect"))
-            unselect->SetActive(!selected);
+        if (m_sel[i])
+            m_sel[i]->SetActive(selected);
+        if (m_unsel[i])
+            m_unsel[i]->SetActive(!selected);
     }
     RefreshSelectItem(index);
     if (const Handle<BuildingObjectManager> objects = Objects())
-        objects->ShowBuildingForChange(m_group.id, index, playAnim);
+        objects->ShowBuildingForChange(m_groupId, index, playAnim);
 }
 
 bool UIChangeBuilding::checkShowAdsBtn() {
@@ -175,18 +183,18 @@ bool UIChangeBuilding::checkShowAdsBtn() {
 }
 
 void UIChangeBuilding::RefreshSelectItem(int index) {
-    SetChildText("BuildingName", Localization::Get("BuildingName" + std::to_string(m_group.id)));
+    SetChildText("BuildingName", Localization::Get("BuildingName" + std::to_string(m_groupId)));
     KeepBottomFresh(2);
-    m_isAdsBuilding = BuildingManager::Instance().IsBuildingLocked(m_group.id, index);
+    isAdsBuilding = BuildingManager::Instance().IsBuildingLocked(m_groupId, index);
     bool offerVideo = false;
-    if (m_isAdsBuilding) {
+    if (isAdsBuilding) {
         offerVideo = checkShowAdsBtn();
-        if (!std::exchange(m_hasClick, true))
+        if (!std::exchange(hasClick, true))
             Report("Click");
     }
-    SetChildActive("Normal", !offerVideo);
-    SetChildActive("Ads", offerVideo);
-    m_isNeedPlayAds = offerVideo;
+    NormalBtn->SetActive(!offerVideo);
+    AdsBtn->SetActive(offerVideo);
+    isNeedPlayAds = offerVideo;
 }
 
 void UIChangeBuilding::Report(std::string_view action) const {
@@ -194,14 +202,14 @@ void UIChangeBuilding::Report(std::string_view action) const {
 }
 
 void UIChangeBuilding::OnClickChangeBtn() {
-    if (m_isNeedPlayAds) {
+    if (isNeedPlayAds) {
         Report("TryUnlock");
         OnVideo();
         return;
     }
-    if (m_isAdsBuilding) {
+    if (isAdsBuilding) {
         Report("AdsNotReadyUnlock");
-        BuildingManager::Instance().UnloadBuilding(m_group.id, m_selIndex);
+        BuildingManager::Instance().UnloadBuilding(m_groupId, m_selIndex);
     }
     OnConfirm();
 }
@@ -229,7 +237,7 @@ void UIChangeBuilding::OnVideo() {
 void UIChangeBuilding::onAfterVideo() {
     Report("Unlocked");
     Analytics::ADSAction(ADSType::UnlockBuilding, ADSAction::ShowSuccess);
-    BuildingManager::Instance().UnloadBuilding(m_group.id, m_selIndex);
+    BuildingManager::Instance().UnloadBuilding(m_groupId, m_selIndex);
     OnConfirm();
 }
 
@@ -241,7 +249,7 @@ void UIChangeBuilding::onVideoError() {
 void UIChangeBuilding::OnConfirm() {
     KeepBottomFresh(5);
     BuildingManager& data = BuildingManager::Instance();
-    const int stored = data.GetSelection(m_group.id);
+    const int stored = data.GetSelection(m_groupId);
     if (m_selIndex == stored) {
         const int selection = m_selIndex;
         Callback callback = m_callback;
@@ -250,7 +258,7 @@ void UIChangeBuilding::OnConfirm() {
             callback(selection);
         return;
     }
-    const ChangeBuildingState state = data.ChangeBuilding(m_group.id, m_selIndex);
+    const ChangeBuildingState state = data.ChangeBuilding(m_groupId, m_selIndex);
     if (m_isShowInStory) {
         if (app::HudManager* hud = app::HudManager::Find())
             hud->HideAllItem();
@@ -262,7 +270,7 @@ void UIChangeBuilding::OnConfirm() {
         callback(selection);
     } else {
         if (const Handle<BuildingObjectManager> objects = Objects())
-            objects->ChangeBuilding(m_group.id, selection);
+            objects->ChangeBuilding(m_groupId, selection);
         UIManager::Instance().Pop();
         data.SaveData();
         int& count = Singletons::Get<ChangeCount>().changeBuildingCount;
@@ -272,8 +280,8 @@ void UIChangeBuilding::OnConfirm() {
         }
     }
     if (state == ChangeBuildingState::UnlockBuildingGroup) {
-        Analytics::BuildingGroup(m_group.id, selection + 1);
-        Analytics::Building(m_group.id, selection);
+        Analytics::BuildingGroup(m_groupId, selection + 1);
+        Analytics::Building(m_groupId, selection);
     }
 }
 
@@ -285,16 +293,16 @@ void UIChangeBuilding::OnBackKey() {
 }
 
 void UIChangeBuilding::CloseUnchanged() {
-    const int stored = BuildingManager::Instance().GetSelection(m_group.id);
+    const int stored = BuildingManager::Instance().GetSelection(m_groupId);
     try {
         if (!m_isShowInStory) {
             if (const Handle<BuildingObjectManager> objects = Objects())
-                objects->ChangeBuilding(m_group.id, stored);
+                objects->ChangeBuilding(m_groupId, stored);
         } else {
             m_selIndex = stored;
         }
     } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("UIChangeBuilding Error:{},{}\n{}", m_group.id, stored, error.what()));
+        Debug::LogError(fmt::format("UIChangeBuilding Error:{},{}\n{}", m_groupId, stored, error.what()));
     }
     UIManager::Instance().Pop();
     content::AssetBundleLoadErrors::Log("change");
@@ -306,8 +314,10 @@ void UIChangeBuilding::OnRelease() {
             item->Destroy();
     }
     m_items.clear();
+    m_sel.clear();
+    m_unsel.clear();
     if (!m_isShowInStory)
-        m_activeRoles.ShowAgain();
+        activeRoles.ShowAgain();
 }
 
 } // namespace buildings

@@ -43,17 +43,26 @@ private:
     void CloseUnchanged();
 
     const BuildingGroupData& m_group;
+    int m_groupId;
     Callback m_callback;
     bool m_isShowInStory;
     int m_selIndex = 0;
-    // By style.
+    engine::NodeHandle m_item;
+    // By style: the buttons and their two marks.
     std::vector<engine::NodeHandle> m_items;
-    HiddenRoles m_activeRoles;
+    std::vector<engine::NodeHandle> m_sel;
+    std::vector<engine::NodeHandle> m_unsel;
+    engine::NodeHandle m_btnClose;
+    engine::NodeHandle m_buildingName;
+    // The two faces of the confirm button.
+    engine::NodeHandle NormalBtn;
+    engine::NodeHandle AdsBtn;
+    HiddenRoles activeRoles;
 
-    bool m_isAdsBuilding = false;
-    bool m_isNeedPlayAds = false;
+    bool isAdsBuilding = false;
+    bool isNeedPlayAds = false;
     // A locked style has been selected in this window.
-    bool m_hasClick = false;
+    bool hasClick = false;
     bool m_showEffectEnd = false;
 };
 

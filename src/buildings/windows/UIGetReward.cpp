@@ -78,14 +78,14 @@ void UIGetReward::RefreshItem(Node& item, const GameRewards::RewardValue& reward
 }
 
 void UIGetReward::OnShowReward() {
-    if (std::exchange(m_hasGetReward, true))
+    if (std::exchange(hasGetReward, true))
         return;
     PlayAnimByTrigger("show_reward");
     SetChildActive("CloseBtn", true);
 }
 
 void UIGetReward::OnBackKey() {
-    if (!m_hasGetReward || m_flying)
+    if (!hasGetReward || m_flying)
         return;
     m_flying = true;
     PlayAnimByTrigger("move_out");

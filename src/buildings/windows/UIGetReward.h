@@ -26,7 +26,7 @@ private:
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
     core::GameRewards m_rewards;
     std::vector<engine::NodeHandle> m_items;
-    bool m_hasGetReward = false;
+    bool hasGetReward = false;
     bool m_flying = false;
 };
 

@@ -36,7 +36,7 @@ using ui::UIManager;
 
 namespace {
 
-constexpr float ItemHeight = 210;
+constexpr int itemHeight = 210;
 constexpr float ProgressSpeed = 0.1f;
 constexpr float ProgressOvershoot = 0.001f;
 constexpr float FinishAfterFlight = 0.5f;
@@ -125,8 +125,8 @@ UIMission::UIMission() : UI("UIMission", HudState::ShowRes) {
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     Child("List/Item").SetActive(false);
     m_progressTotalLen = Child<AnchoredRect>("Progress").Width();
-    m_activeRoles.HideVisible();
-    m_notifyFsmStoryStartWhenClose = true;
+    activeRoles.HideVisible();
+    notifyFsmStoryStartWhenClose = true;
     if (Lists().currentMissions.empty())
         Lists().currentMissions = MissionManager::Instance().CurrentMissions();
     RefreshItems();
@@ -150,7 +150,7 @@ void UIMission::AddRow(const Mission& mission) {
     const size_t n = m_items.size();
     row->GetNode()->SetName("Item" + std::to_string(n));
     const Vec3 origin = pattern->LocalPosition();
-    row->SetPosition({origin.x, origin.y - static_cast<float>(n - 1) * ItemHeight, origin.z});
+    row->SetPosition({origin.x, origin.y - static_cast<float>(n - 1) * itemHeight, origin.z});
     row->Bind();
     if (const std::shared_ptr<UIBase> self = weak_from_this().lock())
         row->SetWindow(std::static_pointer_cast<UIMission>(self));
@@ -282,7 +282,7 @@ void UIMission::OnUpdate() {
 }
 
 void UIMission::OnBackKey() {
-    if (m_itemSelEnable)
+    if (itemSelEnable)
         CloseWindow();
 }
 
@@ -291,8 +291,8 @@ void UIMission::CloseWindow() {
 }
 
 void UIMission::OnRelease() {
-    m_activeRoles.ShowAgain();
-    if (std::exchange(m_notifyFsmStoryStartWhenClose, false))
+    activeRoles.ShowAgain();
+    if (std::exchange(notifyFsmStoryStartWhenClose, false))
         StoryManager::Instance().NotifyFsmStoryStart();
     if (HudManager* hud = HudManager::Find())
         hud->ClearHudResEffects();
@@ -313,7 +313,7 @@ void UIMission::MissionItem::SelectItem() {
     if (!owner)
         return;
     UIMission& window = *owner;
-    if (!window.m_itemSelEnable || window.IsShowing() || window.m_isTickingOff)
+    if (!window.itemSelEnable || window.IsShowing() || window.m_isTickingOff)
         return;
     if (!content::DownloadManager::Instance().CanPlayMission()) {
         if (!UIManager::Instance().HasUI("UIDownload"))
@@ -325,7 +325,7 @@ void UIMission::MissionItem::SelectItem() {
         UIManager::Instance().Push<UINoMoreStar>();
         return;
     }
-    window.m_itemSelEnable = false;
+    window.itemSelEnable = false;
 
     map::MultiMapManager* maps = map::MultiMapManager::Find();
     if (!maps || !maps->IsNeedChangeMapBeforStory()) {
@@ -353,7 +353,7 @@ void UIMission::MissionItem::ExecuteMission() {
     UIMission& window = *owner;
     const Mission mission = m_missionData;
     if (content::GameBundleLoadManager::Instance().IsLockMission(MissionManager::Instance().CurrentChapter() + 1)) {
-        window.m_itemSelEnable = true;
+        window.itemSelEnable = true;
         UIMessageBox::ShowConfirm("UIDownload_Content", nullptr, "UIMessageTitle");
         return;
     }
@@ -375,10 +375,10 @@ void UIMission::MissionItem::ExecuteMission() {
             user.ClearTempStar();
             HudManager::Instance().RefreshMenu(false);
         }
-        window.m_itemSelEnable = true;
+        window.itemSelEnable = true;
         return;
     }
-    window.m_notifyFsmStoryStartWhenClose = true;
+    window.notifyFsmStoryStartWhenClose = true;
     if (cost == 0) {
         _ExecuteMission();
         return;
@@ -416,8 +416,8 @@ void UIMission::MissionItem::_ExecuteMission() {
     LocalUser::Current().ClearTempStar();
     if (HudManager* hud = HudManager::Find())
         hud->RefreshMenu(false);
-    window.m_notifyFsmStoryStartWhenClose = false;
-    window.m_itemSelEnable = true;
+    window.notifyFsmStoryStartWhenClose = false;
+    window.itemSelEnable = true;
 }
 
 } // namespace buildings

@@ -45,11 +45,11 @@ private:
 
     std::vector<std::shared_ptr<MissionItem>> m_items;
     // Rows take taps, and the window may be closed.
-    bool m_itemSelEnable = true;
-    bool m_notifyFsmStoryStartWhenClose = true;
+    bool itemSelEnable = true;
+    bool notifyFsmStoryStartWhenClose = true;
     // A bought row is on its way out.
     bool m_isTickingOff = false;
-    HiddenRoles m_activeRoles;
+    HiddenRoles activeRoles;
 
     float m_curProgress = 0;
     float m_nextProgress = 0;

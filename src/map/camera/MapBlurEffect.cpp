@@ -26,6 +26,11 @@ BlurFilter& MapBlurEffect::Filter() {
     return *blurEffect;
 }
 
+void MapBlurEffect::Start() {
+    if (MapGlobal::Instance().MapCamera)
+        Filter();
+}
+
 void MapBlurEffect::SetBlur(bool blur) {
     isBlur = blur;
     BlurFilter& filter = Filter();

@@ -20,7 +20,7 @@ public:
     bool isBlur = false;
 
 private:
-    void Start() override { Filter(); }
+    void Start() override;
     void Update() override;
     engine::BlurFilter& Filter();
 };

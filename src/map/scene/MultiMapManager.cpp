@@ -122,15 +122,15 @@ Routine MultiMapManager::Load(int index, Action afterLoad) {
     co_await NextFrame();
 
     MapGlobal::Init();
-    const Handle<StaticObjectRoot> decor = MapGlobal::GetStaticObjectRoot();
-    if (decor)
-        decor->StartStepLoad();
+    m_staticObjectRoot = MapGlobal::GetStaticObjectRoot();
+    if (m_staticObjectRoot)
+        m_staticObjectRoot->StartStepLoad();
     m_progress = 5;
 
-    while (decor && !decor->IsFinish()) {
-        decor->StepLoad();
-        m_progress = 5 + 20 * decor->GetProgress();
-        if (!decor->IsFinish())
+    while (m_staticObjectRoot && !m_staticObjectRoot->IsFinish()) {
+        m_staticObjectRoot->StepLoad();
+        m_progress = 5 + 20 * m_staticObjectRoot->GetProgress();
+        if (!m_staticObjectRoot->IsFinish())
             co_await NextFrame();
     }
 
@@ -138,29 +138,29 @@ Routine MultiMapManager::Load(int index, Action afterLoad) {
     m_progress = 35;
     co_await NextFrame();
 
-    const Handle<JungleObjectManager> clutter = JungleObjectManager::Singleton();
-    if (clutter) {
-        clutter->InitJungleLoader();
-        clutter->StartLoadByStep();
-        while (!clutter->LoadFinished()) {
-            clutter->LoadByStep();
-            m_progress = 35 + static_cast<float>(static_cast<int>(15 * clutter->LoadingProgress()));
-            if (!clutter->LoadFinished())
+    m_jungleObjectManager = JungleObjectManager::Singleton();
+    if (m_jungleObjectManager) {
+        m_jungleObjectManager->InitJungleLoader();
+        m_jungleObjectManager->StartLoadByStep();
+        while (!m_jungleObjectManager->LoadFinished()) {
+            m_jungleObjectManager->LoadByStep();
+            m_progress = 35 + static_cast<float>(static_cast<int>(15 * m_jungleObjectManager->LoadingProgress()));
+            if (!m_jungleObjectManager->LoadFinished())
                 co_await NextFrame();
         }
     }
 
-    const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton();
-    if (objects)
-        objects->InitBuildingObjectGroup();
+    m_buildingObjectManager = buildings::BuildingObjectManager::Singleton();
+    if (m_buildingObjectManager)
+        m_buildingObjectManager->InitBuildingObjectGroup();
     if (const Handle<MapTreeRoot> tree = MapGlobal::Instance().treeRoot)
         tree->InitTree();
-    if (objects) {
-        objects->StartLoadByStep();
-        while (!objects->LoadFinished()) {
-            objects->LoadByStep();
-            m_progress = 50 + static_cast<float>(static_cast<int>(50 * objects->LoadingProgress()));
-            if (!objects->LoadFinished())
+    if (m_buildingObjectManager) {
+        m_buildingObjectManager->StartLoadByStep();
+        while (!m_buildingObjectManager->LoadFinished()) {
+            m_buildingObjectManager->LoadByStep();
+            m_progress = 50 + static_cast<float>(static_cast<int>(50 * m_buildingObjectManager->LoadingProgress()));
+            if (!m_buildingObjectManager->LoadFinished())
                 co_await NextFrame();
         }
     }

@@ -7,7 +7,14 @@
 #include <array>
 #include <string_view>
 
+namespace buildings {
+class BuildingObjectManager;
+}
+
 namespace map {
+
+class JungleObjectManager;
+class StaticObjectRoot;
 
 // The town is split over four scenes. This decides which one serves the chapter on display and loads it in steps that
 // are spread over frames, so that the loading screen keeps moving.
@@ -45,6 +52,10 @@ private:
     int m_currentMapIndex = NoMap;
     float m_progress = 0;
     bool m_isLoading = false;
+    // The loaders of the running load, kept between its steps.
+    engine::Handle<StaticObjectRoot> m_staticObjectRoot;
+    engine::Handle<JungleObjectManager> m_jungleObjectManager;
+    engine::Handle<buildings::BuildingObjectManager> m_buildingObjectManager;
 };
 
 } // namespace map

@@ -1,6 +1,7 @@
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
+#include "engine/input/Gestures.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/camera/MapBlurEffect.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/camera/MapBound.h"
@@ -67,6 +69,43 @@ TEST_F(MapCameraTest, FallsBackToTheBuiltInLimitsWhenNoneIsConfigured) {
         EXPECT_FLOAT_EQ(Zoomed(1.2f, change).first, 1) << change;
     config.MapMinScale = 0.9f;
     EXPECT_FLOAT_EQ(Zoomed(1, -1).first, 0.9f);
+}
+
+TEST_F(MapCameraTest, AFingerHeldStillStartsALongTapThatADragOrTheConsecutivePassMenuPrevents) {
+    MapGlobal& map = MapGlobal::Instance();
+    map.MapEnable = true;
+    map.MapCamera = Node::Create("CameraMap")->Add<Camera>();
+    const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
+    drag->Init();
+    RunFrames(1);
+    Gestures& gestures = Gestures::Instance();
+    const Gesture finger{.position = {600, 500}};
+
+    // Over the consecutive pass's menu the map takes no touch.
+    live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu = true;
+    gestures.TouchStart(finger);
+    EXPECT_FALSE(drag->isTouch);
+    live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu = false;
+
+    gestures.TouchStart(finger);
+    EXPECT_TRUE(drag->isTouch);
+    EXPECT_FALSE(DynamicLoadManager::Instance().IsUnloadEnabled());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(drag->isLongTapStart);
+    // A drag cancels it, and the release is then no tap.
+    gestures.Swipe(Gesture{.position = {640, 500}, .deltaPosition = {40, 0}});
+    EXPECT_TRUE(drag->isLongTapCancled);
+    EXPECT_TRUE(drag->isTouchUpCancled);
+    RunSeconds(1);
+    EXPECT_TRUE(drag->isTouch);
+    gestures.TouchUp(Gesture{.position = {640, 500}});
+    EXPECT_FALSE(drag->isTouch);
+
+    // Held on without a drag, it completes after a second and lets the finger go.
+    gestures.TouchStart(finger);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(drag->isTouch);
+    EXPECT_FALSE(drag->isLongTapStart);
 }
 
 TEST_F(MapCameraTest, GlidesFromTheReleaseSpeedToRestInAFixedTime) {
