@@ -34,11 +34,11 @@ void OmbrixAdapter::Init() {
         bridge.SetAdvertisementId(entry.platform, AdType::Banner, entry.bannerIds, entry.openRule);
     }
     bridge.CheckInternetReachability();
-    bridge.OnClick.Subscribe(
-        [this](AdPlatform network, AdType type, const std::string& id) { Instance_OnClick(network, type, id); });
-    bridge.OnCancel.Subscribe(
-        [this](AdPlatform network, AdType type, const std::string& id) { Instance_OnCancel(network, type, id); });
-    bridge.OnInitGdpr.Subscribe([this](AdPlatform network) { OnInitGdpr(network); });
+    bridge.OnClick.Subscribe(m_lifetime.Bind(
+        [this](AdPlatform network, AdType type, const std::string& id) { Instance_OnClick(network, type, id); }));
+    bridge.OnCancel.Subscribe(m_lifetime.Bind(
+        [this](AdPlatform network, AdType type, const std::string& id) { Instance_OnCancel(network, type, id); }));
+    bridge.OnInitGdpr.Subscribe(m_lifetime.Bind([this](AdPlatform network) { OnInitGdpr(network); }));
 }
 
 bool OmbrixAdapter::DoCanPlayVideo(const std::string& id) {

@@ -39,6 +39,10 @@ public:
 
 protected:
     std::optional<int> FindAdData(const std::string& id, const std::string& datakey) override;
+
+private:
+    // The bridge outlives any adapter, so its events must not reach one that was replaced.
+    engine::Lifetime m_lifetime;
 };
 
 } // namespace ads_analytics

@@ -319,8 +319,11 @@ bool OmbrixADS::FindState(AdPlatform platform, AdType type, AdState state, const
 }
 
 std::shared_ptr<AdsRule> OmbrixADS::GetAdsRule(const std::string& id) {
-    for (auto& [platform, types] : m_adParameters) {
-        for (auto& [type, parameter] : types) {
+    // Networks in the order they were registered, which need not be the order their ids came in.
+    for (const auto& [platform, sdk] : m_sdkParameters) {
+        if (!m_adParameters.contains(platform))
+            continue;
+        for (auto& [type, parameter] : m_adParameters.at(platform)) {
             if (AdId* record = parameter.Find(id))
                 return record->Rule;
         }

@@ -42,7 +42,7 @@ AdPlatform NetworkOf(const std::string& text) {
 }
 
 void CustomEvent(AdPlatform platform, std::string_view what, AdType type) {
-    EngineAnalyticsSdk::Get().CustomEvent(fmt::format("OmbrixNewAds:{}:{}{}", EnumName(platform), what, EnumName(type)),
+    EngineAnalyticsSdk::Get().CustomEvent(fmt::format("OmbrixNewAds:{}{}{}", EnumName(platform), what, EnumName(type)),
                                           {});
 }
 
@@ -209,7 +209,7 @@ void OmbrixADS::OnAdError(AdPlatform platform, AdType type, const std::string& i
         const float now = Time::Now();
         if (type != AdType::Video || now - parameter->lastErrorTime > VideoErrorPause) {
             parameter->lastErrorTime = now;
-            CustomEvent(platform, "Error_", type);
+            CustomEvent(platform, ":Error_", type);
         }
     }
     Debug::Log(Name(platform) + " " + Name(type) + " error!" + id);
@@ -218,7 +218,7 @@ void OmbrixADS::OnAdError(AdPlatform platform, AdType type, const std::string& i
 
 void OmbrixADS::OnAdClick(AdPlatform platform, AdType type, const std::string& id) {
     Analytics::af_ad_click();
-    CustomEvent(platform, "Clicked_", type);
+    CustomEvent(platform, ":Clicked_", type);
     Debug::Log(Name(platform) + " " + Name(type) + " clicked!");
     OnClick(platform, type, id);
     if (type == AdType::Video && DB::GetInt(ClickAD, 0) == 0)
@@ -234,7 +234,7 @@ void OmbrixADS::OnAdPlayed(AdPlatform platform, AdType type, const std::string& 
     AdParameter* parameter = FindParameter(platform, type);
     if (parameter)
         InvokeOnce(parameter->insertCallback);
-    CustomEvent(platform, "Played_", type);
+    CustomEvent(platform, ":Played_", type);
     Debug::Log(Name(platform) + " " + Name(type) + " played!" + id);
     if (parameter) {
         ++parameter->playCount;
@@ -245,7 +245,7 @@ void OmbrixADS::OnAdPlayed(AdPlatform platform, AdType type, const std::string& 
 }
 
 void OmbrixADS::OnAdReward(AdPlatform platform, AdType type, const std::string& id) {
-    CustomEvent(platform, "Reward_", type);
+    CustomEvent(platform, ":Reward_", type);
     Debug::Log(Name(platform) + " " + Name(type) + " rewarded!");
     OnReward(platform, type, id);
     if (AdParameter* parameter = FindParameter(platform, type))
@@ -282,7 +282,7 @@ void OmbrixADS::OnAdCancel(AdPlatform platform, AdType type, const std::string& 
     Debug::Log(Name(platform) + " " + Name(type) + " cancel!" + id);
     if (parameter)
         parameter->SetAdState(AdState::Cancel, id);
-    CustomEvent(platform, "Cancel_", type);
+    CustomEvent(platform, ":Cancel_", type);
     OnCancel(platform, type, id);
 }
 

@@ -1,6 +1,8 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
 #include "ads_analytics/ads/OmbrixAdapter.h"
+#include "ads_analytics/ads/UIADSTest.h"
+#include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "cloud/ServerFlag.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Json.h"
+#include "engine/widgets/OverlayText.h"
 #include "services/ads/LocalAdPlugin.h"
 #include "services/backend/Backend.h"
 #include "support/EngineTest.h"
@@ -179,6 +182,70 @@ TEST_F(OmbrixADSTest, AnInterstitialCallsBackWhenItStartsPlaying) {
     EXPECT_EQ(played, 1);
 }
 
+TEST_F(OmbrixADSTest, OnlyTheAskedIdCountsWhenANetworkIsChosen) {
+    plugin->SetAutoAnswer(false);
+    Start();
+    Message("InitCallback", "applovin|10000");
+    Message("AdCallback", "applovin|2|10002|v2");
+    // An empty id stands for the first id only, so the loaded second one is not seen.
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::none);
+    EXPECT_EQ(Bridge().GetPriority(AdType::Video, "v2"), AdPlatform::applovin);
+    EXPECT_FALSE(Bridge().FindState(AdType::Video, AdState::Loaded));
+    EXPECT_TRUE(Bridge().FindState(AdType::Video, AdState::Loaded, "v2"));
+    EXPECT_FALSE(Bridge().FindState(AdType::Video, AdState::None, "nothing"));
+    EXPECT_FALSE(Bridge().FindState(AdPlatform::admob, AdType::Insert, AdState::Loaded));
+
+    // The test path shows the network's ad without an id, so its answers are not the bridge's show.
+    Message("AdCallback", "applovin|2|10002|v1");
+    plugin->ClearCalls();
+    EXPECT_TRUE(Bridge().TestAD(AdPlatform::applovin, AdType::Video));
+    EXPECT_EQ(plugin->CallsOf("ShowRewardVideo").back().arguments, (std::vector<std::string>{"applovin"}));
+    Message("AdCallback", "applovin|2|10005|v1");
+    EXPECT_EQ(DB::GetInt("v1PopCount"), 0);
+    EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v1"), AdState::Loaded);
+}
+
+TEST_F(OmbrixADSTest, EachAnswerIsReportedByNetworkAndTypeAndVideoErrorsAtMostEveryFiveMinutes) {
+    struct EngineEvents : EngineAnalyticsSdk {
+        void CustomEvent(std::string_view name, const EventParameters&) override { names.emplace_back(name); }
+        std::vector<std::string> names;
+    };
+    const auto events = std::make_shared<EngineEvents>();
+    EngineAnalyticsSdk::Wire(events);
+    StartSilent();
+    EXPECT_THAT(events->names, testing::ElementsAre("OmbrixNewAds:applovin:InitStart", "OmbrixNewAds:admob:InitStart"));
+
+    events->names.clear();
+    Bridge().ShowVideoAd("v1", [] {});
+    for (const char* code : {"10004", "10003", "10007", "10005"})
+        Message("AdCallback", std::string("applovin|2|") + code + "|v1");
+    EXPECT_THAT(events->names,
+                testing::ElementsAre("OmbrixNewAds:applovin:Played_Video", "OmbrixNewAds:applovin:Clicked_Video",
+                                     "OmbrixNewAds:applovin:Reward_Video", "OmbrixNewAds:applovin:Cancel_Video"));
+
+    events->names.clear();
+    Message("AdCallback", "applovin|0|10006|i1");
+    Message("AdCallback", "applovin|0|10006|i1");
+    RunSeconds(301);
+    Message("AdCallback", "applovin|2|10006|v2");
+    RunSeconds(100);
+    Message("AdCallback", "applovin|2|10006|v2");
+    EXPECT_THAT(events->names,
+                testing::ElementsAre("OmbrixNewAds:applovin:Error_Insert", "OmbrixNewAds:applovin:Error_Insert",
+                                     "OmbrixNewAds:applovin:Error_Video"));
+}
+
+TEST_F(OmbrixADSTest, TheRuleOfAnIdIsLookedUpInTheOrderTheNetworksWereRegistered) {
+    OmbrixADS& bridge = Bridge();
+    bridge.SetAppId(AdPlatform::vungle, "");
+    bridge.SetAppId(AdPlatform::fb, "");
+    bridge.SetAdvertisementId(AdPlatform::fb, AdType::Video, {"f1"});
+    bridge.SetAdvertisementId(AdPlatform::vungle, AdType::Insert, {"w1"});
+    ASSERT_TRUE(bridge.GetAdsRule({}));
+    EXPECT_EQ(bridge.GetAdsRule({})->AdId(), "w1");
+    EXPECT_FALSE(bridge.GetAdsRule("nobody"));
+}
+
 TEST_F(OmbrixADSTest, LoadsAreAskedAgainOnlyAfterThirtySeconds) {
     StartSilent();
     plugin->ClearCalls();
@@ -254,6 +321,17 @@ TEST_F(OmbrixADSTest, ConsentIsSentOnceThePlayerHasGivenIt) {
     Message("InitCallback", "applovin|9999");
     EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 1);
     EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+
+    // In debug mode even a plain start goes the consent way and loads nothing.
+    Bridge().openDebug = true;
+    Message("InitCallback", "applovin|10000");
+    EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 2);
+    EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
+    EXPECT_TRUE(Bridge().HasInited(AdPlatform::applovin));
+    const auto& lines = engine::OverlayText::Lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].text, "<color=red>无限广告</color>");
+    EXPECT_EQ(lines[0].position, engine::Vec2(20, 20));
 }
 
 TEST_F(OmbrixADSTest, TheOfferWallCreditsOnlyWholePositiveCoins) {
@@ -308,6 +386,55 @@ TEST_F(OmbrixAdapterTest, ShowsGoThroughTheBridgeAndClosesStampTheAdapter) {
     // The plain rules hold no remote values.
     EXPECT_EQ(adapter->GetAdData<int>("v1", 7, "maxTimes"), 7);
     EXPECT_EQ(adapter->GetAdData<int>("nobody", 3, "maxTimes"), 3);
+}
+
+TEST_F(OmbrixAdapterTest, AReplacedAdapterNoLongerHearsTheBridge) {
+    adapter->Init();
+    StepSeconds(2);
+    auto successor = std::make_shared<OmbrixAdapter>();
+    core::GlobalVars::Instance().Ads = successor;
+    adapter.reset();
+    int paid = 0;
+    Bridge().ShowVideoAd({}, [&paid] { ++paid; });
+    StepSeconds(1);
+    ASSERT_EQ(paid, 1);
+    EXPECT_FLOAT_EQ(successor->LastTime(), 0) << "only the adapter that subscribed stamps its closes";
+}
+
+// The device test screen: two labels and a button, woken once they are in place.
+class UIADSTestTest : public OmbrixADSTest {
+protected:
+    UIADSTestTest() {
+        host->SetActive(false);
+        const engine::NodeHandle node = engine::Node::Create("UIADSTest", host);
+        screen = node->Add<UIADSTest>();
+        screen->canPlay = engine::Node::Create("CanPlay", node)->Add<engine::Label>();
+        screen->result = engine::Node::Create("Result", node)->Add<engine::Label>();
+        screen->playButton = engine::Node::Create("Play", node)->Add<engine::Button>();
+    }
+
+    const engine::NodeHandle host = engine::Node::Create("Host");
+    engine::Handle<UIADSTest> screen;
+};
+
+TEST_F(UIADSTestTest, WakingStartsTheBridgeAndTheButtonPlaysAVideo) {
+    host->SetActive(true);
+    StepSeconds(2);
+    EXPECT_EQ(screen->canPlay->Text(), "状态：可以播放");
+    screen->playButton->Click();
+    StepSeconds(1);
+    EXPECT_EQ(screen->result->Text(), "播放完成！");
+}
+
+TEST_F(UIADSTestTest, WithoutTheInternetTheVideoStaysUnplayable) {
+    backend.AddFault({.match = "GET /", .status = 503, .times = services::BackendFault::Always});
+    host->SetActive(true);
+    StepSeconds(2);
+    EXPECT_EQ(screen->canPlay->Text(), "状态：不能播放");
+    screen->playButton->Click();
+    StepSeconds(1);
+    EXPECT_EQ(screen->result->Text(), "");
+    EXPECT_TRUE(plugin->Calls().empty());
 }
 
 } // namespace
