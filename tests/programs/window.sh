@@ -12,12 +12,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, so that the test never touches the user's.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# A display of our own, so that the test never touches the user's. The server picks a free number and says which;
+# on a busy machine it can take several seconds to come up.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 server=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
+for _ in $(seq 300); do
+    [[ -s $scratch/display ]] && break
+    sleep 0.1
+done
+[[ -s $scratch/display ]] || { echo "the virtual display did not start"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -1 "$scratch/display")
+for _ in $(seq 300); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
 done
