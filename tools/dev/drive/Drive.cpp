@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 namespace dev {
@@ -26,7 +27,7 @@ struct Progress {
 };
 
 bool EndsLaunch(const Step& step) {
-    return step.Command() == "relaunch" || step.Command() == "kill";
+    return step.Command() == "relaunch" || step.Command() == "kill" || step.Command() == "profile";
 }
 
 Commands AllCommands() {
@@ -63,6 +64,8 @@ public:
             if (!RunLaunchInChild())
                 return false;
             m_options.clock = m_progress->clock;
+            if (m_progress->step < m_steps.size() && CurrentStep().Command() == "profile")
+                SwitchProfile(CurrentStep().Text(0));
         }
         return true;
     }
@@ -110,6 +113,22 @@ private:
         }
     }
 
+    // Another player on the same backend: a sibling folder whose backend data is the first profile's.
+    void SwitchProfile(const std::string& name) {
+        namespace fs = std::filesystem;
+        if (m_firstProfile.empty())
+            m_firstProfile = m_options.profile;
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+            throw std::runtime_error(fmt::format("{}: not a profile name", name));
+        const fs::path next = m_firstProfile.parent_path() / name;
+        if (next != m_firstProfile && !fs::exists(next / "backend")) {
+            fs::create_directories(next);
+            fs::create_directories(m_firstProfile / "backend");
+            fs::create_directory_symlink(fs::absolute(m_firstProfile / "backend"), next / "backend");
+        }
+        m_options.profile = next;
+    }
+
     void Carry(GameRun& game, const Step& step) const {
         m_commands.at(step.Command())(game, step);
         std::fflush(stdout);
@@ -125,6 +144,7 @@ private:
     const Commands m_commands = AllCommands();
     std::vector<Step> m_steps;
     RuntimeOptions m_options;
+    std::filesystem::path m_firstProfile;
     std::unique_ptr<Progress, Unmap> m_progress;
 };
 
