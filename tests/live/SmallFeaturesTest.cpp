@@ -1,6 +1,7 @@
 #include "LiveClockTest.h"
 #include "board/rules/TGameFlow.h"
 #include "core/player/GameUserItemManager.h"
+#include "live/SecondConstruction.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -198,17 +199,6 @@ TEST_F(SubscriptionTest, TheGiftIsPendingUntilItsMarkAndABrokenTextLeavesItEmpty
 }
 
 using SingleManagersTest = LiveClockTest;
-
-template <class Manager>
-std::string SecondConstruction() {
-    Manager::Create();
-    try {
-        Manager::Create();
-    } catch (const std::logic_error& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST_F(SingleManagersTest, ASecondManagerIsRefusedByName) {
     EXPECT_EQ(SecondConstruction<HeartManager>(), "重复的单例:HeartManager");
