@@ -25,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/TextInput.h"
+#include "support/Fixtures.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -36,11 +37,6 @@ namespace {
 using namespace engine;
 using ui::UIManager;
 
-constexpr std::string_view Roots = R"({"children": [
-    {"name": "Camera", "components": [{"type": "Camera"}]},
-    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
-     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
-
 struct Overlays : ui::WindowHost {
     std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<UITips>(); }
 };
@@ -50,7 +46,7 @@ class AccountWindowsTest : public AccountTest {
 protected:
     AccountWindowsTest() {
         content::GameBundleManager::LoadPackagedBundles();
-        Scene::Load("Roots", Template(Json::parse(Roots)));
+        Scene::Load("Roots", Template(Json::parse(test::BareWindowRoots)));
         UIManager::Create();
         ui::WindowHost::Wire(std::make_shared<Overlays>());
         core::FilterWord::Create();

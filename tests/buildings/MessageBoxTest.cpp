@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
+#include "support/Fixtures.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -16,17 +17,12 @@ namespace {
 using namespace engine;
 using ui::UIManager;
 
-constexpr std::string_view Roots = R"({"children": [
-    {"name": "Camera", "components": [{"type": "Camera"}]},
-    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
-     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
-
 // Message boxes on their real layouts.
 class MessageBoxTest : public BuildingsTest {
 protected:
     MessageBoxTest() {
         content::GameBundleManager::LoadPackagedBundles();
-        Scene::Load("Roots", Template(Json::parse(Roots)));
+        Scene::Load("Roots", Template(Json::parse(test::BareWindowRoots)));
         UIManager::Create();
     }
 
