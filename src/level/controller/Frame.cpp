@@ -116,23 +116,29 @@ bool Match3Game::FinishSpecialEffect() {
     switch (m_curSpecialEffectData.effect) {
     case TSpecialEffect::EEatAColor:
         ProcessEatAColor_Normal();
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     case TSpecialEffect::EEatAColor2:
         ProcessEatAColor2();
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     case TSpecialEffect::EEatAColorPlane:
         // Planes of an earlier blast must have landed first.
         if (!ProcessEatAColor_Plane())
             return false;
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     default:
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         DropDown();
         return true;
     }
+}
+
+// The blast may have met the last target already, and the end of the level that it started must stand.
+void Match3Game::BackToPlaying() {
+    if (m_gameFlow == EGameState_EffectTime)
+        SetGameFlow(EGameState_Playing);
 }
 
 void Match3Game::PulseGloveCells(float dt) {

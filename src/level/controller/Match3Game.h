@@ -379,6 +379,7 @@ private:
     void ProcessState();
     void ProcessEffectTime();
     bool FinishSpecialEffect();
+    void BackToPlaying();
     void PulseGloveCells(float dt);
     void ProcessEatAnims();
     void PlayEating(GameBlock& block, Position cell, float now);

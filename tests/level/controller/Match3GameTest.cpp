@@ -200,6 +200,33 @@ TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrive
         EXPECT_TRUE(target->IsEating() || !onBoard(target));
 }
 
+// Cream counts the moment it is hit, inside the blast; the end of the level that this begins must stand.
+TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
+    level.CollectTargets = {{SelfGrow, 1}};
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            if (Position(x, y) != Position(3, 2))
+                level.Cream.insert(level.Cream.end(), {Position(x, y).ToInt(), 1});
+        }
+    }
+    Start({"1211", "3134", "454*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() != TGameFlow::EGameState_EffectTime;
+        },
+        5));
+    EXPECT_TRUE(game->IsStageFinish());
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->winWindows > 0;
+        },
+        30));
+}
+
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
     Start({"1211", "3134", "45a5"});
     ASSERT_TRUE(game->OnDoubleTap(Position(2, 2)));
