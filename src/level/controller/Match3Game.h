@@ -557,6 +557,8 @@ private:
     // The light over the whole board while the candles' planes get ready.
     engine::NodeHandle m_planeAngleFullScreen;
     std::vector<board::CandleChangePlaneInfo> m_candleChangePlaneList;
+    // Colour-bomb beams still flying to their cells.
+    std::vector<engine::NodeHandle> m_beams;
     bool m_isPlaneAngleBlockMove = false;
 
     bool m_isNestShoot = false;

@@ -43,6 +43,7 @@
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3BirthMask.h"
 #include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3GridFlash.h"
 #include "level/scene/Match3Root.h"
 
 namespace level {
@@ -356,6 +357,13 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
         Effects().Clear();
     else
         Effects().FreeAll();
+    // Beams and cell flashes still under way belong to this board, not to the next one on the same root.
+    for (const engine::NodeHandle& beam : std::exchange(m_beams, {})) {
+        if (beam)
+            beam->Destroy();
+    }
+    if (match3Root && match3Root->layerBottom.layerGridFlash)
+        match3Root->layerBottom.layerGridFlash->Clear();
     timer1.Clear();
     // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
     // the skip has just scheduled must still come.
