@@ -243,6 +243,8 @@ void Match3Game::FinishFiring(Position p, bool colorBomb) {
         EndFTUE();
     m_transporterLogic->SetNeedMove();
     OnStepChange(PlayingStageData->StepLimit);
+    // The special is gone, and its frame with it.
+    SetClickMoveSelectedPos(Position::UnAvailablePos);
     ClearSelected();
     RecordDoubleTap(p);
     ResetHelpTime();

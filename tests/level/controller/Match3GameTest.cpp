@@ -2,7 +2,9 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
+#include "engine/scene/Node.h"
 #include "level/controller/ControllerTest.h"
+#include "level/scene/Match3Root.h"
 
 using namespace board;
 using namespace test;
@@ -80,6 +82,20 @@ TEST_F(Match3GameTest, TappingASelectionThenItsNeighbourSwaps) {
     EXPECT_TRUE(SwapRuns(*game));
     Run(0.25f);
     EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+}
+
+TEST_F(Match3GameTest, TappingASelectedBombAgainFiresItAndDropsTheSelection) {
+    Start({"1211", "3134", "45A5"});
+    const engine::NodeHandle frame = game->match3Root->selectFrameParent->Children().at(0);
+    EXPECT_TRUE(game->OnTap(Position(2, 2)));
+    EXPECT_TRUE(frame->IsActiveSelf());
+    EXPECT_TRUE(game->OnTap(Position(2, 2)));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    EXPECT_FALSE(frame->IsActiveSelf());
+    // The next tap beside it is a new selection, not a swap with the cell of the bomb.
+    Run(3);
+    EXPECT_TRUE(game->OnTap(Position(2, 1)));
+    EXPECT_FALSE(SwapRuns(*game));
 }
 
 TEST_F(Match3GameTest, AfterAMoveTheNextTouchEndsTheSettleWait) {
