@@ -4,6 +4,7 @@
 #include "core/player/GameUserItemManager.h"
 #include "core/player/PaymentManager.h"
 #include "level/GameLogic.h"
+#include "level/running/FlyEffectManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
 
@@ -70,6 +71,8 @@ void RunningLevelTest::Tick() {
     RunFrames(1);
     Game().OnUpdate(FrameTime);
     Game().UpdatePerFrame();
+    // The application moves the screen flights on after the level.
+    level::FlyEffectManager::Instance().Update();
     ++m_updates;
 }
 
