@@ -60,7 +60,7 @@ TEST_F(OffersTest, WallCoinsCreditedWhileTheRewardWindowIsOpenStayForTheNextOne)
     EXPECT_FALSE(wall.HasWallCoin());
 }
 
-TEST_F(OffersTest, FreeCoinsWithoutAStartTimeHaveNoTimeLeftAndAnUnreadableRewardPaysTheCoinsItNames) {
+TEST_F(OffersTest, FreeCoinsWithoutAStartTimeHaveNoTimeLeftAndTheRewardIsTheLatestReadableText) {
     FirebaseConfig::Instance().AdsFreeCoinsRewardItems = "gold:lots";
     AdsFreeCoinsManager& offer = AdsFreeCoinsManager::Create();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("广告免费金币配置表错误")));
@@ -73,6 +73,18 @@ TEST_F(OffersTest, FreeCoinsWithoutAStartTimeHaveNoTimeLeftAndAnUnreadableReward
 
     DB::SetString("AdsFreeCoins_StartTime", core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
     EXPECT_EQ(offer.GetLeftTime(), FirebaseConfig::Instance().AdsFreeCoinsActivityTime);
+    // A remote value that arrives after the offer was made counts from the next look at the button on.
+    FirebaseConfig::Instance().AdsFreeCoinsRewardItems = "gold:250";
+    EXPECT_EQ(offer.GetRewardCoins(), 300);
+    EXPECT_FALSE(offer.CanShowBtn()) << "no ad back end";
+    EXPECT_EQ(offer.GetRewardCoins(), 250);
+    FirebaseConfig::Instance().AdsFreeCoinsRewardItems = "gold:";
+    offer.CanShowBtn();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("广告免费金币配置表错误")));
+    EXPECT_EQ(offer.GetRewardCoins(), 250) << "an unreadable text keeps the bundle before it";
+    offer.CanShowBtn();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "and is not read again";
+
     try {
         AdsFreeCoinsManager::Create();
         ADD_FAILURE() << "a second offer was made";
