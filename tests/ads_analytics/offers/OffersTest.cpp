@@ -1,3 +1,4 @@
+#include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/MAX_Android.h"
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/AdsBubbleManager.h"
@@ -138,18 +139,40 @@ private:
     std::map<AdEvent, AdHandler> m_handlers;
 };
 
-TEST_F(OffersTest, ABubbleVideoThatEndsAfterTheLevelCountsButPutsNothingOnABoard) {
-    const auto service = std::make_shared<OneVideo>();
-    AdMediationSdk::Wire(service);
-    engine::Node::Create("GlobalObject")->Add<MAX_Android>()->Init();
-    const auto step = [this] {
+class OneVideoTest : public OffersTest {
+protected:
+    OneVideoTest() {
+        AdMediationSdk::Wire(service);
+        engine::Node::Create("GlobalObject")->Add<MAX_Android>()->Init();
+        step();
+    }
+
+    void step() {
         for (int i = 0; i < 3; ++i) {
             RunFrames();
             core::ThreadManager::Update();
         }
-    };
-    step();
+    }
 
+    std::shared_ptr<OneVideo> service = std::make_shared<OneVideo>();
+};
+
+TEST_F(OneVideoTest, ASecondRequestTakesOverTheCallbacksAndAClearedOneCallsNobody) {
+    int first = 0;
+    int second = 0;
+    GameADS::ShowVideo([&first] { ++first; }, [&first] { ++first; });
+    GameADS::ShowVideo([&second] { ++second; }, [&second] { ++second; });
+    step();
+    EXPECT_EQ(first, 0);
+    EXPECT_GT(second, 0);
+
+    GameADS::ShowVideo([&first] { ++first; }, [&first] { ++first; });
+    GameADS::ClearVideoCB();
+    step();
+    EXPECT_EQ(first, 0);
+}
+
+TEST_F(OneVideoTest, ABubbleVideoThatEndsAfterTheLevelCountsButPutsNothingOnABoard) {
     int heard = 0;
     AdsBubbleManager::Instance().UseBubble([&heard](RewardType) { ++heard; });
     step();
