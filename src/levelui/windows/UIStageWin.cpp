@@ -157,6 +157,12 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
         SetScaleBack(mask);
         AlignTop(mask);
     }
+    // The backdrop is sized to the screen, so a shrunken window takes it back to full size and lifts it by the margin
+    // that the bottom alignment left, which puts it over the whole screen again.
+    if (const NodeHandle dark = Find("DarkSide")) {
+        SetScaleBack(dark);
+        AlignTop(dark);
+    }
 }
 
 void UIStageWin::SetCoin(int times) {
