@@ -50,11 +50,13 @@ struct Match3RewardVideoChangeColor {
 
 // What a swap would come to.
 struct CheckExchangeResult {
-    bool Succeeds() const { return hasEatLine1 || hasEatLine2 || eatLineSpecial; }
+    bool Succeeds() const { return hasEatLine1 || hasEatLine2 || eatLineSpecial || exchangeOnly; }
 
     bool hasEatLine1 = false;
     bool hasEatLine2 = false;
     bool eatLineSpecial = false;
+    // Never set by a swap of the player's.
+    bool exchangeOnly = false;
 };
 
 // The view and input half of a level, laid over the rules. It fills their hooks with pieces, layers, effects and
@@ -409,7 +411,9 @@ private:
     std::optional<bool> TapWithSelection(Position p);
     bool FireBombOrPlane(Position p);
     bool FireColorBomb(Position p);
-    void FinishFiring(Position p, bool endsTutorial);
+    void BombPlanePositiveNextStep();
+    void EatAColorNextStep();
+    void AfterFiring(Position p);
     void ReleaseTouchedBlock();
     bool MaySwapNow(Position p, Position q) const;
 
@@ -506,6 +510,7 @@ private:
 
     engine::Lifetime m_lifetime;
     engine::NodeHandle m_selectFrame;
+    engine::NodeHandle m_selectFrameSprite;
     // Holds the layers that are made anew for each level.
     engine::NodeHandle m_ownLayers;
 
@@ -519,6 +524,8 @@ private:
     bool m_processSelfGrow = false;
     // When the wait after a move began; zero while there is none.
     float m_startWaittingAnimPlayEndStartTime = 0;
+    // How long the board is given to settle after a move.
+    float m_waittingAnimDropEndTime = 0.8f;
 
     Position m_touchBeginGrid = Position::UnAvailablePos;
     Position m_clickGrid = Position::UnAvailablePos;

@@ -128,6 +128,7 @@ void Match3Game::InitResources() {
     }
     m_selectFrame = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_SelectFrame",
                                                                      engine::Require(match3Root).selectFrameParent);
+    m_selectFrameSprite = m_selectFrame ? m_selectFrame->Find("Sprite") : nullptr;
 }
 
 void Match3Game::InitBlockArea() {
@@ -242,10 +243,8 @@ void Match3Game::InitData() {
     m_helpAnimTime = -static_cast<float>(core::CustomConfig::FirstHelpAnimDelay);
 
     gameEffect->InitRes(Effects(), m_blocks, *PlayingStageData);
-    if (m_selectFrame) {
-        if (const engine::NodeHandle sprite = m_selectFrame->Find("Sprite"))
-            sprite->SetLocalScale(Geometry().CellScale());
-    }
+    if (m_selectFrameSprite)
+        m_selectFrameSprite->SetLocalScale(Geometry().CellScale());
     RefreshLinkBlocks();
     WarmBlockPool();
     PreGameItem::Instance().Init(*this);
@@ -417,6 +416,7 @@ void Match3Game::ResetCounters() {
 
 void Match3Game::ReleaseRes() {
     m_selectFrame = nullptr;
+    m_selectFrameSprite = nullptr;
     ReleaseLayers();
     if (m_collectEffect)
         m_collectEffect->ReleaseRes();
