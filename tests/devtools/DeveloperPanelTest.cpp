@@ -6,6 +6,7 @@
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
+#include "core/player/LocalUser.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
 #include "engine/platform/Settings.h"
@@ -142,10 +143,12 @@ TEST_F(DeveloperPanelTest, UsingAHeartNeverTakesTheCountBelowZero) {
 
 TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
     const std::shared_ptr<UITest> panel = OpenPanel();
-    const int group = app::BaseApplication::BaseSingleton().ABTest;
+    const int group = core::LocalUser::Current().ABTest;
     panel->Press("ChangeABBtn");
     EXPECT_EQ(Tip(), "AB用户切换为：" + std::to_string(1 - group));
     EXPECT_EQ(DB::GetInt("ABTest"), 1 - group);
+    // The record's group picks the B levels, so the switch reaches them at once.
+    EXPECT_EQ(core::LocalUser::Current().ABTest, 1 - group);
     RunWindows(3.1f);
     panel->Press("ChangeABBtn");
     EXPECT_EQ(DB::GetInt("ABTest"), group);

@@ -450,6 +450,17 @@ TEST_F(EditorPanelTest, PagesChooseTheirToolsAndTheEmptyPagesDoNothing) {
     EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
     Press(panel, "Page3/EditPortalInvisible");
     EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position::UnAvailablePos);
+
+    // Of the ice tools, strong ice and deleting keep a pending rectangle; growing ice and the layer counts drop it.
+    const std::pair<const char*, bool> cancels[] = {{"Page3/StrengthIce", false},
+                                                    {"Page3/DeleteIce", false},
+                                                    {"Page3/SelfGrowIce", true},
+                                                    {"Page3/GridFlagIce2", true}};
+    for (const auto& [tool, drops] : cancels) {
+        UIStageEditor::BatchEditState = GameEditState::EditIce;
+        Press(panel, tool);
+        EXPECT_EQ(UIStageEditor::BatchEditState == GameEditState::None, drops) << tool;
+    }
 }
 
 TEST_F(EditorPanelTest, ColourBoxesAddTheirHitPointsOnlyUnderTheirOwnTool) {

@@ -669,8 +669,10 @@ void UIStageEditor::OnDeleteIce(Toggle* toggle) {
 }
 
 void UIStageEditor::OnEditSpecialLayerSelfGrowIce(Toggle* toggle) {
-    if (Page3Selected(toggle))
-        EditState = GameEditState::EditSpecialLayerSelfGrowIce;
+    if (!Page3Selected(toggle))
+        return;
+    EditState = GameEditState::EditSpecialLayerSelfGrowIce;
+    CancleBatchMode();
 }
 
 void UIStageEditor::OnRopeDir(Toggle* toggle) {
