@@ -3,11 +3,13 @@
 #include "account/windows/UILogin.h"
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
+#include "app/states/MapState.h"
 #include "buildings/loading/UILoading.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
+#include "devtools/editor/Match3LevelEdit.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -17,6 +19,13 @@ using buildings::UILoading;
 namespace {
 
 void ShowLoginWindow(UILoading& screen) {
+    // A level to test in the editor goes in without the login and the map.
+    if (devtools::Match3LevelEdit::testLevel() > 0) {
+        core::GlobalVars::Instance().InitFinished = true;
+        screen.HideLoading();
+        MapState::GotoGameLeveEditMode();
+        return;
+    }
     ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();

@@ -519,6 +519,7 @@ void UIStageEditor::BindSettings() {
             m_logic->PlayHelpAnim();
     });
     BindClick("OneKeyClearBtn", [this] { OnOneKeyClearBtn(); });
+    BindClick("RefreshLayersBtn", [this] { OnRefreshLayersBtn(); });
     BindClick("ShowPlaneScoreBtn", [this] { OnShowPlaneScoreBtn(); });
     BindClick("SaveGamePlayBtn", [this] {
         if (const level::GamePlayRecord* record = m_logic->Recorder())
