@@ -233,6 +233,10 @@ TEST_F(LevelEditorTest, IceIsRefusedOnAConveyorAndAPortalViewIsBuiltAgain) {
 
 TEST_F(LevelEditorTest, ErasedTerrainFreesThePieceAndTheCellIsGone) {
     Match3GameMain& game = Play(Board6());
+    game.PlayingStageData->AddFlag(2, 2, GridFlag::Birth);
+    Match3LevelEditBirthFlag& flags = Match3LevelEditBirthFlag::Find(game);
+    flags.ShowFlag(game);
+    ASSERT_EQ(flags.FlagCount(2, 2), 1);
     GlobalVars::Instance().EditingGrid = 0;
     Use(GameEditState::EditTerrain);
     engine::Gesture tap;
@@ -241,6 +245,8 @@ TEST_F(LevelEditorTest, ErasedTerrainFreesThePieceAndTheCellIsGone) {
     game.OnTapEditor(tap);
     EXPECT_EQ(game.PlayingStageData->GridData(2, 2), 0);
     EXPECT_EQ(game.GetBlock(2, 2), nullptr);
+    // The birth mark goes with the cell.
+    EXPECT_EQ(flags.FlagCount(2, 2), 0);
     // Later clicks find no cell there.
     Use(GameEditState::EditIce);
     Click(game, {2, 2});
