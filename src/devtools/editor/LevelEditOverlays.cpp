@@ -226,7 +226,7 @@ void Match3LevelEditPlaneExtraScore::Refresh(level::Match3GameMain& blockArea,
         // Low in the cell, clear of the piece's own marks.
         const engine::Vec3 at = geometry.GetPos(p) + engine::Vec3(0, -geometry.CurBlockHeight * 0.3f, 0);
         overlay->textObjects.push_back(MakeCaption(parent, fmt::format("Extra{},{}", p.x, p.y), at,
-                                                   fmt::format("<color=#FF60C0>+{}</color>", value), 18));
+                                                   fmt::format("<color=#FF60C0>+{}</color>", value), 24));
     }
 }
 
