@@ -67,6 +67,21 @@ engine::NodeHandle MakeCaption(engine::NodeHandle parent, const std::string& nam
     return node;
 }
 
+// The characters that a caption shows: its colour tags take no room.
+size_t ShownLength(std::string_view text) {
+    size_t shown = 0;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            ++shown;
+    }
+    return shown;
+}
+
 void DestroyAll(std::vector<engine::NodeHandle>& nodes) {
     for (const engine::NodeHandle& node : nodes) {
         if (node)
@@ -92,7 +107,7 @@ void EditCaption::Update() {
         return;
     const engine::Vec3 screen = camera->WorldToScreen(Owner().Position());
     // Screen points count from the bottom, the overlay from the top; the caption is centred on its place.
-    const float width = size * 0.3f * static_cast<float>(text.size());
+    const float width = size * 0.3f * static_cast<float>(ShownLength(text));
     engine::OverlayText::Add({screen.x - width, static_cast<float>(engine::Screen::Height()) - screen.y - size / 2},
                              text, size);
 }
