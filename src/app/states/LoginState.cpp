@@ -19,9 +19,11 @@ using buildings::UILoading;
 namespace {
 
 void ShowLoginWindow(UILoading& screen) {
-    // A level to test in the editor goes in without the login and the map.
+    // A level to test in the editor goes in without the login and the map; loading ends here instead of with the
+    // map's, so that the per-frame services the level needs run.
     if (devtools::Match3LevelEdit::testLevel() > 0) {
         core::GlobalVars::Instance().InitFinished = true;
+        QuesselApplication::Singleton().LoadingFinished = true;
         screen.HideLoading();
         MapState::GotoGameLeveEditMode();
         return;
