@@ -6,6 +6,7 @@
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
+#include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
@@ -17,6 +18,7 @@
 #include "live/LiveTest.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -164,6 +166,41 @@ TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
 
     panel->Press("Performance2Btn");
     EXPECT_EQ(DB::GetInt("Performance"), 2);
+}
+
+TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
+    core::GameUserItemManager& items = core::GameUserItemManager::Instance();
+    live::OnlineAnalyticsManager::Create();
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    panel->Press("AddOneHeart");
+    EXPECT_EQ(items.GetItemCount(core::PurchasedItem::Item_AddOneHeart), 1);
+    EXPECT_EQ(panel->Child<engine::Label>("AddOneHeartLabel").Text(), "1");
+
+    Type(*panel, "GoldTest/CoinsInput", "55");
+    panel->Press("CoinsGetBtn");
+    panel->Press("CoinsUseBtn");
+    EXPECT_EQ(core::LocalUser::Current().Coins_Get, 55);
+    EXPECT_EQ(DB::GetInt("Coins_Use"), 55);
+    EXPECT_EQ(panel->Child<engine::Label>("GoldTest/CoinsUse").Text(), "55");
+
+    panel->Press("ChallengeForceOpenBtn");
+    EXPECT_TRUE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_EQ(Tip(), "活动Debug开启");
+    RunWindows(3.1f);
+    panel->Press("ChallengeForceOpenBtn");
+    EXPECT_FALSE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_EQ(Tip(), "活动Debug关闭");
+    RunWindows(3.1f);
+    panel->Press("OnlineAnalyticsBtn");
+    EXPECT_EQ(Tip(), "在线时长重置");
+
+    // The bundle button swaps the panel for the content files window.
+    panel->Press("BuffBundleTestBtn");
+    RunWindows(0.1f);
+    EXPECT_FALSE(UITest::Current());
+    const std::shared_ptr<ui::UI> window = UIManager::Instance().GetUI("UIBundleDetail");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsVisible());
 }
 
 TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
