@@ -10,6 +10,7 @@
 #include "core/player/LocalUser.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -230,6 +231,29 @@ TEST_F(DeveloperPanelTest, TheBundleWindowListsTwoHundredPathsUnderTheFullCount)
     EXPECT_TRUE(text.starts_with("全资源：250\nbuildres/file0\n"));
     EXPECT_EQ(std::ranges::count(text, '\n'), 200);
     EXPECT_TRUE(text.ends_with("\nbuildres/file199"));
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowSaysWhatItDidAndDeletesTheFlagOnlyWhenAsked) {
+    content::DownloadManager::Create();
+    const auto window = std::make_shared<UIBundleDetail>();
+    window->ShowURL();
+    EXPECT_TRUE(window->Shown().starts_with("下载地址为："));
+    window->ShowBundleDir();
+    EXPECT_EQ(window->Shown(), engine::Host::ProfileFolder().string());
+
+    DB::SetInt("FileAssetVersion", 7);
+    window->DeleteUnpack();
+    EXPECT_EQ(window->Shown(), "删除Unpack包完成（不含标志位）");
+    EXPECT_TRUE(DB::HasKey("FileAssetVersion"));
+    window->DeleteUnpackAndFlag();
+    EXPECT_EQ(window->Shown(), "删除Unpack包完成（含标志位）");
+    EXPECT_FALSE(DB::HasKey("FileAssetVersion"));
+
+    // The download button of a group starts nothing and says so.
+    window->OnDownloadClick("Chapter3_5");
+    EXPECT_EQ(window->Shown(), "下载中");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDownloadClick未实现")));
+    window->Release();
 }
 
 TEST_F(DeveloperPanelTest, TheBundleWindowSwitchesTheDownloaderAndAlwaysChecksWithTheCheckOn) {
