@@ -8,6 +8,7 @@
 #include "level/effects/BoardEffectParts.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
+#include "level/layers/Match3PortalLayer.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3TransporterLayer.h"
@@ -172,6 +173,32 @@ TEST_F(LayersTest, ATableClothAnswersForItsWholeRectangle) {
     EXPECT_EQ(view->cloth->SortingOrder() / 1000, 9);
     game->m_tableClothLayer->SetHighLight(6, 3);
     EXPECT_EQ(view->cloth->SortingOrder() / 1000, 18);
+}
+
+TEST_F(LayersTest, EveryMarkerOfChainedPortalsShowsAndGoesWithTheLayer) {
+    Start(Plain);
+    ASSERT_TRUE(game->m_portalLayer);
+    // The exit of the second portal is the entry of the first, which is listed first.
+    const auto portal = [](Position from, Position to, board::PortalFlag flag) {
+        board::Portal p;
+        p.from = from;
+        p.to = to;
+        p.flag = flag;
+        return p;
+    };
+    auto& portals = game->PlayingStageData->PortalToMap;
+    portals.clear();
+    portals[Cell(3, 7)] = portal({3, 7}, {6, 0}, board::PortalFlag::Normal);
+    portals[Cell(1, 7)] = portal({1, 7}, {3, 7}, board::PortalFlag::Normal);
+    portals[Cell(5, 7)] = portal({5, 7}, {7, 0}, board::PortalFlag::Transporter);
+    game->m_portalLayer->RefreshAll();
+    Frame();
+    const engine::Node& layer = game->m_portalLayer->Owner();
+    EXPECT_EQ(layer.Children().size(), 4u);
+
+    game->m_portalLayer->DestoryAll();
+    Frame();
+    EXPECT_TRUE(layer.Children().empty());
 }
 
 } // namespace
