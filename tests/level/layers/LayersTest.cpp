@@ -14,6 +14,8 @@
 #include "level/layers/Match3TransporterLayer.h"
 #include "level/layers/views/CoverViews.h"
 #include "level/layers/views/LayerViews.h"
+#include "level/pieces/BlockInstance.h"
+#include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 
@@ -83,6 +85,29 @@ TEST_F(LayersTest, AStraightConveyorClosesItsEndsAndJumpsTheGap) {
     const TBlockColor last = ColorAt(4, 5);
     game->m_transporterLayer->MoveEnd();
     EXPECT_EQ(ColorAt(2, 5), last);
+    EXPECT_EQ(ColorAt(3, 5), first);
+}
+
+TEST_F(LayersTest, RedrawnBeltsStillCarryPiecesAtTheirCellSize) {
+    // Twelve rows do not fit at full size: the board is shrunk.
+    Rows rows = Plain;
+    rows.insert(rows.end(), {"12341234", "23412341", "34123412", "41234123"});
+    level.Transporter = std::vector<std::vector<int>>{{Cell(2, 5), Cell(3, 5), Cell(4, 5)}};
+    Start(rows);
+    const level::BlockAreaGame& area = game->Geometry();
+    ASSERT_LT(area.BlockScaleX, 1.0f);
+
+    // An edit of the belts draws them again; the followers must stay.
+    game->m_transporterLayer->RefreshAll();
+    const std::shared_ptr<level::GameBlock> riding = game->GetBlock(3, 5);
+    ASSERT_TRUE(riding && riding->blockInstance);
+    Frame();
+    game->m_transporterLayer->OnUpdate();
+    // Side by side, the piece keeps the size of a cell while it moves.
+    EXPECT_FLOAT_EQ(riding->blockInstance->Owner().LocalScale().x, area.BlockScaleX);
+
+    const TBlockColor first = ColorAt(2, 5);
+    game->m_transporterLayer->MoveEnd();
     EXPECT_EQ(ColorAt(3, 5), first);
 }
 
