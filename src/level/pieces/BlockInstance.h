@@ -59,6 +59,9 @@ public:
     virtual void BlockEvent(board::BaseExtBlock& /*record*/) {}
     virtual void SetClickScaleAnim(bool pressed);
     virtual void SetBlockMaskMode(bool masked);
+    // The pool hands the view to another piece: what the last piece left in it goes. Reset alone does not do this,
+    // as pieces reset their views while they live.
+    virtual void OnTaken() {}
 
     void InitParticleScale();
     // The piece that shows itself through this view, or null while the view is parked. The piece sets it.
@@ -223,6 +226,7 @@ public:
     void RefreshHp(GameBlock& block) override;
     void Reset() override;
     void PlayAnim(std::string_view trigger) override;
+    void OnTaken() override;
     void Describe(engine::Fields& fields) override;
 
     std::vector<Sprite> hp;
@@ -438,6 +442,7 @@ public:
     void SetDepth(int depth) override;
     void BlockEvent(std::string_view trigger) override;
     void BlockEvent(board::BaseExtBlock& record) override;
+    void OnTaken() override { templateIndex = -1; }
     void Describe(engine::Fields& fields) override;
 
     Sprite inside;
@@ -575,7 +580,7 @@ class BlockInstanceGroupIceBlock : public BlockInstance {
 public:
     int GetClickAbleType() const override { return 1; }
     void Init() override;
-    void Reset() override;
+    void OnTaken() override { hitNum = 0; }
     void SetDepth(int depth) override;
     void BlockEvent(int value) override;
     void Describe(engine::Fields& fields) override;

@@ -205,6 +205,39 @@ TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
     }
 }
 
+// A group ice block's core closes on the fourth hit of that piece, whatever resets its view on the way, and a view
+// that the pool hands to the next block starts counting again.
+TEST_F(PieceViewTest, AGroupIceCountsTheHitsOfItsOwnPiece) {
+    Define('I', TBlockColor::GroupIceBlock, 5);
+    Start({"1I13", "2131", "3121", "1213"});
+    Run(0.5f);
+    std::shared_ptr<level::GameBlock> ice = game->GetBlock(1, 0);
+    ASSERT_EQ(ice->color, TBlockColor::GroupIceBlock);
+    const engine::Handle<level::BlockInstance> view = ice->blockInstance;
+    const auto closed = [&view] { return view->Owner().Find("Body")->Get<engine::Animator>()->IsInState("Closed"); };
+    for (int side = 0; side < 3; ++side) {
+        ice->BlockEvent(side);
+        ice->StopAnim();
+    }
+    Run(0.5f);
+    EXPECT_FALSE(closed());
+    ice->BlockEvent(3);
+    Run(0.5f);
+    EXPECT_TRUE(closed());
+
+    // The same view, handed to a new block, needs four hits of its own.
+    ice->Free();
+    ice = std::make_shared<level::GameBlock>(*game);
+    ice->color = TBlockColor::GroupIceBlock;
+    ice->Hp = 5;
+    ice->RefreshBlock();
+    ASSERT_EQ(ice->blockInstance, view);
+    view->Owner().Find("Body")->Get<engine::Animator>()->Play("Open");
+    ice->BlockEvent(0);
+    Run(0.5f);
+    EXPECT_FALSE(closed());
+}
+
 // While the editor asks for it, a folded paper writes its counts over the game in its colour's word.
 TEST_F(PieceViewTest, AFoldedPaperShowsItsCountsOnlyWhenAskedTo) {
     Define('F', TBlockColor::FoldingPaper3, 3);
