@@ -57,6 +57,9 @@ local largeFly(name, texture, seconds=0.8) = w.group(name, [
 ]) + w.inlay + {
   components+: [
     motion.moveTweener(seconds=seconds, curve='InQuad') + { enabled: false },
+    // It stands up and swells with a little overshoot before it flies; the game sets where from and how far.
+    motion.turnTweener(seconds=0.3, curve='OutCubic') + { enabled: false },
+    motion.scaleTweener(seconds=0.3, curve='OutBack') + { enabled: false },
     motion.animator({ start: 'Rise', states: { Rise: {}, Fly: { clip: motion.clip('stretch', [[0, 1], [seconds, 0.8, 'InQuad']], 'Img') } }, any: { next: 'Fly' } }),
     { type: 'FishEffect', flyImg: 'Img', shadowImg: 'Shadow', moveParticle: 'MoveParticle', anim: '.', tp: '.', flyTime: seconds },
   ],
