@@ -3,6 +3,7 @@
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/controller/Match3Game.h"
@@ -33,6 +34,11 @@ constexpr std::array OwnFlights{TBlockColor::Randbox,     TBlockColor::Fish,    
 // The specials that a rewarded video drops onto the board.
 constexpr std::array RewardKinds{TBlockColor::Bomb2, TBlockColor::Bomb3, TBlockColor::Bomb4, TBlockColor::EatAColor,
                                  TBlockColor::Plane};
+
+bool HasPicture(TBlockColor kind) {
+    return content::GameBundleManager::GetAsset<engine::Texture>("GameElemCollect_" + EnumName(kind) + ".png", false) !=
+           nullptr;
+}
 
 bool HasOwnFlight(TBlockColor kind) {
     return std::find(OwnFlights.begin(), OwnFlights.end(), kind) != OwnFlights.end();
@@ -113,8 +119,13 @@ Handle<BlockFlyEffect> Match3CollectEffect::LaunchBlockFly(TBlockColor color) {
 void Match3CollectEffect::ToUI(TBlockColor color, int collectIndex, int x, int y, NodeHandle dest, Landed landed) {
     const Handle<BlockFlyEffect> fly = dest ? LaunchBlockFly(color) : nullptr;
     if (!fly) {
-        // A kind without a flight of its own, or whose flight is missing, takes the plain one; either lands once.
-        CollectAnimToUINormal(color, collectIndex, x, y, dest, std::move(landed));
+        // A kind without a flight of its own, or whose flight is missing, takes the plain one, when it has a picture
+        // to fly; either way it lands once.
+        if (HasPicture(color)) {
+            CollectAnimToUINormal(color, collectIndex, x, y, dest, std::move(landed));
+        } else if (landed) {
+            landed(collectIndex);
+        }
         return;
     }
     fly->ToUI(Geometry(), Geometry().GetBlockScreenPosition(x, y), *dest, collectIndex);

@@ -64,6 +64,9 @@ public:
     virtual void OnTaken() {}
 
     void InitParticleScale();
+    // While a level is being edited, a piece that a reshuffle leaves in place carries a mark.
+    void RefreshUnresortMark();
+    int Depth() const { return _depth; }
     // The piece that shows itself through this view, or null while the view is parked. The piece sets it.
     GameBlock* Holder() const { return m_holder; }
     void SetHolder(GameBlock* block) { m_holder = block; }
@@ -91,6 +94,7 @@ protected:
     float m_scale = 1;
     GameBlock* m_holder = nullptr;
     engine::Handle<BlockInstanceCageMove> cageMove;
+    engine::NodeHandle m_unresortMark;
     int _depth = 0;
     std::vector<engine::Handle<engine::ParticleSystem>> _particles;
 };

@@ -348,8 +348,10 @@ void GameBlock::SetBlockMaskMode(bool masked) {
 
 void GameBlock::SetResortLock(bool locked) {
     resortLock = locked;
-    if (blockInstance)
+    if (blockInstance) {
         blockInstance->resortLock = locked;
+        blockInstance->RefreshUnresortMark();
+    }
 }
 
 // ---- Messages from the element logics

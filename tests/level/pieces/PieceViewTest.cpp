@@ -1,5 +1,6 @@
 #include "board/elements/collectors/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -236,6 +237,25 @@ TEST_F(PieceViewTest, AGroupIceCountsTheHitsOfItsOwnPiece) {
     ice->BlockEvent(0);
     Run(0.5f);
     EXPECT_FALSE(closed());
+}
+
+// While a level is edited, a piece that reshuffles leave in place carries a mark, and only then.
+TEST_F(PieceViewTest, APieceKeptFromReshufflesIsMarkedWhileTheLevelIsEdited) {
+    Start({"1212", "2121", "1212"});
+    const std::shared_ptr<level::GameBlock> piece = game->GetBlock(1, 1);
+    core::GlobalVars::Instance().EditStageMode = true;
+    piece->SetResortLock(true);
+    Run(0.1f);
+    const engine::NodeHandle mark = piece->blockInstance->Owner().Find("Unresort");
+    ASSERT_TRUE(mark);
+    const engine::Handle<engine::SpriteRenderer> sprite = mark->Get<engine::SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->GetSprite());
+    EXPECT_TRUE(sprite->IsEnabled());
+    EXPECT_GT(sprite->SortingOrder(), piece->blockInstance->body->SortingOrder());
+    core::GlobalVars::Instance().EditStageMode = false;
+    Run(0.1f);
+    EXPECT_FALSE(sprite->IsEnabled());
+    EXPECT_FALSE(game->GetBlock(0, 0)->blockInstance->Owner().Find("Unresort"));
 }
 
 // While the editor asks for it, a folded paper writes its counts over the game in its colour's word.
