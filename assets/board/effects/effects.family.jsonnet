@@ -194,10 +194,10 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   },
   'Match3Layer_PortalStart.template': effects.group('PortalStart', [
     effects.twinkle('#9FD8FF', [80, 30], 6),
-  ], -9500) + { position: [0, -40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#7FC8FF' }) + { scale: [0.9, 0.3, 1] }] },
+  ], -9500) + { position: [0, -40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#7FC8FF' }) + { scale: [0.62, 0.22, 1] }] },
   'Match3Layer_PortalEnd.template': effects.group('PortalEnd', [
     effects.twinkle('#FFE29F', [80, 30], 6),
-  ], -9500) + { position: [0, 40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#FFD36B' }) + { scale: [0.9, 0.3, 1] }] },
+  ], -9500) + { position: [0, 40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#FFD36B' }) + { scale: [0.62, 0.22, 1] }] },
   'Match3Effect_FruitExit.template': effects.group('FruitExit', [effects.twinkle('#FFF3B0', [90, 20], 4)], -9400) + {
     children+: [effects.sprite('Arrow', 'Particles/Drop', -9410, { color: '#FFFFFFB0' }) + { position: [0, -42], scale: [0.5, 0.5, 1] }],
   },
