@@ -60,6 +60,8 @@ k.elements(
 + k.atlas('PlaneFly', k.inHues('PlaneFly_C', function(hue) specials.planeFromAbove(k.hue(hue))) + {
   PlaneFly_C: k.sprite(specials.planeFromAbove(k.china)),
   PlaneFly_C7: k.sprite(specials.planeFromAbove()),
+  // The soft patch a flying plane casts on the board; the template tints it.
+  Shadow: k.sprite(k.halo(0, 0, 38, '#FFFFFF', 1), 80),
 }, { pixelsPerUnit: 100, scale: 1.5 })
 + k.atlas('FlyEffect', { EndRewardEffect: k.sprite(k.scaled(0.8, specials.star), 90) })
 + k.targets(plain + bombs + planes + {

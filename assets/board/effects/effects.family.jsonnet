@@ -79,7 +79,7 @@ local planeFly = {
     },
   ],
   children: [
-    effects.sprite('Shadow', 'Particles/Glow', 11990, { color: '#00000040' }) + { scale: [125, 125, 1] },
+    effects.sprite('Shadow', 'Match3Atlas_PlaneFly/Shadow', 11990, { color: '#00000040' }) + { scale: [125, 125, 1], position: [10, -14] },
     {
       name: 'Body',
       components: [motion.turnTweener(0, 0, 0.18, 'OutQuad')],
@@ -208,8 +208,8 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
 
   'Match3Layer_GridFlash.template': {
     components: [{ type: 'GridFlash', sprite: 'Flash', tweener: ['Flash'] }],
-    children: [effects.sprite('Flash', 'Particles/Glow', -9900, { color: '#FFFFFF' }) + {
-      scale: [130, 130, 1],
+    // A cell's own flash, the size of its floor.
+    children: [effects.sprite('Flash', 'Match3Atlas_GameElement/GridFlash', -9900, { color: '#FFFFFF' }) + {
       components+: [motion.alphaTweener(0.55, 0, 0.35, 'OutQuad')],
     }],
   },
