@@ -4,6 +4,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/scene/Node.h"
 #include "level/controller/ControllerTest.h"
+#include "level/effects/Match3EffectManager.h"
 #include "level/scene/Match3Root.h"
 
 using namespace board;
@@ -391,6 +392,30 @@ TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
         dyed += ColorAt(cell.x, cell.y) == Block6 ? 1 : 0;
     EXPECT_GE(dyed, 1);
     EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
+}
+
+// A level left before its end keeps the effect pools for the next one, but nothing it still showed or meant to show.
+TEST_F(Match3GameTest, LeavingALevelEndsItsCustomAndWaitingEffects) {
+    Start(FourInARow);
+    level::Match3EffectManager& effects = level::Match3EffectManager::Instance();
+    const engine::NodeHandle custom = effects.AddCustomEffect("BlockCollectBoard_Disappear");
+    ASSERT_TRUE(custom);
+    effects.ShowDelay(board::EMatch3Effect::Bomb, Position(1, 1), 0.5f);
+    const engine::NodeHandle parent = custom->Parent();
+    const auto shown = [&parent] {
+        int active = 0;
+        for (const engine::NodeHandle& child : parent->Children())
+            active += child->IsActiveSelf() ? 1 : 0;
+        return active;
+    };
+    game->ClearLogic(false);
+    // The manager outlives the level, and the next level ticks it.
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        effects.Update();
+    }
+    EXPECT_FALSE(custom);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Match3GameTest, TeardownMayRunTwice) {
