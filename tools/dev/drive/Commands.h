@@ -18,6 +18,8 @@ Commands InputCommands();
 Commands LevelCommands();
 Commands MapCommands();
 Commands SceneCommands();
+// fault: the local backend misbehaving on purpose.
+Commands ServerCommands();
 Commands StoreCommands();
 
 // Playing a level as the bot does, for the `bot` command as well as for journeys.
