@@ -4,7 +4,9 @@
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
+#include "dev/gallery/Openers.h"
 #include "dev/gallery/Sittings.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -15,8 +17,8 @@
 #include "engine/util/Strings.h"
 #include "level/GameLogic.h"
 #include "level/running/Match3GameMain.h"
-#include "ui/windows/UIManager.h"
 #include "ui/transitions/UIEffect.h"
+#include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -70,6 +72,7 @@ std::vector<std::string> Lines(const char* buffer) {
 // The sitting that runs in this process.
 struct Current {
     std::filesystem::path folder;
+    std::filesystem::path profile;
     Slot* slot = nullptr;
     std::set<std::string> seen;
 };
@@ -80,9 +83,8 @@ bool IsWindow(const Template& source) {
     const auto components = root.find("components");
     if (components == root.end() || !components->is_array())
         return false;
-    return std::ranges::any_of(*components, [](const Json& component) {
-        return component.value("type", "") == "UIEffect";
-    });
+    return std::ranges::any_of(*components,
+                               [](const Json& component) { return component.value("type", "") == "UIEffect"; });
 }
 
 // Every template that the package ships as a window.
@@ -159,8 +161,39 @@ void PlayUntil(GameRun& game, const Step& step) {
     throw std::runtime_error(fmt::format("{} did not come in {} moves", step.Word(0), MaxTurns));
 }
 
+// `remote NAME VALUE`: a remote value, before the launch, as the profile's stand-in for the remote configuration holds
+// them. The value is JSON.
+void Remote(GameRun&, const Step& step) {
+    const std::filesystem::path file = current.profile / "remote-config.json";
+    Json values = std::filesystem::exists(file) ? Json::parse(ReadFile(file)) : Json::object();
+    values[step.Word(0)] = Json::parse(step.Rest(1));
+    WriteFile(file, values.dump(2));
+}
+
+// `template NAME`: a page of the widget library, which the game itself never opens, over the screen.
+void ShowTemplate(GameRun& game, const Step& step) {
+    game.Start();
+    const auto source = PackageResolver::TryFind<Template>(step.Word(0));
+    if (!source)
+        throw std::runtime_error("there is no template " + step.Word(0));
+    const NodeHandle page = source->Instantiate(ui::UIManager::Instance().GetUGUIParent());
+    page->SetActive(true);
+    if (const Handle<Animator> animator = page->Get<Animator>())
+        animator->SetTrigger("move_in");
+}
+
+// `open WINDOW`: a window that play on this build never leads to.
+void OpenWindow(GameRun& game, const Step& step) {
+    game.Start();
+    gallery::Open(step.Word(0));
+}
+
 Commands GalleryCommands() {
-    return {{"picture", Picture}, {"play", PlayUntil}};
+    return {{"picture", Picture},
+            {"play", PlayUntil},
+            {"open", OpenWindow},
+            {"remote", Remote},
+            {"template", ShowTemplate}};
 }
 
 void Write(char* buffer, size_t size, std::string_view text) {
@@ -173,8 +206,8 @@ void Write(char* buffer, size_t size, std::string_view text) {
 void RunSitting(const gallery::Sitting& sitting, core::SystemLanguage language, RuntimeOptions options,
                 const std::filesystem::path& folder, Slot& slot) {
     try {
-        current = {.folder = folder, .slot = &slot, .seen = {}};
         options.profile /= sitting.name;
+        current = {.folder = folder, .profile = options.profile, .slot = &slot, .seen = {}};
         std::filesystem::create_directories(options.profile);
         const std::filesystem::path file = options.profile.parent_path() / (sitting.name + ".steps");
         WriteFile(file, fmt::format("store CurLanguage {}\n{}", ToInt(language), sitting.steps));
@@ -214,7 +247,8 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
     if (shared == MAP_FAILED)
         throw std::bad_alloc();
     Slot* slots = new (shared) Slot[sittings.size()];
-    const int jobs = gallery.jobs > 0 ? gallery.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        gallery.jobs > 0 ? gallery.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     std::map<pid_t, size_t> running;
     size_t next = 0;
@@ -269,8 +303,8 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         fmt::print(stderr, "no sitting opened these windows: {}\n", Join(missed, ", "));
         clean = false;
     }
-    fmt::print("{} pictures in {}, showing {} of the {} windows\n", pictures, folder.string(), seen.size() - 0,
-               shipped.size());
+    fmt::print("{} pictures in {}, showing {} of the {} windows\n", pictures, folder.string(),
+               shipped.size() - missed.size(), shipped.size());
     return clean ? 0 : 1;
 }
 

@@ -1,5 +1,7 @@
 #include "dev/gallery/Sittings.h"
 
+#include "engine/util/Strings.h"
+
 #include <fmt/format.h>
 
 namespace dev::gallery {
@@ -35,6 +37,20 @@ tap UIDailyReward/gift1
 wait UIDailyRewardOPen/DoubleBtn
 tap UIDailyRewardOPen/DoubleBtn
 tap UIDailyRewardOPen/NormalBtn1
+map
+)";
+
+// The next mission's story, skipped.
+const std::string SkipStory = R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+wait UIDialog/SkipBtn
+run 1
+tap UIDialog/SkipBtn
+wait UIMessageBox
+tap UIMessageBox/RightBtn
 map
 )";
 
@@ -128,8 +144,18 @@ gone UISocialLoginConnect
 
         {"level", Steps({Midway, R"(
 store Coins 5000
-level 35
+)",
+                         ToTown, R"(
+tap UIHud/PlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIStageTarget 30
+picture level-UIStageTarget 0.5
 wait UIGameHead 30
+run 3
+open UIBombComboEffect
+picture level-UIBombComboEffect 0.3
+run 3
 picture level
 doubletap InGameItem1
 wait UIGetItem/BuyBtn 10
@@ -143,13 +169,20 @@ tap UIQuitGame/PlayOnBtn
 gone UIQuitGame 10
 play UIShowTime
 picture level-UIShowTime 0.2
+wait UIGameRewardSkip 30
+picture level-UIGameRewardSkip 0.3
+wait UIPiggyBank_StageWin/CloseBtn 60
+tap UIPiggyBank_StageWin/CloseBtn
 wait UIStageWin 60
 picture level-UIStageWin
 )"})},
 
+        // Out of moves on a board that cannot be won, on the first failure, which brings the booster tip.
         {"lost", Steps({Midway, R"(
 store Coins 100
-level 35
+store FailInCurrentLevel 0
+remote BoosterTipUnLockLevel 1
+level tests/journeys/levelui/out-of-moves.level.txt
 wait UIGameHead 30
 solve lost
 wait UIGameEnd/PlayOnBtn 30
@@ -164,6 +197,45 @@ wait UIBoosterTip 10
 picture lost-UIBoosterTip
 )"})},
 
+        {"hearts", Steps({Midway, R"(
+store HeartCount 2
+)",
+                          ToTown, R"(
+tap UIHud/AddHeartBtn
+wait UINoMoreHearts
+picture hearts-UINoMoreHearts
+)"})},
+
+        // The eatery's new name, at the end of the fifth chapter's story.
+        {"eatery-name", Steps({R"(
+store NewPlayerFinished 1
+store MissionProgress 5010
+store StarAvailableCount 9
+store StageAvailableCount 25
+store FtueType_1 99999
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+map
+)",
+                               SkipStory, SkipStory, R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+wait UIDialog/SkipBtn
+run 1
+tap UIDialog/SkipBtn
+wait UIMessageBox
+picture eatery-name-UIMessageBox
+tap UIMessageBox/RightBtn
+wait UIVelmoraChangeName/item2
+picture eatery-name-UIVelmoraChangeName
+)"})},
+
         {"tutorial", R"(
 allow 还未装载
 allow menu.txt
@@ -174,7 +246,8 @@ picture tutorial-UIFTUENew
 
         {"no-stars", Steps({Midway, R"(
 store StarAvailableCount 0
-)", ToTown, R"(
+)",
+                            ToTown, R"(
 tap MissionBtn
 wait UIMission/Item1
 run 1
@@ -212,31 +285,58 @@ picture renovation-UIGetReward
 store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
-)", ToTown, R"(
+)",
+                               ToTown, R"(
 tap BattlePassBtn
 wait UIBattlePass_Menu/HelpBtn
 picture battle-pass-UIBattlePass_Menu
 tap UIBattlePass_Menu/HelpBtn
 wait UIBattlePass_Help/CloseBtn
 picture battle-pass-UIBattlePass_Help
+tap UIBattlePass_Help/CloseBtn
+gone UIBattlePass_Help
+tap UIBattlePass_Menu/CloseBtn
+gone UIBattlePass_Menu
+tap UIHud/PlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIStageTarget_BattlePass 30
+picture battle-pass-UIStageTarget_BattlePass 0.5
 )"})},
 
         {"piggy-bank", Steps({Midway, R"(
 store DB_PiggyBank_Coins 5000
-)", ToTown, R"(
+)",
+                              ToTown, R"(
 tap PiggyBankBtn
 wait UIPiggyBank_Buy/BuyBtn
 picture piggy-bank-UIPiggyBank_Buy
+tap UIPiggyBank_Buy/HelpBtn
+wait UIPiggyBank_Help/CloseBtn
+picture piggy-bank-UIPiggyBank_Help
+tap UIPiggyBank_Help/CloseBtn
+gone UIPiggyBank_Help
 tap UIPiggyBank_Buy/BuyBtn
 wait UIDailyRewardOPen/NormalBtn1
 tap UIDailyRewardOPen/NormalBtn1
 wait UIPiggyBank_LevelUp/Close 10
 picture piggy-bank-UIPiggyBank_LevelUp
+tap UIPiggyBank_LevelUp/Close
+gone UIPiggyBank_LevelUp
+map
+tap UIHud/PlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIGameHead 30
+solve
+wait UIPiggyBank_StageWin 60
+picture piggy-bank-UIPiggyBank_StageWin
 )"})},
 
         {"sandwich", Steps({Midway, R"(
 clock +30h
-)", ToTown, R"(
+)",
+                            ToTown, R"(
 tap SandwichBtn
 wait UISandwichChallengeStart/CloseBtn
 picture sandwich-UISandwichChallengeStart
@@ -246,6 +346,18 @@ picture sandwich-UISandwichChallengeStart
 tap FeastBtn
 wait UIFeastChallengeStart/CloseBtn
 picture feast-UIFeastChallengeStart
+tap UIFeastChallengeStart/CloseBtn
+gone UIFeastChallengeStart
+store DB_Feast_CurrentLevel 2
+tap UIHud/PlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIFeastUse 30
+picture feast-UIFeastUse 0.5
+wait UIGameHead 30
+run 3
+open UIEnergyLotteryEffect
+picture feast-UIEnergyLotteryEffect 0.5
 )"})},
 
         {"order", Steps({Midway, R"(
@@ -318,7 +430,8 @@ picture lottery-UIEnergyLotteryRewardOpen
 
         {"gift-box", Steps({Midway, R"(
 store FailInCurrentLevel 3
-)", ToTown, R"(
+)",
+                            ToTown, R"(
 wait GiftBoxBtn 30
 tap GiftBoxBtn
 wait UIGameGiftBox 10
@@ -327,7 +440,8 @@ picture gift-box-UIGameGiftBox
 
         {"free-coins", Steps({Midway, R"(
 store ADS_ShowDebug 1
-)", ToTown, R"(
+)",
+                              ToTown, R"(
 wait UIHud/AdsFreeCoinsBtn 30
 tap UIHud/AdsFreeCoinsBtn
 wait UIMessageBox_ADS/RightBtn 10
@@ -337,14 +451,7 @@ wait HouseAd/CloseBtn 10
 picture free-coins-HouseAd
 )"})},
 
-        // The second town opens far past the chapters that ship, whose texts are missing.
-        {"world-map", Steps({Midway, R"(
-allow 不能读取文本文件
-store MissionProgress 15002
-store StageAvailableCount 100
-store CurStage 100
-store StageBackup 100
-)", ToTown, R"(
+        {"world-map", Steps({Midway, ToTown, R"(
 tap WorldMapBtn
 wait UIWorldMap/DestPos_1
 picture world-map-UIWorldMap
@@ -352,7 +459,8 @@ picture world-map-UIWorldMap
 
         {"developer", Steps({Midway, R"(
 set DeveloperBuild=true
-)", ToTown, R"(
+)",
+                             ToTown, R"(
 wait UIHud/TestBtn 30
 tap UIHud/TestBtn
 wait UITest/LevelInput
@@ -364,11 +472,45 @@ wait UITest/BuffBundleTestBtn
 tap UITest/BuffBundleTestBtn
 wait UIBundleDetail/ShowAll
 picture developer-UIBundleDetail
+tap UIBundleDetail/CloseBtn
+gone UIBundleDetail
+open UITestServer
+picture developer-UITestServer
+back
+open UIADTest
+picture developer-UIADTest
 )"})},
 
+        // The pages of the widget library.
+        {"widgets", R"(
+wait UILogin/LoginBtn
+template SamplerControls
+picture widgets-SamplerControls
+)"},
+        {"widgets-surfaces", R"(
+wait UILogin/LoginBtn
+template SamplerSurfaces
+picture widgets-SamplerSurfaces
+)"},
+
     };
+    // Windows that play on this build never leads to: another market's, another platform's, or a moment that a
+    // journey cannot bring about.
+    for (const std::string_view window :
+         {"UIOpenIDFA", "UIQuitConfirm", "UIComplaint", "UIPrivacyPolicy", "UIAntiIndulgenceInput",
+          "UIAntiIndulgencePrompt", "UIAntiIndulgenceShowReward", "UIWait", "UICommentStar", "UISilentDownload",
+          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIStoryAddCoin", "UIConsencutivePassFinish",
+          "UINoMoreHearts_ConsencutivePass", "UISandwichChallenge_Finish", "UITips_ADS"}) {
+        // The download windows close themselves once nothing is being fetched, and the streak's hearts window once
+        // its hearts are back, as they are here: those are drawn as they open.
+        const bool closesAtOnce = engine::HasText(window, "Download") || engine::HasText(window, "Hearts");
+        const float settle = closesAtOnce ? 0 : 1.5F;
+        sittings.push_back(
+            {fmt::format("notice-{}", window),
+             Steps({Midway, ToTown, fmt::format("open {0}\npicture notice-{0} {1}\n", window, settle)})});
+    }
     // Between them, the boards of the element journeys hold every kind of piece, cover and carrier.
-    for (const std::string_view board : {"elements", "gadgets", "large", "layers", "pantry", "underice"}) {
+    for (const std::string_view board : {"elements", "gadgets", "large", "layers", "underice", "pantry"}) {
         sittings.push_back({fmt::format("board-{}", board), fmt::format(R"(
 allow 还未装载
 level tests/journeys/level/{0}.level.txt
@@ -381,7 +523,8 @@ tap UIMessageBox/RightBtn
 gone UIFTUENew
 gone UIMessageBox
 picture board-{0}
-)", board)});
+)",
+                                                                        board)});
     }
     return sittings;
 }
