@@ -115,21 +115,21 @@ Mode1Agile& Mode1Agile::SetStartRotate(Vec3 angles) {
 }
 
 Mode1Agile& Mode1Agile::MoveFromTo(Vec3 from, Vec3 to) {
-    if (m_settings.fromToCalled)
+    if (m_fromToCallFlag)
         throw std::logic_error("MoveFromTo只能调用一次！");
     BaseMode::MoveFromTo(ToAgileWorld(from), ToAgileWorld(to));
     return *this;
 }
 
 Mode1Agile& Mode1Agile::ThenMoveTo(Vec3 to) {
-    if (!m_settings.fromToCalled)
+    if (!m_fromToCallFlag)
         throw std::logic_error("调用MoveFromTo后才能调用ThenMoveTo");
     BaseMode::ThenMoveTo(ToAgileWorld(to));
     return *this;
 }
 
 Mode1Agile& Mode1Agile::MoveTo(float x, float y) {
-    m_settings.to.push_back(ToAgileWorld({x, y, 0}));
+    m_to.push_back(ToAgileWorld({x, y, 0}));
     return *this;
 }
 
@@ -160,7 +160,7 @@ Handle<Camera> Mode1Agile::GetWorkingCamera(Vec3 world) {
 }
 
 Handle<UIAgileObject> Mode1Agile::TakeCarrier(AgileMode1Type type) {
-    const auto& templates = AgileState::Get().carrierTemplates;
+    const auto& templates = AgileState::Get().m_agilGameCacheMap;
     const auto original = templates.find(type == AgileMode1Type::Object ? "AgileObject" : "AgileSprite");
     if (original == templates.end())
         throw std::logic_error("there are no carriers before AgileManager::Init");
@@ -212,7 +212,7 @@ void Mode1Agile::PlayAgile() {
         LoadObject(carrier);
     PlayMerges();
     PlaceCarrier(carrier);
-    if (m_settings.resetOriginal == OriginalType::None)
+    if (m_resetOriginal == OriginalType::None)
         m_agileObj->ResetOriginal();
     StartObject();
 }
@@ -234,16 +234,16 @@ void Mode1Agile::Release() {
     if (pool.IsCacheObject(m_obj))
         pool.FreeToPool(m_obj, GameObjectPool::FreeMode::HideReset);
     else if (m_obj)
-        AgileState::Get().spentObjects.push_back(m_obj);
+        AgileState::Get().m_destoryObjs.push_back(m_obj);
     AgilePool<Mode1Agile>::Give(*this);
 }
 
 void Mode1Agile::SortCarrier(Node& carrier) {
-    if (m_settings.agileOrder <= 1) {
-        m_settings.agileOrder = AgileManager::GetDefaultAgileOrder(m_start.order);
-        m_agileObj->PlayingDepth(m_settings.agileOrder);
+    if (m_agileOrder <= 1) {
+        m_agileOrder = AgileManager::GetDefaultAgileOrder(m_start.order);
+        m_agileObj->PlayingDepth(m_agileOrder);
     }
-    carrier.Get<SortingGroup>()->SetSortingOrder(m_settings.agileOrder);
+    carrier.Get<SortingGroup>()->SetSortingOrder(m_agileOrder);
 }
 
 void Mode1Agile::ShowImage(Node& carrier) const {
