@@ -95,22 +95,22 @@ Mode1Agile& Mode1Agile::MergeBrother(const std::string& agile, const std::string
 }
 
 Mode1Agile& Mode1Agile::SetStartPos(Vec3 world) {
-    m_start.worldPos = ToAgileWorld(world);
+    m_start.m_startWorldPos = ToAgileWorld(world);
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartLocalPos(Vec3 offset) {
-    m_start.localPos = offset;
+    m_start.m_startLocalPos = offset;
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartScale(Vec3 scale) {
-    m_start.scale = scale;
+    m_start.m_startScale = scale;
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartRotate(Vec3 angles) {
-    m_start.rotate = angles;
+    m_start.m_startRotate = angles;
     return *this;
 }
 
@@ -281,14 +281,14 @@ void Mode1Agile::PlaceCarrier(Node& carrier) {
         m_saveParent = carrier.Parent();
         carrier.SetParent(m_parent, Keep::World);
     }
-    if (IsSet(m_start.worldPos))
-        carrier.SetPosition(m_start.worldPos);
-    if (IsSet(m_start.localPos))
-        carrier.SetLocalPosition(carrier.LocalPosition() + m_start.localPos);
-    if (IsSet(m_start.rotate))
-        carrier.SetLocalAngles(m_start.rotate);
-    if (IsSet(m_start.scale))
-        carrier.SetLocalScale(m_start.scale);
+    if (IsSet(m_start.m_startWorldPos))
+        carrier.SetPosition(m_start.m_startWorldPos);
+    if (IsSet(m_start.m_startLocalPos))
+        carrier.SetLocalPosition(carrier.LocalPosition() + m_start.m_startLocalPos);
+    if (IsSet(m_start.m_startRotate))
+        carrier.SetLocalAngles(m_start.m_startRotate);
+    if (IsSet(m_start.m_startScale))
+        carrier.SetLocalScale(m_start.m_startScale);
 }
 
 } // namespace ui
