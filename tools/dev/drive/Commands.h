@@ -22,6 +22,10 @@ Commands SceneCommands();
 Commands ServerCommands();
 Commands StoreCommands();
 
+// Carries out steps in this launch, as a journey's, with some commands of the caller's own beside the journey's (which
+// they may replace); throws the first failure with its line.
+void RunSteps(GameRun& game, const std::vector<Step>& steps, const Commands& extra);
+
 // Playing a level as the bot does, for the `bot` command as well as for journeys.
 
 // The play cannot go on: the board does not come to rest, or the level does not end.
