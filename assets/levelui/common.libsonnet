@@ -32,9 +32,9 @@ local w = import 'widgets.libsonnet';
     w.texture('Icon', null, 104) + w.at(0, 34),
     w.image('Select', null, 56) + w.pin('topRight', -8, -8),
     w.group('Num', [
-      w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [90, 52]) + w.pin('center', -48, 0),
+      w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [90, 52]) + w.pin('center', -60, 0),
       w.text('Slash', w.literal('/'), w.theme.text.count + { fontSize: 40 }, [30, 52]) + w.at(0, 0),
-      w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [90, 52]) + w.pin('center', 48, 0),
+      w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [90, 52]) + w.pin('center', 60, 0),
     ], [220, 56]) + w.pin('bottom', 0, -6),
   ], [160, 170]),
 

@@ -57,7 +57,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
         {"UIAntiIndulgencePrompt",
          [] {
              UIManager::Instance().Push<account::UIAntiIndulgencePrompt>(
-                 core::Localization::Get("AntiIndulgence_CanNotPlay"), core::Localization::Get("UIOk"));
+                 core::Localization::Get("AntiIndulgence_CanNotPlay"), core::Localization::Get("UIMessageBox_OK"));
          }},
         {"UIAntiIndulgenceShowReward", [] { UIManager::Instance().Push<account::UIAntiIndulgenceShowReward>(); }},
         {"UIWait",

@@ -240,8 +240,11 @@ picture eatery-name-UIVelmoraChangeName
 allow 还未装载
 allow menu.txt
 level 1
-wait UIFTUENew 30
+wait UIFTUENew/SkipBtn 30
 picture tutorial-UIFTUENew
+tap UIFTUENew/SkipBtn
+wait UIMessageBox
+picture tutorial-UIMessageBox
 )"},
 
         {"no-stars", Steps({Midway, R"(
@@ -472,11 +475,15 @@ wait UITest/BuffBundleTestBtn
 tap UITest/BuffBundleTestBtn
 wait UIBundleDetail/ShowAll
 picture developer-UIBundleDetail
-tap UIBundleDetail/CloseBtn
-gone UIBundleDetail
+)"})},
+
+        // Neither has a way out, so the second comes over the first.
+        {"developer-windows", Steps({Midway, R"(
+set DeveloperBuild=true
+)",
+                                     ToTown, R"(
 open UITestServer
 picture developer-UITestServer
-back
 open UIADTest
 picture developer-UIADTest
 )"})},
@@ -515,10 +522,8 @@ picture widgets-SamplerSurfaces
 allow 还未装载
 level tests/journeys/level/{0}.level.txt
 wait UIFTUENew/SkipBtn
-picture board-{0}-UIFTUENew
 tap UIFTUENew/SkipBtn
 wait UIMessageBox
-picture board-{0}-UIMessageBox
 tap UIMessageBox/RightBtn
 gone UIFTUENew
 gone UIMessageBox
