@@ -18,6 +18,8 @@ Commands InputCommands();
 Commands LevelCommands();
 Commands MapCommands();
 Commands SceneCommands();
+// fault: the local backend misbehaving on purpose.
+Commands ServerCommands();
 Commands StoreCommands();
 
 // Carries out steps in this launch, as a journey's, with some commands of the caller's own beside the journey's (which

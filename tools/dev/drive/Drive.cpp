@@ -36,7 +36,7 @@ Commands AllCommands() {
         {"set", [](GameRun&, const Step& step) { Settings::Assign(step.Rest(0)); }},
         {"verbose", [](GameRun& game, const Step&) { game.SetVerbose(true); }},
     };
-    for (const auto group : {InputCommands, LevelCommands, MapCommands, SceneCommands, StoreCommands})
+    for (const auto group : {InputCommands, LevelCommands, MapCommands, SceneCommands, ServerCommands, StoreCommands})
         commands.merge(group());
     return commands;
 }
