@@ -79,9 +79,6 @@ const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
                                                               [] { UIManager::Instance().Pop(); });
          }},
         {"UIConsencutivePassFinish", [] { UIManager::Instance().Push<live::UIConsencutivePassFinish>(); }},
-        // The streak's menu opens this when its hearts are out, which it learns only as a round is lost.
-        {"UINoMoreHearts_ConsencutivePass",
-         [] { UIManager::Instance().Push<live::UINoMoreHearts_ConsencutivePass>(); }},
         {"UISandwichChallenge_Finish",
          [] {
              UIManager::Instance().Push<live::UISandwichChallenge_Finish>(SandwichPrize(),
