@@ -23,7 +23,7 @@ local missionRow = w.card('Item', [940, 190], [
 ]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
 
 local chapterSide = w.group('Chapter', [
-  w.ribbon('ChapterRibbon', null, 520, label='ChapterTxt') + w.at(0, 300),
+  w.ribbon('ChapterRibbon', null, 480, label='ChapterTxt') + w.at(0, 300),
   w.tile('PhotoFrame', [460, 330], [w.texture('Photo', null, [430, 300])], 'cream') + w.at(0, 80),
   w.sliced('ProgressBG', w.theme.sprite('Bar'), [420, 56], [
     w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [406, 42]) + w.pivot('left') + w.pin('left', 7),
@@ -35,7 +35,7 @@ local chapterSide = w.group('Chapter', [
 
 local uiMission = w.window([
   w.panel('Board', [1640, 820], [
-    chapterSide + w.at(-540, 0),
+    chapterSide + w.at(-555, 0),
     w.group('List', [missionRow], [960, 760]) + w.at(240, 0),
     w.group('FlyDest', [], 10) + w.at(0, 0),
   ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))
