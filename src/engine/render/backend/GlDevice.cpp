@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
 #include "engine/util/Log.h"
@@ -9,8 +10,6 @@
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
-
-#include <future>
 
 namespace engine {
 
@@ -211,22 +210,21 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
     }
     if (waiting.size() < 2)
         return;
-    std::vector<std::future<std::optional<Bitmap>>> jobs;
-    for (const Texture* texture : waiting) {
-        // A picture that fails here is decoded again on upload, where the failure is logged.
-        jobs.push_back(std::async(std::launch::async, [texture]() -> std::optional<Bitmap> {
-            try {
-                Bitmap bitmap = texture->ReadPixels();
-                Premultiply(bitmap);
-                return bitmap;
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        }));
-    }
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        if (std::optional<Bitmap> bitmap = jobs[i].get())
-            m_decoded.insert_or_assign(waiting[i], std::move(*bitmap));
+    Bitmap::PrepareDecoding();
+    std::vector<std::optional<Bitmap>> decoded(waiting.size());
+    // A picture that fails here is decoded again on upload, where the failure is logged.
+    Workers::SideBySide(waiting.size(), [&](size_t i) {
+        try {
+            Bitmap bitmap = waiting[i]->ReadPixels();
+            Premultiply(bitmap);
+            decoded[i] = std::move(bitmap);
+        } catch (...) {
+            decoded[i].reset();
+        }
+    });
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        if (decoded[i])
+            m_decoded.insert_or_assign(waiting[i], std::move(*decoded[i]));
     }
 }
 
