@@ -11,6 +11,8 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <bit>
+
 namespace engine {
 
 // A texture's counterpart in the graphics context.
@@ -45,6 +47,11 @@ const Window& WindowWithContext() {
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
 
+// The bound buffer's offsets travel as pointers.
+const void* BufferOffset(size_t offset) {
+    return std::bit_cast<const void*>(offset);
+}
+
 void DescribeVertex() {
     struct Attribute {
         GLint size;
@@ -60,7 +67,7 @@ void DescribeVertex() {
     for (GLuint i = 0; i < attributes.size(); ++i) {
         const auto& [size, type, offset] = attributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
     }
 }
 
@@ -141,7 +148,7 @@ void BindTexture(int slot, GLuint texture) {
 
 void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
