@@ -9,9 +9,12 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "live/hearts/HeartManager.h"
+#include "map/scene/MultiMapManager.h"
 #include "support/Instances.h"
 
 namespace buildings {
@@ -165,6 +168,33 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
                                                    testing::HasSubstr("RoleMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("BeeMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("RoleAnimationIdle roleObject is null")));
+}
+
+TEST_F(StoryTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
+    // It is already where it is sent, so the flight is over as it starts.
+    Variables::Global().Set("Bee", test::Instantiate(R"({"name": "Bee", "components": [{"type": "RoleController"}]})"));
+    Play(R"([{"type": "BeeMove", "roleObject": "$Bee", "target": [0, 0]},
+             {"type": "SetVariable", "variable": "$landed", "value": true}])");
+    RunFrames();
+    EXPECT_FALSE(Global("landed").IsSet());
+    RunFrames();
+    EXPECT_EQ(Global("landed").As<bool>(), true);
+}
+
+TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsAHeart) {
+    map::MultiMapManager& maps = map::MultiMapManager::Create();
+    maps.LoadCurrentMapTestByStep();
+    live::HeartManager& hearts = live::HeartManager::Create();
+    const int before = hearts.HeartCount();
+    Play(fmt::format(R"([{{"type": "FsmChangeMap", "id": {}, "IsShowLoading": true}},
+                         {{"type": "SetVariable", "variable": "$changed", "value": true}},
+                         "FsmGotoGame"])",
+                     maps.GetCurrentMapIndex()));
+    RunFrames(2);
+    EXPECT_EQ(Global("changed").As<bool>(), true);
+    EXPECT_EQ(hearts.HeartCount(), before - 1);
+    // The map state has begun its way into the level, behind the curtain.
+    EXPECT_TRUE(engine::Scene::Find("UILoadingGame"));
 }
 
 TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {
