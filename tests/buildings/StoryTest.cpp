@@ -14,6 +14,7 @@
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "live/hearts/HeartManager.h"
+#include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "support/Instances.h"
 
@@ -68,6 +69,38 @@ TEST_F(StoryTest, AStoryWaitsForTheWindowAndPaysOnceHoweverItEnds) {
     stories.DestroyCurrent();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(stories.IsStoryMode());
+}
+
+TEST_F(StoryTest, ASkipWithoutItsScriptStillPaysSavesAndGivesTheMapBack) {
+    map::MultiMapManager::Create();
+    StoryManager& stories = StoryManager::Instance();
+    int calls = 0;
+    // The opening story is the one without a skip script.
+    ASSERT_TRUE(stories.StartStory(StoryManager::OpeningStory, [&calls] { ++calls; }));
+    EXPECT_FALSE(map::MapGlobal::Instance().MapEnable);
+    stories.isSkipExcuting = true;
+    stories.SkipCurrentStory();
+    TakeErrors();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(stories.IsStoryMode());
+    EXPECT_FALSE(stories.isSkipExcuting);
+    EXPECT_TRUE(map::MapGlobal::Instance().MapEnable);
+    EXPECT_EQ(core::DB::GetInt("MissionProgress"), 40001);
+}
+
+TEST_F(StoryTest, AWaitingStoryThatIsTakenBackNeitherPaysNorKeepsTheMap) {
+    map::MultiMapManager::Create();
+    StoryManager& stories = StoryManager::Instance();
+    int calls = 0;
+    ASSERT_TRUE(stories.StartStory(40, 101, [&calls] { ++calls; }));
+    stories.CancelWaitingStory();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(stories.IsStoryMode());
+    EXPECT_EQ(stories.CurrentChapter(), StoryManager::NoMission);
+    EXPECT_TRUE(map::MapGlobal::Instance().MapEnable);
+    // Nor does a later end of some other story run the callback that was dropped.
+    stories.DestroyCurrent();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(StoryTest, ComparesTheMapsPositionWithAChapterAndMajor) {

@@ -23,7 +23,7 @@ fails_with() {
         status=1
         return
     fi
-    if output=$("$bin/quessel-pack" --assets "$work/assets" --cache "$work/cache" -j 2 build 2>&1); then
+    if output=$("$bin/quessel-pack" --assets "$work/assets" --cache "$work/cache" -j 2 build -o "$work/out" 2>&1); then
         printf '%s: "%s" was packed without a fault\n' "$file" "$edit"
         status=1
     elif ! grep -q "assets/[^: ]*: .*$reason" <<<"$output"; then
