@@ -57,9 +57,10 @@ local animator = {
         shown: { on: { move_out: 'closing' } },
         closing: {
           clip: motion.together([motion.slideOut([0, -360], 0.25, 'InCubic', 'Bottom'), motion.fadeOut(0.25, 'Heads')])
-                + { events: [[0.3, 'OnCloseEnd']], length: 0.3 },
-          hold: true,
+                + { length: 0.3 },
+          next: 'closed',
         },
+        closed: { behaviours: ['UIDialogStateMachineClose'], hold: true },
       },
     },
   ] + [headLayer(i) for i in std.range(0, 3)] + [

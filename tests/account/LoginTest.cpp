@@ -102,6 +102,12 @@ TEST_F(AccountTest, UploadsAreRefusedDuringAnotherAndOverANewerClientsSave) {
     Login().UploadUserData(nullptr, [&] { ++refused; });
     EXPECT_EQ(refused, 2);
     EXPECT_FALSE(Login().IsUploadingUserData);
+
+    // A version that is no number may come from any client, so the save is left alone too.
+    Login().CurrentUser()->Set("Version", std::string("1.2.x"));
+    EXPECT_NO_THROW(Login().UploadUserData(nullptr, [&] { ++refused; }));
+    EXPECT_EQ(refused, 3);
+    EXPECT_FALSE(Login().IsUploadingUserData);
 }
 
 TEST_F(AccountTest, ATimedOutRegistrationFailsWithoutALogin) {

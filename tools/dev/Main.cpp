@@ -4,6 +4,7 @@
 #include "dev/Monkey.h"
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
+#include "dev/gallery/Gallery.h"
 #include "engine/storage/Files.h"
 
 #include <iostream>
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
     monkey->add_option("--before", monkeyOptions.before, "A journey's steps that prepare the first launch");
     monkey->add_option("--allow", monkeyOptions.allowed, "Error lines that contain this text do not fail it");
     monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
+
+    dev::GalleryOptions galleryOptions;
+    CLI::App* gallery = command.add_subcommand("gallery", "Draw every window and every board element; a PNG each");
+    gallery->add_option("folder", galleryOptions.folder, "Where the pictures go")->required();
+    gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
+        ->capture_default_str();
+    gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
+    gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
     bench->callback([&] { run = [&] { return dev::Bench(options); }; });

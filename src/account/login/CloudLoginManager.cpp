@@ -26,6 +26,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/util/Json.h"
+#include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
 namespace account {
@@ -524,8 +525,7 @@ void CloudLoginManager::RetryAutoLogin() {
 void CloudLoginManager::UploadUserData(Action onSuccess, Action onError) {
     if (m_state != KiiLoginState::LoginSuccess || IsUploadingUserData)
         return Invoke(onError);
-    if (m_currentUser->Has("Version") &&
-        core::GameEnviroment::Instance().clientVersionNumber < m_currentUser->Get<int>("Version"))
+    if (IsCloudSaveNewer())
         return Invoke(onError);
     IsUploadingUserData = true;
     CloudSyncManager::Instance().SyncDataToCloud_V1();
@@ -536,6 +536,18 @@ void CloudLoginManager::UploadUserData(Action onSuccess, Action onError) {
             Invoke(onSuccess);
         },
         onError);
+}
+
+bool CloudLoginManager::IsCloudSaveNewer() const {
+    if (!m_currentUser->Has("Version"))
+        return false;
+    try {
+        return core::GameEnviroment::Instance().clientVersionNumber < m_currentUser->Get<int>("Version");
+    } catch (const FormatError&) {
+        // Nobody knows which client wrote such a save, so it is not overwritten.
+        Debug::LogWarning("[kiicloud] the version of the cloud save is not a number; nothing is uploaded");
+        return true;
+    }
 }
 
 bool CloudLoginManager::ChangeName(const std::string& name) {

@@ -134,6 +134,8 @@ private:
     };
 
     void OnCreate();
+    // True also when the cloud save's version cannot be read.
+    bool IsCloudSaveNewer() const;
     void Fail(const std::string& developerLine);
     void EndDeviceAccountLogin(Action callback);
     void SetInitialAttributes();

@@ -10,6 +10,7 @@ namespace core {
 // Fills FirebaseConfig: once from "GameConfig" and "BuildConfig", and then from the remote service after each fetch.
 class FirebaseSyncManager : public Manager<FirebaseSyncManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:FirebaseSyncManager";
     FirebaseSyncManager();
 
     // What "GameConfig" says for every name, as text: the defaults that the remote service is given.

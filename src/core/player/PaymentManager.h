@@ -12,6 +12,7 @@ namespace core {
 // The coin wallet, through which every change of the balance goes, and the catalogue of offers.
 class PaymentManager : public Manager<PaymentManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:PaymentManager";
     struct PaymentItem {
         int PayIndex_Int = 0;
         std::string ItemName;

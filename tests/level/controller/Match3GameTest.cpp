@@ -2,7 +2,10 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "engine/input/Gestures.h"
+#include "engine/scene/Node.h"
 #include "level/controller/ControllerTest.h"
+#include "level/effects/Match3EffectManager.h"
+#include "level/scene/Match3Root.h"
 
 using namespace board;
 using namespace test;
@@ -80,6 +83,20 @@ TEST_F(Match3GameTest, TappingASelectionThenItsNeighbourSwaps) {
     EXPECT_TRUE(SwapRuns(*game));
     Run(0.25f);
     EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+}
+
+TEST_F(Match3GameTest, TappingASelectedBombAgainFiresItAndDropsTheSelection) {
+    Start({"1211", "3134", "45A5"});
+    const engine::NodeHandle frame = game->match3Root->selectFrameParent->Children().at(0);
+    EXPECT_TRUE(game->OnTap(Position(2, 2)));
+    EXPECT_TRUE(frame->IsActiveSelf());
+    EXPECT_TRUE(game->OnTap(Position(2, 2)));
+    EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
+    EXPECT_FALSE(frame->IsActiveSelf());
+    // The next tap beside it is a new selection, not a swap with the cell of the bomb.
+    Run(3);
+    EXPECT_TRUE(game->OnTap(Position(2, 1)));
+    EXPECT_FALSE(SwapRuns(*game));
 }
 
 TEST_F(Match3GameTest, AfterAMoveTheNextTouchEndsTheSettleWait) {
@@ -198,6 +215,33 @@ TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrive
     };
     for (const BlockPtr& target : targets)
         EXPECT_TRUE(target->IsEating() || !onBoard(target));
+}
+
+// Cream counts the moment it is hit, inside the blast; the end of the level that this begins must stand.
+TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
+    level.CollectTargets = {{SelfGrow, 1}};
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            if (Position(x, y) != Position(3, 2))
+                level.Cream.insert(level.Cream.end(), {Position(x, y).ToInt(), 1});
+        }
+    }
+    Start({"1211", "3134", "454*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() != TGameFlow::EGameState_EffectTime;
+        },
+        5));
+    EXPECT_TRUE(game->IsStageFinish());
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->winWindows > 0;
+        },
+        30));
 }
 
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
@@ -348,6 +392,30 @@ TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
         dyed += ColorAt(cell.x, cell.y) == Block6 ? 1 : 0;
     EXPECT_GE(dyed, 1);
     EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
+}
+
+// A level left before its end keeps the effect pools for the next one, but nothing it still showed or meant to show.
+TEST_F(Match3GameTest, LeavingALevelEndsItsCustomAndWaitingEffects) {
+    Start(FourInARow);
+    level::Match3EffectManager& effects = level::Match3EffectManager::Instance();
+    const engine::NodeHandle custom = effects.AddCustomEffect("BlockCollectBoard_Disappear");
+    ASSERT_TRUE(custom);
+    effects.ShowDelay(board::EMatch3Effect::Bomb, Position(1, 1), 0.5f);
+    const engine::NodeHandle parent = custom->Parent();
+    const auto shown = [&parent] {
+        int active = 0;
+        for (const engine::NodeHandle& child : parent->Children())
+            active += child->IsActiveSelf() ? 1 : 0;
+        return active;
+    };
+    game->ClearLogic(false);
+    // The manager outlives the level, and the next level ticks it.
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        effects.Update();
+    }
+    EXPECT_FALSE(custom);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Match3GameTest, TeardownMayRunTwice) {
