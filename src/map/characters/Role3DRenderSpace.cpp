@@ -356,7 +356,7 @@ void Role3DRenderSpace::ChangeItemParent(const std::string& from, const std::str
     const NodeHandle source = FindPoint(from);
     const NodeHandle target = FindPoint(to);
     if (!source || !target) {
-        core::Debug::LogError(fmt::format("切换骨骼失败,{},{}", from, to));
+        core::Debug::LogError(fmt::format("切换骨骼失败,{0},{1}", from, to));
         return;
     }
     for (const NodeHandle& child : source->Children()) {

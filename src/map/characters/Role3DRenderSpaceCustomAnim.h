@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/util/Enum.h"
+#include "map/actions/RoleAnimationNames.h"
 #include "map/characters/Role3DRenderSpace.h"
 
 #include <array>
@@ -61,7 +62,12 @@ private:
 };
 
 // The hero, whose props can be asked for by their place in its list.
-class Role3DRenderSpaceMainRole : public Role3DRenderSpaceCustomAnim {};
+class Role3DRenderSpaceMainRole : public Role3DRenderSpaceCustomAnim {
+public:
+    using Role3DRenderSpaceCustomAnim::LoadItem;
+    // The prop whose name is the value's.
+    engine::NodeHandle LoadItem(actions::EMainRoleItem item, float showTime, engine::Action finishCb);
+};
 
 // The chef, whose props carry a point of their own that is put back where it belongs.
 class Role3DRenderSpaceBrisko : public Role3DRenderSpaceCustomAnim {
