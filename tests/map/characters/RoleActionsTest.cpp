@@ -112,6 +112,19 @@ TEST_F(RoleActionsTest, EachCharactersActionsNameTheStoredValueAndTheOnceOnlyOne
         Variables::Global().Set(c.role, ScriptValue());
     }
 
+    // Without a model there is nowhere to hang a prop, so each character's own prop action ends at once.
+    for (const char* role : {"Butler", "Contractor", "Customer1", "Customer2", "Customer3", "Customer4", "Deliveryman",
+                             "Brisko", "MainRole", "Robot"}) {
+        SCOPED_TRACE(role);
+        Variables::Global().Set(role, standIn->GetNode());
+        const bool listless = std::string_view(role) == "Customer3" || std::string_view(role) == "Robot";
+        const Handle<ScriptRunner> prop = Play(R"([{"type": "RoleLoadItem)" + std::string(role) +
+                                               R"(", "visibleTime": 1)" + (listless ? "" : R"(, "item": 0)") + "}]");
+        RunFrames();
+        EXPECT_TRUE(prop->IsDone());
+        Variables::Global().Set(role, ScriptValue());
+    }
+
     // The forms that take the role by name; one for a character that the map does not have ends at once.
     Variables::Global().Set("Butler", standIn->GetNode());
     const Handle<ScriptRunner> byName = Play(R"([{"type": "RoleAnimation", "role": "Butler", "anim": "wave"},
