@@ -44,8 +44,9 @@ void Role3DRenderSpaceCustomAnim::LoadFBXFinish() {
 void Role3DRenderSpaceCustomAnim::SetUpOverrides() {
     m_customClips = {};
     m_animClipToOverride.clear();
-    m_hasOverrides = m_animator && m_animator->Graph();
-    if (!m_hasOverrides)
+    // The animator swaps clips of its graph itself, so it is its own override layer.
+    m_aoc = m_animator && m_animator->Graph() ? m_animator : nullptr;
+    if (!m_aoc)
         return;
     for (const AnimatorLayer& layer : m_animator->Graph()->Layers()) {
         for (const AnimatorState& state : layer.states) {
@@ -61,15 +62,15 @@ void Role3DRenderSpaceCustomAnim::SetUpOverrides() {
 }
 
 void Role3DRenderSpaceCustomAnim::InitEditor() {
-    if (!m_hasOverrides)
+    if (!m_aoc)
         LoadFBXFinish();
 }
 
 void Role3DRenderSpaceCustomAnim::Apply(const std::vector<Swap>& swaps) {
-    if (!m_hasOverrides)
+    if (!m_aoc)
         return;
     for (const Swap& swap : swaps)
-        m_animator->OverrideClip(swap.first, swap.second);
+        m_aoc->OverrideClip(swap.first, swap.second);
 }
 
 std::shared_ptr<Clip> Role3DRenderSpaceCustomAnim::BundleClip(const std::string& suffix) const {

@@ -53,7 +53,8 @@ private:
     // Filled or not, by slot.
     std::array<std::shared_ptr<engine::Clip>, SlotClipNames.size()> m_customClips;
     std::set<std::string> m_animNames;
-    bool m_hasOverrides = false;
+    // Null while the model has no animator with a graph.
+    engine::Handle<engine::Animator> m_aoc;
     std::vector<std::string> _customAnimLoadItems;
     std::vector<std::pair<std::string, std::string>> _customAnimChangePoint;
     std::unordered_map<std::string, std::vector<std::string>> m_animOverrideData;
