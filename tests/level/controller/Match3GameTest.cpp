@@ -458,6 +458,22 @@ TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
     EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
 }
 
+// With nothing to aim at, an emptied nest refills without holding the level.
+TEST_F(Match3GameTest, AnEmptiedNestWithNoTargetLetsTheLevelRest) {
+    Define('N', Nest, 3);
+    Start({"NAB", "BAB"});
+    for (int hit = 0; hit < 3; ++hit)
+        game->HitNest({0, 0});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest() && !game->HasDropingOrEating();
+        },
+        5))
+        << testing::PrintToString(game->Step0Reasons());
+    EXPECT_EQ(game->Match3Logic::GetBlock({0, 0})->Hp, 3);
+}
+
 // A piece whose mover the template lacks is neither thrown nor counted; the others fly from their own parts.
 TEST_F(Match3GameTest, ABigChocolatePieceWithoutItsMoverIsNeitherThrownNorCounted) {
     Define('H', BigChocolate, 1);
