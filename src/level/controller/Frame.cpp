@@ -111,28 +111,34 @@ void Match3Game::ProcessEffectTime() {
         ProcessResortEffect(t);
 }
 
-// False while the effect has to wait, which leaves it and the flow as they are.
+// False while the effect has to wait, which leaves it and the flow as they are. A colour bomb may meet the last target
+// while it eats, and the celebration that began then must stand.
 bool Match3Game::FinishSpecialEffect() {
     switch (m_curSpecialEffectData.effect) {
     case TSpecialEffect::EEatAColor:
         ProcessEatAColor_Normal();
-        SetGameFlow(EGameState_Playing);
+        EndEffectTime();
         return true;
     case TSpecialEffect::EEatAColor2:
         ProcessEatAColor2();
-        SetGameFlow(EGameState_Playing);
+        EndEffectTime();
         return true;
     case TSpecialEffect::EEatAColorPlane:
         // Planes of an earlier blast must have landed first.
         if (!ProcessEatAColor_Plane())
             return false;
-        SetGameFlow(EGameState_Playing);
+        EndEffectTime();
         return true;
     default:
-        SetGameFlow(EGameState_Playing);
+        EndEffectTime();
         DropDown();
         return true;
     }
+}
+
+void Match3Game::EndEffectTime() {
+    if (m_gameFlow == EGameState_EffectTime)
+        SetGameFlow(EGameState_Playing);
 }
 
 void Match3Game::PulseGloveCells(float dt) {

@@ -379,6 +379,8 @@ private:
     void ProcessState();
     void ProcessEffectTime();
     bool FinishSpecialEffect();
+    // Back to play, unless the effect moved the flow on.
+    void EndEffectTime();
     void PulseGloveCells(float dt);
     void ProcessEatAnims();
     void PlayEating(GameBlock& block, Position cell, float now);

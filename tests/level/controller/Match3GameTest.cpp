@@ -200,6 +200,21 @@ TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrive
         EXPECT_TRUE(target->IsEating() || !onBoard(target));
 }
 
+// A cat-paw candy on its last hit point is collected the moment the colour bomb eats its colour.
+TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetLeavesTheCelebrationRunning) {
+    level.CatPawCandy = {{.pos = Position(1, 2).ToInt(), .createColor = Block1, .hp = 1}};
+    level.CollectTargets = {{CatPawCandyCollect, 1}};
+    Start({"1211", "3134", "4?5*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    game->Match3Logic::GetBlock(1, 2)->SetCurrentColor(game->m_curSpecialEffectData.eatColor);
+
+    Run(1.5f);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+    Run(6);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
+    EXPECT_EQ(game->winWindows, 1);
+}
+
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
     Start({"1211", "3134", "45a5"});
     ASSERT_TRUE(game->OnDoubleTap(Position(2, 2)));
