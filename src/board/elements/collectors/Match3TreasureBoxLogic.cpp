@@ -52,6 +52,8 @@ bool Match3TreasureBoxLogic::AddCollect(CollectFlights& /*flyEffect*/, int /*x*/
             After(OpenDelay, [this, box] { Open(box); });
             EraseData(id);
             GameSound::PlaySoundNextFrame("Game_TreasureBoxClear");
+            // The editor offers the boxes as a target, so an emptied box counts the moment it is emptied.
+            m_logic.AddCollect(box.runtimePos.x, box.runtimePos.y, TBlockColor::TreasureBox, TBlockColor::TreasureBox);
         }
     }
     return true;
