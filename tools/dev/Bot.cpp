@@ -108,7 +108,7 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
     else if (!bot.families.empty())
         throw std::runtime_error("--family is for composed levels; give --compose too");
     else
-        levels = bot.file.empty() ? ParseLevels(bot.levels) : std::vector{bot.file};
+        levels = bot.files.empty() ? ParseLevels(bot.levels) : bot.files;
     if (bot.seeds < 1)
         throw std::runtime_error("--seeds must be 1 or more");
     std::vector<Play> plays;

@@ -11,8 +11,8 @@ struct BotOptions {
     // Such as "1-120" or "3,5,9-12".
     std::string levels = "1-10";
     int seeds = 20;
-    // A level file played in place of the numbered levels.
-    std::string file;
+    // Level files played in place of the numbered levels.
+    std::vector<std::string> files;
     // Plays at once; 0 for one a core.
     int jobs = 0;
     // So many levels composed of element families at random, in place of the levels; each is played once a seed.

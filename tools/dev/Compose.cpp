@@ -302,20 +302,50 @@ Recipe CellLayer(StageData::IntList StageData::*list, TBlockColor target) {
     };
 }
 
-void Boxes(Composer& c) {
-    const std::vector<Position> cells = c.TakeCells(c.Between(2, 5), 1);
-    for (const Position cell : cells) {
-        c.level.Box.push_back(cell.ToInt());
-        c.level.Box.push_back(c.Between(1, 3));
-    }
-    c.Target(Box, engine::Count(cells));
+// Only the boxes that the level lists as collected count towards a target. A box of a colour breaks only beside a
+// match of that colour.
+Recipe Boxes(bool coloured) {
+    return [=](Composer& c) {
+        const std::vector<Position> cells = c.TakeCells(c.Between(2, 5), 1);
+        for (const Position cell : cells) {
+            c.level.Box.push_back(cell.ToInt());
+            c.level.Box.push_back((coloured ? engine::ToInt(c.Colour()) * 10 : 0) + c.Between(1, 3));
+            c.level.BoxCollect.push_back(cell.ToInt());
+        }
+        c.Target(coloured ? ColorBox : Box, engine::Count(cells));
+    };
 }
 
-void BubbleCovers(Composer& c) {
-    const std::vector<Position> cells = c.TakeCells(c.Between(2, 5), 1);
-    for (const Position cell : cells)
-        c.level.BubbleCover.push_back(cell.ToInt() * 10 + c.Between(1, 2));
-    c.Target(BubbleCoverCollect, engine::Count(cells));
+// A bubble that is collected hides under one of the covers and moves on under another while any is left.
+Recipe BubbleCovers(bool withBubbles) {
+    return [=](Composer& c) {
+        const std::vector<Position> cells = c.TakeCells(c.Between(2, 5), 1);
+        for (const Position cell : cells)
+            c.level.BubbleCover.push_back(cell.ToInt() * 10 + c.Between(1, 2));
+        if (!withBubbles) {
+            c.Target(BubbleCoverCollect, engine::Count(cells));
+            return;
+        }
+        const int bubbles = std::min(engine::Count(cells), c.Between(1, 2));
+        for (int i = 0; i < bubbles; ++i)
+            c.level.BubbleCollect.push_back(cells[static_cast<size_t>(i)].ToInt());
+        c.Target(BubbleCollect, bubbles);
+    };
+}
+
+// Two pieces that count and one that matches them, a swap away from a row of three.
+void MatchBombs(Composer& c) {
+    int pairs = 0;
+    for (int i = c.Between(1, 2); i > 0; --i) {
+        const std::optional<Position> leftTop = c.Take(3, 2);
+        if (!leftTop)
+            break;
+        c.Piece(*leftTop, MatchBombCollect, 1);
+        c.Piece(*leftTop + Position(1, 0), MatchBombCollect, 1);
+        c.Piece(*leftTop + Position(2, 1), MatchBomb, 1);
+        ++pairs;
+    }
+    c.Target(MatchBombCollect, 2 * pairs);
 }
 
 void Ice(Composer& c) {
@@ -396,6 +426,7 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"bombs", Pieces(Bomb1, 1, None, 1)},
         {"planes", Pieces(Plane1, 1, None, 1, true)},
         {"colourbomb", Pieces(EatAColor, 1)},
+        {"matchbomb", MatchBombs},
         {"hardblock", Pieces(HardBlock1, 1, HardBlock, 1, true)},
         {"jamjar", Pieces(JamJarEmpty, 1, JamJarCollect)},
         {"chips", Pieces(Chips, 5, TBlockColor::Chips, 4)},
@@ -428,7 +459,6 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"itemcreator", Pieces(ItemCreator, 2)},
         {"roundstone", Pieces(RoundStone, 2)},
         {"step", Pieces(Step, 5)},
-        {"colorbox", Pieces(ColorBox, 1, ColorBox)},
         {"groupice", Pieces(GroupIceBlock, 5, GroupIceBlock)},
         {"invoke", Pieces(InvokeBlock, 1, InvokeBlock)},
         {"collectboard", CollectBoards},
@@ -436,9 +466,10 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"keys", Pieces(Key1, 1, None, 1, true)},
         {"cream", Layer(&StageData::Cream, 1, 1, SelfGrow)},
         {"selfgrowice", CellLayer(&StageData::SelfGrowIce, SelfGrowIce)},
-        {"box", Boxes},
-        {"bubblecover", BubbleCovers},
-        {"bubblecollect", CellLayer(&StageData::BubbleCollect, BubbleCollect)},
+        {"box", Boxes(false)},
+        {"colorbox", Boxes(true)},
+        {"bubblecover", BubbleCovers(false)},
+        {"bubblecollect", BubbleCovers(true)},
         {"ice", Ice},
         {"bread", UnderIce(&StageData::Fish, Fish, 1)},
         {"salmon", UnderIce(&StageData::Salmon, SlicedSalmon, 2)},

@@ -215,6 +215,19 @@ TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetLeavesTheCelebrationRunn
     EXPECT_EQ(game->winWindows, 1);
 }
 
+TEST_F(Match3GameTest, AFilledCollectBoardCountsTowardsItsTarget) {
+    Define('k', CollectBlock);
+    Define('B', CollectBoard, 1);
+    Define('e', CollectBoardEmpty, 0);
+    level.CollectBoardSeq = {Position(4, 1).ToInt()};
+    level.CollectTargets = {{CollectBoard, 1}};
+    Start({"11234", "k314B", "2342e"});
+    game->HitCollectBlock(Position(0, 1));
+    Run(1);
+    EXPECT_EQ(game->runtimeStageData->restCollectTarget.at(0), 0);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+}
+
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
     Start({"1211", "3134", "45a5"});
     ASSERT_TRUE(game->OnDoubleTap(Position(2, 2)));
