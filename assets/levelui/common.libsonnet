@@ -32,10 +32,11 @@ local w = import 'widgets.libsonnet';
     w.texture('Icon', null, 104) + w.at(0, 34),
     w.image('Select', null, 56) + w.pin('topRight', -8, -8),
     w.group('Num', [
-      w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [90, 52]) + w.pin('center', -48, 0),
+      // The counts end and start clear of the slash's own box.
+      w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [96, 52]) + w.pin('center', -64, 0),
       w.text('Slash', w.literal('/'), w.theme.text.count + { fontSize: 40 }, [30, 52]) + w.at(0, 0),
-      w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [90, 52]) + w.pin('center', 48, 0),
-    ], [220, 56]) + w.pin('bottom', 0, -6),
+      w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [96, 52]) + w.pin('center', 64, 0),
+    ], [224, 56]) + w.pin('bottom', 0, -6),
   ], [160, 170]),
 
   // The give-up confirmation of the out-of-moves and quit windows.

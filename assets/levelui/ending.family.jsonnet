@@ -173,20 +173,24 @@ local quitGame = w.window(
 // The run's reward board as the pass's menu has it: the run score and the high score, a tick for each stage done,
 // a star on the stage just won and the milestone bags, which open their contents when tapped.
 local passStageX(i) = 100 * i - 350;
+// Milestone i's bag hangs over the stage at which it is due, as on the pass's own board: first the stages of the
+// shipped milestones ("ConsencutivePass_RewardItems" in GameConfig), then the others for a longer table.
+local passBagStages = [2, 5, 8, 1, 3, 4, 6, 7];
+// The window binds the button of each copy, named after its milestone, so the button sits on the copy itself.
 local passBag = w.group('RewardTemplate', [
-  w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 80) + w.clickable,
+  w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 80),
   w.layer('DetailTouch', []) + w.hidden,
-  w.bubble('Detail', [340, 130], [
-    w.group('DetailItems', [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)], [310, 110]) + w.asRow(8, 6),
-  ]) + w.at(0, 120) + w.hidden,
-], 80) + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail',
+  // The bag copies its items into the bubble itself, which lays them out side by side.
+  w.bubble('Detail', [340, 130], [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)]) + w.asRow(8, 20) + w.at(0, 120)
+  + w.hidden,
+], 80) + w.clickable + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail',
                             m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
 local passBoard = w.panel('UIConsencutivePass_RewardBoard', [860, 300], [
   w.text('TotalLabel', 'UIConsencutivePass_Score', 'caption', [200, 50]) + w.at(-300, 90),
   w.text('TotalScore', null, w.theme.outlined(44), [180, 56]) + w.at(-110, 90),
   w.text('HighLabel', 'UIConsencutivePass_HighScore', 'caption', [200, 50]) + w.at(110, 90),
   w.text('HighScore', null, w.theme.outlined(44), [180, 56]) + w.at(300, 90),
-] + [w.group('RewardSlot%d' % i, [], 80) + w.at(passStageX(i), 10) for i in std.range(0, 7)] + [
+] + [w.group('RewardSlot%d' % i, [], 80) + w.at(passStageX(passBagStages[i] - 1), 10) for i in std.range(0, 7)] + [
   w.group('Stages', [
     w.image('Dot%d' % i, w.theme.sprite('Circle'), 56) + w.tint('#E9C48C') + w.at(passStageX(i), 0)
     for i in std.range(0, 7)
@@ -216,6 +220,8 @@ local passWin = w.window(
   firstStepAfter=['item%d' % s for s in std.range(1, 8)],
   children=[
     w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
+    // Under the panel, so that the milestone bags on the board take their own taps.
+    w.tapAnywhere('NormaltBtn'),
     w.group('Body', [
       w.panel('Panel', [900, 700]) + w.at(0, 0),
       w.ribbon('PassRibbon', 'UIStageWinPass_Title', 760, 'purple') + w.at(0, 320),
@@ -225,11 +231,11 @@ local passWin = w.window(
       w.group('HeartBoardRoot', [], 10) + w.at(0, 70),
       passBoard + w.at(0, -140),
       w.group('BattlePassScore', [
-        w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0)]),
+        w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0),
+                                     w.text('Score', w.literal('+'), count, [140, 60]) + w.pin('right', -70, 0)]),
       ], [260, 80]) + w.at(0, -340) + w.hidden,
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
-    w.tapAnywhere('NormaltBtn'),
     c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
     c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
   ],

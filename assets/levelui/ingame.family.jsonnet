@@ -129,7 +129,7 @@ local menu = w.window(dim=false, motion='fade', children=[
       w.image('ExitBtn', w.theme.sprite('Round', 'red'), 110) + w.clickable + w.at(405, 0)
       + w.holding(w.icon('Glyph', 'exit', 64)),
     ], [140, 140]) + w.at(0, 0),
-  ], [140, 140]) + w.pin('topLeft', 62, -62) + {
+  ], [140, 140]) + w.pin('bottomLeft', 62, 62) + {
     components+: [motion.animator({
       start: 'idle',
       states: {
@@ -140,7 +140,8 @@ local menu = w.window(dim=false, motion='fade', children=[
       },
     })],
   },
-  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.pin('topLeft', 62, -62),
+  // In the bottom corner, clear of the top bar and of the developers' lines drawn in the top corner.
+  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.pin('bottomLeft', 62, 62),
 ]);
 
 local banner(name, words, paint) = w.group(name, [

@@ -1,6 +1,7 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIStageWin.h"
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
@@ -20,6 +21,8 @@ class PassWinWindowTest : public live::ChallengeWindowTest {
 protected:
     PassWinWindowTest() {
         SetStage(100);
+        // The milestones as shipped, which the layout hangs its bags over.
+        Config().ConsencutivePass_RewardItems = "2@gold:100,item:12-1|5@gold:200,item:13-1,item:1-1|8@gold:500";
         server->serverTime = engine::DateTime(2020, 7, 7).AddSeconds(100 * 259200 + 1000);
         ConsencutivePassManager::Create().IsOpen();
         Pass().DoChallengeWin();
@@ -65,6 +68,29 @@ TEST_F(PassWinWindowTest, TheBoardShowsTheRunAndTheTapAddsTheStageScoreOnce) {
     EXPECT_EQ(Pass().GetScore(), 2500 + stageScore);
     Settle(2);
     EXPECT_EQ(board->TotalScore->Text(), std::to_string(2500 + stageScore));
+}
+
+TEST_F(PassWinWindowTest, EachMilestoneBagHangsOverItsStageAndOpensOnATap) {
+    const auto window = std::make_shared<UIStageWin_ConsencutivePass>(3);
+    Windows().Push(window);
+    Settle(1);
+    const engine::Handle<live::UIConsencutivePass_RewardBoard> board =
+        window->Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard");
+    ASSERT_TRUE(board);
+    const std::vector<live::ChallengeReward>& milestones = Pass().GetChallengeRewards();
+    ASSERT_GE(milestones.size(), 2u);
+    for (size_t i = 0; i < milestones.size(); ++i) {
+        const std::string name = "RewardItem" + std::to_string(i + 1);
+        const engine::Node& dot = window->Child("Dot" + std::to_string(milestones[i].stage - 1));
+        EXPECT_NEAR(window->Child(name).Position().x, dot.Position().x, 0.5f) << name;
+        // The window binds the button of the copy itself.
+        EXPECT_TRUE(window->Child(name).Get<engine::Button>()) << name;
+    }
+    window->Child<engine::Button>("RewardItem2").Click();
+    EXPECT_TRUE(board->Rewards()[1]->IsShowingDetails());
+    window->Child<engine::Button>("RewardItem1").Click();
+    EXPECT_TRUE(board->Rewards()[0]->IsShowingDetails());
+    EXPECT_FALSE(board->Rewards()[1]->IsShowingDetails());
 }
 
 // The win window of an order stage shows the run's progress beside the token.

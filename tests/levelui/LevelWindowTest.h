@@ -22,7 +22,17 @@ namespace levelui {
 class LevelWindowTest : public test::EngineTest {
 protected:
     // With `withBoard` the board's questions get a test's answers, as the level windows' restylers ask them.
-    explicit LevelWindowTest(bool withBoard = false) {
+    explicit LevelWindowTest(bool withBoard = false) : m_withBoard(withBoard) { Start(); }
+
+    // Starts again on a screen of another size, with the same setup.
+    void RelaunchAt(engine::Vec2 size) {
+        options.size = size;
+        Relaunch();
+        Start();
+    }
+
+    void Start() {
+        const bool withBoard = m_withBoard;
         // As the start scene has them: every root covers the screen.
         engine::Scene::Load("Roots", engine::Template(engine::Json::parse(R"({"children": [
             {"name": "Camera", "components": [{"type": "Camera"}]},
@@ -51,6 +61,9 @@ protected:
 
     static ui::UIManager& Windows() { return ui::UIManager::Instance(); }
     static void Tap(const ui::UIBase& window, std::string_view path) { window.Child<engine::Button>(path).Click(); }
+
+private:
+    bool m_withBoard;
 };
 
 } // namespace levelui

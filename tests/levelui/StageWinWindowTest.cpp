@@ -2,6 +2,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIStageWin.h"
 
@@ -37,6 +38,22 @@ TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) 
     EXPECT_FALSE(window->Child("NormaltBtn").IsActiveSelf());
     EXPECT_FALSE(window->Child("CloseBtn").IsActiveSelf());
     EXPECT_FALSE(window->Child<engine::Button>("Plus2Btn").IsInteractable());
+}
+
+TEST_F(StageWinWindowTest, OnANarrowScreenTheBackdropStillCoversTheWholeScreen) {
+    RelaunchAt({1440, 1080});
+    core::GlobalVars::Instance().CurStageNum = 12;
+    const auto window = std::make_shared<UIStageWin>(0);
+    Windows().Push(window);
+    RunGameFrames(30);
+    ASSERT_EQ(window->GetScale(), 0.75f);
+    const engine::Node& dark = window->Child("DarkSide");
+    const engine::Handle<engine::AnchoredRect> rect = dark.Get<engine::AnchoredRect>();
+    ASSERT_TRUE(rect);
+    // Its size in screen units, and its centre on the screen's.
+    EXPECT_NEAR(rect->Width() * 0.75f * dark.LocalScale().x, 1442, 1);
+    EXPECT_NEAR(rect->Height() * 0.75f * dark.LocalScale().y, 1082, 1);
+    EXPECT_NEAR(dark.Position().y, 0, 1);
 }
 
 } // namespace

@@ -128,6 +128,7 @@ double FloorMilliseconds(GameRun& game, int frames) {
     }
     Scene::Load("BenchFloor", Template(Json{{"children", children}}));
     game.RunFrames();
+    Graphics::Screenshot();
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < frames; ++frame) {
         game.RunFrames();
@@ -222,8 +223,10 @@ int Bench(RuntimeOptions options) {
     Report("level_frame_p99_ms", Percentile99(levelFrames), "ms");
     Report("level_draw_calls", levelDrawCalls, "calls");
 
-    // A whole level frame drawn in software.
+    // A whole level frame drawn in software. Both this and the floor are timed after a first picture, which uploads
+    // the atlases: that is the level's loading, not the cost of its frames.
     constexpr int PictureFrames = 20;
+    Graphics::Screenshot();
     const Clock::time_point pictureStart = Clock::now();
     for (int frame = 0; frame < PictureFrames; ++frame) {
         game.RunFrames();

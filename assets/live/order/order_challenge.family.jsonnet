@@ -52,9 +52,10 @@ local stageCard = w.group('template_Stage', [
 
   'UIOrderChallenge_Timer.template': w.group('UIOrderChallenge_Timer', [
     w.group('Root', [
-      w.image('Ticket', 'UIOrderChallenge_Reward/OrderTicket', 110) + w.at(-120, 0),
-      w.text('Progress', null, 'heading', [180, 60]) + w.at(10, 18),
-      w.timer('TimerBoard', label='Time', width=220) + w.at(30, -40),
+      // The ticket stands clear of the timer's clock.
+      w.image('Ticket', 'UIOrderChallenge_Reward/OrderTicket', 100) + w.at(-145, 0),
+      w.text('Progress', null, 'heading', [180, 60]) + w.at(30, 24),
+      w.timer('TimerBoard', label='Time', width=220) + w.at(40, -36),
     ], [380, 160]),
   ], [380, 160]) + {
     components+: [

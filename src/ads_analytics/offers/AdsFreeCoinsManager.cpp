@@ -95,14 +95,21 @@ AdsFreeCoinsManager::AdsFreeCoinsManager() {
 }
 
 void AdsFreeCoinsManager::LoadConfig_GameRewards() {
+    m_rewardText = FirebaseConfig::Instance().AdsFreeCoinsRewardItems;
     try {
-        m_GameRewards = CapsConfig::TranslateStrToRewards(FirebaseConfig::Instance().AdsFreeCoinsRewardItems);
+        m_GameRewards = CapsConfig::TranslateStrToRewards(m_rewardText);
     } catch (const std::exception& error) {
         Debug::LogErrorFormat("AdsFreeCoinsManager: 广告免费金币配置表错误: LoadConfig_GameRewards: {}", error.what());
     }
 }
 
+void AdsFreeCoinsManager::RefreshRewards() {
+    if (FirebaseConfig::Instance().AdsFreeCoinsRewardItems != m_rewardText)
+        LoadConfig_GameRewards();
+}
+
 bool AdsFreeCoinsManager::CanShowBtn() {
+    RefreshRewards();
     return GameADS::HasADS() && GameADS::CanShowPlayVideoButton() && IsOpen();
 }
 
@@ -140,6 +147,7 @@ void AdsFreeCoinsManager::ShowVideo() {
 }
 
 void AdsFreeCoinsManager::onAfterVideo() {
+    RefreshRewards();
     CountOfferVideo(ADSType::FreeCoins, DB_Today);
     ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
         0, Rewards(),

@@ -28,10 +28,14 @@ public:
 
 private:
     void LoadConfig_GameRewards();
+    // The remote configuration may bring its text after the offer was made.
+    void RefreshRewards();
     bool IsOpen();
     void onAfterVideo();
 
     std::optional<core::GameRewards> m_GameRewards;
+    // The text that was last read, whether or not it could be.
+    std::string m_rewardText;
 };
 
 } // namespace ads_analytics

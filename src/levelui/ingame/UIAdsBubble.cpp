@@ -67,6 +67,8 @@ void UIAdsBubble::ShowEffect(std::shared_ptr<UIAdsBubbleRoot> root, Vec3 fromScr
     Offset->SetPosition(world);
     const Vec3 start = Offset->LocalPosition();
     m_uiObject->SetActive(true);
+    // The bubble is no stacked window, so nothing else turns its button on.
+    SetButtonsEnable(true);
     passTime = 0;
     m_flying = true;
     tp = PositionTweener::Begin(*Offset, FlightSeconds, end);

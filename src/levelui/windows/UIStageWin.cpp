@@ -38,6 +38,8 @@
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -77,6 +79,12 @@ bool Contains(const std::vector<int>& values, int value) {
 
 } // namespace
 
+void ShowBattlePassScore(const ui::UIBase& window, int score) {
+    if (const NodeHandle plate = window.Find("BattlePassScore"))
+        if (const Handle<Label> label = plate->FindDeep<Label>("Score"))
+            label->SetText(fmt::format("+{}", score));
+}
+
 UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, ShowType::Normal) {
     mutiTimes = 1;
     m_atlas = LoadUIAtlas("UIStageWin");
@@ -106,6 +114,8 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     m_BattlePassRoot = Find("BattlePassRoot");
     if (BattlePassScore() > 0) {
         SetChildActive("BattlePassScore", true);
+        // The plate tells what is about to fly to the pass.
+        ShowBattlePassScore(*this, BattlePassScore());
         content::GameBundleManager::GetInstantiatePrefab("UIBattlePass_Progress", Find("BattlePass_Offset"), true);
         AlignLeft2(m_BattlePassRoot, 40);
     } else {
@@ -146,6 +156,12 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     if (const NodeHandle mask = Find("Mask")) {
         SetScaleBack(mask);
         AlignTop(mask);
+    }
+    // The backdrop is sized to the screen, so a shrunken window takes it back to full size and lifts it by the margin
+    // that the bottom alignment left, which puts it over the whole screen again.
+    if (const NodeHandle dark = Find("DarkSide")) {
+        SetScaleBack(dark);
+        AlignTop(dark);
     }
 }
 

@@ -18,6 +18,9 @@ class UIOrderChallenge_Timer;
 
 namespace levelui {
 
+// Writes the battle-pass score that a win is about to fly onto the plate "BattlePassScore" of a level-won window.
+void ShowBattlePassScore(const ui::UIBase& window, int score);
+
 // Pays out a won level. By the time it opens, the level has recorded the win. It shows the coins, offers a video that
 // multiplies them, flies the coins, the star (or the order token) and the battle-pass score to the HUD, which credits
 // them as they land, pays a sandwich reward when one is due, and goes back to the map with flags for its pop-ups.

@@ -9,6 +9,8 @@
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "levelui/common/LevelScreen.h"
+#include "levelui/windows/UIStageWin.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
@@ -27,6 +29,14 @@ namespace {
 
 constexpr float FinishSeconds = 2.5f;
 constexpr int Stages = 8;
+
+// This window is not fitted to the screen, so a holder at its left edge goes by the screen's own width: on a screen
+// narrower than the layout the fitted edge would be outside it.
+void AlignToLeftEdge(const NodeHandle& holder, float offset) {
+    if (holder)
+        holder->SetLocalPosition(
+            {offset - 0.5f * static_cast<float>(LevelScreen::Width()), holder->LocalPosition().y, 0});
+}
 
 } // namespace
 
@@ -52,7 +62,7 @@ UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
         FirebaseConfig::Instance().EnergyLotteryUnLockLevel < GlobalVars::Instance().CurStageNum) {
         content::GameBundleManager::GetInstantiatePrefab("UIEnergyLottery_Progress", Find("EnergyLottery_Offset"),
                                                          true);
-        AlignLeft2(m_EnergyLotteryRoot, 40);
+        AlignToLeftEdge(m_EnergyLotteryRoot, 40);
     }
     content::GameBundleManager::GetInstantiatePrefab("UIConsencutivePass_HeartBoard", Find("HeartBoardRoot"), true);
     if (const auto board = Find<live::UIConsencutivePass_RewardBoard>("UIConsencutivePass_RewardBoard")) {
@@ -71,8 +81,9 @@ UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
     const live::BattlePassManager* battlePass = live::BattlePassManager::Find();
     if (battlePass && battlePass->lastTimeAddScore > 0) {
         SetChildActive("BattlePassScore", true);
+        ShowBattlePassScore(*this, battlePass->lastTimeAddScore);
         content::GameBundleManager::GetInstantiatePrefab("UIBattlePass_Progress", Find("BattlePass_Offset"), true);
-        AlignLeft2(m_BattlePassRoot, 40);
+        AlignToLeftEdge(m_BattlePassRoot, 40);
     } else {
         SetChildActive("BattlePassScore", false);
     }

@@ -122,6 +122,23 @@ TEST_F(DrawingTest, OneDrawCallServesEightTexturesAndNothingOffCamera) {
     EXPECT_EQ(Graphics::BuildBatches().drawCalls, 2);
 }
 
+TEST_F(DrawingTest, PicturesFirstDrawnTogetherAreDecodedAndADamagedOneIsLoggedOnce) {
+    const auto stored = [](Color color, size_t keep) {
+        Bitmap bitmap({20, 20}, color);
+        std::string png = bitmap.EncodePng();
+        png.resize(std::min(png.size(), keep));
+        return Sprite::FromTexture(Texture::Decode({"Picture", png}));
+    };
+    Show(stored(Red, std::string::npos), {-20, 0});
+    Show(stored(Blue, std::string::npos), {0, 0});
+    // The header still gives the size, but the pixels are cut off.
+    Show(stored(Green, 40), {20, 0});
+    EXPECT_EQ(Colors({{-20, 0}, {0, 0}}), "RB");
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Colors({{-20, 0}, {0, 0}}), "RB");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(DrawingTest, MaterialsFadeAndAddWithoutTouchingOtherRenderers) {
     Show(Plain(Blue, {100, 20}));
     const auto shared = Material::Create(Shaders::Additive);

@@ -86,6 +86,35 @@ TEST_F(OrderChallengeWindowsTest, AWonStageWithARewardAnimatesAndPaysItOnce) {
     EXPECT_FALSE(menu->RewardBoxes()[1]->IsShowingDetails());
 }
 
+TEST_F(OrderChallengeWindowsTest, EachLadderBoxShowsItsOwnBagFromTheStart) {
+    // The menu fills its boxes while it is being built, before they wake; a claimed one shows its tick.
+    Order().DoChallengeWin();
+    Order().SetShowStageDoneMark(true);
+    Order().SetGetRewardMark(1);
+    const auto menu = Menu();
+    ASSERT_EQ(menu->RewardBoxes().size(), 3u);
+    const auto icons = [&menu] {
+        std::vector<std::string> names;
+        for (const engine::Handle<UIOrderChallenge_Reward>& box : menu->RewardBoxes())
+            names.push_back(box->m_Icon->GetSprite() ? box->m_Icon->GetSprite()->Name() : "");
+        return names;
+    };
+    EXPECT_THAT(icons(), ElementsAre("Symbol_Mark_V", "Gift-Bag_03", "Gift-Bag_04"));
+    Frames(2);
+    EXPECT_THAT(icons(), ElementsAre("Symbol_Mark_V", "Gift-Bag_03", "Gift-Bag_04"));
+    // Each item of a box's details shows its own picture.
+    for (size_t i = 0; i < menu->RewardBoxes().size(); ++i) {
+        const UIOrderChallenge_Reward& box = *menu->RewardBoxes()[i];
+        std::vector<std::string> shown, wanted;
+        for (const engine::NodeHandle& item : box.m_DetailRoot->Children())
+            if (item != box.m_DetailTemplate && item->Name() == box.m_DetailTemplate->Name())
+                shown.push_back(item->GetInChildren<engine::Image>(engine::Inactive::Include)->GetSprite()->Name());
+        for (const core::GameRewards::RewardValue& reward : Order().GetChallengeRewards()[i].gameRewards.Items)
+            wanted.push_back(reward.Icon());
+        EXPECT_EQ(shown, wanted) << "box " << i;
+    }
+}
+
 TEST_F(OrderChallengeWindowsTest, TheStartWindowMarksTheChallengeSeen) {
     Windows().Push<UIOrderChallengeStart>();
     Windows().Update();

@@ -68,6 +68,24 @@ TEST_F(SandwichWindowsTest, AReachedBoxShowsItsTickAndIgnoresTaps) {
     EXPECT_FALSE(drawer->RewardBoxes()[1]->IsShowingDetails());
 }
 
+TEST_F(SandwichWindowsTest, ADrawerBuiltBeforeItsWindowShowsDrawsEachBoxWithItsOwnBag) {
+    // A window builds its panels before it is shown, so the drawer and its boxes wake only when it is.
+    SetStage(43);
+    const engine::NodeHandle host = engine::Node::Create("Host");
+    host->SetActive(false);
+    const engine::NodeHandle node =
+        content::GameBundleManager::GetInstantiatePrefab("UISandwichChallenge_Sandwich", host);
+    RunFrames(2);
+    host->SetActive(true);
+    RunFrames(2);
+    const engine::Handle<UISandwichChallenge_Sandwich> drawer = node->Get<UISandwichChallenge_Sandwich>();
+    ASSERT_EQ(drawer->RewardBoxes().size(), 3u);
+    std::vector<std::string> icons;
+    for (const engine::Handle<UISandwichChallenge_Reward>& box : drawer->RewardBoxes())
+        icons.push_back(box->m_Icon->GetSprite() ? box->m_Icon->GetSprite()->Name() : "");
+    EXPECT_THAT(icons, ElementsAre("Symbol_Mark_V", "Gift-Bag_03", "Gift-Bag_04"));
+}
+
 TEST_F(SandwichWindowsTest, TheFinalRewardIsCollectedOnce) {
     int done = 0;
     const auto window = Windows().Push<UISandwichChallenge_Finish>(

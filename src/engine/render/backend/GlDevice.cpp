@@ -10,6 +10,8 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <future>
+
 namespace engine {
 
 // A texture's counterpart in the graphics context.
@@ -73,10 +75,19 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
     }
 }
 
-void UploadPicture(const Texture& texture) {
-    Bitmap bitmap(Vec2Int(1));
-    Guarded([&] { bitmap = texture.ReadPixels(); });
+void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+}
+
+// Takes the premultiplied pixels when they have been decoded already.
+void UploadPicture(const Texture& texture, std::optional<Bitmap> decoded) {
+    Bitmap bitmap(Vec2Int(1));
+    if (decoded) {
+        bitmap = std::move(*decoded);
+    } else {
+        Guarded([&] { bitmap = texture.ReadPixels(); });
+        Premultiply(bitmap);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -187,6 +198,38 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &m_vertexArray);
 }
 
+void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
+    std::vector<const Texture*> waiting;
+    for (const DrawList::Batch& batch : batches) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const Texture* texture = batch.textures[slot];
+            const bool uploaded = texture && texture->m_uploaded && !texture->m_uploaded->context.expired();
+            if (texture && !uploaded && texture->m_format == Texture::Format::Encoded &&
+                std::ranges::find(waiting, texture) == waiting.end())
+                waiting.push_back(texture);
+        }
+    }
+    if (waiting.size() < 2)
+        return;
+    std::vector<std::future<std::optional<Bitmap>>> jobs;
+    for (const Texture* texture : waiting) {
+        // A picture that fails here is decoded again on upload, where the failure is logged.
+        jobs.push_back(std::async(std::launch::async, [texture]() -> std::optional<Bitmap> {
+            try {
+                Bitmap bitmap = texture->ReadPixels();
+                Premultiply(bitmap);
+                return bitmap;
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        }));
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (std::optional<Bitmap> bitmap = jobs[i].get())
+            m_decoded.insert_or_assign(waiting[i], std::move(*bitmap));
+    }
+}
+
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
     if (!texture.m_uploaded || texture.m_uploaded->context.expired()) {
         texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch());
@@ -209,9 +252,13 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     switch (texture.m_format) {
     case Texture::Format::Encoded:
-    case Texture::Format::Pixels:
-        UploadPicture(texture);
+    case Texture::Format::Pixels: {
+        std::optional<Bitmap> decoded;
+        if (auto node = m_decoded.extract(&texture))
+            decoded = std::move(node.mapped());
+        UploadPicture(texture, std::move(decoded));
         break;
+    }
     case Texture::Format::Coverage:
         AllocateCoverage(texture.Size());
         texture.m_changedRows = {0, texture.Height()};
@@ -296,12 +343,15 @@ void GlDevice::Draw(const DrawList& list) {
     const auto fill = [](GLenum buffer, auto data) {
         glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
     };
+    // A level's first frame meets several new atlases at once.
+    DecodeAhead(batches);
     glBindVertexArray(m_vertexArray);
     fill(GL_ARRAY_BUFFER, list.Vertices());
     fill(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : batches)
         DrawBatch(list, batch);
+    m_decoded.clear();
 }
 
 void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {

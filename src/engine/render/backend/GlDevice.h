@@ -6,6 +6,7 @@
 #include "engine/util/Event.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     Bitmap Read(const RenderTexture& texture);
 
 private:
+    // Decodes side by side the pictures of these batches that have not been uploaded yet.
+    void DecodeAhead(std::span<const DrawList::Batch> batches);
     GlTexture& Uploaded(const Texture& texture);
     void Upload(const Texture& texture, GlTexture& uploaded);
     // Null for a shader that does not compile, which is logged once.
@@ -49,6 +52,8 @@ private:
     Lifetime m_context;
     std::map<GlProgram::Variant, std::unique_ptr<GlProgram>> m_programs;
     std::shared_ptr<Texture> m_white;
+    // Pictures decoded ahead of their upload, within one Draw.
+    std::unordered_map<const Texture*, Bitmap> m_decoded;
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
