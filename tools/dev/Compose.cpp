@@ -164,6 +164,14 @@ void Links(Composer& c) {
     Made(c.level.LinkGroup).push_back(group);
 }
 
+// The three parts of a group stand side by side.
+void GroupBlocks(Composer& c) {
+    if (const std::optional<Position> leftTop = c.Take(3, 1)) {
+        for (int part = 0; part < 3; ++part)
+            c.Piece(*leftTop + Position(part, 0), GroupBlock1 + part, 1);
+    }
+}
+
 void Statues(Composer& c) {
     int placed = 0;
     for (int i = c.Between(1, 2); i > 0; --i) {
@@ -459,6 +467,7 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"itemcreator", Pieces(ItemCreator, 2)},
         {"roundstone", Pieces(RoundStone, 2)},
         {"step", Pieces(Step, 5)},
+        {"groupblock", GroupBlocks},
         {"groupice", Pieces(GroupIceBlock, 5, GroupIceBlock)},
         {"invoke", Pieces(InvokeBlock, 1, InvokeBlock)},
         {"collectboard", CollectBoards},
