@@ -312,7 +312,8 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     if (block->Hp > 0)
         return;
     PlaySound("Game_CollectBoardClear");
-    Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
+    // Through the running level, which counts it.
+    AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
     ++m_collectBoardEating;
 
     const Position second = SecondCellOfBoard(pos, block->color);

@@ -306,6 +306,32 @@ TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
             return game->winWindows > 0;
         },
         30));
+// A cat-paw candy on its last hit point is collected the moment the colour bomb eats its colour.
+TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetLeavesTheCelebrationRunning) {
+    level.CatPawCandy = {{.pos = Position(1, 2).ToInt(), .createColor = Block1, .hp = 1}};
+    level.CollectTargets = {{CatPawCandyCollect, 1}};
+    Start({"1211", "3134", "4?5*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    game->Match3Logic::GetBlock(1, 2)->SetCurrentColor(game->m_curSpecialEffectData.eatColor);
+
+    Run(1.5f);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+    Run(6);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
+    EXPECT_EQ(game->winWindows, 1);
+}
+
+TEST_F(Match3GameTest, AFilledCollectBoardCountsTowardsItsTarget) {
+    Define('k', CollectBlock);
+    Define('B', CollectBoard, 1);
+    Define('e', CollectBoardEmpty, 0);
+    level.CollectBoardSeq = {Position(4, 1).ToInt()};
+    level.CollectTargets = {{CollectBoard, 1}};
+    Start({"11234", "k314B", "2342e"});
+    game->HitCollectBlock(Position(0, 1));
+    Run(1);
+    EXPECT_EQ(game->runtimeStageData->restCollectTarget.at(0), 0);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
 }
 
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
