@@ -108,6 +108,17 @@ bool TapTodaysGift(GameRun& game, Node& window) {
     return false;
 }
 
+// A rating window has no way out but a rating: it is given every star, then sent.
+bool RateAndSubmit(GameRun& game, Node& window) {
+    const NodeHandle top = window.FindDeep("StarBtn4");
+    if (!top || !top->IsActiveInHierarchy())
+        return false;
+    const NodeHandle chosen = window.FindDeep("Sprite4");
+    if (!chosen || !chosen->IsActiveInHierarchy())
+        return TapActive(game, window, "StarBtn4");
+    return TapActive(game, window, "SubmitBtn");
+}
+
 // Windows shown beside the stack (a feature's menu over the town) are left by their close button.
 bool CloseBeside(GameRun& game) {
     const std::vector<std::shared_ptr<ui::UI>> beside = ui::UIManager::Instance().ShownBeside();
@@ -132,7 +143,7 @@ bool TapOnwards(GameRun& game) {
     if (!top || !top->GetNode() || !top->IsButtonEnable())
         return CloseBeside(game);
     Node& window = *top->GetNode();
-    if (FillName(game, window))
+    if (FillName(game, window) || RateAndSubmit(game, window))
         return true;
     // A feature's start window plays on its confirmation: it is closed instead.
     if (top->GetName().ends_with("Start") && TapActive(game, window, "CloseBtn"))
