@@ -92,7 +92,8 @@ local uiGetReward = w.window(closes=['end'], cues={ show_reward: showReward, out
     w.ribbon('Ribbon', 'ChapterRewardTitle', 720) + w.at(0, 330),
     w.group('Items', [rewardItem], [1200, 300]) + w.hidden,
     w.group('Gift', [w.rays(size=560), w.image('GiftIcon', 'UIHud/Gift', 300) + w.pulsing(1.06, 1)], 320),
-    w.link('ClickOpenText', 'ChapterRewardOpen', 420) + w.at(0, -240),
+    // Over the dimmed town, so light and outlined rather than a link's teal.
+    w.text('ClickOpenText', 'ChapterRewardOpen', w.theme.text.light, [560, 70]) + w.clickable + w.at(0, -240),
   ], [1300, 800]),
   w.button('CloseBtn', 'ChapterRewardCollect') + w.pin('bottom', 0, 120),
 ]);

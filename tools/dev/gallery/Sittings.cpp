@@ -536,6 +536,7 @@ tap UIMessageBox/RightBtn
 gone UIFTUENew
 gone UIMessageBox
 picture board-{0}
+kinds
 )",
                                                                         board)});
     }
