@@ -306,6 +306,8 @@ TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
             return game->winWindows > 0;
         },
         30));
+}
+
 // A cat-paw candy on its last hit point is collected the moment the colour bomb eats its colour.
 TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetLeavesTheCelebrationRunning) {
     level.CatPawCandy = {{.pos = Position(1, 2).ToInt(), .createColor = Block1, .hp = 1}};
