@@ -68,7 +68,7 @@ std::shared_ptr<StageData> StageData::LoadStageData(int levelNum) {
 }
 
 std::shared_ptr<StageData> StageData::LoadFromText(std::string_view text, std::string_view name) {
-    const auto stage = std::make_shared<StageData>(Parse(text, name));
+    auto stage = std::make_shared<StageData>(Parse(text, name));
     stage->Copy = std::make_shared<StageData>(*stage);
     return stage;
 }

@@ -9,8 +9,10 @@ constexpr int BoardSize = 20;
 [[noreturn]] void ThrowOffGrid(int x, int y);
 
 // A value for every cell of the board: grid(x, y) or grid[position]. A cell outside it throws.
+// For cells that are not plain bytes, the compiler writes the copy assignment as a loop over the array, whose hidden
+// index "__i0" it declares at the class.
 template <class T, int Size = BoardSize>
-class Grid {
+class Grid { // NOLINT(bugprone-reserved-identifier)
 public:
     T& operator()(int x, int y) { return m_cells[Index(x, y)]; }
     const T& operator()(int x, int y) const { return m_cells[Index(x, y)]; }

@@ -169,7 +169,7 @@ TEST_F(ColorElements, ARandomBoxOpensAsItsTableSays) {
     Start();
     const auto open = [&](int x, std::vector<int> table) {
         logic->CreateBlock(x, 8, Randbox1, 1);
-        const BlockPtr block = Block({x, 8});
+        BlockPtr block = Block({x, 8});
         logic->m_randbox->InitConfig(table);
         logic->m_randbox->RandboxGenerate(*block, {x, 8});
         return block;

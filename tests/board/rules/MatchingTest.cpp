@@ -111,6 +111,7 @@ TEST_F(MatchingTest, ResultsGoBackToThePool) {
     EXPECT_EQ(MatchResult_Pool::Instance().Size(), 5u);
 
     std::vector<PooledMatch> held;
+    held.reserve(7);
     for (int x = 0; x < 7; ++x)
         held.push_back(logic->CalMatchResult({x, 0}));
     EXPECT_EQ(MatchResult_Pool::Instance().Size(), 7u);
