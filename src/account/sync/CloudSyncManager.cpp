@@ -151,7 +151,9 @@ void CloudSyncManager::MergeToCloud(const SyncTag& tag) {
         [&](const auto& mine) {
             using T = std::decay_t<decltype(mine)>;
             const T theirs = ReadCloud<T>(*m_serverUser, tag.Key);
+            // For a text the better and the lower are both nothing, so those two branches read alike there.
             switch (tag.ToServer) {
+            // NOLINTNEXTLINE(bugprone-branch-clone)
             case SyncMode::UseBetter:
                 if constexpr (!std::is_same_v<T, std::string>)
                     WriteCloud(*m_serverUser, tag.Key, std::max(mine, theirs));
@@ -202,7 +204,9 @@ void CloudSyncManager::MergeToClient(const SyncTag& tag, bool hasSyncedBefore) {
                 mine = value;
                 StoreValue(tag.Key, value);
             };
+            // For a text the better and the lower are both nothing, so those two branches read alike there.
             switch (tag.ToClient) {
+            // NOLINTNEXTLINE(bugprone-branch-clone)
             case SyncMode::UseBetter:
                 if constexpr (!std::is_same_v<T, std::string>)
                     take(std::max(mine, theirs));

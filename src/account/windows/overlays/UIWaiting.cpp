@@ -28,8 +28,8 @@ void UIWaiting::ShowWaiting() {
 void UIWaiting::OnUpdate() {
     m_timer.Update();
     // A step of 30 degrees every five frames, like a clock's hand.
-    const auto steps = static_cast<float>(Time::FrameCount() / 5);
-    m_trans->SetLocalAngles({0, 0, -30 * steps});
+    const int steps = Time::FrameCount() / 5;
+    m_trans->SetLocalAngles({0, 0, -30 * static_cast<float>(steps)});
 }
 
 } // namespace account
