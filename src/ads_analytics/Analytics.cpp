@@ -81,11 +81,14 @@ State& Get() {
 template <class Interface>
 std::vector<Interface*>& ListOf();
 
+// Interface names a type and field a member, where parentheses cannot go.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ANALYTICS_LIST_OF(Interface, field)                                                                            \
     template <>                                                                                                        \
     std::vector<Interface*>& ListOf<Interface>() {                                                                     \
         return Get().field;                                                                                            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 ANALYTICS_LISTS(ANALYTICS_LIST_OF)
 #undef ANALYTICS_LIST_OF
 
@@ -204,7 +207,8 @@ void Analytics::InitComplete(const std::type_info& sinkType) {
         return;
     const std::vector<IAnalyticsUserProgerss*>& list = Get().analyticsProgerss;
     for (size_t index = 0; index < list.size(); ++index) {
-        if (typeid(*list[index]) == sinkType)
+        const IAnalyticsUserProgerss& sink = *list[index];
+        if (typeid(sink) == sinkType)
             list[index]->FirstLaunch();
     }
 }

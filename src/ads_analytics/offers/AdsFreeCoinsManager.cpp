@@ -151,7 +151,7 @@ void AdsFreeCoinsManager::onAfterVideo() {
     CountOfferVideo(ADSType::FreeCoins, DB_Today);
     ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
         0, Rewards(),
-        [this] {
+        [] {
             Close();
             if (app::HudManager* hud = app::HudManager::Find())
                 hud->RefreshMenu(false);

@@ -74,7 +74,9 @@ void AnalyticsGA::UseItem(Item item, int count, Text type, Text id, std::optiona
 
 void AnalyticsGA::BuyItem(Item item, int count, int, Text type, Text id) {
     const int price = GameUserItemManager::Instance().ConfigItems.at(ToInt(item)).Price;
-    DesignEvent(fmt::format("BuyItemCoin:{}", LocalUser::Current().CurStage), price * (count / ItemsPerPurchase));
+    // Only whole purchases are paid for.
+    const int purchases = count / ItemsPerPurchase;
+    DesignEvent(fmt::format("BuyItemCoin:{}", LocalUser::Current().CurStage), price * purchases);
     ResourceSourceEvent(CurrencyOf(item), count, type, id);
 }
 
