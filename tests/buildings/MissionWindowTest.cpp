@@ -22,7 +22,7 @@ protected:
     std::shared_ptr<UIMission> Open() {
         map::MultiMapManager::Instance().LoadCurrentMapTestByStep();
         content::GameBundleLoadManager::Instance().currentLoadPart = 99;
-        const auto window = std::make_shared<UIMission>();
+        auto window = std::make_shared<UIMission>();
         Windows().Push(window);
         RunGameSeconds(1);
         return window;

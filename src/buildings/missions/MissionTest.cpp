@@ -94,7 +94,9 @@ MissionTest::MissionTest()
             data.chapter = Field(fields, 0);
             data.majorProgress = Field(fields, 1);
             ReadLists(data, fields, 2);
-            datas[data.chapter].emplace(data.majorProgress, std::move(data));
+            const int chapter = data.chapter;
+            const int majorProgress = data.majorProgress;
+            datas[chapter].emplace(majorProgress, std::move(data));
         } catch (const std::exception& error) {
             Debug::LogError(fmt::format("MissionTest: {}: {}", Join(fields, " "), error.what()));
         }
