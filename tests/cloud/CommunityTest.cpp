@@ -29,6 +29,7 @@ protected:
     template <class List, class Key>
     static auto Column(const List& list, Key key) {
         std::vector<std::decay_t<decltype(std::invoke(key, list.front()))>> values;
+        values.reserve(list.size());
         for (const auto& element : list)
             values.push_back(std::invoke(key, element));
         return values;

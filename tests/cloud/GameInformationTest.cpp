@@ -23,7 +23,7 @@ protected:
     }
 
     User LogInAndRead() {
-        const User user = LogIn("ann");
+        User user = LogIn("ann");
         Store().GetGameInformation(nullptr);
         Settle();
         return user;

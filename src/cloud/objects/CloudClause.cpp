@@ -108,6 +108,7 @@ CloudClause CloudClause::Combine(const std::string& type, const std::vector<Clou
     CloudClause clause;
     try {
         std::vector<CloudFields> parts;
+        parts.reserve(clauses.size());
         for (const CloudClause& part : clauses)
             parts.push_back(part.mJson);
         clause.mJson.Set("type", type);

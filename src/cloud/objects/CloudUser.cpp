@@ -36,7 +36,10 @@ DateTime ParseWithOffset(const std::string& text) {
     const size_t plus = text.find('+');
     const int offset = ParseInt(Replace(text.substr(plus), ":", ""));
     const std::string local(Trim(Replace(text.substr(0, plus), "GMT", "")));
-    return DateTime::Parse(local + " GMT").AddHours(-(offset / 100)).AddMinutes(-(offset % 100));
+    // "+0530" is five hours and thirty minutes.
+    const int hours = offset / 100;
+    const int minutes = offset % 100;
+    return DateTime::Parse(local + " GMT").AddHours(-hours).AddMinutes(-minutes);
 }
 
 } // namespace
