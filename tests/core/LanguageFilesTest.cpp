@@ -54,6 +54,7 @@ std::multiset<std::string> Markup(const std::string& text) {
 
 std::vector<std::string> Keys(const std::map<std::string, std::string>& texts) {
     std::vector<std::string> keys;
+    keys.reserve(texts.size());
     for (const auto& [key, text] : texts)
         keys.push_back(key);
     return keys;

@@ -17,7 +17,7 @@ public:
 
     // Names the release folder on the bundle server.
     static constexpr std::string_view CurrentBundleVersion = "1.1.7";
-    static constexpr std::string_view LastBundleVersion = "";
+    static constexpr std::string_view LastBundleVersion{};
 
     // "1.1.13".
     static std::string androidVersion();
