@@ -225,6 +225,7 @@ TEST_F(DeveloperPanelTest, ClosingDeveloperModeStoresItAndClosesTheWayIn) {
 
 TEST_F(DeveloperPanelTest, TheBundleWindowListsTwoHundredPathsUnderTheFullCount) {
     std::vector<std::string> paths;
+    paths.reserve(250);
     for (int i = 0; i < 250; ++i)
         paths.push_back("buildres/file" + std::to_string(i));
     const std::string text = UIBundleDetail::PathList("全资源：250", paths);

@@ -16,9 +16,7 @@ namespace devtools {
 namespace {
 
 using core::TAppFlow;
-using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 class DiagnosticsTest : public test::EngineTest {
 protected:

@@ -12,7 +12,6 @@ namespace {
 
 using engine::OverlayText;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 
 class FeatureTestOverlaysTest : public live::LiveTest {

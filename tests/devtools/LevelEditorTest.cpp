@@ -30,8 +30,6 @@ namespace {
 using board::GridFlag;
 using board::Position;
 using board::TBlockColor;
-using board::TDirection;
-using board::TStageDataStruct;
 using core::GlobalVars;
 using level::GameLogic;
 using level::Match3GameMain;

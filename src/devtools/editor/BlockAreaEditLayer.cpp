@@ -44,7 +44,7 @@ bool PortalUses(const StageData& data, Position cell) {
 
 BlockAreaEditLayer::BlockAreaEditLayer(board::Match3Logic& logic, engine::NodeHandle layer,
                                        std::function<engine::Vec3(Position)> cellPosition)
-    : m_logic(logic), editLayer(std::move(layer)), m_cellPosition(std::move(cellPosition)) {
+    : m_logic(logic), editLayer(layer), m_cellPosition(std::move(cellPosition)) {
     m_transporterState.Fill(nullptr);
     ResetPortalEdit();
 }

@@ -46,7 +46,7 @@ engine::Handle<engine::SpriteRenderer> Match3LevelEditElemBase::CreateImage(int 
                                                                             int sortOrder,
                                                                             const std::string& spriteName,
                                                                             const std::string& name) {
-    const engine::NodeHandle image = engine::Node::Create(name, std::move(parent));
+    const engine::NodeHandle image = engine::Node::Create(name, parent);
     image->SetLocalPosition({Cell * static_cast<float>(i), -Cell * static_cast<float>(j), 0});
     return AddImage(image, sortOrder, spriteName);
 }
@@ -166,7 +166,7 @@ void Match3LevelEditTableCloth::Refresh() {
 }
 
 engine::NodeHandle Match3LevelEditTableCloth::CreateNumObject(engine::NodeHandle parent, int /*sortOrder*/, int num) {
-    const engine::NodeHandle holder = engine::Node::Create("Num", std::move(parent));
+    const engine::NodeHandle holder = engine::Node::Create("Num", parent);
     if (num < 0)
         return holder;
     do {

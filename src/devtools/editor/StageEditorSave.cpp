@@ -100,7 +100,8 @@ int StageEditorSave::TakeSettings(StageData& data, const EditorControls& control
 
     if (static_cast<int>(targetKinds.size()) > MaxTargets)
         throw std::length_error("the editor has four target slots");
-    // The kinds may be the very list that is rebuilt here.
+    // The kinds may be the very list that is rebuilt here, so they are copied first.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<board::CollectData> kinds = targetKinds;
     data.CollectTargets.clear();
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {

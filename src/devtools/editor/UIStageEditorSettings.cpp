@@ -34,7 +34,6 @@ using engine::Toggle;
 namespace {
 
 constexpr int RandBoxPageIndex = 12;
-constexpr int DropPage = 6;
 
 void SetInput(TextInput* input, const std::string& text) {
     if (input)
@@ -46,7 +45,7 @@ class PanelControls final : public EditorControls {
 public:
     PanelControls(const UIStageEditor& panel, NodeHandle randBoxPage,
                   const std::vector<UIStageEditor::CollectItem>& items)
-        : m_panel(panel), m_randBoxPage(std::move(randBoxPage)), m_items(items) {}
+        : m_panel(panel), m_randBoxPage(randBoxPage), m_items(items) {}
 
     std::optional<std::string> Input(std::string_view name) const override {
         const engine::Handle<TextInput> input = m_panel.Find<TextInput>(name);
