@@ -24,6 +24,7 @@ void AnimatedPieces(benchmark::State& state) {
     Runtime runtime({.profile = profile.Path(), .lockstep = true});
     const Template piece(Json::parse(Piece));
     std::vector<Handle<Animator>> animators;
+    animators.reserve(PieceCount);
     for (int i = 0; i < PieceCount; ++i)
         animators.push_back(piece.Instantiate()->Get<Animator>());
 

@@ -25,7 +25,7 @@ std::shared_ptr<BundleManifest> BundleManifest::Decode(const AssetData& data) {
 std::string BundleManifest::Encode() const {
     std::string text;
     for (const auto& [bundle, hash] : hashes)
-        text += hash + " " + bundle + "\n";
+        text.append(hash).append(" ").append(bundle).append("\n");
     return text;
 }
 

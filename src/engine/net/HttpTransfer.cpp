@@ -104,8 +104,14 @@ void HttpTransfer::SetMethod() {
 
 // To libcurl, "Name;" is a header with an empty value and "Name:" one of its own that it should leave out.
 void HttpTransfer::SetHeaders() {
-    for (const auto& [name, value] : m_request.headers.Fields())
-        AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : m_request.headers.Fields()) {
+        std::string line = name;
+        if (value.empty())
+            line += ';';
+        else
+            line.append(": ").append(value);
+        AddHeaderLine(line);
+    }
     for (const std::string name : {"Accept", "Content-Type", "Expect"}) {
         if (!m_request.headers.Find(name))
             AddHeaderLine(name + ":");

@@ -45,7 +45,7 @@ std::optional<HttpResult> TakeResult(FileRead& read) {
 } // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeoutSeconds) {
-    const std::shared_ptr<WebRequest> request(new WebRequest(url));
+    std::shared_ptr<WebRequest> request(new WebRequest(url));
     request->m_transfer =
         HttpClient::Send({.url = std::move(url), .timeoutSeconds = timeoutSeconds},
                          [weak = std::weak_ptr(request)](const HttpRequest&, const HttpResult& result) {
@@ -56,7 +56,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeoutSecond
 }
 
 std::shared_ptr<WebRequest> WebRequest::ForFile(std::filesystem::path file, float timeoutSeconds) {
-    const std::shared_ptr<WebRequest> request(new WebRequest(file.string()));
+    std::shared_ptr<WebRequest> request(new WebRequest(file.string()));
     const auto task = std::make_shared<std::packaged_task<HttpResult()>>([file] { return ReadAsReply(file); });
     const auto deadline = timeoutSeconds > 0 ? std::optional(Time::Real() + timeoutSeconds) : std::nullopt;
     Singletons::Get<FileReads>().open.push_back({request, task->get_future(), deadline});

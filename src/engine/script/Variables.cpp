@@ -25,22 +25,24 @@ ScriptValue ReadAs(const Json& json, FieldReader& reader) {
 
 template <class T>
 T ScriptValue::As() const {
-    const auto convert = [this]<class Held>(const Held& held) -> T {
-        if constexpr (std::is_same_v<T, ScriptValue>)
-            return *this;
-        else if constexpr (std::is_same_v<T, Held>)
-            return held;
-        else if constexpr (std::is_same_v<T, int> && std::is_same_v<Held, float>)
-            return TruncateToInt(held);
-        else if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<Held>)
-            return static_cast<T>(held);
-        else if constexpr ((std::is_same_v<T, Vec2> && std::is_same_v<Held, Vec3>) ||
-                           (std::is_same_v<T, bool> && std::is_same_v<Held, NodeHandle>))
-            return T(held);
-        else
-            return T{};
-    };
-    return std::visit(convert, m_value);
+    if constexpr (std::is_same_v<T, ScriptValue>) {
+        return *this;
+    } else {
+        const auto convert = []<class Held>(const Held& held) -> T {
+            if constexpr (std::is_same_v<T, Held>)
+                return held;
+            else if constexpr (std::is_same_v<T, int> && std::is_same_v<Held, float>)
+                return TruncateToInt(held);
+            else if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<Held>)
+                return static_cast<T>(held);
+            else if constexpr ((std::is_same_v<T, Vec2> && std::is_same_v<Held, Vec3>) ||
+                               (std::is_same_v<T, bool> && std::is_same_v<Held, NodeHandle>))
+                return T(held);
+            else
+                return T{};
+        };
+        return std::visit(convert, m_value);
+    }
 }
 
 template bool ScriptValue::As() const;

@@ -23,7 +23,8 @@ public:
         // How far the shape is grown all round, with round corners, in quarters of a pixel.
         int growth;
 
-        auto operator<=>(const Key&) const = default;
+        // The check misreads the zero that the defaulted comparison is measured against.
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     struct Picture {

@@ -191,7 +191,7 @@ Tween Tweens::Join(const std::vector<Tween>& parts) {
         seconds = std::max(seconds, joined->back().delay + joined->back().TotalSeconds());
     }
 
-    const Apply apply = [joined, seconds](float t) {
+    Apply apply = [joined, seconds](float t) {
         for (Tween::State& part : *joined) {
             const float played = t * seconds - part.delay;
             if (t == 1 || played >= part.TotalSeconds())

@@ -45,7 +45,8 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_ticks + other.m_ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_ticks - other.m_ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-m_ticks); }
-    auto operator<=>(const TimeSpan&) const = default;
+    // The check misreads the zero that the defaulted comparison is measured against.
+    auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     static TimeSpan FromUnits(double count, int64_t ticksPerUnit);
@@ -99,7 +100,7 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime(m_ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return DateTime(m_ticks - span.Ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan(m_ticks - other.m_ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     int64_t m_ticks = 0;

@@ -19,8 +19,8 @@ const Vec2 Middle(0.5f);
 Polygon Cut(const Polygon& polygon, Vec2 point, Vec2 direction) {
     Polygon kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         const float fromDepth = glm::dot(from - point, direction);
         const float toDepth = glm::dot(to - point, direction);
         if (fromDepth >= 0)

@@ -63,6 +63,7 @@ void Layout::Arrange() {
     m_arranging = true;
     const std::vector<AnchoredRect*> children = PrepareChildren();
     std::vector<Vec2> sizes;
+    sizes.reserve(children.size());
     for (AnchoredRect* child : children)
         sizes.push_back(child->Size());
 

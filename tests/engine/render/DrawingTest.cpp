@@ -285,7 +285,8 @@ TEST_F(DrawingTest, EachFilterChangesItsOwnCameraButNotThoseAbove) {
         filter->SetEnabled(false);
     for (const auto& filter : node.GetAll<CameraFilter>()) {
         filter->SetEnabled(true);
-        EXPECT_TRUE(Graphics::Screenshot().EncodePng() != unfiltered) << TypeName(typeid(*filter));
+        const CameraFilter& shown = *filter;
+        EXPECT_TRUE(Graphics::Screenshot().EncodePng() != unfiltered) << TypeName(typeid(shown));
         filter->SetEnabled(false);
     }
     node.Add<MaterialFilter>(Material(Shaders::Copy));
