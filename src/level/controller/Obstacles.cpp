@@ -177,7 +177,7 @@ void Match3Game::ClearLinkGroup(Position origin, const Cells& group) {
                     continue;
                 next.push_back(waiting[i]);
                 // Midway between the two cells.
-                timer.AddDelayFunc(t + LinkBetweenDelay, Bind([this, a = waiting[i], b = from] {
+                timer.AddDelayFunc(t + LinkBetweenDelay, Bind([a = waiting[i], b = from] {
                                        Effects().Show(EMatch3Effect::BlockLinkEffect, a, b);
                                    }));
                 waiting.erase(waiting.begin() + i);

@@ -232,9 +232,10 @@ void Match3Game::CandleClear() {
                                 return;
                             m_planeAngleFullScreen->SetLayerRecursively(match3Root->effectPool->Layer());
                             // The middle of the design screen.
-                            m_planeAngleFullScreen->SetLocalPosition({static_cast<float>(engine::Screen::Width() / 2),
-                                                                      -static_cast<float>(engine::Screen::Height() / 2),
-                                                                      0});
+                            const int halfWidth = engine::Screen::Width() / 2;
+                            const int halfHeight = engine::Screen::Height() / 2;
+                            m_planeAngleFullScreen->SetLocalPosition(
+                                {static_cast<float>(halfWidth), -static_cast<float>(halfHeight), 0});
                         }));
     timer1.AddDelayFunc(FullScreenEffectEnd, Bind([this] { DestroyPlaneAngleFullScreen(); }));
     timer1.AddDelayFunc(CandlesClear, Bind([this] { HitPlaneAngleClearAngle(); }));

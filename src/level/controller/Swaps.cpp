@@ -102,15 +102,12 @@ CheckExchangeResult Match3Game::CheckExchange(Position p0, Position p1) const {
     if (!b0 && !b1)
         return result;
     const auto isColorBomb = [](const board::BlockPtr& b) { return b->color == TBlockColor::EatAColor; };
-    bool special = false;
-    if (b0 && b0->IsBomb()) {
-        special = true;
-    } else if (b0 && b1) {
-        special = b1->IsBomb() || (isColorBomb(b0) && (isColorBomb(b1) || b1->CanEatAColorExchangeWithPlane())) ||
-                  (isColorBomb(b1) && b0->CanEatAColorExchangeWithPlane()) || (b0->IsPlane() && b1->IsPlane());
-    } else if (!b0 && b1->IsBomb()) {
-        special = true;
-    }
+    // Moving a bomb is special, and so is swapping two pieces that act together.
+    const bool special =
+        (b0 && b0->IsBomb()) || (b1 && b1->IsBomb()) ||
+        (b0 && b1 &&
+         ((isColorBomb(b0) && (isColorBomb(b1) || b1->CanEatAColorExchangeWithPlane())) ||
+          (isColorBomb(b1) && b0->CanEatAColorExchangeWithPlane()) || (b0->IsPlane() && b1->IsPlane())));
     if (special) {
         result.eatLineSpecial = true;
         return result;

@@ -72,7 +72,9 @@ void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
         m_shockWavesComponent.effect = m_camera->GetOrAdd<ui::ShockWaveCameraFilter>();
     m_shockWavesComponent.effect->SetEnabled(true);
     const auto width = static_cast<float>(Screen::Width());
-    const auto halfHeight = static_cast<float>(Screen::Height() / 2);
+    // The whole half, as the board's root takes it.
+    const int wholeHalfHeight = Screen::Height() / 2;
+    const auto halfHeight = static_cast<float>(wholeHalfHeight);
     m_shockWavesComponent.effect->PosX = pos.x / width;
     m_shockWavesComponent.effect->PosY = 0.5f - (-pos.y - halfHeight) / width;
     m_shockWavesComponent.effect->TimeX = 0;

@@ -51,8 +51,7 @@ void Match3EffectManager::Init(const BlockAreaGame& blockArea) {
     const Handle<Match3Root> root = Match3Root::Instance();
     m_gameUIParent = root->uiRoot.flyEffectParent;
     m_parent = root->effectPool;
-    m_parent->SetLocalPosition(
-        {static_cast<float>(-(Screen::Width() / 2)), static_cast<float>(Screen::Height() / 2), 0});
+    m_parent->SetLocalPosition(Match3Root::TopLeftCorner());
     const float nominal = board::GameUtil::BlockWidth();
     m_isScale = static_cast<int>(blockArea.CurBlockWidth) != static_cast<int>(nominal);
     m_scale = blockArea.CurBlockWidth / nominal;

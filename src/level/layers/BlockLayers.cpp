@@ -20,7 +20,6 @@ REGISTER_COMPONENT(Match3BoxLayer);
 REGISTER_COMPONENT(Match3SelfGrowLayer);
 
 using namespace engine;
-using board::Position;
 
 namespace {
 

@@ -27,7 +27,6 @@ REGISTER_COMPONENT(Match3FruitExistLayer);
 REGISTER_COMPONENT(Match3RopeLayer);
 
 using namespace engine;
-using board::Position;
 using board::TDirection;
 
 namespace {

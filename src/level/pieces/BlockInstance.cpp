@@ -16,7 +16,6 @@
 namespace level {
 
 using namespace engine;
-using board::TBlockColor;
 
 REGISTER_COMPONENT(BlockInstanceCageMove);
 

@@ -44,6 +44,7 @@ namespace {
 
 std::vector<int> OrdersOf(const std::vector<BlockInstance::Sprite>& sprites) {
     std::vector<int> orders;
+    orders.reserve(sprites.size());
     for (const BlockInstance::Sprite& sprite : sprites)
         orders.push_back(sprite ? sprite->SortingOrder() : 0);
     return orders;

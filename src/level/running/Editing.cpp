@@ -38,7 +38,6 @@
 namespace level {
 
 using board::GridFlag;
-using board::TDirection;
 using board::TStageDataStruct;
 using core::GlobalVars;
 using devtools::GameEditState;

@@ -39,7 +39,6 @@
 namespace level {
 
 using namespace engine;
-using board::TBlockColor;
 using board::TGameFailReason;
 using board::TGameFlow;
 using core::GlobalVars;

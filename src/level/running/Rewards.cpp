@@ -22,7 +22,6 @@ namespace level {
 
 using namespace engine;
 using board::BlockState;
-using board::TBlockColor;
 
 // ---- Move pieces and added moves
 

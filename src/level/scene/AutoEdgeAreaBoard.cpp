@@ -60,7 +60,7 @@ std::string CornerName(const std::string& block, Position cell) {
 
 AutoEdgeAreaBoard::AutoEdgeAreaBoard(const BlockAreaGame& blockArea, const board::Grid<int>& map, NodeHandle objParent,
                                      std::string blockName)
-    : m_blockArea(blockArea), m_map(map), m_objParent(std::move(objParent)), m_blockName(std::move(blockName)) {
+    : m_blockArea(blockArea), m_map(map), m_objParent(objParent), m_blockName(std::move(blockName)) {
     m_atlas = content::GameBundleManager::LoadAtlas("Match3Atlas_" + m_blockName);
     Refresh();
 }

@@ -101,7 +101,9 @@ Handle<Match3Root> Match3Root::Instance() {
 
 Vec3 Match3Root::TopLeftCorner() {
     // Halves truncate toward zero, as the screen's width may be odd.
-    return {static_cast<float>(-(Screen::Width() / 2)), static_cast<float>(Screen::Height() / 2), 0};
+    const int halfWidth = Screen::Width() / 2;
+    const int halfHeight = Screen::Height() / 2;
+    return {static_cast<float>(-halfWidth), static_cast<float>(halfHeight), 0};
 }
 
 void Match3Root::Awake() {

@@ -69,7 +69,7 @@ ControllerTest::ControllerTest() {
         Define(static_cast<char>('1' + i), TBlockColor::Block1 + i);
         Define(static_cast<char>('a' + i), TBlockColor::Plane1 + i);
     }
-    for (char i = 0; i <= TBlockColor::Bomb4 - TBlockColor::Bomb1; ++i)
+    for (int i = 0; i <= TBlockColor::Bomb4 - TBlockColor::Bomb1; ++i)
         Define(static_cast<char>('A' + i), TBlockColor::Bomb1 + i);
     Define('*', TBlockColor::EatAColor);
 }

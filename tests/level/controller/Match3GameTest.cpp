@@ -278,7 +278,8 @@ TEST_F(Match3GameTest, TwoColourBombsRippleFromBetweenThem) {
     const int y = area.GetYPos(2);
     const auto width = static_cast<float>(engine::Screen::Width());
     EXPECT_FLOAT_EQ(wave->center.x, static_cast<float>(x) / width);
-    EXPECT_FLOAT_EQ(wave->center.y, static_cast<float>(engine::Screen::Height() / 2 - y) / width + 0.5f);
+    const int halfHeight = engine::Screen::Height() / 2;
+    EXPECT_FLOAT_EQ(wave->center.y, static_cast<float>(halfHeight - y) / width + 0.5f);
 }
 
 // Cream counts the moment it is hit, inside the blast; the end of the level that this begins must stand.

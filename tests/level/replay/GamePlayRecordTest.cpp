@@ -6,7 +6,6 @@
 namespace level {
 namespace {
 
-using board::Position;
 using Op = GamePlayAutoPlay::OpType;
 
 TEST(GamePlayRecordTest, ActionsAreStampedWithTheUpdateInWhichTheyCame) {

@@ -6,7 +6,6 @@
 namespace test {
 namespace {
 
-using board::Position;
 using board::TBlockColor;
 
 class GameEnergyInGameTest : public ControllerTest {

@@ -73,7 +73,10 @@ void Match3TableCloth::SetSize(int width, int height) {
     SizeSprite(frame, w + 16, h + 16);
     SizeSprite(cloth, w, h);
     // The view stands at the rectangle's top-left corner, and its sprites are drawn about their centres.
-    const Vec3 centre{static_cast<float>(width / 2), static_cast<float>(-(height / 2)), 0};
+    // In whole units: an odd size leaves the centre half a unit toward the corner.
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
+    const Vec3 centre{static_cast<float>(halfWidth), static_cast<float>(-halfHeight), 0};
     for (const Handle<SpriteRenderer>& sprite : {shadow, frame, cloth}) {
         if (sprite)
             sprite->Owner().SetLocalPosition({centre.x, centre.y, sprite->Owner().LocalPosition().z});
