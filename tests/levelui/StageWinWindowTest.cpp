@@ -9,8 +9,6 @@
 namespace levelui {
 namespace {
 
-using core::DB;
-
 // The win window of level 11.
 class StageWinWindowTest : public LevelWindowTest {
 protected:

@@ -12,7 +12,7 @@ using namespace engine;
 void ChallengePanel::Make(NodeHandle offset, NodeHandle root, bool canClick, bool isPreLevel) {
     if (!live::ChallengeListManager::Instance().HasChallengeRunning())
         return;
-    m_node = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", std::move(offset), true);
+    m_node = content::GameBundleManager::GetInstantiatePrefab("UIChallengeListRoot", offset, true);
     if (!m_node)
         return;
     m_panel = m_node->Get<live::UIChallengeListRoot>();
@@ -20,7 +20,7 @@ void ChallengePanel::Make(NodeHandle offset, NodeHandle root, bool canClick, boo
         m_panel = m_node->GetInChildren<live::UIChallengeListRoot>(Inactive::Include);
     if (m_panel)
         m_panel->Init(canClick, isPreLevel);
-    ui::UIBase::AlignRight(std::move(root), 0);
+    ui::UIBase::AlignRight(root, 0);
 }
 
 void ChallengePanel::OnShowEffectEnd() {

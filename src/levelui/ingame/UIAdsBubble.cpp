@@ -27,7 +27,7 @@ constexpr int MaxRedraws = 50;
 
 } // namespace
 
-UIAdsBubbleRoot::UIAdsBubbleRoot(NodeHandle parent) : Match3UI("UIAdsBubbleRoot", std::move(parent)) {
+UIAdsBubbleRoot::UIAdsBubbleRoot(NodeHandle parent) : Match3UI("UIAdsBubbleRoot", parent) {
     m_offset = Find("Offset");
     if (const float shift = LevelScreen::NotchShift(); shift != 0)
         SetPositionX(m_uiObject->LocalPosition().x - shift);
@@ -42,7 +42,7 @@ void UIAdsBubbleRoot::PlayCloseAnim() {
         animator->SetTrigger("move_out");
 }
 
-UIAdsBubble::UIAdsBubble(NodeHandle parent) : Match3UI("UIAdsBubble", std::move(parent)) {
+UIAdsBubble::UIAdsBubble(NodeHandle parent) : Match3UI("UIAdsBubble", parent) {
     Offset = Find("Offset");
     image = Find<RawImage>("Icon");
     anim = m_uiObject->Get<Animator>();

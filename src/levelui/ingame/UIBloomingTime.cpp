@@ -19,7 +19,7 @@ int Entry(const std::vector<int>& values, size_t index) {
 
 } // namespace
 
-UIBloomingTime::UIBloomingTime(NodeHandle parent) : Match3UI("UIBloomingTime", std::move(parent)) {
+UIBloomingTime::UIBloomingTime(NodeHandle parent) : Match3UI("UIBloomingTime", parent) {
     for (size_t i = 0; i < trans.size(); ++i)
         trans[i] = Find(fmt::format("Excellent{}", i + 1));
     plane = Find("ExcellentPlane");

@@ -41,7 +41,7 @@ void PlayFromStart(const Handle<ClipPlayer>& player, const std::string& clip) {
 
 } // namespace
 
-UIGameHead::UIGameHead(NodeHandle parent) : Match3UI("UIGameHead", std::move(parent)) {
+UIGameHead::UIGameHead(NodeHandle parent) : Match3UI("UIGameHead", parent) {
     AlignBottom("EnergyItemGroup");
     for (int n = 0; n < MaxTargets; ++n) {
         NodeHandle group = Find(fmt::format("TargetObjs/Collect{}", n + 1));

@@ -266,8 +266,7 @@ void InGameItem_Glove::SelectTarget(Position pos) {
 
 // ---- The bar
 
-UIGameItem::UIGameItem(level::Match3GameMain& game, NodeHandle parent)
-    : Match3UI("UIGameItem", std::move(parent)), m_game(&game) {
+UIGameItem::UIGameItem(level::Match3GameMain& game, NodeHandle parent) : Match3UI("UIGameItem", parent), m_game(&game) {
     m_inGameItems[0] = std::make_unique<InGameItem_Hammer>(*this);
     m_inGameItems[1] = std::make_unique<InGameItem_KinfieFork>(*this);
     m_inGameItems[2] = std::make_unique<InGameItem_Glove>(*this);

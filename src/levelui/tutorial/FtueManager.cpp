@@ -174,7 +174,7 @@ bool FtueManager::SetCurrentFtue(FtueType type) const {
 std::shared_ptr<UIFTUENew> FtueManager::ShowFTUE(const FtueItems& data, engine::Action callback, bool /*isScale*/) {
     if (!m_ftueUI)
         m_ftueUI = UIFTUENew::Create();
-    const std::shared_ptr<UIFTUENew> overlay = m_ftueUI;
+    std::shared_ptr<UIFTUENew> overlay = m_ftueUI;
     overlay->Hide();
     overlay->LoadFtueData(data, CurrentFtue);
     ui::UIManager::Instance().ShowUI(overlay);

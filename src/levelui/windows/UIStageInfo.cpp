@@ -269,7 +269,7 @@ void UIStageInfo::BuildSlots() {
     const NodeHandle prototype = Find("PreGameItem");
     if (!prototype)
         return;
-    const float first = -SlotStep * ((SlotCount - 1) / 2);
+    const float first = -SlotStep * static_cast<float>(SlotCount - 1) / 2;
     for (int i = 0; i < SlotCount; ++i) {
         const PurchasedItem item = PreGameItem::Items[i];
         const std::string name = EnumName(item);

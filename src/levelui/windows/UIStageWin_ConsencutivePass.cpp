@@ -42,7 +42,8 @@ void AlignToLeftEdge(const NodeHandle& holder, float offset) {
 
 float UIStageWin_ConsencutivePass::HintWidth(float width, int screenWidth) {
     // The integer division rounds toward zero, as the layout expects.
-    return std::max(width + static_cast<float>((screenWidth - 1920) / 2), 50.0f);
+    const int halfExtra = (screenWidth - 1920) / 2;
+    return std::max(width + static_cast<float>(halfExtra), 50.0f);
 }
 
 UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
