@@ -104,7 +104,7 @@ const Json& Member(const Json& object, const std::string& key) {
 
 std::string RequireText(const Json& object, const std::string& key) {
     const Json& value = Member(object, key);
-    if (!value.is_string() || value == "")
+    if (!value.is_string() || value.get_ref<const std::string&>().empty())
         RefuseMember(key, "a text that is not empty");
     return value.get<std::string>();
 }

@@ -128,7 +128,7 @@ TEST_F(BackendTest, RefusesMalformedInput) {
     const auto query = [](const std::string& clause) { return R"({"bucketQuery":{"clause":)" + clause + "}}"; };
     std::string deepClause = R"({"type":"all"})";
     for (int i = 0; i < 20; ++i)
-        deepClause = R"({"type":"not","clause":)" + deepClause + "}";
+        deepClause.insert(0, R"({"type":"not","clause":)").append("}");
 
     for (const std::string& body :
          {std::string("{"), std::string("[]"), std::string("{}"), std::string(100'000, '['), query(deepClause),
