@@ -33,8 +33,7 @@ public:
             const Item* item = m_names.Find(storedKind, storedName);
             return item ? Decode(*item) : nullptr;
         };
-        const auto asset =
-            kind == Sprite::Kind ? PackageResolver::FindSprite(name, findStored) : findStored(kind, name);
+        auto asset = kind == Sprite::Kind ? PackageResolver::FindSprite(name, findStored) : findStored(kind, name);
         if (!asset && !m_names.Find(kind, name))
             Blame(fmt::format("there is no {} \"{}\"", kind, name));
         return asset;

@@ -2,6 +2,7 @@
 
 #include "pack/sounds/Score.h"
 
+#include <cmath>
 #include <string>
 
 namespace pack {
@@ -18,7 +19,7 @@ struct Recording {
     // The same samples always give the same bytes.
     std::string EncodeOgg() const;
 
-    static size_t FramesIn(double seconds) { return static_cast<size_t>(seconds * Rate + 0.5); }
+    static size_t FramesIn(double seconds) { return static_cast<size_t>(std::llround(seconds * Rate)); }
     size_t Frames() const { return samples.size() / channels; }
 
     size_t channels = 2;
