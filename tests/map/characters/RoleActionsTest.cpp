@@ -7,6 +7,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/Label.h"
+#include "map/characters/FeedbackManager.h"
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
 #include "map/characters/RoleDataManager.h"
@@ -303,6 +304,41 @@ TEST_F(RoleActionsTest, ALineStaysUpUntilTheNextSpeechClosesIt) {
     EXPECT_EQ(dialog->labelTypes.at(0)->Text(), "Hello!");
     RunSeconds(0.7f);
     EXPECT_FALSE(dialog->isShow);
+}
+
+TEST_F(RoleActionsTest, EachCharacterReactsOnceAtATimeUntilTheMapClearsTheReactions) {
+    const NodeHandle scripts = Node::Create("FSMParent");
+    MapGlobal::Instance().fsmParent = scripts;
+    FeedbackManager& feedback = FeedbackManager::Instance();
+    const auto running = [&scripts] {
+        std::vector<std::string> names;
+        for (const NodeHandle& child : scripts->Children()) {
+            if (!child->IsDying())
+                names.push_back(child->Name());
+        }
+        return names;
+    };
+    // Asking again for the reaction that runs changes nothing.
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    RunFrames();
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer"));
+    EXPECT_TRUE(Scene::Find("MapUI_RoleDialog"));
+
+    // Another replaces it, even one that is not there; another character's runs beside it.
+    feedback.OnFeedback("MainRoleShrug", Role::MainRole);
+    EXPECT_THAT(running(), testing::IsEmpty());
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    feedback.OnFeedback("ParrotCheer", Role::Parrot);
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer", "Feedback_ParrotCheer"));
+    RunFrames();
+    // The parrot is not on this map.
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Parrot")));
+
+    feedback.ClearFeedback();
+    EXPECT_THAT(running(), testing::IsEmpty());
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer"));
 }
 
 TEST_F(RoleActionsTest, TheCarsAreMadeHiddenAndDriveFromPointToPoint) {
