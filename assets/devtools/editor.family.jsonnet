@@ -190,6 +190,7 @@ local page9 = page(9, [
       btn('PrevLevelBtn', 'Previous'),
       btn('NextLevelBtn', 'Next'),
       btn('JumpLevelBtn', 'Jump'),
+      btn('RefreshLayersBtn', 'Redraw covers'),
     ], 3, [140, 56], 8),
     field('LevelCreateJumpInput', 'Level to jump to', 200),
   ], 10)), 0, 0),

@@ -94,7 +94,7 @@ int64_t Seconds(const std::string& text) {
     return static_cast<int64_t>((DateOf(text) - engine::DateTime()).TotalSeconds());
 }
 
-bool MergeMissions(LocalUser& c, const LocalUser& s) {
+bool SyncMission(LocalUser& c, const LocalUser& s) {
     if (s.Coins_Get != 0 && MissionOrder(s.MissionProgress) > MissionOrder(c.MissionProgress)) {
         c.MissionProgress = s.MissionProgress;
         c.MissionFinished = s.MissionFinished;
@@ -325,7 +325,7 @@ bool CloudMerge::SyncDataFromServer() {
     const bool stage = TakeLarger(c.CurStage, s.CurStage, "StageAvailableCount");
     if (stage)
         core::GlobalVars::Instance().CurStageNum = c.CurStage;
-    const bool missions = MergeMissions(c, s);
+    const bool missions = SyncMission(c, s);
     const bool coins = MergeCoins(c, s);
     if (live::ReturnUserManager* returning = live::ReturnUserManager::Find())
         returning->SyncLoad();

@@ -16,6 +16,7 @@
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "ads_analytics/sdk/FacebookMono.h"
 #include "app/BaseApplication.h"
+#include "app/CrashANR.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
@@ -111,6 +112,7 @@ void InitAdsAdapter() {
 
 void GameInit::InitOnGameStart(const Action& onDone) {
     WireLayers();
+    CrashANR::TrySolveSpANR();
     InitCloudServer();
     InitSystemSetting();
     CapsConfig::Create();

@@ -1,7 +1,10 @@
 #include "app/Launch.h"
 
+#include "devtools/DeveloperTools.h"
+#include "devtools/editor/Match3LevelEdit.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -10,6 +13,11 @@ namespace app {
 using namespace engine;
 
 void Launch() {
+    // What an editor scene's Match3LevelEdit does before it loads the game: the start-up then enters that level.
+    if (devtools::DeveloperTools::IsDeveloperBuild()) {
+        if (const int level = Settings::Number("EditorTestLevel"); level > 0)
+            devtools::Match3LevelEdit::SetTestLevel(level);
+    }
     const std::string name = "Velmora";
     const std::shared_ptr<Template> scene = Resources::FindScene(name);
     if (!scene)

@@ -14,6 +14,7 @@ namespace app {
 // is open, and allows two ordinary pop-ups a visit; tutorials are not limited.
 class MapPopManager : public core::Manager<MapPopManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:MapPopManager";
     MapPopManager();
 
     // Once a frame, while the map shows.

@@ -10,6 +10,7 @@ namespace app {
 // The application object. It fixes the order in which the game's services are stepped, paused and stopped.
 class QuesselApplication : public BaseApplication, public core::Manager<QuesselApplication> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:QuesselApplication";
     static QuesselApplication& Singleton() { return Instance(); }
 
     void OnQuit() override;

@@ -1,5 +1,6 @@
 #include "content/DownloadManager.h"
 
+#include "content/ContentServers.h"
 #include "content/Ports.h"
 #include "content/files/BundleDownloadManager.h"
 #include "core/base/DB.h"
@@ -44,22 +45,30 @@ int MissBucket(int miss) {
 
 } // namespace
 
+std::string DownloadManager::BundleDownloadURL() {
+    return ContentServers::ReleaseRoot();
+}
+
+std::string DownloadManager::BundleDownloadURL_Test() {
+    return ContentServers::TestRoot();
+}
+
 void DownloadManager::InitData() {
-    m_isTestServer = DB::HasKey(TestServerKey);
-    m_isCloseDownloadCheck = DB::HasKey(CloseCheckKey);
-    m_isPauseDownload = DB::HasKey(PauseKey);
-    m_fileDownload.SetPaused(m_isPauseDownload);
-    m_groupList = FileAssetManager::GetDownloadGroup();
-    if (m_groupList.size() != DOWNLOAD_CHAPTER.size())
+    _isTestServer = DB::HasKey(TestServerKey);
+    _isCloseDownloadCheck = DB::HasKey(CloseCheckKey);
+    _isPauseDownload = DB::HasKey(PauseKey);
+    fileDownload.SetPaused(_isPauseDownload);
+    groupList = FileAssetManager::GetDownloadGroup();
+    if (groupList.size() != DOWNLOAD_CHAPTER.size())
         Debug::LogError("group list & download chapter not match");
 }
 
 void DownloadManager::CheckDownload(const std::string& trigger) {
     CheckChapterLock();
-    if (m_isCloseDownloadCheck)
+    if (_isCloseDownloadCheck)
         return;
     if (!isForceDownloading) {
-        m_forceDownloadType = trigger;
+        forceDownloadType = trigger;
         CheckForceDownLoad();
         if (!isForceDownloading)
             CheckSilentDownLoad();
@@ -77,7 +86,7 @@ void DownloadManager::CheckChapterLock() {
 }
 
 bool DownloadManager::CheckReloadMap() {
-    if (!std::exchange(m_needReloadMap, false))
+    if (!std::exchange(needReloadMap, false))
         return false;
     MissionProgress::Get().SetResourceLimitChapter(MissionProgress::NoChapterLimit);
     DeliveryScreens::Get().CheckReloadMapAfterDownload();
@@ -101,36 +110,36 @@ std::string DownloadManager::GetBundleGroup(int chapter) {
 }
 
 bool DownloadManager::GetForceDownloadProgress(int& current, int& total) const {
-    m_fileDownload.GetDownloadProgress(current, total);
+    fileDownload.GetDownloadProgress(current, total);
     return false;
 }
 
 void DownloadManager::GetSilentDownloadProgress(int& current, int& total) const {
-    m_fileDownload.GetDownloadProgress(current, total);
-    current = total - BundleDownloadManager::Instance().CheckFileDownloadByTag(m_silentDownloadingGroup);
+    fileDownload.GetDownloadProgress(current, total);
+    current = total - BundleDownloadManager::Instance().CheckFileDownloadByTag(silentDownloadingGroup);
 }
 
 std::string DownloadManager::GetProgressDebug() const {
-    return fmt::format("正在下载：{}(重试次数:{})", m_downloadingGroup, m_retryAttemptForce);
+    return fmt::format("正在下载：{}(重试次数:{})", downloadingGroup, retryAttemptForce);
 }
 
 std::string DownloadManager::GetSilentProgressDebug() const {
-    return fmt::format("{}(重试次数:{})", m_silentDownloadingGroup, m_retryAttemptForce);
+    return fmt::format("{}(重试次数:{})", silentDownloadingGroup, retryAttemptForce);
 }
 
 void DownloadManager::SetIsTestServer(bool on) {
-    m_isTestServer = on;
+    _isTestServer = on;
     StoreSwitch(TestServerKey, on);
 }
 
 void DownloadManager::SetIsCloseDownloadCheck(bool on) {
-    m_isCloseDownloadCheck = on;
+    _isCloseDownloadCheck = on;
     StoreSwitch(CloseCheckKey, on);
 }
 
 void DownloadManager::SetIsPauseDownload(bool on) {
-    m_isPauseDownload = on;
-    m_fileDownload.SetPaused(on);
+    _isPauseDownload = on;
+    fileDownload.SetPaused(on);
     StoreSwitch(PauseKey, on);
 }
 
@@ -146,9 +155,9 @@ void DownloadManager::_DebugError(const std::string& text) {
 }
 
 int DownloadManager::FirstIncompleteGroup(int chapter) const {
-    for (int i = 0; i < std::min(Count(m_groupList), Count(DOWNLOAD_CHAPTER)); ++i) {
+    for (int i = 0; i < std::min(Count(groupList), Count(DOWNLOAD_CHAPTER)); ++i) {
         if (chapter >= DOWNLOAD_CHAPTER[i] &&
-            BundleDownloadManager::Instance().CheckFileDownloadByTag(m_groupList[i]) > 0)
+            BundleDownloadManager::Instance().CheckFileDownloadByTag(groupList[i]) > 0)
             return i;
     }
     return NoGroup;
@@ -156,24 +165,27 @@ int DownloadManager::FirstIncompleteGroup(int chapter) const {
 
 void DownloadManager::CheckForceDownLoad() {
     if (const int group = GetForceDownloadGroup(); group != NoGroup) {
-        StartForceDownload(m_groupList.at(group));
+        StartForceDownload(group);
     } else if (std::exchange(isForceDownloading, false)) {
-        m_needReloadMap = true;
+        needReloadMap = true;
         BundleDownloadManager::Instance().RemoveUnusedFile();
     }
     DeliveryScreens::Get().RefreshMenu();
 }
 
-void DownloadManager::StartForceDownload(const std::string& group) {
-    if (std::exchange(m_downloadingGroup, group) == group)
-        ++m_retryAttemptForce;
+void DownloadManager::StartForceDownload(int index) {
+    const std::string& group = groupList.at(index);
+    if (std::exchange(downloadingGroup, group) == group)
+        ++retryAttemptForce;
+    downloadingGroupIndex = index;
     isForceDownloading = true;
     const int miss = BundleDownloadManager::Instance().CheckFileDownloadByTag(group);
+    downloadMiss = miss;
     const bool isCleared = BundleDownloadManager::Instance().IsGroupClear(group, miss);
 
-    m_fileDownload.StartDownload(group, [this] { OnForceDownLoadFinish(); });
-    _Debug("开始强制下载：" + group + ": " + m_forceDownloadType);
-    m_downloadStartTime = Time::Now();
+    fileDownload.StartDownload(group, [this] { OnForceDownLoadFinish(); });
+    _Debug("开始强制下载：" + group + ": " + forceDownloadType);
+    downloadStartTime = Time::Now();
     if (!DB::HasKey(ForcedKeyPrefix + group)) {
         DeliveryReports::Get().DownloadForceStart_DR(group, StartLabel(miss, isCleared));
         DB::SetInt(ForcedKeyPrefix + group, 1);
@@ -182,8 +194,8 @@ void DownloadManager::StartForceDownload(const std::string& group) {
 }
 
 std::string DownloadManager::StartLabel(int miss, bool isCleared) const {
-    if (m_forceDownloadType != "NormalLogin")
-        return m_forceDownloadType;
+    if (forceDownloadType != "NormalLogin")
+        return forceDownloadType;
     if (isCleared)
         return "LoginGroupClear";
     if (DB::HasKey("VersionUpdateFormLowBundleVersion"))
@@ -192,12 +204,12 @@ std::string DownloadManager::StartLabel(int miss, bool isCleared) const {
 }
 
 void DownloadManager::OnForceDownLoadFinish() {
-    const float seconds = Time::Now() - m_downloadStartTime;
-    const int failures = m_fileDownload.GetFailedTimes();
-    _Debug(fmt::format("强制下载完成：{}，用时：{}，失败次数：{}", m_downloadingGroup, seconds, failures));
-    DeliveryReports::Get().DownloadForceTime(m_downloadingGroup, seconds);
-    DeliveryReports::Get().DownloadForceFailed(m_downloadingGroup, failures);
-    DB::DeleteKey(ForcedKeyPrefix + m_downloadingGroup);
+    const float seconds = Time::Now() - downloadStartTime;
+    const int failures = fileDownload.GetFailedTimes();
+    _Debug(fmt::format("强制下载完成：{}，用时：{}，失败次数：{}", downloadingGroup, seconds, failures));
+    DeliveryReports::Get().DownloadForceTime(downloadingGroup, seconds);
+    DeliveryReports::Get().DownloadForceFailed(downloadingGroup, failures);
+    DB::DeleteKey(ForcedKeyPrefix + downloadingGroup);
     CheckForceDownLoad();
 }
 
@@ -205,26 +217,26 @@ bool DownloadManager::CheckSilentDownLoad() {
     hasSilentDownload = false;
     if (isForceDownloading)
         return false;
-    const int index = GetSilentDownloadGroup();
-    m_silentDownloadingGroup = index == NoGroup ? "" : m_groupList.at(index);
-    if (index == NoGroup)
+    silentDownloadingGroupIndex = GetSilentDownloadGroup();
+    silentDownloadingGroup = silentDownloadingGroupIndex == NoGroup ? "" : groupList.at(silentDownloadingGroupIndex);
+    if (silentDownloadingGroupIndex == NoGroup)
         return false;
 
     hasSilentDownload = true;
-    m_fileDownload.StartDownload(m_silentDownloadingGroup, [this] { OnSilentDownLoadFinish(); });
-    _Debug("开始静默下载：" + m_silentDownloadingGroup);
-    m_downloadStartTime = Time::Now();
-    DeliveryReports::Get().DownloadSilentStart(m_silentDownloadingGroup, false);
-    CheckDownloadTag(m_silentDownloadingGroup);
+    fileDownload.StartDownload(silentDownloadingGroup, [this] { OnSilentDownLoadFinish(); });
+    _Debug("开始静默下载：" + silentDownloadingGroup);
+    downloadStartTime = Time::Now();
+    DeliveryReports::Get().DownloadSilentStart(silentDownloadingGroup, silentDownloadWiFi);
+    CheckDownloadTag(silentDownloadingGroup);
     return true;
 }
 
 void DownloadManager::OnSilentDownLoadFinish() {
-    const float seconds = Time::Now() - m_downloadStartTime;
-    const int failures = m_fileDownload.GetFailedTimes();
-    _Debug(fmt::format("静默下载完成：{}，用时：{}，失败次数：{}", m_silentDownloadingGroup, seconds, failures));
-    DeliveryReports::Get().DownloadSilentTime(m_silentDownloadingGroup, seconds);
-    DeliveryReports::Get().DownloadSilentFailed(m_silentDownloadingGroup, failures);
+    const float seconds = Time::Now() - downloadStartTime;
+    const int failures = fileDownload.GetFailedTimes();
+    _Debug(fmt::format("静默下载完成：{}，用时：{}，失败次数：{}", silentDownloadingGroup, seconds, failures));
+    DeliveryReports::Get().DownloadSilentTime(silentDownloadingGroup, seconds);
+    DeliveryReports::Get().DownloadSilentFailed(silentDownloadingGroup, failures);
     if (!CheckSilentDownLoad())
         BundleDownloadManager::Instance().RemoveUnusedFile();
 }

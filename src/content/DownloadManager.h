@@ -17,8 +17,13 @@ public:
         "Chapter15_16", "Chapter19_20", "Chapter21_22", "Chapter23_24"};
     static constexpr int MAX_CHAPTER = 23;
     static constexpr int NoGroup = -1;
+    static constexpr const char* DuplicateError = "重复的单例:DownloadManager";
 
     DownloadManager() { InitData(); }
+
+    // The roots of the group files on the release and the test server.
+    static std::string BundleDownloadURL();
+    static std::string BundleDownloadURL_Test();
 
     void InitData();
 
@@ -32,7 +37,7 @@ public:
 
     int GetForceDownloadGroup() const;
     int GetSilentDownloadGroup() const;
-    const std::string& GetForceDownloadGroupName() const { return m_downloadingGroup; }
+    const std::string& GetForceDownloadGroupName() const { return downloadingGroup; }
     bool IsForceDownloading() const { return isForceDownloading; }
     bool IsSilentDownloading() const { return hasSilentDownload; }
     static std::string GetBundleGroup(int chapter);
@@ -48,11 +53,11 @@ public:
     bool IsUserDataChanged() const { return m_userDataChanged; }
 
     // The developers' switches, which are stored.
-    bool IsTestServer() const { return m_isTestServer; }
+    bool IsTestServer() const { return _isTestServer; }
     void SetIsTestServer(bool on);
-    bool IsCloseDownloadCheck() const { return m_isCloseDownloadCheck; }
+    bool IsCloseDownloadCheck() const { return _isCloseDownloadCheck; }
     void SetIsCloseDownloadCheck(bool on);
-    bool IsPauseDownload() const { return m_isPauseDownload; }
+    bool IsPauseDownload() const { return _isPauseDownload; }
     void SetIsPauseDownload(bool on);
 
     static void _Debug(const std::string& text);
@@ -66,25 +71,33 @@ private:
     int FirstIncompleteGroup(int chapter) const;
 
     void CheckForceDownLoad();
-    void StartForceDownload(const std::string& group);
+    void StartForceDownload(int index);
     std::string StartLabel(int miss, bool isCleared) const;
     void OnForceDownLoadFinish();
     bool CheckSilentDownLoad();
     void OnSilentDownLoadFinish();
     static void CheckDownloadTag(const std::string& group);
 
-    std::vector<std::string> m_groupList;
-    FileDownload m_fileDownload;
-    std::string m_downloadingGroup;
-    std::string m_silentDownloadingGroup;
-    std::string m_forceDownloadType;
-    int m_retryAttemptForce = 0;
-    float m_downloadStartTime = 0;
-    bool m_needReloadMap = false;
+    std::vector<std::string> groupList;
+    int retryAttemptForce = 0;
+    // The forced group last started.
+    std::string downloadingGroup;
+    int downloadingGroupIndex = NoGroup;
+    std::string silentDownloadingGroup;
+    int silentDownloadingGroupIndex = NoGroup;
+    // What the forced group lacked when it started.
+    int downloadMiss = 0;
+    FileDownload fileDownload;
+    // The trigger of the check that started the forced download.
+    std::string forceDownloadType;
+    // Reported with each silent start; no download here waits for a wireless network.
+    bool silentDownloadWiFi = false;
+    float downloadStartTime = 0;
+    bool needReloadMap = false;
     bool m_userDataChanged = false;
-    bool m_isTestServer = false;
-    bool m_isCloseDownloadCheck = false;
-    bool m_isPauseDownload = false;
+    bool _isTestServer = false;
+    bool _isCloseDownloadCheck = false;
+    bool _isPauseDownload = false;
 };
 
 } // namespace content

@@ -45,9 +45,20 @@ bool LowerTag(const std::string& tag) {
     return wasSet;
 }
 
-// A request that failed for good would keep every later batch from finishing. True when there was one.
-bool ForgetDead(std::set<std::string>& open, const BundleQueues::Queue& queue) {
-    return std::erase_if(open, [&](const auto& name) { return !BundleQueues::Instance().IsUnderWay(queue, name); }) > 0;
+// Of the requests still counted as under way, those that failed for good; they are forgotten, and their number told.
+int ForgetDead(std::vector<std::string>& underWay, const BundleQueues::Queue& queue) {
+    const auto dead = std::erase_if(
+        underWay, [&](const std::string& name) { return !BundleQueues::Instance().IsUnderWay(queue, name); });
+    return static_cast<int>(dead);
+}
+
+// Forgets one of the requests for the bundle; false when none was counted.
+bool Finish(std::vector<std::string>& underWay, const std::string& name) {
+    const auto found = std::find(underWay.begin(), underWay.end(), name);
+    if (found == underWay.end())
+        return false;
+    underWay.erase(found);
+    return true;
 }
 
 const BundleGroupInfo& InfoOf(int part) {
@@ -92,7 +103,7 @@ void GameBundleLoadManager::LoadBundle_Login(Action afterLoad) {
     BeginBatch();
     m_afterLoadBundle_Login = std::move(afterLoad);
     LoadPart(0);
-    if (m_loads.open.empty())
+    if (m_loadsUnderWay.empty())
         InvokeOnce(m_afterLoadBundle_Login);
 }
 
@@ -104,12 +115,12 @@ void GameBundleLoadManager::LoadBundle(Action afterLoad) {
         currentLoadPart = part;
         m_blocked = true;
     }
-    if (m_loads.open.empty())
+    if (m_loadsUnderWay.empty())
         InvokeOnce(m_afterLoadBundle);
 }
 
 void GameBundleLoadManager::PreDownload() {
-    ForgetDead(m_downloads.open, BundleQueues::Instance().m_downloadingRequests);
+    m_countPreDownload -= ForgetDead(m_downloadsUnderWay, BundleQueues::Instance().m_downloadingRequests);
     for (int part = 1; part < PartCount(); ++part) {
         if (!IsBackgroundDownload(part))
             continue;
@@ -148,7 +159,7 @@ bool GameBundleLoadManager::IsForceDownloadState(int part) const {
 }
 
 bool GameBundleLoadManager::IsDownloading() const {
-    return m_loads.IsFinished() && GameBundleManager::IsRemoteLoading();
+    return HaveLoadsFinished() && GameBundleManager::IsRemoteLoading();
 }
 
 void GameBundleLoadManager::CheckStageLock() const {
@@ -201,7 +212,10 @@ void GameBundleLoadManager::RemoveAnalyticsTag(const std::string& tag) {
 
 void GameBundleLoadManager::BeginBatch() {
     GameBundleManager::ClearLoadRequest();
-    if (ForgetDead(m_loads.open, BundleQueues::Instance().m_loadingRequests)) {
+    // A load that failed for good would keep every later batch from finishing: it is no longer counted, and its
+    // batch never calls back.
+    if (const int dead = ForgetDead(m_loadsUnderWay, BundleQueues::Instance().m_loadingRequests); dead > 0) {
+        m_countPreLoad -= dead;
         m_afterLoadBundle_Login = nullptr;
         m_afterLoadBundle = nullptr;
     }
@@ -221,24 +235,37 @@ void GameBundleLoadManager::Start(IBundleRequestAction& request, int part) {
         .Load();
 }
 
-GameBundleLoadManager::Tally& GameBundleLoadManager::TallyOf(const IBundleRequestState& request) {
-    return request.GetState() == State::Download ? m_downloads : m_loads;
+bool GameBundleLoadManager::HaveLoadsFinished() const {
+    return m_countPreLoad > 0 && m_countPreLoad == m_countLoaded;
+}
+
+bool GameBundleLoadManager::HaveDownloadsFinished() const {
+    return m_countPreDownload > 0 && m_countPreDownload == m_countDownloaded;
 }
 
 void GameBundleLoadManager::CountPreLoad(const IBundleRequestState& request) {
-    TallyOf(request).hasStarted = true;
-    TallyOf(request).open.insert(request.GetBundleName());
+    if (request.GetState() == State::Download) {
+        ++m_countPreDownload;
+        m_downloadsUnderWay.push_back(request.GetBundleName());
+    } else {
+        ++m_countPreLoad;
+        m_loadsUnderWay.push_back(request.GetBundleName());
+    }
 }
 
 void GameBundleLoadManager::CountLoaded(const IBundleRequestState& request) {
-    TallyOf(request).open.erase(request.GetBundleName());
+    const bool isDownload = request.GetState() == State::Download;
+    // One given up for dead when a later batch began was taken off the count then.
+    if (isDownload && Finish(m_downloadsUnderWay, request.GetBundleName()))
+        ++m_countDownloaded;
+    else if (!isDownload && Finish(m_loadsUnderWay, request.GetBundleName()))
+        ++m_countLoaded;
     const IBundleRequestState::Tag part = request.GetTag();
     if (request.GetState() == State::RemoteLoad && part && !Contains(m_downloadpart, *part))
         m_downloadpart.push_back(*part);
-    if (m_loads.IsFinished())
+    if (HaveLoadsFinished())
         FinishBatch();
-    if (m_downloads.IsFinished() && request.GetState() == State::Download && part &&
-        RaiseTag(SilentFinishTag + std::to_string(*part)))
+    if (HaveDownloadsFinished() && isDownload && part && RaiseTag(SilentFinishTag + std::to_string(*part)))
         DeliveryReports::Get().NewBundle_FinishSilentDownload_Part(*part);
 }
 

@@ -4,7 +4,8 @@
 #include "core/base/SingletonClass.h"
 
 #include <array>
-#include <set>
+#include <string>
+#include <vector>
 
 namespace content {
 
@@ -56,18 +57,11 @@ public:
     engine::Event<BundleRequest&, float> OnProgressChange;
 
 private:
-    // The counted requests of one queue.
-    struct Tally {
-        bool IsFinished() const { return hasStarted && open.empty(); }
-
-        bool hasStarted = false;
-        std::set<std::string> open;
-    };
-
     void BeginBatch();
     void LoadPart(int part);
     void Start(IBundleRequestAction& request, int part);
-    Tally& TallyOf(const IBundleRequestState& request);
+    bool HaveLoadsFinished() const;
+    bool HaveDownloadsFinished() const;
     void CountPreLoad(const IBundleRequestState& request);
     void CountLoaded(const IBundleRequestState& request);
     void FinishBatch();
@@ -83,8 +77,14 @@ private:
     engine::Action m_afterLoadBundle_CN;
     engine::Action m_afterLoadBundle_Login;
     engine::Action m_afterLoadBundle;
-    Tally m_loads;
-    Tally m_downloads;
+    // Started and finished since the start; a batch has ended when they are equal.
+    int m_countPreLoad = 0;
+    int m_countLoaded = 0;
+    int m_countPreDownload = 0;
+    int m_countDownloaded = 0;
+    // The counted requests that have not finished, by bundle name, so that those which failed for good can be found.
+    std::vector<std::string> m_loadsUnderWay;
+    std::vector<std::string> m_downloadsUnderWay;
     // The parts of this batch that came from the network.
     std::vector<int> m_downloadpart;
     bool m_blocked = false;

@@ -92,6 +92,10 @@ public:
 
     static void Init();
     static std::string GetServer(core::EDebugBundle server);
+    // The roots of the bundle servers, by the environment's switch: release, test and the local test server.
+    static std::string BundleDownloadURL();
+    static std::string BundleDownloadURL_TestCdn();
+    static std::string BundleDownloadURL_Test_LocalHost();
     static void LoadLocalManifest();
 
     // Asks the bundle server for a newer version and, if there is one, fills the upgrade and force lists.

@@ -4,7 +4,6 @@
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
-#include "app/BaseApplication.h"
 #include "app/HudManager.h"
 #include "app/states/MapState.h"
 #include "board/data/StageData.h"
@@ -372,10 +371,11 @@ void UITest::OnBundleDetail() {
 }
 
 void UITest::OnChangeAB() {
-    app::BaseApplication& application = app::BaseApplication::BaseSingleton();
-    application.ABTest = 1 - application.ABTest;
-    DB::SetInt("ABTest", application.ABTest);
-    Tip("AB用户切换为：" + std::to_string(application.ABTest));
+    // The player record's group is the one that picks a level's B variant.
+    LocalUser& user = LocalUser::Current();
+    user.ABTest = 1 - user.ABTest;
+    DB::SetInt("ABTest", user.ABTest);
+    Tip("AB用户切换为：" + std::to_string(user.ABTest));
 }
 
 void UITest::OnBattlePass() {

@@ -61,6 +61,18 @@ TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
     EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
     TakeErrors();
 
+    // An account whose fields are not what they should be ends the login too, so that a later one may start.
+    RelaunchClient();
+    Answer("GET /api/apps/quessel/users/me", 200, R"({"_id":"someone","AvailabeStage":"many","numid":"x"})");
+    EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
+    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(Login().CurrentUser()->NumberId(), 0);
+    backend->ClearFaults();
+    Login().RetryAutoLogin();
+    Settle();
+    EXPECT_EQ(Login().CurrLoginState(), KiiLoginState::LoginSuccess);
+    TakeErrors();
+
     RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 401);
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::UnLogin);
@@ -101,6 +113,12 @@ TEST_F(AccountTest, UploadsAreRefusedDuringAnotherAndOverANewerClientsSave) {
     Login().CurrentUser()->Set("Version", std::string("10200"));
     Login().UploadUserData(nullptr, [&] { ++refused; });
     EXPECT_EQ(refused, 2);
+    EXPECT_FALSE(Login().IsUploadingUserData);
+
+    // A version that is no number may come from any client, so the save is left alone too.
+    Login().CurrentUser()->Set("Version", std::string("1.2.x"));
+    EXPECT_NO_THROW(Login().UploadUserData(nullptr, [&] { ++refused; }));
+    EXPECT_EQ(refused, 3);
     EXPECT_FALSE(Login().IsUploadingUserData);
 }
 

@@ -42,6 +42,15 @@ protected:
     std::optional<BlockAreaEditLayer> layer;
 };
 
+TEST_F(BlockAreaEditLayerTest, AMarkerIsDrawnByTheCameraOfItsBoard) {
+    const engine::NodeHandle board = engine::Node::Create("board");
+    board->SetLayer(5);
+    BlockAreaEditLayer overlay(*logic, board, [](Position p) { return engine::Vec3(p.x * 100.0f, 0, 0); });
+    overlay.SetTransporter(1, 1);
+    ASSERT_EQ(board->Children().size(), 1u);
+    EXPECT_EQ(board->Children().front()->Layer(), 5);
+}
+
 TEST_F(BlockAreaEditLayerTest, TwoClicksMakeAPortalAndAUsedStartOrEndIsRefused) {
     EXPECT_FALSE(layer->SetPortal(0, 0, PortalFlag::Normal));
     EXPECT_EQ(layer->PortalEditingPoint(), Position(0, 0));

@@ -6,8 +6,11 @@
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
+#include "core/player/GameUserItemManager.h"
+#include "core/player/LocalUser.h"
 #include "devtools/UITest.h"
 #include "devtools/bundles/UIBundleDetail.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -16,6 +19,7 @@
 #include "live/LiveTest.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
+#include "live/online_time/OnlineAnalyticsManager.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -142,10 +146,12 @@ TEST_F(DeveloperPanelTest, UsingAHeartNeverTakesTheCountBelowZero) {
 
 TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
     const std::shared_ptr<UITest> panel = OpenPanel();
-    const int group = app::BaseApplication::BaseSingleton().ABTest;
+    const int group = core::LocalUser::Current().ABTest;
     panel->Press("ChangeABBtn");
     EXPECT_EQ(Tip(), "AB用户切换为：" + std::to_string(1 - group));
     EXPECT_EQ(DB::GetInt("ABTest"), 1 - group);
+    // The record's group picks the B levels, so the switch reaches them at once.
+    EXPECT_EQ(core::LocalUser::Current().ABTest, 1 - group);
     RunWindows(3.1f);
     panel->Press("ChangeABBtn");
     EXPECT_EQ(DB::GetInt("ABTest"), group);
@@ -161,6 +167,41 @@ TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
 
     panel->Press("Performance2Btn");
     EXPECT_EQ(DB::GetInt("Performance"), 2);
+}
+
+TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
+    core::GameUserItemManager& items = core::GameUserItemManager::Instance();
+    live::OnlineAnalyticsManager::Create();
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    panel->Press("AddOneHeart");
+    EXPECT_EQ(items.GetItemCount(core::PurchasedItem::Item_AddOneHeart), 1);
+    EXPECT_EQ(panel->Child<engine::Label>("AddOneHeartLabel").Text(), "1");
+
+    Type(*panel, "GoldTest/CoinsInput", "55");
+    panel->Press("CoinsGetBtn");
+    panel->Press("CoinsUseBtn");
+    EXPECT_EQ(core::LocalUser::Current().Coins_Get, 55);
+    EXPECT_EQ(DB::GetInt("Coins_Use"), 55);
+    EXPECT_EQ(panel->Child<engine::Label>("GoldTest/CoinsUse").Text(), "55");
+
+    panel->Press("ChallengeForceOpenBtn");
+    EXPECT_TRUE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_EQ(Tip(), "活动Debug开启");
+    RunWindows(3.1f);
+    panel->Press("ChallengeForceOpenBtn");
+    EXPECT_FALSE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_EQ(Tip(), "活动Debug关闭");
+    RunWindows(3.1f);
+    panel->Press("OnlineAnalyticsBtn");
+    EXPECT_EQ(Tip(), "在线时长重置");
+
+    // The bundle button swaps the panel for the content files window.
+    panel->Press("BuffBundleTestBtn");
+    RunWindows(0.1f);
+    EXPECT_FALSE(UITest::Current());
+    const std::shared_ptr<ui::UI> window = UIManager::Instance().GetUI("UIBundleDetail");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsVisible());
 }
 
 TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
@@ -190,6 +231,29 @@ TEST_F(DeveloperPanelTest, TheBundleWindowListsTwoHundredPathsUnderTheFullCount)
     EXPECT_TRUE(text.starts_with("全资源：250\nbuildres/file0\n"));
     EXPECT_EQ(std::ranges::count(text, '\n'), 200);
     EXPECT_TRUE(text.ends_with("\nbuildres/file199"));
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowSaysWhatItDidAndDeletesTheFlagOnlyWhenAsked) {
+    content::DownloadManager::Create();
+    const auto window = std::make_shared<UIBundleDetail>();
+    window->ShowURL();
+    EXPECT_TRUE(window->Shown().starts_with("下载地址为："));
+    window->ShowBundleDir();
+    EXPECT_EQ(window->Shown(), engine::Host::ProfileFolder().string());
+
+    DB::SetInt("FileAssetVersion", 7);
+    window->DeleteUnpack();
+    EXPECT_EQ(window->Shown(), "删除Unpack包完成（不含标志位）");
+    EXPECT_TRUE(DB::HasKey("FileAssetVersion"));
+    window->DeleteUnpackAndFlag();
+    EXPECT_EQ(window->Shown(), "删除Unpack包完成（含标志位）");
+    EXPECT_FALSE(DB::HasKey("FileAssetVersion"));
+
+    // The download button of a group starts nothing and says so.
+    window->OnDownloadClick("Chapter3_5");
+    EXPECT_EQ(window->Shown(), "下载中");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDownloadClick未实现")));
+    window->Release();
 }
 
 TEST_F(DeveloperPanelTest, TheBundleWindowSwitchesTheDownloaderAndAlwaysChecksWithTheCheckOn) {

@@ -9,14 +9,17 @@
 #include "devtools/editor/UIStageEditor.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
 #include "level/controller/ControllerTest.h"
 #include "level/layers/Match3PortalLayer.h"
+#include "level/layers/Match3PuzzleLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -230,6 +233,10 @@ TEST_F(LevelEditorTest, IceIsRefusedOnAConveyorAndAPortalViewIsBuiltAgain) {
 
 TEST_F(LevelEditorTest, ErasedTerrainFreesThePieceAndTheCellIsGone) {
     Match3GameMain& game = Play(Board6());
+    game.PlayingStageData->AddFlag(2, 2, GridFlag::Birth);
+    Match3LevelEditBirthFlag& flags = Match3LevelEditBirthFlag::Find(game);
+    flags.ShowFlag(game);
+    ASSERT_EQ(flags.FlagCount(2, 2), 1);
     GlobalVars::Instance().EditingGrid = 0;
     Use(GameEditState::EditTerrain);
     engine::Gesture tap;
@@ -238,6 +245,8 @@ TEST_F(LevelEditorTest, ErasedTerrainFreesThePieceAndTheCellIsGone) {
     game.OnTapEditor(tap);
     EXPECT_EQ(game.PlayingStageData->GridData(2, 2), 0);
     EXPECT_EQ(game.GetBlock(2, 2), nullptr);
+    // The birth mark goes with the cell.
+    EXPECT_EQ(flags.FlagCount(2, 2), 0);
     // Later clicks find no cell there.
     Use(GameEditState::EditIce);
     Click(game, {2, 2});
@@ -370,6 +379,12 @@ TEST_F(LevelEditorTest, TheOverlaysShowBirthFlagsAndPlaneScoresOnDemand) {
     game.EditorChangeGrid({2, 0});
     Match3LevelEditBirthFlag& flags = Match3LevelEditBirthFlag::Find(game);
     EXPECT_EQ(flags.FlagCount(2, 0), 1);
+    // A flag is a badge that the board's camera draws.
+    ASSERT_EQ(flags.Owner().Children().size(), 1u);
+    const engine::NodeHandle flag = flags.Owner().Children().front();
+    ASSERT_TRUE(flag->Get<engine::SpriteRenderer>());
+    EXPECT_TRUE(flag->Get<engine::SpriteRenderer>()->GetSprite());
+    EXPECT_EQ(flag->Layer(), game.match3Root->Owner().Layer());
     // With nothing chosen the grid tool takes the birth flags away again.
     GlobalVars::Instance().EditingGrid = 0;
     game.EditorChangeGrid({2, 0});
@@ -450,6 +465,34 @@ TEST_F(EditorPanelTest, PagesChooseTheirToolsAndTheEmptyPagesDoNothing) {
     EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
     Press(panel, "Page3/EditPortalInvisible");
     EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position::UnAvailablePos);
+
+    // Of the ice tools, strong ice and deleting keep a pending rectangle; growing ice and the layer counts drop it.
+    const std::pair<const char*, bool> cancels[] = {{"Page3/StrengthIce", false},
+                                                    {"Page3/DeleteIce", false},
+                                                    {"Page3/SelfGrowIce", true},
+                                                    {"Page3/GridFlagIce2", true}};
+    for (const auto& [tool, drops] : cancels) {
+        UIStageEditor::BatchEditState = GameEditState::EditIce;
+        Press(panel, tool);
+        EXPECT_EQ(UIStageEditor::BatchEditState == GameEditState::None, drops) << tool;
+    }
+}
+
+TEST_F(EditorPanelTest, TheCoverButtonDrawsThePuzzleAgainFromTheLevel) {
+    level.Puzzle = std::vector<board::StagePuzzleData>{{.position = {Position(1, 1).ToInt(), Position(2, 1).ToInt()}}};
+    Match3GameMain& game = Play(Board6());
+    UIStageEditor& panel = Open(game);
+    level::Match3PuzzleLayer& puzzle = game.GetPuzzleLayer();
+    const auto tiles = [&puzzle] { return puzzle.Owner().Children().size(); };
+    const size_t drawn = tiles();
+    ASSERT_GT(drawn, 0u);
+    // Play has taken the tiles away.
+    puzzle.DestoryAll();
+    RunFrames(1);
+    ASSERT_LT(tiles(), drawn);
+    Press(panel, "RefreshLayersBtn");
+    RunFrames(1);
+    EXPECT_EQ(tiles(), drawn);
 }
 
 TEST_F(EditorPanelTest, ColourBoxesAddTheirHitPointsOnlyUnderTheirOwnTool) {

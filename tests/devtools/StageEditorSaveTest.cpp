@@ -116,6 +116,19 @@ TEST_F(StageEditorSaveTest, RandomBoxesAreWrittenBackWithTheEntriesThatHadNoInpu
     EXPECT_FALSE(Data().RandBoxConfig);
 }
 
+TEST_F(StageEditorSaveTest, ABadWeightStopsTheSaveAndKeepsTheTable) {
+    Data().RandBoxConfig = std::vector<int>{300, 1};
+    for (const auto& box : std::vector<std::pair<std::string, std::string>>{
+             {"RandboxColor1", "5x"}, {"RandboxType3", "1 2"}, {"BoxWeightInput", "401,nine"}}) {
+        panel.boxes = {box};
+        EXPECT_THROW(StageEditorSave::SaveRandBoxConfig(Data(), panel), EditorInputError) << box.second;
+        EXPECT_THAT(*Data().RandBoxConfig, ElementsAre(300, 1));
+    }
+    panel.counts = {"1", "1"};
+    EXPECT_THROW(StageEditorSave::Save(Data(), *logic, panel, Data().CollectTargets), EditorInputError);
+    EXPECT_FALSE(std::filesystem::exists(core::Util::LevelSaveFolder() / "Level7.txt"));
+}
+
 TEST_F(StageEditorSaveTest, AnEntryWithoutAnInputIsShownApartAndSurvivesTheSave) {
     // Colour 1 weight 5, honey creator 93 with 6 hit points weight 2, caged pieces weight 4 (no input), colour 2
     // weight 3.

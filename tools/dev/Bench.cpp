@@ -1,5 +1,6 @@
 #include "dev/Bench.h"
 
+#include "board/model/LogicBlock.h"
 #include "dev/Finger.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "level/GameLogic.h"
 #include "level/running/Match3GameMain.h"
+#include "level/scene/BlockAreaGame.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -144,6 +146,50 @@ double FloorMilliseconds(GameRun& game, int frames) {
     return milliseconds;
 }
 
+// Two colour bombs swapped on the busiest board clear every piece; the refill then falls and matches on its own.
+// Every frame of that is timed, from the swap until the board rests again.
+void LongCascade(GameRun& game) {
+    if (!level::GameLogic::FindGame() || ui::UIManager::Instance().HasUI()) {
+        GoToMap(game, 120);
+        EnterLevel(game, BusyLevel);
+    }
+    level::Match3GameMain* running = level::GameLogic::FindGame();
+    if (!running || !game.RunUntil([running] { return running->IsAtRest(); }, 10))
+        throw std::runtime_error("the busiest board did not come to rest");
+    std::optional<std::pair<board::Position, board::Position>> pair;
+    for (const board::Position cell : running->blockArea->Cells()) {
+        const board::Position right(cell.x + 1, cell.y);
+        const board::BlockPtr& one = running->GetBlocks()[cell];
+        const board::BlockPtr other = right.x < board::BoardSize ? running->GetBlocks()[right] : board::BlockPtr();
+        if (one && other && one->IsNormalBlock() && other->IsNormalBlock() && one->cage == board::TCage::None &&
+            other->cage == board::TCage::None) {
+            pair.emplace(cell, right);
+            break;
+        }
+    }
+    if (!pair)
+        throw std::runtime_error("the busiest board has no two free pieces side by side");
+    for (const board::Position cell : {pair->first, pair->second})
+        running->GetBlocks()[cell]->ChangeColor(board::TBlockColor::EatAColor, 1);
+    const Vec3 from = running->Geometry().GetBlockScreenPosition(pair->first);
+    const Vec3 to = running->Geometry().GetBlockScreenPosition(pair->second);
+    Finger(game).Drag({from.x, from.y}, {to.x, to.y});
+
+    std::vector<double> frames;
+    int drawCalls = 0;
+    for (int frame = 0; frame < 1800; ++frame) {
+        running = level::GameLogic::FindGame();
+        if (!running || (frame > 30 && running->IsAtRest()))
+            break;
+        const FrameCost cost = TimedFrame(game);
+        frames.push_back(cost.milliseconds);
+        drawCalls = std::max(drawCalls, cost.drawCalls);
+    }
+    Report("cascade_frames", static_cast<double>(frames.size()), "frames");
+    Report("cascade_frame_p99_ms", Percentile99(frames), "ms");
+    Report("cascade_draw_calls", drawCalls, "calls");
+}
+
 } // namespace
 
 int Bench(RuntimeOptions options) {
@@ -222,6 +268,7 @@ int Bench(RuntimeOptions options) {
     }
     Report("level_frame_p99_ms", Percentile99(levelFrames), "ms");
     Report("level_draw_calls", levelDrawCalls, "calls");
+    LongCascade(game);
 
     // A whole level frame drawn in software. Both this and the floor are timed after a first picture, which uploads
     // the atlases: that is the level's loading, not the cost of its frames.

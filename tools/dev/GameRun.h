@@ -19,6 +19,7 @@ public:
 
     // Starts the application, unless it is running. Running frames does so too.
     void Start();
+    bool IsStarted() const { return m_started; }
     // A clean exit; what it logs counts as well.
     void Quit();
 

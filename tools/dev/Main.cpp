@@ -4,6 +4,7 @@
 #include "dev/Monkey.h"
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
+#include "dev/gallery/Gallery.h"
 #include "engine/storage/Files.h"
 
 #include <iostream>
@@ -42,8 +43,13 @@ int main(int argc, char** argv) {
     CLI::App* bot = command.add_subcommand("bot", "Play levels by swipes over many seeds; a JSON line a level");
     bot->add_option("--levels", botOptions.levels, "Such as 1-120 or 3,5,9-12")->capture_default_str();
     bot->add_option("--seeds", botOptions.seeds, "Plays of each level, with the seeds 1 to N")->capture_default_str();
-    bot->add_option("--file", botOptions.file, "A level file, played in place of the levels");
+    bot->add_option("--file", botOptions.files, "Level files, played in place of the levels");
     bot->add_option("--jobs", botOptions.jobs, "Plays at once; 0 for one a core")->capture_default_str();
+    bot->add_option("--compose", botOptions.compose,
+                    "So many levels of element families mixed at random, played in "
+                    "place of the levels");
+    bot->add_option("--family", botOptions.families, "A family that every composed level holds; may be repeated");
+    bot->add_option("--keep", botOptions.keep, "The folder that the composed levels are written to");
     bot->callback([&] { run = [&] { return dev::Bot(botOptions, options); }; });
 
     dev::MonkeyOptions monkeyOptions;
@@ -54,6 +60,14 @@ int main(int argc, char** argv) {
     monkey->add_option("--before", monkeyOptions.before, "A journey's steps that prepare the first launch");
     monkey->add_option("--allow", monkeyOptions.allowed, "Error lines that contain this text do not fail it");
     monkey->callback([&] { run = [&] { return dev::Monkey(monkeyOptions, options); }; });
+
+    dev::GalleryOptions galleryOptions;
+    CLI::App* gallery = command.add_subcommand("gallery", "Draw every window and every board element; a PNG each");
+    gallery->add_option("folder", galleryOptions.folder, "Where the pictures go")->required();
+    gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
+        ->capture_default_str();
+    gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
+    gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
     bench->callback([&] { run = [&] { return dev::Bench(options); }; });

@@ -190,5 +190,9 @@ k.elements({
 + k.numbered('BottleTag', k.hues, function(hue) k.sprite(label(hue)))
 + { ['PlaneFactory%d%d' % [hue, slot]]: k.sprite(hangarPlane(hue), 48) for hue in k.hues for slot in [1, 2, 3] }
 + k.numbered('JamJarJam', k.hues, function(hue) k.sprite(jam(k.hue(hue)))), scale=1.25)
-+ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass], Statue: k.scaled(0.5, trophy) }
++ k.targets({ Chips: [bag, crisp(-16), crisp(16)], GrowHP: [tin, muffinTop(1)], GrowHPCollect: [tin, muffinTop(1), k.place(0, -40, cherry)], Link: dumpling, JamJarCollect: [jarBottom, jam(k.red), glass],
+} + {
+  ['JamJar%d' % hue]: [jarBottom, jam(k.hue(hue)), glass] for hue in k.hues
+} + { Statue: k.scaled(0.5, trophy) }
+  + { ['HoneyCreator%d' % h]: pot(k.hue(h)) for h in k.hues }
   + { ['Bottle%d' % h]: k.place(0, 50, k.scaled(0.62, [bottleBottom, k.place(0, 22, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop])) for h in k.hues })

@@ -20,6 +20,14 @@ local digits(name, size, canvas, rim='#3B1F4A', last=9) = k.numbered(name, std.r
 local planeCount(count) = k.sprite([k.slab(k.circle(35, 35, 18), k.cream), k.letters(35, 34, 27, count)]);
 
 local corner = 'M-59-30V-45Q-59-59-45-59H-30';
+
+// The level editor's mark on a piece that a reshuffle leaves where it is: two crossing arrows, struck through.
+local unresort = [
+  k.slab(k.circle(0, 0, 26), k.red),
+  k.pen('M-14-8H8M2-14L9-8L2-2', '#FFFFFF', 4.5),
+  k.pen('M14 8H-8M-2 14L-9 8L-2 2', '#FFFFFF', 4.5),
+  k.pen('M-17 17L17-17', '#FFFFFF', 5),
+];
 local selectFrame = [
   k.tint(k.box(118, 118, 14), '#FFF6A8', 0.22),
   k.filtered(k.glow('#FFC629', 2), k.around(4, [k.pen(corner, k.gold.base, 8), k.pen(corner, '#FFFFFF', 4)])),
@@ -44,6 +52,7 @@ k.elements(
     None: k.tile([], 8) + { scale: 1 },
     Dark: k.tile(k.tint(k.box(8, 8), '#000000', 0.65), 8) + { scale: 1 },
     SelectFrame: k.sprite(selectFrame, 132),
+    Unresort: k.sprite(unresort, 60),
     GridFlash: k.sprite(k.tint(k.box(116, 116, 12), '#FFFFFF')) + { scale: 0.5 },
   },
   scale=1.25
@@ -51,6 +60,8 @@ k.elements(
 + k.atlas('PlaneFly', k.inHues('PlaneFly_C', function(hue) specials.planeFromAbove(k.hue(hue))) + {
   PlaneFly_C: k.sprite(specials.planeFromAbove(k.china)),
   PlaneFly_C7: k.sprite(specials.planeFromAbove()),
+  // The soft patch a flying plane casts on the board; the template tints it.
+  Shadow: k.sprite(k.halo(0, 0, 38, '#FFFFFF', 1), 80),
 }, { pixelsPerUnit: 100, scale: 1.5 })
 + k.atlas('FlyEffect', { EndRewardEffect: k.sprite(k.scaled(0.8, specials.star), 90) })
 + k.targets(plain + bombs + planes + {

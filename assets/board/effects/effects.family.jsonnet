@@ -57,6 +57,9 @@ local largeFly(name, texture, seconds=0.8) = w.group(name, [
 ]) + w.inlay + {
   components+: [
     motion.moveTweener(seconds=seconds, curve='InQuad') + { enabled: false },
+    // It stands up and swells with a little overshoot before it flies; the game sets where from and how far.
+    motion.turnTweener(seconds=0.3, curve='OutCubic') + { enabled: false },
+    motion.scaleTweener(seconds=0.3, curve='OutBack') + { enabled: false },
     motion.animator({ start: 'Rise', states: { Rise: {}, Fly: { clip: motion.clip('stretch', [[0, 1], [seconds, 0.8, 'InQuad']], 'Img') } }, any: { next: 'Fly' } }),
     { type: 'FishEffect', flyImg: 'Img', shadowImg: 'Shadow', moveParticle: 'MoveParticle', anim: '.', tp: '.', flyTime: seconds },
   ],
@@ -76,7 +79,7 @@ local planeFly = {
     },
   ],
   children: [
-    effects.sprite('Shadow', 'Particles/Glow', 11990, { color: '#00000040' }) + { scale: [125, 125, 1] },
+    effects.sprite('Shadow', 'Match3Atlas_PlaneFly/Shadow', 11990, { color: '#00000040' }) + { scale: [125, 125, 1], position: [10, -14] },
     {
       name: 'Body',
       components: [motion.turnTweener(0, 0, 0.18, 'OutQuad')],
@@ -191,10 +194,10 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
   },
   'Match3Layer_PortalStart.template': effects.group('PortalStart', [
     effects.twinkle('#9FD8FF', [80, 30], 6),
-  ], -9500) + { position: [0, -40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#7FC8FF' }) + { scale: [0.9, 0.3, 1] }] },
+  ], -9500) + { position: [0, -40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#7FC8FF' }) + { scale: [0.62, 0.22, 1] }] },
   'Match3Layer_PortalEnd.template': effects.group('PortalEnd', [
     effects.twinkle('#FFE29F', [80, 30], 6),
-  ], -9500) + { position: [0, 40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#FFD36B' }) + { scale: [0.9, 0.3, 1] }] },
+  ], -9500) + { position: [0, 40] } + { children+: [effects.sprite('Ring', 'Particles/Ring', -9510, { color: '#FFD36B' }) + { scale: [0.62, 0.22, 1] }] },
   'Match3Effect_FruitExit.template': effects.group('FruitExit', [effects.twinkle('#FFF3B0', [90, 20], 4)], -9400) + {
     children+: [effects.sprite('Arrow', 'Particles/Drop', -9410, { color: '#FFFFFFB0' }) + { position: [0, -42], scale: [0.5, 0.5, 1] }],
   },
@@ -205,8 +208,8 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
 
   'Match3Layer_GridFlash.template': {
     components: [{ type: 'GridFlash', sprite: 'Flash', tweener: ['Flash'] }],
-    children: [effects.sprite('Flash', 'Particles/Glow', -9900, { color: '#FFFFFF' }) + {
-      scale: [130, 130, 1],
+    // A cell's own flash, the size of its floor.
+    children: [effects.sprite('Flash', 'Match3Atlas_GameElement/GridFlash', -9900, { color: '#FFFFFF' }) + {
       components+: [motion.alphaTweener(0.55, 0, 0.35, 'OutQuad')],
     }],
   },

@@ -3,11 +3,13 @@
 #include "account/windows/UILogin.h"
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
+#include "app/states/MapState.h"
 #include "buildings/loading/UILoading.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
+#include "devtools/editor/Match3LevelEdit.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -17,6 +19,15 @@ using buildings::UILoading;
 namespace {
 
 void ShowLoginWindow(UILoading& screen) {
+    // A level to test in the editor goes in without the login and the map; loading ends here instead of with the
+    // map's, so that the per-frame services the level needs run.
+    if (devtools::Match3LevelEdit::testLevel() > 0) {
+        core::GlobalVars::Instance().InitFinished = true;
+        QuesselApplication::Singleton().LoadingFinished = true;
+        screen.HideLoading();
+        MapState::GotoGameLeveEditMode();
+        return;
+    }
     ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();

@@ -4,6 +4,7 @@
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/story/StoryManager.h"
+#include "buildings/story/UIDialog.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +38,14 @@ class GameWindowHost : public ui::WindowHost {
     }
 
     bool IsStoryMode() override { return buildings::StoryManager::Instance().IsStoryMode(); }
+
+    // After a skip the script that set the next action is gone; the action's own guard makes that harmless.
+    void FinishStoryDialog() override {
+        if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance()) {
+            Invoke(std::exchange(dialog->nextCb, nullptr));
+            dialog->Destroy();
+        }
+    }
 
     void ApplyHudState(ui::HudState state) override {
         HudManager* hud = HudManager::Find();

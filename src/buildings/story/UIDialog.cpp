@@ -320,10 +320,6 @@ void UIDialog::OnMessage(const Message& message) {
         RefreshName();
     } else if (message.name == "RefreshName") {
         RefreshName();
-    } else if (message.name == "OnCloseEnd" && _isClosed) {
-        // After a skip the script that set this is gone; the action's own guard makes that harmless.
-        Invoke(std::exchange(nextCb, nullptr));
-        Destroy();
     }
 }
 

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 // Of each kind of load.
-constexpr size_t ActiveQuestCount = 5;
 
 template <class Request>
 Request TakeFirst(std::deque<Request>& queue) {
@@ -47,7 +46,7 @@ bool AssetBundleAsyncLoader::IsRequestClear() const {
 }
 
 void AssetBundleAsyncLoader::StartBundleLoads() {
-    while (!m_waitingLoadBundleRequest.empty() && m_activeLoadBundleRequest.size() < ActiveQuestCount) {
+    while (!m_waitingLoadBundleRequest.empty() && m_activeLoadBundleRequest.size() < activeQuestCount) {
         Request& request = m_activeLoadBundleRequest.emplace_back(TakeFirst(m_waitingLoadBundleRequest));
         request.loadBundleRequest = Bundle::OpenAsync(request.path);
     }
@@ -63,7 +62,7 @@ void AssetBundleAsyncLoader::CollectBundles() {
 }
 
 void AssetBundleAsyncLoader::StartAtlasLoads() {
-    while (!m_waitingLoadAssetRequest.empty() && m_activeLoadAssetRequest.size() < ActiveQuestCount) {
+    while (!m_waitingLoadAssetRequest.empty() && m_activeLoadAssetRequest.size() < activeQuestCount) {
         Request request = TakeFirst(m_waitingLoadAssetRequest);
         const auto paths = request.loadedBundle ? request.loadedBundle->AssetPaths() : std::vector<std::string>();
         if (paths.empty()) {

@@ -44,6 +44,8 @@ private:
     std::vector<Request> m_activeLoadBundleRequest;
     std::deque<Request> m_waitingLoadAssetRequest;
     std::vector<Request> m_activeLoadAssetRequest;
+    // Loads of each kind in flight at most.
+    size_t activeQuestCount = 5;
 };
 
 } // namespace content

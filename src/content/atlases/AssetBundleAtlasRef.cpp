@@ -33,7 +33,7 @@ std::string FullName(const std::string& path) {
 
 // Empty except on the weakest devices.
 std::string ReducedName(const std::string& path) {
-    return DeviceInfo::Performance() == DeviceInfo::PerformanceLevel::VeryLow ? FullName(path + "vlp") : "";
+    return DeviceInfo::Performance() == DeviceInfo::PerformanceLevel::VeryLow ? ToLower(path) + "vlp.spriteatlas" : "";
 }
 
 template <class Ref>
@@ -70,9 +70,9 @@ void AssetBundleAtlasRef::Describe(Fields& fields) {
 }
 
 void AssetBundleAtlasRef::Load() {
-    if (m_loadState != LoadState::NotLoad)
+    if (loadState != LoadState::NotLoad)
         return;
-    m_loadState = LoadState::Loaded;
+    loadState = LoadState::Loaded;
     Atlases atlases;
     for (const std::string& path : atlasPath) {
         if (!atlases.emplace_back(LoadAtlas(path))) {
@@ -80,19 +80,19 @@ void AssetBundleAtlasRef::Load() {
             return;
         }
     }
-    SetSprite(atlases);
+    _SetSprite(atlases);
 }
 
 void AssetBundleAtlasRef::AsyncLoad(Action finish) {
-    if (m_loadState != LoadState::NotLoad || atlasPath.empty())
+    if (loadState != LoadState::NotLoad || atlasPath.empty())
         return;
-    m_loadState = LoadState::AsyncLoading;
+    loadState = LoadState::AsyncLoading;
     LoadNext(std::make_shared<AsyncRun>(AsyncRun{this, atlasPath, std::move(finish)}));
 }
 
 void AssetBundleAtlasRef::Unload() {
-    if (std::exchange(m_loadState, LoadState::NotLoad) == LoadState::Loaded)
-        UnloadAtlasDelinkRef();
+    if (std::exchange(loadState, LoadState::NotLoad) == LoadState::Loaded)
+        _UnloadAtlasDelinkRef();
 }
 
 void AssetBundleAtlasRef::ClearSprite() {
@@ -109,12 +109,14 @@ bool AssetBundleAtlasRef::IsShowSprite(Handle<SpriteRenderer> renderer) const {
 std::shared_ptr<SpriteAtlas> AssetBundleAtlasRef::LoadAtlas(const std::string& path) {
     for (const std::string& name : {ReducedName(path), FullName(path)}) {
         if (!name.empty() && AssetBundleSpriteAtlas::Exist(name)) {
-            m_loadedAtlasPath.push_back(name);
+            loadedAtlasPath.push_back(name);
             return AssetBundleSpriteAtlas::Instance().Load(name);
         }
     }
     return nullptr;
 }
+
+void AssetBundleAtlasRef::RequestAtlas(const std::string&, const std::function<void(std::shared_ptr<SpriteAtlas>)>&) {}
 
 void AssetBundleAtlasRef::Awake() {
     if (!isDynamicLoad)
@@ -122,8 +124,9 @@ void AssetBundleAtlasRef::Awake() {
 }
 
 void AssetBundleAtlasRef::OnDestroy() {
-    m_loadState = LoadState::NotLoad;
-    UnloadAtlasDelinkRef();
+    loadState = LoadState::NotLoad;
+    isDestoryed = true;
+    _UnloadAtlasDelinkRef();
 }
 
 void AssetBundleAtlasRef::LoadNext(const std::shared_ptr<AsyncRun>& run) {
@@ -133,13 +136,13 @@ void AssetBundleAtlasRef::LoadNext(const std::shared_ptr<AsyncRun>& run) {
     const std::string name = shared.ExistBundle(reduced + ".bundle") ? reduced : FullName(path);
 
     shared.LoadAsync(name, [run, name](std::shared_ptr<SpriteAtlas> atlas) {
-        if (!run->owner) {
+        if (!run->owner || run->owner->isDestoryed) {
             core::Debug::Log(name + " destoryed before load bundle finished");
             AssetBundleSpriteAtlas::Instance().Unload(name);
             Invoke(run->finish);
             return;
         }
-        run->owner->m_loadedAtlasPath.push_back(name);
+        run->owner->loadedAtlasPath.push_back(name);
         run->atlases.push_back(std::move(atlas));
         if (run->atlases.size() < run->paths.size()) {
             LoadNext(run);
@@ -151,16 +154,16 @@ void AssetBundleAtlasRef::LoadNext(const std::shared_ptr<AsyncRun>& run) {
 }
 
 void AssetBundleAtlasRef::SetSpriteAsyncLoadFinished(const Atlases& atlases) {
-    if (m_loadState == LoadState::NotLoad) {
-        UnloadAtlasDelinkRef();
+    if (loadState == LoadState::NotLoad) {
+        _UnloadAtlasDelinkRef();
         return;
     }
-    SetSprite(atlases);
-    m_loadState = LoadState::Loaded;
+    _SetSprite(atlases);
+    loadState = LoadState::Loaded;
 }
 
 // A sliced or tiled renderer has its own size, which a change of sprite leaves alone.
-void AssetBundleAtlasRef::SetSprite(const Atlases& atlases) {
+void AssetBundleAtlasRef::_SetSprite(const Atlases& atlases) {
     for (const SpriteRef& ref : spriteRefList) {
         if (ref.spriteRenderer && IsShowSprite(ref.spriteRenderer))
             ref.spriteRenderer->SetSprite(SpriteFor(ref, atlases));
@@ -171,7 +174,7 @@ void AssetBundleAtlasRef::SetSprite(const Atlases& atlases) {
     }
 }
 
-void AssetBundleAtlasRef::UnloadAtlasDelinkRef() {
+void AssetBundleAtlasRef::_UnloadAtlasDelinkRef() {
     ClearSprite();
     for (const ImageRef& ref : imageRefList) {
         if (ref.image)
@@ -181,7 +184,7 @@ void AssetBundleAtlasRef::UnloadAtlasDelinkRef() {
 }
 
 void AssetBundleAtlasRef::ReleaseAtlases() {
-    for (const std::string& name : std::exchange(m_loadedAtlasPath, {}))
+    for (const std::string& name : std::exchange(loadedAtlasPath, {}))
         AssetBundleSpriteAtlas::Instance().Unload(name);
 }
 

@@ -41,8 +41,11 @@ public:
     // One atlas after another. Without any atlas path it never finishes.
     void AsyncLoad(engine::Action finish);
     void Unload();
-    bool IsLoaded() const { return m_loadState == LoadState::Loaded; }
-    LoadState State() const { return m_loadState; }
+    bool IsLoaded() const { return loadState == LoadState::Loaded; }
+    // The engine here binds no atlas late, so nothing ever asks.
+    void RequestAtlas(const std::string& tag,
+                      const std::function<void(std::shared_ptr<engine::SpriteAtlas>)>& callback);
+    LoadState State() const { return loadState; }
 
     void ClearSprite();
     bool IsShowSprite(engine::Handle<engine::SpriteRenderer> renderer) const;
@@ -66,12 +69,13 @@ private:
 
     static void LoadNext(const std::shared_ptr<AsyncRun>& run);
     void SetSpriteAsyncLoadFinished(const Atlases& atlases);
-    void SetSprite(const Atlases& atlases);
-    void UnloadAtlasDelinkRef();
+    void _SetSprite(const Atlases& atlases);
+    void _UnloadAtlasDelinkRef();
     void ReleaseAtlases();
 
-    std::vector<std::string> m_loadedAtlasPath;
-    LoadState m_loadState = LoadState::NotLoad;
+    std::vector<std::string> loadedAtlasPath;
+    LoadState loadState = LoadState::NotLoad;
+    bool isDestoryed = false;
 };
 
 } // namespace content

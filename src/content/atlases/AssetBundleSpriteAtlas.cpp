@@ -33,8 +33,8 @@ AssetBundleSpriteAtlas& AssetBundleSpriteAtlas::Create() {
 }
 
 void AssetBundleSpriteAtlas::Init() {
-    m_persistentDataPath = Host::ProfileFolder().string() + "/";
-    m_streamingAssetsPath = Host::PackageFolder().string() + "/";
+    persistentDataPath = Host::ProfileFolder().string() + "/";
+    streamingAssetsPath = Host::PackageFolder().string() + "/";
     m_files = PathsOf(FileAssetManager::GetAllList());
     m_staticFiles = PathsOf(FileAssetManager::GeStaticList());
 }

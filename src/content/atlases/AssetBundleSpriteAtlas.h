@@ -51,8 +51,8 @@ public:
     bool ExistBundlePersistentData(const std::string& file) const { return m_files.contains(file); }
     bool ExistBundleStreamingAssets(const std::string& file) const { return m_staticFiles.contains(file); }
 
-    std::string GetBundlePersistentDataPath(const std::string& file) const { return m_persistentDataPath + file; }
-    std::string GetBundlePathStreamingAssets(const std::string& file) const { return m_streamingAssetsPath + file; }
+    std::string GetBundlePersistentDataPath(const std::string& file) const { return persistentDataPath + file; }
+    std::string GetBundlePathStreamingAssets(const std::string& file) const { return streamingAssetsPath + file; }
 
     void LoadAnalyse() { ++m_totalLoadCount; }
     void FreeAnalyse() { ++m_totalFreeCount; }
@@ -68,8 +68,8 @@ private:
     AssetBundleRef& AddUsers(const std::string& key, std::shared_ptr<engine::Bundle> bundle, int users);
     void FinishAsyncLoad(const std::string& name, std::shared_ptr<engine::Bundle> bundle);
 
-    std::string m_persistentDataPath;
-    std::string m_streamingAssetsPath;
+    std::string persistentDataPath;
+    std::string streamingAssetsPath;
     std::unordered_set<std::string> m_files;
     std::unordered_set<std::string> m_staticFiles;
     std::unordered_map<std::string, AssetBundleRef> m_bundles;

@@ -51,7 +51,7 @@ std::shared_ptr<Texture> AssetBundleTextureRef::LoadTexture(const std::string& n
     TextureBundles::Ref& ref = Singletons::Get<TextureBundles>().allBundles[key];
     if (ref.refCount++ == 0)
         ref.bundle = AssetBundleSpriteAtlas::LoadBundle(key);
-    m_loadedBundlePath.push_back(key);
+    _loadedBundlePath.push_back(key);
     return LoadFirstAsset<Texture>(ref.bundle.get(), key);
 }
 
@@ -66,7 +66,7 @@ void AssetBundleTextureRef::UnloadBundleRef(const std::string& key) {
 }
 
 void AssetBundleTextureRef::OnDestroy() {
-    for (const std::string& key : std::exchange(m_loadedBundlePath, {}))
+    for (const std::string& key : std::exchange(_loadedBundlePath, {}))
         UnloadBundleRef(key);
 }
 

@@ -36,7 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<std::string> m_loadedBundlePath;
+    std::vector<std::string> _loadedBundlePath;
 };
 
 } // namespace content

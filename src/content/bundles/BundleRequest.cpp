@@ -156,9 +156,9 @@ void BundleRequest::OnDownload_Completed() {
     if (!OnBundleRequestComplete(m_fetch->OpenBundle()))
         return;
     if (m_state == State::Upgrade)
-        RecordUpgrade(versions.m_upgradeBundlesVersions, "upgrade");
+        RecordUpgrade(versions.m_upgradeBundlesVersions, "<color=green>donwload upgrade asset:");
     else if (m_state == State::Force)
-        RecordUpgrade(versions.m_forceBundlesVersions, "force");
+        RecordUpgrade(versions.m_forceBundlesVersions, "<color=green>donwload force asset:");
     else
         LogBundle("<color=green>donwload release asset:" + m_bundleName + "</color> finished!");
 }
@@ -175,9 +175,9 @@ bool BundleRequest::OnBundleRequestComplete(std::shared_ptr<Bundle> bundle) {
     return false;
 }
 
-void BundleRequest::RecordUpgrade(BundleVersion& list, std::string_view label) {
+void BundleRequest::RecordUpgrade(BundleVersion& list, std::string_view logOpening) {
     DeliveryReports::Get().LevelHotFix_Finish(GameBundleManager::LocalBundleVersionNum());
-    LogBundle(fmt::format("<color=green>donwload {} asset:{}</color> finished!", label, m_bundleName));
+    LogBundle(fmt::format("{}{}</color> finished!", logOpening, m_bundleName));
     list.RemoveHash(m_hash);
     list.Store();
     BundleVersion& local = BundleVersions::Instance().m_localBundleVersions;

@@ -22,6 +22,13 @@ struct BundleGroupInfo {
     bool isInPackage = false;
 };
 
+// Maps that keep the order in which the packer stored them.
+using BundleGroupInfoDictionary = engine::OrderedMap<std::string, BundleGroupInfo>;
+// The bundle names of one group.
+using BundleStorage = std::vector<std::string>;
+using BundleGroupDictionary = engine::OrderedMap<std::string, BundleStorage>;
+using BundleInfoDictionary = engine::OrderedMap<std::string, BundleInfo>;
+
 // The numbered parts that the bundles are grouped in, as the packer wrote them into the built-in resources. Each part
 // has a group "loadable_part<N>" and may have a group "res_part<N>", whose assets are not found by short name.
 class BundleStructure : public core::SingletonClass<BundleStructure> {
@@ -32,7 +39,7 @@ public:
     BundleStructure();
 
     // Null when there is no such group.
-    const std::vector<std::string>* GetBundlesByGroup(const std::string& group) const;
+    const BundleStorage* GetBundlesByGroup(const std::string& group) const;
     std::vector<std::string> GetAllBundles() const;
 
     // The number of load-able groups in a row; -1 for ten or more.
@@ -44,9 +51,9 @@ public:
     void CheckAvailable() const;
 
     int Version = 0;
-    engine::OrderedMap<std::string, BundleGroupInfo> m_BundleGroupInfo;
-    engine::OrderedMap<std::string, std::vector<std::string>> m_BundleGroups;
-    engine::OrderedMap<std::string, BundleInfo> m_BundleInfos;
+    BundleGroupInfoDictionary m_BundleGroupInfo;
+    BundleGroupDictionary m_BundleGroups;
+    BundleInfoDictionary m_BundleInfos;
 };
 
 } // namespace content

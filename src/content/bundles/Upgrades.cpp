@@ -54,7 +54,7 @@ bool IsPlainBundleName(const std::string& name) {
     return IsPlainPath(name) && std::all_of(name.begin(), name.end(), isPlain);
 }
 
-void FillList(BundleVersion& list, std::string_view label, const std::vector<std::string>& names,
+void FillList(BundleVersion& list, std::string_view logOpening, const std::vector<std::string>& names,
               const BundleManifest& manifest, int version) {
     list.values.clear();
     for (const std::string& name : names) {
@@ -63,7 +63,7 @@ void FillList(BundleVersion& list, std::string_view label, const std::vector<std
             continue;
         }
         list.values.push_back({name, manifest.HashOf(name), BundleVersions::Instance().UpgradeAddress(version, name)});
-        LogBundle(fmt::format("<color=yellow>Need {} Download {} files!</color>", label, name));
+        LogBundle(fmt::format("{}{} files!</color>", logOpening, name));
     }
     if (!list.values.empty())
         list.Store();
@@ -111,10 +111,22 @@ void GameBundleManager::Init() {
     versions.agreeUpgrade = Preferences::GetInt(AgreeKey) == 1;
 }
 
+std::string GameBundleManager::BundleDownloadURL() {
+    return ContentServers::ReleaseRoot();
+}
+
+std::string GameBundleManager::BundleDownloadURL_TestCdn() {
+    return ContentServers::TestRoot();
+}
+
+std::string GameBundleManager::BundleDownloadURL_Test_LocalHost() {
+    return ContentServers::LocalHostRoot();
+}
+
 std::string GameBundleManager::GetServer(core::EDebugBundle server) {
     if (server == core::EDebugBundle::LocalHost)
-        return ContentServers::LocalHostRoot();
-    return server == core::EDebugBundle::TestCdn ? ContentServers::TestRoot() : ContentServers::ReleaseRoot();
+        return BundleDownloadURL_Test_LocalHost();
+    return server == core::EDebugBundle::TestCdn ? BundleDownloadURL_TestCdn() : BundleDownloadURL();
 }
 
 void GameBundleManager::LoadLocalManifest() {
@@ -194,8 +206,10 @@ void GameBundleManager::CompareToUpgradeBundle(const BundleManifest* manifest, c
     versions.localBundleVersionNum = std::max(versions.localBundleVersionNum, config.upgradeVersion);
     Preferences::SetInt(VersionNumKey, versions.localBundleVersionNum);
 
-    FillList(versions.m_upgradeBundlesVersions, "Upgrade", config.upgradeBundles, *manifest, config.upgradeVersion);
-    FillList(versions.m_forceBundlesVersions, "Force", config.forceBundles, *manifest, config.upgradeVersion);
+    FillList(versions.m_upgradeBundlesVersions, "<color=yellow>Need Upgrade Download ", config.upgradeBundles,
+             *manifest, config.upgradeVersion);
+    FillList(versions.m_forceBundlesVersions, "<color=yellow>Need Force Download ", config.forceBundles, *manifest,
+             config.upgradeVersion);
     if (versions.m_upgradeBundlesVersions.values.empty() && versions.m_forceBundlesVersions.values.empty())
         return;
     DeliveryReports::Get().LevelHotFix_Start(versions.localBundleVersionNum);

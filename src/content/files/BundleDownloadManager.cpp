@@ -8,9 +8,9 @@ namespace content {
 using namespace engine;
 
 std::vector<FileInfo> BundleDownloadManager::GetFileDownloadList(const std::string& group) {
-    if (!m_downloadFiles.contains(group))
-        m_downloadFiles[group] = FileAssetManager::GetGroupFiles(group);
-    return localFiles.GetUnDownloadFiles(m_downloadFiles.at(group));
+    if (!downloadFiles.contains(group))
+        downloadFiles[group] = FileAssetManager::GetGroupFiles(group);
+    return localFiles.GetUnDownloadFiles(downloadFiles.at(group));
 }
 
 int BundleDownloadManager::CheckFileDownloadByTag(const std::string& group) {
@@ -18,7 +18,7 @@ int BundleDownloadManager::CheckFileDownloadByTag(const std::string& group) {
 }
 
 bool BundleDownloadManager::IsGroupClear(const std::string& group, int miss) const {
-    return m_downloadFiles.contains(group) && Count(m_downloadFiles.at(group)) == miss;
+    return downloadFiles.contains(group) && Count(downloadFiles.at(group)) == miss;
 }
 
 void BundleDownloadManager::TraceLoadError(const std::string& bundlePath) {

@@ -23,7 +23,7 @@ public:
 
 private:
     // The groups' manifests, each read once.
-    std::unordered_map<std::string, std::vector<FileInfo>> m_downloadFiles;
+    std::unordered_map<std::string, std::vector<FileInfo>> downloadFiles;
 };
 
 } // namespace content

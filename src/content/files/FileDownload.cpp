@@ -2,6 +2,7 @@
 
 #include "content/ContentServers.h"
 #include "content/DownloadManager.h"
+#include "content/GameBundleManager.h"
 #include "content/Ports.h"
 #include "content/files/BundleDownloadManager.h"
 #include "content/files/MD5CheckErrors.h"
@@ -45,30 +46,30 @@ std::optional<FileDownload::DownloadRequest> FileDownload::Slot::Take() {
 }
 
 void FileDownload::StartDownload(const std::string& group, Action finish) {
-    if (m_downloadInfo) {
-        if (m_downloadInfo->group == group)
-            m_downloadInfo->finish = std::move(finish);
+    if (downloadInfo) {
+        if (downloadInfo->group == group)
+            downloadInfo->finish = std::move(finish);
         else
             Debug::LogError("下载线程已开启");
         return;
     }
-    m_failedTimes = 0;
-    m_files = BundleDownloadManager::Instance().GetFileDownloadList(group);
-    m_currentIndex = 0;
-    m_finishCount = 0;
-    if (m_files.empty())
+    failedTimes = 0;
+    files = BundleDownloadManager::Instance().GetFileDownloadList(group);
+    currentIndex = 0;
+    finishCount = 0;
+    if (files.empty())
         return;
-    m_downloadInfo = DownloadingInfo{group, std::move(finish)};
+    downloadInfo = DownloadingInfo{group, std::move(finish)};
     StartWorker();
     m_updateAction = FrameActions::Get().AddUpdateAction(m_lifetime.Bind([this] { Update(); }));
 }
 
 void FileDownload::Update() {
-    if (m_activeRequests.size() < REQUEST_MAX && m_currentIndex < m_files.size())
-        Send(m_activeRequests.emplace_back(DownloadRequest{m_files[m_currentIndex++]}));
-    if (std::optional<DownloadRequest> refused = m_md5CheckFailedRequest.Take())
-        m_activeRequests.push_back({refused->fileInfo});
-    if (m_finishedRequest.IsEmpty())
+    if (activeRequests.size() < REQUEST_MAX && currentIndex < files.size())
+        Send(activeRequests.emplace_back(DownloadRequest{files[currentIndex++]}));
+    if (std::optional<DownloadRequest> refused = md5CheckFailedRequest.Take())
+        activeRequests.push_back({refused->fileInfo});
+    if (finishedRequest.IsEmpty())
         HandOverOneFile();
     RetryFailures();
     if (Host::IsLockstep())
@@ -76,18 +77,22 @@ void FileDownload::Update() {
 }
 
 void FileDownload::GetDownloadProgress(int& current, int& total) const {
-    current = m_finishCount;
-    total = Count(m_files);
+    current = finishCount;
+    total = Count(files);
 }
 
 std::string FileDownload::GetDownloadPath() {
     const DownloadManager* manager = DownloadManager::Find();
-    std::string root = ContentServers::ReleaseRoot();
+    std::string root = DownloadManager::BundleDownloadURL();
     if (GameEnviroment::Instance().DebugBundle == EDebugBundle::LocalHost)
-        root = ContentServers::LocalHostRoot();
+        root = GameBundleManager::BundleDownloadURL_Test_LocalHost();
     else if (manager && manager->IsTestServer())
-        root = ContentServers::TestRoot();
+        root = DownloadManager::BundleDownloadURL_Test();
     return ContentServers::VersionFolder(Replace(root, "\\", "/"));
+}
+
+std::string FileDownload::GetIP(const WebRequest&) {
+    return {};
 }
 
 // It has a thread of its own, because it may wait for ever while the device is offline.
@@ -106,26 +111,26 @@ void FileDownload::Send(DownloadRequest& request) {
 }
 
 void FileDownload::HandOverOneFile() {
-    for (auto request = m_activeRequests.begin(); request != m_activeRequests.end(); ++request) {
+    for (auto request = activeRequests.begin(); request != activeRequests.end(); ++request) {
         if (!request->webRequest || !request->webRequest->IsDone())
             continue;
         const std::shared_ptr<WebRequest> reply = std::exchange(request->webRequest, nullptr);
         if (reply->HasError()) {
             Debug::Log("下载失败" + request->fileInfo.path + ":" + reply->Error());
             request->errorRetryTime = 0;
-            ++m_failedTimes;
+            ++failedTimes;
             continue;
         }
         Debug::Log("下载成功" + request->fileInfo.path);
         request->downloadedData = reply->TakeData();
-        m_finishedRequest.Put(std::move(*request));
-        m_activeRequests.erase(request);
+        finishedRequest.Put(std::move(*request));
+        activeRequests.erase(request);
         return;
     }
 }
 
 void FileDownload::RetryFailures() {
-    for (DownloadRequest& request : m_activeRequests) {
+    for (DownloadRequest& request : activeRequests) {
         if (request.webRequest)
             continue;
         request.errorRetryTime += Time::Delta();
@@ -140,25 +145,25 @@ void FileDownload::Finish() {
     m_worker = {};
     MD5CheckErrors::Instance().LogResult();
     FrameActions::Get().RemoveUpdateAction(std::exchange(m_updateAction, 0));
-    Invoke(std::exchange(m_downloadInfo, std::nullopt).value().finish);
+    Invoke(std::exchange(downloadInfo, std::nullopt).value().finish);
 }
 
 void FileDownload::DoThread(const std::stop_token& stop) {
-    while (m_finishCount < Count(m_files) && !stop.stop_requested()) {
+    while (finishCount < Count(files) && !stop.stop_requested()) {
         WorkerStep();
         std::this_thread::sleep_for(m_paused ? PausedPoll : WorkerPoll);
     }
 }
 
 void FileDownload::WorkerStep() {
-    if (m_paused || !m_md5CheckFailedRequest.IsEmpty())
+    if (m_paused || !md5CheckFailedRequest.IsEmpty())
         return;
-    std::optional<DownloadRequest> request = m_finishedRequest.Take();
+    std::optional<DownloadRequest> request = finishedRequest.Take();
     if (!request)
         return;
     if (!VerifyAndStore(*request))
-        m_md5CheckFailedRequest.Put(std::move(*request));
-    else if (++m_finishCount == Count(m_files))
+        md5CheckFailedRequest.Put(std::move(*request));
+    else if (++finishCount == Count(files))
         ThreadManager::RunInMainThread(m_lifetime.Bind([this] { Finish(); }));
 }
 

@@ -25,8 +25,12 @@ public:
     void Update();
 
     void GetDownloadProgress(int& current, int& total) const;
-    int GetFailedTimes() const { return m_failedTimes; }
+    int GetFailedTimes() const { return failedTimes; }
     static std::string GetDownloadPath();
+    // Requests name no address of their server here: always empty.
+    static std::string GetIP(const engine::WebRequest& webRequest);
+    // Downloads are never made to fail on purpose: always false.
+    static bool RandomDownloadFailSimulate() { return false; }
 
     // Holds the worker between files.
     void SetPaused(bool paused) { m_paused = paused; }
@@ -67,16 +71,16 @@ private:
     void WorkerStep();
     static bool VerifyAndStore(const DownloadRequest& request);
 
-    std::optional<DownloadingInfo> m_downloadInfo;
-    std::vector<FileInfo> m_files;
-    size_t m_currentIndex = 0;
-    std::vector<DownloadRequest> m_activeRequests;
-    int m_failedTimes = 0;
+    std::optional<DownloadingInfo> downloadInfo;
+    std::vector<FileInfo> files;
+    size_t currentIndex = 0;
+    std::vector<DownloadRequest> activeRequests;
+    int failedTimes = 0;
     engine::Token m_updateAction = 0;
 
-    Slot m_finishedRequest;
-    Slot m_md5CheckFailedRequest;
-    std::atomic<int> m_finishCount = 0;
+    Slot finishedRequest;
+    Slot md5CheckFailedRequest;
+    std::atomic<int> finishCount = 0;
     std::atomic<bool> m_paused = false;
 
     engine::Lifetime m_lifetime;

@@ -29,27 +29,27 @@ bool IsRefusal(std::error_code code) {
 } // namespace
 
 void FileUnpack::Prepare() {
-    m_files = FileAssetManager::GetUnpackList();
+    files = FileAssetManager::GetUnpackList();
 }
 
 bool FileUnpack::FillRequest() {
-    if (m_index + 1 >= Count(m_files))
+    if (index + 1 >= Count(files))
         return false;
-    const std::string& path = m_files.at(++m_index).path;
-    m_loadFileReq.push_back({path, WebRequest::ForFile(Host::PackageFolder() / path, ReadTimeout)});
+    const std::string& path = files.at(++index).path;
+    loadFileReq.push_back({path, WebRequest::ForFile(Host::PackageFolder() / path, ReadTimeout)});
     return true;
 }
 
 bool FileUnpack::Step() {
-    while (m_loadFileReq.size() < MostReads && FillRequest())
+    while (loadFileReq.size() < MostReads && FillRequest())
         continue;
-    progress = m_files.empty() ? 0 : static_cast<float>(m_index) / static_cast<float>(m_files.size());
-    if (m_loadFileReq.empty())
+    progress = files.empty() ? 0 : static_cast<float>(index) / static_cast<float>(files.size());
+    if (loadFileReq.empty())
         return true;
-    for (int i = Count(m_loadFileReq) - 1; i >= 0; --i) {
-        if (m_loadFileReq[i].request->IsDone()) {
-            Store(m_loadFileReq[i]);
-            m_loadFileReq.erase(m_loadFileReq.begin() + i);
+    for (int i = Count(loadFileReq) - 1; i >= 0; --i) {
+        if (loadFileReq[i].request->IsDone()) {
+            Store(loadFileReq[i]);
+            loadFileReq.erase(loadFileReq.begin() + i);
         }
     }
     return false;
@@ -57,35 +57,39 @@ bool FileUnpack::Step() {
 
 void FileUnpack::Store(const UnpackRequest& read) {
     if (read.request->HasError()) {
-        ++m_errCount;
-        m_errorIOException = true;
+        ++errCount;
+        error_IOException = true;
         return;
     }
     try {
         OBFileUtil::WriteFile(read.file, read.request->Data());
     } catch (const std::system_error& error) {
-        ++m_errCount;
-        if (IsDiskFull(error.code()))
-            m_errorDiskFull = true;
-        else if (!IsRefusal(error.code()))
-            m_errorIOException = true;
+        ++errCount;
+        // By the error's code rather than its text, which depends on the system's language.
+        if (IsRefusal(error.code()))
+            error_UnauthorizedAccessException = true;
+        else if (IsDiskFull(error.code()))
+            error_DiskFull = true;
+        else
+            error_IOException = true;
     }
 }
 
 bool FileUnpack::UnpackFinish() {
-    if (m_errorDiskFull)
+    if (error_DiskFull)
         DeliveryScreens::Get().ShowTips(core::Localization::Get("UIFileUnpackError"));
     const int failedRuns = DB::GetInt(FailedRunsKey);
-    if (m_errCount == 0) {
+    if (errCount == 0) {
         if (failedRuns > 0)
             DeliveryReports::Get().BundleUnPackError("FileUnpackFixed", std::to_string(failedRuns));
         DB::DeleteKey(FailedRunsKey);
         return true;
     }
     DB::SetInt(FailedRunsKey, failedRuns + 1);
-    const char* kind = m_errorDiskFull      ? "DiskFull"
-                       : m_errorIOException ? "IOException"
-                                            : "UnauthorizedAccessException";
+    const char* kind = error_DiskFull                      ? "DiskFull"
+                       : error_IOException                 ? "IOException"
+                       : error_UnauthorizedAccessException ? "UnauthorizedAccessException"
+                                                           : "";
     DeliveryReports::Get().BundleUnPackError(kind, std::to_string(failedRuns));
     return false;
 }

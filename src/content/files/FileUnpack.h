@@ -37,13 +37,14 @@ private:
 
     void Store(const UnpackRequest& read);
 
-    std::vector<FileInfo> m_files;
+    std::vector<FileInfo> files;
     // Of the last file whose read was started.
-    int m_index = -1;
-    std::vector<UnpackRequest> m_loadFileReq;
-    int m_errCount = 0;
-    bool m_errorDiskFull = false;
-    bool m_errorIOException = false;
+    int index = -1;
+    std::vector<UnpackRequest> loadFileReq;
+    int errCount = 0;
+    bool error_DiskFull = false;
+    bool error_IOException = false;
+    bool error_UnauthorizedAccessException = false;
 };
 
 } // namespace content

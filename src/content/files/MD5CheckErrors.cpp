@@ -13,27 +13,27 @@ constexpr int AlarmingCount = 10;
 
 void MD5CheckErrors::CheckFailed(const std::string& path, size_t length, const std::string& digest) {
     const std::string name = GetName(path);
-    const int mismatches = ++m_failed[name];
-    if (mismatches >= AlarmingCount && !std::exchange(m_logErrorSignal1, true))
+    const int mismatches = ++failed[name];
+    if (mismatches >= AlarmingCount && !std::exchange(logErrorSignal1, true))
         core::Debug::LogErrorFormat("md5 failed > 10,{},{},{}", name, length, digest);
-    if (m_failed.size() + m_retrySuccess.size() >= AlarmingCount && !std::exchange(m_logErrorSignal2, true))
+    if (failed.size() + retrySuccess.size() >= AlarmingCount && !std::exchange(logErrorSignal2, true))
         core::Debug::LogErrorFormat("md5 failed retry,{},{},{}", name, length, digest);
 }
 
 void MD5CheckErrors::CheckOK(const std::string& path) {
     const std::string name = GetName(path);
-    if (m_failed.contains(name) && !m_retrySuccess.contains(name))
-        m_retrySuccess.insert(m_failed.extract(name));
+    if (failed.contains(name) && !retrySuccess.contains(name))
+        retrySuccess.insert(failed.extract(name));
 }
 
 void MD5CheckErrors::LogResult() {
     int mismatches = 0;
-    for (const auto& [name, count] : m_retrySuccess)
+    for (const auto& [name, count] : retrySuccess)
         mismatches += count;
-    if (!m_retrySuccess.empty())
-        DeliveryReports::Get().DevMD5CheckFailed(mismatches, engine::Count(m_retrySuccess));
-    m_failed.clear();
-    m_retrySuccess.clear();
+    if (!retrySuccess.empty())
+        DeliveryReports::Get().DevMD5CheckFailed(mismatches, engine::Count(retrySuccess));
+    failed.clear();
+    retrySuccess.clear();
 }
 
 std::string MD5CheckErrors::GetName(const std::string& path) {

@@ -22,10 +22,10 @@ public:
     static std::string GetName(const std::string& path);
 
 private:
-    std::map<std::string, int> m_failed;
-    std::map<std::string, int> m_retrySuccess;
-    bool m_logErrorSignal1 = false;
-    bool m_logErrorSignal2 = false;
+    std::map<std::string, int> failed;
+    std::map<std::string, int> retrySuccess;
+    bool logErrorSignal1 = false;
+    bool logErrorSignal2 = false;
 };
 
 } // namespace content

@@ -16,7 +16,7 @@ namespace {
 fs::path Writable(const std::string& path) {
     if (!IsPlainPath(path))
         throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
-    return Host::ProfileFolder() / path;
+    return OBFileUtil::persistentDataPath() / path;
 }
 
 bool Exists(const fs::path& folder, const std::string& path) {
@@ -30,8 +30,12 @@ std::optional<std::string> Load(const fs::path& folder, const std::string& path)
 
 } // namespace
 
+fs::path OBFileUtil::persistentDataPath() {
+    return Host::ProfileFolder();
+}
+
 std::optional<std::string> OBFileUtil::LoadFile(const std::string& path) {
-    return Load(Host::ProfileFolder(), path);
+    return Load(persistentDataPath(), path);
 }
 
 std::optional<std::string> OBFileUtil::LoadFileUTF8(const std::string& path) {
@@ -40,7 +44,7 @@ std::optional<std::string> OBFileUtil::LoadFileUTF8(const std::string& path) {
 }
 
 bool OBFileUtil::IsExistFile(const std::string& path) {
-    return Exists(Host::ProfileFolder(), path);
+    return Exists(persistentDataPath(), path);
 }
 
 void OBFileUtil::WriteFile(const std::string& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "engine/util/Event.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace content {
 // everywhere. Any thread may use it. Writing throws std::system_error, also for a path that leads out of the profile.
 class OBFileUtil {
 public:
+    // The profile; asked afresh each time, since tests move it between runs.
+    static std::filesystem::path persistentDataPath();
+
     static std::optional<std::string> LoadFile(const std::string& path);
     static std::optional<std::string> LoadFileUTF8(const std::string& path);
     static bool IsExistFile(const std::string& path);

@@ -11,22 +11,22 @@ using namespace engine;
 namespace {
 
 struct ManagerRegistry {
-    std::vector<BaseManager*> managers;
+    std::vector<BaseManager*> m_managers;
 };
 
 } // namespace
 
 BaseManager::BaseManager() {
-    Singletons::Get<ManagerRegistry>().managers.push_back(this);
+    Singletons::Get<ManagerRegistry>().m_managers.push_back(this);
 }
 
 BaseManager::~BaseManager() {
     if (ManagerRegistry* registry = Singletons::Find<ManagerRegistry>())
-        std::erase(registry->managers, this);
+        std::erase(registry->m_managers, this);
 }
 
 void BaseManager::ReloadAll() {
-    const std::vector<BaseManager*>& living = Singletons::Get<ManagerRegistry>().managers;
+    const std::vector<BaseManager*>& living = Singletons::Get<ManagerRegistry>().m_managers;
     std::set<std::type_index> reloaded;
     // A reload may make or destroy managers.
     for (BaseManager* manager : std::vector(living)) {

@@ -4,33 +4,48 @@ namespace core {
 
 using namespace engine;
 
+namespace {
+
+template <class Map>
+void Remove(Map& listeners, std::string_view name, Token token) {
+    if (const auto found = listeners.find(name); found != listeners.end())
+        std::erase_if(found->second, [token](const auto& listener) { return listener.token == token; });
+}
+
+// A copy, since a handler may add or remove listeners of its own name.
+template <class Map>
+auto ListenersOf(const Map& listeners, std::string_view name) {
+    const auto found = listeners.find(name);
+    return found == listeners.end() ? typename Map::mapped_type() : found->second;
+}
+
+} // namespace
+
 Token MessageCenter::AddListener(std::string_view name, Handler handler) {
-    return Add(name, true, std::move(handler));
+    dictMessage[std::string(name)].push_back({++m_lastToken, std::move(handler)});
+    return m_lastToken;
 }
 
 Token MessageCenter::AddListener(std::string_view name, Action handler) {
-    return Add(name, false, [handler = std::move(handler)](const Arguments&) { handler(); });
-}
-
-Token MessageCenter::Add(std::string_view name, bool takesArguments, Handler handler) {
-    m_listeners[std::string(name)].push_back({++m_lastToken, takesArguments, std::move(handler)});
+    dictMessageNoParam[std::string(name)].push_back({++m_lastToken, std::move(handler)});
     return m_lastToken;
 }
 
 void MessageCenter::RemoveListener(std::string_view name, Token token) {
-    if (const auto found = m_listeners.find(name); found != m_listeners.end())
-        std::erase_if(found->second, [token](const Listener& listener) { return listener.token == token; });
+    Remove(dictMessage, name, token);
+    Remove(dictMessageNoParam, name, token);
 }
 
 void MessageCenter::SendMessage(std::string_view name, const Arguments& args) {
-    const auto found = m_listeners.find(name);
-    if (found == m_listeners.end())
-        return;
-    std::vector<Listener> listeners = found->second;
-    std::stable_partition(listeners.begin(), listeners.end(),
-                          [](const Listener& listener) { return listener.takesArguments; });
-    for (const Listener& listener : listeners)
+    for (const auto& listener : ListenersOf(dictMessage, name))
         listener.handler(args);
+    for (const auto& listener : ListenersOf(dictMessageNoParam, name))
+        listener.handler();
+}
+
+void MessageCenter::ClearMessage() {
+    dictMessage.clear();
+    dictMessageNoParam.clear();
 }
 
 } // namespace core

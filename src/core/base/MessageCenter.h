@@ -40,18 +40,19 @@ public:
     engine::Token AddListener(std::string_view name, engine::Action handler);
     void RemoveListener(std::string_view name, engine::Token token);
     void SendMessage(std::string_view name, const Arguments& args = {});
-    void ClearMessage() { m_listeners.clear(); }
+    void ClearMessage();
 
 private:
+    template <class Callback>
     struct Listener {
         engine::Token token;
-        bool takesArguments;
-        Handler handler;
+        Callback handler;
     };
+    template <class Callback>
+    using Listeners = std::map<std::string, std::vector<Listener<Callback>>, std::less<>>;
 
-    engine::Token Add(std::string_view name, bool takesArguments, Handler handler);
-
-    std::map<std::string, std::vector<Listener>, std::less<>> m_listeners;
+    Listeners<Handler> dictMessage;
+    Listeners<engine::Action> dictMessageNoParam;
     engine::Token m_lastToken = 0;
 };
 

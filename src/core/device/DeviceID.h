@@ -11,6 +11,7 @@ namespace core {
 // social account's, or the device's own.
 class DeviceID : public Manager<DeviceID> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:DeviceID";
     DeviceID();
     explicit DeviceID(std::string realDeviceId);
 

@@ -122,6 +122,10 @@ void DeviceInfo::InitAndroid(PerformanceLevel desktopLevel) {
     Debug::Log("DeviceInfo: product: " + product);
 }
 
+void DeviceInfo::InitIOS() {
+    systemMemorySize = Host::Device().memoryMegabytes;
+}
+
 int DeviceInfo::GetArenoGpuNum() {
     const std::string& name = Host::Device().graphicsName;
     const int number = GetNumInString(name, "Adreno", 0);

@@ -11,6 +11,7 @@ namespace core {
 // Sorts the device into a performance level and a memory level, once. They are the game's only quality setting.
 class DeviceInfo : public Manager<DeviceInfo> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:DeviceInfo";
     // A larger number is a weaker device.
     NAMED_MEMBER_ENUM(PerformanceLevel, High, Medium, Low, VeryLow);
     NAMED_MEMBER_ENUM(MemoryLevel, High, Medium, Low);
@@ -49,6 +50,8 @@ public:
 private:
     void Init(PerformanceLevel desktopLevel);
     void InitAndroid(PerformanceLevel desktopLevel);
+    // What an iOS device would be asked; this build never runs there.
+    void InitIOS();
     int GetArenoGpuNum();
     static GPUCompany GetGpuCompany();
     PerformanceLevel RateHardware(PerformanceLevel desktopLevel) const;

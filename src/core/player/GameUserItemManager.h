@@ -36,6 +36,7 @@ struct GameUserItem {
 // counts of two devices can be merged.
 class GameUserItemManager : public Manager<GameUserItemManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:GameUserItemManager";
     static constexpr int SlotCount = engine::ToInt(PurchasedItem::None);
 
     GameUserItemManager();

@@ -12,6 +12,7 @@ namespace core {
 // The coin wallet, through which every change of the balance goes, and the catalogue of offers.
 class PaymentManager : public Manager<PaymentManager> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:PaymentManager";
     struct PaymentItem {
         int PayIndex_Int = 0;
         std::string ItemName;
@@ -27,9 +28,9 @@ public:
 
     // `type` and `id` name the reward's source for analytics, `from` and `param` the place.
     void AddCoins(int count, const std::string& type, const std::string& id, const std::string& from = {},
-                  const std::string& param = {}, bool playSound = true, bool needAnalytics = true);
+                  const std::string& param = {}, bool bPlaySound = true, bool needAnalytics = true);
     // The coins of a coin pack.
-    void AddCoinsCharge(int count, bool playSound);
+    void AddCoinsCharge(int count, bool bPlaySound);
     // False, with nothing taken, when the balance is short or the count is not positive.
     bool ConsumeCoins(int count);
     void ReloadCoins();

@@ -24,7 +24,8 @@ struct ParentIndexGroup {
 // Both are keyed by the object's instance id.
 struct Memory {
     std::map<uint32_t, ParentIndexGroup> m_parentIndex;
-    std::map<uint32_t, RoutineId> pendingClips;
+    // A pending clip of PlayWitchCallback is a routine that plays it and then calls back.
+    std::map<uint32_t, RoutineId> m_animationItems;
 };
 
 Memory& Remembered() {
@@ -48,7 +49,7 @@ Routine PlayThenCall(Handle<ClipPlayer> animation, std::string name, Action call
         co_await NextFrame();
     while (animation && Time::Now() <= end);
 
-    Remembered().pendingClips.erase(objectId);
+    Remembered().m_animationItems.erase(objectId);
     if (animation) {
         animation->SetEnabled(false);
         callback();
@@ -148,10 +149,10 @@ void AppExtensions::PlayWitchCallback(Handle<ClipPlayer> animation, const std::s
     }
 
     const uint32_t objectId = animation->Owner().InstanceId();
-    if (const auto pending = Remembered().pendingClips.extract(objectId))
+    if (const auto pending = Remembered().m_animationItems.extract(objectId))
         Routines::Stop(pending.mapped());
     else
-        Remembered().pendingClips[objectId] = Routines::Start(PlayThenCall(animation, animName, callback, delay));
+        Remembered().m_animationItems[objectId] = Routines::Start(PlayThenCall(animation, animName, callback, delay));
 }
 
 } // namespace core

@@ -22,40 +22,40 @@ BundleArt::AtlasOwner OwnerOf(NumberDrawerSR::AtlasType type) {
 
 // Not in OnDestroy: a number can be set on an object that never wakes.
 NumberDrawerSR::~NumberDrawerSR() {
-    if (m_atlas)
+    if (atlas)
         BundleArt::Get().ReleaseAtlas(atlasName, OwnerOf(atlasType));
 }
 
-void NumberDrawerSR::SetNumberRapid(int number) {
-    if (std::exchange(m_number, number) == number)
+void NumberDrawerSR::SetNumberRapid(int n) {
+    if (std::exchange(number, n) == n)
         return;
     Prepare();
 
-    const std::string text = std::to_string(number);
+    const std::string text = std::to_string(n);
     const int count = std::min(Count(text), Count(m_numbers));
-    const int first = number == 0 ? 0 : FirstOffset(count);
+    const int first = n == 0 ? 0 : FirstOffset(count);
     for (int i = 0; i < Count(m_numbers); ++i) {
         Node& digit = m_numbers[i]->Owner();
         digit.SetActive(i < count);
         if (i >= count)
             continue;
-        if (m_atlas)
-            m_numbers[i]->SetSprite(m_atlas->Find(prefix + text[i]));
+        if (atlas)
+            m_numbers[i]->SetSprite(atlas->Find(prefix + text[i]));
         digit.SetLocalPosition({first + i * NumberInterval, digit.LocalPosition().y, digit.LocalPosition().z});
     }
 }
 
 void NumberDrawerSR::Describe(Fields& fields) {
     CountingNumber::Describe(fields);
-    fields("number", m_number);
+    fields("number", number);
     fields("prefix", prefix);
     fields("atlasName", atlasName);
     fields("atlasType", atlasType);
 }
 
 void NumberDrawerSR::Prepare() {
-    if (!m_atlas)
-        m_atlas = BundleArt::Get().LoadAtlas(atlasName, OwnerOf(atlasType));
+    if (!atlas)
+        atlas = BundleArt::Get().LoadAtlas(atlasName, OwnerOf(atlasType));
     if (m_numbers.empty())
         m_numbers = Util::GetComponentsInChildren<SpriteRenderer>(GetNode());
 }

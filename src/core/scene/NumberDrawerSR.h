@@ -21,8 +21,8 @@ public:
 
     ~NumberDrawerSR() override;
 
-    int GetNumber() const override { return m_number; }
-    void SetNumberRapid(int number) override;
+    int GetNumber() const override { return number; }
+    void SetNumberRapid(int n) override;
 
     void Describe(engine::Fields& fields) override;
 
@@ -34,8 +34,8 @@ private:
     void Start() override { Prepare(); }
     void Prepare();
 
-    int m_number = -9999;
-    std::shared_ptr<engine::SpriteAtlas> m_atlas;
+    int number = -9999;
+    std::shared_ptr<engine::SpriteAtlas> atlas;
     std::vector<engine::Handle<engine::SpriteRenderer>> m_numbers;
 };
 

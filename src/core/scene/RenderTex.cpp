@@ -45,7 +45,7 @@ void RenderTex::OnRendered() {
 }
 
 void RenderTex::ScreenShot() const {
-    WriteFile(Host::ProfileFolder() / "Screenshot.png", Require(Screen).ReadPixels().EncodePng());
+    WriteFile(Host::ProfileFolder().string() + "/Screenshot.png", Require(Screen).ReadPixels().EncodePng());
 }
 
 void RenderTex::Describe(Fields& fields) {

@@ -13,6 +13,7 @@ namespace core {
 // list; everywhere else, and until it has arrived, every text passes. Positions and lengths count UTF-16 units.
 class FilterWord : public Manager<FilterWord> {
 public:
+    static constexpr const char* DuplicateError = "重复的单例:FilterWord";
     FilterWord();
 
     void Init();

@@ -74,6 +74,9 @@ void BlockAreaEditLayer::Clear() {
 
 engine::NodeHandle BlockAreaEditLayer::CreateTransporterEditObject(int x, int y) {
     const engine::NodeHandle marker = engine::Node::Create(fmt::format("TransporterEdit{},{}", x, y), editLayer);
+    // Drawn by the board's camera.
+    if (editLayer)
+        marker->SetLayer(editLayer->Layer());
     const engine::Handle<engine::SpriteRenderer> image = marker->Add<engine::SpriteRenderer>();
     image->SetSprite(level::Match3Atlas::Instance().GetSprite("Match3Atlas_LayerTransporter", "Line_1"));
     image->SetColor({1, 1, 1, 0.3f});
@@ -219,6 +222,8 @@ bool BlockAreaEditLayer::ShowBigIceCreatorIceRange(bool show) {
             if (total(x, y) <= 0)
                 continue;
             const engine::NodeHandle marker = engine::Node::Create("IceRange", editLayer);
+            if (editLayer)
+                marker->SetLayer(editLayer->Layer());
             const engine::Handle<engine::SpriteRenderer> image = marker->Add<engine::SpriteRenderer>();
             image->SetSprite(level::Match3Atlas::Instance().GetSprite("Match3Atlas_LayerTransporter", "Line_1"));
             RefreshIceImage(*image, 0, x, y);

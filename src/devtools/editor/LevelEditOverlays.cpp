@@ -6,14 +6,19 @@
 #include "devtools/editor/LevelEditMarkers.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Atlas.h"
 #include "level/scene/Match3Root.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace devtools {
 
@@ -26,8 +31,18 @@ REGISTER_COMPONENT(Match3LevelEditPlaneExtraScore);
 
 namespace {
 
-// The flag offsets are drawn for a cell of 120 units.
+// The flag offsets are drawn for a cell of 120 units, and so is the width of a flag.
 constexpr float NominalCell = 120;
+constexpr float FlagSize = 36;
+// Over the pieces and their layers.
+constexpr int FlagOrder = 10000;
+
+// "Match3/Birth/Normal" is the sprite "Birth_Normal" of the editor's flag atlas.
+std::shared_ptr<engine::Sprite> FlagSprite(std::string_view name) {
+    std::string sprite(name.substr(name.find('/') + 1));
+    std::ranges::replace(sprite, '/', '_');
+    return level::Match3Atlas::Instance().GetSprite("Match3Atlas_EditFlags", sprite);
+}
 
 // The object of the edit layer that holds one kind of overlay; made under the edit parent when the root has none.
 engine::NodeHandle OverlayParent(const engine::Handle<level::Match3Root>& root,
@@ -42,12 +57,29 @@ engine::NodeHandle OverlayParent(const engine::Handle<level::Match3Root>& root,
 
 engine::NodeHandle MakeCaption(engine::NodeHandle parent, const std::string& name, engine::Vec3 at, std::string text,
                                float size) {
-    const engine::NodeHandle node = engine::Node::Create(name, std::move(parent));
+    const engine::NodeHandle node = engine::Node::Create(name, parent);
+    // Drawn by the camera of the board that it stands on.
+    node->SetLayer(parent->Layer());
     node->SetLocalPosition(at);
     const engine::Handle<EditCaption> caption = node->Add<EditCaption>();
     caption->text = std::move(text);
     caption->size = size;
     return node;
+}
+
+// The characters that a caption shows: its colour tags take no room.
+size_t ShownLength(std::string_view text) {
+    size_t shown = 0;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            ++shown;
+    }
+    return shown;
 }
 
 void DestroyAll(std::vector<engine::NodeHandle>& nodes) {
@@ -75,7 +107,7 @@ void EditCaption::Update() {
         return;
     const engine::Vec3 screen = camera->WorldToScreen(Owner().Position());
     // Screen points count from the bottom, the overlay from the top; the caption is centred on its place.
-    const float width = size * 0.3f * static_cast<float>(text.size());
+    const float width = size * 0.3f * static_cast<float>(ShownLength(text));
     engine::OverlayText::Add({screen.x - width, static_cast<float>(engine::Screen::Height()) - screen.y - size / 2},
                              text, size);
 }
@@ -114,9 +146,17 @@ void Match3LevelEditBirthFlag::AddFlag(level::Match3GameMain& blockArea, int x, 
     }
     const level::BlockAreaGame& geometry = blockArea.Geometry();
     const float scale = geometry.CurBlockWidth / NominalCell;
-    const engine::Vec3 at = geometry.GetPos(x, y) + engine::Vec3(placement.offset * scale, 0);
-    const std::string caption = spriteName.substr(spriteName.rfind('/') + 1);
-    m_flags(x, y).push_back(MakeCaption(GetNode(), spriteName, at, "<color=#FFE060>" + caption + "</color>", 14));
+    const engine::NodeHandle flag = engine::Node::Create(spriteName, GetNode());
+    flag->SetLayer(Owner().Layer());
+    flag->SetLocalPosition(geometry.GetPos(x, y) + engine::Vec3(placement.offset * scale, 0));
+    const engine::Handle<engine::SpriteRenderer> image = flag->Add<engine::SpriteRenderer>();
+    image->SetSprite(FlagSprite(spriteName));
+    image->SetSortingOrder(FlagOrder);
+    if (const std::shared_ptr<engine::Sprite>& sprite = image->GetSprite(); sprite && sprite->Bounds().width > 0) {
+        const float size = FlagSize * scale / sprite->Bounds().width;
+        flag->SetLocalScale({size, size, 1});
+    }
+    m_flags(x, y).push_back(flag);
 }
 
 void Match3LevelEditBirthFlag::CloseFlag() {
@@ -201,7 +241,7 @@ void Match3LevelEditPlaneExtraScore::Refresh(level::Match3GameMain& blockArea,
         // Low in the cell, clear of the piece's own marks.
         const engine::Vec3 at = geometry.GetPos(p) + engine::Vec3(0, -geometry.CurBlockHeight * 0.3f, 0);
         overlay->textObjects.push_back(MakeCaption(parent, fmt::format("Extra{},{}", p.x, p.y), at,
-                                                   fmt::format("<color=#FF60C0>+{}</color>", value), 18));
+                                                   fmt::format("<color=#FF60C0>+{}</color>", value), 24));
     }
 }
 

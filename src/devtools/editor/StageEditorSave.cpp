@@ -55,8 +55,15 @@ std::optional<int> NumberIn(std::string_view name, size_t from, size_t end = std
     return engine::TryParseInt(name.substr(from, end == std::string_view::npos ? end : end - from));
 }
 
-std::optional<int> WeightOf(const std::string& text) {
-    return engine::TryParseInt(text);
+// An empty weight input is the 0 that it shows greyed; any other text that is not a whole number stops the save, as
+// the other inputs do.
+int WeightOf(const std::string& name, const std::string& text) {
+    if (text.empty())
+        return 0;
+    const std::optional<int> weight = engine::TryParseInt(text);
+    if (!weight)
+        throw EditorInputError(name + " is not a whole number: \"" + text + "\"");
+    return *weight;
 }
 
 } // namespace
@@ -167,14 +174,14 @@ void StageEditorSave::SaveRandBoxConfig(StageData& data, const EditorControls& c
         const bool isLayer = name.starts_with("RandboxLayer");
         if (!isColor && !isType && !isLayer)
             continue;
-        const std::optional<int> weight = WeightOf(text);
-        if (!weight || *weight == 0)
+        const int weight = WeightOf(name, text);
+        if (weight == 0)
             continue;
         if (isColor) {
             const size_t hp = name.find("HP", 12);
             if (hp == std::string::npos) {
                 if (const std::optional<int> kind = NumberIn(name, 12))
-                    table.push_back({.type = RandboxType::Color, .value = *kind, .weight = *weight});
+                    table.push_back({.type = RandboxType::Color, .value = *kind, .weight = weight});
                 continue;
             }
             const std::optional<int> kind = NumberIn(name, 12, hp);
@@ -183,13 +190,13 @@ void StageEditorSave::SaveRandBoxConfig(StageData& data, const EditorControls& c
                 continue;
             table.push_back({.type = RandboxType::ColorHp,
                              .value = *kind,
-                             .weight = *weight,
+                             .weight = weight,
                              .hp = *hitPoints > 0 ? *hitPoints : controls.EditRandHoneyCreatorCD()});
         } else if (isType) {
             if (const std::optional<int> type = NumberIn(name, 11))
-                table.push_back({.type = static_cast<RandboxType>(*type), .value = 0, .weight = *weight});
+                table.push_back({.type = static_cast<RandboxType>(*type), .value = 0, .weight = weight});
         } else if (const std::optional<int> layer = NumberIn(name, 12)) {
-            table.push_back({.type = RandboxType::Layer, .value = *layer, .weight = *weight});
+            table.push_back({.type = RandboxType::Layer, .value = *layer, .weight = weight});
         }
     }
     std::vector<int> numbers = Match3Randbox::ParseConfigToArray(table);
@@ -198,8 +205,10 @@ void StageEditorSave::SaveRandBoxConfig(StageData& data, const EditorControls& c
         const std::string trimmed(engine::Trim(field));
         if (trimmed.empty())
             continue;
-        if (const std::optional<int> number = engine::TryParseInt(trimmed))
-            numbers.push_back(*number);
+        const std::optional<int> number = engine::TryParseInt(trimmed);
+        if (!number)
+            throw EditorInputError("BoxWeightInput is not a list of whole numbers: \"" + leftovers + "\"");
+        numbers.push_back(*number);
     }
     if (numbers.empty())
         data.RandBoxConfig.reset();

@@ -62,7 +62,8 @@ public:
     // std::invalid_argument for a table that ends inside an entry.
     static RandBoxPage ReadRandBoxConfig(const std::optional<std::vector<int>>& table,
                                          const std::vector<std::string>& inputNames);
-    // The random-box page back into the level's table.
+    // The random-box page back into the level's table. Throws EditorInputError for a weight, or an entry of the
+    // leftovers, that is not a whole number; the table is then left as it was.
     static void SaveRandBoxConfig(board::StageData& data, const EditorControls& controls);
     // The pieces on the board become the fixed pieces; the lists that the board owns are brought up to date.
     static void CaptureBoard(board::StageData& data, board::Match3Logic& logic);

@@ -519,6 +519,7 @@ void UIStageEditor::BindSettings() {
             m_logic->PlayHelpAnim();
     });
     BindClick("OneKeyClearBtn", [this] { OnOneKeyClearBtn(); });
+    BindClick("RefreshLayersBtn", [this] { OnRefreshLayersBtn(); });
     BindClick("ShowPlaneScoreBtn", [this] { OnShowPlaneScoreBtn(); });
     BindClick("SaveGamePlayBtn", [this] {
         if (const level::GamePlayRecord* record = m_logic->Recorder())
@@ -669,8 +670,10 @@ void UIStageEditor::OnDeleteIce(Toggle* toggle) {
 }
 
 void UIStageEditor::OnEditSpecialLayerSelfGrowIce(Toggle* toggle) {
-    if (Page3Selected(toggle))
-        EditState = GameEditState::EditSpecialLayerSelfGrowIce;
+    if (!Page3Selected(toggle))
+        return;
+    EditState = GameEditState::EditSpecialLayerSelfGrowIce;
+    CancleBatchMode();
 }
 
 void UIStageEditor::OnRopeDir(Toggle* toggle) {

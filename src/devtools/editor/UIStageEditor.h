@@ -116,6 +116,9 @@ public:
     void OnFoldPaperDebugChange(bool on);
     void OnOneKeyClearBtn();
     void OnShowPlaneScoreBtn();
+    // Draws the under-ice, vertical-cover, table-cloth and puzzle layers again from the level data, as they stood
+    // before play took parts of them away.
+    void OnRefreshLayersBtn();
     // The panel does not create levels or move between them; these buttons are there and do nothing.
     void OnCreateLevelBtn() {}
     void CreateLevel(const std::string& /*path*/) {}

@@ -304,6 +304,13 @@ void UIStageEditor::OnShowPlaneScoreBtn() {
     m_logic->OnShowPlaneScore();
 }
 
+void UIStageEditor::OnRefreshLayersBtn() {
+    m_logic->EditorRefreshUnderIceLayer();
+    m_logic->EditorRefreshVerticalCover();
+    m_logic->EditorRefreshTableCloth();
+    m_logic->EditorRefreshPuzzle();
+}
+
 void UIStageEditor::OnJumpLevelBtn() {
     std::string text = m_levelCreateJumpInput->Text();
     if (text.ends_with("_B"))

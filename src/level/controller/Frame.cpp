@@ -32,9 +32,6 @@ using enum board::TGameFlow;
 
 namespace {
 
-// The wait after a move before the board counts as settled.
-constexpr float WaittingAnimDropEndTime = 0.8f;
-
 void LogFrameError(std::string_view where, const std::exception& error) {
     core::Debug::LogError(fmt::format("{}{}:{}", where, GlobalVars::Instance().CurStageNum, error.what()));
 }
@@ -111,28 +108,35 @@ void Match3Game::ProcessEffectTime() {
         ProcessResortEffect(t);
 }
 
-// False while the effect has to wait, which leaves it and the flow as they are.
+// False while the effect has to wait, which leaves it and the flow as they are. A colour bomb may meet the last target
+// while it eats, and the celebration that began then must stand.
 bool Match3Game::FinishSpecialEffect() {
     switch (m_curSpecialEffectData.effect) {
     case TSpecialEffect::EEatAColor:
         ProcessEatAColor_Normal();
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     case TSpecialEffect::EEatAColor2:
         ProcessEatAColor2();
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     case TSpecialEffect::EEatAColorPlane:
         // Planes of an earlier blast must have landed first.
         if (!ProcessEatAColor_Plane())
             return false;
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         return true;
     default:
-        SetGameFlow(EGameState_Playing);
+        BackToPlaying();
         DropDown();
         return true;
     }
+}
+
+// The blast may have met the last target already, and the end of the level that it started must stand.
+void Match3Game::BackToPlaying() {
+    if (m_gameFlow == EGameState_EffectTime)
+        SetGameFlow(EGameState_Playing);
 }
 
 void Match3Game::PulseGloveCells(float dt) {
@@ -194,13 +198,14 @@ void Match3Game::PlayEating(GameBlock& block, Position cell, float now) {
 
 void Match3Game::BeginSettleWait() {
     m_startWaittingAnimPlayEndStartTime = GetGameTimeSinceStartUp();
+    m_waittingAnimDropEndTime = 0.8f;
 }
 
 // On a board whose conveyors rest, only a fall or a touch ends the wait.
 void Match3Game::ProcessSettleWait() {
     if (m_startWaittingAnimPlayEndStartTime <= 0 || m_gameFlow != EGameState_Playing)
         return;
-    if (timer1.GetGameTimeSinceStartUp() - m_startWaittingAnimPlayEndStartTime <= WaittingAnimDropEndTime)
+    if (timer1.GetGameTimeSinceStartUp() - m_startWaittingAnimPlayEndStartTime <= m_waittingAnimDropEndTime)
         return;
     if (!m_transporterLogic->IsMoveEnd())
         m_startWaittingAnimPlayEndStartTime = 0;

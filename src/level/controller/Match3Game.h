@@ -50,11 +50,13 @@ struct Match3RewardVideoChangeColor {
 
 // What a swap would come to.
 struct CheckExchangeResult {
-    bool Succeeds() const { return hasEatLine1 || hasEatLine2 || eatLineSpecial; }
+    bool Succeeds() const { return hasEatLine1 || hasEatLine2 || eatLineSpecial || exchangeOnly; }
 
     bool hasEatLine1 = false;
     bool hasEatLine2 = false;
     bool eatLineSpecial = false;
+    // Never set by a swap of the player's.
+    bool exchangeOnly = false;
 };
 
 // The view and input half of a level, laid over the rules. It fills their hooks with pieces, layers, effects and
@@ -379,6 +381,7 @@ private:
     void ProcessState();
     void ProcessEffectTime();
     bool FinishSpecialEffect();
+    void BackToPlaying();
     void PulseGloveCells(float dt);
     void ProcessEatAnims();
     void PlayEating(GameBlock& block, Position cell, float now);
@@ -408,7 +411,9 @@ private:
     std::optional<bool> TapWithSelection(Position p);
     bool FireBombOrPlane(Position p);
     bool FireColorBomb(Position p);
-    void FinishFiring(Position p, bool endsTutorial);
+    void BombPlanePositiveNextStep();
+    void EatAColorNextStep();
+    void AfterFiring(Position p);
     void ReleaseTouchedBlock();
     bool MaySwapNow(Position p, Position q) const;
 
@@ -495,6 +500,8 @@ private:
     void LandChocolate(Position target);
     void FinishBigChocolate(Position pos, engine::NodeHandle effect);
     void HitCollectBlock_CollectBoardEat(Position pos);
+    // Frees both cells of a full board of that kind.
+    void HitCollectBlock_CollectBoardEat(Position pos, TBlockColor color);
 
     // Obstacles.cpp
     void HitCageEffect(Position pos, int hp);
@@ -505,6 +512,7 @@ private:
 
     engine::Lifetime m_lifetime;
     engine::NodeHandle m_selectFrame;
+    engine::NodeHandle m_selectFrameSprite;
     // Holds the layers that are made anew for each level.
     engine::NodeHandle m_ownLayers;
 
@@ -518,6 +526,8 @@ private:
     bool m_processSelfGrow = false;
     // When the wait after a move began; zero while there is none.
     float m_startWaittingAnimPlayEndStartTime = 0;
+    // How long the board is given to settle after a move.
+    float m_waittingAnimDropEndTime = 0.8f;
 
     Position m_touchBeginGrid = Position::UnAvailablePos;
     Position m_clickGrid = Position::UnAvailablePos;
@@ -556,6 +566,8 @@ private:
     // The light over the whole board while the candles' planes get ready.
     engine::NodeHandle m_planeAngleFullScreen;
     std::vector<board::CandleChangePlaneInfo> m_candleChangePlaneList;
+    // Colour-bomb beams still flying to their cells.
+    std::vector<engine::NodeHandle> m_beams;
     bool m_isPlaneAngleBlockMove = false;
 
     bool m_isNestShoot = false;

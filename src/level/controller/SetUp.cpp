@@ -22,6 +22,7 @@
 #include "level/flights/Match3AttractorEffect.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/flights/Match3PlaneEffect.h"
+#include "level/flights/PlaneFlys.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3FruitExistLayer.h"
@@ -43,6 +44,7 @@
 #include "level/scene/Match3Background.h"
 #include "level/scene/Match3BirthMask.h"
 #include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3GridFlash.h"
 #include "level/scene/Match3Root.h"
 
 namespace level {
@@ -127,6 +129,7 @@ void Match3Game::InitResources() {
     }
     m_selectFrame = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_SelectFrame",
                                                                      engine::Require(match3Root).selectFrameParent);
+    m_selectFrameSprite = m_selectFrame ? m_selectFrame->Find("Sprite") : nullptr;
 }
 
 void Match3Game::InitBlockArea() {
@@ -241,10 +244,8 @@ void Match3Game::InitData() {
     m_helpAnimTime = -static_cast<float>(core::CustomConfig::FirstHelpAnimDelay);
 
     gameEffect->InitRes(Effects(), m_blocks, *PlayingStageData);
-    if (m_selectFrame) {
-        if (const engine::NodeHandle sprite = m_selectFrame->Find("Sprite"))
-            sprite->SetLocalScale(Geometry().CellScale());
-    }
+    if (m_selectFrameSprite)
+        m_selectFrameSprite->SetLocalScale(Geometry().CellScale());
     RefreshLinkBlocks();
     WarmBlockPool();
     PreGameItem::Instance().Init(*this);
@@ -356,6 +357,19 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
         Effects().Clear();
     else
         Effects().FreeAll();
+    // Beams and cell flashes still under way belong to this board, not to the next one on the same root.
+    for (const engine::NodeHandle& beam : std::exchange(m_beams, {})) {
+        if (beam)
+            beam->Destroy();
+    }
+    if (match3Root && match3Root->layerBottom.layerGridFlash)
+        match3Root->layerBottom.layerGridFlash->Clear();
+    // Factory and blessing flights leave their list at their first landing, so the pool is searched for them all.
+    if (match3Root && match3Root->effectPool) {
+        for (const engine::Handle<PlaneFactoryFlys>& flight :
+             match3Root->effectPool->GetAllInChildren<PlaneFactoryFlys>(engine::Inactive::Include))
+            flight->Owner().Destroy();
+    }
     timer1.Clear();
     // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
     // the skip has just scheduled must still come.
@@ -409,6 +423,7 @@ void Match3Game::ResetCounters() {
 
 void Match3Game::ReleaseRes() {
     m_selectFrame = nullptr;
+    m_selectFrameSprite = nullptr;
     ReleaseLayers();
     if (m_collectEffect)
         m_collectEffect->ReleaseRes();

@@ -20,7 +20,7 @@ namespace {
 // The glove's two pieces change places this long after they were chosen, in milliseconds.
 constexpr int64_t GloveSwapTime = 1200;
 
-void ResetToCell(const std::shared_ptr<GameBlock>& block, Position cell) {
+void ResetDepthByPosition(const std::shared_ptr<GameBlock>& block, Position cell) {
     if (!block)
         return;
     block->SetDepthByPosition(cell.x, cell.y);
@@ -124,8 +124,8 @@ void Match3Game::ExchangeSelected() {
     const Position a = m_selectedPos[0];
     const Position b = m_selectedPos[1];
     ExchangeBlock(a, b);
-    ResetToCell(GetBlock(a), a);
-    ResetToCell(GetBlock(b), b);
+    ResetDepthByPosition(GetBlock(a), a);
+    ResetDepthByPosition(GetBlock(b), b);
 }
 
 bool Match3Game::ProcessExchange() {

@@ -199,7 +199,8 @@ bool Match3Game::FireBombOrPlane(Position p) {
     } else {
         return false;
     }
-    FinishFiring(p, false);
+    BombPlanePositiveNextStep();
+    AfterFiring(p);
     return true;
 }
 
@@ -216,10 +217,12 @@ bool Match3Game::OnDoubleTap(Position p) {
         return true;
     if (block->IsBomb() && !block->isBombExplode) {
         BombExlodePositive(block->color, p);
-        FinishFiring(p, false);
+        BombPlanePositiveNextStep();
+        AfterFiring(p);
     } else if (block->IsPlane() && !block->IsEating() && !block->isPlaneExplode) {
         PlaneExplodePositive(p);
-        FinishFiring(p, false);
+        BombPlanePositiveNextStep();
+        AfterFiring(p);
     } else {
         FireColorBomb(p);
     }
@@ -233,16 +236,29 @@ bool Match3Game::FireColorBomb(Position p) {
     const TBlockColor color = m_colorRandom->GetColorByList(GetBlockAreaNormalColor());
     EatEatAColor_Normal(color, p);
     DecreaseStep();
-    FinishFiring(p, true);
+    EatAColorNextStep();
+    AfterFiring(p);
     return true;
 }
 
-// `colorBomb`: the flow is already the colour bomb's, and the tutorial step ends with it too.
-void Match3Game::FinishFiring(Position p, bool colorBomb) {
-    if (IsFtueState() || (colorBomb && m_gameFlow == board::TGameFlow::EGameState_EffectTime))
+void Match3Game::BombPlanePositiveNextStep() {
+    if (IsFtueState())
         EndFTUE();
     m_transporterLogic->SetNeedMove();
     OnStepChange(PlayingStageData->StepLimit);
+}
+
+// The colour bomb has already moved the flow on, and the tutorial step ends with it too.
+void Match3Game::EatAColorNextStep() {
+    if (IsFtueState() || m_gameFlow == board::TGameFlow::EGameState_EffectTime)
+        EndFTUE();
+    m_transporterLogic->SetNeedMove();
+    OnStepChange(PlayingStageData->StepLimit);
+}
+
+void Match3Game::AfterFiring(Position p) {
+    // The special is gone, and its frame with it.
+    SetClickMoveSelectedPos(Position::UnAvailablePos);
     ClearSelected();
     RecordDoubleTap(p);
     ResetHelpTime();

@@ -168,6 +168,9 @@ void Match3Game::AddCustomeEffect(const std::string& effectName, engine::Vec3 po
     const engine::NodeHandle beam = Effects().AddCustomEffectSelfDestroy(effectName, engine::Vec3(0));
     if (!beam)
         return;
+    // Those that have gone by themselves are forgotten; the rest go with the level.
+    std::erase_if(m_beams, [](const engine::NodeHandle& old) { return !old; });
+    m_beams.push_back(beam);
     beam->SetActive(true);
     if (const engine::Handle<EatAColorFlyEffect> fly = beam->Get<EatAColorFlyEffect>())
         fly->SetInfo(posStart, posEnd);

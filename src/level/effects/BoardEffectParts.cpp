@@ -194,7 +194,10 @@ void Match3GridFlash::Show(int x, int y, float delay) {
         AddBuffer();
     const Handle<GridFlash> flash = m_buffer.front();
     m_buffer.pop_front();
-    flash->Owner().SetLocalPosition(Require(m_blockArea).GetPos(x, y));
+    const BlockAreaGame& area = Require(m_blockArea);
+    flash->Owner().SetLocalPosition(area.GetPos(x, y));
+    // The flash is drawn for a cell of the nominal size.
+    flash->Owner().SetLocalScale(area.CellScale());
     flash->Show(delay);
 }
 

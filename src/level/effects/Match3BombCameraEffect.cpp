@@ -42,6 +42,11 @@ constexpr float ShakeTime = 0.6f;
 Match3BombCameraEffect::Match3BombCameraEffect(const Match3Root& root, Match3CameraEffect& cameraEffect)
     : m_camera(Require(root.match3Camera).GetNode()), m_cameraEffect(cameraEffect) {}
 
+// The camera is the next level's too: the wave must not run on into it.
+Match3BombCameraEffect::~Match3BombCameraEffect() {
+    Clear();
+}
+
 void Match3BombCameraEffect::BombEffect(int range, Vec3 pos, bool isShowTime) {
     AddShockWavesEffect(pos + core::CustomConfig::GameAreaOffset, range);
     if (isShowTime)
@@ -62,8 +67,9 @@ void Match3BombCameraEffect::AddShockWavesEffect(Vec3 pos, int stage) {
         return;
     }
     const std::vector<float>& row = rows[static_cast<size_t>(stage)];
+    // One wave filter on the camera, whichever level added it.
     if (!m_shockWavesComponent.effect)
-        m_shockWavesComponent.effect = m_camera->Add<ui::ShockWaveCameraFilter>();
+        m_shockWavesComponent.effect = m_camera->GetOrAdd<ui::ShockWaveCameraFilter>();
     m_shockWavesComponent.effect->SetEnabled(true);
     const auto width = static_cast<float>(Screen::Width());
     const auto halfHeight = static_cast<float>(Screen::Height() / 2);

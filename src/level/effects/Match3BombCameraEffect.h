@@ -18,6 +18,9 @@ public:
     static constexpr float ShockWaveTime = 4;
 
     Match3BombCameraEffect(const Match3Root& root, Match3CameraEffect& cameraEffect);
+    ~Match3BombCameraEffect();
+    Match3BombCameraEffect(const Match3BombCameraEffect&) = delete;
+    Match3BombCameraEffect& operator=(const Match3BombCameraEffect&) = delete;
 
     // `range` counts the bombs from 0; `pos` is a point of the board's layers.
     void BombEffect(int range, engine::Vec3 pos, bool isShowTime);

@@ -47,7 +47,15 @@ void ReleaseOne(std::vector<Entry>& running, std::vector<Entry>& idle) {
 
 } // namespace
 
-Match3CameraEffect::Match3CameraEffect(const Match3Root& root) : m_camera(Require(root.match3Camera).GetNode()) {}
+Match3CameraEffect::Match3CameraEffect(const Match3Root& root) : m_camera(Require(root.match3Camera).GetNode()) {
+    // The camera outlives the level: the filters that an earlier level added wait here, switched off, to be reused.
+    for (const Handle<TwirlFilter>& twirl : m_camera->GetAll<TwirlFilter>())
+        m_freeSphereComponents.push_back({twirl, 0});
+    for (const Handle<RippleFilter>& wave : m_camera->GetAll<RippleFilter>())
+        m_freeShockWavesComponents.push_back({wave, 0});
+    m_focusEffect.effect = m_camera->Get<RadialBlurFilter>();
+    Clear();
+}
 
 template <class Filter>
 Filter& Match3CameraEffect::Start(std::vector<CustomCameraEffect<Filter>>& idle,

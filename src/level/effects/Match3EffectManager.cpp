@@ -268,6 +268,17 @@ void Match3EffectManager::FreeAll() {
     m_activeEffects.clear();
     for (Effect& effect : active)
         Free(std::move(effect));
+    // The pools serve the next level; what was shown or waiting for this one must not reach it.
+    m_timer.Clear();
+    DestroyCustomEffects();
+}
+
+void Match3EffectManager::DestroyCustomEffects() {
+    for (const NodeHandle& obj : m_customEffects) {
+        if (obj)
+            obj->Destroy();
+    }
+    m_customEffects.clear();
 }
 
 void Match3EffectManager::Clear() {
@@ -285,11 +296,7 @@ void Match3EffectManager::Clear() {
     }
     m_prefabs.clear();
     m_timer.Clear();
-    for (const NodeHandle& obj : m_customEffects) {
-        if (obj)
-            obj->Destroy();
-    }
-    m_customEffects.clear();
+    DestroyCustomEffects();
 }
 
 } // namespace level

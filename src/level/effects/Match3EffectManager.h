@@ -28,7 +28,7 @@ public:
 
     void Init(const BlockAreaGame& blockArea);
     void Update();
-    // Both end all that is showing or waiting. FreeAll keeps the pools for the next level.
+    // Both end all that is showing or waiting, and the custom effects. FreeAll keeps the pools for the next level.
     void FreeAll();
     void Clear();
 
@@ -92,6 +92,7 @@ private:
     Effect Take(const std::string& name);
     NodeHandle Activate(Effect effect);
     void Free(Effect effect);
+    void DestroyCustomEffects();
     NodeHandle _AddCustomEffect(NodeHandle parent, const std::string& name, engine::Vec3 pos);
     engine::Vec2 CenterOf(Position cell) const;
 

@@ -26,6 +26,10 @@ constexpr float PullRange = 1500;
 constexpr float MaxSpeed = 600;
 // An arrived trail is left for its particles to die out.
 constexpr float DyingSeconds = 2;
+// A trail that never crosses its target's x (one that starts right below it) lands when it gets this close, or at
+// the latest this long after its pull began; the reward it carries must not be lost.
+constexpr float ReachDistance = 8;
+constexpr float LongestPull = 4;
 
 void SetEmission(Node& part, bool emitting) {
     for (const Handle<ParticleSystem>& system : part.GetAll<ParticleSystem>())
@@ -148,10 +152,15 @@ void Match3AttractorEffect::FlyEffectData::Move(float dt) {
 }
 
 bool Match3AttractorEffect::FlyEffectData::HasArrived() const {
-    const float x = obj->LocalPosition().x;
+    const Vec3 local = obj->LocalPosition();
+    const float x = local.x;
     const float target = attractor.attractorPos.x;
     const float from = attractor.fromPos.x;
-    return (x < target && target < from) || (x > target && target > from);
+    if ((x < target && target < from) || (x > target && target > from))
+        return true;
+    if (glm::distance(Vec2(local.x, local.y), attractor.attractorPos) <= ReachDistance)
+        return true;
+    return Time::Real() > attractor.startTime + attractor.startAttractWaitTime + LongestPull;
 }
 
 void Match3AttractorEffect::Update(float dt) {

@@ -3,6 +3,7 @@
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "level/controller/Match3Game.h"
@@ -33,6 +34,11 @@ constexpr std::array OwnFlights{TBlockColor::Randbox,     TBlockColor::Fish,    
 // The specials that a rewarded video drops onto the board.
 constexpr std::array RewardKinds{TBlockColor::Bomb2, TBlockColor::Bomb3, TBlockColor::Bomb4, TBlockColor::EatAColor,
                                  TBlockColor::Plane};
+
+bool HasPicture(TBlockColor kind) {
+    return content::GameBundleManager::GetAsset<engine::Texture>("GameElemCollect_" + EnumName(kind) + ".png", false) !=
+           nullptr;
+}
 
 bool HasOwnFlight(TBlockColor kind) {
     return std::find(OwnFlights.begin(), OwnFlights.end(), kind) != OwnFlights.end();
@@ -97,13 +103,29 @@ NodeHandle Match3CollectEffect::Launch(const Prefab& prefab) {
     return flight;
 }
 
+Handle<BlockFlyEffect> Match3CollectEffect::LaunchBlockFly(TBlockColor color) {
+    if (!HasOwnFlight(color))
+        return nullptr;
+    const Prefab& prefab = CheckEffectPrefab(color);
+    if (!prefab)
+        return nullptr;
+    const NodeHandle flight = Launch(prefab);
+    const Handle<BlockFlyEffect> fly = flight->Get<BlockFlyEffect>();
+    if (!fly)
+        flight->Destroy();
+    return fly;
+}
+
 void Match3CollectEffect::ToUI(TBlockColor color, int collectIndex, int x, int y, NodeHandle dest, Landed landed) {
-    const Prefab& prefab = HasOwnFlight(color) ? CheckEffectPrefab(color) : CheckNormalEffectPrefab();
-    const Handle<BlockFlyEffect> fly = prefab ? Launch(prefab)->Get<BlockFlyEffect>() : nullptr;
-    if (!fly || !dest) {
-        // Without a picture to fly, the target still counts it.
-        if (landed)
+    const Handle<BlockFlyEffect> fly = dest ? LaunchBlockFly(color) : nullptr;
+    if (!fly) {
+        // A kind without a flight of its own, or whose flight is missing, takes the plain one, when it has a picture
+        // to fly; either way it lands once.
+        if (HasPicture(color)) {
+            CollectAnimToUINormal(color, collectIndex, x, y, dest, std::move(landed));
+        } else if (landed) {
             landed(collectIndex);
+        }
         return;
     }
     fly->ToUI(Geometry(), Geometry().GetBlockScreenPosition(x, y), *dest, collectIndex);
@@ -111,15 +133,19 @@ void Match3CollectEffect::ToUI(TBlockColor color, int collectIndex, int x, int y
 }
 
 void Match3CollectEffect::ToGameArea(TBlockColor color, Vec3 start, Vec3 end, Landed landed) {
-    const Prefab& prefab = HasOwnFlight(color) ? CheckEffectPrefab(color) : CheckNormalEffectPrefab();
-    const Handle<BlockFlyEffect> fly = prefab ? Launch(prefab)->Get<BlockFlyEffect>() : nullptr;
-    if (!fly) {
+    const Handle<BlockFlyEffect> fly = LaunchBlockFly(color);
+    if (fly) {
+        fly->ToGameArea(Geometry(), start, end);
+        fly->OnFlyEnd = std::move(landed);
+        return;
+    }
+    if (!CheckNormalEffectPrefab()) {
         if (landed)
             landed(0);
         return;
     }
-    fly->ToGameArea(Geometry(), start, end);
-    fly->OnFlyEnd = std::move(landed);
+    CollectFly& plain = CreateCollectAnimNormal(color, 0, std::move(landed));
+    plain.SetTpScreenPosToScreenPos(start, end);
 }
 
 void Match3CollectEffect::UItoGameArea(TBlockColor color, NodeHandle from, Vec3 end, Landed landed) {

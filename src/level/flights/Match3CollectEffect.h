@@ -17,6 +17,7 @@ class Template;
 namespace level {
 
 class BlockAreaGame;
+class BlockFlyEffect;
 class CollectFly;
 class FishEffect;
 class Match3Game;
@@ -56,6 +57,8 @@ private:
     const Prefab& CheckEffectPrefab(TBlockColor color);
     const Prefab& CheckNormalEffectPrefab();
     NodeHandle Launch(const Prefab& prefab);
+    // The kind's own flight, or null when it has none.
+    engine::Handle<BlockFlyEffect> LaunchBlockFly(TBlockColor color);
     CollectFly& CreateCollectAnim(const Prefab& prefab, TBlockColor picture, TBlockColor shadow, int collectIndex,
                                   Landed landed, const std::string& sufix = {});
     CollectFly& CreateCollectAnimNormal(TBlockColor color, int collectIndex, Landed landed,

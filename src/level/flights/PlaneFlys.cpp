@@ -105,6 +105,9 @@ std::string PlaneFly::SpriteName(TBlockColor color) {
         return "PlaneFly_C";
     if (color == TBlockColor::Plane7)
         return "PlaneFly_C7";
+    // A blessing sends the plain colour of the piece that its plane turns into.
+    if (board::InRange(color, TBlockColor::Block1, TBlockColor::Block6))
+        return "PlaneFly_C" + ToText(static_cast<int>(color));
     return "PlaneFly_C" + ToText(static_cast<int>(color) - static_cast<int>(TBlockColor::Plane1) + 1);
 }
 

@@ -243,8 +243,9 @@ void Match3SelfGrowLayer::UpdatePositionTransporter(int x, int y, Vec3 pos) {
 }
 
 void Match3SelfGrowLayer::UpdateScaleTransporter(int x, int y, Vec3 scale) {
+    const BlockAreaGame& geometry = Geometry();
     if (const NodeHandle view = ViewAt(x, y))
-        view->SetLocalScale(scale);
+        view->SetLocalScale({scale.x * geometry.BlockScaleX, scale.y * geometry.BlockScaleY, 1});
 }
 
 void Match3SelfGrowLayer::MoveBlock(const Conveyors& transporter) {

@@ -255,15 +255,15 @@ void Match3PortalLayer::RefreshAll() {
         if (portal.flag != board::PortalFlag::Normal)
             continue;
         const NodeHandle startMarker = Copy(*start, Owner(), geometry.GetPos(portal.from), geometry.CellScale());
-        auto& entry1 = CreateLayerElem<PortalLayerElem>(portal.from.x, portal.from.y);
-        entry1.InitSpriteRenderer(startMarker->GetInChildren<SpriteRenderer>());
         const NodeHandle endMarker = Copy(*end, Owner(), geometry.GetPos(portal.to), geometry.CellScale());
-        auto& exit = CreateLayerElem<PortalLayerElem>(portal.to.x, portal.to.y);
-        exit.InitSpriteRenderer(endMarker->GetInChildren<SpriteRenderer>());
-        // The entry may have been replaced by the exit of another portal on the same cell.
-        if (auto* entryElem = ElemAt<PortalLayerElem>(portal.from.x, portal.from.y)) {
-            entryElem->m_start = startMarker;
-            entryElem->m_end = endMarker;
+        auto& entryElem = CreateLayerElem<PortalLayerElem>(portal.from.x, portal.from.y);
+        entryElem.InitSpriteRenderer(startMarker->GetInChildren<SpriteRenderer>());
+        entryElem.m_start = startMarker;
+        entryElem.m_end = endMarker;
+        // A cell that is also the entry of another portal keeps that entry, and with it the other markers.
+        if (!ElemAt(portal.to.x, portal.to.y)) {
+            auto& exitElem = CreateLayerElem<PortalLayerElem>(portal.to.x, portal.to.y);
+            exitElem.InitSpriteRenderer(endMarker->GetInChildren<SpriteRenderer>());
         }
     }
 }

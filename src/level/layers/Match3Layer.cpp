@@ -56,7 +56,7 @@ void Match3Layer::Init(Match3Game& game, const std::string& atlasName) {
     m_atlasName = atlasName;
     m_game = &game;
     if (!atlasName.empty())
-        content::GameBundleManager::LoadAtlas(atlasName);
+        m_atlas = content::GameBundleManager::LoadAtlas(atlasName);
     // A restarted level finds the elements of the last one.
     DestoryAll();
     m_elems = {};

@@ -10,8 +10,9 @@ class StageDataRuntime;
 }
 
 namespace engine {
+class SpriteAtlas;
 class SpriteRenderer;
-}
+} // namespace engine
 
 namespace level {
 
@@ -101,6 +102,7 @@ protected:
     board::StageDataRuntime& Maps() const;
 
     board::Grid<std::unique_ptr<LayerElem>> m_elems;
+    std::shared_ptr<engine::SpriteAtlas> m_atlas;
     std::string m_atlasName;
 
 private:

@@ -129,8 +129,10 @@ void Match3TransporterMoveBlock::UpdatePositionTransporter(int x, int y, Vec3 po
 }
 
 void Match3TransporterMoveBlock::UpdateScaleTransporter(int x, int y, Vec3 scale) {
+    // The shift hands out a bare factor; a shrunk board's pieces keep their cell size while they ride.
+    const BlockAreaGame& geometry = m_game.Geometry();
     if (const std::shared_ptr<GameBlock> block = m_game.GetBlock(x, y))
-        block->SetScale(scale);
+        block->SetScale({scale.x * geometry.BlockScaleX, scale.y * geometry.BlockScaleY, scale.z});
 }
 
 void Match3TransporterMoveBlock::MoveBlock(const std::vector<std::vector<Position>>& transporter) {
@@ -174,7 +176,8 @@ void Match3TransporterLayer::DestoryAll() {
 }
 
 void Match3TransporterLayer::RefreshAll() {
-    DestoryAll();
+    // The followers stay: they are registered once, and an edit of the belts draws them again.
+    Match3Layer::DestoryAll();
     moveList.clear();
     for (const std::vector<Position>& belt : Maps().transporter) {
         const size_t n = belt.size();

@@ -22,6 +22,25 @@ REGISTER_COMPONENT(BlockInstanceCageMove);
 
 namespace {
 
+// The editor's icon, kept under its path; the piece atlas holds it by the last part of the path.
+constexpr std::string_view UnresortIcon = "Match3/Block/Unresort";
+
+// Shows the mark only while the level is edited and the view's piece keeps its cell, over the piece's other parts.
+class UnresortMark : public engine::Component {
+public:
+    void Update() override {
+        const Handle<SpriteRenderer> sprite = Owner().Get<SpriteRenderer>();
+        if (!sprite)
+            return;
+        const bool shown = view && view->resortLock && core::GlobalVars::Instance().EditStageMode;
+        sprite->SetEnabled(shown);
+        if (shown)
+            sprite->SetSortingOrder(view->Depth() + Match3LayerDepth::BlockCage + 1);
+    }
+
+    Handle<BlockInstance> view;
+};
+
 void CollectSprites(const Node& node, std::vector<BlockInstance::Sprite>& found) {
     for (Node* child : node.ChildSpan())
         CollectSprites(*child, found);
@@ -131,6 +150,7 @@ void BlockInstance::RefreshBlock(GameBlock& block) {
         cageMove->Owner().Destroy();
         cageMove = nullptr;
     }
+    RefreshUnresortMark();
     RefreshHp(block);
 }
 
@@ -155,6 +175,20 @@ void BlockInstance::SetBlockMaskMode(bool masked) {
 void BlockInstance::SetSpriteMaskMode(const Sprite& sprite, bool masked) {
     if (sprite)
         sprite->SetMaskInteraction(masked ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
+}
+
+void BlockInstance::RefreshUnresortMark() {
+    if (m_unresortMark || !resortLock)
+        return;
+    m_unresortMark = Node::Create("Unresort", GetNode());
+    m_unresortMark->SetLayer(Owner().Layer());
+    // The top right corner of the cell, over the piece.
+    m_unresortMark->SetLocalPosition({34, 34, 0});
+    const Handle<SpriteRenderer> sprite = m_unresortMark->Add<SpriteRenderer>();
+    const std::string_view name = UnresortIcon.substr(UnresortIcon.rfind('/') + 1);
+    sprite->SetSprite(Match3Atlas::Instance().GetSpriteGameElement(std::string(name)));
+    sprite->SetEnabled(false);
+    m_unresortMark->Add<UnresortMark>()->view = this;
 }
 
 void BlockInstance::InitParticleScale() {

@@ -59,8 +59,14 @@ public:
     virtual void BlockEvent(board::BaseExtBlock& /*record*/) {}
     virtual void SetClickScaleAnim(bool pressed);
     virtual void SetBlockMaskMode(bool masked);
+    // The pool hands the view to another piece: what the last piece left in it goes. Reset alone does not do this,
+    // as pieces reset their views while they live.
+    virtual void OnTaken() {}
 
     void InitParticleScale();
+    // While a level is being edited, a piece that a reshuffle leaves in place carries a mark.
+    void RefreshUnresortMark();
+    int Depth() const { return _depth; }
     // The piece that shows itself through this view, or null while the view is parked. The piece sets it.
     GameBlock* Holder() const { return m_holder; }
     void SetHolder(GameBlock* block) { m_holder = block; }
@@ -88,6 +94,7 @@ protected:
     float m_scale = 1;
     GameBlock* m_holder = nullptr;
     engine::Handle<BlockInstanceCageMove> cageMove;
+    engine::NodeHandle m_unresortMark;
     int _depth = 0;
     std::vector<engine::Handle<engine::ParticleSystem>> _particles;
 };
@@ -223,6 +230,7 @@ public:
     void RefreshHp(GameBlock& block) override;
     void Reset() override;
     void PlayAnim(std::string_view trigger) override;
+    void OnTaken() override;
     void Describe(engine::Fields& fields) override;
 
     std::vector<Sprite> hp;
@@ -438,6 +446,7 @@ public:
     void SetDepth(int depth) override;
     void BlockEvent(std::string_view trigger) override;
     void BlockEvent(board::BaseExtBlock& record) override;
+    void OnTaken() override { templateIndex = -1; }
     void Describe(engine::Fields& fields) override;
 
     Sprite inside;
@@ -575,7 +584,7 @@ class BlockInstanceGroupIceBlock : public BlockInstance {
 public:
     int GetClickAbleType() const override { return 1; }
     void Init() override;
-    void Reset() override;
+    void OnTaken() override { hitNum = 0; }
     void SetDepth(int depth) override;
     void BlockEvent(int value) override;
     void Describe(engine::Fields& fields) override;

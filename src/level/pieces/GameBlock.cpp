@@ -55,6 +55,7 @@ void GameBlock::RefreshBlock() {
     if (!blockInstance)
         return;
     blockInstance->SetHolder(this);
+    blockInstance->OnTaken();
     const BlockAreaGame& area = m_logic.Geometry();
     blockInstance->SetSpriteSize(static_cast<int>(area.CurBlockWidth), static_cast<int>(area.CurBlockHeight));
     blockInstance->Reset();
@@ -347,8 +348,10 @@ void GameBlock::SetBlockMaskMode(bool masked) {
 
 void GameBlock::SetResortLock(bool locked) {
     resortLock = locked;
-    if (blockInstance)
+    if (blockInstance) {
         blockInstance->resortLock = locked;
+        blockInstance->RefreshUnresortMark();
+    }
 }
 
 // ---- Messages from the element logics

@@ -142,13 +142,13 @@ void BlockInstanceBigEatAColor2::BlockEvent(board::BaseExtBlock& record) {
             if (templates[i] == box->colors)
                 templateIndex = static_cast<int>(i);
         }
+        for (const Template& group : collect) {
+            for (const Sprite& sprite : group.sprites)
+                SetVisible(sprite, false);
+        }
         if (templateIndex == -1) {
             core::Debug::Log("蛋糕盒模板颜色错误");
         } else {
-            for (const Template& group : collect) {
-                for (const Sprite& sprite : group.sprites)
-                    SetVisible(sprite, false);
-            }
             if (templateIndex < static_cast<int>(collect.size())) {
                 for (const Sprite& sprite : collect[static_cast<size_t>(templateIndex)].sprites)
                     SetVisible(sprite, true);
@@ -481,12 +481,6 @@ void BlockInstanceGroupIceBlock::Describe(Fields& fields) {
 void BlockInstanceGroupIceBlock::Init() {
     BlockInstance::Init();
     spriteDepth = OrdersOf(sprites);
-}
-
-void BlockInstanceGroupIceBlock::Reset() {
-    BlockInstance::Reset();
-    // The count is the piece's, and a pooled view serves another piece next.
-    hitNum = 0;
 }
 
 void BlockInstanceGroupIceBlock::SetDepth(int depth) {

@@ -355,6 +355,9 @@ void BlockInstanceChips::Reset() {
     BlockInstance::Reset();
     if (body)
         body->Owner().SetLocalPosition({0, bodyY, 0});
+}
+
+void BlockInstanceChips::OnTaken() {
     // A pooled view must not start out vanished.
     if (blockAnim)
         blockAnim->SetBool("disapear", false);

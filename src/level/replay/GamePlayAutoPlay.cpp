@@ -131,16 +131,19 @@ bool GamePlayAutoPlay::Perform(const Record& record) {
         m_game.AddStep(record.step);
         return true;
     }
-    return false;
+    return excuteSuccess;
 }
 
 void GamePlayAutoPlay::ExcuteCommand() {
     if (recordList.empty())
         return;
     const Record first = recordList.front();
-    if (first.frame < frame && Perform(first)) {
-        recordList.pop_front();
-        lastExcuteFrame = frame;
+    if (first.frame < frame) {
+        excuteSuccess = Perform(first);
+        if (excuteSuccess) {
+            recordList.pop_front();
+            lastExcuteFrame = frame;
+        }
     }
     if (recordList.empty() || frame <= lastExcuteFrame + maxFrameNoExcute)
         return;

@@ -49,6 +49,8 @@ private:
     // Those still to be performed.
     std::deque<Record> recordList;
     int lastExcuteFrame = 0;
+    // Whether the last attempt was taken.
+    bool excuteSuccess = false;
 };
 
 } // namespace level

@@ -452,6 +452,8 @@ void Match3GameMain::EditTerrainAt(Position p) {
 
 void Match3GameMain::AfterTerrainEdit(Position p) {
     RefreshBackImageEditor(p.x, p.y);
+    // An erased cell takes its birth and exit marks with it.
+    devtools::Match3LevelEditBirthFlag::Find(*this).RefreshFlag(*this, p.x, p.y);
     if (match3Root && match3Root->layerBottom.blockBackground)
         match3Root->layerBottom.blockBackground->Refresh();
 }

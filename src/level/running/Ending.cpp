@@ -15,10 +15,13 @@
 #include "level/GameLogic.h"
 #include "level/effects/Match3EffectManager.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
+#include "level/layers/Match3RopeLayer.h"
 #include "level/pieces/GameBlock.h"
 #include "level/running/FlyEffectManager.h"
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIBloomingTime.h"
 #include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/ingame/UIGameHead.h"
@@ -114,6 +117,10 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
         m_gameAreaBlurEffect->BlurGameArea(true);
     PlayWidgetCloseAnims();
     DestroyLayerElements();
+    if (m_ropeLayer)
+        m_ropeLayer->DestoryAll();
+    if (match3Root && match3Root->layerBottom.blockBackground)
+        match3Root->layerBottom.blockBackground->Release();
     timer3.AddDelayFunc(waitTime, Bind([this] {
                             ui::UIManager& windows = ui::UIManager::Instance();
                             windows.PopIfName("UIGameRewardSkip");

@@ -8,25 +8,32 @@ namespace level {
 
 using content::GameBundleManager;
 
-namespace {
-
-// Every kind's sprite lies in the one colour atlas.
-const std::string ColorAtlasName = "Match3Atlas_GameElement";
-
-} // namespace
+Match3Atlas::Match3Atlas() {
+    // Every kind's sprite lies in the one colour atlas.
+    m_colorAtlasName.fill(AtlasName::GameElement);
+}
 
 void Match3Atlas::Init() {
-    if (!m_colorAtlas)
-        m_colorAtlas = GameBundleManager::LoadAtlas(ColorAtlasName);
+    CheckAtlas(AtlasName::GameElement);
+}
+
+void Match3Atlas::CheckAtlas(AtlasName name) {
+    std::shared_ptr<engine::SpriteAtlas>& slot = m_colorAtlas.at(engine::ToInt(name));
+    if (!slot)
+        slot = GameBundleManager::LoadAtlas("Match3Atlas_" + engine::EnumName(name));
 }
 
 Match3Atlas::SpritePtr Match3Atlas::GetSpriteGameElement(const std::string& spriteName) {
-    Init();
-    return m_colorAtlas ? m_colorAtlas->Find(spriteName) : nullptr;
+    CheckAtlas(AtlasName::GameElement);
+    const std::shared_ptr<engine::SpriteAtlas>& atlas = m_colorAtlas[engine::ToInt(AtlasName::GameElement)];
+    return atlas ? atlas->Find(spriteName) : nullptr;
 }
 
 Match3Atlas::SpritePtr Match3Atlas::GetSprite(board::TBlockColor color, const std::string& sufix) {
-    return GetSpriteGameElement(board::GameUtil::GetColorString(color) + sufix);
+    const AtlasName name = m_colorAtlasName.at(engine::ToInt(color));
+    CheckAtlas(name);
+    const std::shared_ptr<engine::SpriteAtlas>& atlas = m_colorAtlas[engine::ToInt(name)];
+    return atlas ? atlas->Find(board::GameUtil::GetColorString(color) + sufix) : nullptr;
 }
 
 Match3Atlas::SpritePtr Match3Atlas::GetSprite(const std::string& atlas, const std::string& spriteName) {

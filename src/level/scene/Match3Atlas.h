@@ -2,7 +2,9 @@
 
 #include "board/model/TBlockColor.h"
 #include "core/base/SingletonClass.h"
+#include "engine/util/Enum.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,15 +21,24 @@ class Match3Atlas : public core::SingletonClass<Match3Atlas> {
 public:
     using SpritePtr = std::shared_ptr<engine::Sprite>;
 
+    // The atlases that hold the pieces' colour sprites; the template name is "Match3Atlas_" and the enumerator's.
+    NAMED_MEMBER_ENUM(AtlasName, GameElement, Max);
+
+    Match3Atlas();
+
     // Loads the atlas of the pieces.
     void Init();
+    void CheckAtlas(AtlasName name);
 
     SpritePtr GetSpriteGameElement(const std::string& spriteName);
     SpritePtr GetSprite(board::TBlockColor color, const std::string& sufix = {});
     SpritePtr GetSprite(const std::string& atlas, const std::string& spriteName);
+    // The atlases stay loaded for the whole run.
+    void Clear() {}
 
 private:
-    std::shared_ptr<engine::SpriteAtlas> m_colorAtlas;
+    std::array<std::shared_ptr<engine::SpriteAtlas>, engine::ToInt(AtlasName::Max)> m_colorAtlas;
+    std::array<AtlasName, board::KindCount> m_colorAtlasName;
     std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> m_atlas;
 };
 

@@ -162,7 +162,7 @@ std::string_view Match3BlockBackground::QuarterSprite(const board::StageData& st
 void Match3BlockBackground::Init(const BlockAreaGame& blockArea) {
     m_blockArea = &blockArea;
     m_isReleased = false;
-    content::GameBundleManager::LoadAtlas(ZoneAtlas);
+    m_atlas = content::GameBundleManager::LoadAtlas(ZoneAtlas);
     Refresh();
 }
 
@@ -170,7 +170,11 @@ void Match3BlockBackground::Refresh() {
     if (!m_blockArea)
         return;
     const BlockAreaGame& area = *m_blockArea;
-    const board::StageData& stage = *area.stageData;
+    m_stageData = area.stageData.get();
+    if (!m_stageData)
+        return;
+    const board::StageData& stage = *m_stageData;
+    m_grids = stage.GridData;
     DestroyPieces();
 
     Match3Atlas& atlas = Match3Atlas::Instance();
@@ -187,7 +191,7 @@ void Match3BlockBackground::Refresh() {
                     const std::string_view sprite = QuarterSprite(stage, i, j, m, n);
                     if (sprite.empty())
                         continue;
-                    const NodeHandle quarter = Node::Create(fmt::format("ZoneGrid({},{},{},{})", i, j, m, n), self);
+                    const NodeHandle quarter = Node::Create(fmt::format("ZoneGrid({0},{1},{2},{3})", i, j, m, n), self);
                     quarter->SetLayer(layer);
                     const float x = area.GetXPosF(i) - w / 4 + static_cast<float>(m) * w / 2;
                     const float y = h / 4 - area.GetYPosF(j) - static_cast<float>(n) * h / 2;
@@ -234,6 +238,7 @@ void Match3BlockBackground::Release() {
         return;
     m_isReleased = true;
     DestroyPieces();
+    m_atlas = nullptr;
     content::GameBundleManager::UnLoadAtlas(ZoneAtlas);
 }
 

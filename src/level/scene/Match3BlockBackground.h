@@ -1,12 +1,18 @@
 #pragma once
 
+#include "board/model/Grid.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace board {
 class StageData;
+}
+
+namespace engine {
+class SpriteAtlas;
 }
 
 namespace level {
@@ -28,6 +34,10 @@ private:
     void DestroyPieces();
 
     const BlockAreaGame* m_blockArea = nullptr;
+    const board::StageData* m_stageData = nullptr;
+    // The level's cell grid as the last refresh read it.
+    board::Grid<int> m_grids;
+    std::shared_ptr<engine::SpriteAtlas> m_atlas;
     // The quarters and the darker cells of the last refresh.
     std::vector<engine::NodeHandle> m_gridAngles;
     std::vector<engine::NodeHandle> m_gridAddSprites;

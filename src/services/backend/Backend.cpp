@@ -170,6 +170,8 @@ void Backend::Server::Handle(HttpRequest request, httplib::Response& response) {
         return WriteHalf(Answer(request), response);
     case BackendFault::Kind::Silence:
         return WriteHalf({}, response);
+    case BackendFault::Kind::Late:
+        return Write(Answer(request), response);
     }
 }
 

@@ -36,6 +36,8 @@ struct BackendFault {
         Truncate,
         // Says nothing until the faults are cleared or the backend stops.
         Silence,
+        // Waits like Silence, then does the work and answers: a slow server.
+        Late,
     };
 
     static constexpr int Always = -1;

@@ -51,7 +51,7 @@ std::optional<BackendFault> Switchboard::Pass(const HttpRequest& request) {
         --found->times;
 
     const BackendFault fault = *found;
-    if (fault.kind == BackendFault::Kind::Silence)
+    if (fault.kind == BackendFault::Kind::Silence || fault.kind == BackendFault::Kind::Late)
         m_released.wait(lock, [this, clearings = m_clearings] { return m_closed || m_clearings != clearings; });
     return fault;
 }

@@ -13,7 +13,7 @@ using namespace engine;
 void EffectBase::InitEffect(NodeHandle object) {
     if (!object)
         return;
-    m_effectObj = object;
+    effectObj = object;
     m_delay = 0;
     m_audio.clear();
     m_onStart = nullptr;
@@ -23,19 +23,19 @@ void EffectBase::InitEffect(NodeHandle object) {
 }
 
 void EffectBase::Play() {
-    if (!m_effectObj)
+    if (!effectObj)
         return;
     EffectManager& manager = EffectManager::Instance();
     if (m_delay != 0) {
         m_startTime = Time::Now() + m_delay;
-        manager.m_delayEffects.push_back(shared_from_this());
+        manager.delayEffects.push_back(shared_from_this());
         return;
     }
 
-    m_effectObj->SetActive(true);
-    manager.m_currentEffects.emplace(m_effectObj.InstanceId(), shared_from_this());
-    if (!m_asChild && !Contains(manager.m_siblingEffects, shared_from_this()))
-        manager.m_siblingEffects.push_back(shared_from_this());
+    effectObj->SetActive(true);
+    manager.currentEffects.emplace(effectObj.InstanceId(), shared_from_this());
+    if (!m_asChild && !Contains(manager.siblingEffects, shared_from_this()))
+        manager.siblingEffects.push_back(shared_from_this());
     if (!m_audio.empty())
         GameAudioManager::PlaySound(m_audio);
     Invoke(m_onStart);
@@ -43,7 +43,7 @@ void EffectBase::Play() {
 }
 
 void EffectBase::Stop() {
-    if (m_effectObj)
+    if (effectObj)
         StopEffect();
 }
 
@@ -51,47 +51,47 @@ EffectBase& EffectBase::SetCallBack(Action callback, float execTime) {
     if (execTime < 0)
         throw std::invalid_argument("execTime 不能小于0!");
     if (callback)
-        EffectManager::Instance().m_callbacks.push_back({Time::Now() + execTime + m_delay, std::move(callback)});
+        EffectManager::Instance().callbacks.push_back({Time::Now() + execTime + m_delay, std::move(callback)});
     return *this;
 }
 
 EffectBase& EffectBase::SetTarget(NodeHandle target, bool asChild, bool keepWorldPos) {
-    if (!m_effectObj) {
+    if (!effectObj) {
         core::Debug::LogError("effect prefab is empty！");
         return *this;
     }
     m_target = target;
     m_asChild = asChild;
 
-    m_effectObj->SetParent(asChild ? target : target->Parent(), asChild && !keepWorldPos ? Keep::Local : Keep::World);
+    effectObj->SetParent(asChild ? target : target->Parent(), asChild && !keepWorldPos ? Keep::Local : Keep::World);
     if (!asChild || !keepWorldPos) {
-        m_effectObj->SetLocalScale(Vec3(1));
-        m_effectObj->SetLocalPosition(asChild ? m_offset : target->LocalPosition() + m_offset);
+        effectObj->SetLocalScale(Vec3(1));
+        effectObj->SetLocalPosition(asChild ? m_offset : target->LocalPosition() + m_offset);
     }
     return SetLayer(target->Layer());
 }
 
 EffectBase& EffectBase::SetPosition(Vec3 position) {
-    if (m_effectObj)
-        m_effectObj->SetPosition(position);
+    if (effectObj)
+        effectObj->SetPosition(position);
     return *this;
 }
 
 EffectBase& EffectBase::SetLocalPosition(Vec3 position) {
-    if (m_effectObj)
-        m_effectObj->SetLocalPosition(position);
+    if (effectObj)
+        effectObj->SetLocalPosition(position);
     return *this;
 }
 
 EffectBase& EffectBase::SetRotation(Vec3 angles) {
-    if (m_effectObj)
-        m_effectObj->SetLocalAngles(angles);
+    if (effectObj)
+        effectObj->SetLocalAngles(angles);
     return *this;
 }
 
 EffectBase& EffectBase::SetScale(Vec3 scale) {
-    if (m_effectObj)
-        m_effectObj->SetLocalScale(scale);
+    if (effectObj)
+        effectObj->SetLocalScale(scale);
     return *this;
 }
 
@@ -111,8 +111,8 @@ EffectBase& EffectBase::SetOffset(Vec3 offset) {
 }
 
 EffectBase& EffectBase::SetLayer(int layer) {
-    if (m_effectObj && m_effectObj->Layer() != layer)
-        m_effectObj->SetLayerRecursively(layer);
+    if (effectObj && effectObj->Layer() != layer)
+        effectObj->SetLayerRecursively(layer);
     return *this;
 }
 
@@ -122,8 +122,8 @@ EffectBase& EffectBase::OnStart(Action callback) {
 }
 
 void EffectBase::SyncPosition() {
-    if (m_effectObj && m_target)
-        m_effectObj->SetLocalPosition(m_target->LocalPosition() + m_offset);
+    if (effectObj && m_target)
+        effectObj->SetLocalPosition(m_target->LocalPosition() + m_offset);
 }
 
 } // namespace ui

@@ -36,7 +36,7 @@ public:
 
     void SyncPosition();
 
-    engine::NodeHandle EffectObj() const { return m_effectObj; }
+    engine::NodeHandle EffectObj() const { return effectObj; }
     // When a delayed effect is due.
     float StartTime() const { return m_startTime; }
 
@@ -54,7 +54,7 @@ protected:
 private:
     friend class EffectManager;
 
-    engine::NodeHandle m_effectObj;
+    engine::NodeHandle effectObj;
     engine::NodeHandle m_target;
     std::string m_audio;
     float m_delay = 0;

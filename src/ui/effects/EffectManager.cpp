@@ -30,18 +30,18 @@ void RunDue(std::vector<Entry>& entries, IsDue isDue, Run run) {
 
 void EffectManager::Update() {
     StartDueEffects();
-    for (const std::shared_ptr<EffectBase>& effect : m_siblingEffects)
+    for (const std::shared_ptr<EffectBase>& effect : siblingEffects)
         effect->SyncPosition();
     RunDueCallbacks();
-    if (Time::Now() - m_lastUpdateTime > RecycleInterval && !m_currentEffects.empty())
+    if (Time::Now() - m_lastUpdateTime > RecycleInterval && !currentEffects.empty())
         RecycleFinished();
 }
 
 void EffectManager::RecoveryEffect() {
-    m_callbacks.clear();
-    for (const std::shared_ptr<EffectBase>& effect : std::exchange(m_delayEffects, {}))
+    callbacks.clear();
+    for (const std::shared_ptr<EffectBase>& effect : std::exchange(delayEffects, {}))
         Recycle(effect);
-    for (const auto& [id, effect] : std::exchange(m_currentEffects, {}))
+    for (const auto& [id, effect] : std::exchange(currentEffects, {}))
         Recycle(effect);
 }
 
@@ -55,30 +55,38 @@ void EffectManager::GiveObject(EffectBase& effect, const std::string& name) {
 
 void EffectManager::StartDueEffects() {
     RunDue(
-        m_delayEffects, [](const auto& effect) { return Time::Now() > effect->StartTime(); },
+        delayEffects, [](const auto& effect) { return Time::Now() > effect->StartTime(); },
         [](const auto& effect) { effect->SetDelay(0).Play(); });
 }
 
 void EffectManager::RunDueCallbacks() {
     RunDue(
-        m_callbacks, [](const EffectCallback& entry) { return Time::Now() >= entry.execTime; },
+        callbacks, [](const EffectCallback& entry) { return Time::Now() >= entry.execTime; },
         [](const EffectCallback& entry) { entry.callback(); });
 }
 
 void EffectManager::RecycleFinished() {
     m_lastUpdateTime = Time::Now();
-    for (const auto& [id, effect] : std::map(m_currentEffects)) {
-        if (effect->CanRecovery()) {
-            m_currentEffects.erase(id);
-            Recycle(effect);
-        }
+    removeIds.clear();
+    for (const auto& [id, effect] : currentEffects) {
+        if (effect->CanRecovery())
+            removeIds.push_back(id);
+    }
+    // Recycling may start other effects, so the map is not walked while it happens.
+    for (const uint32_t id : std::exchange(removeIds, {})) {
+        const auto found = currentEffects.find(id);
+        if (found == currentEffects.end())
+            continue;
+        const std::shared_ptr<EffectBase> effect = found->second;
+        currentEffects.erase(found);
+        Recycle(effect);
     }
 }
 
 void EffectManager::Recycle(const std::shared_ptr<EffectBase>& effect) {
     // The effect lets go of the object, so that whoever still holds it cannot disturb the object's next user.
-    GameObjectPool::Instance().FreeToPool(std::exchange(effect->m_effectObj, nullptr));
-    RemoveFirst(m_siblingEffects, effect);
+    GameObjectPool::Instance().FreeToPool(std::exchange(effect->effectObj, nullptr));
+    RemoveFirst(siblingEffects, effect);
 }
 
 } // namespace ui

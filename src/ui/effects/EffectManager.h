@@ -35,10 +35,10 @@ public:
     void RecoveryEffect();
 
     // By the id of the effect's object.
-    const std::map<uint32_t, std::shared_ptr<EffectBase>>& CurrentEffects() const { return m_currentEffects; }
-    const Effects& DelayEffects() const { return m_delayEffects; }
-    const Effects& SiblingEffects() const { return m_siblingEffects; }
-    const std::vector<EffectCallback>& Callbacks() const { return m_callbacks; }
+    const std::map<uint32_t, std::shared_ptr<EffectBase>>& CurrentEffects() const { return currentEffects; }
+    const Effects& DelayEffects() const { return delayEffects; }
+    const Effects& SiblingEffects() const { return siblingEffects; }
+    const std::vector<EffectCallback>& Callbacks() const { return callbacks; }
 
 private:
     friend class EffectBase;
@@ -49,10 +49,12 @@ private:
     void RecycleFinished();
     void Recycle(const std::shared_ptr<EffectBase>& effect);
 
-    std::map<uint32_t, std::shared_ptr<EffectBase>> m_currentEffects;
-    Effects m_delayEffects;
-    Effects m_siblingEffects;
-    std::vector<EffectCallback> m_callbacks;
+    std::map<uint32_t, std::shared_ptr<EffectBase>> currentEffects;
+    Effects delayEffects;
+    Effects siblingEffects;
+    std::vector<EffectCallback> callbacks;
+    // The effects that the recycling pass found finished.
+    std::vector<uint32_t> removeIds;
     float m_lastUpdateTime = 0;
 };
 

@@ -180,19 +180,22 @@ void GameObjectPool::PoolUpdate() {
         return;
     m_lastFreeUpdateTime = now;
 
-    std::vector<NodeHandle> forgotten;
-    for (const Id id : std::set(m_usingObjs)) {
+    m_autoFrees.clear();
+    m_removeIds.clear();
+    for (const Id id : m_usingObjs) {
         const CacheObject& record = m_allCacheObjects.at(id);
         if (record.UsingStartTime <= 0 || now - record.UsingStartTime <= ShortestUse)
             continue;
-        if (!record.Object) {
-            m_usingObjs.erase(id);
-            m_allCacheObjects.erase(id);
-        } else if (record.Level != CacheLevel::NoRelease && !record.Object->IsActiveInHierarchy()) {
-            forgotten.push_back(record.Object);
-        }
+        if (!record.Object)
+            m_removeIds.push_back(id);
+        else if (record.Level != CacheLevel::NoRelease && !record.Object->IsActiveInHierarchy())
+            m_autoFrees.push_back(record.Object);
     }
-    for (const NodeHandle& copy : forgotten)
+    for (const Id id : std::exchange(m_removeIds, {})) {
+        m_usingObjs.erase(id);
+        m_allCacheObjects.erase(id);
+    }
+    for (const NodeHandle& copy : std::exchange(m_autoFrees, {}))
         FreeToPool(copy);
 }
 

@@ -73,7 +73,10 @@ private:
     std::map<Id, CacheObject> m_allCacheObjects;
     std::map<Id, engine::NodeHandle> m_cacheOrignObjs;
     engine::OrderedMap<std::string, CacheObject> m_cacheObjectRefrence;
+    // Work lists of the maintenance pass: copies to take back, and records of copies that are gone.
+    std::vector<engine::NodeHandle> m_autoFrees;
     float m_lastFreeUpdateTime = 0;
+    std::vector<Id> m_removeIds;
 
     // Each template has one instance that serves as its original. They lie under an inactive object and never wake.
     engine::NodeHandle m_shelf;

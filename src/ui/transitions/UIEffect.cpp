@@ -53,13 +53,13 @@ void UIEffect::Init(Action onShown, UIBase& ui) {
         moveOutTrigger = defaultMoveOutTrigger;
     if (moveInTrigger.empty())
         moveInTrigger = defaultMoveInTrigger;
-    m_moveIn = false;
+    moveIn = false;
     m_enableButtons = ui.Bind([&ui] { ui.SetButtonsEnable(true); });
     SetTicking(true);
 }
 
 void UIEffect::Close(Action onClosed) {
-    const bool hasMovedIn = std::exchange(m_moveIn, true);
+    const bool hasMovedIn = std::exchange(moveIn, true);
     if (!hasMovedIn || !animator || !Owner().IsActiveInHierarchy()) {
         Invoke(onClosed);
         return;
@@ -94,13 +94,13 @@ void UIEffect::Describe(Fields& fields) {
 
 void UIEffect::Update() {
     SetTicking(false);
-    if (m_moveIn)
+    if (moveIn)
         return;
     if (animator) {
         animator->ResetTrigger(moveOutTrigger);
         animator->SetTrigger(moveInTrigger);
     }
-    m_moveIn = true;
+    moveIn = true;
     Invoke(m_enableButtons);
 }
 

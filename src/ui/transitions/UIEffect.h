@@ -47,7 +47,7 @@ private:
     engine::Action m_showEffectEndAction;
     engine::Action m_FinishStep1Action;
     engine::Action m_enableButtons;
-    bool m_moveIn = false;
+    bool moveIn = false;
 };
 
 } // namespace ui

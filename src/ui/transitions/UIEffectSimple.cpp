@@ -9,38 +9,38 @@ using namespace engine;
 REGISTER_COMPONENT(UIEffectSimple);
 
 void UIEffectSimple::PrepareShow(Action onShown) {
-    m_effect = Owner().GetInChildren<ShowSimpleUIEffect>();
-    if (!m_effect)
+    _effect = Owner().GetInChildren<ShowSimpleUIEffect>();
+    if (!_effect)
         return;
-    m_isPrepareShow = true;
-    m_effect->CancelHide();
-    m_effect->CreateEffect();
-    m_effect->ResetToBeginning();
-    m_timer = core::PrivateTimer(m_effect->duration, std::move(onShown));
+    _isPrepareShow = true;
+    _effect->CancelHide();
+    _effect->CreateEffect();
+    _effect->ResetToBeginning();
+    m_timer = core::PrivateTimer(_effect->duration, std::move(onShown));
 }
 
 void UIEffectSimple::PlayHideEffect(Action completion) {
     // A show that has not begun would otherwise turn the hide round.
-    m_isPrepareShow = false;
-    if (m_effect)
-        m_effect->PlayHide(std::move(completion));
+    _isPrepareShow = false;
+    if (_effect)
+        _effect->PlayHide(std::move(completion));
     else
         Invoke(completion);
 }
 
 void UIEffectSimple::RemoveTweener() {
-    if (m_effect)
-        m_effect->RemoveTweener();
+    if (_effect)
+        _effect->RemoveTweener();
 }
 
 void UIEffectSimple::ResetToBeginningTest() {
-    if (m_effect)
-        m_effect->ResetToBeginning();
+    if (_effect)
+        _effect->ResetToBeginning();
 }
 
 void UIEffectSimple::Update() {
-    if (std::exchange(m_isPrepareShow, false))
-        m_effect->PlayShow();
+    if (std::exchange(_isPrepareShow, false))
+        _effect->PlayShow();
     m_timer.Update();
 }
 

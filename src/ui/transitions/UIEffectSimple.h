@@ -19,8 +19,8 @@ public:
 private:
     void Update() override;
 
-    engine::Handle<ShowSimpleUIEffect> m_effect;
-    bool m_isPrepareShow = false;
+    engine::Handle<ShowSimpleUIEffect> _effect;
+    bool _isPrepareShow = false;
     core::PrivateTimer m_timer;
 };
 

@@ -26,6 +26,8 @@ float TweenAlphaUGUI::Value() const {
 }
 
 void TweenAlphaUGUI::SetValue(float value) {
+    if (!mCached)
+        Cache();
     if (image)
         image->SetAlpha(value);
     else
@@ -39,6 +41,7 @@ void TweenAlphaUGUI::Describe(Fields& fields) {
 }
 
 void TweenAlphaUGUI::Cache() {
+    mCached = true;
     if (image || cavasGroup)
         return;
     cavasGroup = Owner().Get<CanvasGroup>();
@@ -51,6 +54,7 @@ Color TweenColorUGUI::Value() const {
 }
 
 void TweenColorUGUI::SetValue(Color value) {
+    Cache();
     NamedOrOwn(image, *this)->SetColor(value);
 }
 
@@ -64,6 +68,7 @@ Color TweenColorSpriteRenderer::Value() const {
 }
 
 void TweenColorSpriteRenderer::SetValue(Color value) {
+    Cache();
     NamedOrOwn(image, *this)->SetColor(value);
 }
 

@@ -34,14 +34,20 @@ public:
     void SetValue(float value) override;
     void Describe(engine::Fields& fields) override;
 
+    // Finds the graphic or canvas group on its own object when the layout names none.
+    void Cache();
+
     engine::Handle<engine::Graphic> image;
     // Serves when there is no graphic.
     engine::Handle<engine::CanvasGroup> cavasGroup;
+    bool mCached = false;
 
 private:
-    void OnFieldsChanged() override { Cache(); }
+    void OnFieldsChanged() override {
+        mCached = false;
+        Cache();
+    }
     void Awake() override { Cache(); }
-    void Cache();
 };
 
 class TweenColorUGUI : public ClampedTweener<TweenColorUGUI, engine::Color, engine::ColorTweener> {
@@ -52,7 +58,11 @@ public:
     void SetValue(engine::Color value) override;
     void Describe(engine::Fields& fields) override;
 
+    // The graphic is looked up at each use, so there is nothing more to keep.
+    void Cache() { mCached = true; }
+
     engine::Handle<engine::Graphic> image;
+    bool mCached = false;
 };
 
 class TweenColorSpriteRenderer : public ClampedTweener<TweenColorSpriteRenderer, engine::Color, engine::ColorTweener> {
@@ -63,7 +73,10 @@ public:
     void SetValue(engine::Color value) override;
     void Describe(engine::Fields& fields) override;
 
+    void Cache() { mCached = true; }
+
     engine::Handle<engine::SpriteRenderer> image;
+    bool mCached = false;
 };
 
 } // namespace ui

@@ -25,7 +25,7 @@ REGISTER_COMPONENT(LocalizeUGUI);
 REGISTER_COMPONENT(RawImageColor);
 
 void UIAtlasRef::LoadAtlas() {
-    if (std::exchange(m_isLoaded, true))
+    if (std::exchange(isLoaded, true))
         return;
     for (const std::string& name : atlasPath)
         UIAtlasRefCountManager::Instance().Load(name);
@@ -36,7 +36,7 @@ void UIAtlasRef::Describe(Fields& fields) {
 }
 
 void UIAtlasRef::OnDestroy() {
-    if (!m_isLoaded)
+    if (!isLoaded)
         return;
     for (const std::string& name : atlasPath)
         UIAtlasRefCountManager::Instance().Unload(name);

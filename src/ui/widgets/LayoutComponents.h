@@ -25,7 +25,7 @@ private:
     void Awake() override { LoadAtlas(); }
     void OnDestroy() override;
 
-    bool m_isLoaded = false;
+    bool isLoaded = false;
 };
 
 // Lists pictures that can be dropped from memory together.

@@ -11,18 +11,30 @@ using namespace engine;
 
 REGISTER_COMPONENT(ShockWaveCameraFilter);
 
+void ShockWaveCameraFilter::Start() {
+    SCShader = Shaders::Find(Shaders::ShockWave);
+}
+
+Material& ShockWaveCameraFilter::material() {
+    if (!SCMaterial)
+        SCMaterial = Material::Create(SCShader->name);
+    return *SCMaterial;
+}
+
+// Without its shader the picture is left as it is.
 void ShockWaveCameraFilter::Apply(FilterChain& chain) {
-    if (!m_material)
-        m_material = Material::Create(Shaders::ShockWave);
-    m_material->SetFloat("_TimeX", TimeX);
-    m_material->SetFloat("PosX", PosX);
-    m_material->SetFloat("PosY", PosY);
-    m_material->SetFloat("Speed", Speed);
-    m_material->SetFloat("Size", Size);
-    m_material->SetFloat("_Param1", param1);
-    m_material->SetFloat("_Param2", param2);
-    m_material->SetVector("_ScreenResolution", Vec4(chain.Size(), 0, 0));
-    chain.Draw(*m_material);
+    if (!SCShader)
+        return;
+    Material& wave = material();
+    wave.SetFloat("_TimeX", TimeX);
+    wave.SetFloat("PosX", PosX);
+    wave.SetFloat("PosY", PosY);
+    wave.SetFloat("Speed", Speed);
+    wave.SetFloat("Size", Size);
+    wave.SetFloat("_Param1", param1);
+    wave.SetFloat("_Param2", param2);
+    wave.SetVector("_ScreenResolution", Vec4(chain.Size(), 0, 0));
+    chain.Draw(wave);
 }
 
 void ShockWaveCameraFilter::Describe(Fields& fields) {

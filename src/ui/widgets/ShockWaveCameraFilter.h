@@ -2,6 +2,10 @@
 
 #include "engine/render/CameraFilters.h"
 
+namespace engine {
+struct Shader;
+} // namespace engine
+
 namespace ui {
 
 // A ripple that spreads over the camera's picture from a point.
@@ -19,12 +23,16 @@ public:
     float Size = 3;
     float param1 = 0;
     float param2 = 0;
+    // Found by name when the filter starts.
+    const engine::Shader* SCShader = nullptr;
+    // Made from the shader on first use, dropped when the filter is disabled.
+    std::shared_ptr<engine::Material> SCMaterial;
 
 private:
+    void Start() override;
     void Update() override;
-    void OnDisable() override { m_material = nullptr; }
-
-    std::shared_ptr<engine::Material> m_material;
+    void OnDisable() override { SCMaterial = nullptr; }
+    engine::Material& material();
 };
 
 } // namespace ui

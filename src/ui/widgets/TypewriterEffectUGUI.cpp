@@ -14,31 +14,31 @@ using namespace engine;
 REGISTER_COMPONENT(TypewriterEffectUGUI);
 
 void TypewriterEffectUGUI::StartEffect() {
-    m_isActive = true;
-    m_timer = 0;
-    m_currentPos = 0;
-    m_myText = Owner().Get<Label>();
+    isActive = true;
+    timer = 0;
+    currentPos = 0;
+    myText = Owner().Get<Label>();
     try {
-        m_fullText = m_myText->Text();
+        fullText = myText->Text();
         Parse();
-        m_myText->SetText("");
+        myText->SetText("");
     } catch (const std::exception&) {
-        throw std::runtime_error("TypewriterEffectUGUI:StartEffect: " + m_fullText);
+        throw std::runtime_error("TypewriterEffectUGUI:StartEffect: " + fullText);
     }
 }
 
 void TypewriterEffectUGUI::Finish() {
     Stop();
-    if (m_myText)
-        m_myText->SetText(m_fullText);
+    if (myText)
+        myText->SetText(fullText);
     std::exchange(onFinished, {})();
 }
 
 void TypewriterEffectUGUI::Reset() {
     Stop();
-    m_slots.clear();
-    if (m_myText)
-        m_myText->SetText("");
+    words.clear();
+    if (myText)
+        myText->SetText("");
 }
 
 void TypewriterEffectUGUI::Describe(Fields& fields) {
@@ -53,12 +53,12 @@ void TypewriterEffectUGUI::Awake() {
 }
 
 void TypewriterEffectUGUI::Parse() {
-    const std::u32string text = DecodeUtf8(m_fullText);
-    m_slots.assign(text.size(), {});
+    const std::u32string text = DecodeUtf8(fullText);
+    words.assign(text.size(), {});
     size_t visible = 0;
     bool opens = true;
     for (size_t i = 0; i < text.size(); ++i) {
-        Slot& slot = m_slots.at(visible);
+        Slot& slot = words.at(visible);
         if (text[i] != U'<') {
             slot.word = text[i];
             ++visible;
@@ -66,12 +66,12 @@ void TypewriterEffectUGUI::Parse() {
         }
 
         const size_t end = std::min(text.find(U'>', i), text.size() - 1);
-        if (slot.opening.empty()) {
-            (opens ? slot.opening : slot.closing) = text.substr(i, end - i + 1);
+        if (slot.section1.empty()) {
+            (opens ? slot.section1 : slot.section2) = text.substr(i, end - i + 1);
         } else {
-            slot.opening.clear();
+            slot.section1.clear();
             if (!opens)
-                slot.closing.clear();
+                slot.section2.clear();
         }
         opens = !opens;
         i = end;
@@ -79,56 +79,57 @@ void TypewriterEffectUGUI::Parse() {
 }
 
 void TypewriterEffectUGUI::OnStartWriter() {
-    if (!m_isActive)
+    if (!isActive)
         return;
-    m_timer += Time::Delta();
+    timer += Time::Delta();
     try {
-        while (m_isActive && charsPerSecond <= m_timer - delay)
+        while (isActive && charsPerSecond <= timer - delay)
             Step();
     } catch (const std::exception&) {
         Finish();
-        throw std::runtime_error("TypewriterEffectUGUI:OnStartWriter: " + m_fullText);
+        throw std::runtime_error("TypewriterEffectUGUI:OnStartWriter: " + fullText);
     }
 }
 
 void TypewriterEffectUGUI::Step() {
-    m_timer = delay;
-    ++m_currentPos;
-    std::u32string typed = TypedSoFar();
-    if (typed.size() >= m_slots.size()) {
+    timer = delay;
+    ++currentPos;
+    std::u32string curText = TypedSoFar();
+    const size_t curLength = curText.size();
+    if (curLength >= words.size()) {
         Finish();
         return;
     }
-    std::erase(typed, U'\0');
-    m_myText->SetText(EncodeUtf8(typed));
+    std::erase(curText, U'\0');
+    myText->SetText(EncodeUtf8(curText));
 }
 
 std::u32string TypewriterEffectUGUI::TypedSoFar() const {
     std::u32string typed;
-    auto pendingClose = m_slots.end();
-    auto slot = m_slots.begin();
-    for (size_t i = 0; i <= m_currentPos && typed.size() < m_slots.size(); ++i, ++slot) {
+    auto pendingClose = words.end();
+    auto slot = words.begin();
+    for (size_t i = 0; i <= currentPos && typed.size() < words.size(); ++i, ++slot) {
         if (slot == pendingClose) {
-            typed += slot->closing;
-            pendingClose = m_slots.end();
+            typed += slot->section2;
+            pendingClose = words.end();
         }
-        if (!slot->opening.empty()) {
-            typed += slot->opening;
-            const auto close = std::find_if(slot + 1, m_slots.end(), [](const Slot& s) { return !s.closing.empty(); });
-            if (close != m_slots.end())
+        if (!slot->section1.empty()) {
+            typed += slot->section1;
+            const auto close = std::find_if(slot + 1, words.end(), [](const Slot& s) { return !s.section2.empty(); });
+            if (close != words.end())
                 pendingClose = close;
         }
         typed += slot->word;
     }
-    if (pendingClose != m_slots.end())
-        typed += pendingClose->closing;
+    if (pendingClose != words.end())
+        typed += pendingClose->section2;
     return typed;
 }
 
 void TypewriterEffectUGUI::Stop() {
-    m_isActive = false;
-    m_timer = 0;
-    m_currentPos = 0;
+    isActive = false;
+    timer = 0;
+    currentPos = 0;
 }
 
 } // namespace ui

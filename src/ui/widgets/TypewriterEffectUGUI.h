@@ -19,7 +19,7 @@ public:
     // Empties the label; no callback runs.
     void Reset();
 
-    bool IsActive() const { return m_isActive; }
+    bool IsActive() const { return isActive; }
 
     void Describe(engine::Fields& fields) override;
 
@@ -29,11 +29,12 @@ public:
     engine::Event<> onFinished;
 
 private:
-    // One for each character of the full text: a visible character, and the tags that stand before it.
+    // One for each character of the full text: a visible character, and the opening and closing tags that stand
+    // before it.
     struct Slot {
         char32_t word = 0;
-        std::u32string opening;
-        std::u32string closing;
+        std::u32string section1;
+        std::u32string section2;
     };
 
     void Awake() override;
@@ -46,12 +47,12 @@ private:
     std::u32string TypedSoFar() const;
     void Stop();
 
-    engine::Handle<engine::Label> m_myText;
-    std::string m_fullText;
-    std::vector<Slot> m_slots;
-    size_t m_currentPos = 0;
-    float m_timer = 0;
-    bool m_isActive = false;
+    engine::Handle<engine::Label> myText;
+    std::string fullText;
+    std::vector<Slot> words;
+    size_t currentPos = 0;
+    float timer = 0;
+    bool isActive = false;
 };
 
 } // namespace ui

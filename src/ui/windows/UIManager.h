@@ -49,6 +49,8 @@ public:
     void RemoveIfShowUI(const UI* ui);
     // True only from two windows on.
     bool HasShowUI() const { return m_showUI.size() > 1; }
+    // In the order they were shown.
+    const std::vector<std::shared_ptr<UI>>& ShownBeside() const { return m_showUI; }
 
     // These look in the stack, from the bottom, and then beside it.
     std::shared_ptr<UI> GetUI(std::string_view name) const;

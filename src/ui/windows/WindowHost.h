@@ -35,6 +35,9 @@ public:
     virtual std::shared_ptr<TipsWindow> CreateTips() { return nullptr; }
     virtual std::shared_ptr<WaitingWindow> CreateWaiting() { return nullptr; }
 
+    // Runs the story dialog's next action, if it has one, and destroys the dialog.
+    virtual void FinishStoryDialog() {}
+
     // From the screen to the space in which effects fly.
     virtual engine::Vec3 ScreenToEffectPosition(engine::Vec3 screen) { return screen; }
 };

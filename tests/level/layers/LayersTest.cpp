@@ -8,11 +8,14 @@
 #include "level/effects/BoardEffectParts.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
+#include "level/layers/Match3PortalLayer.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3TransporterLayer.h"
 #include "level/layers/views/CoverViews.h"
 #include "level/layers/views/LayerViews.h"
+#include "level/pieces/BlockInstance.h"
+#include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 
@@ -82,6 +85,29 @@ TEST_F(LayersTest, AStraightConveyorClosesItsEndsAndJumpsTheGap) {
     const TBlockColor last = ColorAt(4, 5);
     game->m_transporterLayer->MoveEnd();
     EXPECT_EQ(ColorAt(2, 5), last);
+    EXPECT_EQ(ColorAt(3, 5), first);
+}
+
+TEST_F(LayersTest, RedrawnBeltsStillCarryPiecesAtTheirCellSize) {
+    // Twelve rows do not fit at full size: the board is shrunk.
+    Rows rows = Plain;
+    rows.insert(rows.end(), {"12341234", "23412341", "34123412", "41234123"});
+    level.Transporter = std::vector<std::vector<int>>{{Cell(2, 5), Cell(3, 5), Cell(4, 5)}};
+    Start(rows);
+    const level::BlockAreaGame& area = game->Geometry();
+    ASSERT_LT(area.BlockScaleX, 1.0f);
+
+    // An edit of the belts draws them again; the followers must stay.
+    game->m_transporterLayer->RefreshAll();
+    const std::shared_ptr<level::GameBlock> riding = game->GetBlock(3, 5);
+    ASSERT_TRUE(riding && riding->blockInstance);
+    Frame();
+    game->m_transporterLayer->OnUpdate();
+    // Side by side, the piece keeps the size of a cell while it moves.
+    EXPECT_FLOAT_EQ(riding->blockInstance->Owner().LocalScale().x, area.BlockScaleX);
+
+    const TBlockColor first = ColorAt(2, 5);
+    game->m_transporterLayer->MoveEnd();
     EXPECT_EQ(ColorAt(3, 5), first);
 }
 
@@ -172,6 +198,32 @@ TEST_F(LayersTest, ATableClothAnswersForItsWholeRectangle) {
     EXPECT_EQ(view->cloth->SortingOrder() / 1000, 9);
     game->m_tableClothLayer->SetHighLight(6, 3);
     EXPECT_EQ(view->cloth->SortingOrder() / 1000, 18);
+}
+
+TEST_F(LayersTest, EveryMarkerOfChainedPortalsShowsAndGoesWithTheLayer) {
+    Start(Plain);
+    ASSERT_TRUE(game->m_portalLayer);
+    // The exit of the second portal is the entry of the first, which is listed first.
+    const auto portal = [](Position from, Position to, board::PortalFlag flag) {
+        board::Portal p;
+        p.from = from;
+        p.to = to;
+        p.flag = flag;
+        return p;
+    };
+    auto& portals = game->PlayingStageData->PortalToMap;
+    portals.clear();
+    portals[Cell(3, 7)] = portal({3, 7}, {6, 0}, board::PortalFlag::Normal);
+    portals[Cell(1, 7)] = portal({1, 7}, {3, 7}, board::PortalFlag::Normal);
+    portals[Cell(5, 7)] = portal({5, 7}, {7, 0}, board::PortalFlag::Transporter);
+    game->m_portalLayer->RefreshAll();
+    Frame();
+    const engine::Node& layer = game->m_portalLayer->Owner();
+    EXPECT_EQ(layer.Children().size(), 4u);
+
+    game->m_portalLayer->DestoryAll();
+    Frame();
+    EXPECT_TRUE(layer.Children().empty());
 }
 
 } // namespace

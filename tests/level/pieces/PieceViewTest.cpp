@@ -1,5 +1,6 @@
 #include "board/elements/collectors/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
+#include "core/GlobalVars.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -203,6 +204,58 @@ TEST_F(PieceViewTest, TheLogicsMessagesMoveTheirParts) {
         const int quarters = ((static_cast<int>(std::lround(-turned / 90)) % 4) + 4) % 4;
         EXPECT_EQ(quarters, (3 + blade) % 4) << blade;
     }
+}
+
+// A group ice block's core closes on the fourth hit of that piece, whatever resets its view on the way, and a view
+// that the pool hands to the next block starts counting again.
+TEST_F(PieceViewTest, AGroupIceCountsTheHitsOfItsOwnPiece) {
+    Define('I', TBlockColor::GroupIceBlock, 5);
+    Start({"1I13", "2131", "3121", "1213"});
+    Run(0.5f);
+    std::shared_ptr<level::GameBlock> ice = game->GetBlock(1, 0);
+    ASSERT_EQ(ice->color, TBlockColor::GroupIceBlock);
+    const engine::Handle<level::BlockInstance> view = ice->blockInstance;
+    const auto closed = [&view] { return view->Owner().Find("Body")->Get<engine::Animator>()->IsInState("Closed"); };
+    for (int side = 0; side < 3; ++side) {
+        ice->BlockEvent(side);
+        ice->StopAnim();
+    }
+    Run(0.5f);
+    EXPECT_FALSE(closed());
+    ice->BlockEvent(3);
+    Run(0.5f);
+    EXPECT_TRUE(closed());
+
+    // The same view, handed to a new block, needs four hits of its own.
+    ice->Free();
+    ice = std::make_shared<level::GameBlock>(*game);
+    ice->color = TBlockColor::GroupIceBlock;
+    ice->Hp = 5;
+    ice->RefreshBlock();
+    ASSERT_EQ(ice->blockInstance, view);
+    view->Owner().Find("Body")->Get<engine::Animator>()->Play("Open");
+    ice->BlockEvent(0);
+    Run(0.5f);
+    EXPECT_FALSE(closed());
+}
+
+// While a level is edited, a piece that reshuffles leave in place carries a mark, and only then.
+TEST_F(PieceViewTest, APieceKeptFromReshufflesIsMarkedWhileTheLevelIsEdited) {
+    Start({"1212", "2121", "1212"});
+    const std::shared_ptr<level::GameBlock> piece = game->GetBlock(1, 1);
+    core::GlobalVars::Instance().EditStageMode = true;
+    piece->SetResortLock(true);
+    Run(0.1f);
+    const engine::NodeHandle mark = piece->blockInstance->Owner().Find("Unresort");
+    ASSERT_TRUE(mark);
+    const engine::Handle<engine::SpriteRenderer> sprite = mark->Get<engine::SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->GetSprite());
+    EXPECT_TRUE(sprite->IsEnabled());
+    EXPECT_GT(sprite->SortingOrder(), piece->blockInstance->body->SortingOrder());
+    core::GlobalVars::Instance().EditStageMode = false;
+    Run(0.1f);
+    EXPECT_FALSE(sprite->IsEnabled());
+    EXPECT_FALSE(game->GetBlock(0, 0)->blockInstance->Owner().Find("Unresort"));
 }
 
 // While the editor asks for it, a folded paper writes its counts over the game in its colour's word.

@@ -18,7 +18,13 @@ Commands InputCommands();
 Commands LevelCommands();
 Commands MapCommands();
 Commands SceneCommands();
+// fault: the local backend misbehaving on purpose.
+Commands ServerCommands();
 Commands StoreCommands();
+
+// Carries out steps in this launch, as a journey's, with some commands of the caller's own beside the journey's (which
+// they may replace); throws the first failure with its line.
+void RunSteps(GameRun& game, const std::vector<Step>& steps, const Commands& extra);
 
 // Playing a level as the bot does, for the `bot` command as well as for journeys.
 

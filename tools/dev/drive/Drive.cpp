@@ -36,7 +36,7 @@ Commands AllCommands() {
         {"set", [](GameRun&, const Step& step) { Settings::Assign(step.Rest(0)); }},
         {"verbose", [](GameRun& game, const Step&) { game.SetVerbose(true); }},
     };
-    for (const auto group : {InputCommands, LevelCommands, MapCommands, SceneCommands, StoreCommands})
+    for (const auto group : {InputCommands, LevelCommands, MapCommands, SceneCommands, ServerCommands, StoreCommands})
         commands.merge(group());
     return commands;
 }
@@ -150,18 +150,23 @@ private:
 
 } // namespace
 
-void RunSteps(GameRun& game, const std::string& file) {
+void RunSteps(GameRun& game, const std::vector<Step>& steps, const Commands& extra) {
     const Commands commands = AllCommands();
-    for (const Step& step : ReadJourney(file)) {
-        const auto command = commands.find(step.Command());
-        if (command == commands.end())
+    for (const Step& step : steps) {
+        const auto own = extra.find(step.Command());
+        const auto common = commands.find(step.Command());
+        if (own == extra.end() && common == commands.end())
             throw std::runtime_error(fmt::format("{}: {}: there is no such command here", step.Place(), step.Line()));
         try {
-            command->second(game, step);
+            (own != extra.end() ? own->second : common->second)(game, step);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}: {}", step.Place(), step.Line(), error.what()));
         }
     }
+}
+
+void RunSteps(GameRun& game, const std::string& file) {
+    RunSteps(game, ReadJourney(file), {});
 }
 
 int Drive(const std::string& file, RuntimeOptions options) {

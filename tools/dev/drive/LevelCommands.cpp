@@ -338,7 +338,7 @@ PlayResult PlayToTheEnd(GameRun& game) {
             for (const std::string& reason : level.UnmovableReasons())
                 reasons += "\n  " + reason;
             if (ui::UIManager::Instance().HasUI())
-                reasons += "\n  a window is open";
+                reasons += "\n  the window " + ui::UIManager::Instance().GetTop()->GetName() + " is open";
             throw Stall(fmt::format("the board did not come to rest; its flow is {}{}", EnumName(level.GetGameFlow()),
                                     reasons));
         }

@@ -108,6 +108,28 @@ bool TapTodaysGift(GameRun& game, Node& window) {
     return false;
 }
 
+// A rating window has no way out but a rating: it is given every star, then sent.
+bool RateAndSubmit(GameRun& game, Node& window) {
+    const NodeHandle top = window.FindDeep("StarBtn4");
+    if (!top || !top->IsActiveInHierarchy())
+        return false;
+    const NodeHandle chosen = window.FindDeep("Sprite4");
+    if (!chosen || !chosen->IsActiveInHierarchy())
+        return TapActive(game, window, "StarBtn4");
+    return TapActive(game, window, "SubmitBtn");
+}
+
+// Windows shown beside the stack (a feature's menu over the town) are left by their close button.
+bool CloseBeside(GameRun& game) {
+    const std::vector<std::shared_ptr<ui::UI>> beside = ui::UIManager::Instance().ShownBeside();
+    for (auto window = beside.rbegin(); window != beside.rend(); ++window) {
+        const NodeHandle node = *window ? (*window)->GetNode() : nullptr;
+        if (node && node->IsActiveInHierarchy() && (*window)->IsButtonEnable() && TapActive(game, *node, "CloseBtn"))
+            return true;
+    }
+    return false;
+}
+
 // One tap at what holds the map up; false when nothing could be tapped.
 bool TapOnwards(GameRun& game) {
     if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
@@ -119,9 +141,12 @@ bool TapOnwards(GameRun& game) {
         return true;
     const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop();
     if (!top || !top->GetNode() || !top->IsButtonEnable())
-        return false;
+        return CloseBeside(game);
     Node& window = *top->GetNode();
-    if (FillName(game, window))
+    if (FillName(game, window) || RateAndSubmit(game, window))
+        return true;
+    // A feature's start window plays on its confirmation: it is closed instead.
+    if (top->GetName().ends_with("Start") && TapActive(game, window, "CloseBtn"))
         return true;
     for (const std::string_view name : Onwards) {
         if (TapActive(game, window, name))
@@ -145,6 +170,10 @@ std::string WhatShows() {
         return "a story's dialog";
     if (const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop())
         return "the window " + top->GetName();
+    for (const std::shared_ptr<ui::UI>& window : ui::UIManager::Instance().ShownBeside()) {
+        if (window && window->GetNode() && window->GetNode()->IsActiveInHierarchy())
+            return "the window " + window->GetName() + " beside the others";
+    }
     if (buildings::StoryManager::Instance().IsStoryMode())
         return "the story " + buildings::StoryManager::Instance().CurrentStory();
     const map::MapGlobal* map = map::MapGlobal::Find();

@@ -1,0 +1,55 @@
+#include "board/data/StageDataRuntime.h"
+#include "engine/scene/Node.h"
+#include "level/GameLogic.h"
+#include "level/running/PreGameItem.h"
+#include "level/running/RunningLevelTest.h"
+#include "level/scene/Match3BlockBackground.h"
+#include "level/scene/Match3Root.h"
+#include "ui/windows/UIManager.h"
+
+namespace test {
+namespace {
+
+using EndingTest = RunningLevelTest;
+
+int ShownChildren(const engine::NodeHandle& node) {
+    int count = 0;
+    for (const engine::NodeHandle& child : node->Children())
+        count += child->IsActiveInHierarchy() ? 1 : 0;
+    return count;
+}
+
+// When the win window comes, the board under it has gone: its floor as well as its pieces.
+TEST_F(EndingTest, AWonBoardTakesItsFloorAwayBeforeTheWinWindow) {
+    Begin();
+    ASSERT_TRUE(TickUntilAtRest());
+    const engine::NodeHandle floor = Game().match3Root->layerBottom.blockBackground->GetNode();
+    EXPECT_GT(ShownChildren(floor), 0);
+
+    Game().runtimeStageData->restCollectTarget = {0};
+    Game().CheckStageFinish();
+    ASSERT_TRUE(HasWon(Game()));
+    for (int frame = 0; frame < 60 * 20 && !ui::UIManager::Instance().HasUI("UIStageWin"); ++frame)
+        Tick();
+    ASSERT_TRUE(ui::UIManager::Instance().HasUI("UIStageWin")) << engine::EnumName(Game().GetGameFlow());
+    RunFrames(1);
+    EXPECT_EQ(ShownChildren(floor), 0);
+}
+
+// A bomb's energy may land while the moves left turn into rewards; the tutorial gate must leave the end alone.
+TEST_F(EndingTest, TheTutorialGateStartsNothingOnceTheLevelIsWon) {
+    Begin();
+    ASSERT_TRUE(TickUntilAtRest());
+    Game().runtimeStageData->restCollectTarget = {0};
+    Game().CheckStageFinish();
+    ASSERT_TRUE(HasWon(Game()));
+    const board::TGameFlow flow = Game().GetGameFlow();
+    level::PreGameItem& boosters = level::PreGameItem::Instance();
+    boosters.ClearCheckState();
+    Game().CheckFTUE();
+    EXPECT_FALSE(boosters.IsChecking());
+    EXPECT_EQ(Game().GetGameFlow(), flow);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dev::gallery {
+
+// One launch of the game on a profile of its own: journey steps that lead to the windows, with a `picture NAME` for
+// each, in the order a player would come to them.
+struct Sitting {
+    std::string name;
+    std::string steps;
+};
+
+std::vector<Sitting> Sittings();
+
+} // namespace dev::gallery
