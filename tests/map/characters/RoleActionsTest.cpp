@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/characters/Role3DRenderSpace.h"
+#include "map/characters/Role3DRenderSpaceCustomAnim.h"
 #include "map/characters/RoleController3D.h"
 #include "map/characters/RoleDataManager.h"
 #include "map/characters/RoleDialog.h"
@@ -237,6 +238,10 @@ TEST_F(RoleActionsTest, PropsComeWithTheirFadeAndGoWithTheirs) {
     EXPECT_EQ(Space().loadItemFsmTest, "FsmPhoneCall");
     const NodeHandle prop = Space().Owner().FindDeep("Point_shouji")->Find("shouji");
     ASSERT_TRUE(prop);
+    // The hero's props can also be asked for by their place in her list; the one that is there is kept.
+    auto& hero = dynamic_cast<Role3DRenderSpaceMainRole&>(Space());
+    EXPECT_EQ(hero.LoadItem(actions::EMainRoleItem::shouji, 0, nullptr), prop);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("道具重复加载FsmPhoneCall")));
     const Handle<ScriptRunner> missing = Play(R"([{"type": "RoleLoadItem", "role": "MainRole", "item": "kite",
         "visibleTime": 1}])");
     RunFrames();
