@@ -33,29 +33,29 @@ local inputWindow(layout, title, fields, button) = w.window([
 
 {
   'UISetting.template': w.window([
-    w.panel('Body', [1560, 900], [
+    w.panel('Body', [1400, 900], [
       w.ribbon('TitleRibbon', 'UISetting_Title', 760) + w.pin('top', 0, -22),
       w.closeButton(),
-      w.card('Switches', [720, 470], []) + w.at(-370, 90),
+      w.card('Switches', [660, 470], []) + w.at(-340, 90),
       w.column('Items', [
         settingSwitch('MusicBtn', 'music', 'UISetting_Music'),
         settingSwitch('SoundBtn', 'sound', 'UISetting_Sound'),
         settingSwitch('OpenEffectBtn', 'skip', 'UISetting_Effects'),
-      ], 30) + w.at(-370, 90),
-      w.card('Account', [700, 470], [
-        head('PlayerHead', 150) + w.pin('topLeft', 115, -105),
-        w.text('Name', null, 'heading', [420, 70]) + w.align('Left') + w.pin('topLeft', 430, -70),
-        w.image('LocalMark', account('LocalAccount'), 50) + w.pin('topLeft', 240, -140),
+      ], 30) + w.at(-340, 90),
+      w.card('Account', [660, 470], [
+        head('PlayerHead', 150) + w.pin('topLeft', 100, -105),
+        w.text('Name', null, 'heading', [400, 70]) + w.align('Left') + w.pin('topLeft', 405, -70),
+        w.image('LocalMark', account('LocalAccount'), 50) + w.pin('topLeft', 220, -140),
         w.text('LocalHint', 'UISetting_LocalAccount', { fontSize: 26, color: w.theme.softInk }, [380, 40])
-        + w.align('Left') + w.pin('topLeft', 465, -140),
+        + w.align('Left') + w.pin('topLeft', 440, -140),
         w.button('FBBtn', 'UISetting_Connect', 'blue', [460, 120], icon=account('BtnFacebook')) + w.pin('bottom', 0, 170),
         w.button('SocialBtn', 'UISetting_Networks', 'teal', [460, 100]) + w.pin('bottom', 0, 55),
         w.button('LogoutBtn', 'UISetting_Logout', 'orange', [460, 110]) + w.pin('bottom', 0, 110) + w.hidden,
-      ]) + w.at(370, 90),
+      ]) + w.at(340, 90),
       w.row('Buttons', [
-        w.button('ChangeLanguageBtn', 'UISetting_Language', 'teal', [420, 120], icon='Theme/Icon_globe'),
-        w.button('ChangeNameBtn', 'UISetting_Name', 'teal', [420, 120], icon='Theme/Icon_pencil'),
-        w.button('SupportBtn', 'UISetting_Support', 'green', [420, 120], icon='Theme/Icon_mail'),
+        w.button('ChangeLanguageBtn', 'UISetting_Language', 'teal', [400, 120], icon='Theme/Icon_globe'),
+        w.button('ChangeNameBtn', 'UISetting_Name', 'teal', [400, 120], icon='Theme/Icon_pencil'),
+        w.button('SupportBtn', 'UISetting_Support', 'green', [400, 120], icon='Theme/Icon_mail'),
       ], 40) + w.pin('bottom', 0, 200),
       w.text('VersionNumber', null, 'small', [300, 50]) + w.clickable + w.pin('bottom', 0, 84),
       w.text('NumberID', null, 'small', [420, 44]) + w.align('Left') + w.pin('bottomLeft', 280, 84),
@@ -160,13 +160,13 @@ local inputWindow(layout, title, fields, button) = w.window([
     w.dialog('Body', 'UIChangeLanguage_Title', [
       w.grid('AllLanguages', [
         w.group('template', [
-          w.image('icon', null, [420, 120]) + w.at(0, 0) + w.holding(
+          w.image('icon', null, [400, 120]) + w.at(0, 0) + w.holding(
             w.mark('Mark', 'tick', 64) + w.pin('right', -34, 0)
           ),
-        ], [420, 120]) + w.clickable,
-      ], 3, [420, 120], 20),
+        ], [400, 120]) + w.clickable,
+      ], 3, [400, 120], 20),
       w.space(10),
-    ], width=1440),
+    ], width=1320),
   ]),
 
   'UICommentStar.template': w.window([

@@ -75,17 +75,20 @@ local dialog = w.layer('UIDialog', [
   w.layer('HeadBG', [w.group('Right', [], [900, 900]) + w.at(520, 0)]),
   w.layer('Heads', [slot(name) for name in slots]),
   w.layer('HeadsFront', []),
+  // As large as the screen it was drawn for and centred on it: once the window has scaled itself to a narrow screen's
+  // width, it moves this down by as much as the screen has become taller than that.
   w.group('Bottom', [
     w.panel('Box', [1560, 300], [
       w.text('DialogText', null, 'heading', [1380, 200]) + w.align('Left', 'Top') + w.fontSize(44) + w.at(0, -10)
       + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
-    ], 'cream'),
-    w.toast('NamePlate', [340, 84], [w.text('NameTxt', null, w.theme.outlined(40), [320, 70])]) + w.at(-560, 170),
-  ], [1560, 360]) + w.pin('bottom', 0, 190),
+    ], 'cream') + w.at(0, -350),
+    w.toast('NamePlate', [340, 84], [w.text('NameTxt', null, w.theme.outlined(40), [320, 70])]) + w.at(-560, -180),
+  ], [1920, 1080]) + w.at(0, 0),
   w.tapAnywhere('NextBtn'),
+  // Placed from the centre, like the box, for the same reason: the window lifts the root by as much.
   w.group('Top', [
     w.group('TopRoot', [w.button('SkipBtn', 'UIDialogSkip', 'orange', [260, 100], icon='Theme/Icon_skip')], [280, 110]),
-  ], [280, 110]) + w.pin('topRight', -190, -90),
+  ], [280, 110]) + w.at(770, 450),
 ]) + w.with('Animator', { graph: animator }) + w.with('UIDialog', {
   dialogText: './Bottom/Box/DialogText',
   dialogTypeWriter: './Bottom/Box/DialogText',

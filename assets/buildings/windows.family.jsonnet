@@ -23,7 +23,7 @@ local missionRow = w.card('Item', [940, 190], [
 ]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
 
 local chapterSide = w.group('Chapter', [
-  w.ribbon('ChapterRibbon', null, 520, label='ChapterTxt') + w.at(0, 300),
+  w.ribbon('ChapterRibbon', null, 480, label='ChapterTxt') + w.at(0, 300),
   w.tile('PhotoFrame', [460, 330], [w.texture('Photo', null, [430, 300])], 'cream') + w.at(0, 80),
   w.sliced('ProgressBG', w.theme.sprite('Bar'), [420, 56], [
     w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [406, 42]) + w.pivot('left') + w.pin('left', 7),
@@ -35,7 +35,7 @@ local chapterSide = w.group('Chapter', [
 
 local uiMission = w.window([
   w.panel('Board', [1640, 820], [
-    chapterSide + w.at(-540, 0),
+    chapterSide + w.at(-555, 0),
     w.group('List', [missionRow], [960, 760]) + w.at(240, 0),
     w.group('FlyDest', [], 10) + w.at(0, 0),
   ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))
@@ -92,7 +92,8 @@ local uiGetReward = w.window(closes=['end'], cues={ show_reward: showReward, out
     w.ribbon('Ribbon', 'ChapterRewardTitle', 720) + w.at(0, 330),
     w.group('Items', [rewardItem], [1200, 300]) + w.hidden,
     w.group('Gift', [w.rays(size=560), w.image('GiftIcon', 'UIHud/Gift', 300) + w.pulsing(1.06, 1)], 320),
-    w.link('ClickOpenText', 'ChapterRewardOpen', 420) + w.at(0, -240),
+    // Over the dimmed town, so light and outlined rather than a link's teal.
+    w.text('ClickOpenText', 'ChapterRewardOpen', w.theme.text.light, [560, 70]) + w.clickable + w.at(0, -240),
   ], [1300, 800]),
   w.button('CloseBtn', 'ChapterRewardCollect') + w.pin('bottom', 0, 120),
 ]);

@@ -105,10 +105,11 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
     titles('UIGameEnd_Title'),
     passDressing,
     w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+    // Each offer over its own button: the video's moves on the left, what the coins buy on the right.
     w.group('NormalRoot', [
-      w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 30),
-      w.text('PlusStepTxt', null, 'caption', [700, 50]) + w.at(0, -50),
-    ], [760, 160]),
+      w.text('PlusStepTxt', null, 'caption', [330, 110]) + w.at(-230, 0),
+      w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(170, 0),
+    ], [840, 130]),
     w.group('GiftBoxRoot', [
       w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
       w.group('Item_templete_Addstep', [

@@ -96,7 +96,7 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
   ], 200) + w.at(0, 0),
   w.group('LockRoot', [
     w.image('Icon', 'UIProps/' + item + '_1', 150) + w.at(0, 4),
-    w.mark('Lock', 'lock', 70) + w.pin('bottomRight', -20, 20),
+    w.mark('Lock', 'lock', 70) + w.pin('bottomRight', -16, 36),
     w.group('UnlockLevel', [w.text('Text', null, w.on('teal', 30), [200, 44])], [200, 44]) + w.pin('bottom', 0, -16),
   ], 200) + w.at(0, 0) + w.hidden,
   w.group('FX_Locked_01', [], 10) + w.at(0, 0),

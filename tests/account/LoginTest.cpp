@@ -61,6 +61,18 @@ TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
     EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
     TakeErrors();
 
+    // An account whose fields are not what they should be ends the login too, so that a later one may start.
+    RelaunchClient();
+    Answer("GET /api/apps/quessel/users/me", 200, R"({"_id":"someone","AvailabeStage":"many","numid":"x"})");
+    EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
+    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(Login().CurrentUser()->NumberId(), 0);
+    backend->ClearFaults();
+    Login().RetryAutoLogin();
+    Settle();
+    EXPECT_EQ(Login().CurrLoginState(), KiiLoginState::LoginSuccess);
+    TakeErrors();
+
     RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 401);
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::UnLogin);

@@ -9,9 +9,13 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "live/hearts/HeartManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MultiMapManager.h"
 #include "support/Instances.h"
 
 namespace buildings {
@@ -65,6 +69,38 @@ TEST_F(StoryTest, AStoryWaitsForTheWindowAndPaysOnceHoweverItEnds) {
     stories.DestroyCurrent();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(stories.IsStoryMode());
+}
+
+TEST_F(StoryTest, ASkipWithoutItsScriptStillPaysSavesAndGivesTheMapBack) {
+    map::MultiMapManager::Create();
+    StoryManager& stories = StoryManager::Instance();
+    int calls = 0;
+    // The opening story is the one without a skip script.
+    ASSERT_TRUE(stories.StartStory(StoryManager::OpeningStory, [&calls] { ++calls; }));
+    EXPECT_FALSE(map::MapGlobal::Instance().MapEnable);
+    stories.isSkipExcuting = true;
+    stories.SkipCurrentStory();
+    TakeErrors();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(stories.IsStoryMode());
+    EXPECT_FALSE(stories.isSkipExcuting);
+    EXPECT_TRUE(map::MapGlobal::Instance().MapEnable);
+    EXPECT_EQ(core::DB::GetInt("MissionProgress"), 40001);
+}
+
+TEST_F(StoryTest, AWaitingStoryThatIsTakenBackNeitherPaysNorKeepsTheMap) {
+    map::MultiMapManager::Create();
+    StoryManager& stories = StoryManager::Instance();
+    int calls = 0;
+    ASSERT_TRUE(stories.StartStory(40, 101, [&calls] { ++calls; }));
+    stories.CancelWaitingStory();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(stories.IsStoryMode());
+    EXPECT_EQ(stories.CurrentChapter(), StoryManager::NoMission);
+    EXPECT_TRUE(map::MapGlobal::Instance().MapEnable);
+    // Nor does a later end of some other story run the callback that was dropped.
+    stories.DestroyCurrent();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(StoryTest, ComparesTheMapsPositionWithAChapterAndMajor) {
@@ -165,6 +201,33 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
                                                    testing::HasSubstr("RoleMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("BeeMove roleObject is null, Nobody,Script"),
                                                    testing::HasSubstr("RoleAnimationIdle roleObject is null")));
+}
+
+TEST_F(StoryTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
+    // It is already where it is sent, so the flight is over as it starts.
+    Variables::Global().Set("Bee", test::Instantiate(R"({"name": "Bee", "components": [{"type": "RoleController"}]})"));
+    Play(R"([{"type": "BeeMove", "roleObject": "$Bee", "target": [0, 0]},
+             {"type": "SetVariable", "variable": "$landed", "value": true}])");
+    RunFrames();
+    EXPECT_FALSE(Global("landed").IsSet());
+    RunFrames();
+    EXPECT_EQ(Global("landed").As<bool>(), true);
+}
+
+TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsAHeart) {
+    map::MultiMapManager& maps = map::MultiMapManager::Create();
+    maps.LoadCurrentMapTestByStep();
+    live::HeartManager& hearts = live::HeartManager::Create();
+    const int before = hearts.HeartCount();
+    Play(fmt::format(R"([{{"type": "FsmChangeMap", "id": {}, "IsShowLoading": true}},
+                         {{"type": "SetVariable", "variable": "$changed", "value": true}},
+                         "FsmGotoGame"])",
+                     maps.GetCurrentMapIndex()));
+    RunFrames(2);
+    EXPECT_EQ(Global("changed").As<bool>(), true);
+    EXPECT_EQ(hearts.HeartCount(), before - 1);
+    // The map state has begun its way into the level, behind the curtain.
+    EXPECT_TRUE(engine::Scene::Find("UILoadingGame"));
 }
 
 TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {

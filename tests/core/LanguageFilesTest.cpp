@@ -59,8 +59,24 @@ std::vector<std::string> Keys(const std::map<std::string, std::string>& texts) {
     return keys;
 }
 
+// The campaign gives the English and Chinese names of the building groups that it brings; the other languages keep
+// theirs beside the interface's own building names.
+std::set<std::string> CampaignGroupNames() {
+    static const std::regex group(R"(\{ id: (\d+), name: '[^']*', title:)");
+    std::set<std::string> keys;
+    for (const auto& entry : fs::directory_iterator(test::SourcePath("assets/campaign"))) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), group), end; it != end; ++it)
+            keys.insert("BuildingName" + (*it)[1].str());
+    }
+    return keys;
+}
+
 TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
     const fs::path root = test::SourcePath("assets/text");
+    const std::set<std::string> groupNames = CampaignGroupNames();
+    ASSERT_FALSE(groupNames.empty());
     const std::set<fs::path> englishFiles = TextFilesBelow(root / "English");
     ASSERT_FALSE(englishFiles.empty());
 
@@ -79,7 +95,11 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
             if (!fs::exists(folder.path() / file))
                 continue;
             const auto english = ReadTexts(root / "English" / file);
-            const auto translated = ReadTexts(folder.path() / file);
+            auto translated = ReadTexts(folder.path() / file);
+            if (file == "buildings.txt" && language != "Chinese") {
+                for (const std::string& key : groupNames)
+                    EXPECT_EQ(translated.erase(key) + english.count(key), 1U) << language << " lacks " << key;
+            }
             EXPECT_EQ(Keys(translated), Keys(english)) << language << "/" << file.string();
             for (const auto& [key, text] : translated) {
                 EXPECT_FALSE(text.empty()) << language << "/" << file.string() << ": " << key;

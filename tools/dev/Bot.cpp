@@ -1,7 +1,9 @@
 #include "dev/Bot.h"
 
+#include "dev/Compose.h"
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
+#include "engine/storage/Files.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
@@ -84,10 +86,29 @@ struct Tally {
     int movesLeftOnWins = 0;
 };
 
+// Writes the composed levels as files, so that a play that went wrong can be played again by itself.
+std::vector<std::string> ComposeLevels(const BotOptions& bot, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> files;
+    for (int seed = 1; seed <= bot.compose; ++seed) {
+        const std::filesystem::path file = folder / fmt::format("composed-{}.level.txt", seed);
+        WriteFile(file, ComposeLevel(static_cast<uint32_t>(seed), bot.families));
+        files.push_back(file.string());
+    }
+    return files;
+}
+
 } // namespace
 
 int Bot(const BotOptions& bot, RuntimeOptions options) {
-    const std::vector<std::string> levels = bot.file.empty() ? ParseLevels(bot.levels) : std::vector{bot.file};
+    const TemporaryFolder scratch;
+    std::vector<std::string> levels;
+    if (bot.compose > 0)
+        levels = ComposeLevels(bot, bot.keep.empty() ? scratch.Path() : std::filesystem::path(bot.keep));
+    else if (!bot.families.empty())
+        throw std::runtime_error("--family is for composed levels; give --compose too");
+    else
+        levels = bot.files.empty() ? ParseLevels(bot.levels) : bot.files;
     if (bot.seeds < 1)
         throw std::runtime_error("--seeds must be 1 or more");
     std::vector<Play> plays;

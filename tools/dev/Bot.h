@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <string>
+#include <vector>
 
 namespace dev {
 
@@ -10,10 +11,16 @@ struct BotOptions {
     // Such as "1-120" or "3,5,9-12".
     std::string levels = "1-10";
     int seeds = 20;
-    // A level file played in place of the numbered levels.
-    std::string file;
+    // Level files played in place of the numbered levels.
+    std::vector<std::string> files;
     // Plays at once; 0 for one a core.
     int jobs = 0;
+    // So many levels composed of element families at random, in place of the levels; each is played once a seed.
+    int compose = 0;
+    // The families that every composed level holds, in place of a random choice.
+    std::vector<std::string> families;
+    // Where the composed levels are written; a scratch folder when empty.
+    std::string keep;
 };
 
 // Plays each level once a seed, by swipes and without boosters, and prints a JSON line a level. Fails when a play

@@ -13,7 +13,10 @@ using namespace engine;
 namespace {
 
 // Lines that ordinary play is meant to log as errors.
-const std::vector<std::string> OrdinaryErrors = {};
+const std::vector<std::string> OrdinaryErrors = {
+    // A cat-paw candy that falls or is eaten before its colour is tested again.
+    "猫爪糖块消失！",
+};
 
 } // namespace
 

@@ -43,8 +43,13 @@ int main(int argc, char** argv) {
     CLI::App* bot = command.add_subcommand("bot", "Play levels by swipes over many seeds; a JSON line a level");
     bot->add_option("--levels", botOptions.levels, "Such as 1-120 or 3,5,9-12")->capture_default_str();
     bot->add_option("--seeds", botOptions.seeds, "Plays of each level, with the seeds 1 to N")->capture_default_str();
-    bot->add_option("--file", botOptions.file, "A level file, played in place of the levels");
+    bot->add_option("--file", botOptions.files, "Level files, played in place of the levels");
     bot->add_option("--jobs", botOptions.jobs, "Plays at once; 0 for one a core")->capture_default_str();
+    bot->add_option("--compose", botOptions.compose,
+                    "So many levels of element families mixed at random, played in "
+                    "place of the levels");
+    bot->add_option("--family", botOptions.families, "A family that every composed level holds; may be repeated");
+    bot->add_option("--keep", botOptions.keep, "The folder that the composed levels are written to");
     bot->callback([&] { run = [&] { return dev::Bot(botOptions, options); }; });
 
     dev::MonkeyOptions monkeyOptions;

@@ -204,6 +204,7 @@ k.elements({
 + k.targets({
   Nest: [nestBack, [k.place(e[0], e[1], egg, 0.75) for e in [[-22, -6], [0, -12], [22, -6]]], nestFront],
   PlaneAngle: candle(0),
+  PlaneBless: blessedPlane,
   TreasureBox: [chest, [k.place(x, 14, padlock) for x in [-30, 30]], k.place(0, -18, padlock)],
   MultipleColor: [dish, k.place(-14, -10, blob(k.red)), k.place(14, 10, blob(k.blue))],
   CatPawCandy: [jelly, pad(k.pink), [k.place(b[0], b[1], bean(k.pink)) for b in beans]],

@@ -194,4 +194,5 @@ k.elements({
 } + {
   ['JamJar%d' % hue]: [jarBottom, jam(k.hue(hue)), glass] for hue in k.hues
 } + { Statue: k.scaled(0.5, trophy) }
+  + { ['HoneyCreator%d' % h]: pot(k.hue(h)) for h in k.hues }
   + { ['Bottle%d' % h]: k.place(0, 50, k.scaled(0.62, [bottleBottom, k.place(0, 22, juice(k.hue(h))), bottleGlass, label(h), cork, corkTop])) for h in k.hues })

@@ -293,3 +293,6 @@ k.elements({ Cage1: k.sprite(cage(1)), Cage2: k.sprite(cage(2)) }, scale=1.25)
   'Match3Layer_TableCloth.template': table,
   'Match3Layer_Puzzle.template': puzzle,
 }
+// A piece flying to a puzzle shows the tile it will fill.
++ k.merge([k.texture('Puzzle_' + s, k.sprite(body(s), k.cell)) for s in subsets])
++ k.texture('Puzzle_shadow', k.shadowOf(body(''), k.cell))

@@ -11,12 +11,21 @@ local cast = [
 ];
 local white = svg.shaded('#FFFFFF', 2);
 local own(color, width=2) = svg.shaded(color, width);
+local stage = import 'stage.libsonnet';
 
 std.foldl(function(files, member) files + role.files(member), cast, role.sharedFiles(cast)) + {
+  // The hero's phone, which the scripts hand her at the point of that name in her hand.
+  'shouji.template': {
+    name: 'shouji',
+    layer: stage.layers.renderSpaces,
+    components: [{ type: 'SpriteRenderer', sprite: 'Figure/Phone', order: 7 }],
+  },
   'Figure.atlas': {
     scale: 1.5,
     sprites: {
       Limb: { svg: svg.picture(22, 66, [svg.rect(2, 2, 18, 62, 9) + white]), pivot: [0.5, 0.87] },
+      Phone: { svg: svg.picture(24, 38, [svg.rect(2, 2, 20, 34, 5) + own('#3A3F55'), svg.rect(5, 6, 14, 22, 2) + svg.fill('#8FD3F4')]),
+               pivot: [0.5, 0.5] },
       Trunk: { svg: svg.picture(54, 72, [svg.rect(2, 2, 50, 68, 20) + white]), pivot: [0.5, 0] },
       Head: { svg: svg.picture(66, 66, [svg.circle(33, 33, 31) + white]), pivot: [0.5, 0] },
       Face: {

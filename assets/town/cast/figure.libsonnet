@@ -36,5 +36,13 @@ function(name, color, hair) {
   },
   loops: { talk: motion.sway(5, 0.7, 'Head') },
   once: { celebrate: motion.hop(30, 0.6, 'Hips') },
-  pastimes: [[{ type: 'RoleAnimationOnce', role: name, anim: 'celebrate' }]],
+  pastimes: [
+    [{ type: 'RoleAnimationOnce', role: name, anim: 'celebrate' }],
+    // A word to whoever passes, said while talking.
+    [
+      { type: 'RoleDialog', roleObject: '$' + name, dialog: 'Town_' + name + '_Hello', showTime: 3 },
+      { type: 'RoleAnimation', role: name, anim: 'talk', waitTime: 2.5 },
+      { type: 'RoleAnimationIdleToCustom', roleObject: '$' + name },
+    ],
+  ],
 }

@@ -36,6 +36,13 @@ local swing(path, degrees, seconds=0.5) = motion.sway(degrees, seconds, path);
   },
   loops: { talk: motion.together([swing('Head', 8, 0.4), swing('NearArm', 14, 0.4)]) },
   once: { celebrate: motion.together([motion.hop(36, 0.6, 'Hips'), swing('NearArm', 50, 0.3), swing('FarArm', -50, 0.3)]) },
-  pastimes: [[{ type: 'RoleAnimationOnce', role: 'Parrot', anim: 'celebrate' }]],
+  pastimes: [
+    [{ type: 'RoleAnimationOnce', role: 'Parrot', anim: 'celebrate' }],
+    [
+      { type: 'RoleDialog', roleObject: '$Parrot', dialog: 'Town_Parrot_Hello', showTime: 3 },
+      { type: 'RoleAnimation', role: 'Parrot', anim: 'talk', waitTime: 2.5 },
+      { type: 'RoleAnimationIdleToCustom', roleObject: '$Parrot' },
+    ],
+  ],
   strollSpeed: 1,
 }

@@ -172,6 +172,19 @@ void CloudLoginManager::Fail(const std::string& developerLine) {
     ChangeLoginState(KiiLoginState::LoginFailed);
 }
 
+// The account's fields are read as the login goes on. One that cannot be read ends the login as a failed step would,
+// so that a later login can start; its text stays out of the log, since the account may hold private fields.
+void CloudLoginManager::ReadOrFail(const std::string& developerLine, const Action& step) {
+    try {
+        step();
+    } catch (const FormatError&) {
+        Debug::LogWarning("[kiicloud] the server's account record cannot be read");
+        // Nothing else may read it either.
+        m_currentUser = std::make_shared<CloudGameUser>();
+        Fail(developerLine);
+    }
+}
+
 void CloudLoginManager::SetupDeviceId() {
     m_account = core::DeviceID::Instance().Get();
 }
@@ -276,7 +289,7 @@ void CloudLoginManager::Login(const std::string& account, const std::string& pas
         Analytics::Login(success);
         if (!success)
             return Fail("登陆游戏服务器失败：" + StatusOf(state) + ", " + account);
-        OnAccountLoggedIn(user->Account());
+        ReadOrFail("登陆游戏服务器失败：" + account, [this, user] { OnAccountLoggedIn(user->Account()); });
     });
 }
 
@@ -306,7 +319,7 @@ void CloudLoginManager::LoginKiiWithToken() {
         Analytics::LoginWithToken(success);
         if (!success)
             return OnTokenLoginFailed(state);
-        OnTokenLoggedIn();
+        ReadOrFail("登陆本地账号失败", [this] { OnTokenLoggedIn(); });
     });
 }
 
@@ -343,9 +356,12 @@ void CloudLoginManager::LoadPublicData() {
             if (user != m_currentUser)
                 return;
             Analytics::LoginGetData();
-            CompareProgress();
-            GlobalVars::Instance().LoginFlowTime = core::Timer::GetSysTimeSinceStartUp();
-            CloudSyncManager::Instance().SyncDataToClient_V1([this] { FinishLogin(); });
+            ReadOrFail("下载用户数据失败", [this] {
+                CompareProgress();
+                GlobalVars::Instance().LoginFlowTime = core::Timer::GetSysTimeSinceStartUp();
+                CloudSyncManager::Instance().SyncDataToClient_V1(
+                    [this] { ReadOrFail("下载用户数据失败", [this] { FinishLogin(); }); });
+            });
         },
         [this] { Fail("下载用户数据失败"); });
 }

@@ -137,6 +137,7 @@ private:
     // True also when the cloud save's version cannot be read.
     bool IsCloudSaveNewer() const;
     void Fail(const std::string& developerLine);
+    void ReadOrFail(const std::string& developerLine, const Action& step);
     void EndDeviceAccountLogin(Action callback);
     void SetInitialAttributes();
     void OnRegisterReply(int status, const cloud::CloudRequestState& state);

@@ -317,9 +317,35 @@ void CheckEach(const std::vector<Record>& records) {
         Check(record);
 }
 
+// The kind of the fixed piece that the level puts on a cell, or None.
+TBlockColor FixedKindAt(const StageData& stage, Position cell) {
+    const int packed = cell.ToInt();
+    if (const auto found = stage.StaticBlockMap.find(packed); found != stage.StaticBlockMap.end())
+        return found->second.BlockColor;
+    const auto find = [packed](const IntList& entries, int cellFactor, int kindFactor) {
+        for (const int entry : entries) {
+            if (entry / cellFactor == packed)
+                return ToKind(entry % cellFactor / kindFactor);
+        }
+        return TBlockColor::None;
+    };
+    for (const TBlockColor kind : {find(stage.StaticNormalBlock, 10, 1), find(stage.StaticBlockTight, 1000, 10),
+                                   find(stage.StaticBlockTightExpand, 10000, 10)}) {
+        if (kind != TBlockColor::None)
+            return kind;
+    }
+    return TBlockColor::None;
+}
+
 void CheckElements(const StageData& stage) {
     Key("Statue").Cells(stage.Statue, 2);
-    Key("BigIceCreator").Cells(stage.BigIceCreator, 2);
+    const Key iceCreators("BigIceCreator");
+    iceCreators.Cells(stage.BigIceCreator, 2);
+    // Its record does not make its pieces; without them nothing on the board could ever break it.
+    for (const int cell : stage.BigIceCreator) {
+        if (FixedKindAt(stage, Position(cell)) != TBlockColor::BigIceCreator)
+            iceCreators.Refuse(fmt::format("cell {} has no big ice creator among the fixed pieces", cell));
+    }
     Key("CollectBoardSeq").Cells(stage.CollectBoardSeq);
     Key("FlowerCollector").Cells(stage.FlowerCollector);
     Key("ItemCreator").Pairs(stage.ItemCreator, -MaxAmount, MaxAmount);

@@ -73,6 +73,8 @@ public:
     // True when a disappear animation has started.
     bool DestroyOrDisapearBuildingLocked(int group);
     static void DestroyBuilding(engine::Handle<Building> building);
+    // Nothing to do in the game: the asset build has already refused tables that disagree with the marks.
+    void CheckConfig() {}
 
     int chapterLimitMin = 0;
     int chapterLimitMax = 0;

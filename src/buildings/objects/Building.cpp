@@ -75,12 +75,12 @@ void Building::RefreshAttachs() {
     const int group = GetBuildGroup();
     for (size_t i = 0; i < buildingAttachs.size(); ++i) {
         if (buildingAttachs[i])
-            buildingAttachs[i]->SetActive(m_active && data.IsAttachUnlocked(group, static_cast<int>(i) + 1));
+            buildingAttachs[i]->SetActive(_active && data.IsAttachUnlocked(group, static_cast<int>(i) + 1));
     }
 }
 
 void Building::SetActive(bool active) {
-    m_active = active;
+    _active = active;
     Owner().SetActive(active);
     if (active) {
         RefreshAttachs();

@@ -25,7 +25,7 @@ public:
     void RefreshAttachs();
     // Hiding also puts every part back where it stood, undoing a half-played animation.
     void SetActive(bool active);
-    bool IsActive() const { return m_active; }
+    bool IsActive() const { return _active; }
     void ResetDepth();
 
     void PlayChangeBuildingAnim();
@@ -48,7 +48,7 @@ protected:
     void Start() override;
 
 private:
-    bool m_active = true;
+    bool _active = true;
 };
 
 // The placeholder of a group that is still locked. Its parts never open the style chooser.

@@ -213,9 +213,9 @@ void BuildingAttach::Describe(Fields& fields) {
 void BuildingAttach::Awake() {
     MapRenderUnitTransformRecover::Awake();
     m_animator = Owner().Get<Animator>();
-    m_animRef = Owner().Get<BuildingPartAnimRef>();
-    if (m_animRef)
-        m_animator = m_animRef->Init();
+    animRef = Owner().Get<BuildingPartAnimRef>();
+    if (animRef)
+        m_animator = animRef->Init();
 }
 
 void BuildingAttach::Fire(const std::string& trigger) const {
@@ -223,8 +223,8 @@ void BuildingAttach::Fire(const std::string& trigger) const {
 }
 
 void BuildingAttach::PlayUnlockAnim() {
-    if (m_animRef)
-        m_animRef->CheckUnlockAnim();
+    if (animRef)
+        animRef->CheckUnlockAnim();
     if (const Handle<GrowAnimMaker> grow = Owner().Get<GrowAnimMaker>())
         grow->PlayGrowAgile(0, nullptr, nullptr, true);
     else
@@ -232,8 +232,8 @@ void BuildingAttach::PlayUnlockAnim() {
 }
 
 void BuildingAttach::PlayPressAnim() {
-    if (m_animRef)
-        m_animRef->CheckPressAnim();
+    if (animRef)
+        animRef->CheckPressAnim();
     if (const Handle<PressAnimMaker> press = Owner().Get<PressAnimMaker>())
         press->PlayPressAgile(0);
     else
@@ -241,8 +241,8 @@ void BuildingAttach::PlayPressAnim() {
 }
 
 void BuildingAttach::PlayChangeBuildingAnim() {
-    if (m_animRef)
-        m_animRef->CheckChangeAnim();
+    if (animRef)
+        animRef->CheckChangeAnim();
     if (const Handle<PressAnimMaker> press = Owner().Get<PressAnimMaker>())
         press->PlayPressAgile(0);
     else
@@ -254,8 +254,8 @@ void BuildingAttach::SetActive(bool shown) {
 }
 
 void BuildingAttach::UnloadDynamicAnimation() {
-    if (m_animRef)
-        m_animRef->UnloadDynamicAnimation();
+    if (animRef)
+        animRef->UnloadDynamicAnimation();
 }
 
 void BuildingAttach::_AddPressAnim() {
@@ -272,25 +272,25 @@ void BuildingFeedback::OnFeedback() {
 }
 
 void BuildingPartAnimRef::Describe(Fields& fields) {
-    fields("isBuildingLocked", m_isBuildingLocked);
-    fields("press", m_press);
-    fields("change", m_change);
-    fields("unlock", m_unlock);
-    fields("disapear", m_disapear);
-    fields("idle", m_idle);
+    fields("isBuildingLocked", isBuildingLocked);
+    fields("press", press);
+    fields("change", change);
+    fields("unlock", unlock);
+    fields("disapear", disapear);
+    fields("idle", idle);
 }
 
 Handle<Animator> BuildingPartAnimRef::Init() {
     m_animator = Owner().GetOrAdd<Animator>();
     if (const std::shared_ptr<AnimatorGraph> graph =
-            Resources::Load<AnimatorGraph>(m_isBuildingLocked ? LockedPartGraph : PartGraph))
+            Resources::Load<AnimatorGraph>(isBuildingLocked ? LockedPartGraph : PartGraph))
         m_animator->SetGraph(graph);
-    needLoadPressAnim = !m_press.empty();
-    needLoadChangeAnim = !m_change.empty();
-    needLoadUnlockAnim = !m_unlock.empty();
-    needLoadDisapearAnim = !m_disapear.empty();
-    if (!m_idle.empty())
-        ReplaceAnim(m_idle, m_isBuildingLocked ? "CommonBuildingLockedPartEmptyIdle" : "CommonBuildingPartEmptyIdle");
+    needLoadPressAnim = !press.empty();
+    needLoadChangeAnim = !change.empty();
+    needLoadUnlockAnim = !unlock.empty();
+    needLoadDisapearAnim = !disapear.empty();
+    if (!idle.empty())
+        ReplaceAnim(idle, isBuildingLocked ? "CommonBuildingLockedPartEmptyIdle" : "CommonBuildingPartEmptyIdle");
     return m_animator;
 }
 

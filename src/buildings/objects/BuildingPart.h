@@ -84,7 +84,7 @@ private:
     void Awake() override;
     void Fire(const std::string& trigger) const;
 
-    engine::Handle<BuildingPartAnimRef> m_animRef;
+    engine::Handle<BuildingPartAnimRef> animRef;
     engine::Handle<engine::Animator> m_animator;
 };
 

@@ -18,10 +18,10 @@ public:
     // Gives the object an animator with the common graph, and makes every clip due for loading again.
     engine::Handle<engine::Animator> Init();
 
-    void CheckPressAnim() { LoadIfDue(needLoadPressAnim, m_press, "CommonBuildingPartEmptyPress"); }
-    void CheckChangeAnim() { LoadIfDue(needLoadChangeAnim, m_change, "CommonBuildingPartEmptyChange"); }
-    void CheckUnlockAnim() { LoadIfDue(needLoadUnlockAnim, m_unlock, "CommonBuildingPartEmptyBuild"); }
-    void CheckDisapearAnim() { LoadIfDue(needLoadDisapearAnim, m_disapear, "CommonBuildingLockedPartEmptyDisapear"); }
+    void CheckPressAnim() { LoadIfDue(needLoadPressAnim, press, "CommonBuildingPartEmptyPress"); }
+    void CheckChangeAnim() { LoadIfDue(needLoadChangeAnim, change, "CommonBuildingPartEmptyChange"); }
+    void CheckUnlockAnim() { LoadIfDue(needLoadUnlockAnim, unlock, "CommonBuildingPartEmptyBuild"); }
+    void CheckDisapearAnim() { LoadIfDue(needLoadDisapearAnim, disapear, "CommonBuildingLockedPartEmptyDisapear"); }
 
     // Plays the clip that the path ends in wherever the graph has the one of that name.
     void ReplaceAnim(const std::string& path, const std::string& clipName);
@@ -31,13 +31,13 @@ public:
 private:
     void LoadIfDue(bool& needLoad, const std::string& path, const std::string& clipName);
 
-    bool m_isBuildingLocked = false;
+    bool isBuildingLocked = false;
     // Clip paths; empty when the object has no such animation.
-    std::string m_press;
-    std::string m_change;
-    std::string m_unlock;
-    std::string m_disapear;
-    std::string m_idle;
+    std::string press;
+    std::string change;
+    std::string unlock;
+    std::string disapear;
+    std::string idle;
     bool needLoadPressAnim = false;
     bool needLoadChangeAnim = false;
     bool needLoadUnlockAnim = false;

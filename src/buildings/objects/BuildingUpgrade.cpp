@@ -15,7 +15,7 @@ using namespace engine;
 REGISTER_COMPONENT(BuildingUpgrade);
 
 void BuildingUpgrade::Describe(Fields& fields) {
-    fields("sprites", m_sprites);
+    fields("sprites", sprites);
 }
 
 void BuildingUpgrade::Awake() {
@@ -33,19 +33,19 @@ void BuildingUpgrade::StartPlay(Vec2 position) {
                               (position.y * h / screenHeight - h / 2) / scale + camera.y, 0});
     Owner().SetActive(true);
     UpdateIndex(-1);
-    m_time = 0;
+    time = 0;
 }
 
 void BuildingUpgrade::Update() {
-    m_time += Time::Delta();
-    const int index = static_cast<int>(m_time / STEP) - 1;
-    UpdateIndex(std::min(index, static_cast<int>(m_sprites.size()) - 1));
+    time += Time::Delta();
+    const int index = static_cast<int>(time / STEP) - 1;
+    UpdateIndex(std::min(index, static_cast<int>(sprites.size()) - 1));
 }
 
 void BuildingUpgrade::UpdateIndex(int index) {
-    for (size_t i = 0; i < m_sprites.size(); ++i) {
-        if (m_sprites[i])
-            m_sprites[i]->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (sprites[i])
+            sprites[i]->SetActive(static_cast<int>(i) == index);
     }
 }
 

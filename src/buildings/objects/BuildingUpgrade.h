@@ -24,8 +24,8 @@ private:
     void Awake() override;
     void Update() override;
 
-    std::vector<engine::NodeHandle> m_sprites;
-    float m_time = 0;
+    std::vector<engine::NodeHandle> sprites;
+    float time = 0;
 };
 
 } // namespace buildings

@@ -76,13 +76,14 @@ class FsmUnlockBuilding : public ScriptAction {
                 Finish();
         } else {
             data.ChangeBuilding(m_groupId, 0);
-            try {
-                if (objects) {
+            if (objects) {
+                // A building that fails to appear still grows whatever did.
+                try {
                     objects->ChangeBuilding(m_groupId, 0);
-                    objects->PlayUnlockBuildingAnim(m_groupId);
+                } catch (const std::exception& error) {
+                    Debug::LogError(fmt::format("FsmUnlockBuildingError:{} {}", m_groupId, error.what()));
                 }
-            } catch (const std::exception& error) {
-                Debug::LogError(fmt::format("FsmUnlockBuildingError:{} {}", m_groupId, error.what()));
+                objects->PlayUnlockBuildingAnim(m_groupId);
             }
             // Unlocking a one-style group is a choice as well, and must survive the end of the run.
             data.SaveData();

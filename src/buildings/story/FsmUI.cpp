@@ -54,24 +54,24 @@ void NewChapter::Describe(Fields& fields) {
 }
 
 void ScreenDark::Describe(Fields& fields) {
-    fields("content", m_content);
-    fields("darkTime", m_darkTime);
-    fields("labelContent", m_labelContent);
-    fields("leftLine", m_leftLine);
-    fields("rightLine", m_rightLine);
+    fields("content", content);
+    fields("darkTime", darkTime);
+    fields("labelContent", labelContent);
+    fields("leftLine", leftLine);
+    fields("rightLine", rightLine);
 }
 
 void ScreenDark::Init() {
     if (const NodeHandle body = Owner().Find("Body"))
         body->SetActive(false);
-    if (!m_labelContent)
+    if (!labelContent)
         return;
-    m_labelContent->SetText(core::Util::GetLocalizeReplaceKey(m_content));
-    const float half = m_labelContent->PreferredWidth() / 2;
-    if (m_leftLine)
-        m_leftLine->SetLocalPosition({-half - LineGap, 0, 0});
-    if (m_rightLine)
-        m_rightLine->SetLocalPosition({half + LineGap, 0, 0});
+    labelContent->SetText(core::Util::GetLocalizeReplaceKey(content));
+    const float half = labelContent->PreferredWidth() / 2;
+    if (leftLine)
+        leftLine->SetLocalPosition({-half - LineGap, 0, 0});
+    if (rightLine)
+        rightLine->SetLocalPosition({half + LineGap, 0, 0});
 }
 
 void ScreenDark::Hide() {

@@ -42,11 +42,11 @@ public:
 private:
     void Init() override;
 
-    std::string m_content;
-    float m_darkTime = 3;
-    engine::Handle<engine::Label> m_labelContent;
-    engine::NodeHandle m_leftLine;
-    engine::NodeHandle m_rightLine;
+    std::string content;
+    float darkTime = 3;
+    engine::Handle<engine::Label> labelContent;
+    engine::NodeHandle leftLine;
+    engine::NodeHandle rightLine;
 };
 
 } // namespace buildings

@@ -50,8 +50,9 @@ protected:
         return object ? object->Get<map::RoleController>() : nullptr;
     }
 
-    void LogMissing(std::string_view what) const {
-        Debug::LogError(fmt::format("{} roleObject is null, {},{}", what, m_roleObject.Name(), Owner().Name()));
+    // `message` is the action's own opening of the line.
+    void LogMissing(std::string_view message) const {
+        Debug::LogError(fmt::format("{}{},{}", message, m_roleObject.Name(), Owner().Name()));
     }
 
     Var<NodeHandle> m_roleObject;
@@ -71,7 +72,7 @@ class RolePosition : public RoleAction {
             Debug::LogError(fmt::format("RolePosition CheckRole failed {},{}", name, Owner().Name()));
         const Handle<map::RoleController> role = Controller();
         if (!role) {
-            LogMissing("RolePosition");
+            LogMissing("RolePosition roleObject is null, ");
             Finish();
             return;
         }
@@ -187,7 +188,7 @@ protected:
         const bool custom =
             m_idleAnim == ERoleAnimCommonIdle::custom_loop3clip || m_idleAnim == ERoleAnimCommonIdle::custom_loop5clip;
         idleStr = custom ? "idle" : idleAnimStr;
-        BeginWalk("RoleMove");
+        BeginWalk("RoleMove roleObject is null, ");
     }
 
     void SearchRoute() override {
@@ -256,7 +257,7 @@ class CarMove : public RoleMove {
             return;
         const NodeHandle car = RoleObject();
         if (!car) {
-            LogMissing("RoleMove");
+            LogMissing("RoleMove roleObject is null, ");
             Finish();
             return;
         }
@@ -286,7 +287,7 @@ class BeeMove : public WalkAction {
         fields("changeToIdle", m_changeToIdle);
     }
 
-    void OnEnter() override { BeginWalk("BeeMove"); }
+    void OnEnter() override { BeginWalk("BeeMove roleObject is null, "); }
 
     void SearchRoute() override {
         map::MapRoutingManager::Instance().LockPosition(m_to);
@@ -302,13 +303,13 @@ class BeeMove : public WalkAction {
         ThreadManager::RunAsync([path, search] { *path = search.Run(); }, std::move(done));
     }
 
+    // Updates begin on the frame after entry, so an arrival on entry ends on the next frame too.
     void OnUpdate() override {
-        if (std::exchange(m_seenEnd, m_moveEnd))
+        if (m_moveEnd)
             Finish();
     }
 
     bool m_changeToIdle = true;
-    bool m_seenEnd = false;
 };
 
 REGISTER_SCRIPT_ACTION(BeeMove);
@@ -325,7 +326,7 @@ class RoleAnimationIdle : public RoleAction {
     void OnEnter() override {
         const Handle<map::RoleController> role = Controller();
         if (!role) {
-            LogMissing("RoleAnimationIdle");
+            LogMissing("RoleAnimationIdle roleObject is null, ");
             Finish();
             return;
         }

@@ -105,25 +105,27 @@ class FsmStoryStart : public ScriptAction {
 
 REGISTER_SCRIPT_ACTION(FsmStoryStart);
 
-// The first action of a skip script: the story ends unseen, and the script then sets the town as it would have left it.
-class FsmStorySkip : public InstantAction {
-    void Run() override {
-        if (map::MapGlobal* map = map::MapGlobal::Find()) {
-            for (const auto& [name, role] : map->Roles) {
-                if (!role)
-                    continue;
-                role->cameraFocus = false;
-                role->SetIdleFast();
-                role->SetActive(false);
-            }
+void FsmStorySkip::BeginSkip() {
+    if (map::MapGlobal* map = map::MapGlobal::Find()) {
+        for (const auto& [name, role] : map->Roles) {
+            if (!role)
+                continue;
+            role->cameraFocus = false;
+            role->SetIdleFast();
+            role->SetActive(false);
         }
-        FsmStoryFinish::FinishStory(false);
-        if (const Handle<map::MapDrag> drag = Drag())
-            drag->SetStoryMode(true);
-        HideHud();
-        map::MapGlobal::DisableMap();
     }
-};
+    FsmStoryFinish::FinishStory(false);
+    if (const Handle<map::MapDrag> drag = Drag())
+        drag->SetStoryMode(true);
+    HideHud();
+    map::MapGlobal::DisableMap();
+}
+
+void FsmStorySkip::OnEnter() {
+    BeginSkip();
+    Finish();
+}
 
 REGISTER_SCRIPT_ACTION(FsmStorySkip);
 

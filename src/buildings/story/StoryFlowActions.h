@@ -14,6 +14,16 @@ private:
     void OnEnter() override;
 };
 
+// The first action of a skip script: the story ends unseen, and the script then sets the town as it would have left it.
+class FsmStorySkip : public engine::ScriptAction {
+public:
+    // Ends the story without its show and takes the map from the player until the skip is over.
+    static void BeginSkip();
+
+private:
+    void OnEnter() override;
+};
+
 // The last action of a skip script.
 class FsmStorySkipFinish : public engine::ScriptAction {
 public:

@@ -1,10 +1,10 @@
 #include "buildings/story/StoryManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/missions/MissionManager.h"
+#include "buildings/story/StoryFlowActions.h"
 #include "content/GameBundleManager.h"
 #include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
@@ -138,13 +138,8 @@ void StoryManager::SkipCurrentStory() {
 
 void StoryManager::SkipWithoutScript() {
     // Without its skip script the story still has to end as a skip would: paid, saved and the map given back.
-    NotifyStoryFinish(false);
-    DestoryCurrentSkip();
-    isSkipExcuting = false;
-    map::MapGlobal::EnableMap();
-    map::MapGlobal::InitFsm();
-    if (app::HudManager* hud = app::HudManager::Find())
-        hud->ShowMapItems();
+    FsmStorySkip::BeginSkip();
+    FsmStorySkipFinish::EndSkip();
     // The town is rebuilt from the tables, as a skip script would have left it.
     MissionManager::Instance().UpdateBuildingJungleData();
     if (const Handle<BuildingObjectManager> objects = BuildingObjectManager::Singleton())

@@ -67,7 +67,13 @@ public:
         : UIListItem(pattern, pattern->Parent()), m_missionData(mission) {}
 
     // Rows made while the window is being constructed learn of it when it shows.
-    void SetWindow(std::weak_ptr<UIMission> window) { m_uiMission = std::move(window); }
+    void SetWindow(std::weak_ptr<UIMission> window) {
+        m_uiMission = window;
+        m_closeAction = [window] {
+            if (const std::shared_ptr<UIMission> open = window.lock())
+                open->CloseWindow();
+        };
+    }
 
     void Bind() {
         SetButttonEvent("Body/ActionBtn", [this] { SelectItem(); });
@@ -114,6 +120,7 @@ private:
     Mission m_missionData;
     // Stars in flight and delays may outlast the window.
     std::weak_ptr<UIMission> m_uiMission;
+    engine::Action m_closeAction;
 };
 
 void UIMission::SetRefreshItems() {
@@ -401,14 +408,12 @@ void UIMission::MissionItem::ExecuteMission() {
 }
 
 void UIMission::MissionItem::_ExecuteMission() {
+    // The purchase is settled even when the window has gone meanwhile: its story is already waiting or playing.
     const std::shared_ptr<UIMission> owner = m_uiMission.lock();
-    if (!owner)
-        return;
-    UIMission& window = *owner;
     if (MissionManager::Instance().FinishMission(m_missionData)) {
         Analytics::MissionStart(m_missionData.chapter, m_missionData.id);
         Lists().finishedMissions.push_back(m_missionData.id);
-        window.CloseWindow();
+        Invoke(m_closeAction);
         return;
     }
     // The mission is no longer on offer: its story must not play, nor its stars be spent.
@@ -416,8 +421,10 @@ void UIMission::MissionItem::_ExecuteMission() {
     LocalUser::Current().ClearTempStar();
     if (HudManager* hud = HudManager::Find())
         hud->RefreshMenu(false);
-    window.notifyFsmStoryStartWhenClose = false;
-    window.itemSelEnable = true;
+    if (owner) {
+        owner->notifyFsmStoryStartWhenClose = false;
+        owner->itemSelEnable = true;
+    }
 }
 
 } // namespace buildings

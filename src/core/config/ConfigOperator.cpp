@@ -39,7 +39,7 @@ std::string LanguageFolder() {
 } // namespace
 
 bool ConfigOperator::Read() {
-    const std::optional<std::string> text = Config::ReadContent(m_path);
+    const std::optional<std::string> text = Config::ReadContent(_path);
     if (text)
         Read(*text, true);
     return text.has_value();
@@ -47,7 +47,7 @@ bool ConfigOperator::Read() {
 
 void ConfigOperator::Read(std::string_view text, bool clearExist) {
     if (clearExist)
-        m_values.clear();
+        _dictValues.clear();
     const Lines lines = Config::SplitLines(text);
     for (size_t number = 0; number < lines.size(); ++number) {
         const std::string& line = lines[number];
@@ -55,15 +55,15 @@ void ConfigOperator::Read(std::string_view text, bool clearExist) {
         const std::string description = comment == std::string::npos ? "" : line.substr(comment);
         const std::vector<std::string> parts = SplitAny(line.substr(0, comment), "\t ", EmptyParts::Drop);
         if (comment == 0)
-            m_values.emplace(fmt::format("{}{}", CommentMark, number), ConfigItem{"", description});
+            _dictValues.emplace(fmt::format("{}{}", CommentMark, number), ConfigItem{"", description});
         else if (parts.size() == 2)
-            m_values.emplace(parts[0], ConfigItem{parts[1], description});
+            _dictValues.emplace(parts[0], ConfigItem{parts[1], description});
     }
 }
 
 const ConfigOperator::ConfigItem* ConfigOperator::Find(std::string_view key) const {
-    const auto found = m_values.find(key);
-    return found == m_values.end() ? nullptr : &found->second;
+    const auto found = _dictValues.find(key);
+    return found == _dictValues.end() ? nullptr : &found->second;
 }
 
 int ConfigOperator::GetIntValue(std::string_view key) const {
@@ -91,22 +91,22 @@ std::optional<std::vector<int>> ConfigOperator::GetIntArrayValue(std::string_vie
 
 bool ConfigOperator::GetIntValue(std::string_view key, int& value) const {
     value = GetIntValue(key);
-    return m_values.contains(key);
+    return _dictValues.contains(key);
 }
 
 bool ConfigOperator::GetFloatValue(std::string_view key, float& value) const {
     value = GetFloatValue(key);
-    return m_values.contains(key);
+    return _dictValues.contains(key);
 }
 
 bool ConfigOperator::GetStringValue(std::string_view key, std::string& value) const {
     value = GetStringValue(key);
-    return m_values.contains(key);
+    return _dictValues.contains(key);
 }
 
 bool ConfigOperator::GetBoolValue(std::string_view key, bool& value) const {
     value = GetBoolValue(key);
-    return m_values.contains(key);
+    return _dictValues.contains(key);
 }
 
 std::vector<std::vector<std::string>> ConfigOperator::ReadTextTable(std::string_view text,
@@ -121,9 +121,9 @@ std::vector<std::vector<std::string>> ConfigOperator::ReadTextTable(std::string_
 }
 
 void ConfigOperator::ReadToList(std::function<void(const std::optional<Lines>&)> callback) const {
-    std::optional<std::string> text = Config::ReadContent(m_path);
+    std::optional<std::string> text = Config::ReadContent(_path);
     if (!text)
-        text = Config::ReadResource(LanguageFolder() + m_path);
+        text = Config::ReadResource(LanguageFolder() + _path);
     ThreadManager::RunAsync([text = std::move(text), callback = std::move(callback)] {
         callback(text ? std::optional(SplitAny(*text, "\r\n", EmptyParts::Drop)) : std::nullopt);
     });

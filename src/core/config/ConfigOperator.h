@@ -21,7 +21,7 @@ public:
     using Lines = std::vector<std::string>;
 
     ConfigOperator() = default;
-    explicit ConfigOperator(std::string path) : m_path(std::move(path)) {}
+    explicit ConfigOperator(std::string path) : _path(std::move(path)) {}
 
     // False, with the table left alone, when there is no such file.
     bool Read();
@@ -51,8 +51,8 @@ public:
     void ReadToList(std::function<void(const std::optional<Lines>&)> callback) const;
 
 private:
-    std::string m_path;
-    std::map<std::string, ConfigItem, std::less<>> m_values;
+    std::string _path;
+    std::map<std::string, ConfigItem, std::less<>> _dictValues;
 };
 
 } // namespace core

@@ -96,7 +96,7 @@ FirebaseSyncManager::FirebaseSyncManager() {
     for (const Field& field : FirebaseConfig::Fields()) {
         if (LoadFromFile(field, caps.GameConfig) != Outcome::Taken)
             Debug::LogErrorFormat("FireBase配置，GameConfig配置错误: {}", field.name);
-        m_defaults.emplace(std::string(field.name), RemoteDefault(field, caps.GameConfig));
+        m_FirebaseDefaults.emplace(std::string(field.name), RemoteDefault(field, caps.GameConfig));
         LoadFromFile(field, caps.BuildConfig);
     }
 }

@@ -14,13 +14,13 @@ public:
     FirebaseSyncManager();
 
     // What "GameConfig" says for every name, as text: the defaults that the remote service is given.
-    const engine::OrderedMap<std::string, std::string>& GetFireBaseDefalult() const { return m_defaults; }
+    const engine::OrderedMap<std::string, std::string>& GetFireBaseDefalult() const { return m_FirebaseDefaults; }
 
     // A name that the service does not know, or an unreadable number, leaves its value alone.
     void SyncFromFireBase();
 
 private:
-    engine::OrderedMap<std::string, std::string> m_defaults;
+    engine::OrderedMap<std::string, std::string> m_FirebaseDefaults;
 };
 
 } // namespace core

@@ -30,10 +30,10 @@ constexpr std::pair<int, const char*> FeatureOffers[] = {
 };
 
 // False for a count that is not positive.
-bool AddToBalance(int count, bool playSound) {
+bool AddToBalance(int count, bool bPlaySound) {
     if (count <= 0)
         return false;
-    if (playSound)
+    if (bPlaySound)
         Util::PlaySound("Purchase");
     LocalUser& user = LocalUser::Current();
     user.Coins = WrappingAdd(user.Coins, count);
@@ -73,18 +73,18 @@ const PaymentManager::PaymentItem* PaymentManager::GetPaymentItemByName(std::str
 }
 
 void PaymentManager::AddCoins(int count, const std::string& type, const std::string& id, const std::string& from,
-                              const std::string& param, bool playSound, bool needAnalytics) {
+                              const std::string& param, bool bPlaySound, bool needAnalytics) {
     if (needAnalytics) {
         AnalyticsReports::Get().AddCoin(count, type, id, from, param);
         if (type != "GiftBag")
             AnalyticsReports::Get().TD_OnReward(static_cast<float>(count), type);
     }
-    if (AddToBalance(count, playSound))
+    if (AddToBalance(count, bPlaySound))
         LocalUser::Current().AddCoins(count);
 }
 
-void PaymentManager::AddCoinsCharge(int count, bool playSound) {
-    if (AddToBalance(count, playSound))
+void PaymentManager::AddCoinsCharge(int count, bool bPlaySound) {
+    if (AddToBalance(count, bPlaySound))
         LocalUser::Current().AddCoinsCharge(count);
 }
 

@@ -28,9 +28,9 @@ public:
 
     // `type` and `id` name the reward's source for analytics, `from` and `param` the place.
     void AddCoins(int count, const std::string& type, const std::string& id, const std::string& from = {},
-                  const std::string& param = {}, bool playSound = true, bool needAnalytics = true);
+                  const std::string& param = {}, bool bPlaySound = true, bool needAnalytics = true);
     // The coins of a coin pack.
-    void AddCoinsCharge(int count, bool playSound);
+    void AddCoinsCharge(int count, bool bPlaySound);
     // False, with nothing taken, when the balance is short or the count is not positive.
     bool ConsumeCoins(int count);
     void ReloadCoins();

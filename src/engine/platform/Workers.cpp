@@ -4,8 +4,11 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -63,6 +66,21 @@ void Workers::Run(Action job) {
         Guarded(job);
     else
         Singletons::Get<WorkerPool>().Add(std::move(job));
+}
+
+void Workers::SideBySide(size_t count, const std::function<void(size_t)>& job) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index = next++; index < count; index = next++)
+            Guarded([&] { job(index); });
+    };
+    // The calling thread takes a share too.
+    const size_t helpers = std::min<size_t>(count, std::max(1U, std::thread::hardware_concurrency())) - (count > 0);
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
 }
 
 void Workers::Stop() {

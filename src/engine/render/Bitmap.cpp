@@ -118,6 +118,10 @@ Bitmap Bitmap::Decode(std::string_view encoded) {
     return bitmap;
 }
 
+void Bitmap::PrepareDecoding() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
 }

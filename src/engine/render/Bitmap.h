@@ -21,6 +21,8 @@ public:
 
     // Takes PNG, JPEG or the first frame of a GIF. Throws on anything else, and on a side above LongestSide.
     static Bitmap Decode(std::string_view encoded);
+    // Call on one thread before Decode runs on several: the image library sets itself up on first use, unlocked.
+    static void PrepareDecoding();
     // What the header of such a file claims, without decoding it.
     static std::optional<Vec2Int> PeekSize(std::string_view encoded);
 

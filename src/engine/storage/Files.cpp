@@ -49,6 +49,9 @@ public:
             bytes.remove_prefix(Checked(write(m_descriptor, bytes.data(), bytes.size()), "write"));
     }
 
+    // Until this returns, a crash of the machine could leave the file empty, even after the rename.
+    void Flush() const { Checked(fsync(m_descriptor), "flush"); }
+
 private:
     size_t Checked(ssize_t count, std::string_view action) const {
         if (count < 0)
@@ -83,7 +86,11 @@ void WriteFile(const fs::path& file, std::string_view bytes, Readers readers) {
     MakeParentFolder(file);
     const fs::path partial = file.string() + "." + std::to_string(gettid()) + ".partial";
     try {
-        OpenFile(partial, O_WRONLY | O_CREAT | O_TRUNC, readers == Readers::Owner ? 0600 : 0644).WriteAll(bytes);
+        {
+            const OpenFile written(partial, O_WRONLY | O_CREAT | O_TRUNC, readers == Readers::Owner ? 0600 : 0644);
+            written.WriteAll(bytes);
+            written.Flush();
+        }
         fs::rename(partial, file);
     } catch (const std::system_error&) {
         std::error_code ignored;

@@ -7,7 +7,6 @@
 #include "board/rules/hits/HitLogic.h"
 #include "board/rules/random/Match3ColorRandom.h"
 #include "core/config/CapsConfig.h"
-#include "core/config/CustomConfig.h"
 #include "level/controller/Match3Game.h"
 #include "level/effects/Match3CameraEffect.h"
 #include "level/pieces/GameBlock.h"
@@ -222,12 +221,10 @@ void Match3Game::PlayWavesCameraEffect() {
     if (!m_cameraEffect)
         return;
     const board::SpecialEffectData& effect = m_curSpecialEffectData;
-    const engine::Vec3 first = Geometry().GetPos(effect.playPos);
-    const engine::Vec3 second = Geometry().GetPos(effect.playPos2);
-    const engine::Vec3 offset = core::CustomConfig::GameAreaOffset;
-    // Drawing space has y upward; the wave counts it down from the top.
-    m_cameraEffect->AddShockWavesEffect(static_cast<int>((first.x + second.x) / 2 + offset.x),
-                                        static_cast<int>(-(first.y + second.y) / 2 + offset.y), 0.9f);
+    const BlockAreaGame& area = Geometry();
+    // Whole pixels of drawing space, halfway between the two bombs.
+    m_cameraEffect->AddShockWavesEffect((area.GetXPos(effect.playPos) + area.GetXPos(effect.playPos2)) / 2,
+                                        (area.GetYPos(effect.playPos) + area.GetYPos(effect.playPos2)) / 2, 0.9f);
 }
 
 // Goes off alongside play, without a flow of its own.

@@ -108,7 +108,8 @@ void Match3Game::ProcessEffectTime() {
         ProcessResortEffect(t);
 }
 
-// False while the effect has to wait, which leaves it and the flow as they are.
+// False while the effect has to wait, which leaves it and the flow as they are. A colour bomb may meet the last target
+// while it eats, and the celebration that began then must stand.
 bool Match3Game::FinishSpecialEffect() {
     switch (m_curSpecialEffectData.effect) {
     case TSpecialEffect::EEatAColor:

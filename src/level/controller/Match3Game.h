@@ -500,6 +500,8 @@ private:
     void LandChocolate(Position target);
     void FinishBigChocolate(Position pos, engine::NodeHandle effect);
     void HitCollectBlock_CollectBoardEat(Position pos);
+    // Frees both cells of a full board of that kind.
+    void HitCollectBlock_CollectBoardEat(Position pos, TBlockColor color);
 
     // Obstacles.cpp
     void HitCageEffect(Position pos, int hp);

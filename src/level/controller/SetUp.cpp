@@ -22,6 +22,7 @@
 #include "level/flights/Match3AttractorEffect.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/flights/Match3PlaneEffect.h"
+#include "level/flights/PlaneFlys.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/Match3FruitExistLayer.h"
@@ -363,6 +364,12 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     }
     if (match3Root && match3Root->layerBottom.layerGridFlash)
         match3Root->layerBottom.layerGridFlash->Clear();
+    // Factory and blessing flights leave their list at their first landing, so the pool is searched for them all.
+    if (match3Root && match3Root->effectPool) {
+        for (const engine::Handle<PlaneFactoryFlys>& flight :
+             match3Root->effectPool->GetAllInChildren<PlaneFactoryFlys>(engine::Inactive::Include))
+            flight->Owner().Destroy();
+    }
     timer1.Clear();
     // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
     // the skip has just scheduled must still come.

@@ -198,33 +198,36 @@ Match3Game::Cells Match3Game::HitBigChocolateBeginFly(Position pos, const Cells&
     if (chocolate)
         chocolate->BlockEvent("eat");
 
-    // The pieces that can be thrown, each with its mover.
-    std::vector<std::pair<Position, engine::Handle<engine::PositionTweener>>> throws;
+    // The pieces that can be thrown: which target each goes to, and its mover.
+    std::vector<std::pair<int, engine::Handle<engine::PositionTweener>>> throws;
     for (int i = 0; i < engine::Count(targets); ++i) {
         const int k = i + 1;
         const engine::NodeHandle move = effect ? effect->FindDeep("Move" + std::to_string(k)) : nullptr;
         const engine::Handle<engine::PositionTweener> tween = move ? move->Get<engine::PositionTweener>() : nullptr;
         if (effect && !tween) {
+            // That piece is neither thrown nor counted.
             core::Debug::LogError("the big chocolate's template has no position tween for piece " + std::to_string(k));
             continue;
         }
-        throws.emplace_back(targets[i], tween);
+        throws.emplace_back(i, tween);
     }
-    for (int i = engine::Count(throws); i < ChocolatePieces; ++i)
+    // Pieces without a target count at once; a chocolate that can throw none of its pieces ends as one without any.
+    const int countedNow = effect && throws.empty() ? ChocolatePieces : ChocolatePieces - engine::Count(targets);
+    for (int i = 0; i < countedNow; ++i)
         Match3Logic::AddCollect(pos, TBlockColor::Chocolate);
-    for (const auto& [target, tween] : throws)
-        AddLock(target.x, target.y);
-    // Without its template every piece lands as it is thrown; a chocolate with none to throw ends at once.
+    for (const auto& [index, tween] : throws)
+        AddLock(targets[index].x, targets[index].y);
+    // Without its template every piece lands as it is thrown.
     if (!effect || throws.empty()) {
-        for (const auto& [target, tween] : throws)
-            LandChocolate(target);
+        for (const auto& [index, tween] : throws)
+            LandChocolate(targets[index]);
         FinishBigChocolate(pos, effect);
         return targets;
     }
     auto flying = std::make_shared<int>(engine::Count(throws));
-    for (int i = 0; i < engine::Count(throws); ++i) {
-        const Position target = throws[i].first;
-        const engine::Handle<engine::PositionTweener>& tween = throws[i].second;
+    for (const auto& [i, tween] : throws) {
+        const Position target = targets[i];
+        // Each piece leaves from its own part of the chocolate.
         const Position part = vertical ? Position(pos.x, pos.y + i - 1) : Position(pos.x + i - 1, pos.y);
         tween->from = GetBlockWorldPos(part.x, part.y);
         tween->to = GetBlockWorldPos(target.x, target.y);
@@ -309,7 +312,8 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
     if (block->Hp > 0)
         return;
     PlaySound("Game_CollectBoardClear");
-    Match3Logic::AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
+    // Through the running level, which counts it.
+    AddCollect(pos.x, pos.y, block->color, TBlockColor::CollectBoard);
     ++m_collectBoardEating;
 
     const Position second = SecondCellOfBoard(pos, block->color);
@@ -329,8 +333,12 @@ void Match3Game::HitCollectBlock_CollectBoardEat(Position pos) {
                            --m_collectBoardEating;
                        }));
     // Both of its cells are freed at once; the disappearance goes on on its own.
+    HitCollectBlock_CollectBoardEat(pos, block->color);
+}
+
+void Match3Game::HitCollectBlock_CollectBoardEat(Position pos, TBlockColor color) {
     MakeSpriteFree(pos);
-    if (GameUtil::CheckPosAvailable(second))
+    if (const Position second = SecondCellOfBoard(pos, color); GameUtil::CheckPosAvailable(second))
         MakeSpriteFree(second);
 }
 

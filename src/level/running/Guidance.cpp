@@ -78,6 +78,10 @@ void Match3GameMain::GameHeadHideUserItemState() {
 void Match3GameMain::CheckFTUE() {
     if (m_gameEnergy && Energy().IsEnergyProcess())
         return;
+    // A bomb's energy may land while a won level turns its moves into rewards, or after the level has ended: a
+    // tutorial step or the boosters would take the flow from the end sequence, which would then never finish.
+    if (GetGameFlow() > TGameFlow::EGameState_MapMusicSignal)
+        return;
     const std::shared_ptr<board::StageData>& stored = GlobalVars::Instance().CurStageData;
     const int step = (stored ? stored->StepLimit : 0) - PlayingStageData->StepLimit;
     if (GlobalVars::Instance().CurStageNum == 1 && step >= 0 && step <= 3) {

@@ -311,6 +311,8 @@ void UIGameEnd::Refresh() {
     SetChildActive("DiscountBadge", pack && IsDiscount(times));
     SetChildActive("VideoBonusBadge", true);
     SetChildActive("GiveUpBtn", !m_isShowVideoButton);
+    // The video's label goes with its button; over the give-up button it would promise moves that are not on offer.
+    SetChildActive("PlusStepTxt", m_isShowVideoButton);
 
     m_targetBoards.DrawProgress(m_targets, m_stageDataRuntime.restCollectTarget, *m_boardAtlas, true, true);
 

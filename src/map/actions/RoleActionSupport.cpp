@@ -32,8 +32,8 @@ NodeHandle CharacterNamed(const std::string& roleName) {
     return value.IsSet() ? value.As<NodeHandle>() : nullptr;
 }
 
-void LogMissing(const char* action, const VarBase& variable, const Node& script) {
-    core::Debug::LogError(std::string(action) + " roleObject is null, " + variable.Name() + "," + script.Name());
+void LogMissing(const char* text, const VarBase& variable, const Node& script) {
+    core::Debug::LogError(std::string(text) + variable.Name() + "," + script.Name());
 }
 
 } // namespace map::actions

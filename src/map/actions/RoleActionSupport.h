@@ -19,7 +19,8 @@ engine::Handle<RoleController> PlainControllerOf(engine::NodeHandle character);
 // The character that the map keeps in the global variable of its name.
 engine::NodeHandle CharacterNamed(const std::string& roleName);
 
-// "<action> roleObject is null, <variable>,<script>", the line with which an action that misses its character ends.
-void LogMissing(const char* action, const engine::VarBase& variable, const engine::Node& script);
+// Logs the text, as "RoleMove roleObject is null, ", then "<variable>,<script>": how an action that misses its
+// character ends.
+void LogMissing(const char* text, const engine::VarBase& variable, const engine::Node& script);
 
 } // namespace map::actions

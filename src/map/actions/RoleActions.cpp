@@ -138,7 +138,7 @@ void RoleLoadEffect::Run() {
         return;
     const Handle<RoleController3D> controller = ControllerOf(Get(roleObject));
     if (!controller) {
-        LogMissing("RoleLoadEffect", roleObject, Owner());
+        LogMissing("RoleLoadEffect roleObject is null, ", roleObject, Owner());
         return;
     }
     Set(storeResult, controller->LoadEffect(*effect));
@@ -153,7 +153,7 @@ void RoleEnableShadow::Run() {
     if (const Handle<RoleController3D> controller = ControllerOf(Get(roleObject)))
         controller->EnableShadow(Get(visible));
     else
-        LogMissing("RoleEnableShadow", roleObject, Owner());
+        LogMissing("RoleEnableShadow roleObject is null, ", roleObject, Owner());
 }
 
 void RoleLookAt::Describe(Fields& fields) {
@@ -164,7 +164,7 @@ void RoleLookAt::Describe(Fields& fields) {
 void RoleLookAt::OnEnter() {
     const NodeHandle character = Get(roleObject);
     if (!character) {
-        LogMissing("RoleLookAt", roleObject, Owner());
+        LogMissing("RoleLookAt roleObject is null, ", roleObject, Owner());
         Finish();
         return;
     }
@@ -204,7 +204,7 @@ void RoleEnableIdle::Run() {
     if (const Handle<RoleController3D> controller = ControllerOf(Get(roleObject)))
         controller->SetIdleFsmEnable(Get(enable));
     else
-        LogMissing("RoleEnableIdle", roleObject, Owner());
+        LogMissing("RoleEnableIdle roleObject is null, ", roleObject, Owner());
 }
 
 void RoleActive::Describe(Fields& fields) {
@@ -362,7 +362,7 @@ void CarMove::OnEnter() {
     const NodeHandle body = Get(roleObject);
     m_role = ControllerOf(body);
     if (!m_role) {
-        LogMissing("RoleMove", roleObject, Owner());
+        LogMissing("RoleMove roleObject is null, ", roleObject, Owner());
         Finish();
         return;
     }

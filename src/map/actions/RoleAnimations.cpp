@@ -139,7 +139,7 @@ void RoleAnimationIdleToCustom::Describe(Fields& fields) {
 void RoleAnimationIdleToCustom::OnEnter() {
     role = ControllerOf(Get(roleObject));
     if (!role) {
-        LogMissing("RoleAnimationIdleToCustom", roleObject, Owner());
+        LogMissing("RoleAnimationIdleToCustom roleObject is null, ", roleObject, Owner());
         Finish();
         return;
     }
@@ -160,7 +160,7 @@ void RoleWaitIdle::Describe(Fields& fields) {
 void RoleWaitIdle::OnEnter() {
     role = ControllerOf(Get(roleObject));
     if (!role) {
-        LogMissing("RoleWaitIdle", roleObject, Owner());
+        LogMissing("RoleWaitIdle roleObject is null, ", roleObject, Owner());
         Finish();
         return;
     }
@@ -179,7 +179,7 @@ void RoleStopMove::Describe(Fields& fields) {
 void RoleStopMove::OnEnter() {
     role = ControllerOf(Get(roleObject));
     if (!role) {
-        LogMissing("RoleStopMove", roleObject, Owner());
+        LogMissing("RoleStopMove roleObject is null, ", roleObject, Owner());
         Finish();
         return;
     }
@@ -205,7 +205,7 @@ void RoleDialog::Describe(Fields& fields) {
 void RoleDialog::Run() {
     const Handle<RoleController3D> role = ControllerOf(Get(roleObject));
     if (!role) {
-        LogMissing("RoleDialog", roleObject, Owner());
+        LogMissing("RoleDialog roleObject is null, ", roleObject, Owner());
         return;
     }
     if (!Get(visible)) {

@@ -51,6 +51,8 @@ public:
     float offsetRectRight = 0;
     float offsetRectTop = 0;
     float OffsetRectBottom = 0;
+    // Nothing reads it; kept for the tools.
+    float lastRenderTime = 0;
 
 private:
     void Awake() override;

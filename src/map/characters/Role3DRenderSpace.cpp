@@ -32,7 +32,9 @@ constexpr float WeakTextureScale = 0.6666667f;
 // Seconds that a turn takes for each 45 degrees.
 constexpr float TurnTime = 0.1f;
 
-constexpr std::array<const char*, 3> Layers{"Base", "UperBody", "Head"};
+// The animator's layers, as its state paths begin, and their idle states.
+constexpr std::array<const char*, 3> Layers{"Base.", "UperBody.", "Head."};
+constexpr std::array<const char*, 3> IdleStates{"Base.idle", "UperBody.idle", "Head.idle"};
 constexpr std::array<const char*, 9> ResetTriggerNames{"idle",
                                                        "walk",
                                                        "sit",
@@ -174,7 +176,7 @@ void Role3DRenderSpace::ChangeAnim(const std::string& animName) {
 
 void Role3DRenderSpace::CrossFadeLayers(const std::string& statePath, float seconds) {
     for (int layer = 0; layer < static_cast<int>(Layers.size()); ++layer)
-        m_animator->CrossFade(std::string(Layers[layer]) + "." + statePath, seconds, layer);
+        m_animator->CrossFade(Layers[layer] + statePath, seconds, layer);
 }
 
 void Role3DRenderSpace::CrossFadeAnim(const std::string& anim, const std::string& statePath, float seconds) {
@@ -190,7 +192,8 @@ void Role3DRenderSpace::SetIdleFast() {
         return;
     ResetTriggers();
     if (m_animator->LayerCount() > 0) {
-        CrossFadeLayers("idle", 0);
+        for (int layer = 0; layer < static_cast<int>(IdleStates.size()); ++layer)
+            m_animator->CrossFade(IdleStates[layer], 0, layer);
         m_animator->SetBool(OnceSignal, false);
         m_animator->SetSpeed(1);
     }
@@ -356,7 +359,7 @@ void Role3DRenderSpace::ChangeItemParent(const std::string& from, const std::str
     const NodeHandle source = FindPoint(from);
     const NodeHandle target = FindPoint(to);
     if (!source || !target) {
-        core::Debug::LogError(fmt::format("切换骨骼失败,{},{}", from, to));
+        core::Debug::LogError(fmt::format("切换骨骼失败,{0},{1}", from, to));
         return;
     }
     for (const NodeHandle& child : source->Children()) {

@@ -44,8 +44,9 @@ void Role3DRenderSpaceCustomAnim::LoadFBXFinish() {
 void Role3DRenderSpaceCustomAnim::SetUpOverrides() {
     m_customClips = {};
     m_animClipToOverride.clear();
-    m_hasOverrides = m_animator && m_animator->Graph();
-    if (!m_hasOverrides)
+    // The animator swaps clips of its graph itself, so it is its own override layer.
+    m_aoc = m_animator && m_animator->Graph() ? m_animator : nullptr;
+    if (!m_aoc)
         return;
     for (const AnimatorLayer& layer : m_animator->Graph()->Layers()) {
         for (const AnimatorState& state : layer.states) {
@@ -61,19 +62,19 @@ void Role3DRenderSpaceCustomAnim::SetUpOverrides() {
 }
 
 void Role3DRenderSpaceCustomAnim::InitEditor() {
-    if (!m_hasOverrides)
+    if (!m_aoc)
         LoadFBXFinish();
 }
 
 void Role3DRenderSpaceCustomAnim::Apply(const std::vector<Swap>& swaps) {
-    if (!m_hasOverrides)
+    if (!m_aoc)
         return;
     for (const Swap& swap : swaps)
-        m_animator->OverrideClip(swap.first, swap.second);
+        m_aoc->OverrideClip(swap.first, swap.second);
 }
 
 std::shared_ptr<Clip> Role3DRenderSpaceCustomAnim::BundleClip(const std::string& suffix) const {
-    return content::GameBundleManager::GetAnimClip(roleName + "." + suffix);
+    return content::GameBundleManager::GetAnimClip(roleName + suffix);
 }
 
 // An action whose clips replace some of the animator's own wholesale, once, until they are given back.
@@ -87,7 +88,7 @@ bool Role3DRenderSpaceCustomAnim::PlayOverrideSet(const std::string& animName) {
             const std::string name = roleName + "." + clip;
             if (!m_animClipToOverride.contains(name))
                 continue;
-            swaps.emplace_back(name, BundleClip(clip));
+            swaps.emplace_back(name, BundleClip("." + clip));
         }
         m_animOverrided.insert(animName);
         Apply(swaps);
@@ -119,11 +120,11 @@ void Role3DRenderSpaceCustomAnim::ChangeAnim(const std::string& animName) {
         m_animator->SetBool(OnceSignal, false);
         return;
     }
-    const std::shared_ptr<Clip> main = BundleClip(animName);
-    const std::shared_ptr<Clip> into = BundleClip("idle_to_" + animName);
-    const std::shared_ptr<Clip> back = BundleClip(animName + "_to_idle");
-    const std::shared_ptr<Clip> into2 = BundleClip("idle_to_" + animName + "2");
-    const std::shared_ptr<Clip> back2 = BundleClip(animName + "_to_idle2");
+    const std::shared_ptr<Clip> main = BundleClip("." + animName);
+    const std::shared_ptr<Clip> into = BundleClip(".idle_to_" + animName);
+    const std::shared_ptr<Clip> back = BundleClip("." + animName + "_to_idle");
+    const std::shared_ptr<Clip> into2 = BundleClip(".idle_to_" + animName + "2");
+    const std::shared_ptr<Clip> back2 = BundleClip("." + animName + "_to_idle2");
     m_animator->SetSpeed(data->speed);
 
     const auto slot = [](Slot which) { return std::string(SlotClipNames.at(Index(which))); };
@@ -145,7 +146,7 @@ void Role3DRenderSpaceCustomAnim::ChangeAnim(const std::string& animName) {
         if (into && back) {
             swaps.emplace_back(slot(Slot::CustomToIdle), back);
             swaps.emplace_back(slot(Slot::CustomIdleTo), into);
-            if (const std::shared_ptr<Clip> walk = BundleClip(animName + "_walk"))
+            if (const std::shared_ptr<Clip> walk = BundleClip("." + animName + "_walk"))
                 swaps.emplace_back(slot(Slot::CustomWalk), walk);
             trigger = "custom_loop3clip";
             if (into2 && back2) {
@@ -191,6 +192,16 @@ void Role3DRenderSpaceCustomAnim::CustomAnimNextChangePoint() {
     _customAnimChangePoint.clear();
     for (const auto& move : moves)
         ChangeItemParent(move.first, move.second);
+}
+
+NodeHandle Role3DRenderSpaceMainRole::LoadItem(actions::EMainRoleItem item, float showTime, Action finishCb) {
+    const std::string name = EnumName(item);
+    const std::shared_ptr<Template> prop = content::GameBundleManager::GetGameObject(name, false);
+    if (!prop) {
+        Log::Error("道具不存在{}", name);
+        return nullptr;
+    }
+    return Role3DRenderSpace::LoadItem(*prop, showTime, std::move(finishCb));
 }
 
 NodeHandle Role3DRenderSpaceBrisko::DoLoadItem(const Template& item, const std::string& pointName, float showTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/util/Enum.h"
+#include "map/actions/RoleAnimationNames.h"
 #include "map/characters/Role3DRenderSpace.h"
 
 #include <array>
@@ -52,7 +53,8 @@ private:
     // Filled or not, by slot.
     std::array<std::shared_ptr<engine::Clip>, SlotClipNames.size()> m_customClips;
     std::set<std::string> m_animNames;
-    bool m_hasOverrides = false;
+    // Null while the model has no animator with a graph.
+    engine::Handle<engine::Animator> m_aoc;
     std::vector<std::string> _customAnimLoadItems;
     std::vector<std::pair<std::string, std::string>> _customAnimChangePoint;
     std::unordered_map<std::string, std::vector<std::string>> m_animOverrideData;
@@ -61,7 +63,12 @@ private:
 };
 
 // The hero, whose props can be asked for by their place in its list.
-class Role3DRenderSpaceMainRole : public Role3DRenderSpaceCustomAnim {};
+class Role3DRenderSpaceMainRole : public Role3DRenderSpaceCustomAnim {
+public:
+    using Role3DRenderSpaceCustomAnim::LoadItem;
+    // The prop whose name is the value's.
+    engine::NodeHandle LoadItem(actions::EMainRoleItem item, float showTime, engine::Action finishCb);
+};
 
 // The chef, whose props carry a point of their own that is put back where it belongs.
 class Role3DRenderSpaceBrisko : public Role3DRenderSpaceCustomAnim {

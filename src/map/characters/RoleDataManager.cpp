@@ -36,7 +36,7 @@ void LoadAnimations(const std::string& role, bool isOnce, RoleDataManager::RoleD
     const char* kind = isOnce ? ".once" : ".loop";
     ForEachLine(AnimFile(role, kind), [&](const Config::Fields& fields) {
         if (fields.size() < 2 || data.animMap.contains(fields[1])) {
-            std::string line = "读取角色配置文件报错：" + role + kind + ",";
+            std::string line = "读取角色配置文件报错：" + role + (isOnce ? ".once," : ".loop,");
             for (const std::string& field : fields)
                 line += field + ",";
             Debug::LogError(line);
@@ -52,7 +52,7 @@ void LoadAnimations(const std::string& role, bool isOnce, RoleDataManager::RoleD
 
 void RoleDataManager::LoadConfig() {
     roleDatas.clear();
-    roles = Config::LoadLines(FileOf("Role"));
+    roles = Config::LoadLines("Role/Role");
     for (const std::string& role : roles) {
         RoleData data;
         LoadAnimations(role, false, data);
@@ -61,12 +61,12 @@ void RoleDataManager::LoadConfig() {
         roleDatas.insert_or_assign(role, std::move(data));
     }
 
-    LoadSharedFile(FileOf("RoleAnimItem"), &RoleData::animItemMap, 2,
+    LoadSharedFile("Role/RoleAnimItem", &RoleData::animItemMap, 2,
                    [](const Config::Fields& fields) { return Names(fields.begin() + 2, fields.end()); });
-    LoadSharedFile(FileOf("RoleItemChangePoint"), &RoleData::itemChangePoint, 5, [](const Config::Fields& fields) {
+    LoadSharedFile("Role/RoleItemChangePoint", &RoleData::itemChangePoint, 5, [](const Config::Fields& fields) {
         return ChangePoints{fields[2], fields[3], fields[4]};
     });
-    LoadSharedFile(FileOf("RoleAnimOverride"), &RoleData::animOverride, 3,
+    LoadSharedFile("Role/RoleAnimOverride", &RoleData::animOverride, 3,
                    [](const Config::Fields& fields) { return engine::Split(fields[2], ','); });
 }
 

@@ -35,6 +35,8 @@ public:
         ByName<Names> animOverride;
     };
 
+    static constexpr const char* DuplicateError = "重复的单例:RoleDataManager";
+
     RoleDataManager() { LoadConfig(); }
 
     // Unusable lines are logged and skipped.

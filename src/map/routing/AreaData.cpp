@@ -45,6 +45,8 @@ void AreaData::Resize(const TileRect& bounds) {
     static_cast<TileRect&>(*this) = bounds;
     originMap = WalkGrid(Width(bounds), Height(bounds));
     routingMap = WalkGrid();
+    detail_w = 0;
+    detail_h = 0;
     m_detail.clear();
     m_tileSnapshot.reset();
     m_detailSnapshot.reset();
@@ -120,7 +122,9 @@ void AreaData::FillTile(int x, int y, const DetailPattern& pattern) {
 }
 
 void AreaData::BuildRoutingMap() {
-    routingMap = WalkGrid(SetDivide * Width(*this), SetDivide * Height(*this));
+    detail_w = SetDivide * Width(*this);
+    detail_h = SetDivide * Height(*this);
+    routingMap = WalkGrid(detail_w, detail_h);
     DetailPattern open;
     open.fill(true);
     for (int x = left; x <= right; ++x) {
@@ -161,7 +165,7 @@ bool AreaData::PositionInArea(Vec2 point) const {
         point.y + 0.5f < static_cast<float>(top) || point.y - 0.5f > static_cast<float>(bottom))
         return false;
     const Cell cell = TranslatePointToDivided(point);
-    if (cell.x >= 1 && cell.x < routingMap.Width() && cell.y >= 1 && cell.y < routingMap.Height())
+    if (cell.x >= 1 && cell.x < detail_w && cell.y >= 1 && cell.y < detail_h)
         return routingMap.IsWalkable(cell);
     Log::Error("PositionInArea {},{}", point.x, point.y);
     return false;

@@ -66,6 +66,9 @@ public:
 
     std::vector<TileRect> rects;
     std::vector<AreaData> subAreas;
+    // The size of the detail grid.
+    int detail_w = 0;
+    int detail_h = 0;
 
 private:
     void FillTile(int x, int y, const DetailPattern& pattern);

@@ -19,6 +19,9 @@ constexpr int WavesLimit = 3001;
 constexpr int ForwardIterationsLimit = 10000;
 constexpr uint8_t AllDirections = 0xFF;
 
+// The bit of each direction in a mask of them.
+constexpr std::array<uint8_t, 8> dirMask{1, 2, 4, 8, 16, 32, 64, 128};
+
 // The order in which neighbours are visited everywhere.
 constexpr std::array<Cell, 8> Directions{Cell{-1, 0},  Cell{1, 0}, Cell{0, 1},  Cell{0, -1},
                                          Cell{-1, -1}, Cell{1, 1}, Cell{-1, 1}, Cell{1, -1}};
@@ -114,8 +117,10 @@ bool MapRouting::BFS() {
     m_open.assign(1, m_from);
     int bound = STEP + 1;
     int idleWaves = 0;
+    circleNum = 0;
+    bool findDest = false;
     for (int wave = 0;; ++wave) {
-        const bool progress = Expand(bound);
+        const bool progress = Expand(bound, findDest);
         Prune();
         if (!progress) {
             if (++idleWaves == IdleWavesLimit) {
@@ -130,16 +135,17 @@ bool MapRouting::BFS() {
             return false;
         }
         bound += STEP;
-        if (bfsMap[static_cast<size_t>(m_to)] != 0)
+        if (findDest)
             return true;
     }
 }
 
-bool MapRouting::Expand(int bound) {
+bool MapRouting::Expand(int bound, bool& findDest) {
     bool progress = false;
     // Cells appended during the wave are expanded in it too.
     for (size_t i = 0; i < m_open.size(); ++i) {
         const int cell = m_open[i];
+        ++circleNum;
         const int cost = bfsMap[static_cast<size_t>(cell)];
         const uint8_t arrivals = m_arrivals[static_cast<size_t>(cell)];
         for (int direction = 0; direction < DirectionCount; ++direction) {
@@ -147,7 +153,7 @@ bool MapRouting::Expand(int bound) {
             // Only the end of a diagonal step is tested, so it may pass between two blocked cells.
             if (m_grid.m_cells[static_cast<size_t>(next)] == 0)
                 continue;
-            const unsigned bit = 1u << direction;
+            const unsigned bit = dirMask[static_cast<size_t>(direction)];
             const int newCost = cost + StepCost(direction) + ((arrivals & bit) != 0 ? 0 : DIR_COST);
             if (newCost > bound)
                 continue;
@@ -160,8 +166,10 @@ bool MapRouting::Expand(int bound) {
             progress = true;
             if (fresh)
                 m_open.push_back(next);
-            if (next == m_to)
+            if (next == m_to) {
+                findDest = true;
                 return true;
+            }
         }
     }
     return progress;
@@ -224,12 +232,12 @@ unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
     const unsigned straight = known & 0xFFu;
     const unsigned turning = known >> DirectionCount;
     unsigned found = 0;
-    if (step.direction == NoDirection) {
+    if (step.currentDir == NoDirection) {
         // The first step from the start may go to any marked neighbour.
         if (backMap[static_cast<size_t>(step.cell)])
             found = AllMarked(step.cell);
     } else {
-        const unsigned own = 1u << step.direction;
+        const unsigned own = 1u << step.currentDir;
         found = (straight & own) | (turning & ~own);
     }
     return found == 0 && secondPass ? straight | turning : found;

@@ -55,7 +55,8 @@ private:
     // The candidates of the forward walk share their beginnings, so each is only its last step.
     struct Step {
         int cell;
-        int direction;
+        // Of the step that led here.
+        int currentDir;
         int previous;
         int length;
     };
@@ -63,8 +64,8 @@ private:
     MapRouting(const std::string& roleName, const WalkGrid& routing, Cell from, Cell to);
 
     bool BFS();
-    // True when any cost fell.
-    bool Expand(int bound);
+    // True when any cost fell. Stops at the target, and says so.
+    bool Expand(int bound, bool& findDest);
     void Prune();
     void BackSearch();
     // The last steps of those that arrive, in the order of their arrival.
@@ -84,6 +85,8 @@ private:
 
     // One more than the cost of getting there; 0 where the flood has not been.
     std::vector<int> bfsMap;
+    // Cells that the flood expanded.
+    int circleNum = 0;
     // A bit for each direction from which a cell was entered.
     std::vector<uint8_t> m_arrivals;
     std::vector<bool> backMap;

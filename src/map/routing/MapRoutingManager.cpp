@@ -134,7 +134,9 @@ void MapRoutingManager::LoadData(const RoutingTexts& texts) {
     for (const std::string_view line : LinesOf(texts.data)) {
         if (line.empty())
             continue;
-        if (const std::optional<Cell> tile = ParseTile(line))
+        const std::optional<Cell> tile = ParseTile(line);
+        // A tile beyond the bounds is as damaged as a line that does not read.
+        if (tile && m_areaMain.InArea(tile->x, tile->y))
             m_areaMain.MarkWalkable(tile->x, tile->y);
         else
             LogBadLine(line);
@@ -147,7 +149,7 @@ void MapRoutingManager::LoadData(const RoutingTexts& texts) {
         const std::optional<Cell> tile = ParseTile(detailLines[i]);
         const std::string_view pattern = i + 1 < detailLines.size() ? detailLines[i + 1] : std::string_view();
         ++i;
-        if (!tile) {
+        if (!tile || !m_areaMain.InArea(tile->x, tile->y)) {
             LogBadLine(detailLines[i - 1]);
             continue;
         }

@@ -6,6 +6,10 @@
 namespace map {
 
 struct RoutingResult {
+    // Kept for the tools; a search leaves them at nothing.
+    int circleNum = 0;
+    int time = 0;
+    bool needOptimize = false;
     // Grid points, the start first; empty when there is no way.
     std::vector<engine::Vec2> list;
 };

@@ -39,6 +39,9 @@ class MapObjectRect : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
+    // The tools draw the footprints only while this is on.
+    static inline bool showObjectRect = false;
+
     engine::Vec2 size{0};
     engine::Vec2 center{0};
 };

@@ -22,6 +22,7 @@ class MultiMapManager : public core::Manager<MultiMapManager> {
 public:
     static constexpr std::array<std::string_view, 4> MapScenes{"Map", "Map2", "Map3", "Map4"};
     static constexpr int NoMap = -1;
+    static constexpr const char* DuplicateError = "重复的单例:MultiMapManager";
 
     static int MapIndexFor(int chapter, int majorProgress);
     static int OpenMapNumFor(int chapter, int majorProgress);

@@ -50,31 +50,32 @@ void RunDue(std::vector<Entry>& entries, IsDue isDue, Run run) {
 
 void AgileManager::Init() {
     AgileState& state = AgileState::Get();
-    if (std::exchange(state.initialised, true))
+    if (std::exchange(state.m_init, true))
         return;
     AgileDB::Load();
     state.agileCamera = Scene::Find("AgileCamera")->Get<Camera>();
 
-    state.panel = content::GameBundleManager::GetInstantiatePrefab("TweenAnimationPanel", Scene::Find("Agile"));
-    state.panel->SetName("TweenAnimationPanel");
-    state.panel->SetActive(true);
-    state.panel->Get<Canvas>()->SetWorldCamera(state.agileCamera);
-    for (const NodeHandle& child : state.panel->Children()) {
+    state.m_agileGamePanel =
+        content::GameBundleManager::GetInstantiatePrefab("TweenAnimationPanel", Scene::Find("Agile"));
+    state.m_agileGamePanel->SetName("TweenAnimationPanel");
+    state.m_agileGamePanel->SetActive(true);
+    state.m_agileGamePanel->Get<Canvas>()->SetWorldCamera(state.agileCamera);
+    for (const NodeHandle& child : state.m_agileGamePanel->Children()) {
         if (HasText(child->Name(), "Clone"))
             break;
-        state.carrierTemplates.emplace(child->Name(), child);
+        state.m_agilGameCacheMap.emplace(child->Name(), child);
     }
 
     for (int band = 0; band < AgileState::BandCount; ++band) {
-        state.orderSplit.at(band) = BandWidth * (band + 1);
-        state.orders.at(band) = BandWidth * band;
+        state.m_orderSplit.at(band) = BandWidth * (band + 1);
+        state.m_orders.at(band) = BandWidth * band;
     }
 }
 
 void AgileManager::PreloadAgileObjects() {
     const AgileState& state = AgileState::Get();
-    for (const auto& [name, carrier] : state.carrierTemplates) {
-        GameObjectPool::Instance().PreLoadGameObject(carrier, PreloadedCarriers, state.panel,
+    for (const auto& [name, carrier] : state.m_agilGameCacheMap) {
+        GameObjectPool::Instance().PreLoadGameObject(carrier, PreloadedCarriers, state.m_agileGamePanel,
                                                      GameObjectPool::CacheLevel::NoRelease,
                                                      GameObjectPool::FreeMode::Hide);
     }
@@ -114,7 +115,7 @@ void AgileManager::Update() {
 }
 
 void AgileManager::AddTimeAction(AgileTimeAction action) {
-    AgileState::Get().timeActions.push_back(std::move(action));
+    AgileState::Get().m_agileTimeActions.push_back(std::move(action));
 }
 
 bool AgileManager::IsPlaying() {
@@ -122,16 +123,16 @@ bool AgileManager::IsPlaying() {
 }
 
 void AgileManager::StopAll() {
-    AgileState::Get().waitingPlays.clear();
-    AgileState::Get().timeActions.clear();
+    AgileState::Get().m_list.clear();
+    AgileState::Get().m_agileTimeActions.clear();
     UIAgileObject::StopAll();
 }
 
 int AgileManager::GetDefaultAgileOrder(AgileOrder band) {
     AgileState& state = AgileState::Get();
-    const int limit = state.orderSplit.at(ToInt(band));
-    int& order = state.orders.at(ToInt(band));
-    if (Time::Now() - std::exchange(state.lastOrderChangeTime, Time::Now()) > OrderPause)
+    const int limit = state.m_orderSplit.at(ToInt(band));
+    int& order = state.m_orders.at(ToInt(band));
+    if (Time::Now() - std::exchange(state.m_lastOrderChangeTime, Time::Now()) > OrderPause)
         order = limit - BandWidth;
     else
         order = (order >= limit ? limit - BandWidth : order) + 1;
@@ -151,7 +152,7 @@ Handle<Camera> AgileManager::AgileCamera() {
 
 void AgileManager::StartDuePlays() {
     const auto isDue = [](const auto& play) { return Time::Now() > play->GetStartTime() + play->GetDelay(); };
-    RunDue(AgileState::Get().waitingPlays, isDue, [](const auto& play) {
+    RunDue(AgileState::Get().m_list, isDue, [](const auto& play) {
         play->ClearDelay();
         play->Play();
     });
@@ -159,15 +160,15 @@ void AgileManager::StartDuePlays() {
 
 void AgileManager::DestroySpentObjects() {
     AgileState& state = AgileState::Get();
-    if (!state.waitingPlays.empty() || state.spentObjects.empty())
+    if (!state.m_list.empty() || state.m_destoryObjs.empty())
         return;
-    for (const NodeHandle& object : std::exchange(state.spentObjects, {})) {
+    for (const NodeHandle& object : std::exchange(state.m_destoryObjs, {})) {
         // The pool would otherwise remember a copy of its own for ever.
         GameObjectPool::Instance().FreeToDispose(object, false);
         if (object)
             object->Destroy();
     }
-    state.orders = state.orderSplit;
+    state.m_orders = state.m_orderSplit;
 }
 
 void AgileManager::RunDueActions() {
@@ -177,7 +178,8 @@ void AgileManager::RunDueActions() {
         const std::function<bool()> condition = timed.condition;
         return !condition || condition();
     };
-    RunDue(AgileState::Get().timeActions, isDue, [](const AgileTimeAction& timed) { Invoke(timed.action, timed.obj); });
+    RunDue(AgileState::Get().m_agileTimeActions, isDue,
+           [](const AgileTimeAction& timed) { Invoke(timed.action, timed.obj); });
 }
 
 } // namespace ui

@@ -14,6 +14,10 @@ namespace ui {
 // A play goes back to a pool when it completes, so it must not be used afterwards unless it was hung on.
 class AgileManager {
 public:
+    // Carried with a play for its callers; nothing reads them.
+    NAMED_MEMBER_ENUM(AgileMode, Mode1, Mode2, Mode3, Mode4);
+    NAMED_MEMBER_ENUM(UIType, UI, Game);
+
     static constexpr engine::Vec3 defaultScale{100, 100, 1};
 
     // Sets up the carrier panel, the sequence camera and the order bands, once. Modes 2 and 3 work without, unless a

@@ -16,20 +16,20 @@ struct AgileState {
 
     static AgileState& Get() { return engine::Singletons::Get<AgileState>(); }
 
-    std::vector<std::shared_ptr<BaseMode>> waitingPlays;
-    std::vector<AgileTimeAction> timeActions;
+    std::vector<std::shared_ptr<BaseMode>> m_list;
+    std::vector<AgileTimeAction> m_agileTimeActions;
     // Destroyed once no play is waiting.
-    std::vector<engine::NodeHandle> spentObjects;
+    std::vector<engine::NodeHandle> m_destoryObjs;
 
-    bool initialised = false;
-    engine::NodeHandle panel;
-    engine::OrderedMap<std::string, engine::NodeHandle> carrierTemplates;
+    bool m_init = false;
+    engine::NodeHandle m_agileGamePanel;
+    engine::OrderedMap<std::string, engine::NodeHandle> m_agilGameCacheMap;
     engine::Handle<engine::Camera> agileCamera;
 
     // The upper bound of each band, and the last order handed out in it.
-    std::array<int, BandCount> orderSplit{};
-    std::array<int, BandCount> orders{};
-    float lastOrderChangeTime = 0;
+    std::array<int, BandCount> m_orderSplit{};
+    std::array<int, BandCount> m_orders{};
+    float m_lastOrderChangeTime = 0;
 };
 
 // The idle plays or groups of one class, first in first out.

@@ -18,9 +18,9 @@ REGISTER_COMPONENT(UIAgileObject);
 namespace {
 
 struct PlayingAgiles {
-    static std::vector<Handle<UIAgileObject>>& All() { return Singletons::Get<PlayingAgiles>().objects; }
+    static std::vector<Handle<UIAgileObject>>& All() { return Singletons::Get<PlayingAgiles>().m_playingAgiles; }
 
-    std::vector<Handle<UIAgileObject>> objects;
+    std::vector<Handle<UIAgileObject>> m_playingAgiles;
 };
 
 } // namespace
@@ -114,7 +114,7 @@ void UIAgileObject::Play(const std::string& agileName) {
     if (IsBlank(agileName) || m_state == AnimState::Playing)
         return;
     m_agileName = agileName;
-    m_triggerMode = TriggerMode::None;
+    triggerMode = TriggerMode::None;
     m_animation = nullptr;
     const Agile* agile = AgileDB::GetAgile(agileName);
     if (!agile || agile->datas.empty()) {
@@ -175,9 +175,9 @@ void UIAgileObject::SaveOriginalValue() {
 }
 
 void UIAgileObject::ResetToOriginalValue() {
-    Owner().SetLocalPosition(m_original.localPosition);
-    Owner().SetLocalScale(m_original.scale);
-    Owner().SetLocalAngles(m_original.angles);
+    Owner().SetLocalPosition(m_original.originalLocalPos);
+    Owner().SetLocalScale(m_original.originalScale);
+    Owner().SetLocalAngles(m_original.originalRotate);
     if (m_colorChange)
         m_surfaces.RestoreAlphas();
 }
@@ -202,14 +202,14 @@ void UIAgileObject::OnDestroy() {
 void UIAgileObject::OfferStep(const AgileData& step) {
     if (m_state != AnimState::Playing)
         StartStep(step);
-    else if (step.name != m_agileData->name)
+    else if (step.name != agileData->name)
         m_playSequence.push_back(&step);
 }
 
 void UIAgileObject::StartStep(const AgileData& step) {
     if (!step.Valid())
         return;
-    m_agileData = &step;
+    agileData = &step;
     ResetAnimation();
     ++m_agileSubCode;
     for (const UITweenType type : UITweenTypes)
@@ -237,7 +237,7 @@ void UIAgileObject::OnTrackComplete(UITweenType type) {
 }
 
 void UIAgileObject::EndStep(UITweenType lastTrack) {
-    const AgileData& step = *m_agileData;
+    const AgileData& step = *agileData;
     const size_t queued = m_playSequence.size();
     if (lastTrack == UITweenType::Color)
         m_surfaces.SetColor(step.colorData->to, step.colorData->hdr);

@@ -112,9 +112,9 @@ private:
     };
 
     struct Original {
-        engine::Vec3 localPosition{0};
-        engine::Vec3 scale{0};
-        engine::Vec3 angles{0};
+        engine::Vec3 originalLocalPos{0};
+        engine::Vec3 originalScale{0};
+        engine::Vec3 originalRotate{0};
     };
 
     void OnDisable() override;
@@ -170,7 +170,7 @@ private:
     SharedQueue m_startTriggers = std::make_shared<TriggerQueue>();
     SharedQueue m_endTriggers = std::make_shared<TriggerQueue>();
     std::shared_ptr<TriggerList> m_currentTrigger = std::make_shared<TriggerList>();
-    TriggerMode m_triggerMode = TriggerMode::None;
+    TriggerMode triggerMode = TriggerMode::None;
 
     std::vector<engine::Vec3> m_to;
     engine::Vec3 m_scaleFrom{0};
@@ -184,7 +184,7 @@ private:
 
     // These point into the tables.
     const Agile* m_currentAgile = nullptr;
-    const AgileData* m_agileData = nullptr;
+    const AgileData* agileData = nullptr;
     std::deque<const AgileData*> m_playSequence;
     std::string m_agileName;
     // The number of the step, from 1.

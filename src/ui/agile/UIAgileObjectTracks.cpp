@@ -105,9 +105,9 @@ void UIAgileObject::ResetAnimation() {
     const std::string owner = (Owner().Parent() ? Owner().Parent()->Name() : "") + Owner().Name();
     for (const UITweenType type : UITweenTypes) {
         // Building a track applies its start value, which one that never plays would leave behind.
-        if (!m_agileData->CanPlay(type) || TrackOf(type).stopped)
+        if (!agileData->CanPlay(type) || TrackOf(type).stopped)
             continue;
-        const TweenerData& data = *m_agileData->UsedTrack(type);
+        const TweenerData& data = *agileData->UsedTrack(type);
         const int number = ++Singletons::Get<TweenNumbers>().last;
         TrackOf(type).tween = BuildTrack(type, data.duration * m_timeScale)
                                   .SetDelay(data.dely)
@@ -123,15 +123,15 @@ void UIAgileObject::ResetAnimation() {
 Tween UIAgileObject::BuildTrack(UITweenType type, float seconds) {
     switch (type) {
     case UITweenType::Position:
-        return BuildPosition(*m_agileData->posData, seconds);
+        return BuildPosition(*agileData->posData, seconds);
     case UITweenType::Scale:
-        return BuildScale(*m_agileData->scaleData, seconds);
+        return BuildScale(*agileData->scaleData, seconds);
     case UITweenType::Alpha:
-        return BuildAlpha(*m_agileData->alphaData, seconds);
+        return BuildAlpha(*agileData->alphaData, seconds);
     case UITweenType::Rotation:
-        return BuildRotation(*m_agileData->rotateData, seconds);
+        return BuildRotation(*agileData->rotateData, seconds);
     case UITweenType::Color:
-        return BuildColor(*m_agileData->colorData, seconds);
+        return BuildColor(*agileData->colorData, seconds);
     }
     return {};
 }
@@ -195,7 +195,7 @@ Tween UIAgileObject::BuildScale(const TweenerData_Scale& data, float seconds) {
         Owner().SetLocalScale(from);
         return Tweens::Scale(GetNode(), to, seconds).SetEase(data.curve);
     };
-    const Vec3 base = NearlyEqual(data.from, Vec3(0)) ? m_original.scale : Owner().LocalScale();
+    const Vec3 base = NearlyEqual(data.from, Vec3(0)) ? m_original.originalScale : Owner().LocalScale();
     switch (data.scaleType) {
     case ScaleType::ScaleToRelativeValue:
         return between(base * data.from, base * data.to);
@@ -208,7 +208,7 @@ Tween UIAgileObject::BuildScale(const TweenerData_Scale& data, float seconds) {
     case ScaleType::ScaleToPunch:
         return Punch(GetNode(), Placement::Scale, data, seconds);
     case ScaleType::ScaleToXYZ:
-        return ByAxis(GetNode(), Placement::Scale, data, m_original.scale * data.to, seconds);
+        return ByAxis(GetNode(), Placement::Scale, data, m_original.originalScale * data.to, seconds);
     case ScaleType::ScaleToXYZTarget:
         return HasMoveTarget() ? ByAxis(GetNode(), Placement::Scale, data, m_to.front(), seconds) : Tween();
     case ScaleType::ScaleToEdge:
@@ -281,7 +281,7 @@ float UIAgileObject::FacingAngle(const TweenerData_Rotation& data) {
 
 bool UIAgileObject::HasMoveTarget() const {
     if (m_to.empty())
-        core::GameDebug::LogError(DebugTag, m_agileName + ":" + m_agileData->name + " 没有设置 to 目标!");
+        core::GameDebug::LogError(DebugTag, m_agileName + ":" + agileData->name + " 没有设置 to 目标!");
     return !m_to.empty();
 }
 
@@ -289,14 +289,14 @@ void UIAgileObject::StartTrack(UITweenType type) {
     Tween& tween = TrackOf(type).tween;
     if (!tween.IsActive())
         return;
-    const TweenerData& data = *m_agileData->UsedTrack(type);
+    const TweenerData& data = *agileData->UsedTrack(type);
     if (!data.sound.empty())
         GameAudioManager::PlaySound(data.sound);
     if (tween.Loops() != Tween::Endless) {
         ++m_playingTweenCount;
         tween.OnComplete([this, type] { OnTrackComplete(type); });
     }
-    if (!m_agileData->clipName.empty())
+    if (!agileData->clipName.empty())
         PrepareClip();
     tween.OnStart([this, type, &data] { OnTrackStart(type, data); }).Play();
 }
@@ -307,7 +307,7 @@ void UIAgileObject::PrepareClip() {
     if (!m_animation)
         m_animation = Owner().Add<ClipPlayer>();
 
-    const std::string& name = m_agileData->clipName;
+    const std::string& name = agileData->clipName;
     std::shared_ptr<Clip> clip = m_animation->FindClip(name);
     if (!clip)
         clip = content::GameBundleManager::GetAsset<Clip>(name);

@@ -17,16 +17,16 @@ UIAgileObject& UIAgileObject::OpenEndTrigger() {
 }
 
 UIAgileObject& UIAgileObject::SetTrigger(TriggerItem item) {
-    if (m_triggerMode == TriggerMode::End && m_endTriggers->empty())
+    if (triggerMode == TriggerMode::End && m_endTriggers->empty())
         throw std::logic_error("调用SetTrigger前,必须调用OpenEndTrigger()");
-    if (m_triggerMode == TriggerMode::Start && m_startTriggers->empty())
+    if (triggerMode == TriggerMode::Start && m_startTriggers->empty())
         throw std::logic_error("调用SetTrigger前,必须调用OpenStartTrigger()");
     m_currentTrigger->push_back(std::move(item));
     return *this;
 }
 
 UIAgileObject& UIAgileObject::SetTrigger(const std::string& agile, NodeHandle target, bool isMain) {
-    if (m_triggerMode == TriggerMode::None)
+    if (triggerMode == TriggerMode::None)
         throw std::logic_error("调用SetTrigger前,必须调用OpenStartTrigger() 或者 OpenEndTrigger()");
     return SetTrigger({agile, target, isMain});
 }
@@ -44,7 +44,7 @@ Handle<UIAgileObject> UIAgileObject::InitTrigger(NodeHandle target) {
 }
 
 void UIAgileObject::OpenTrigger(TriggerMode mode, TriggerQueue& queue) {
-    m_triggerMode = mode;
+    triggerMode = mode;
     m_currentTrigger = queue.emplace_back(std::make_shared<TriggerList>());
 }
 

@@ -97,6 +97,7 @@ TEST(LevelFile, AValueOfTheWrongTypeOrOutOfRangeIsRefusedUnderItsKey) {
         {"Cage", "[0, 3]"},
         {"Ice", "[20001]"},
         {"Statue", "[1900]"},
+        {"BigIceCreator", "[0]"},
         {"VerticalCover", "[180003]"},
         {"Fish", "[1817, 204, 202]"},
         {"RandBoxConfig", "[300, 1, 165, 3]"},

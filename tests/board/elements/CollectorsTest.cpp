@@ -152,6 +152,17 @@ TEST_F(Collectors, AKeyCountsForEveryUncoveredBox) {
     EXPECT_EQ(Block({0, 8})->maxHp, 2);
 }
 
+TEST_F(Collectors, AnEmptiedBoxCountsTowardsItsTarget) {
+    level.TreasureBox = {{800, 1, None, 0}, {802, 2, None, 0}};
+    Target(TreasureBox);
+    Start();
+
+    Offer(logic->m_treasureBox, Key1);
+    EXPECT_THAT(Collected(), ElementsAre(TreasureBox));
+    Offer(logic->m_treasureBox, Key2);
+    EXPECT_THAT(Collected(), ElementsAre(TreasureBox, TreasureBox));
+}
+
 TEST_F(Collectors, TheEditorBoxesAPieceAndSavesIt) {
     Place({0, 8}, Nut, 2);
     Start();

@@ -11,6 +11,7 @@ namespace {
 using namespace board;
 using enum TBlockColor;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -144,6 +145,24 @@ TEST_F(ColorElements, ACatPawChangesColourWithEachHitUntilItIsEaten) {
     EXPECT_TRUE(Block(Floor)->IsEating());
     EXPECT_THAT(Collected(), ElementsAre(CatPawCandyCollect));
     EXPECT_THAT(Flown(), ElementsAre(FamilyMember(CatPawCandyCollect1, Block(Floor)->curColor)));
+}
+
+TEST_F(ColorElements, ACatPawThatLeftItsCellBeforeItsCheckIsDroppedWithAnError) {
+    const Position other{6, 8};
+    level.CatPawCandy = {{Floor.ToInt(), Block2, 3}, {other.ToInt(), Block3, 3}};
+    Start();
+    Match3CatPawCandyLogic& candies = *logic->m_catPawCandy;
+    for (const Position cell : {Floor, other}) {
+        Blast(cell);
+        candies.ProcessChangeColor(cell);
+    }
+    logic->MakeSpriteFree(Floor);
+    Run(0.7f);
+    candies.OnDelayProcess_CatPawCandy();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("猫爪糖块消失！")));
+    EXPECT_FALSE(candies.HasDelayProcess());
+    EXPECT_EQ(Block(other)->Hp, 2);
 }
 
 TEST_F(ColorElements, ARandomBoxOpensAsItsTableSays) {

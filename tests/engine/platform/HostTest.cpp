@@ -8,6 +8,8 @@
 #include "support/EngineTest.h"
 
 #include <future>
+#include <mutex>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -64,6 +66,25 @@ TEST_F(HostTest, WorkersRunOffTheMainThreadOutsideLockstep) {
     // Thread ids print only through a library symbol that not every standard library exports.
     EXPECT_TRUE(ranOn.get_future().get() != std::this_thread::get_id());
     Workers::Stop();
+}
+
+TEST_F(HostTest, SideBySideJobsEachRunOnceOnNoMoreThreadsThanCoresAndAThrowStopsOnlyItself) {
+    constexpr size_t Count = 64;
+    std::mutex mutex;
+    std::vector<int> runs(Count);
+    std::unordered_set<std::thread::id> threads;
+    Workers::SideBySide(Count, [&](size_t index) {
+        if (index == 5)
+            throw std::runtime_error("job five failed");
+        const std::lock_guard lock(mutex);
+        ++runs.at(index);
+        threads.insert(std::this_thread::get_id());
+    });
+    runs[5] = 1;
+    EXPECT_THAT(runs, testing::Each(1));
+    EXPECT_LE(threads.size(), std::max(1U, std::thread::hardware_concurrency()));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("job five failed")));
+    Workers::SideBySide(0, [](size_t) { FAIL(); });
 }
 
 TEST(Files, PathsFromOutsideStayInsideTheirFolder) {

@@ -16,6 +16,7 @@ using Rows = std::vector<std::string>;
 class ControlledLevel final : public level::Match3Game {
 public:
     using Match3Game::AddCollect;
+    using Match3Game::HitBigChocolate;
     using Match3Game::m_flyingStep;
     using Match3Game::m_reardVideoPosList;
 

@@ -1,11 +1,19 @@
 #include "board/data/StageRecords.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
+#include "content/GameBundleManager.h"
 #include "engine/input/Gestures.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "level/controller/ControllerTest.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace board;
 using namespace test;
@@ -22,6 +30,46 @@ const Rows FourInARow = {"1211", "3134", "4545"};
 bool SwapRuns(const ControlledLevel& game) {
     return game.timerMoveBlock.GetState() == TimerEnum::ERunning;
 }
+
+// Gives a child of a shipped template another name for as long as it lives, as a damaged template would have it.
+class RenamedTemplateChild {
+public:
+    RenamedTemplateChild(const std::string& templateName, std::string from, std::string to) : m_from(std::move(to)) {
+        const std::shared_ptr<engine::Template> found = content::GameBundleManager::GetGameObject(templateName);
+        m_template = found;
+        m_node = found ? Find(const_cast<engine::Json&>(found->Root()), from) : nullptr;
+        if (m_node) {
+            m_to = from;
+            (*m_node)["name"] = m_from;
+        }
+    }
+    ~RenamedTemplateChild() {
+        if (m_node)
+            (*m_node)["name"] = m_to;
+    }
+    RenamedTemplateChild(const RenamedTemplateChild&) = delete;
+    RenamedTemplateChild& operator=(const RenamedTemplateChild&) = delete;
+
+    bool Renamed() const { return m_node != nullptr; }
+
+private:
+    static engine::Json* Find(engine::Json& node, const std::string& name) {
+        if (node.is_object() && node.value("name", std::string()) == name)
+            return &node;
+        if (!node.is_object() || !node.contains("children"))
+            return nullptr;
+        for (engine::Json& child : node["children"]) {
+            if (engine::Json* found = Find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<engine::Template> m_template;
+    engine::Json* m_node = nullptr;
+    std::string m_from;
+    std::string m_to;
+};
 
 TEST_F(Match3GameTest, ASwipeMovesOnceItHasGoneFarEnough) {
     Start(FourInARow);
@@ -217,6 +265,22 @@ TEST_F(Match3GameTest, ADoubleTappedColourBombEatsItsColourOnceTheRaysHaveArrive
         EXPECT_TRUE(target->IsEating() || !onBoard(target));
 }
 
+// Two colour bombs ripple the screen from halfway between them, in whole pixels of the board's drawing space.
+TEST_F(Match3GameTest, TwoColourBombsRippleFromBetweenThem) {
+    Start({"1212", "2121", "1**2"});
+    game->EatEatAColor2(EatAColor, {1, 2}, {2, 2});
+    Run(2);
+    const engine::Handle<engine::RippleFilter> wave =
+        game->match3Root->match3Camera->Owner().Get<engine::RippleFilter>();
+    ASSERT_TRUE(wave);
+    const level::BlockAreaGame& area = game->Geometry();
+    const int x = (area.GetXPos(1) + area.GetXPos(2)) / 2;
+    const int y = area.GetYPos(2);
+    const auto width = static_cast<float>(engine::Screen::Width());
+    EXPECT_FLOAT_EQ(wave->center.x, static_cast<float>(x) / width);
+    EXPECT_FLOAT_EQ(wave->center.y, static_cast<float>(engine::Screen::Height() / 2 - y) / width + 0.5f);
+}
+
 // Cream counts the moment it is hit, inside the blast; the end of the level that this begins must stand.
 TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
     level.CollectTargets = {{SelfGrow, 1}};
@@ -242,6 +306,34 @@ TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetEndsTheLevel) {
             return game->winWindows > 0;
         },
         30));
+}
+
+// A cat-paw candy on its last hit point is collected the moment the colour bomb eats its colour.
+TEST_F(Match3GameTest, AColourBombThatMeetsTheLastTargetLeavesTheCelebrationRunning) {
+    level.CatPawCandy = {{.pos = Position(1, 2).ToInt(), .createColor = Block1, .hp = 1}};
+    level.CollectTargets = {{CatPawCandyCollect, 1}};
+    Start({"1211", "3134", "4?5*"});
+    ASSERT_TRUE(game->OnDoubleTap(Position(3, 2)));
+    game->Match3Logic::GetBlock(1, 2)->SetCurrentColor(game->m_curSpecialEffectData.eatColor);
+
+    Run(1.5f);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
+    Run(6);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_End);
+    EXPECT_EQ(game->winWindows, 1);
+}
+
+TEST_F(Match3GameTest, AFilledCollectBoardCountsTowardsItsTarget) {
+    Define('k', CollectBlock);
+    Define('B', CollectBoard, 1);
+    Define('e', CollectBoardEmpty, 0);
+    level.CollectBoardSeq = {Position(4, 1).ToInt()};
+    level.CollectTargets = {{CollectBoard, 1}};
+    Start({"11234", "k314B", "2342e"});
+    game->HitCollectBlock(Position(0, 1));
+    Run(1);
+    EXPECT_EQ(game->runtimeStageData->restCollectTarget.at(0), 0);
+    EXPECT_GE(game->GetGameFlow(), TGameFlow::EGameState_SugarCrushAnim);
 }
 
 TEST_F(Match3GameTest, ADoubleTappedPlaneHitsItsTargetsAndTheBoardComesToRest) {
@@ -392,6 +484,46 @@ TEST_F(Match3GameTest, AnEmptiedNestDyesPiecesOnceItsShotsHaveFlown) {
         dyed += ColorAt(cell.x, cell.y) == Block6 ? 1 : 0;
     EXPECT_GE(dyed, 1);
     EXPECT_THAT(TakeSounds(), Contains("Game_NestOut"));
+}
+
+// With nothing to aim at, an emptied nest refills without holding the level.
+TEST_F(Match3GameTest, AnEmptiedNestWithNoTargetLetsTheLevelRest) {
+    Define('N', Nest, 3);
+    Start({"NAB", "BAB"});
+    for (int hit = 0; hit < 3; ++hit)
+        game->HitNest({0, 0});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->IsAtRest() && !game->HasDropingOrEating();
+        },
+        5))
+        << testing::PrintToString(game->Step0Reasons());
+    EXPECT_EQ(game->Match3Logic::GetBlock({0, 0})->Hp, 3);
+}
+
+// A piece whose mover the template lacks is neither thrown nor counted; the others fly from their own parts.
+TEST_F(Match3GameTest, ABigChocolatePieceWithoutItsMoverIsNeitherThrownNorCounted) {
+    Define('H', BigChocolate, 1);
+    Define('h', BigChocolateEmpty);
+    level.CollectTargets = {{Chocolate, 9}};
+    Start({"hHh12", "11212", "23131"});
+    const RenamedTemplateChild broken("Match3Effect_ChocolateFlyEffect", "Move1", "Gone1");
+    ASSERT_TRUE(broken.Renamed());
+    game->HitBigChocolate({1, 0}, game->Match3Logic::GetBlock({1, 0}));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return ColorAt(1, 0) != BigChocolate && game->IsAtRest() && !game->HasDropingOrEating();
+        },
+        10))
+        << testing::PrintToString(game->Step0Reasons());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("piece 1")));
+    int chocolates = 0;
+    for (Position cell : game->blockArea->Cells())
+        chocolates += ColorAt(cell.x, cell.y) == Chocolate ? 1 : 0;
+    EXPECT_EQ(chocolates, 2);
+    EXPECT_EQ(game->runtimeStageData->restCollectTarget.at(0), 9);
 }
 
 // A level left before its end keeps the effect pools for the next one, but nothing it still showed or meant to show.

@@ -1,6 +1,7 @@
 #include "board/data/StageDataRuntime.h"
 #include "engine/scene/Node.h"
 #include "level/GameLogic.h"
+#include "level/running/PreGameItem.h"
 #include "level/running/RunningLevelTest.h"
 #include "level/scene/Match3BlockBackground.h"
 #include "level/scene/Match3Root.h"
@@ -33,6 +34,21 @@ TEST_F(EndingTest, AWonBoardTakesItsFloorAwayBeforeTheWinWindow) {
     ASSERT_TRUE(ui::UIManager::Instance().HasUI("UIStageWin")) << engine::EnumName(Game().GetGameFlow());
     RunFrames(1);
     EXPECT_EQ(ShownChildren(floor), 0);
+}
+
+// A bomb's energy may land while the moves left turn into rewards; the tutorial gate must leave the end alone.
+TEST_F(EndingTest, TheTutorialGateStartsNothingOnceTheLevelIsWon) {
+    Begin();
+    ASSERT_TRUE(TickUntilAtRest());
+    Game().runtimeStageData->restCollectTarget = {0};
+    Game().CheckStageFinish();
+    ASSERT_TRUE(HasWon(Game()));
+    const board::TGameFlow flow = Game().GetGameFlow();
+    level::PreGameItem& boosters = level::PreGameItem::Instance();
+    boosters.ClearCheckState();
+    Game().CheckFTUE();
+    EXPECT_FALSE(boosters.IsChecking());
+    EXPECT_EQ(Game().GetGameFlow(), flow);
 }
 
 } // namespace

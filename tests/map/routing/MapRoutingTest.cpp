@@ -113,12 +113,14 @@ TEST_F(RoutingManagerTest, SkipsMalformedLinesAndTilesOutsideTheBounds) {
     RoutingTexts texts;
     texts.info = "left 0\nright 3\ntop 0\nbottom 0";
     texts.data = "0 0\n1  0\nx 0\n99 0\n-5 0\n2 0\n";
-    texts.detail = "0 0\n\n7\n";
+    texts.detail = "8 0\n0000\n0 0\n\n7\n";
     routing.LoadData(texts);
+    // Two lines that do not read and two tiles beyond the bounds; a pattern beyond them, and one without its tile.
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                             [](const std::string& line) { return line.find("寻路数据解析错误") != std::string::npos; }),
-              3);
+              6);
+    EXPECT_TRUE(routing.GetRoutingDetail(0, 0).has_value());
     EXPECT_TRUE(routing.IsInRouting(0, 0));
     EXPECT_FALSE(routing.IsInRouting(1, 0));
     EXPECT_TRUE(routing.IsInRouting(2, 0));

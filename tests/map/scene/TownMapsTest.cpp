@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace map {
 namespace {
 
@@ -101,6 +103,31 @@ TEST_F(TownMapsTest, EveryChapterOfEveryMapPlacesItsCastWhereItCanWalk) {
             }
         }
     }
+}
+
+// A map's chapter limits only pick its scripts: each mark names its map, so a building of a chapter that the map shares
+// with the one before it, like the hill market's chapter 21, is placed all the same.
+TEST_F(TownMapsTest, EveryMarkBelongsToItsMapWhateverItsChapter) {
+    int marks = 0;
+    for (size_t index = 0; index < MultiMapManager::MapScenes.size(); ++index) {
+        const std::string name(MultiMapManager::MapScenes.at(index));
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Template> scene = Resources::FindScene(name);
+        ASSERT_TRUE(scene);
+        const std::function<void(const Json&)> visit = [&](const Json& object) {
+            for (const Json& component : object.value("components", Json::array())) {
+                const std::string type = component.value("type", "");
+                if (type == "BuildingMark" || type == "JungleMark") {
+                    EXPECT_EQ(component.value("specificMap", -1), static_cast<int>(index)) << object.value("name", "");
+                    ++marks;
+                }
+            }
+            for (const Json& child : object.value("children", Json::array()))
+                visit(child);
+        };
+        visit(scene->Root());
+    }
+    EXPECT_GT(marks, 0);
 }
 
 // Out at sea the harbour's view keeps its lower left corner on the near side of a grid line, and sliding along that

@@ -1,5 +1,6 @@
 #include "dev/gallery/Gallery.h"
 
+#include "board/model/TBlockColor.h"
 #include "core/text/SystemLanguage.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
@@ -47,6 +48,7 @@ struct Slot {
     char pictures[4096] = {};
     char windowsSeen[8192] = {};
     char windowsShipped[16384] = {};
+    char kindsSeen[8192] = {};
 };
 
 void Append(char* buffer, size_t size, std::string_view line) {
@@ -161,6 +163,23 @@ void PlayUntil(GameRun& game, const Step& step) {
     throw std::runtime_error(fmt::format("{} did not come in {} moves", step.Word(0), MaxTurns));
 }
 
+// `kinds`: notes the kinds of piece on the running level's board.
+void NoteKinds(GameRun& game, const Step&) {
+    game.Start();
+    const level::Match3GameMain* running = level::GameLogic::FindGame();
+    if (!running)
+        throw std::runtime_error("no level is being played");
+    std::set<std::string> kinds;
+    for (int y = 0; y < board::BoardSize; ++y) {
+        for (int x = 0; x < board::BoardSize; ++x) {
+            if (const board::BlockPtr piece = running->GetBlocks()[board::Position(x, y)])
+                kinds.insert(EnumName(piece->color));
+        }
+    }
+    for (const std::string& kind : kinds)
+        Append(current.slot->kindsSeen, kind);
+}
+
 // `remote NAME VALUE`: a remote value, before the launch, as the profile's stand-in for the remote configuration holds
 // them. The value is JSON.
 void Remote(GameRun&, const Step& step) {
@@ -189,11 +208,8 @@ void OpenWindow(GameRun& game, const Step& step) {
 }
 
 Commands GalleryCommands() {
-    return {{"picture", Picture},
-            {"play", PlayUntil},
-            {"open", OpenWindow},
-            {"remote", Remote},
-            {"template", ShowTemplate}};
+    return {{"picture", Picture}, {"play", PlayUntil},        {"open", OpenWindow},
+            {"remote", Remote},   {"template", ShowTemplate}, {"kinds", NoteKinds}};
 }
 
 void Write(char* buffer, size_t size, std::string_view text) {
@@ -287,6 +303,7 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
 
     std::set<std::string> seen;
     std::set<std::string> shipped;
+    std::set<std::string> kinds;
     size_t pictures = 0;
     for (size_t index = 0; index < sittings.size(); ++index) {
         for (const std::string& window : Lines(slots[index].windowsSeen))
@@ -294,6 +311,8 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         for (const std::string& window : Lines(slots[index].windowsShipped))
             shipped.insert(window);
         pictures += Lines(slots[index].pictures).size();
+        for (const std::string& kind : Lines(slots[index].kindsSeen))
+            kinds.insert(kind);
     }
     munmap(shared, bytes);
 
@@ -305,6 +324,30 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
     }
     fmt::print("{} pictures in {}, showing {} of the {} windows\n", pictures, folder.string(),
                shipped.size() - missed.size(), shipped.size());
+    // A family counts as drawn when one of its colours is. Some kinds are only the states or the further cells of
+    // others, so this is told, not failed.
+    const auto family = [](std::string name) {
+        if (name.ends_with("Rand"))
+            name.resize(name.size() - 4);
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+            name.pop_back();
+        return name;
+    };
+    std::set<std::string> families;
+    for (const std::string& kind : kinds)
+        families.insert(family(kind));
+    std::set<std::string> unseen;
+    for (const board::TBlockColor kind : EnumValues<board::TBlockColor>()) {
+        const std::string name = family(EnumName(kind));
+        const bool unused = HasText(name, "Unuse") || HasText(name, "UnUse") || name == "MaxColor" ||
+                            kind == board::TBlockColor::None || kind == board::TBlockColor::MaxCount;
+        if (!unused && !families.contains(name))
+            unseen.insert(name);
+    }
+    if (!kinds.empty()) {
+        fmt::print("kinds of piece on no board: {}\n",
+                   unseen.empty() ? "none" : Join(std::vector(unseen.begin(), unseen.end()), ", "));
+    }
     return clean ? 0 : 1;
 }
 

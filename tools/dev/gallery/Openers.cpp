@@ -57,7 +57,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
         {"UIAntiIndulgencePrompt",
          [] {
              UIManager::Instance().Push<account::UIAntiIndulgencePrompt>(
-                 core::Localization::Get("AntiIndulgence_CanNotPlay"), core::Localization::Get("UIOk"));
+                 core::Localization::Get("AntiIndulgence_CanNotPlay"), core::Localization::Get("UIMessageBox_OK"));
          }},
         {"UIAntiIndulgenceShowReward", [] { UIManager::Instance().Push<account::UIAntiIndulgenceShowReward>(); }},
         {"UIWait",
@@ -79,9 +79,6 @@ const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
                                                               [] { UIManager::Instance().Pop(); });
          }},
         {"UIConsencutivePassFinish", [] { UIManager::Instance().Push<live::UIConsencutivePassFinish>(); }},
-        // The streak's menu opens this when its hearts are out, which it learns only as a round is lost.
-        {"UINoMoreHearts_ConsencutivePass",
-         [] { UIManager::Instance().Push<live::UINoMoreHearts_ConsencutivePass>(); }},
         {"UISandwichChallenge_Finish",
          [] {
              UIManager::Instance().Push<live::UISandwichChallenge_Finish>(SandwichPrize(),

@@ -240,8 +240,11 @@ picture eatery-name-UIVelmoraChangeName
 allow 还未装载
 allow menu.txt
 level 1
-wait UIFTUENew 30
+wait UIFTUENew/SkipBtn 30
 picture tutorial-UIFTUENew
+tap UIFTUENew/SkipBtn
+wait UIMessageBox
+picture tutorial-UIMessageBox
 )"},
 
         {"no-stars", Steps({Midway, R"(
@@ -408,6 +411,16 @@ wait UIConsencutivePass_HeartDetail/CloseBtn
 picture streak-UIConsencutivePass_HeartDetail
 tap UIConsencutivePass_HeartDetail/CloseBtn
 gone UIConsencutivePass_HeartDetail
+# Out of the streak's hearts until two hours after the gallery's clock starts, in seconds since the year 1.
+store DB_ConsencutivePass_Heart 0
+store DB_ConsencutivePass_CDEndTime "63908046000"
+tap UIConsencutivePassMenu/HeartBoardRoot
+wait UINoMoreHearts_ConsencutivePass/FullHeartBtn
+picture streak-UINoMoreHearts_ConsencutivePass
+tap UINoMoreHearts_ConsencutivePass/CloseBtn
+gone UINoMoreHearts_ConsencutivePass
+store DB_ConsencutivePass_Heart 3
+store DB_ConsencutivePass_CDEndTime "0"
 tap UIConsencutivePassMenu/ConsencutivePassPlayBtn
 wait UIStageInfo/StageInfo_PlayBtn 30
 picture streak-UIStageInfo
@@ -472,11 +485,15 @@ wait UITest/BuffBundleTestBtn
 tap UITest/BuffBundleTestBtn
 wait UIBundleDetail/ShowAll
 picture developer-UIBundleDetail
-tap UIBundleDetail/CloseBtn
-gone UIBundleDetail
+)"})},
+
+        // Neither has a way out, so the second comes over the first.
+        {"developer-windows", Steps({Midway, R"(
+set DeveloperBuild=true
+)",
+                                     ToTown, R"(
 open UITestServer
 picture developer-UITestServer
-back
 open UIADTest
 picture developer-UIADTest
 )"})},
@@ -500,11 +517,9 @@ picture widgets-SamplerSurfaces
          {"UIOpenIDFA", "UIQuitConfirm", "UIComplaint", "UIPrivacyPolicy", "UIAntiIndulgenceInput",
           "UIAntiIndulgencePrompt", "UIAntiIndulgenceShowReward", "UIWait", "UICommentStar", "UISilentDownload",
           "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIStoryAddCoin", "UIConsencutivePassFinish",
-          "UINoMoreHearts_ConsencutivePass", "UISandwichChallenge_Finish", "UITips_ADS"}) {
-        // The download windows close themselves once nothing is being fetched, and the streak's hearts window once
-        // its hearts are back, as they are here: those are drawn as they open.
-        const bool closesAtOnce = engine::HasText(window, "Download") || engine::HasText(window, "Hearts");
-        const float settle = closesAtOnce ? 0 : 1.5F;
+          "UISandwichChallenge_Finish", "UITips_ADS"}) {
+        // The download windows close themselves once nothing is being fetched: those are drawn as they open.
+        const float settle = engine::HasText(window, "Download") ? 0 : 1.5F;
         sittings.push_back(
             {fmt::format("notice-{}", window),
              Steps({Midway, ToTown, fmt::format("open {0}\npicture notice-{0} {1}\n", window, settle)})});
@@ -515,14 +530,13 @@ picture widgets-SamplerSurfaces
 allow 还未装载
 level tests/journeys/level/{0}.level.txt
 wait UIFTUENew/SkipBtn
-picture board-{0}-UIFTUENew
 tap UIFTUENew/SkipBtn
 wait UIMessageBox
-picture board-{0}-UIMessageBox
 tap UIMessageBox/RightBtn
 gone UIFTUENew
 gone UIMessageBox
 picture board-{0}
+kinds
 )",
                                                                         board)});
     }

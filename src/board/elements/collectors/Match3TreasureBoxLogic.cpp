@@ -49,9 +49,12 @@ bool Match3TreasureBoxLogic::AddCollect(CollectFlights& /*flyEffect*/, int /*x*/
         block->ChangeHP(--box.hp);
         GameSound::PlaySoundNextFrame("Game_TreasureBoxHit");
         if (box.hp < 1) {
+            const Position pos = box.runtimePos;
             After(OpenDelay, [this, box] { Open(box); });
             EraseData(id);
             GameSound::PlaySoundNextFrame("Game_TreasureBoxClear");
+            // The editor offers the boxes as a target, so an emptied box counts the moment it is emptied.
+            m_logic.AddCollect(pos.x, pos.y, TBlockColor::TreasureBox, TBlockColor::TreasureBox);
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
 #include "engine/util/Log.h"
@@ -10,7 +11,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
-#include <future>
+#include <bit>
 
 namespace engine {
 
@@ -46,6 +47,11 @@ const Window& WindowWithContext() {
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
 
+// The bound buffer's offsets travel as pointers.
+const void* BufferOffset(size_t offset) {
+    return std::bit_cast<const void*>(offset);
+}
+
 void DescribeVertex() {
     struct Attribute {
         GLint size;
@@ -61,7 +67,7 @@ void DescribeVertex() {
     for (GLuint i = 0; i < attributes.size(); ++i) {
         const auto& [size, type, offset] = attributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
     }
 }
 
@@ -142,7 +148,7 @@ void BindTexture(int slot, GLuint texture) {
 
 void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
@@ -211,22 +217,21 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
     }
     if (waiting.size() < 2)
         return;
-    std::vector<std::future<std::optional<Bitmap>>> jobs;
-    for (const Texture* texture : waiting) {
-        // A picture that fails here is decoded again on upload, where the failure is logged.
-        jobs.push_back(std::async(std::launch::async, [texture]() -> std::optional<Bitmap> {
-            try {
-                Bitmap bitmap = texture->ReadPixels();
-                Premultiply(bitmap);
-                return bitmap;
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        }));
-    }
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        if (std::optional<Bitmap> bitmap = jobs[i].get())
-            m_decoded.insert_or_assign(waiting[i], std::move(*bitmap));
+    Bitmap::PrepareDecoding();
+    std::vector<std::optional<Bitmap>> decoded(waiting.size());
+    // A picture that fails here is decoded again on upload, where the failure is logged.
+    Workers::SideBySide(waiting.size(), [&](size_t i) {
+        try {
+            Bitmap bitmap = waiting[i]->ReadPixels();
+            Premultiply(bitmap);
+            decoded[i] = std::move(bitmap);
+        } catch (...) {
+            decoded[i].reset();
+        }
+    });
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        if (decoded[i])
+            m_decoded.insert_or_assign(waiting[i], std::move(*decoded[i]));
     }
 }
 

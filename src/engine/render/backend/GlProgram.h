@@ -3,6 +3,7 @@
 #include "engine/util/Math.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,9 @@ public:
         // Drops what is less than half opaque, for drawing a mask.
         bool cutOut = false;
 
-        auto operator<=>(const Variant&) const = default;
+        bool operator<(const Variant& other) const {
+            return std::tie(shader, textureCount, cutOut) < std::tie(other.shader, other.textureCount, other.cutOut);
+        }
     };
 
     // Throws with the compiler's complaint.

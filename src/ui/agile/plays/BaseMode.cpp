@@ -15,141 +15,141 @@ namespace ui {
 using namespace engine;
 
 BaseMode& BaseMode::MoveFromTo(Vec3 from, Vec3 to) {
-    if (std::exchange(m_settings.fromToCalled, true))
+    if (std::exchange(m_fromToCallFlag, true))
         throw std::logic_error("FromTo只能调用一次！");
-    m_settings.from = from;
-    m_settings.to.push_back(to);
+    m_from = from;
+    m_to.push_back(to);
     return *this;
 }
 
 BaseMode& BaseMode::ThenMoveTo(Vec3 to) {
-    if (!m_settings.fromToCalled)
+    if (!m_fromToCallFlag)
         throw std::logic_error("调用FromTo后才能调用ThenTo");
-    m_settings.to.push_back(to);
+    m_to.push_back(to);
     return *this;
 }
 
 BaseMode& BaseMode::MoveTo(float x, float y) {
-    m_settings.to.emplace_back(x, y, 0);
+    m_to.emplace_back(x, y, 0);
     return *this;
 }
 
 BaseMode& BaseMode::ScaleTo(Vec3 to) {
-    m_settings.scaleTo = to;
+    m_scaleTo = to;
     return *this;
 }
 
 BaseMode& BaseMode::ScaleFromTo(Vec3 from, Vec3 to) {
-    m_settings.scaleFrom = from;
+    m_scaleFrom = from;
     return ScaleTo(to);
 }
 
 BaseMode& BaseMode::RotateTo(Vec3 to) {
-    m_settings.rotateTo = to;
+    m_rotateTo = to;
     return *this;
 }
 
 BaseMode& BaseMode::RotateFromTo(Vec3 from, Vec3 to) {
-    m_settings.rotateFrom = from;
+    m_rotateFrom = from;
     return RotateTo(to);
 }
 
 BaseMode& BaseMode::RotateToPosition(Vec3 point, Vec3 startOffset) {
-    m_settings.rotateToPos = point;
-    m_settings.rotateStartOffset = startOffset;
+    m_rotateToPos = point;
+    m_rotateStartOffset = startOffset;
     return *this;
 }
 
 BaseMode& BaseMode::Delay(float seconds) {
-    m_settings.delay = seconds;
+    m_delay = seconds;
     return *this;
 }
 
 BaseMode& BaseMode::Sound(std::string name) {
-    m_settings.sound = std::move(name);
+    m_sound = std::move(name);
     return *this;
 }
 
 BaseMode& BaseMode::Depth(int order) {
-    m_settings.agileOrder = order;
+    m_agileOrder = order;
     return *this;
 }
 
 BaseMode& BaseMode::SetTimeScale(float factor) {
-    m_settings.timeScale = factor;
+    m_timeScale = factor;
     return *this;
 }
 
 BaseMode& BaseMode::ForceCloseType(bool usePosition, bool useScale, bool useAlpha, bool useRotation, bool useColor) {
-    m_settings.stopPos = !usePosition;
-    m_settings.stopScale = !useScale;
-    m_settings.stopAlpha = !useAlpha;
-    m_settings.stopRotation = !useRotation;
-    m_settings.stopColor = !useColor;
+    stopPos = !usePosition;
+    stopScale = !useScale;
+    stopAlpha = !useAlpha;
+    stopRotation = !useRotation;
+    stopColor = !useColor;
     return *this;
 }
 
 BaseMode& BaseMode::AutoOriginal() {
-    m_settings.resetOriginal = OriginalType::Open;
+    m_resetOriginal = OriginalType::Open;
     return *this;
 }
 
 BaseMode& BaseMode::BanOriginal() {
-    m_settings.resetOriginal = OriginalType::Close;
+    m_resetOriginal = OriginalType::Close;
     return *this;
 }
 
 BaseMode& BaseMode::TimeAction(float time, ObjectCallback action, std::function<bool()> condition) {
-    m_settings.timeActions.push_back({time, std::move(action), std::move(condition)});
+    m_modeTimeActions.push_back({time, std::move(action), std::move(condition)});
     return *this;
 }
 
 BaseMode& BaseMode::OpenStartTrigger() {
-    OpenTriggers(&Settings::startTriggers,
+    OpenTriggers(&AgileSettings::m_StartTriggers,
                  "请检查逻辑代码,不要连续调用2次OpenStartTrigger,请至少调用一次SetTriggers后再调用OpenStartTrigger");
     return *this;
 }
 
 BaseMode& BaseMode::OpenEndTrigger() {
-    OpenTriggers(&Settings::endTriggers,
+    OpenTriggers(&AgileSettings::m_EndTriggers,
                  "请检查逻辑代码,不要连续调用2次 OpenEndTrigger() ,请至少调用一次SetTriggers 后再调用OpenEndTrigger()");
     return *this;
 }
 
 BaseMode& BaseMode::SetTriggers(const std::string& agile, NodeHandle object, bool isMain) {
-    if (!m_settings.openTriggers)
+    if (!m_openTriggers)
         throw std::logic_error("调用SetTriggers前必须先调用OpenStartTrigger() 或 OpenEndTrigger()");
-    (m_settings.*m_settings.openTriggers).back().push_back({agile, object, isMain});
+    (this->*m_openTriggers).back().push_back({agile, object, isMain});
     return *this;
 }
 
 BaseMode& BaseMode::OnStart(ObjectCallback callback) {
-    m_settings.onStart = std::move(callback);
+    m_onStart = std::move(callback);
     return *this;
 }
 
 BaseMode& BaseMode::OnAllComplete(Action callback) {
-    m_settings.onAll = std::move(callback);
+    m_onAll = std::move(callback);
     return *this;
 }
 
 BaseMode& BaseMode::OnSubItemComplete(UIAgileObject::StepCallback callback) {
-    m_settings.onSingle = std::move(callback);
+    m_onSingle = std::move(callback);
     return *this;
 }
 
 BaseMode& BaseMode::OnSubItemComplete(std::function<void(int, NodeHandle)> callback) {
-    m_settings.onSingle1 = std::move(callback);
+    m_onSingle1 = std::move(callback);
     return *this;
 }
 
 BaseMode& BaseMode::OnTweenComplete(UIAgileObject::TweenCallback callback) {
-    m_settings.onTween = std::move(callback);
+    m_onTween = std::move(callback);
     return *this;
 }
 
 BaseMode& BaseMode::OnTriggerComplete(UIAgileObject::TriggerCallback callback) {
-    m_settings.onTrigger = std::move(callback);
+    m_onTrigger = std::move(callback);
     return *this;
 }
 
@@ -168,10 +168,10 @@ BaseMode& BaseMode::GoOn(const std::string& agile) {
 }
 
 void BaseMode::Play() {
-    if (m_settings.delay == 0)
+    if (m_delay == 0)
         PlayAgile();
     else
-        AgileState::Get().waitingPlays.push_back(shared_from_this());
+        AgileState::Get().m_list.push_back(shared_from_this());
 }
 
 float BaseMode::GetDuration() {
@@ -179,7 +179,7 @@ float BaseMode::GetDuration() {
         for (const AgileData& step : agile->datas)
             m_totalPlayTime += step.GetMaxTime(true);
     }
-    return m_totalPlayTime * m_settings.timeScale + m_settings.delay;
+    return m_totalPlayTime * m_timeScale + m_delay;
 }
 
 void BaseMode::Begin(const std::string& agile) {
@@ -190,7 +190,7 @@ void BaseMode::Begin(const std::string& agile) {
 }
 
 void BaseMode::Reset() {
-    m_settings = {};
+    static_cast<AgileSettings&>(*this) = {};
     m_totalPlayTime = 0;
     m_hangOn = false;
     m_goesOn = false;
@@ -203,20 +203,19 @@ bool BaseMode::HandOver() {
         core::GameDebug::LogError("Agile", m_agileName + " UIAgileObject not found!");
         return false;
     }
-    if (!IsBlank(m_settings.sound))
-        GameAudioManager::PlaySound(m_settings.sound);
+    if (!IsBlank(m_sound))
+        GameAudioManager::PlaySound(m_sound);
     m_starting = true;
-    InvokeOnce(m_settings.onStart, m_agileObj->GetNode());
+    InvokeOnce(m_onStart, m_agileObj->GetNode());
     m_starting = false;
 
     UIAgileObject& player = *m_agileObj;
     HandOverTargets(player);
     HandOverTriggers(player);
     HandOverCallbacks(player);
-    player.ForceCloseType(m_settings.stopPos, m_settings.stopScale, m_settings.stopAlpha, m_settings.stopRotation,
-                          m_settings.stopColor);
-    player.SetTimeScale(m_settings.timeScale).PlayingDepth(m_settings.agileOrder);
-    if (m_settings.resetOriginal == OriginalType::Open)
+    player.ForceCloseType(stopPos, stopScale, stopAlpha, stopRotation, stopColor);
+    player.SetTimeScale(m_timeScale).PlayingDepth(m_agileOrder);
+    if (m_resetOriginal == OriginalType::Open)
         player.ResetOriginal();
     ScheduleTimeActions();
     return true;
@@ -229,11 +228,11 @@ void BaseMode::StartObject() {
     m_agileObj->Play(std::string(m_agileName));
 }
 
-void BaseMode::OpenTriggers(TriggerLists Settings::*lists, const char* emptyListError) {
-    if (!(m_settings.*lists).empty() && (m_settings.*m_settings.openTriggers).back().empty())
+void BaseMode::OpenTriggers(TriggerLists AgileSettings::*lists, const char* emptyListError) {
+    if (!(this->*lists).empty() && (this->*m_openTriggers).back().empty())
         throw std::logic_error(emptyListError);
-    m_settings.openTriggers = lists;
-    (m_settings.*lists).emplace_back();
+    m_openTriggers = lists;
+    (this->*lists).emplace_back();
 }
 
 void BaseMode::ChooseObject() {
@@ -246,24 +245,24 @@ void BaseMode::ChooseObject() {
 }
 
 void BaseMode::HandOverTargets(UIAgileObject& player) const {
-    for (size_t i = 0; i < m_settings.to.size(); ++i) {
+    for (size_t i = 0; i < m_to.size(); ++i) {
         if (i == 0)
-            player.MoveFromTo(m_settings.from, m_settings.to[i]);
+            player.MoveFromTo(m_from, m_to[i]);
         else
-            player.ThenMoveTo(m_settings.to[i]);
+            player.ThenMoveTo(m_to[i]);
     }
 
-    if (IsSet(m_settings.scaleTo) && IsSet(m_settings.scaleFrom))
-        player.ScaleFromTo(m_settings.scaleFrom, m_settings.scaleTo);
-    else if (IsSet(m_settings.scaleTo))
-        player.ScaleTo(m_settings.scaleTo);
+    if (IsSet(m_scaleTo) && IsSet(m_scaleFrom))
+        player.ScaleFromTo(m_scaleFrom, m_scaleTo);
+    else if (IsSet(m_scaleTo))
+        player.ScaleTo(m_scaleTo);
 
-    if (IsSet(m_settings.rotateTo) && IsSet(m_settings.rotateFrom))
-        player.RotateFromTo(m_settings.rotateFrom, m_settings.rotateTo);
-    else if (IsSet(m_settings.rotateTo))
-        player.RotateTo(m_settings.rotateTo);
-    else if (IsSet(m_settings.rotateToPos))
-        player.RotateToPos(m_settings.rotateToPos, m_settings.rotateStartOffset);
+    if (IsSet(m_rotateTo) && IsSet(m_rotateFrom))
+        player.RotateFromTo(m_rotateFrom, m_rotateTo);
+    else if (IsSet(m_rotateTo))
+        player.RotateTo(m_rotateTo);
+    else if (IsSet(m_rotateToPos))
+        player.RotateToPos(m_rotateToPos, m_rotateStartOffset);
 }
 
 void BaseMode::HandOverTriggers(UIAgileObject& player) {
@@ -274,33 +273,32 @@ void BaseMode::HandOverTriggers(UIAgileObject& player) {
                 player.SetTrigger(item);
         }
     };
-    handOver(m_settings.startTriggers, &UIAgileObject::OpenStartTrigger);
-    handOver(m_settings.endTriggers, &UIAgileObject::OpenEndTrigger);
-    m_settings.openTriggers = nullptr;
+    handOver(m_StartTriggers, &UIAgileObject::OpenStartTrigger);
+    handOver(m_EndTriggers, &UIAgileObject::OpenEndTrigger);
+    m_openTriggers = nullptr;
 }
 
 void BaseMode::HandOverCallbacks(UIAgileObject& player) {
     // Triggered objects may outlast the play, which by then serves someone else.
-    const auto onTrigger =
-        std::make_shared<UIAgileObject::TriggerCallback>(std::exchange(m_settings.onTrigger, nullptr));
+    const auto onTrigger = std::make_shared<UIAgileObject::TriggerCallback>(std::exchange(m_onTrigger, nullptr));
     player.OnTriggerComplete([onTrigger](const std::string& agile) { InvokeOnce(*onTrigger, agile); });
 
     const std::shared_ptr<BaseMode> self = shared_from_this();
     player.OnSubItemComplete([self, object = player.GetNode()](int step) {
-        InvokeOnce(self->m_settings.onSingle, step);
-        InvokeOnce(self->m_settings.onSingle1, step, object);
+        InvokeOnce(self->m_onSingle, step);
+        InvokeOnce(self->m_onSingle1, step, object);
     });
     player.OnTweenComplete(
-        [self](int step, int completed, UITweenType type) { Invoke(self->m_settings.onTween, step, completed, type); });
+        [self](int step, int completed, UITweenType type) { Invoke(self->m_onTween, step, completed, type); });
 }
 
 void BaseMode::ScheduleTimeActions() {
-    for (AgileTimeAction& timed : std::exchange(m_settings.timeActions, {})) {
+    for (AgileTimeAction& timed : std::exchange(m_modeTimeActions, {})) {
         if (timed.execTime > GetDuration()) {
             throw std::invalid_argument("TimeAction设置错误,总播放时长:" + ToText(GetDuration()) +
                                         "s, 设置时长:" + ToText(timed.execTime) + "s");
         }
-        timed.execTime = Time::Now() + m_settings.timeScale * timed.execTime + m_settings.delay;
+        timed.execTime = Time::Now() + m_timeScale * timed.execTime + m_delay;
         timed.obj = m_agileObj->GetNode();
         AgileManager::AddTimeAction(std::move(timed));
     }
@@ -308,7 +306,7 @@ void BaseMode::ScheduleTimeActions() {
 
 void BaseMode::Complete() {
     m_hangOn = false;
-    InvokeOnce(m_settings.onAll);
+    InvokeOnce(m_onAll);
     if (!m_hangOn && std::exchange(m_isWorking, false))
         Release();
 }

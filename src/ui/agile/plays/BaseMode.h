@@ -14,12 +14,54 @@ struct AgileTimeAction {
     engine::NodeHandle obj;
 };
 
-// One play of an agile, from AgileManager. It gathers settings through a chain of calls, and hands them to the player
-// of the object that its mode chooses. Misuse of the chain throws.
-class BaseMode : public std::enable_shared_from_this<BaseMode> {
-public:
+// All that the chain of a play sets. Resetting a play starts them afresh.
+struct AgileSettings {
+    enum class OriginalType { None, Open, Close };
+
+    using TriggerLists = std::vector<std::vector<UIAgileObject::TriggerItem>>;
+
     // Stands for "not set" in every vector setting.
     static constexpr engine::Vec3 defaultPos{-999, -999, -999};
+
+    OriginalType m_resetOriginal = OriginalType::None;
+    float m_delay = 0;
+    float m_timeScale = 1;
+    int m_agileOrder = 1;
+    std::string m_sound;
+    engine::Vec3 m_from{0};
+    std::vector<engine::Vec3> m_to;
+    bool m_fromToCallFlag = false;
+    engine::Vec3 m_scaleFrom = defaultPos;
+    engine::Vec3 m_scaleTo = defaultPos;
+    engine::Vec3 m_rotateFrom = defaultPos;
+    engine::Vec3 m_rotateTo = defaultPos;
+    engine::Vec3 m_rotateToPos = defaultPos;
+    engine::Vec3 m_rotateStartOffset = defaultPos;
+    bool stopPos = false;
+    bool stopScale = false;
+    bool stopAlpha = false;
+    bool stopRotation = false;
+    bool stopColor = false;
+    std::vector<AgileTimeAction> m_modeTimeActions;
+
+    TriggerLists m_StartTriggers;
+    TriggerLists m_EndTriggers;
+    // The one whose last list SetTriggers fills.
+    TriggerLists AgileSettings::*m_openTriggers = nullptr;
+
+    ObjectCallback m_onStart;
+    engine::Action m_onAll;
+    UIAgileObject::StepCallback m_onSingle;
+    std::function<void(int, engine::NodeHandle)> m_onSingle1;
+    UIAgileObject::TweenCallback m_onTween;
+    UIAgileObject::TriggerCallback m_onTrigger;
+};
+
+// One play of an agile, from AgileManager. It gathers settings through a chain of calls, and hands them to the player
+// of the object that its mode chooses. Misuse of the chain throws.
+class BaseMode : public std::enable_shared_from_this<BaseMode>, protected AgileSettings {
+public:
+    using AgileSettings::defaultPos;
 
     static bool IsSet(engine::Vec3 setting) { return !engine::NearlyEqual(setting, defaultPos); }
 
@@ -69,53 +111,13 @@ public:
     void Play();
 
     float GetStartTime() const { return m_startTime; }
-    float GetDelay() const { return m_settings.delay; }
-    void ClearDelay() { m_settings.delay = 0; }
+    float GetDelay() const { return m_delay; }
+    void ClearDelay() { m_delay = 0; }
     bool IsHangOn() const { return m_hangOn; }
     // With the delay. Endless tracks count only until they start.
     float GetDuration();
 
 protected:
-    enum class OriginalType { None, Open, Close };
-
-    using TriggerLists = std::vector<std::vector<UIAgileObject::TriggerItem>>;
-
-    // All that the chain sets.
-    struct Settings {
-        OriginalType resetOriginal = OriginalType::None;
-        float delay = 0;
-        float timeScale = 1;
-        int agileOrder = 1;
-        std::string sound;
-        engine::Vec3 from{0};
-        std::vector<engine::Vec3> to;
-        bool fromToCalled = false;
-        engine::Vec3 scaleFrom = defaultPos;
-        engine::Vec3 scaleTo = defaultPos;
-        engine::Vec3 rotateFrom = defaultPos;
-        engine::Vec3 rotateTo = defaultPos;
-        engine::Vec3 rotateToPos = defaultPos;
-        engine::Vec3 rotateStartOffset = defaultPos;
-        bool stopPos = false;
-        bool stopScale = false;
-        bool stopAlpha = false;
-        bool stopRotation = false;
-        bool stopColor = false;
-        std::vector<AgileTimeAction> timeActions;
-
-        TriggerLists startTriggers;
-        TriggerLists endTriggers;
-        // The one whose last list SetTriggers fills.
-        TriggerLists Settings::*openTriggers = nullptr;
-
-        ObjectCallback onStart;
-        engine::Action onAll;
-        UIAgileObject::StepCallback onSingle;
-        std::function<void(int, engine::NodeHandle)> onSingle1;
-        UIAgileObject::TweenCallback onTween;
-        UIAgileObject::TriggerCallback onTrigger;
-    };
-
     // Resets the play and makes it a working one of that agile.
     void Begin(const std::string& agile);
     virtual void Reset();
@@ -132,12 +134,11 @@ protected:
 
     bool IsStarting() const { return m_starting; }
 
-    Settings m_settings;
     std::string m_agileName;
     engine::Handle<UIAgileObject> m_agileObj;
 
 private:
-    void OpenTriggers(TriggerLists Settings::*lists, const char* emptyListError);
+    void OpenTriggers(TriggerLists AgileSettings::*lists, const char* emptyListError);
     void ChooseObject();
     void HandOverTargets(UIAgileObject& player) const;
     void HandOverTriggers(UIAgileObject& player);

@@ -95,41 +95,41 @@ Mode1Agile& Mode1Agile::MergeBrother(const std::string& agile, const std::string
 }
 
 Mode1Agile& Mode1Agile::SetStartPos(Vec3 world) {
-    m_start.worldPos = ToAgileWorld(world);
+    m_start.m_startWorldPos = ToAgileWorld(world);
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartLocalPos(Vec3 offset) {
-    m_start.localPos = offset;
+    m_start.m_startLocalPos = offset;
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartScale(Vec3 scale) {
-    m_start.scale = scale;
+    m_start.m_startScale = scale;
     return *this;
 }
 
 Mode1Agile& Mode1Agile::SetStartRotate(Vec3 angles) {
-    m_start.rotate = angles;
+    m_start.m_startRotate = angles;
     return *this;
 }
 
 Mode1Agile& Mode1Agile::MoveFromTo(Vec3 from, Vec3 to) {
-    if (m_settings.fromToCalled)
+    if (m_fromToCallFlag)
         throw std::logic_error("MoveFromTo只能调用一次！");
     BaseMode::MoveFromTo(ToAgileWorld(from), ToAgileWorld(to));
     return *this;
 }
 
 Mode1Agile& Mode1Agile::ThenMoveTo(Vec3 to) {
-    if (!m_settings.fromToCalled)
+    if (!m_fromToCallFlag)
         throw std::logic_error("调用MoveFromTo后才能调用ThenMoveTo");
     BaseMode::ThenMoveTo(ToAgileWorld(to));
     return *this;
 }
 
 Mode1Agile& Mode1Agile::MoveTo(float x, float y) {
-    m_settings.to.push_back(ToAgileWorld({x, y, 0}));
+    m_to.push_back(ToAgileWorld({x, y, 0}));
     return *this;
 }
 
@@ -160,7 +160,7 @@ Handle<Camera> Mode1Agile::GetWorkingCamera(Vec3 world) {
 }
 
 Handle<UIAgileObject> Mode1Agile::TakeCarrier(AgileMode1Type type) {
-    const auto& templates = AgileState::Get().carrierTemplates;
+    const auto& templates = AgileState::Get().m_agilGameCacheMap;
     const auto original = templates.find(type == AgileMode1Type::Object ? "AgileObject" : "AgileSprite");
     if (original == templates.end())
         throw std::logic_error("there are no carriers before AgileManager::Init");
@@ -212,7 +212,7 @@ void Mode1Agile::PlayAgile() {
         LoadObject(carrier);
     PlayMerges();
     PlaceCarrier(carrier);
-    if (m_settings.resetOriginal == OriginalType::None)
+    if (m_resetOriginal == OriginalType::None)
         m_agileObj->ResetOriginal();
     StartObject();
 }
@@ -234,16 +234,16 @@ void Mode1Agile::Release() {
     if (pool.IsCacheObject(m_obj))
         pool.FreeToPool(m_obj, GameObjectPool::FreeMode::HideReset);
     else if (m_obj)
-        AgileState::Get().spentObjects.push_back(m_obj);
+        AgileState::Get().m_destoryObjs.push_back(m_obj);
     AgilePool<Mode1Agile>::Give(*this);
 }
 
 void Mode1Agile::SortCarrier(Node& carrier) {
-    if (m_settings.agileOrder <= 1) {
-        m_settings.agileOrder = AgileManager::GetDefaultAgileOrder(m_start.order);
-        m_agileObj->PlayingDepth(m_settings.agileOrder);
+    if (m_agileOrder <= 1) {
+        m_agileOrder = AgileManager::GetDefaultAgileOrder(m_start.order);
+        m_agileObj->PlayingDepth(m_agileOrder);
     }
-    carrier.Get<SortingGroup>()->SetSortingOrder(m_settings.agileOrder);
+    carrier.Get<SortingGroup>()->SetSortingOrder(m_agileOrder);
 }
 
 void Mode1Agile::ShowImage(Node& carrier) const {
@@ -281,14 +281,14 @@ void Mode1Agile::PlaceCarrier(Node& carrier) {
         m_saveParent = carrier.Parent();
         carrier.SetParent(m_parent, Keep::World);
     }
-    if (IsSet(m_start.worldPos))
-        carrier.SetPosition(m_start.worldPos);
-    if (IsSet(m_start.localPos))
-        carrier.SetLocalPosition(carrier.LocalPosition() + m_start.localPos);
-    if (IsSet(m_start.rotate))
-        carrier.SetLocalAngles(m_start.rotate);
-    if (IsSet(m_start.scale))
-        carrier.SetLocalScale(m_start.scale);
+    if (IsSet(m_start.m_startWorldPos))
+        carrier.SetPosition(m_start.m_startWorldPos);
+    if (IsSet(m_start.m_startLocalPos))
+        carrier.SetLocalPosition(carrier.LocalPosition() + m_start.m_startLocalPos);
+    if (IsSet(m_start.m_startRotate))
+        carrier.SetLocalAngles(m_start.m_startRotate);
+    if (IsSet(m_start.m_startScale))
+        carrier.SetLocalScale(m_start.m_startScale);
 }
 
 } // namespace ui

@@ -64,10 +64,10 @@ public:
 private:
     struct Start {
         AgileOrder order = AgileOrder::Low;
-        engine::Vec3 worldPos = defaultPos;
-        engine::Vec3 localPos = defaultPos;
-        engine::Vec3 rotate = defaultPos;
-        engine::Vec3 scale = defaultPos;
+        engine::Vec3 m_startWorldPos = defaultPos;
+        engine::Vec3 m_startLocalPos = defaultPos;
+        engine::Vec3 m_startRotate = defaultPos;
+        engine::Vec3 m_startScale = defaultPos;
     };
 
     using Stage = std::vector<std::shared_ptr<Mode1Agile>>;

@@ -59,7 +59,7 @@ void Mode3Agile::PlayAgile() {
 void Mode3Agile::Release() {
     if (m_target)
         m_target->SetActive(true);
-    AgileState::Get().spentObjects.push_back(m_cloneTarget);
+    AgileState::Get().m_destoryObjs.push_back(m_cloneTarget);
     AgilePool<Mode3Agile>::Give(*this);
 }
 

@@ -87,10 +87,10 @@ NodeHandle Mode4Agile::PlayPart(const AgileComplexData& part, NodeHandle parent)
             play->Image(m_img, m_size);
         else
             play->Image(part.img, part.size);
-        if (!m_settings.to.empty())
-            play->MoveFromTo(m_settings.from, m_settings.to.front());
-        if (!NearlyEqual(m_settings.rotateFrom, m_settings.rotateTo))
-            play->RotateFromTo(m_settings.rotateFrom, m_settings.rotateTo);
+        if (!m_to.empty())
+            play->MoveFromTo(m_from, m_to.front());
+        if (!NearlyEqual(m_rotateFrom, m_rotateTo))
+            play->RotateFromTo(m_rotateFrom, m_rotateTo);
     }
     play->OnStart([parent](NodeHandle started) { PlaceAtOrigin(*started, parent); }).Play();
     return play->GetTrans();

@@ -9,37 +9,37 @@ namespace ui {
 using namespace engine;
 
 ModeGroup& ModeGroup::MoveTo(Vec3 to) {
-    m_settings.moveTo = to;
+    m_settings.m_moveTo = to;
     return *this;
 }
 
 ModeGroup& ModeGroup::ScaleTo(Vec3 to) {
-    m_settings.scaleTo = to;
+    m_settings.m_scaleTo = to;
     return *this;
 }
 
 ModeGroup& ModeGroup::RotateTo(Vec3 to) {
-    m_settings.rotateTo = to;
+    m_settings.m_rotateTo = to;
     return *this;
 }
 
 ModeGroup& ModeGroup::OnComplete(Callback callback) {
-    m_settings.onComplete = std::move(callback);
+    m_settings.m_onComplete = std::move(callback);
     return *this;
 }
 
 ModeGroup& ModeGroup::OnStart(Callback callback) {
-    m_settings.onStart = std::move(callback);
+    m_settings.m_onStart = std::move(callback);
     return *this;
 }
 
 ModeGroup& ModeGroup::SetTimeScale(float factor) {
-    m_settings.timeScale = factor;
+    m_settings.m_timeScale = factor;
     return *this;
 }
 
 ModeGroup& ModeGroup::DelySapce(float seconds) {
-    m_settings.dely = seconds;
+    m_settings.m_dely = seconds;
     return *this;
 }
 
@@ -61,16 +61,16 @@ void ModeGroup::Begin(const std::string& agile, std::vector<NodeHandle> members)
 void ModeGroup::PlayMember(const GroupEventArgs& member) {
     const std::shared_ptr<BaseMode> play = MakePlay(m_agileName, member.obj);
     const std::shared_ptr<ModeGroup> self = shared_from_this();
-    if (m_settings.dely > 0)
-        play->Delay(m_settings.dely * static_cast<float>(member.index));
-    play->OnStart([self, member](NodeHandle) { Invoke(self->m_settings.onStart, member); });
+    if (m_settings.m_dely > 0)
+        play->Delay(m_settings.m_dely * static_cast<float>(member.index));
+    play->OnStart([self, member](NodeHandle) { Invoke(self->m_settings.m_onStart, member); });
     play->OnAllComplete([self, member] {
-        Invoke(self->m_settings.onComplete, member);
+        Invoke(self->m_settings.m_onComplete, member);
         self->CountDown();
     });
-    play->SetTimeScale(m_settings.timeScale).ScaleTo(m_settings.scaleTo).RotateTo(m_settings.rotateTo);
-    if (BaseMode::IsSet(m_settings.moveTo))
-        play->MoveTo(m_settings.moveTo.x, m_settings.moveTo.y);
+    play->SetTimeScale(m_settings.m_timeScale).ScaleTo(m_settings.m_scaleTo).RotateTo(m_settings.m_rotateTo);
+    if (BaseMode::IsSet(m_settings.m_moveTo))
+        play->MoveTo(m_settings.m_moveTo.x, m_settings.m_moveTo.y);
     play->Play();
 }
 

@@ -39,13 +39,13 @@ protected:
 
 private:
     struct Settings {
-        float dely = 0;
-        float timeScale = 1;
-        engine::Vec3 moveTo = BaseMode::defaultPos;
-        engine::Vec3 scaleTo = BaseMode::defaultPos;
-        engine::Vec3 rotateTo = BaseMode::defaultPos;
-        Callback onComplete;
-        Callback onStart;
+        float m_dely = 0;
+        float m_timeScale = 1;
+        engine::Vec3 m_moveTo = BaseMode::defaultPos;
+        engine::Vec3 m_scaleTo = BaseMode::defaultPos;
+        engine::Vec3 m_rotateTo = BaseMode::defaultPos;
+        Callback m_onComplete;
+        Callback m_onStart;
     };
 
     void PlayMember(const GroupEventArgs& member);
