@@ -47,24 +47,15 @@ void Report(ADSAction action) {
 
 // The start of a round
 
-UIConsencutivePassStart::UIConsencutivePassStart() : UI("UIConsencutivePassStart", HudState::Hide, ShowType::Normal) {
-    SetScale();
-    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
-    SetButttonEvent("OKBtn", [this] { Play(); });
+std::string UIConsencutivePassStart::LeftTimeText() const {
+    return Util::GetTimeStrHMS(Pass().GetLeftTime());
 }
 
-void UIConsencutivePassStart::OnUpdate() {
-    SetChildText("LeftTime", Util::GetTimeStrHMS(Pass().GetLeftTime()));
-}
-
-void UIConsencutivePassStart::OnBackKey() {
-    ui::UIManager::Instance().Pop();
+void UIConsencutivePassStart::OnClosing() {
     Pass().SetFirstOpenMark();
 }
 
-void UIConsencutivePassStart::Play() {
-    ui::UIManager::Instance().Pop();
-    Pass().SetFirstOpenMark();
+void UIConsencutivePassStart::GoOn() {
     UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
 }
 

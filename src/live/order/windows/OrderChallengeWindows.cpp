@@ -51,24 +51,15 @@ void SetActive(const Node& parent, std::string_view path, bool active) {
 
 // The start window
 
-UIOrderChallengeStart::UIOrderChallengeStart() : UI("UIOrderChallengeStart", HudState::Hide, ShowType::Normal) {
-    SetScale();
-    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
-    SetButttonEvent("OKBtn", [this] { Play(); });
+std::string UIOrderChallengeStart::LeftTimeText() const {
+    return core::Util::GetTimeStrHMS(Order().GetLeftTime());
 }
 
-void UIOrderChallengeStart::OnUpdate() {
-    SetChildText("LeftTime", core::Util::GetTimeStrHMS(Order().GetLeftTime()));
-}
-
-void UIOrderChallengeStart::OnBackKey() {
-    ui::UIManager::Instance().Pop();
+void UIOrderChallengeStart::OnClosing() {
     Order().SetFirstOpenMark();
 }
 
-void UIOrderChallengeStart::Play() {
-    ui::UIManager::Instance().Pop();
-    Order().SetFirstOpenMark();
+void UIOrderChallengeStart::GoOn() {
     ui::UIManager::Instance().Push<UIOrderChallengeMenu>();
 }
 

@@ -3,6 +3,7 @@
 #include "core/player/GameRewards.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "live/common/windows/ChallengeStartWindow.h"
 #include "live/common/windows/LadderRewardBox.h"
 #include "ui/windows/UI.h"
 
@@ -26,13 +27,14 @@ class NumberDrawerUGUI;
 // box, and the progress and time of the win window.
 namespace live {
 
-class UIOrderChallengeStart : public ui::UI {
+class UIOrderChallengeStart : public ChallengeStartWindow {
 public:
-    UIOrderChallengeStart();
+    UIOrderChallengeStart() : ChallengeStartWindow("UIOrderChallengeStart") {}
 
-    void OnUpdate() override;
-    void OnBackKey() override;
-    void Play();
+protected:
+    std::string LeftTimeText() const override;
+    void OnClosing() override;
+    void GoOn() override;
 };
 
 // A reward box of the ladder: the stage that pays it, the bag, and the list of what it holds, which a tap folds out.
