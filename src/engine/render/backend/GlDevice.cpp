@@ -39,6 +39,8 @@ namespace {
 
 // Down to a quarter of the size; any smaller, and the sprites of an atlas would run into one another.
 constexpr int LastMipLevel = 2;
+// How many first-drawn pictures are decoded side by side.
+constexpr size_t DecodedAtOnce = 4;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -218,20 +220,27 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
     if (waiting.size() < 2)
         return;
     Bitmap::PrepareDecoding();
-    std::vector<std::optional<Bitmap>> decoded(waiting.size());
-    // A picture that fails here is decoded again on upload, where the failure is logged.
-    Workers::SideBySide(waiting.size(), [&](size_t i) {
-        try {
-            Bitmap bitmap = waiting[i]->ReadPixels();
-            Premultiply(bitmap);
-            decoded[i] = std::move(bitmap);
-        } catch (...) {
-            decoded[i].reset();
+    // A few at a time, each uploaded and let go before the next few, so that a level's atlases are never all held
+    // decoded at once.
+    for (size_t first = 0; first < waiting.size(); first += DecodedAtOnce) {
+        const std::span<const Texture* const> some =
+            std::span(waiting).subspan(first, std::min(DecodedAtOnce, waiting.size() - first));
+        std::vector<std::optional<Bitmap>> decoded(some.size());
+        // A picture that fails here is decoded again on upload, where the failure is logged.
+        Workers::SideBySide(some.size(), [&](size_t i) {
+            try {
+                Bitmap bitmap = some[i]->ReadPixels();
+                Premultiply(bitmap);
+                decoded[i] = std::move(bitmap);
+            } catch (...) {
+                decoded[i].reset();
+            }
+        });
+        for (size_t i = 0; i < some.size(); ++i) {
+            if (decoded[i])
+                m_decoded.insert_or_assign(some[i], std::move(*decoded[i]));
+            Uploaded(*some[i]);
         }
-    });
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        if (decoded[i])
-            m_decoded.insert_or_assign(waiting[i], std::move(*decoded[i]));
     }
 }
 
