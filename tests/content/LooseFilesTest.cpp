@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/RawImage.h"
 
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -84,6 +85,22 @@ TEST_F(LooseFilesTest, UnpackingCopiesOnlyTheGroupsAndCountsRunsThatFail) {
     FileAssetManager::CheckUnpack(total, miss);
     EXPECT_EQ(miss, GroupSize + 1);
     EXPECT_TRUE(FileAssetManager::NeedUnpack());
+}
+
+TEST_F(LooseFilesTest, AnEmptyUnpackListStillCountsAsUnpacked) {
+    Install();
+    std::ofstream(tree.Package() / FileAssetManager::UNPACK_FILES, std::ios::trunc);
+    EXPECT_TRUE(FileAssetManager::NeedUnpack());
+    EXPECT_TRUE(Unpack());
+    FileAssetManager::UnpackFinish();
+    EXPECT_EQ(OBFileUtil::LoadFile(LocalFiles::LOCAL_FILES), "");
+    EXPECT_FALSE(FileAssetManager::NeedUnpack());
+    EXPECT_TRUE(FileAssetManager::CheckUnpackByTag());
+    int total = -1;
+    int miss = -1;
+    EXPECT_THAT(FileAssetManager::CheckUnpack(total, miss), IsEmpty());
+    EXPECT_EQ(total, 0);
+    EXPECT_EQ(miss, 0);
 }
 
 TEST_F(LooseFilesTest, TheRecordSurvivesBadLinesAndNeverLeadsOutOfTheProfile) {

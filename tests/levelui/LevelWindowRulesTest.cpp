@@ -2,6 +2,7 @@
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/GameUserItemManager.h"
+#include "levelui/common/ADSDefine.h"
 #include "levelui/common/TargetBoards.h"
 #include "levelui/ingame/UIBloomingTime.h"
 #include "levelui/ingame/UIGameHead.h"
@@ -18,6 +19,13 @@ using board::CollectData;
 using board::TBlockColor;
 
 class LevelWindowRulesTest : public test::EngineTest {};
+
+// A video's stored time that cannot be read counts as no video watched, rather than throwing on every frame.
+TEST_F(LevelWindowRulesTest, ADamagedVideoTimeCountsAsNone) {
+    core::DB::SetString("GetHeartsTimeStamp", "not a time");
+    EXPECT_EQ(ADSDefine::SecondsToWait("GetHeartsTimeStamp", 600), -600);
+    EXPECT_TRUE(ADSDefine::TimeAvailable("GetHeartsTimeStamp", 600));
+}
 
 TEST_F(LevelWindowRulesTest, NearlyDoneDependsOnTheKindOfTarget) {
     struct Case {

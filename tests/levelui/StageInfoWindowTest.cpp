@@ -1,6 +1,7 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/widgets/Image.h"
@@ -92,6 +93,18 @@ TEST_F(StageInfoWindowTest, WithoutAHeartPlayOpensTheHeartsWindowAndSpendsNothin
     RunGameFrames(30);
     EXPECT_EQ(Windows().GetTop()->GetName(), "UINoMoreHearts");
     EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 0);
+}
+
+// A window left open past the last level, by a challenge that has since been quit, starts nothing and spends nothing.
+TEST_F(StageInfoWindowTest, PastTheLastLevelPlaySaysEveryLevelIsClearedAndSpendsNoHeart) {
+    core::CapsConfig::Instance().TotalStageCount = 120;
+    const auto window = Open(121);
+    window->Child<engine::Button>("StageInfo_PlayBtn").Click();
+    RunGameFrames(30);
+    EXPECT_EQ(live::HeartManager::Instance().HeartCount(), 5);
+    ASSERT_TRUE(Windows().GetTop());
+    EXPECT_EQ(Windows().GetTop()->GetName(), "UIMessageBox");
+    EXPECT_NE(core::GlobalVars::Instance().CurAppFlow(), core::TAppFlow::GameMode_Normal);
 }
 
 TEST_F(StageInfoWindowTest, ABoosterBoughtFromAnEmptySlotIsChosenAtOnce) {

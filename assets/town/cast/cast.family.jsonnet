@@ -13,7 +13,19 @@ local white = svg.shaded('#FFFFFF', 2);
 local own(color, width=2) = svg.shaded(color, width);
 local stage = import 'stage.libsonnet';
 
+// How each of them reacts when the player taps something that it cares about: a cheer and a word.
+local reaction(name) = {
+  name: name + 'Cheer',
+  components: [{ type: 'ScriptRunner', script: [
+    { type: 'RoleDialog', roleObject: '$' + name, dialog: 'Town_' + name + '_Hello', showTime: 2 },
+    { type: 'RoleAnimationOnce', role: name, anim: 'celebrate' },
+  ] }],
+};
+
 std.foldl(function(files, member) files + role.files(member), cast, role.sharedFiles(cast)) + {
+  ['resources/Map/Feedback/%sCheer.template' % member.name]: reaction(member.name)
+  for member in cast
+} + {
   // The hero's phone, which the scripts hand her at the point of that name in her hand.
   'shouji.template': {
     name: 'shouji',

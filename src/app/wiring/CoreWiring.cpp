@@ -7,6 +7,7 @@
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/hearts/HeartManager.h"
+#include "live/version_update/VersionUpdateManager.h"
 #include "map/clutter/JungleManager.h"
 #include "map/scene/MapGlobal.h"
 #include "services/notifications/RecordedNotifications.h"
@@ -66,6 +67,8 @@ class GameProgressKeepers : public core::ProgressKeepers {
     }
 
     void SetForceUnlockMark() override { buildings::BuildingManager::Instance().SetForceUnlockMark(); }
+
+    void MarkNewVersion(int previous) override { live::VersionUpdateManager::Instance().MarkNewVersion(previous); }
 };
 
 class GameMessageBoxes : public core::MessageBoxes {

@@ -89,7 +89,8 @@ bool FileAssetManager::NeedUnpack() {
 void FileAssetManager::UnpackFinish() {
     LocalFiles& record = BundleDownloadManager::Instance().localFiles;
     record.AddOrModify(GetUnpackList());
-    record.Refresh();
+    // An empty list adds no line, and without the file the next start would unpack again.
+    record.Refresh(true);
     DB::SetInt(UnpackedVersionKey, BuildVersion::clientVersionNumber);
 }
 

@@ -28,13 +28,13 @@ void LocalFiles::AddOrModify(const std::vector<FileInfo>& files) {
         AddOrModify(file);
 }
 
-void LocalFiles::Refresh() {
+void LocalFiles::Refresh(bool createMissing) {
     const std::lock_guard lock(m_mutex);
     const std::vector<FileInfo> added = std::exchange(m_addFiles, {});
     // It stays set if the writing fails, so that the next time makes up for it.
     const bool rewrite = std::exchange(m_needRefreshFile, true);
     std::string text;
-    if (rewrite) {
+    if (rewrite || (createMissing && !OBFileUtil::IsExistFile(LOCAL_FILES))) {
         for (const auto& [path, file] : m_files)
             file.AppendStringBuilder(text);
         OBFileUtil::WriteFileUTF8(LOCAL_FILES, text);

@@ -18,8 +18,9 @@ public:
 
     void AddOrModify(const FileInfo& file);
     void AddOrModify(const std::vector<FileInfo>& files);
-    // Writes the changes: by appending, as long as they are only new paths.
-    void Refresh();
+    // Writes the changes: by appending, as long as they are only new paths. With createMissing, a missing file is
+    // written even when there is nothing new, since its presence marks the build as unpacked.
+    void Refresh(bool createMissing = false);
 
     FileMap GetFilesMap() const;
     bool IsExistFile(const std::string& path) const;

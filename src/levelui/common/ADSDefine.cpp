@@ -45,8 +45,13 @@ long long ADSDefine::SecondsToWait(std::string_view stampKey, int intervalSecond
     const std::string stamp = DB::GetString(stampKey);
     if (stamp.empty())
         return -static_cast<long long>(intervalSeconds);
-    const long long passed = (Util::Now() - Util::ParseStringToDateTime(stamp)).WholeSeconds();
-    return intervalSeconds - passed;
+    try {
+        const long long passed = (Util::Now() - Util::ParseStringToDateTime(stamp)).WholeSeconds();
+        return intervalSeconds - passed;
+    } catch (const std::exception&) {
+        // A damaged time counts as none, as if the video had never been watched.
+        return -static_cast<long long>(intervalSeconds);
+    }
 }
 
 bool ADSDefine::TimeAvailable(std::string_view stampKey, int intervalSeconds) {

@@ -16,6 +16,7 @@
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
+#include "live/common/windows/HeartsVideoOffer.h"
 #include "live/hearts/HeartManager.h"
 #include "live/store/UIStore.h"
 #include "ui/windows/UIManager.h"
@@ -201,27 +202,9 @@ bool UINoMoreHearts::checkADTimeAvailable() const {
 }
 
 void UINoMoreHearts::checkVideo() {
-    if (!GameADS::HasADS()) {
-        showVideoButton(false, false);
-        return;
-    }
-    if (GameADS::IsOpenDebug()) {
-        showVideoButton(true, true);
-        return;
-    }
-    const bool day = checkADDayAvailable();
-    const bool time = checkADTimeAvailable();
-    if (day && time) {
-        Analytics::ADSAction(ADSType::GetHearts, ADSAction::TryShowButton);
-        if (GameADS::CanShowPlayVideoButton()) {
-            Analytics::ADSAction(ADSType::GetHearts, ADSAction::ShowButton);
-            showVideoButton(true, true);
-        } else {
-            showVideoButton(false, false);
-        }
-        return;
-    }
-    showVideoButton(day && GameADS::CanShowPlayVideoButton(), false);
+    const live::HeartsVideoButton button = live::ChooseHeartsVideoButton(
+        ADSType::GetHearts, [this] { return checkADDayAvailable(); }, [this] { return checkADTimeAvailable(); });
+    showVideoButton(button.showGroup, button.showEnable);
 }
 
 void UINoMoreHearts::showVideoButton(bool showGroup, bool showEnable) {

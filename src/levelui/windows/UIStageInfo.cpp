@@ -13,6 +13,7 @@
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
+#include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -526,6 +527,13 @@ void UIStageInfo::OnPlayBtn() {
     }
     if (IsPassTimeUp()) {
         buildings::UIMessageBox::ShowConfirm("UIConsencutivePass_HintOver", nullptr, "UIMessageTitle");
+        return;
+    }
+    // The window can outlive the challenge that opened it; past the last level a plain play has nothing to enter,
+    // and must not cost a heart.
+    const int lastStage = CapsConfig::Instance().TotalStageCount;
+    if (StageKind::IsNormal() && lastStage > 0 && LocalUser::Current().CurStage > lastStage) {
+        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }
     ui::UIManager& windows = ui::UIManager::Instance();

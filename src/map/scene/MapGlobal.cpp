@@ -1,12 +1,12 @@
 #include "map/scene/MapGlobal.h"
 
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/loading/UILoadMap.h"
 #include "buildings/missions/MissionManager.h"
 #include "buildings/objects/BuildingUpgrade.h"
 #include "buildings/story/StoryManager.h"
 #include "content/GameBundleManager.h"
+#include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
 #include "core/helpers/Util.h"
@@ -81,15 +81,19 @@ NodeHandle InstantiateScript(const std::string& path, NodeHandle parent) {
     return script;
 }
 
-// What the login script's last action does, for a chapter that has no script.
-Routine HideLoadingWithoutScript() {
-    co_await NextFrame();
-    while (MultiMapManager::Instance().IsLoadingMap())
-        co_await NextFrame();
-    if (const Handle<MapBottomRTT> bottom = Self().MapBottom)
-        bottom->RenderOneFrame();
-    buildings::UILoadMap::HideLoading();
-    DynamicLoadManager::Instance().EnableAsyncResLoad();
+// What the login script's last action does, for a chapter that has no script, once the map has loaded.
+void HideLoadingWithoutScript() {
+    core::Timer::AddDelayFunc(
+        [] {
+            const MultiMapManager* maps = MultiMapManager::Find();
+            return !maps || !maps->IsLoadingMap();
+        },
+        [] {
+            if (const Handle<MapBottomRTT> bottom = Self().MapBottom)
+                bottom->RenderOneFrame();
+            buildings::UILoadMap::HideLoading();
+            DynamicLoadManager::Instance().EnableAsyncResLoad();
+        });
 }
 
 } // namespace
@@ -340,7 +344,7 @@ void MapGlobal::InitFsm() {
         if (!script) {
             Log::Error("未找到人物初始化脚本FSMLoginChapter{}", chapter);
             // That script is what ends the loading screen; without it the screen would stay for ever.
-            app::QuesselApplication::Singleton().StartRoutine(HideLoadingWithoutScript());
+            HideLoadingWithoutScript();
             return;
         }
         Variables::Global().Set("LoginFsm", script);

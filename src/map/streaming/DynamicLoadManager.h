@@ -29,6 +29,7 @@ public:
     void LoadVisibleDynamicObject();
     // The same, after which UpdateDynamicLoad loads in the background.
     void EnableAsyncResLoad();
+    bool IsAsyncResLoadEnabled() const { return m_enableAsyncLoad; }
     void UpdateDynamicLoad();
     void LoadPreload(engine::NodeHandle) {}
 

@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
 #include "ui/agile/SafeCall.h"
 #include "ui/agile/tables/AgileDB.h"

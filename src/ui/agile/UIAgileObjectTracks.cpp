@@ -24,7 +24,7 @@ constexpr int CurveSegments = 10;
 constexpr float ScreenEdge = 5;
 
 struct TweenNumbers {
-    int last = 1;
+    int m_tweenId = 1;
 };
 
 Tween Shake(NodeHandle node, Placement placement, const VectorTweenerData& data, float seconds) {
@@ -108,7 +108,7 @@ void UIAgileObject::ResetAnimation() {
         if (!agileData->CanPlay(type) || TrackOf(type).stopped)
             continue;
         const TweenerData& data = *agileData->UsedTrack(type);
-        const int number = ++Singletons::Get<TweenNumbers>().last;
+        const int number = ++Singletons::Get<TweenNumbers>().m_tweenId;
         TrackOf(type).tween = BuildTrack(type, data.duration * m_timeScale)
                                   .SetDelay(data.dely)
                                   .SetLoops(data.type == Style::Loop ? Tween::Endless : 1,

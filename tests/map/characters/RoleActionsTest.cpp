@@ -7,7 +7,9 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/Label.h"
+#include "map/characters/FeedbackManager.h"
 #include "map/characters/Role3DRenderSpace.h"
+#include "map/characters/Role3DRenderSpaceCustomAnim.h"
 #include "map/characters/RoleController3D.h"
 #include "map/characters/RoleDataManager.h"
 #include "map/characters/RoleDialog.h"
@@ -236,6 +238,10 @@ TEST_F(RoleActionsTest, PropsComeWithTheirFadeAndGoWithTheirs) {
     EXPECT_EQ(Space().loadItemFsmTest, "FsmPhoneCall");
     const NodeHandle prop = Space().Owner().FindDeep("Point_shouji")->Find("shouji");
     ASSERT_TRUE(prop);
+    // The hero's props can also be asked for by their place in her list; the one that is there is kept.
+    auto& hero = dynamic_cast<Role3DRenderSpaceMainRole&>(Space());
+    EXPECT_EQ(hero.LoadItem(actions::EMainRoleItem::shouji, 0, nullptr), prop);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("道具重复加载FsmPhoneCall")));
     const Handle<ScriptRunner> missing = Play(R"([{"type": "RoleLoadItem", "role": "MainRole", "item": "kite",
         "visibleTime": 1}])");
     RunFrames();
@@ -303,6 +309,41 @@ TEST_F(RoleActionsTest, ALineStaysUpUntilTheNextSpeechClosesIt) {
     EXPECT_EQ(dialog->labelTypes.at(0)->Text(), "Hello!");
     RunSeconds(0.7f);
     EXPECT_FALSE(dialog->isShow);
+}
+
+TEST_F(RoleActionsTest, EachCharacterReactsOnceAtATimeUntilTheMapClearsTheReactions) {
+    const NodeHandle scripts = Node::Create("FSMParent");
+    MapGlobal::Instance().fsmParent = scripts;
+    FeedbackManager& feedback = FeedbackManager::Instance();
+    const auto running = [&scripts] {
+        std::vector<std::string> names;
+        for (const NodeHandle& child : scripts->Children()) {
+            if (!child->IsDying())
+                names.push_back(child->Name());
+        }
+        return names;
+    };
+    // Asking again for the reaction that runs changes nothing.
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    RunFrames();
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer"));
+    EXPECT_TRUE(Scene::Find("MapUI_RoleDialog"));
+
+    // Another replaces it, even one that is not there; another character's runs beside it.
+    feedback.OnFeedback("MainRoleShrug", Role::MainRole);
+    EXPECT_THAT(running(), testing::IsEmpty());
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    feedback.OnFeedback("ParrotCheer", Role::Parrot);
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer", "Feedback_ParrotCheer"));
+    RunFrames();
+    // The parrot is not on this map.
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Parrot")));
+
+    feedback.ClearFeedback();
+    EXPECT_THAT(running(), testing::IsEmpty());
+    feedback.OnFeedback("MainRoleCheer", Role::MainRole);
+    EXPECT_THAT(running(), testing::ElementsAre("Feedback_MainRoleCheer"));
 }
 
 TEST_F(RoleActionsTest, TheCarsAreMadeHiddenAndDriveFromPointToPoint) {

@@ -1,7 +1,12 @@
+#include "buildings/BuildingsTest.h"
+#include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
+#include "core/base/Timer.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "map/characters/RoleController3D.h"
 #include "map/scene/MapAuthoring.h"
@@ -11,7 +16,11 @@
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/StaticObjectRoot.h"
+#include "map/streaming/DynamicLoadManager.h"
 #include "support/EngineTest.h"
+#include "ui/windows/UIManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace map {
 namespace {
@@ -49,6 +58,36 @@ TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
 }
 
 class MapSceneTest : public test::EngineTest {};
+
+class MapScriptsTest : public buildings::BuildingsTest {};
+
+// A chapter's first script is what ends the loading screen and starts the streaming; without one, the map does that
+// itself once it has loaded.
+TEST_F(MapScriptsTest, AChapterWithoutItsFirstScriptStillEndsTheLoadingScreen) {
+    SetTable("Mission", "45 Bench 1,1 0 0 1\n");
+    Record().MissionProgress = 45001;
+    buildings::MissionTest::Create();
+    buildings::MissionManager::Create();
+    Scene::Load("Roots", Template(Json::parse(R"({"children": [{"name": "Camera", "components": [{"type": "Camera"}]},
+        {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
+         "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})")));
+    ui::UIManager::Create();
+    MultiMapManager::Create();
+    MapGlobal& map = MapGlobal::Instance();
+    map.fsmParent = Node::Create("FSMParent");
+    MapGlobal::InitFsm();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("未找到人物初始化脚本FSMLoginChapter")));
+    EXPECT_FALSE(map.firstIn);
+    EXPECT_EQ(map.fsmParent->ChildCount(), 0);
+    DynamicLoadManager& streaming = DynamicLoadManager::Instance();
+    EXPECT_FALSE(streaming.IsAsyncResLoadEnabled());
+    EXPECT_TRUE(RunUntil(
+        [&streaming] {
+            core::Timer::Update();
+            return streaming.IsAsyncResLoadEnabled();
+        },
+        1));
+}
 
 TEST_F(MapSceneTest, AMapWithoutItsSceneIsRefusedAndTheCallerGoesOn) {
     // Every map ships its scene, so only a package without them lacks one.

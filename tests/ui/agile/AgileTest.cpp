@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "ui/agile/AgileManager.h"
+#include "ui/agile/GrowAnimForScene.h"
 #include "ui/agile/UIWindowAnimation.h"
 #include "ui/agile/tables/AgileDB.h"
 
@@ -151,6 +152,50 @@ TEST_F(AgileTest, TablesFillStepsAndSurviveABadFile) {
     EXPECT_EQ(step.GetMaxTime(true), 0.25f);
     EXPECT_EQ(step.GetMaxTime(false), 2.25f);
     EXPECT_FALSE(AgileDB::Contains("   "));
+}
+
+TEST_F(AgileTest, TablesLoadOnceAndShareARecordBetweenTheStepsThatNameIt) {
+    EXPECT_EQ(AgileDB::Instance(), nullptr);
+    const std::string step = R"({"name": "pop", "usePos": true, "posData": {"duration": 1, "to": {"x": 5}}})";
+    LoadTables(
+        {{"TweenerPos.json", R"({"id": "pop", "duration": 2, "to": {"x": 9}})"},
+         {"Agile.json", R"({"Name": "a", "datas": [)" + step + R"(]}, {"Name": "b", "datas": [)" + step + "]}"}});
+    ASSERT_NE(AgileDB::Instance(), nullptr);
+    const auto& first = AgileDB::GetAgile("a")->datas.at(0).posData;
+    EXPECT_EQ(first, AgileDB::GetAgile("b")->datas.at(0).posData);
+    EXPECT_EQ(first->to.x, 9);
+
+    // Loaded once for the run: a second source is not read.
+    bool read = false;
+    AgileDB::Load([&](const std::string&) -> std::optional<std::string> {
+        read = true;
+        return std::nullopt;
+    });
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(AgileDB::Contains("a"));
+}
+
+TEST_F(AgileTest, ARepeatedIdStopsTheLoadForGood) {
+    const std::string twice = R"({"id": "pop", "duration": 1, "to": {"x": 1}}, {"id": "pop", "duration": 1})";
+    EXPECT_THROW(LoadTables({{"TweenerScale.json", twice}, {"Agile.json", Sequence("slide", {Slide})}}),
+                 std::invalid_argument);
+    ASSERT_NE(AgileDB::Instance(), nullptr);
+    EXPECT_NO_THROW(LoadTables({{"Agile.json", Sequence("slide", {Slide})}}));
+    EXPECT_FALSE(AgileDB::Contains("slide"));
+}
+
+TEST_F(AgileTest, TheBuildingSceneComponentLoadsTheTablesAndRunsThePlays) {
+    content::GameBundleManager::LoadPackagedBundles();
+    Node::Create("Scene")->Add<GrowAnimForScene>();
+    RunFrames();
+    ASSERT_NE(AgileDB::Instance(), nullptr);
+    const NodeHandle node = MakeSprite();
+    bool done = false;
+    // Delayed, so that only the sequence player starts it.
+    AgileManager::Mode2("GrowAnim", node)->Delay(0.1f).OnAllComplete([&] { done = true; }).Play();
+    for (int frame = 0; frame < 60 && !done; ++frame)
+        RunFrames();
+    EXPECT_TRUE(done);
 }
 
 TEST_F(AgileTest, ADelayedPlayRunsItsStepsAndCallbacksInOrderAndCanGoOn) {

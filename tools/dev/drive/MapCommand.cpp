@@ -119,6 +119,11 @@ bool RateAndSubmit(GameRun& game, Node& window) {
     return TapActive(game, window, "SubmitBtn");
 }
 
+// A window that offers names to pick from, with no field to type one, takes the first.
+bool PickFirstName(GameRun& game, const ui::UI& top, Node& window) {
+    return top.GetName().ends_with("ChangeName") && TapActive(game, window, "item0");
+}
+
 // Windows shown beside the stack (a feature's menu over the town) are left by their close button.
 bool CloseBeside(GameRun& game) {
     const std::vector<std::shared_ptr<ui::UI>> beside = ui::UIManager::Instance().ShownBeside();
@@ -143,7 +148,7 @@ bool TapOnwards(GameRun& game) {
     if (!top || !top->GetNode() || !top->IsButtonEnable())
         return CloseBeside(game);
     Node& window = *top->GetNode();
-    if (FillName(game, window) || RateAndSubmit(game, window))
+    if (FillName(game, window) || PickFirstName(game, *top, window) || RateAndSubmit(game, window))
         return true;
     // A feature's start window plays on its confirmation: it is closed instead.
     if (top->GetName().ends_with("Start") && TapActive(game, window, "CloseBtn"))

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "live/common/windows/HeartsVideoOffer.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/UIStore.h"
@@ -46,24 +47,15 @@ void Report(ADSAction action) {
 
 // The start of a round
 
-UIConsencutivePassStart::UIConsencutivePassStart() : UI("UIConsencutivePassStart", HudState::Hide, ShowType::Normal) {
-    SetScale();
-    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
-    SetButttonEvent("OKBtn", [this] { Play(); });
+std::string UIConsencutivePassStart::LeftTimeText() const {
+    return Util::GetTimeStrHMS(Pass().GetLeftTime());
 }
 
-void UIConsencutivePassStart::OnUpdate() {
-    SetChildText("LeftTime", Util::GetTimeStrHMS(Pass().GetLeftTime()));
-}
-
-void UIConsencutivePassStart::OnBackKey() {
-    ui::UIManager::Instance().Pop();
+void UIConsencutivePassStart::OnClosing() {
     Pass().SetFirstOpenMark();
 }
 
-void UIConsencutivePassStart::Play() {
-    ui::UIManager::Instance().Pop();
-    Pass().SetFirstOpenMark();
+void UIConsencutivePassStart::GoOn() {
     UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
 }
 
@@ -221,29 +213,9 @@ void UINoMoreHearts_ConsencutivePass::showVideoButton(bool showGroup, bool showE
 }
 
 void UINoMoreHearts_ConsencutivePass::checkVideo() {
-    if (!GameADS::HasADS()) {
-        showVideoButton(false, false);
-        return;
-    }
-    if (GameADS::IsOpenDebug()) {
-        showVideoButton(true, true);
-        return;
-    }
-    const bool day = checkADDayAvailable();
-    const bool time = checkADTimeAvailable();
-    if (day && time) {
-        Report(ADSAction::TryShowButton);
-        if (GameADS::CanShowPlayVideoButton()) {
-            Report(ADSAction::ShowButton);
-            showVideoButton(true, true);
-        } else {
-            showVideoButton(false, false);
-        }
-    } else if (day) {
-        showVideoButton(GameADS::CanShowPlayVideoButton(), false);
-    } else {
-        showVideoButton(false, false);
-    }
+    const HeartsVideoButton button =
+        ChooseHeartsVideoButton(ADSType::ConsencutivePass_GetHearts, checkADDayAvailable, checkADTimeAvailable);
+    showVideoButton(button.showGroup, button.showEnable);
 }
 
 void UINoMoreHearts_ConsencutivePass::SetTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/common/windows/ChallengeStartWindow.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -12,13 +13,14 @@ class SpriteAtlas;
 // the refill of the hearts for coins or a video.
 namespace live {
 
-class UIConsencutivePassStart : public ui::UI {
+class UIConsencutivePassStart : public ChallengeStartWindow {
 public:
-    UIConsencutivePassStart();
+    UIConsencutivePassStart() : ChallengeStartWindow("UIConsencutivePassStart") {}
 
-    void OnUpdate() override;
-    void OnBackKey() override;
-    void Play();
+protected:
+    std::string LeftTimeText() const override;
+    void OnClosing() override;
+    void GoOn() override;
 };
 
 class UIConsencutivePassFinish : public ui::UI {

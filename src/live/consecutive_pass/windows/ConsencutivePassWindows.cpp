@@ -47,7 +47,6 @@ namespace {
 
 constexpr const char* BoardAtlas = "UIConsencutivePass_Board";
 constexpr const char* MenuAtlas = "UIConsencutivePass_Menu";
-constexpr const char* RewardAtlases[] = {"UIProps", BoardAtlas, "UIOrderChallenge_Menu"};
 // Blur steps a second, and the level at which it stops growing.
 constexpr float BlurSpeed = 10;
 constexpr float FullBlur = 3;
@@ -198,44 +197,13 @@ void UIConsencutivePass_Reward::Describe(Fields& fields) {
     fields("m_DetailTemplate", m_DetailTemplate);
 }
 
-void UIConsencutivePass_Reward::Awake() {
-    ui::UIAtlasRefCountManager& atlases = ui::UIAtlasRefCountManager::Instance();
-    atlas = atlases.Load(RewardAtlases[0]);
-    atlasBox = atlases.Load(RewardAtlases[1]);
-    atlasChallengeMenu = atlases.Load(RewardAtlases[2]);
-    ShowDetails(false);
-}
-
-void UIConsencutivePass_Reward::OnDestroy() {
-    // A template copy that never woke took nothing.
-    if (!atlas && !atlasBox && !atlasChallengeMenu)
-        return;
-    for (const char* name : RewardAtlases)
-        ui::UIAtlasRefCountManager::Instance().Unload(name);
-}
-
-void UIConsencutivePass_Reward::OnEnable() {
-    if (m_rewardID >= 0)
-        UpdateIconState();
-}
+UIConsencutivePass_Reward::UIConsencutivePass_Reward()
+    : LadderRewardBox({"UIProps", BoardAtlas, "UIOrderChallenge_Menu"}) {}
 
 void UIConsencutivePass_Reward::ShowDetails(bool show) {
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(show);
+    LadderRewardBox::ShowDetails(show);
     if (m_DetailRootTouch)
         m_DetailRootTouch->SetActive(show);
-}
-
-void UIConsencutivePass_Reward::SetChallengeReward(int rewardID, const core::GameRewards& rewards) {
-    m_rewardID = rewardID;
-    m_rewards = rewards;
-    if (m_DetailTemplate && m_DetailRoot) {
-        m_DetailTemplate->SetActive(true);
-        for (const core::GameRewards::RewardValue& reward : m_rewards.Items)
-            FillRewardItem(*core::Util::CopyObject(m_DetailTemplate, m_DetailRoot), reward);
-        m_DetailTemplate->SetActive(false);
-    }
-    UpdateIconState();
 }
 
 bool UIConsencutivePass_Reward::IsCollected() const {
@@ -253,23 +221,6 @@ void UIConsencutivePass_Reward::UpdateIconState() {
     m_Icon->Owner().SetActive(true);
     m_Icon->SetSprite(atlasBox ? atlasBox->Find(m_iconName) : nullptr);
     m_Icon->SetNativeSize();
-}
-
-void UIConsencutivePass_Reward::OnRewardClick() {
-    if (IsCollected())
-        return;
-    ui::GameAudioManager::PlaySound("Button");
-    isShowDetial = !isShowDetial;
-    ShowDetails(isShowDetial);
-}
-
-void UIConsencutivePass_Reward::OnHide() {
-    if (IsCollected())
-        return;
-    isShowDetial = false;
-    ShowDetails(false);
-    if (m_Icon && atlasBox)
-        m_Icon->SetSprite(atlasBox->Find(m_iconName));
 }
 
 // The board
@@ -328,14 +279,7 @@ void UIConsencutivePass_RewardBoard::InitReward(ui::UI& window) {
 }
 
 void UIConsencutivePass_RewardBoard::OnClickReward(int id) {
-    for (int i = 0; i < static_cast<int>(m_scirptRewards.size()); ++i) {
-        if (!m_scirptRewards[i])
-            continue;
-        if (i == id)
-            m_scirptRewards[i]->OnRewardClick();
-        else
-            m_scirptRewards[i]->OnHide();
-    }
+    ShowOnlyDetails(m_scirptRewards, id);
 }
 
 void UIConsencutivePass_RewardBoard::AddTotalScore(int totalStart, int totalEnd, int highStart, int highEnd) {

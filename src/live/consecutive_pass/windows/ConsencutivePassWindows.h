@@ -4,6 +4,7 @@
 #include "core/player/GameRewards.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Random.h"
+#include "live/common/windows/LadderRewardBox.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -67,37 +68,26 @@ private:
 };
 
 // A milestone's bag on the board, whose rewards a tap folds out; it is gone once collected.
-class UIConsencutivePass_Reward : public engine::Component {
+class UIConsencutivePass_Reward : public LadderRewardBox {
 public:
+    UIConsencutivePass_Reward();
+
     void Describe(engine::Fields& fields) override;
 
-    void SetChallengeReward(int rewardID, const core::GameRewards& rewards);
+    void SetChallengeReward(int rewardID, const core::GameRewards& rewards) { SetRewards(rewardID, rewards); }
     void UpdateIconState();
-    void OnRewardClick();
-    void OnHide();
     bool IsCollected() const;
-    bool IsShowingDetails() const { return isShowDetial; }
 
-    engine::Handle<engine::Image> m_Icon;
-    engine::NodeHandle m_DetailRoot;
     engine::NodeHandle m_DetailRootTouch;
-    engine::NodeHandle m_DetailTemplate;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+    bool IsWon() const override { return IsCollected(); }
+    void ShowState() override { UpdateIconState(); }
+    void ShowDetails(bool show) override;
+    std::shared_ptr<engine::SpriteAtlas>& MarkAtlas() override { return atlasChallengeMenu; }
 
 private:
-    void ShowDetails(bool show);
-
-    bool isShowDetial = false;
-    core::GameRewards m_rewards;
-    std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::shared_ptr<engine::SpriteAtlas> atlasBox;
     std::shared_ptr<engine::SpriteAtlas> atlasChallengeMenu;
-    int m_rewardID = -1;
-    std::string m_iconName;
 };
 
 // The run score, the high score, the eight stage marks and the milestone bags.

@@ -35,7 +35,6 @@ REGISTER_COMPONENT(UIOrderChallenge_Timer);
 namespace {
 
 constexpr const char* MenuAtlas = "UIOrderChallenge_Menu";
-constexpr const char* BoxAtlases[] = {"UIProps", "UIGiftBag", MenuAtlas};
 // Frames that the ladder takes to reach the stage just won.
 constexpr float ProgressFrames = 60;
 
@@ -52,24 +51,15 @@ void SetActive(const Node& parent, std::string_view path, bool active) {
 
 // The start window
 
-UIOrderChallengeStart::UIOrderChallengeStart() : UI("UIOrderChallengeStart", HudState::Hide, ShowType::Normal) {
-    SetScale();
-    SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
-    SetButttonEvent("OKBtn", [this] { Play(); });
+std::string UIOrderChallengeStart::LeftTimeText() const {
+    return core::Util::GetTimeStrHMS(Order().GetLeftTime());
 }
 
-void UIOrderChallengeStart::OnUpdate() {
-    SetChildText("LeftTime", core::Util::GetTimeStrHMS(Order().GetLeftTime()));
-}
-
-void UIOrderChallengeStart::OnBackKey() {
-    ui::UIManager::Instance().Pop();
+void UIOrderChallengeStart::OnClosing() {
     Order().SetFirstOpenMark();
 }
 
-void UIOrderChallengeStart::Play() {
-    ui::UIManager::Instance().Pop();
-    Order().SetFirstOpenMark();
+void UIOrderChallengeStart::GoOn() {
     ui::UIManager::Instance().Push<UIOrderChallengeMenu>();
 }
 
@@ -82,79 +72,16 @@ void UIOrderChallenge_Reward::Describe(Fields& fields) {
     fields("m_DetailTemplate", m_DetailTemplate);
 }
 
-void UIOrderChallenge_Reward::Awake() {
-    ui::UIAtlasRefCountManager& atlases = ui::UIAtlasRefCountManager::Instance();
-    atlas = atlases.Load(BoxAtlases[0]);
-    atlasBox = atlases.Load(BoxAtlases[1]);
-    atlasChallengeMenu = atlases.Load(BoxAtlases[2]);
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(false);
-}
-
-void UIOrderChallenge_Reward::OnDestroy() {
-    // A template copy that never woke took nothing.
-    if (!atlas && !atlasBox && !atlasChallengeMenu)
-        return;
-    for (const char* name : BoxAtlases)
-        ui::UIAtlasRefCountManager::Instance().Unload(name);
-}
-
-void UIOrderChallenge_Reward::OnEnable() {
-    if (!m_iconName.empty())
-        UpdateIconState();
-}
+UIOrderChallenge_Reward::UIOrderChallenge_Reward() : LadderRewardBox({"UIProps", "UIGiftBag", MenuAtlas}) {}
 
 void UIOrderChallenge_Reward::SetChallengeReward(int rewardID, const core::GameRewards& rewards, int stage) {
-    m_rewardID = rewardID;
-    m_rewards = rewards;
     if (m_Stage)
         m_Stage->SetNumberRapid(stage);
-    if (m_DetailTemplate && m_DetailRoot) {
-        m_DetailTemplate->SetActive(true);
-        for (const core::GameRewards::RewardValue& reward : m_rewards.Items)
-            FillRewardItem(*core::Util::CopyObject(m_DetailTemplate, m_DetailRoot), reward);
-        m_DetailTemplate->SetActive(false);
-    }
-    UpdateIconState();
+    SetRewards(rewardID, rewards);
 }
 
 bool UIOrderChallenge_Reward::IsClaimed() const {
     return m_rewardID < Order().GetRewardCurrentIndex();
-}
-
-void UIOrderChallenge_Reward::ShowIcon(const std::string& name) const {
-    if (m_Icon && atlasBox)
-        m_Icon->SetSprite(atlasBox->Find(name));
-}
-
-void UIOrderChallenge_Reward::UpdateIconState() {
-    m_iconName = "Gift-Bag_0" + std::to_string(m_rewardID + 2);
-    m_iconName_selected = m_iconName + "_get";
-    if (IsClaimed()) {
-        if (m_Icon && atlasChallengeMenu)
-            m_Icon->SetSprite(atlasChallengeMenu->Find("Symbol_Mark_V"));
-        return;
-    }
-    ShowIcon(m_iconName);
-}
-
-void UIOrderChallenge_Reward::OnRewardClick() {
-    if (IsClaimed())
-        return;
-    ui::GameAudioManager::PlaySound("Button");
-    isShowDetial = !isShowDetial;
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(isShowDetial);
-    ShowIcon(isShowDetial ? m_iconName_selected : m_iconName);
-}
-
-void UIOrderChallenge_Reward::OnHide() {
-    if (IsClaimed())
-        return;
-    isShowDetial = false;
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(false);
-    ShowIcon(m_iconName);
 }
 
 // The menu
@@ -300,14 +227,7 @@ void UIOrderChallengeMenu::CheckGetReward() {
 }
 
 void UIOrderChallengeMenu::OnClickReward(int id) {
-    for (int i = 0; i < static_cast<int>(m_scirptRewards.size()); ++i) {
-        if (!m_scirptRewards[i])
-            continue;
-        if (i == id)
-            m_scirptRewards[i]->OnRewardClick();
-        else
-            m_scirptRewards[i]->OnHide();
-    }
+    ShowOnlyDetails(m_scirptRewards, id);
 }
 
 void UIOrderChallengeMenu::OnBackKey() {

@@ -3,6 +3,8 @@
 #include "core/player/GameRewards.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "live/common/windows/ChallengeStartWindow.h"
+#include "live/common/windows/LadderRewardBox.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -25,51 +27,39 @@ class NumberDrawerUGUI;
 // box, and the progress and time of the win window.
 namespace live {
 
-class UIOrderChallengeStart : public ui::UI {
+class UIOrderChallengeStart : public ChallengeStartWindow {
 public:
-    UIOrderChallengeStart();
+    UIOrderChallengeStart() : ChallengeStartWindow("UIOrderChallengeStart") {}
 
-    void OnUpdate() override;
-    void OnBackKey() override;
-    void Play();
+protected:
+    std::string LeftTimeText() const override;
+    void OnClosing() override;
+    void GoOn() override;
 };
 
 // A reward box of the ladder: the stage that pays it, the bag, and the list of what it holds, which a tap folds out.
 //
 //     {"type": "UIOrderChallenge_Reward", "m_Stage": "StageNum", "m_Icon": "Icon", "m_DetailRoot": "Detail",
 //      "m_DetailTemplate": "DetailItem"}
-class UIOrderChallenge_Reward : public engine::Component {
+class UIOrderChallenge_Reward : public LadderRewardBox {
 public:
+    UIOrderChallenge_Reward();
+
     void Describe(engine::Fields& fields) override;
 
     void SetChallengeReward(int rewardID, const core::GameRewards& rewards, int stage);
-    void UpdateIconState();
-    void OnRewardClick();
-    void OnHide();
+    void UpdateIconState() { ShowGiftBag(); }
     bool IsClaimed() const;
-    bool IsShowingDetails() const { return isShowDetial; }
 
     engine::Handle<ui::NumberDrawerUGUI> m_Stage;
-    engine::Handle<engine::Image> m_Icon;
-    engine::NodeHandle m_DetailRoot;
-    engine::NodeHandle m_DetailTemplate;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+    bool IsWon() const override { return IsClaimed(); }
+    void ShowState() override { UpdateIconState(); }
+    std::shared_ptr<engine::SpriteAtlas>& MarkAtlas() override { return atlasChallengeMenu; }
 
 private:
-    void ShowIcon(const std::string& name) const;
-
-    bool isShowDetial = false;
-    core::GameRewards m_rewards;
-    std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::shared_ptr<engine::SpriteAtlas> atlasBox;
     std::shared_ptr<engine::SpriteAtlas> atlasChallengeMenu;
-    int m_rewardID = 0;
-    std::string m_iconName;
-    std::string m_iconName_selected;
 };
 
 class UIOrderChallengeMenu : public ui::UI {

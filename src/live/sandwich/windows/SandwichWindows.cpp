@@ -33,7 +33,6 @@ REGISTER_COMPONENT(UISandwichChallenge_StageInfo);
 namespace {
 
 constexpr const char* CommonAtlas = "UISandwichChallenge_Common";
-constexpr const char* BoxAtlases[] = {"UIProps", "UIGiftBag", "UIBoard"};
 
 const SandwichChallengeManager& Sandwich() {
     return SandwichChallengeManager::Instance();
@@ -60,79 +59,16 @@ void UISandwichChallenge_Reward::Describe(Fields& fields) {
     fields("m_DetailTemplate", m_DetailTemplate);
 }
 
-void UISandwichChallenge_Reward::Awake() {
-    ui::UIAtlasRefCountManager& atlases = ui::UIAtlasRefCountManager::Instance();
-    atlas = atlases.Load(BoxAtlases[0]);
-    atlasBox = atlases.Load(BoxAtlases[1]);
-    atlasBoard = atlases.Load(BoxAtlases[2]);
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(false);
-}
-
-void UISandwichChallenge_Reward::OnDestroy() {
-    // A template copy that never woke took nothing.
-    if (!atlas && !atlasBox && !atlasBoard)
-        return;
-    for (const char* name : BoxAtlases)
-        ui::UIAtlasRefCountManager::Instance().Unload(name);
-}
-
-void UISandwichChallenge_Reward::OnEnable() {
-    if (m_rewardID >= 0)
-        SetIcon();
-}
+UISandwichChallenge_Reward::UISandwichChallenge_Reward() : LadderRewardBox({"UIProps", "UIGiftBag", "UIBoard"}) {}
 
 void UISandwichChallenge_Reward::SetChallengeReward(int rewardID, int stage, const core::GameRewards& rewards) {
-    m_rewardID = rewardID;
-    m_rewards = rewards;
     if (m_Stage)
         m_Stage->SetNumberRapid(stage);
-    if (m_DetailTemplate && m_DetailRoot) {
-        m_DetailTemplate->SetActive(true);
-        for (const core::GameRewards::RewardValue& reward : m_rewards.Items)
-            FillRewardItem(*core::Util::CopyObject(m_DetailTemplate, m_DetailRoot), reward);
-        m_DetailTemplate->SetActive(false);
-    }
-    SetIcon();
+    SetRewards(rewardID, rewards);
 }
 
 bool UISandwichChallenge_Reward::IsReached() const {
     return SandwichChallengeManager::Find() && m_rewardID <= Sandwich().GetRewardCurrentIndex();
-}
-
-void UISandwichChallenge_Reward::ShowBox(const std::string& name) const {
-    if (m_Icon && atlasBox)
-        m_Icon->SetSprite(atlasBox->Find(name));
-}
-
-void UISandwichChallenge_Reward::SetIcon() {
-    m_iconName = "Gift-Bag_0" + std::to_string(m_rewardID + 2);
-    m_iconName_selected = m_iconName + "_get";
-    if (IsReached()) {
-        if (m_Icon && atlasBoard)
-            m_Icon->SetSprite(atlasBoard->Find("Symbol_Mark_V"));
-        return;
-    }
-    ShowBox(m_iconName);
-}
-
-void UISandwichChallenge_Reward::OnRewardClick() {
-    if (IsReached())
-        return;
-    ui::GameAudioManager::PlaySound("Button");
-    isShowDetial = !isShowDetial;
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(isShowDetial);
-    ShowBox(isShowDetial ? m_iconName_selected : m_iconName);
-}
-
-void UISandwichChallenge_Reward::OnHide() {
-    if (IsReached())
-        return;
-    isShowDetial = false;
-    if (m_DetailRoot)
-        m_DetailRoot->SetActive(false);
-    ShowBox(m_iconName);
 }
 
 // The drawer
@@ -242,14 +178,7 @@ void UISandwichChallenge_Sandwich::InitReward() {
 }
 
 void UISandwichChallenge_Sandwich::OnClickReward(int id) {
-    for (int i = 0; i < static_cast<int>(m_scirptRewards.size()); ++i) {
-        if (!m_scirptRewards[i])
-            continue;
-        if (i == id)
-            m_scirptRewards[i]->OnRewardClick();
-        else
-            m_scirptRewards[i]->OnHide();
-    }
+    ShowOnlyDetails(m_scirptRewards, id);
 }
 
 // The pre-level window's panel

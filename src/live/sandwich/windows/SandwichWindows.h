@@ -3,6 +3,7 @@
 #include "core/player/GameRewards.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Enum.h"
+#include "live/common/windows/LadderRewardBox.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -28,39 +29,26 @@ namespace live {
 //
 //     {"type": "UISandwichChallenge_Reward", "m_Stage": "StageNum", "m_Icon": "Icon", "m_DetailRoot": "Detail",
 //      "m_DetailTemplate": "DetailItem"}
-class UISandwichChallenge_Reward : public engine::Component {
+class UISandwichChallenge_Reward : public LadderRewardBox {
 public:
+    UISandwichChallenge_Reward();
+
     void Describe(engine::Fields& fields) override;
 
     void SetChallengeReward(int rewardID, int stage, const core::GameRewards& rewards);
-    void SetIcon();
-    void OnRewardClick();
-    void OnHide();
+    void SetIcon() { ShowGiftBag(); }
     // The sandwich has reached its layer.
     bool IsReached() const;
-    bool IsShowingDetails() const { return isShowDetial; }
 
     engine::Handle<ui::NumberDrawerUGUI> m_Stage;
-    engine::Handle<engine::Image> m_Icon;
-    engine::NodeHandle m_DetailRoot;
-    engine::NodeHandle m_DetailTemplate;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+    bool IsWon() const override { return IsReached(); }
+    void ShowState() override { SetIcon(); }
+    std::shared_ptr<engine::SpriteAtlas>& MarkAtlas() override { return atlasBoard; }
 
 private:
-    void ShowBox(const std::string& name) const;
-
-    bool isShowDetial = false;
-    core::GameRewards m_rewards;
-    std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::shared_ptr<engine::SpriteAtlas> atlasBox;
     std::shared_ptr<engine::SpriteAtlas> atlasBoard;
-    int m_rewardID = -1;
-    std::string m_iconName;
-    std::string m_iconName_selected;
 };
 
 // The sandwich as high as the run has got, beside the ladder of its rewards.

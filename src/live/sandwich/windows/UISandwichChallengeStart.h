@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/windows/UI.h"
+#include "live/common/windows/ChallengeStartWindow.h"
 
 namespace live {
 
 // The sandwich run's start window: the run's twelve levels, the time left, and the way into the next level.
-class UISandwichChallengeStart : public ui::UI {
+class UISandwichChallengeStart : public ChallengeStartWindow {
 public:
-    UISandwichChallengeStart();
+    UISandwichChallengeStart() : ChallengeStartWindow("UISandwichChallengeStart") {}
 
-    void OnUpdate() override;
-    void OnBackKey() override;
-    void Play();
+protected:
+    std::string LeftTimeText() const override;
+    void GoOn() override;
 };
 
 } // namespace live

@@ -163,7 +163,7 @@ BaseMode& BaseMode::GoOn(const std::string& agile) {
         throw std::logic_error("调用过HangOn后才能调用GoOn!");
     Begin(agile);
     m_hangOn = true;
-    m_goesOn = true;
+    m_goOnCounter = 1;
     return *this;
 }
 
@@ -193,7 +193,7 @@ void BaseMode::Reset() {
     static_cast<AgileSettings&>(*this) = {};
     m_totalPlayTime = 0;
     m_hangOn = false;
-    m_goesOn = false;
+    m_goOnCounter = 0;
     m_starting = false;
 }
 
@@ -240,7 +240,7 @@ void BaseMode::ChooseObject() {
         throw std::invalid_argument("AgileObject " + m_agileName + " not found");
     if (!m_hangOn)
         m_agileObj = GetAgile();
-    else if (!m_goesOn)
+    else if (m_goOnCounter == 0)
         throw std::logic_error("Agile:" + m_agileName + "已经被挂起!必须通过GoOn方法驱动调用!");
 }
 

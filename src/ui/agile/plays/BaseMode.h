@@ -150,7 +150,8 @@ private:
     float m_totalPlayTime = 0;
     bool m_isWorking = false;
     bool m_hangOn = false;
-    bool m_goesOn = false;
+    // 1 once GoOn has prepared the next agile of a play that was hung on.
+    int m_goOnCounter = 0;
     bool m_starting = false;
 };
 
