@@ -40,8 +40,8 @@ tap UIDailyRewardOPen/NormalBtn1
 map
 )";
 
-// The next mission's story, skipped.
-const std::string SkipStory = R"(
+// The next mission bought, up to the question whether to skip its story.
+const std::string AskToSkipStory = R"(
 tap MissionBtn
 wait UIMission/ActionBtn
 tap UIMission/ActionBtn
@@ -50,6 +50,10 @@ wait UIDialog/SkipBtn
 run 1
 tap UIDialog/SkipBtn
 wait UIMessageBox
+)";
+
+// The next mission's story, skipped.
+const std::string SkipStory = AskToSkipStory + R"(
 tap UIMessageBox/RightBtn
 map
 )";
@@ -221,15 +225,7 @@ wait UIDailyReward/gift1 60
 tap UIDailyReward/gift1
 map
 )",
-                               SkipStory, SkipStory, R"(
-tap MissionBtn
-wait UIMission/ActionBtn
-tap UIMission/ActionBtn
-gone UIMission
-wait UIDialog/SkipBtn
-run 1
-tap UIDialog/SkipBtn
-wait UIMessageBox
+                               SkipStory, SkipStory, AskToSkipStory, R"(
 picture eatery-name-UIMessageBox
 tap UIMessageBox/RightBtn
 wait UIVelmoraChangeName/item2
