@@ -1,6 +1,8 @@
+#include "account/login/CloudLoginManager.h"
 #include "account/windows/overlays/UITips.h"
 #include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
+#include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/ThreadManager.h"
@@ -20,6 +22,7 @@
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -202,6 +205,46 @@ TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
     const std::shared_ptr<ui::UI> window = UIManager::Instance().GetUI("UIBundleDetail");
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(DeveloperPanelTest, ClearingTheServerDataDoesNothingWithoutACloudLogin) {
+    cloud::CloudStore::Create();
+    account::CloudLoginManager::Create();
+    DB::SetInt("NewPlayerFinished", 1);
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    panel->Press("TestClearServerDataBtn");
+    RunWindows(0.5f);
+    EXPECT_EQ(UITest::Current(), panel);
+    EXPECT_FALSE(UIManager::Instance().GetUI("UIMessageBox"));
+    EXPECT_TRUE(DB::HasKey("NewPlayerFinished"));
+}
+
+TEST_F(DeveloperPanelTest, HidingObjectsTakesOneGroupAPressTheLooseObjectsFirst) {
+    engine::Scene::Load("Town", engine::Template(engine::Json::parse(R"({"children": [{"name": "MapRoot", "children": [
+        {"name": "BuildingManager", "children": [{"name": "Chapter1"}]},
+        {"name": "JungleManager", "children": [{"name": "Chapter1"}, {"name": "Chapter2"}]},
+        {"name": "StaticObjects", "children": [{"name": "Hidden", "active": false}, {"name": "Bench"},
+                                               {"name": "Lamp"}]}]}]})")));
+    const engine::NodeHandle root = engine::Scene::Find("MapRoot");
+    ASSERT_TRUE(root);
+    map::MapGlobal::Instance().mapRoot = root;
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    const auto active = [&root](const char* group, const char* name) {
+        return root->FindDeep(group)->FindDeep(name)->IsActiveSelf();
+    };
+    const std::vector<std::pair<const char*, const char*>> order = {{"StaticObjects", "Bench"},
+                                                                    {"StaticObjects", "Lamp"},
+                                                                    {"JungleManager", "Chapter1"},
+                                                                    {"JungleManager", "Chapter2"},
+                                                                    {"BuildingManager", "Chapter1"}};
+    for (size_t press = 0; press < order.size(); ++press) {
+        panel->Press("Map3Btn");
+        for (size_t k = 0; k < order.size(); ++k)
+            EXPECT_EQ(active(order[k].first, order[k].second), k > press) << "press " << press << ", " << k;
+    }
+    // With everything hidden a press changes nothing.
+    panel->Press("Map3Btn");
+    EXPECT_FALSE(active("StaticObjects", "Hidden"));
 }
 
 TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
