@@ -5,10 +5,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/util/Singletons.h"
 
 namespace test {

@@ -151,9 +151,9 @@ TEST_F(CharactersTest, OnlyTheDevelopersStrongestDevicesSmoothTheCharactersAndOn
     const engine::Template space(engine::Json::parse(R"({
         "name": "Stranger3DRenderSpace", "components": [{"type": "Role3DRenderSpace"}],
         "children": [{"name": "Camera3D", "components": [{"type": "Camera"}]}, {"name": "Plane"}]})"));
-    for (const Case& test : {Case{false, Level::High, 1, true}, Case{false, Level::VeryLow, 1, true},
-                             Case{true, Level::High, 4, true}, Case{true, Level::Medium, 1, true},
-                             Case{true, Level::Low, 1, false}, Case{true, Level::VeryLow, 1, false}}) {
+    for (const Case& test :
+         {Case{false, Level::High, 1, true}, Case{false, Level::VeryLow, 1, true}, Case{true, Level::High, 4, true},
+          Case{true, Level::Medium, 1, true}, Case{true, Level::Low, 1, false}, Case{true, Level::VeryLow, 1, false}}) {
         SCOPED_TRACE(fmt::format("{} {}", test.environment, static_cast<int>(test.level)));
         engine::Singletons::Destroy<core::DeviceInfo>();
         core::DeviceInfo::Create(test.level);

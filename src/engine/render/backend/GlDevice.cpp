@@ -167,8 +167,7 @@ void AllocateTarget(const RenderTexture& texture, GlTexture& uploaded) {
 // Leaves its framebuffer bound. False when the context will not draw into it.
 bool AllocateMultisample(const GlMultisample& buffers) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, buffers.samples, buffers.format, buffers.size.x,
-                                     buffers.size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, buffers.samples, buffers.format, buffers.size.x, buffers.size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
