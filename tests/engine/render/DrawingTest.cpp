@@ -361,6 +361,9 @@ TEST_F(MultisampleTest, OnlyASampledCameraSoftensItsSlantedEdges) {
     const Bitmap larger = Picture();
     EXPECT_GT(PartlyCovered(larger), 40);
     EXPECT_EQ(larger.Pixel(40, 30), Color::White());
+    // Filters work on the resolved picture.
+    studio->Owner().Add<SaturationFilter>()->saturation = 0;
+    EXPECT_GT(PartlyCovered(Picture()), 40);
     studio->SetSamples(1);
     EXPECT_EQ(PartlyCovered(Picture()), 0);
     EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("multisampling"))));
