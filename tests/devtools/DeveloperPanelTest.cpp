@@ -5,6 +5,8 @@
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/files/BundleDownloadManager.h"
+#include "content/files/FileAssetManager.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "live/LiveTest.h"
@@ -297,6 +300,28 @@ TEST_F(DeveloperPanelTest, TheBundleWindowSaysWhatItDidAndDeletesTheFlagOnlyWhen
     window->OnDownloadClick("Chapter3_5");
     EXPECT_EQ(window->Shown(), "下载中");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDownloadClick未实现")));
+    window->Release();
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowHasARowPerDownloadGroupWhoseCheckCountsItsMissingFiles) {
+    content::DownloadManager::Create();
+    const std::vector<std::string> groups = content::FileAssetManager::GetDownloadGroup();
+    ASSERT_FALSE(groups.empty());
+    const auto window = std::make_shared<UIBundleDetail>();
+    UIManager::Instance().ShowUI(window);
+    RunWindows(1);
+    const engine::NodeHandle rows = window->Find("DownloadGroup");
+    ASSERT_TRUE(rows);
+    EXPECT_FALSE(window->Find("template")->IsActiveSelf());
+    for (const std::string& group : groups) {
+        const engine::NodeHandle row = rows->Find(group);
+        ASSERT_TRUE(row) << group;
+        EXPECT_EQ(row->FindDeep("GroupText")->Get<engine::Label>()->Text(), group);
+        ASSERT_TRUE(row->FindDeep(group + "Download")) << group;
+        row->FindDeep(group + "Check")->Get<engine::Button>()->Click();
+        const int missing = content::BundleDownloadManager::Instance().CheckFileDownloadByTag(group);
+        EXPECT_EQ(window->Shown(), "未下载资源：" + std::to_string(missing)) << group;
+    }
     window->Release();
 }
 
