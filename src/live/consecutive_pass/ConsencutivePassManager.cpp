@@ -284,7 +284,16 @@ void ConsencutivePassManager::CheckResetCD() {
 }
 
 int ConsencutivePassManager::GetHeartCDTime() {
-    double left = static_cast<double>(DB::GetLong(CDEndTimeKey)) - ServerSeconds();
+    const double now = ServerSeconds();
+    const int64_t end = DB::GetLong(CDEndTimeKey);
+    // A cool-down is never set further ahead than its length, so an end beyond that, or before the clock's origin, is
+    // damaged or left by a clock set back: it starts over at full length rather than refilling the hearts at once.
+    if (end < 0 || static_cast<double>(end) > now + CDTime) {
+        Log.Warning("a heart cool-down ending at " + std::to_string(end) + " lies beyond its length and starts over");
+        DB::SetLong(CDEndTimeKey, engine::TruncateToLong(now + CDTime));
+        return CDTime;
+    }
+    double left = static_cast<double>(end) - now;
     if (left < 0) {
         if (DB::GetInt(HeartKey) <= 0)
             DB::SetInt(HeartKey, TotalHeart);
