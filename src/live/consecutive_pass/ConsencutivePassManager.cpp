@@ -49,6 +49,14 @@ double ServerSeconds() {
     return -SecondsUntil(0, core::GlobalVars::ServerTime());
 }
 
+std::optional<int64_t> StoredCoolDownEnd() {
+    try {
+        return DB::GetLong(CDEndTimeKey);
+    } catch (const engine::FormatError&) {
+        return std::nullopt;
+    }
+}
+
 int StoredRewardIndex() {
     return DB::GetInt(RewardIDKey, -1);
 }
@@ -285,15 +293,17 @@ void ConsencutivePassManager::CheckResetCD() {
 
 int ConsencutivePassManager::GetHeartCDTime() {
     const double now = ServerSeconds();
-    const int64_t end = DB::GetLong(CDEndTimeKey);
-    // A cool-down is never set further ahead than its length, so an end beyond that, or before the clock's origin, is
-    // damaged or left by a clock set back: it starts over at full length rather than refilling the hearts at once.
-    if (end < 0 || static_cast<double>(end) > now + CDTime) {
-        Log.Warning("a heart cool-down ending at " + std::to_string(end) + " lies beyond its length and starts over");
+    const std::optional<int64_t> end = StoredCoolDownEnd();
+    // A cool-down is never set further ahead than its length, so an end that cannot be read, lies beyond that or
+    // before the clock's origin is damaged or was left by a clock set back: it starts over at full length rather than
+    // refilling the hearts at once.
+    if (!end || *end < 0 || static_cast<double>(*end) > now + CDTime) {
+        Log.Warning("a heart cool-down ending at \"" + DB::GetString(CDEndTimeKey) +
+                    "\" lies beyond its length and starts over");
         DB::SetLong(CDEndTimeKey, engine::TruncateToLong(now + CDTime));
         return CDTime;
     }
-    double left = static_cast<double>(end) - now;
+    double left = static_cast<double>(*end) - now;
     if (left < 0) {
         if (DB::GetInt(HeartKey) <= 0)
             DB::SetInt(HeartKey, TotalHeart);
