@@ -298,8 +298,8 @@ int ConsencutivePassManager::GetHeartCDTime() {
     // before the clock's origin is damaged or was left by a clock set back: it starts over at full length rather than
     // refilling the hearts at once.
     if (!end || *end < 0 || static_cast<double>(*end) > now + CDTime) {
-        Log.Warning("a heart cool-down ending at \"" + DB::GetString(CDEndTimeKey) +
-                    "\" lies beyond its length and starts over");
+        Log.Warning("the stored heart cool-down \"" + DB::GetString(CDEndTimeKey) +
+                    "\" cannot be right and starts over");
         DB::SetLong(CDEndTimeKey, engine::TruncateToLong(now + CDTime));
         return CDTime;
     }
