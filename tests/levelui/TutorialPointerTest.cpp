@@ -1,7 +1,11 @@
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "level/running/RunningLevelTest.h"
+#include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "ui/windows/UIManager.h"
@@ -82,6 +86,25 @@ TEST_F(TutorialPointerTest, AMoveStepsFingerIsDrawnOnTheBoardAndSlidesFromOneCel
     }
     EXPECT_FLOAT_EQ(highest, std::max(from.y, to.y));
     EXPECT_FLOAT_EQ(lowest, std::min(from.y, to.y));
+}
+
+// A booster's effect is drawn by the windows' camera: it must stand where the board's camera shows the cell it hits.
+TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
+    Begin();
+    for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
+        Step();
+    ASSERT_TRUE(Game().m_uiGameItem);
+    const Position cell{1, 5};
+    Game().m_uiGameItem->AddEffect("Effect_ItemHammer", cell, false, false, 0);
+    Step();
+    const engine::NodeHandle effect = engine::Scene::Find("Effect_ItemHammer");
+    ASSERT_TRUE(effect);
+    const engine::Vec3 shown = ui::UIManager::Instance().GetUICamera()->WorldToScreen(effect->Position());
+    const engine::Vec3 wanted = Game().Geometry().GetBlockScreenPosition(cell);
+    // Within the cell; the board's camera stands a little aside of the windows' one.
+    const float half = Game().Geometry().CurBlockWidth / 2;
+    EXPECT_NEAR(shown.x, wanted.x, half);
+    EXPECT_NEAR(shown.y, wanted.y, half);
 }
 
 } // namespace
