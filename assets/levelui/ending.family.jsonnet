@@ -110,19 +110,20 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.text('PlusStepTxt', null, 'caption', [330, 110]) + w.at(-230, 0),
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(170, 0),
     ], [840, 130]),
+    // Three rows: the box's name, what it holds, and the button beside the time the offer has left.
     w.group('GiftBoxRoot', [
-      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
+      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 120),
       w.group('Item_templete_Addstep', [
-        w.image('Icon', null, 90) + w.at(0, 10),
-        w.text('Num', null, count + { fontSize: 34 }, [120, 50]) + w.pin('bottom', 0, 0),
-      ], [120, 130]) + w.hidden,
-      w.row('ItemsRoot _AddStep', [], 16) + w.size(520, 130) + w.at(0, -20),
-      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 30, 0),
-                        w.text('CoinCount', null, 'body', [160, 60]) + w.pin('left', 150, 0)], [220, 70])
-      + w.pin('left', 120, -100),
-      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
+        w.image('Icon', null, 80) + w.at(0, 14),
+        w.text('Num', null, count + { fontSize: 34 }, [120, 44]) + w.pin('bottom', 0, 0),
+      ], [120, 120]) + w.hidden,
+      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 0, 0),
+                        w.text('CoinCount', null, count + { fontSize: 40 }, [150, 60]) + w.pin('left', 70, 0)],
+              [220, 70]) + w.at(-190, 20),
+      w.row('ItemsRoot _AddStep', [], 16) + w.size(400, 120) + w.at(110, 20),
       w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
-              'purple', [380, 110]) + w.pin('bottom', 0, 60),
+              'purple', [380, 110]) + w.at(-130, -125),
+      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.at(210, -125),
     ], [760, 300]) + w.hidden,
     w.space(10),
   ], width=940, buttons=[
