@@ -151,6 +151,7 @@ w.group('UIHud', [
   coinBoard: 'CoinBoard',
   TestBtnRoot: 'TestBtn',
   playBtn: 'PlayBtn',
+  worldMapBtn: 'WorldMapBtn',
   playImage: 'PlayImage',
   fps: 'Fps',
   coinTransform: 'CoinIcon',
