@@ -113,6 +113,10 @@ void EnterLevel(GameRun& game, const std::string& argument) {
 
     if (!ReachMap(game))
         throw std::runtime_error("the map did not come up");
+    // A tutorial on the map lets no tap through but to what it points at, so a player follows it, and what it opens,
+    // before a level can be chosen. Left standing, it would lie over the board.
+    if (FindActive("UIFTUENew"))
+        GoToMap(game, 4 * GameRun::DefaultTimeout);
     if (!fileText.empty()) {
         core::BundleTexts::Wire(
             std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number), fileText));
