@@ -321,8 +321,10 @@ void ShowLevelInterstitial(bool afterWin) {
     if (!GameADS::HasADS())
         return;
     const ADSType type = afterWin ? ADSType::InterstitialWin : ADSType::InterstitialFailed;
+    bool available = GameADS::IsOpenDebug();
     if (!GameADS::IsRemoveAD()) {
         const InterstitialGate gate = CheckInterstitialGate(afterWin);
+        available = available || gate == InterstitialGate::Open;
         if (gate != InterstitialGate::Locked)
             Analytics::ADSAction(afterWin ? ADSType::InterstitialWinIgnoreTime : ADSType::InterstitialFailedIgnoreTime,
                                  ADSAction::TryShowInterstitialAD);
@@ -334,7 +336,7 @@ void ShowLevelInterstitial(bool afterWin) {
                                  ADSAction::TryShowInterstitialAD);
     }
     const bool ready = GameADS::CanPlayInsert();
-    if (!GameADS::IsOpenDebug() || !ready)
+    if (!available || !ready)
         return;
     // The next one waits its interval from this one.
     const auto show = [type] {

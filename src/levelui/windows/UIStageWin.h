@@ -108,8 +108,9 @@ private:
 enum class InterstitialGate { Locked, TooSoon, BlockedByReward, Open };
 InterstitialGate CheckInterstitialGate(bool afterWin);
 
-// The interstitial step that the win and out-of-moves windows share. The gates are tested and reported, but players
-// see an interstitial only in the ad debug mode.
+// The interstitial step that the win and out-of-moves windows share. One shows when every gate passes and the player
+// holds no remove-ads entitlement (which the installed adapter always grants, so players see none), or in the ad
+// debug mode whatever the gates say.
 void ShowLevelInterstitial(bool afterWin);
 
 } // namespace levelui
