@@ -141,6 +141,9 @@ bool TapOnwards(GameRun& game) {
         return TapActive(game, dialog->Owner(), "NextBtn");
     if (const NodeHandle tutorial = FindActive("UIFTUENew"))
         return FollowTutorial(game, *tutorial);
+    // The login window stands beside the stack, as a relaunch leaves it.
+    if (const NodeHandle login = FindActive("UILogin"); login && TapActive(game, *login, "LoginBtn"))
+        return true;
     // The board of daily gifts can come up beside the window stack, while the town is still loading.
     if (const NodeHandle gifts = FindActive("UIDailyReward"); gifts && TapTodaysGift(game, *gifts))
         return true;

@@ -130,7 +130,7 @@ bool IsFlat(const Bitmap& picture) {
 // `picture NAME [SECONDS]`: waits for things to settle (by default long enough for a window to come in and its numbers
 // to count up), and writes what the screen shows.
 void Picture(GameRun& game, const Step& step) {
-    const std::string name = step.Word(0);
+    const std::string& name = step.Word(0);
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.'))
         throw std::runtime_error(fmt::format("{}: not a picture's name", name));
     game.RunSeconds(step.Number(1, Settle));
