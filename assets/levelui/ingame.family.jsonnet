@@ -110,11 +110,12 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
 };
 
 local items = w.window(dim=false, motion='fromRight', children=[
+  // Far enough apart that a locked slot's level stands clear of the medal below it.
   w.group('Slots', [
-    booster(1, 'ItemInGame_Hammer') + w.at(0, 220),
+    booster(1, 'ItemInGame_Hammer') + w.at(0, 250),
     booster(2, 'ItemInGame_KnifeFork') + w.at(0, 0),
-    booster(3, 'ItemInGame_Glove') + w.at(0, -220),
-  ], [220, 660]) + w.pin('center', -170, 0),
+    booster(3, 'ItemInGame_Glove') + w.at(0, -250),
+  ], [220, 760]) + w.pin('center', -170, 0),
 ]);
 
 // As large as the pause button they unfold from, so that the row stays inside the top edge.
