@@ -174,9 +174,10 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [260, 110]) + w.at(0, 0),
-      w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
-      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
+      // The words sit on the badge with the count, where the pieces behind cannot crowd them.
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [280, 170]) + w.at(0, 0),
+      w.text('Combo', 'UIBombCombo', w.on('orange', 40), [250, 54]) + w.at(0, 46),
+      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, -22),
     ], [300, 200]) + w.at(0, 260) + {
       components+: [motion.animator(motion.reactions(lasting={ move_in: motion.pop(0.3) }))],
     },
