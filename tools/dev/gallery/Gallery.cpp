@@ -256,7 +256,17 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
     const core::SystemLanguage language = LanguageOf(gallery.language);
     const std::filesystem::path folder = std::filesystem::absolute(gallery.folder);
     std::filesystem::create_directories(folder);
-    const std::vector<gallery::Sitting> sittings = gallery::Sittings();
+    std::vector<gallery::Sitting> sittings = gallery::Sittings();
+    if (!gallery.only.empty()) {
+        for (const std::string& name : gallery.only) {
+            if (std::ranges::none_of(sittings,
+                                     [&name](const gallery::Sitting& sitting) { return sitting.name == name; }))
+                throw std::runtime_error(fmt::format("--only: there is no sitting {}", name));
+        }
+        std::erase_if(sittings, [&gallery](const gallery::Sitting& sitting) {
+            return std::ranges::find(gallery.only, sitting.name) == gallery.only.end();
+        });
+    }
 
     const size_t bytes = sizeof(Slot) * sittings.size();
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -318,7 +328,7 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
 
     std::vector<std::string> missed;
     std::ranges::set_difference(shipped, seen, std::back_inserter(missed));
-    if (!missed.empty()) {
+    if (!missed.empty() && gallery.only.empty()) {
         fmt::print(stderr, "no sitting opened these windows: {}\n", Join(missed, ", "));
         clean = false;
     }

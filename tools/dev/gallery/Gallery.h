@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <string>
+#include <vector>
 
 namespace dev {
 
@@ -12,6 +13,8 @@ struct GalleryOptions {
     std::string language = "en";
     // Sittings at once; 0 for one a core.
     int jobs = 0;
+    // When given, only the sittings of these names, and no check that every window was shown.
+    std::vector<std::string> only;
 };
 
 // Opens every window that the game ships, each the way a player comes to it, on profiles with something to show, and

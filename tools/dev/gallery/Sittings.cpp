@@ -201,6 +201,20 @@ wait UIBoosterTip 10
 picture lost-UIBoosterTip
 )"})},
 
+        // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
+        {"lost-gift-box", Steps({Midway, R"(
+store CurStage 72
+store StageBackup 72
+store StageAvailableCount 72
+store Coins 600
+store FailInCurrentLevel 1
+level 72
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/GiftBoxBtn 30
+picture lost-UIGameEnd-gift-box
+)"})},
+
         {"hearts", Steps({Midway, R"(
 store HeartCount 2
 )",
