@@ -13,10 +13,12 @@ local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 local turnOf(group) = if group.look == 'sign' then 0 else std.get(group, 'turn', group.id % 3);
 local styleParts(group, index) = art.style(group.look, group.size, index, turnOf(group));
 local spriteName(object, part) = '%s_%s' % [object, part];
+// What the atlas takes of a part: its picture without the size that it was drawn to.
+local sprite(part) = { [k]: part[k] for k in std.objectFields(part) if k != 'fit' };
 
 // A part that the player can press: its sprite, its touch area and its two animations.
 local part(object, name, picture, kind) =
-  local width = picture.svg.width, height = picture.svg.height, below = picture.pivot[1] * height;
+  local width = picture.fit.width, height = picture.fit.height, below = picture.fit.below;
   {
     name: name,
     components: [
@@ -90,9 +92,9 @@ local clutterTemplate(item) = {
 // One picture of every part of a style, for the chooser and the missions.
 local icon(parts) =
   local names = partNames(parts);
-  local width = std.foldl(std.max, [parts[n].svg.width for n in names], 0);
-  local top = std.foldl(std.min, [parts[n].svg.viewBox[1] for n in names], 0);
-  local bottom = std.foldl(std.max, [parts[n].svg.viewBox[1] + parts[n].svg.height for n in names], 0);
+  local width = std.foldl(std.max, [parts[n].fit.width for n in names], 0);
+  local top = std.foldl(std.min, [parts[n].fit.top for n in names], 0);
+  local bottom = std.foldl(std.max, [parts[n].fit.top + parts[n].fit.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
 // A chapter's picture: its first buildings in the sun, or for the chapter still to come, a house that waits.
@@ -143,7 +145,7 @@ local unlockScene(group, index) =
 {
   'Buildings.atlas': {
     sprites: {
-      [spriteName(g.name + (i + 1), name)]: styleParts(g, i)[name]
+      [spriteName(g.name + (i + 1), name)]: sprite(styleParts(g, i)[name])
       for g in groups
       for i in std.range(0, g.styles - 1)
       for name in partNames(styleParts(g, i))
@@ -153,7 +155,7 @@ local unlockScene(group, index) =
       for i in std.range(0, g.styles - 1)
       for n in std.range(1, attachCount(g))
     } + {
-      [spriteName(g.name + '0', name)]: art.plot(g.look, g.size)[name]
+      [spriteName(g.name + '0', name)]: sprite(art.plot(g.look, g.size)[name])
       for g in groups
       for name in partNames(art.plot(g.look, g.size))
     } + {

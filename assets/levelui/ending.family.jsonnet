@@ -13,7 +13,8 @@ local chef(clips) = w.group('brisko', [
 
 local coinRow(name, label) = w.group(name, [
   w.image('CoinIcon', 'UIHud/Coin', 120) + w.pin('center', -90, 0),
-  w.text(label, null, hero, [260, 130]) + w.pin('center', 80, 0),
+  // Close beside its coin, however many digits it grows to.
+  w.text(label, null, hero, [260, 130]) + w.pin('center', 100, 0) + w.align('Left'),
 ], [460, 140]);
 
 local videoButton(name, times) = w.plate(name, [
@@ -35,6 +36,9 @@ local stageWin = w.window(children=[
     // An order stage's run progress and time left, beside the token that flies.
     w.group('OrderTimerRoot', [], 10) + w.at(265, 150) + { scale: [0.75, 0.75, 1] },
     w.group('Rewards', [
+      // The glows shine from behind the coins, not over them.
+      w.glow('CoinFx', 300) + w.at(-90, 0),
+      w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
       coinRow('CoinRoot', 'GoldTxt') + w.at(0, 0),
       w.group('CoinHardRoot', [
         w.image('CoinIcon', 'UIHud/Coin', 110) + w.pin('center', -170, 0),
@@ -44,8 +48,6 @@ local stageWin = w.window(children=[
       ], [560, 140]) + w.at(0, 0) + w.hidden,
       w.image('Coin', 'UIHud/Coin', 120) + w.at(-90, 0) + w.fading(0),
       w.group('CoinFrom', [], 10) + w.at(-90, 0),
-      w.glow('CoinFx', 300) + w.at(-90, 0),
-      w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
     ], [600, 150]) + w.at(0, -100),
     w.group('BattlePassScore', [
       w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0),

@@ -48,8 +48,9 @@ local head = w.window(dim=false, motion='fromLeft', cues={
         w.sliced('BG', w.theme.sprite('Well'), [250, 120]) + w.at(0, 0) + w.hidden,
         w.image('Obj_Coin', 'UIHud/Coin', 92) + w.pin('left', 52, 0),
         w.image('Obj_ConsencutivePass', ui('PassScore'), 92) + w.pin('left', 52, 0) + w.hidden,
+        // Its left edge just clear of the coin's right one.
         w.group('Num', [w.digits('CollectNum', 58, 5, 'ink', 'Left') + w.pin('left', 0, 0)], [120, 70])
-        + w.pin('left', 110, 0),
+        + w.pin('left', 170, 0),
       ], [250, 120]) + w.hidden + { components+: [motion.scaleTweener(1.25, 1, 0.25) + { enabled: false }] },
     ]) + w.pin('bottom', 0, 180) + {
       components+: [motion.player({

@@ -88,7 +88,7 @@ void ShowBattlePassScore(const ui::UIBase& window, int score) {
 UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, ShowType::Normal) {
     mutiTimes = 1;
     m_atlas = LoadUIAtlas("UIStageWin");
-    CurStageNum = GlobalVars::Instance().CurStageNum - 1;
+    CurStageNum = GlobalVars::Instance().WonStageNum();
     m_goldNum = CustomConfig::LevelPassBaseGold + 2 * bombNum;
     m_isHard = board::GameUtil::IsHardLevel(CurStageNum) && !StageKind::IsOrderChallenge();
     SetCoin(1);

@@ -58,6 +58,60 @@ tap UIMessageBox/RightBtn
 map
 )";
 
+// The next mission bought and its story watched to the bare map.
+const std::string BuyMission = R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+map
+)";
+
+// One chapter's missions bought in turn from its start, with the style window of each building that its story puts
+// up, where the group's name shows. A mission given as "" changes nothing that has styles.
+struct Chapter {
+    int number;
+    int stars;
+    int stage;
+    std::vector<std::string_view> builds;
+};
+
+std::string ChapterSteps(const Chapter& chapter) {
+    std::string steps = fmt::format(R"(
+store NewPlayerFinished 1
+store MissionProgress {}001
+store StarAvailableCount {}
+store StageAvailableCount {}
+store FtueType_1 99999
+store BuildingSel0 "01111000003111"
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+map
+)",
+                                    chapter.number, chapter.stars, chapter.stage);
+    for (const std::string_view group : chapter.builds) {
+        if (group.empty()) {
+            steps += BuyMission;
+            continue;
+        }
+        steps += fmt::format(R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+until UIChangeBuilding
+picture chapter{0}-UIChangeBuilding-{1}
+map
+)",
+                             chapter.number, group);
+    }
+    return steps;
+}
+
 std::string Steps(std::initializer_list<std::string_view> parts) {
     std::string steps;
     for (const std::string_view part : parts)
@@ -546,6 +600,14 @@ picture widgets-SamplerSurfaces
 )"},
 
     };
+    // Every building of the later chapters in its style window, up to the chapter's last building.
+    for (const Chapter& chapter : {
+             Chapter{2, 18, 20, {"", "Terrace", "Herbs", "", "PorchLamp", "GardenBench"}},
+             Chapter{3, 23, 25, {"", "Fountain", "ParkBeds", "", "TeaHouse", "ParkBench", "ParkLamp", "", "IceCream"}},
+             Chapter{4, 24, 28, {"", "Greenhouse", "VegBeds", "", "", "GardenFountain", "", "FarmStall", "GateLamp"}},
+             Chapter{5, 32, 29, {"", "Lemonade", "Cafe", "", "SquareFountain", "SquareBench", "Lanterns"}},
+         })
+        sittings.push_back({fmt::format("chapter{}", chapter.number), ChapterSteps(chapter)});
     // Windows that play on this build never leads to: another market's, another platform's, or a moment that a
     // journey cannot bring about.
     for (const std::string_view window :
