@@ -96,14 +96,17 @@ void UIPiggyBank_Buy::NotBuy() {
 void UIPiggyBank_Buy::Buy() {
     const int coins = Bank().GetCoin();
     ui::UIManager::Instance().Pop();
-    Bank().OnBuySuccess();
     core::GameRewards rewards;
     rewards.Items.push_back({core::GameRewardType::Gold, coins});
     const auto afterwards = [] {
         if (core::LocalUser::Current().PiggyBank_BuyTimes <= 2)
             ui::UIManager::Instance().Push<UIPiggyBank_LevelUp>();
     };
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, rewards, afterwards, UIDailyRewardOPen::TitleType::PiggyBank);
+    const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, rewards, afterwards,
+                                                                          UIDailyRewardOPen::TitleType::PiggyBank);
+    // The bank is emptied in the frame that credits its coins: a kill before then keeps them in the bank, and one
+    // after cannot pay them twice.
+    window->SetCreditedAction([] { PiggyBankManager::Instance().OnBuySuccess(); });
 }
 
 // The help
