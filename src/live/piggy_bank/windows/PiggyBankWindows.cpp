@@ -127,8 +127,8 @@ UIPiggyBank_LevelUp::UIPiggyBank_LevelUp() : UI("UIPiggyBank_LevelUp", HudState:
     SetScale();
     atlas = LoadUIAtlas(AtlasName);
     SetButttonEvent("Close", [this] { OnBackKey(); });
-    // The tier that the opening left, counted from 1, and the one after it.
-    const int tier = core::LocalUser::Current().PiggyBank_BuyTimes - 1;
+    // The tier that the opening left and the one after it; past the last tier both stay within the three pigs.
+    const int tier = Bank().GetBuyID() - 1;
     ShowSprite(*this, atlas, "PiggyBank_Old", DepositSprite(tier));
     ShowSprite(*this, atlas, "PiggyBank_Close_Old", DepositSprite(tier, "Close"));
     ShowSprite(*this, atlas, "PiggyBank_New", DepositSprite(tier + 1));
