@@ -67,8 +67,8 @@ gone UIMission
 map
 )";
 
-// One chapter's missions bought in turn from its start, with the style window of each building that its story puts
-// up, where the group's name shows. A mission given as "" changes nothing that has styles.
+// One chapter's mission window at its start, and its missions bought in turn, with the style window of each building
+// that its story puts up, where the group's name shows. A mission given as "" changes nothing that has styles.
 struct Chapter {
     int number;
     int stars;
@@ -79,9 +79,9 @@ struct Chapter {
 std::string ChapterSteps(const Chapter& chapter) {
     std::string steps = fmt::format(R"(
 store NewPlayerFinished 1
-store MissionProgress {}001
-store StarAvailableCount {}
-store StageAvailableCount {}
+store MissionProgress {0}001
+store StarAvailableCount {1}
+store StageAvailableCount {2}
 store FtueType_1 99999
 store BuildingSel0 "01111000003111"
 allow menu.txt
@@ -91,6 +91,11 @@ tap UILogin/LoginBtn
 wait UIDailyReward/gift1 60
 tap UIDailyReward/gift1
 map
+tap MissionBtn
+wait UIMission/ActionBtn
+picture chapter{0}-UIMission
+tap UIMission/CloseBtn
+gone UIMission
 )",
                                     chapter.number, chapter.stars, chapter.stage);
     for (const std::string_view group : chapter.builds) {
