@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "level/controller/ControllerTest.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 
@@ -453,6 +454,76 @@ TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
     Start({"11314", "32156", "35226"});
     ASSERT_TRUE(game->CheckExchangeablePos());
     EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
+}
+
+TEST_F(Match3GameTest, AFreeSpecialWithoutASwapIsTheHintAndNothingIsReshuffled) {
+    Start({"a2", "34"});
+    ASSERT_TRUE(game->CheckExchangeablePos());
+    EXPECT_THAT(game->HelpBlocks(), ElementsAre(Position(0, 0)));
+    Run(2);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+}
+
+// No swap makes a match here, yet the pieces hold one once shuffled. A starting board without a move is logged.
+TEST_F(Match3GameTest, AnIdleBoardWithoutAMoveIsReshuffledPieceByPiece) {
+    Start({"5232", "2431", "4512"});
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("100")));
+    const auto colours = [&] {
+        std::vector<TBlockColor> all;
+        for (Position cell : game->blockArea->Cells())
+            all.push_back(ColorAt(cell.x, cell.y));
+        return all;
+    };
+    const std::vector<TBlockColor> before = colours();
+    Run(0.45f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+    Run(0.1f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_ResortAnim);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_EffectTime;
+        },
+        1));
+
+    // One frame gives the start times, the next lets go of those that are due: the bottom row goes first, from the
+    // left, 15 ms apart.
+    Frame();
+    Frame();
+    std::vector<Position> leaving;
+    for (Position cell : game->blockArea->Cells()) {
+        if (game->GetBlock(cell)->CurAnim() == BlockAnimState::RestortIn)
+            leaving.push_back(cell);
+    }
+    EXPECT_THAT(leaving, UnorderedElementsAre(Position(0, 2), Position(1, 2)));
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_Playing;
+        },
+        3));
+    EXPECT_THAT(game->fails, IsEmpty());
+    EXPECT_NE(colours(), before);
+}
+
+TEST_F(Match3GameTest, ABoardThatNoReshuffleCanMendFails) {
+    Start({"12", "34"});
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("100")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return !game->fails.empty();
+        },
+        2));
+    EXPECT_THAT(game->fails, ElementsAre(TGameFailReason::CanNotResort));
+    // The pieces still come back.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_Playing;
+        },
+        2));
 }
 
 TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {
