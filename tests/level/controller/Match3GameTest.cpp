@@ -2,6 +2,7 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "content/GameBundleManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "level/controller/ControllerTest.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
@@ -454,6 +456,33 @@ TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
     Start({"11314", "32156", "35226"});
     ASSERT_TRUE(game->CheckExchangeablePos());
     EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
+}
+
+// The first hint waits three seconds longer than the ones after it.
+TEST_F(Match3GameTest, AHintPlaysAfterSixSecondsOfIdlePlayThenEveryThree) {
+    Start(FourInARow);
+    ASSERT_THAT(game->HelpBlocks(), SizeIs(4));
+    const auto hinting = [&] {
+        for (Position cell : game->HelpBlocks()) {
+            const std::shared_ptr<level::GameBlock> block = game->GetBlock(cell);
+            if (block && block->blockInstance && block->blockInstance->anim &&
+                block->blockInstance->anim->IsInState("Help"))
+                return true;
+        }
+        return false;
+    };
+    std::vector<float> starts;
+    bool before = false;
+    for (int frame = 1; frame <= 10 * 60; ++frame) {
+        Frame();
+        const bool now = hinting();
+        if (now && !before)
+            starts.push_back(static_cast<float>(frame) * FrameTime);
+        before = now;
+    }
+    ASSERT_THAT(starts, SizeIs(2));
+    EXPECT_NEAR(starts[0], 6, 0.1);
+    EXPECT_NEAR(starts[1], 9, 0.1);
 }
 
 TEST_F(Match3GameTest, AFreeSpecialWithoutASwapIsTheHintAndNothingIsReshuffled) {
