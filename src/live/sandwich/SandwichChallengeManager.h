@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/base/SingletonClass.h"
+#include "engine/util/Event.h"
 #include "live/common/ChallengeTables.h"
 #include "live/common/OverlaySwitch.h"
 #include "live/common/RoundClock.h"
-
-#include "engine/util/Event.h"
 
 #include <vector>
 
