@@ -89,11 +89,14 @@ local clutterTemplate(item) = {
   }],
 };
 
-// One picture of every part of a style, for the chooser and the missions.
-local icon(parts) =
+// One picture of every part of a style, for the chooser and the missions. The looks whose roofs, parasols or crowns
+// reach past the size that they were drawn to get room above.
+local reachUp = ['house', 'stall', 'tables', 'planter', 'glasshouse'];
+local icon(parts, look) =
   local names = partNames(parts);
   local width = std.foldl(std.max, [parts[n].fit.width for n in names], 0);
-  local top = std.foldl(std.min, [parts[n].fit.top for n in names], 0);
+  local room = if std.member(reachUp, look) then 100 else 0;
+  local top = std.foldl(std.min, [parts[n].fit.top for n in names], 0) - room;
   local bottom = std.foldl(std.max, [parts[n].fit.top + parts[n].fit.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
@@ -102,6 +105,7 @@ local chapterPicture(number) =
   local mine = [g for g in campaign.groups if g.chapter == number];
   local shown = if std.length(mine) == 0 then [art.plot('house', [3, 3])]
                 else [styleParts(g, 0) for g in mine[0:std.min(2, std.length(mine))]];
+  local shownLooks = if std.length(mine) == 0 then ['house'] else [g.look for g in mine[0:std.min(2, std.length(mine))]];
   local slots = if std.length(shown) == 1 then [[85, 30, 260, 250]] else [[20, 40, 240, 230], [220, 90, 190, 180]];
   svg.picture(430, 300, [
     svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
@@ -109,7 +113,7 @@ local chapterPicture(number) =
     svg.circle(380, 60, 30) + svg.rounded('#FFE98A', 3),
     svg.circle(40, 220, 34) + svg.rounded('#63C132', 3),
   ] + [
-    icon(shown[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
+    icon(shown[i], shownLooks[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
     for i in std.range(0, std.length(shown) - 1)
   ]);
 
@@ -181,7 +185,7 @@ local unlockScene(group, index) =
   ['resources/Map/JunglePrefab/%s.template' % item.name]: clutterTemplate(item)
   for item in campaign.clutter
 } + {
-  ['%s%d.texture' % [g.name, i + 1]]: icon(styleParts(g, i))
+  ['%s%d.texture' % [g.name, i + 1]]: icon(styleParts(g, i), g.look)
   for g in groups
   for i in std.range(0, g.styles - 1)
 } + {

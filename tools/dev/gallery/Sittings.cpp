@@ -67,8 +67,8 @@ gone UIMission
 map
 )";
 
-// One chapter's missions bought in turn from its start, with the style window of each building that its story puts
-// up, where the group's name shows. A mission given as "" changes nothing that has styles.
+// One chapter's mission window at its start, and its missions bought in turn, with the style window of each building
+// that its story puts up, where the group's name shows. A mission given as "" changes nothing that has styles.
 struct Chapter {
     int number;
     int stars;
@@ -79,9 +79,9 @@ struct Chapter {
 std::string ChapterSteps(const Chapter& chapter) {
     std::string steps = fmt::format(R"(
 store NewPlayerFinished 1
-store MissionProgress {}001
-store StarAvailableCount {}
-store StageAvailableCount {}
+store MissionProgress {0}001
+store StarAvailableCount {1}
+store StageAvailableCount {2}
 store FtueType_1 99999
 store BuildingSel0 "01111000003111"
 allow menu.txt
@@ -91,6 +91,11 @@ tap UILogin/LoginBtn
 wait UIDailyReward/gift1 60
 tap UIDailyReward/gift1
 map
+tap MissionBtn
+wait UIMission/ActionBtn
+picture chapter{0}-UIMission
+tap UIMission/CloseBtn
+gone UIMission
 )",
                                     chapter.number, chapter.stars, chapter.stage);
     for (const std::string_view group : chapter.builds) {
@@ -255,6 +260,20 @@ wait UIBoosterTip 10
 picture lost-UIBoosterTip
 )"})},
 
+        // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
+        {"lost-gift-box", Steps({Midway, R"(
+store CurStage 72
+store StageBackup 72
+store StageAvailableCount 72
+store Coins 600
+store FailInCurrentLevel 1
+level 72
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/GiftBoxBtn 30
+picture lost-UIGameEnd-gift-box
+)"})},
+
         {"hearts", Steps({Midway, R"(
 store HeartCount 2
 )",
@@ -285,6 +304,31 @@ tap UIMessageBox/RightBtn
 wait UIVelmoraChangeName/item2
 picture eatery-name-UIVelmoraChangeName
 )"})},
+
+        // The bakery's story ends with the baker's purse.
+        {"story-gift", R"(
+store NewPlayerFinished 1
+store MissionProgress 1002
+store StarAvailableCount 4
+store StageAvailableCount 12
+store FtueType_1 99999
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+map
+tap MissionBtn
+wait UIMission/Item1
+tap Item1/ActionBtn
+gone UIMission
+wait UIChangeBuilding/ConfirmBtn 30
+tap UIChangeBuilding/ConfirmBtn
+wait UIDialog/NextBtn 30
+run 2
+tap UIDialog/NextBtn
+wait UIStoryAddCoin/GetBtn 30
+picture story-gift-UIStoryAddCoin
+)"},
 
         {"tutorial", R"(
 allow 还未装载
@@ -574,7 +618,7 @@ picture widgets-SamplerSurfaces
     for (const std::string_view window :
          {"UIOpenIDFA", "UIQuitConfirm", "UIComplaint", "UIPrivacyPolicy", "UIAntiIndulgenceInput",
           "UIAntiIndulgencePrompt", "UIAntiIndulgenceShowReward", "UIWait", "UICommentStar", "UISilentDownload",
-          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIStoryAddCoin", "UIConsencutivePassFinish",
+          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIConsencutivePassFinish",
           "UISandwichChallenge_Finish", "UITips_ADS"}) {
         // The download windows close themselves once nothing is being fetched: those are drawn as they open.
         const float settle = engine::HasText(window, "Download") ? 0 : 1.5F;
