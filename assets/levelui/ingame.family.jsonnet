@@ -64,7 +64,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   w.group('EnergyBoard', [
     w.group('EnergyItemGroup', [
       w.medal('EnergyBgGroup', 190, [
-        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0),
+        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0) + { image+: { sprite: ui('EnergyRing'), fill: 'Anticlockwise' } },
         w.image('EnergyIcon', ui('EnergyBomb'), 110) + w.at(0, 0),
         w.group('EnergyFront', [w.image('Needle', ui('Needle'), [20, 70]) + w.at(0, 64)], 10) + w.at(0, 0) + w.hidden,
       ]),
