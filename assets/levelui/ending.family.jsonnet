@@ -83,8 +83,9 @@ local stageWin = w.window(children=[
 ], dim=false);
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
+  // In the corner, under the booster slots and clear of the last one's level.
   w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -200, 120),
+  + w.pin('bottomRight', -180, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
