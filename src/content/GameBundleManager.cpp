@@ -140,7 +140,7 @@ std::shared_ptr<SpriteAtlas> GameBundleManager::LoadAtlas(const std::string& nam
     auto& cache = Loaded().m_spriteAtlasMap;
     if (const auto cached = cache.find(key); cached != cache.end())
         return cached->second;
-    const std::shared_ptr<SpriteAtlas> atlas = GetAsset<SpriteAtlas>(key);
+    std::shared_ptr<SpriteAtlas> atlas = GetAsset<SpriteAtlas>(key);
     if (atlas)
         cache.emplace(key, atlas);
     return atlas;

@@ -89,7 +89,8 @@ TEST_F(LooseFilesTest, UnpackingCopiesOnlyTheGroupsAndCountsRunsThatFail) {
 
 TEST_F(LooseFilesTest, AnEmptyUnpackListStillCountsAsUnpacked) {
     Install();
-    std::ofstream(tree.Package() / FileAssetManager::UNPACK_FILES, std::ios::trunc);
+    std::ofstream empty(tree.Package() / FileAssetManager::UNPACK_FILES, std::ios::trunc);
+    empty.close();
     EXPECT_TRUE(FileAssetManager::NeedUnpack());
     EXPECT_TRUE(Unpack());
     FileAssetManager::UnpackFinish();

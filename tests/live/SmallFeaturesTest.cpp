@@ -56,8 +56,10 @@ TEST_F(LoadingHintsTest, OnlyTheGroupsThatTheStoryHasReachedSpeak) {
 TEST_F(LoadingHintsTest, WithThreeGroupsOrMoreTheTwoThatSpokeLastSitOut) {
     Config().LoadingText = "A,3,1,1|B,3,1,1|C,3,1,1|D,3,1,1";
     LoadingTextManager& hints = LoadingTextManager::Instance();
+    constexpr int Hints = 100;
     std::vector<std::string> spoken;
-    for (int i = 0; i < 100; ++i)
+    spoken.reserve(Hints);
+    for (int i = 0; i < Hints; ++i)
         spoken.push_back(GroupOf(hints._GetLoadingText(2, 1)));
     for (size_t i = 2; i < spoken.size(); ++i) {
         EXPECT_NE(spoken[i], spoken[i - 1]);

@@ -118,8 +118,10 @@ double FloorMilliseconds(GameRun& game, int frames) {
          {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Match3Atlas_Background/Background"}}}}});
     for (int layer = 0; layer < 3; ++layer) {
         for (int cell = 0; cell < 81; ++cell) {
-            const float x = static_cast<float>(cell % 9 - 4) * 108;
-            const float y = static_cast<float>(cell / 9 - 4) * 108;
+            const int column = cell % 9;
+            const int row = cell / 9;
+            const float x = static_cast<float>(column - 4) * 108;
+            const float y = static_cast<float>(row - 4) * 108;
             children.push_back({{"name", "Sprite"},
                                 {"position", {x, y, 0}},
                                 {"components",

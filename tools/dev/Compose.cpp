@@ -539,7 +539,7 @@ std::string ComposeLevel(uint32_t seed, const std::vector<std::string>& families
     // A draw that the loader refuses, such as two elements that may not share a board, is drawn again.
     std::string lastError;
     for (uint32_t attempt = 0; attempt < 20; ++attempt) {
-        const std::string text = Compose(seed * 7919 + attempt, families);
+        std::string text = Compose(seed * 7919 + attempt, families);
         try {
             StageData::Parse(text, "composed level");
             return text;

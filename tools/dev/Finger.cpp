@@ -20,7 +20,7 @@ constexpr float RestingSpeed = 1;
 constexpr int RestingFrames = 6;
 
 std::optional<Vec2> ShownAt(Node& node) {
-    if (const std::optional<Vec2> point = PointerRouter::ScreenPointOf(node))
+    if (std::optional<Vec2> point = PointerRouter::ScreenPointOf(node))
         return point;
     const Handle<Camera> camera = Camera::ForLayer(node.Layer());
     return camera ? std::optional<Vec2>(camera->WorldToScreen(node.Position())) : std::nullopt;
@@ -28,7 +28,7 @@ std::optional<Vec2> ShownAt(Node& node) {
 
 std::optional<Vec2> FirstReachable(const std::string& path) {
     for (const NodeHandle& node : FindAllActive(path)) {
-        if (const std::optional<Vec2> point = Finger::PointOf(*node))
+        if (std::optional<Vec2> point = Finger::PointOf(*node))
             return point;
     }
     return std::nullopt;

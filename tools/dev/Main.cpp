@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
         ->capture_default_str();
     gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
+    gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");

@@ -89,8 +89,10 @@ void UIStore::AddCoinPack(int payIndex, int place) {
     const NodeHandle pack = m_coinItem->Clone(m_coinItem->Parent());
     pack->SetName(fmt::format("CoinItem{}", payIndex));
     pack->SetActive(true);
-    pack->SetLocalPosition(m_coinItem->LocalPosition() + Vec3(PackStepX * static_cast<float>(place % PacksInARow),
-                                                              PackStepY * static_cast<float>(place / PacksInARow), 0));
+    const int column = place % PacksInARow;
+    const int row = place / PacksInARow;
+    pack->SetLocalPosition(m_coinItem->LocalPosition() +
+                           Vec3(PackStepX * static_cast<float>(column), PackStepY * static_cast<float>(row), 0));
 
     if (const Handle<Label> number = pack->FindDeep<Label>("CoinNum"))
         number->SetText(ToText(item.Coins));

@@ -57,8 +57,11 @@ void MapBottomRTT::CalcSize() {
     RTTWidth = std::min(Graphics::LargestTextureSize, static_cast<int>(scale * width));
     RTTHeight = std::min(Graphics::LargestTextureSize, static_cast<int>(scale * height));
 
-    if (bottomCamera)
-        bottomCamera->SetOrthographicSize(static_cast<float>(RTTHeight / 2));
+    if (bottomCamera) {
+        // Half the texture in whole pixels.
+        const int halfHeight = RTTHeight / 2;
+        bottomCamera->SetOrthographicSize(static_cast<float>(halfHeight));
+    }
     if (bottomSprite) {
         bottomSprite->OwnMaterial();
         bottomSprite->Owner().SetLocalScale(Vec3(static_cast<float>(RTTWidth), static_cast<float>(RTTHeight), 0));

@@ -145,8 +145,11 @@ void MapBound::UpdateCamera(Camera& camera) {
                 UpdateMapLP(*line);
         }
     }
-    const float hw = static_cast<float>(Screen::Width() / 2) / m_zoom;
-    const float hh = static_cast<float>(Screen::Height() / 2) / m_zoom;
+    // Half the screen, in whole units.
+    const int halfWidth = Screen::Width() / 2;
+    const int halfHeight = Screen::Height() / 2;
+    const float hw = static_cast<float>(halfWidth) / m_zoom;
+    const float hh = static_cast<float>(halfHeight) / m_zoom;
     if (curBoundInfo) {
         // In this order, so that the right edge wins in an area narrower than the view and the bottom one in a lower.
         newCamPosition.x = std::max(newCamPosition.x, left + hw);

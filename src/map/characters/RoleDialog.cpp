@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int Variants = 3;
-
 bool IsChinese() {
     const std::string language = core::Localization::Language();
     return language == "Chinese" || language == "ChineseTraditional";
@@ -212,8 +210,11 @@ void MainRoleDialog::Update() {
     if (!roleTransform)
         return;
     const float scale = MapGlobal::GetMapScale();
-    const float a = static_cast<float>(Screen::Height() / 2) / scale;
-    const float b = static_cast<float>(Screen::Width() / 2) / scale;
+    // The screen halves are whole numbers, as the in-scene bubble takes them.
+    const int halfH = Screen::Height() / 2;
+    const int halfW = Screen::Width() / 2;
+    const float a = static_cast<float>(halfH) / scale;
+    const float b = static_cast<float>(halfW) / scale;
     const Vec3 screen = ScreenPointOf(*roleTransform);
     float x = std::max(screen.x, -b);
     if (x + curDialogLength > b)

@@ -30,8 +30,10 @@ int ToDivided(float offset) {
 }
 
 float FromDivided(int divided, int corner) {
-    return static_cast<float>(divided % SetDivide - SetDivideHalf) * 0.2f + static_cast<float>(corner) +
-           static_cast<float>(divided / SetDivide);
+    // The whole cells, and the fifths off the middle of the last one.
+    const int whole = divided / SetDivide;
+    const int fifths = divided % SetDivide - SetDivideHalf;
+    return static_cast<float>(fifths) * 0.2f + static_cast<float>(corner) + static_cast<float>(whole);
 }
 
 } // namespace
@@ -115,8 +117,10 @@ std::optional<DetailPattern> AreaData::Detail(int x, int y) const {
 void AreaData::FillTile(int x, int y, const DetailPattern& pattern) {
     const Cell corner{SetDivide * (x - left), SetDivide * (y - top)};
     for (int sx = 0; sx < SetDivide; ++sx) {
-        for (int sy = 0; sy < SetDivide; ++sy)
-            routingMap.Set(corner + Cell{sx, sy}, pattern[static_cast<size_t>(SetDivide * sx + sy)]);
+        for (int sy = 0; sy < SetDivide; ++sy) {
+            const int index = SetDivide * sx + sy;
+            routingMap.Set(corner + Cell{sx, sy}, pattern[static_cast<size_t>(index)]);
+        }
     }
     m_detailSnapshot.reset();
 }

@@ -246,7 +246,8 @@ unsigned MapRouting::Continuations(const Step& step, bool secondPass) const {
 unsigned MapRouting::AllMarked(int cell) const {
     unsigned marked = 0;
     for (int direction = 0; direction < DirectionCount; ++direction) {
-        if (backMap[static_cast<size_t>(cell + m_offsets[direction])])
+        const int next = cell + m_offsets[direction];
+        if (backMap[static_cast<size_t>(next)])
             marked |= 1u << direction;
     }
     return marked;

@@ -10,8 +10,9 @@ using namespace engine;
 REGISTER_COMPONENT(MapRoutingGrid);
 
 void MapRoutingGrid::CheckInitDetail() {
-    if (detail.size() != static_cast<size_t>(SetDivide * SetDivide))
-        detail.assign(SetDivide * SetDivide, true);
+    constexpr size_t DetailCells = std::tuple_size_v<DetailPattern>;
+    if (detail.size() != DetailCells)
+        detail.assign(DetailCells, true);
 }
 
 void MapRoutingGrid::Describe(Fields& fields) {

@@ -48,7 +48,8 @@ int MultiMapManager::OpenMapNumFor(int chapter, int majorProgress) {
         return 1;
     if (chapter <= 14 || (chapter == 15 && majorProgress <= 1))
         return 2;
-    if (chapter == 15 || chapter <= 20 || (chapter == 21 && majorProgress <= 1))
+    // Chapter 15 reaches here only from its second major step on.
+    if (chapter <= 20 || (chapter == 21 && majorProgress <= 1))
         return 3;
     return 4;
 }

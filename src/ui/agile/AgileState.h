@@ -4,6 +4,8 @@
 #include "engine/util/Singletons.h"
 #include "ui/agile/plays/BaseMode.h"
 
+#include <utility>
+
 namespace engine {
 class Camera;
 }
@@ -40,7 +42,7 @@ public:
         auto& idle = engine::Singletons::Get<AgilePool>().m_idle;
         if (idle.empty())
             return std::make_shared<T>();
-        const std::shared_ptr<T> first = idle.front();
+        std::shared_ptr<T> first = std::move(idle.front());
         idle.pop_front();
         return first;
     }

@@ -83,7 +83,7 @@ Vec3 UIAgileObject::GetToLocalPos(Vec3 from, Vec3 offset) const {
 }
 
 std::shared_ptr<ParticleEffect> UIAgileObject::PlayParticle(const TweenerEffectData& data) {
-    const auto effect = EffectManager::Instance().CreateEffect<ParticleEffect>(data.effect);
+    auto effect = EffectManager::Instance().CreateEffect<ParticleEffect>(data.effect);
     if (data.sort != TweenEffectSorting::None && effect->EffectObj()) {
         const int order = m_sortingOrder + (data.sort == TweenEffectSorting::Front ? 1 : -1);
         effect->EffectObj()->GetOrAdd<SortingGroup>()->SetSortingOrder(order);

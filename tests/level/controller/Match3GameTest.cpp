@@ -138,6 +138,8 @@ TEST_F(Match3GameTest, TappingASelectedBombAgainFiresItAndDropsTheSelection) {
     const engine::NodeHandle frame = game->match3Root->selectFrameParent->Children().at(0);
     EXPECT_TRUE(game->OnTap(Position(2, 2)));
     EXPECT_TRUE(frame->IsActiveSelf());
+    // Drawn by the board's camera, like the pieces it frames.
+    EXPECT_EQ(frame->Find("Sprite")->Layer(), game->match3Root->Owner().Layer());
     EXPECT_TRUE(game->OnTap(Position(2, 2)));
     EXPECT_EQ(game->PlayingStageData->StepLimit, 19);
     EXPECT_FALSE(frame->IsActiveSelf());

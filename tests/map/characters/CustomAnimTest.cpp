@@ -54,9 +54,11 @@ protected:
 void ShipClips(const std::vector<std::string>& names) {
     const std::string bytes = R"({"length": 0.5, "tracks": {}})";
     std::vector<std::string> paths;
+    paths.reserve(names.size());
     for (const std::string& name : names)
         paths.push_back("stranger/" + name + ".anim");
     std::vector<BundleEntry> entries;
+    entries.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i)
         entries.push_back({paths[i], names[i], Clip::Kind, bytes});
     content::GameBundleManager::Register("stranger", Bundle::FromBytes(BundleFile::Encode(entries)), "0", true);

@@ -10,6 +10,7 @@
 #include "map/scene/MultiMapManager.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -91,7 +92,7 @@ TEST_F(TownMapsTest, EveryChapterOfEveryMapPlacesItsCastWhereItCanWalk) {
             for (const auto& [role, places] : cast) {
                 SCOPED_TRACE(role);
                 const std::string suffix = index == 0 ? "" : std::to_string(index + 1);
-                EXPECT_TRUE(Resources::Load<Template>("Map/FSM/FSM" + role + "Idle" + suffix));
+                EXPECT_TRUE(Resources::Load<Template>(fmt::format("Map/FSM/FSM{}Idle{}", role, suffix)));
                 for (const Vec2& place : places) {
                     EXPECT_TRUE(routing.IsInRouting(static_cast<int>(place.x), static_cast<int>(place.y)))
                         << place.x << "," << place.y;

@@ -417,10 +417,32 @@ void Solve(GameRun& game, const Step& step) {
         throw std::runtime_error("the level was won");
 }
 
+// ---- moves N, piece X,Y KIND
+
+void MovesLeft(GameRun& game, const Step& step) {
+    game.Start();
+    const int left = RunningLevel().PlayingStageData->StepLimit;
+    if (left != step.Int(0))
+        throw std::runtime_error(fmt::format("{} moves are left", left));
+}
+
+// KIND is the name of what stands on the cell, as level files number them ("Block3"), or None for an empty cell.
+void PieceOn(GameRun& game, const Step& step) {
+    game.Start();
+    const Position cell = CellOf(step, 0);
+    if (!board::AllCells.Contains(cell))
+        throw std::runtime_error("the board has no cell " + step.Word(0));
+    const board::BlockPtr piece = RunningLevel().GetBlocks()[cell];
+    const std::string kind = EnumName(piece ? piece->color : board::TBlockColor::None);
+    if (kind != step.Word(1))
+        throw std::runtime_error("it holds " + kind);
+}
+
 } // namespace
 
 Commands LevelCommands() {
-    return {{"level", EnterLevelStep}, {"swipe", Swipe}, {"cell", Cell}, {"solve", Solve}};
+    return {{"level", EnterLevelStep}, {"swipe", Swipe},     {"cell", Cell},
+            {"solve", Solve},          {"moves", MovesLeft}, {"piece", PieceOn}};
 }
 
 } // namespace dev

@@ -58,6 +58,65 @@ tap UIMessageBox/RightBtn
 map
 )";
 
+// The next mission bought and its story watched to the bare map.
+const std::string BuyMission = R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+map
+)";
+
+// One chapter's mission window at its start, and its missions bought in turn, with the style window of each building
+// that its story puts up, where the group's name shows. A mission given as "" changes nothing that has styles.
+struct Chapter {
+    int number;
+    int stars;
+    int stage;
+    std::vector<std::string_view> builds;
+};
+
+std::string ChapterSteps(const Chapter& chapter) {
+    std::string steps = fmt::format(R"(
+store NewPlayerFinished 1
+store MissionProgress {0}001
+store StarAvailableCount {1}
+store StageAvailableCount {2}
+store FtueType_1 99999
+store BuildingSel0 "01111000003111"
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+map
+tap MissionBtn
+wait UIMission/ActionBtn
+picture chapter{0}-UIMission
+tap UIMission/CloseBtn
+gone UIMission
+)",
+                                    chapter.number, chapter.stars, chapter.stage);
+    for (const std::string_view group : chapter.builds) {
+        if (group.empty()) {
+            steps += BuyMission;
+            continue;
+        }
+        steps += fmt::format(R"(
+tap MissionBtn
+wait UIMission/ActionBtn
+tap UIMission/ActionBtn
+gone UIMission
+until UIChangeBuilding
+picture chapter{0}-UIChangeBuilding-{1}
+map
+)",
+                             chapter.number, group);
+    }
+    return steps;
+}
+
 std::string Steps(std::initializer_list<std::string_view> parts) {
     std::string steps;
     for (const std::string_view part : parts)
@@ -201,6 +260,20 @@ wait UIBoosterTip 10
 picture lost-UIBoosterTip
 )"})},
 
+        // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
+        {"lost-gift-box", Steps({Midway, R"(
+store CurStage 72
+store StageBackup 72
+store StageAvailableCount 72
+store Coins 600
+store FailInCurrentLevel 1
+level 72
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/GiftBoxBtn 30
+picture lost-UIGameEnd-gift-box
+)"})},
+
         {"hearts", Steps({Midway, R"(
 store HeartCount 2
 )",
@@ -231,6 +304,31 @@ tap UIMessageBox/RightBtn
 wait UIVelmoraChangeName/item2
 picture eatery-name-UIVelmoraChangeName
 )"})},
+
+        // The bakery's story ends with the baker's purse.
+        {"story-gift", R"(
+store NewPlayerFinished 1
+store MissionProgress 1002
+store StarAvailableCount 4
+store StageAvailableCount 12
+store FtueType_1 99999
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+map
+tap MissionBtn
+wait UIMission/Item1
+tap Item1/ActionBtn
+gone UIMission
+wait UIChangeBuilding/ConfirmBtn 30
+tap UIChangeBuilding/ConfirmBtn
+wait UIDialog/NextBtn 30
+run 2
+tap UIDialog/NextBtn
+wait UIStoryAddCoin/GetBtn 30
+picture story-gift-UIStoryAddCoin
+)"},
 
         {"tutorial", R"(
 allow 还未装载
@@ -507,12 +605,20 @@ picture widgets-SamplerSurfaces
 )"},
 
     };
+    // Every building of the later chapters in its style window, up to the chapter's last building.
+    for (const Chapter& chapter : {
+             Chapter{2, 18, 20, {"", "Terrace", "Herbs", "", "PorchLamp", "GardenBench"}},
+             Chapter{3, 23, 25, {"", "Fountain", "ParkBeds", "", "TeaHouse", "ParkBench", "ParkLamp", "", "IceCream"}},
+             Chapter{4, 24, 28, {"", "Greenhouse", "VegBeds", "", "", "GardenFountain", "", "FarmStall", "GateLamp"}},
+             Chapter{5, 32, 29, {"", "Lemonade", "Cafe", "", "SquareFountain", "SquareBench", "Lanterns"}},
+         })
+        sittings.push_back({fmt::format("chapter{}", chapter.number), ChapterSteps(chapter)});
     // Windows that play on this build never leads to: another market's, another platform's, or a moment that a
     // journey cannot bring about.
     for (const std::string_view window :
          {"UIOpenIDFA", "UIQuitConfirm", "UIComplaint", "UIPrivacyPolicy", "UIAntiIndulgenceInput",
           "UIAntiIndulgencePrompt", "UIAntiIndulgenceShowReward", "UIWait", "UICommentStar", "UISilentDownload",
-          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIStoryAddCoin", "UIConsencutivePassFinish",
+          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIConsencutivePassFinish",
           "UISandwichChallenge_Finish", "UITips_ADS"}) {
         // The download windows close themselves once nothing is being fetched: those are drawn as they open.
         const float settle = engine::HasText(window, "Download") ? 0 : 1.5F;

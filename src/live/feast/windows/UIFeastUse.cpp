@@ -27,7 +27,7 @@ constexpr int PlateSteps = 3;
 
 } // namespace
 
-UIFeastUse::UIFeastUse(NodeHandle parent) : Match3UI("UIFeastUse", std::move(parent)) {
+UIFeastUse::UIFeastUse(NodeHandle parent) : Match3UI("UIFeastUse", parent) {
     SetScale();
     atlas = ui::UIAtlasRefCountManager::Instance().Load(UIFeastChallenge_Reward::AtlasName);
     atlasProps = ui::UIAtlasRefCountManager::Instance().Load(PropsAtlas);
