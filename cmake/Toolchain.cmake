@@ -20,9 +20,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# What the sanitized programs that the build itself runs need in their environment: the reports that belong to the
+# system's libraries are set aside, as the test presets do.
+set(QUESSEL_SANITIZER_ENV "")
 if(QUESSEL_SANITIZE)
     add_compile_options(-fsanitize=${QUESSEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUESSEL_SANITIZE})
+    if(QUESSEL_SANITIZE MATCHES "address")
+        list(APPEND QUESSEL_SANITIZER_ENV "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    endif()
+    if(QUESSEL_SANITIZE MATCHES "thread")
+        list(APPEND QUESSEL_SANITIZER_ENV "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+    endif()
 endif()
 
 if(QUESSEL_FUZZ)

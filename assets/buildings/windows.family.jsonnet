@@ -58,17 +58,20 @@ local styleItem = w.tile('Item', 170, [
   w.image('AdsIcon', 'Theme/Mark_video', 64) + w.at(56, 56) + w.hidden,
 ], 'cream') + w.clickable;
 
+// The buttons in the bottom corners stand in holders pinned there, so that on a screen with a notch, where the
+// window moves them a hundred units along, they move in from the edge and not to the middle.
 local uiChangeBuilding = w.window(dim=false, motion='rise', children=[
   w.toast('BuildingNameBG', [620, 96], [w.text('BuildingName', null, w.theme.outlined(44), [580, 80])])
   + w.pin('top', 0, -170),
-  w.group('BottomLeft', [w.roundButton('CloseBtn', 'cross', 'red')], 130) + w.pin('bottomLeft', 120, 120),
+  w.group('BottomLeftCorner', [w.group('BottomLeft', [w.roundButton('CloseBtn', 'cross', 'red')], 130)], 130)
+  + w.pin('bottomLeft', 120, 120),
   w.well('Styles', [760, 210], [styleItem]) + w.pin('bottom', 0, 130) + w.blocking,
-  w.group('BottomRight', [
+  w.group('BottomRightCorner', [w.group('BottomRight', [
     w.plate('ConfirmBtn', [
       w.group('Normal', [w.icon('Tick', 'tick', 80)], 90),
       w.group('Ads', [w.icon('Video', 'video', 80)], 90) + w.hidden,
     ], 'green', [200, 132]),
-  ], 210) + w.pin('bottomRight', -160, 120),
+  ], 210)], 210) + w.pin('bottomRight', -160, 120),
 ]);
 
 local rewardItem = w.group('Item', [

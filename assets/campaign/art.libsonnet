@@ -100,6 +100,19 @@ local picture(width, height, below, children) = {
   svg: svg.picture(width, height, children, [-width / 2, below - height]),
   pivot: [0.5, below / height],
 };
+// The same with room above and beside it, which the atlas trims away again, so that a tall roof, a parasol or a crown
+// of leaves that reaches past the size given is never cut off. `fit` keeps the size given, for touch areas and icons.
+local roomy(part) =
+  local s = part.svg, top = 200, side = 60, below = part.pivot[1] * s.height;
+  part + {
+    svg: s + {
+      width: s.width + 2 * side,
+      height: s.height + top,
+      viewBox: [s.viewBox[0] - side, s.viewBox[1] - top, s.width + 2 * side, s.height + top],
+    },
+    pivot: [0.5, below / (s.height + top)],
+    fit: { width: s.width, height: s.height, below: below, top: s.viewBox[1] },
+  };
 local across(w, d) = 100 * (w + d) / 2;
 local under(w, d) = 25 * (w + d) / 2;
 
@@ -581,9 +594,10 @@ local clutter = {
   // `shift` turns the styles round, so that neighbours that keep their first style still differ.
   style(look, size, index, shift=0)::
     local k = (index + shift) % 3;
-    looks[look](size[0], size[1], palettes[k], k),
+    std.mapWithKey(function(name, part) roomy(part), looks[look](size[0], size[1], palettes[k], k)),
   // The run-down state: the first style in faded colours, boarded up and overgrown.
-  plot(look, size):: looks[look](size[0], size[1], ruined, 0) + neglect(look, size[0], size[1]),
+  plot(look, size)::
+    std.mapWithKey(function(name, part) roomy(part), looks[look](size[0], size[1], ruined, 0) + neglect(look, size[0], size[1])),
   // Attachment `index` (from 1) of a look: what a later mission hangs on or sets beside the building.
   attachment(look, index)::
     local c = palettes[(index - 1) % std.length(palettes)];

@@ -4,9 +4,9 @@ local s = import 'story.libsonnet';
 
 {
   groups: [
-    { id: 50, name: 'Lemonade', title: 'Lemonade Stand', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'stall', styles: 3 },
-    { id: 51, name: 'Cafe', title: 'Café Tables', chapter: 5, map: 'Map', at: [-4, 70], size: [3, 3], look: 'tables', styles: 3 },
-    { id: 52, name: 'SquareBench', title: 'Square Bench', chapter: 5, map: 'Map', at: [5, 75], size: [2, 1], look: 'bench', styles: 3 },
+    { id: 50, name: 'Lemonade', title: 'Lemonade Stand', chapter: 5, map: 'Map', at: [-4, 70], size: [3, 3], look: 'stall', styles: 3 },
+    { id: 51, name: 'Cafe', title: 'Café Tables', chapter: 5, map: 'Map', at: [0, 74], size: [3, 3], look: 'tables', styles: 3 },
+    { id: 52, name: 'SquareBench', title: 'Square Bench', chapter: 5, map: 'Map', at: [4, 73], size: [2, 1], look: 'bench', styles: 3 },
     { id: 53, name: 'Lanterns', title: 'Lanterns', chapter: 5, map: 'Map', at: [4, 70], size: [1, 1], look: 'lamp', styles: 3, attachCount: 1 },
     { id: 54, name: 'SquareFountain', title: 'Square Fountain', chapter: 5, map: 'Map', at: [-4, 75], size: [2, 2], look: 'fountain', styles: 3 },
     // The eatery's name: its sign shows the one that the player picks.
@@ -51,8 +51,8 @@ local s = import 'story.libsonnet';
         id: [3, 1], star: 3, icon: 'Cafe',
         title: 'Set up café tables',
         story: [
-          s.place('Butler', [-2, 67]),
-          s.place('MainRole', [-1, 68]),
+          s.place('Butler', [2, 72]),
+          s.place('MainRole', [-2, 72]),
           s.build(51),
           s.say('Butler', 'Smile2', 'Tables in the sun. The guests will stay for hours.'),
           s.say('MainRole', 'Smile1', 'And order dessert. Twice.'),
@@ -82,7 +82,7 @@ local s = import 'story.libsonnet';
         id: [6, 1], star: 2, icon: 'SquareBench',
         title: 'Put a bench on the square',
         story: [
-          s.place('Butler', [7, 74]),
+          s.place('Butler', [6, 74]),
           s.build(52),
           s.say('Butler', 'Smile1', 'For those who have eaten too much. Which will be everybody.'),
         ],

@@ -13,10 +13,12 @@ local orderOf(name) = { Body: 0, Roof: 1, Rubble: 2 }[name];
 local turnOf(group) = if group.look == 'sign' then 0 else std.get(group, 'turn', group.id % 3);
 local styleParts(group, index) = art.style(group.look, group.size, index, turnOf(group));
 local spriteName(object, part) = '%s_%s' % [object, part];
+// What the atlas takes of a part: its picture without the size that it was drawn to.
+local sprite(part) = { [k]: part[k] for k in std.objectFields(part) if k != 'fit' };
 
 // A part that the player can press: its sprite, its touch area and its two animations.
 local part(object, name, picture, kind) =
-  local width = picture.svg.width, height = picture.svg.height, below = picture.pivot[1] * height;
+  local width = picture.fit.width, height = picture.fit.height, below = picture.fit.below;
   {
     name: name,
     components: [
@@ -87,12 +89,15 @@ local clutterTemplate(item) = {
   }],
 };
 
-// One picture of every part of a style, for the chooser and the missions.
-local icon(parts) =
+// One picture of every part of a style, for the chooser and the missions. The looks whose roofs, parasols or crowns
+// reach past the size that they were drawn to get room above.
+local reachUp = ['house', 'stall', 'tables', 'planter', 'glasshouse'];
+local icon(parts, look) =
   local names = partNames(parts);
-  local width = std.foldl(std.max, [parts[n].svg.width for n in names], 0);
-  local top = std.foldl(std.min, [parts[n].svg.viewBox[1] for n in names], 0);
-  local bottom = std.foldl(std.max, [parts[n].svg.viewBox[1] + parts[n].svg.height for n in names], 0);
+  local width = std.foldl(std.max, [parts[n].fit.width for n in names], 0);
+  local room = if std.member(reachUp, look) then 100 else 0;
+  local top = std.foldl(std.min, [parts[n].fit.top for n in names], 0) - room;
+  local bottom = std.foldl(std.max, [parts[n].fit.top + parts[n].fit.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
 // A chapter's picture: its first buildings in the sun, or for the chapter still to come, a house that waits.
@@ -100,6 +105,7 @@ local chapterPicture(number) =
   local mine = [g for g in campaign.groups if g.chapter == number];
   local shown = if std.length(mine) == 0 then [art.plot('house', [3, 3])]
                 else [styleParts(g, 0) for g in mine[0:std.min(2, std.length(mine))]];
+  local shownLooks = if std.length(mine) == 0 then ['house'] else [g.look for g in mine[0:std.min(2, std.length(mine))]];
   local slots = if std.length(shown) == 1 then [[85, 30, 260, 250]] else [[20, 40, 240, 230], [220, 90, 190, 180]];
   svg.picture(430, 300, [
     svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
@@ -107,7 +113,7 @@ local chapterPicture(number) =
     svg.circle(380, 60, 30) + svg.rounded('#FFE98A', 3),
     svg.circle(40, 220, 34) + svg.rounded('#63C132', 3),
   ] + [
-    icon(shown[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
+    icon(shown[i], shownLooks[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
     for i in std.range(0, std.length(shown) - 1)
   ]);
 
@@ -143,7 +149,7 @@ local unlockScene(group, index) =
 {
   'Buildings.atlas': {
     sprites: {
-      [spriteName(g.name + (i + 1), name)]: styleParts(g, i)[name]
+      [spriteName(g.name + (i + 1), name)]: sprite(styleParts(g, i)[name])
       for g in groups
       for i in std.range(0, g.styles - 1)
       for name in partNames(styleParts(g, i))
@@ -153,7 +159,7 @@ local unlockScene(group, index) =
       for i in std.range(0, g.styles - 1)
       for n in std.range(1, attachCount(g))
     } + {
-      [spriteName(g.name + '0', name)]: art.plot(g.look, g.size)[name]
+      [spriteName(g.name + '0', name)]: sprite(art.plot(g.look, g.size)[name])
       for g in groups
       for name in partNames(art.plot(g.look, g.size))
     } + {
@@ -179,7 +185,7 @@ local unlockScene(group, index) =
   ['resources/Map/JunglePrefab/%s.template' % item.name]: clutterTemplate(item)
   for item in campaign.clutter
 } + {
-  ['%s%d.texture' % [g.name, i + 1]]: icon(styleParts(g, i))
+  ['%s%d.texture' % [g.name, i + 1]]: icon(styleParts(g, i), g.look)
   for g in groups
   for i in std.range(0, g.styles - 1)
 } + {

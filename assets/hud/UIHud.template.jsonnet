@@ -124,7 +124,9 @@ w.group('UIHud', [
     column('RightColumn', std.reverse(rightRoots)) + w.at(-150, 14),
     side('ConsencutivePass', 'Streak', 'ConsencutivePassCoinsTime') + w.at(-370, 104),
   ], { piggybank_isfull: 'PiggyBankBtn' }),
-  w.text('Fps', null, 'light', [160, 60]) + w.pin('top', 0, -150) + w.hidden,
+  // Under the settings button, where neither the map's buttons nor a level's board and boosters are.
+  w.text('Fps', null, 'light', [100, 48]) + w.align('Right') + w.pin('topRight', -24, -128) + w.pivot('topRight')
+  + w.hidden,
   w.group('HudResEffect', [
     effects.group('Burst', [effects.flash(size=150), effects.sparkles(count=6, reach=80)]),
   ]) + w.inlay + w.hidden,
@@ -149,6 +151,7 @@ w.group('UIHud', [
   coinBoard: 'CoinBoard',
   TestBtnRoot: 'TestBtn',
   playBtn: 'PlayBtn',
+  worldMapBtn: 'WorldMapBtn',
   playImage: 'PlayImage',
   fps: 'Fps',
   coinTransform: 'CoinIcon',

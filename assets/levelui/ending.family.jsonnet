@@ -1,5 +1,6 @@
 // The windows at the end of a level: won, out of moves, quitting, and the consecutive pass's own win.
 local c = import 'common.libsonnet';
+local effects = import 'effects.libsonnet';
 local motion = import 'motion.libsonnet';
 local w = import 'widgets.libsonnet';
 
@@ -13,7 +14,8 @@ local chef(clips) = w.group('brisko', [
 
 local coinRow(name, label) = w.group(name, [
   w.image('CoinIcon', 'UIHud/Coin', 120) + w.pin('center', -90, 0),
-  w.text(label, null, hero, [260, 130]) + w.pin('center', 80, 0),
+  // Close beside its coin, however many digits it grows to.
+  w.text(label, null, hero, [260, 130]) + w.pin('center', 100, 0) + w.align('Left'),
 ], [460, 140]);
 
 local videoButton(name, times) = w.plate(name, [
@@ -29,12 +31,22 @@ local stageWin = w.window(children=[
   w.group('Body', [
     w.panel('Panel', [820, 700]) + w.at(0, 20),
     w.ribbon('WinRibbon', 'UIStageWin_Title', 760, 'green') + w.at(0, 350),
+    // The star lands once the panel has opened, with a shower of confetti over it.
     w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
-                      w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
+                      w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150)
+    + { components+: [motion.playing(motion.after(0.2, motion.pop(0.45)))] },
+    w.group('Cheer', [
+      effects.group('Left', [effects.confetti(count=40)]) + { position: [-300, 0], angles: 28 },
+      effects.group('Right', [effects.confetti(count=40)]) + { position: [300, 0], angles: -28 },
+      effects.group('Burst', [effects.flash('#FFF3C4', 420), effects.stars(count=10) + { name: 'StarBits' }]) + { position: [0, 0] },
+    ]) + w.at(0, 150) + w.inlay,
     w.group('StarFrom', [], 10) + w.at(0, 150),
     // An order stage's run progress and time left, beside the token that flies.
     w.group('OrderTimerRoot', [], 10) + w.at(265, 150) + { scale: [0.75, 0.75, 1] },
     w.group('Rewards', [
+      // The glows shine from behind the coins, not over them.
+      w.glow('CoinFx', 300) + w.at(-90, 0),
+      w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
       coinRow('CoinRoot', 'GoldTxt') + w.at(0, 0),
       w.group('CoinHardRoot', [
         w.image('CoinIcon', 'UIHud/Coin', 110) + w.pin('center', -170, 0),
@@ -44,8 +56,6 @@ local stageWin = w.window(children=[
       ], [560, 140]) + w.at(0, 0) + w.hidden,
       w.image('Coin', 'UIHud/Coin', 120) + w.at(-90, 0) + w.fading(0),
       w.group('CoinFrom', [], 10) + w.at(-90, 0),
-      w.glow('CoinFx', 300) + w.at(-90, 0),
-      w.glow('CoinFxHard', 300, '#FF8566') + w.at(-170, 0) + w.hidden,
     ], [600, 150]) + w.at(0, -100),
     w.group('BattlePassScore', [
       w.toast('Plate', [260, 80], [w.image('Icon', 'UIHud/BattlePass', 70) + w.pin('left', 40, 0),
@@ -110,19 +120,20 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.text('PlusStepTxt', null, 'caption', [330, 110]) + w.at(-230, 0),
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(170, 0),
     ], [840, 130]),
+    // Three rows: the box's name, what it holds, and the button beside the time the offer has left.
     w.group('GiftBoxRoot', [
-      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 70),
+      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 120),
       w.group('Item_templete_Addstep', [
-        w.image('Icon', null, 90) + w.at(0, 10),
-        w.text('Num', null, count + { fontSize: 34 }, [120, 50]) + w.pin('bottom', 0, 0),
-      ], [120, 130]) + w.hidden,
-      w.row('ItemsRoot _AddStep', [], 16) + w.size(520, 130) + w.at(0, -20),
-      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 30, 0),
-                        w.text('CoinCount', null, 'body', [160, 60]) + w.pin('left', 150, 0)], [220, 70])
-      + w.pin('left', 120, -100),
-      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.pin('right', -160, -100),
+        w.image('Icon', null, 80) + w.at(0, 14),
+        w.text('Num', null, count + { fontSize: 34 }, [120, 44]) + w.pin('bottom', 0, 0),
+      ], [120, 120]) + w.hidden,
+      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 0, 0),
+                        w.text('CoinCount', null, count + { fontSize: 40 }, [150, 60]) + w.pin('left', 70, 0)],
+              [220, 70]) + w.at(-190, 20),
+      w.row('ItemsRoot _AddStep', [], 16) + w.size(400, 120) + w.at(110, 20),
       w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
-              'purple', [380, 110]) + w.pin('bottom', 0, 60),
+              'purple', [380, 110]) + w.at(-130, -125),
+      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.at(210, -125),
     ], [760, 300]) + w.hidden,
     w.space(10),
   ], width=940, buttons=[

@@ -48,8 +48,9 @@ local head = w.window(dim=false, motion='fromLeft', cues={
         w.sliced('BG', w.theme.sprite('Well'), [250, 120]) + w.at(0, 0) + w.hidden,
         w.image('Obj_Coin', 'UIHud/Coin', 92) + w.pin('left', 52, 0),
         w.image('Obj_ConsencutivePass', ui('PassScore'), 92) + w.pin('left', 52, 0) + w.hidden,
+        // Its left edge just clear of the coin's right one.
         w.group('Num', [w.digits('CollectNum', 58, 5, 'ink', 'Left') + w.pin('left', 0, 0)], [120, 70])
-        + w.pin('left', 110, 0),
+        + w.pin('left', 170, 0),
       ], [250, 120]) + w.hidden + { components+: [motion.scaleTweener(1.25, 1, 0.25) + { enabled: false }] },
     ]) + w.pin('bottom', 0, 180) + {
       components+: [motion.player({
@@ -109,11 +110,12 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
 };
 
 local items = w.window(dim=false, motion='fromRight', children=[
+  // Far enough apart that a locked slot's level stands clear of the medal below it.
   w.group('Slots', [
-    booster(1, 'ItemInGame_Hammer') + w.at(0, 220),
+    booster(1, 'ItemInGame_Hammer') + w.at(0, 250),
     booster(2, 'ItemInGame_KnifeFork') + w.at(0, 0),
-    booster(3, 'ItemInGame_Glove') + w.at(0, -220),
-  ], [220, 660]) + w.pin('center', -170, 0),
+    booster(3, 'ItemInGame_Glove') + w.at(0, -250),
+  ], [220, 760]) + w.pin('center', -170, 0),
 ]);
 
 // As large as the pause button they unfold from, so that the row stays inside the top edge.
@@ -172,9 +174,10 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [260, 110]) + w.at(0, 0),
-      w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
-      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
+      // The words sit on the badge with the count, where the pieces behind cannot crowd them.
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [280, 170]) + w.at(0, 0),
+      w.text('Combo', 'UIBombCombo', w.on('orange', 40), [250, 54]) + w.at(0, 46),
+      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, -22),
     ], [300, 200]) + w.at(0, 260) + {
       components+: [motion.animator(motion.reactions(lasting={ move_in: motion.pop(0.3) }))],
     },

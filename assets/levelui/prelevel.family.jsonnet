@@ -74,8 +74,9 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
   + w.hidden,
   c.rightHolder('SandwichRoot', 'SandwichOffset', 200, 0),
   c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
-  // Over the whole window: only the slot of the booster being unlocked, on a canvas of its own, draws above it.
-  w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.hidden,
+  // Over the whole window, taking its taps: only the slot of the booster being unlocked, on a canvas of its own, draws
+  // above it.
+  w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.blocking + w.hidden,
 ]);
 
 // The chef who waits for the player to try again.

@@ -35,8 +35,8 @@ local overlay = w.layer('UIFTUENew', [
   w.text('PosTxt', null, 'small', [300, 40]) + w.hidden,
 ]) + w.with('UIEffect');
 
-// The finger over the board, among its sprites.
-local sprite(name, picture, order=40, fields={}) =
+// The finger over the board, among its sprites: above the tutorial's dark mask and the pieces lifted over it.
+local sprite(name, picture, order=19001, fields={}) =
   { name: name, components: [{ type: 'SpriteRenderer', sprite: picture, order: order } + fields] };
 local boardPointer = {
   name: 'Match3Layer_FTUEPointer',
@@ -45,7 +45,7 @@ local boardPointer = {
     {
       name: 'fingerclick',
       active: false,
-      children: [sprite('Ring', 'Theme/Ring', 39), sprite('Pressed', 'UIFtue/Point1')],
+      children: [sprite('Ring', 'Theme/Ring', 19000), sprite('Pressed', 'UIFtue/Point1')],
       components: [motion.player({ click: tap, clickDouble: doubleTap })],
     },
   ],
@@ -98,7 +98,8 @@ local preBooster(stage, item) = script(stage, 2, [
                                       point: { x: 120, y: 0, z: 0 }, pointArea: { x: 1, y: 1, z: 1 } }),
     move(1, 'FTUE_1_4', none, none),
   ]),
-  'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4))]),
+  // The continue button covers the whole screen, so a step that waits for a swipe shows none.
+  'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4), { dialogType: 1 })]),
   'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission')]),
   'Ftue_20_2.json': preBooster(20, 'ItemPreGame_AddBomb'),
   'Ftue_40_2.json': preBooster(40, 'ItemPreGame_AddEatColor'),

@@ -39,6 +39,10 @@ void GlobalVars::SetPopWindowInMap(std::shared_ptr<ui::UI> window) {
         InMapNeedPopWindowQueue.push_back(std::move(window));
 }
 
+int GlobalVars::WonStageNum() const {
+    return CurStageNum == LocalUser::Current().CurStage ? CurStageNum - 1 : CurStageNum;
+}
+
 void GlobalVars::LoadLocalData() {
     CurStageNum = LocalUser::Current().CurStage;
     if (!DB::HasKey("Music")) {

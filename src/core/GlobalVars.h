@@ -63,6 +63,10 @@ public:
     std::deque<std::shared_ptr<ui::UI>> InMapNeedPopWindowQueue;
 
     int CurStageNum = 1;
+    // The main level just won, once the win has been recorded. A win on the player's newest level has moved
+    // CurStageNum on past it; a replay of another level moves nothing, and neither does a challenge's level, for which
+    // this is the main level before the player's current one.
+    int WonStageNum() const;
     std::shared_ptr<board::StageData> CurStageData;
     PurchasedItem UsingItem = PurchasedItem::None;
     std::array<PurchasedItem, 3> StartStageItem{};

@@ -47,6 +47,9 @@ public:
         return context;
     }
 
+    // The one installed; it must be this kind.
+    static FakeBoardContext& Installed() { return dynamic_cast<FakeBoardContext&>(board::BoardContext::Instance()); }
+
     // By the names under which they are authored, such as "Level12".
     Files& BundleTexts() { return m_bundle->files; }
     Files& ConfigTables() { return m_config->files; }

@@ -1,8 +1,12 @@
+#include "account/login/CloudLoginManager.h"
 #include "account/windows/overlays/UITips.h"
 #include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
+#include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/files/BundleDownloadManager.h"
+#include "content/files/FileAssetManager.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
@@ -14,12 +18,14 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "live/LiveTest.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -204,6 +210,46 @@ TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
     EXPECT_TRUE(window->IsVisible());
 }
 
+TEST_F(DeveloperPanelTest, ClearingTheServerDataDoesNothingWithoutACloudLogin) {
+    cloud::CloudStore::Create();
+    account::CloudLoginManager::Create();
+    DB::SetInt("NewPlayerFinished", 1);
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    panel->Press("TestClearServerDataBtn");
+    RunWindows(0.5f);
+    EXPECT_EQ(UITest::Current(), panel);
+    EXPECT_FALSE(UIManager::Instance().GetUI("UIMessageBox"));
+    EXPECT_TRUE(DB::HasKey("NewPlayerFinished"));
+}
+
+TEST_F(DeveloperPanelTest, HidingObjectsTakesOneGroupAPressTheLooseObjectsFirst) {
+    engine::Scene::Load("Town", engine::Template(engine::Json::parse(R"({"children": [{"name": "MapRoot", "children": [
+        {"name": "BuildingManager", "children": [{"name": "Chapter1"}]},
+        {"name": "JungleManager", "children": [{"name": "Chapter1"}, {"name": "Chapter2"}]},
+        {"name": "StaticObjects", "children": [{"name": "Hidden", "active": false}, {"name": "Bench"},
+                                               {"name": "Lamp"}]}]}]})")));
+    const engine::NodeHandle root = engine::Scene::Find("MapRoot");
+    ASSERT_TRUE(root);
+    map::MapGlobal::Instance().mapRoot = root;
+    const std::shared_ptr<UITest> panel = OpenPanel();
+    const auto active = [&root](const char* group, const char* name) {
+        return root->FindDeep(group)->FindDeep(name)->IsActiveSelf();
+    };
+    const std::vector<std::pair<const char*, const char*>> order = {{"StaticObjects", "Bench"},
+                                                                    {"StaticObjects", "Lamp"},
+                                                                    {"JungleManager", "Chapter1"},
+                                                                    {"JungleManager", "Chapter2"},
+                                                                    {"BuildingManager", "Chapter1"}};
+    for (size_t press = 0; press < order.size(); ++press) {
+        panel->Press("Map3Btn");
+        for (size_t k = 0; k < order.size(); ++k)
+            EXPECT_EQ(active(order[k].first, order[k].second), k > press) << "press " << press << ", " << k;
+    }
+    // With everything hidden a press changes nothing.
+    panel->Press("Map3Btn");
+    EXPECT_FALSE(active("StaticObjects", "Hidden"));
+}
+
 TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
     struct Mediation : ads_analytics::AdMediationSdk {
         void ShowMediationDebugger() override { ++shown; }
@@ -254,6 +300,28 @@ TEST_F(DeveloperPanelTest, TheBundleWindowSaysWhatItDidAndDeletesTheFlagOnlyWhen
     window->OnDownloadClick("Chapter3_5");
     EXPECT_EQ(window->Shown(), "下载中");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("OnDownloadClick未实现")));
+    window->Release();
+}
+
+TEST_F(DeveloperPanelTest, TheBundleWindowHasARowPerDownloadGroupWhoseCheckCountsItsMissingFiles) {
+    content::DownloadManager::Create();
+    const std::vector<std::string> groups = content::FileAssetManager::GetDownloadGroup();
+    ASSERT_FALSE(groups.empty());
+    const auto window = std::make_shared<UIBundleDetail>();
+    UIManager::Instance().ShowUI(window);
+    RunWindows(1);
+    const engine::NodeHandle rows = window->Find("DownloadGroup");
+    ASSERT_TRUE(rows);
+    EXPECT_FALSE(window->Find("template")->IsActiveSelf());
+    for (const std::string& group : groups) {
+        const engine::NodeHandle row = rows->Find(group);
+        ASSERT_TRUE(row) << group;
+        EXPECT_EQ(row->FindDeep("GroupText")->Get<engine::Label>()->Text(), group);
+        ASSERT_TRUE(row->FindDeep(group + "Download")) << group;
+        row->FindDeep(group + "Check")->Get<engine::Button>()->Click();
+        const int missing = content::BundleDownloadManager::Instance().CheckFileDownloadByTag(group);
+        EXPECT_EQ(window->Shown(), "未下载资源：" + std::to_string(missing)) << group;
+    }
     window->Release();
 }
 

@@ -8,8 +8,11 @@
 #include "devtools/editor/Match3InLevelEditor.h"
 #include "devtools/editor/UIStageEditor.h"
 #include "engine/input/Gestures.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
@@ -20,6 +23,7 @@
 #include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "ui/windows/UIManager.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -560,6 +564,39 @@ TEST_F(EditorPanelTest, ClosingEndsEditModeAndReopeningShowsTheLastPageAgain) {
     EXPECT_TRUE(Match3InLevelEditor::IsVisible());
     EXPECT_EQ(panel.CurrentPage(), 10);
     EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditRope);
+}
+
+TEST_F(EditorPanelTest, AWideBoardMovesClearOfThePanelWhileItShowsAndClicksFollowIt) {
+    // A screen of 4:3, where a nine-wide board reaches under the panel; the panel's parent spans it, as in the game.
+    const engine::Vec2Int pixels = engine::Screen::Pixels();
+    engine::Screen::SetPixels({1440, 1080});
+    const engine::Handle<engine::AnchoredRect> root =
+        ui::UIManager::Instance().GetUGUIParent()->GetOrAdd<engine::AnchoredRect>();
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetExtraSize({0, 0});
+    Match3GameMain& game = Play(test::Rows(8, "?????????"));
+    const auto leftEdge = [&game] {
+        return game.Geometry().GetBlockScreenPosition(Position(0, 0)).x - game.Geometry().CurBlockWidth / 2;
+    };
+    const float before = leftEdge();
+    UIStageEditor& panel = Open(game);
+    const engine::Handle<engine::Camera> uiCamera = ui::UIManager::Instance().GetUICamera();
+    ASSERT_TRUE(uiCamera);
+    const engine::Rect bounds = panel.GetNode()->Get<engine::AnchoredRect>()->WorldBounds();
+    const float panelRight = uiCamera->WorldToScreen(engine::Vec3(bounds.Max(), 0)).x;
+    ASSERT_LT(before, panelRight);
+    EXPECT_GT(leftEdge(), panelRight);
+
+    Use(GameEditState::EditIce);
+    UIStageEditor::EditingHp = 1;
+    Click(game, {0, 0});
+    EXPECT_EQ(IceAt(game, {0, 0}), 1);
+    EXPECT_EQ(IceAt(game, {1, 0}), 0);
+
+    Press(panel, "CloseBtn");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(leftEdge(), before);
+    engine::Screen::SetPixels(pixels);
 }
 
 TEST_F(EditorPanelTest, ABadNumberStopsTheSaveAndAGoodOneWritesTheLevelUnderTheTypedNumber) {

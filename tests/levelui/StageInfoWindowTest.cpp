@@ -6,6 +6,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PointerRouter.h"
 #include "level/running/PreGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
@@ -158,9 +159,16 @@ TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMas
     auto window = std::make_shared<UIStageInfo>(false, -1);
     Windows().Push(window);
     RunGameFrames(2);
-    // Until the show ends the slot looks locked under the mask.
+    // Until the show ends the slot looks locked under the mask, and the mask takes the taps meant for the window: a
+    // panel outside the window's own buttons could otherwise open a window over the one the tutorial points into.
     EXPECT_TRUE(window->Child("FTUEMask").IsActiveSelf());
     EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Locked").IsActiveSelf());
+    for (const char* covered : {"CloseBtn", "StageInfo_PlayBtn"}) {
+        const std::optional<engine::Vec2> point = engine::PointerRouter::ScreenPointOf(window->Child(covered));
+        ASSERT_TRUE(point) << covered;
+        const engine::NodeHandle target = engine::PointerRouter::TapTarget(*point);
+        EXPECT_TRUE(target && target->Name() == "FTUEMask") << covered;
+    }
 
     RunGameFrames(60 * 3);
     EXPECT_FALSE(window->Child("FTUEMask").IsActiveSelf());

@@ -1,6 +1,7 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
@@ -9,10 +10,15 @@
 namespace levelui {
 namespace {
 
-// The win window of level 11.
+// The win window of level 11, the player's newest until it was won.
 class StageWinWindowTest : public LevelWindowTest {
 protected:
-    StageWinWindowTest() : LevelWindowTest(true) { core::GlobalVars::Instance().CurStageNum = 12; }
+    StageWinWindowTest() : LevelWindowTest(true) { WonFrontier(); }
+
+    static void WonFrontier() {
+        core::GlobalVars::Instance().CurStageNum = 12;
+        core::LocalUser::Current().CurStage = 12;
+    }
 };
 
 TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) {
@@ -38,9 +44,28 @@ TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) 
     EXPECT_FALSE(window->Child<engine::Button>("Plus2Btn").IsInteractable());
 }
 
+TEST_F(StageWinWindowTest, AReplayedHardLevelPaysItsOwnBonusAndNotTheLevelBeforeIt) {
+    test::FakeBoardContext::Installed().BundleTexts()["HardLevels"] = "19";
+    core::CustomConfig::Instance().HardLevelReward = 60;
+    core::LocalUser::Current().CurStage = 21;
+    struct Case {
+        int won;
+        bool hard;
+        int coins;
+    };
+    for (const Case& c : {Case{19, true, 80}, Case{20, false, 20}}) {
+        // A replay leaves the level's number as it was.
+        core::GlobalVars::Instance().CurStageNum = c.won;
+        const auto window = std::make_shared<UIStageWin>(0);
+        EXPECT_EQ(window->CurStageNum, c.won);
+        EXPECT_EQ(window->Child("CoinHardRoot").IsActiveSelf(), c.hard) << c.won;
+        EXPECT_EQ(window->m_goldNumTotal, c.coins) << c.won;
+    }
+}
+
 TEST_F(StageWinWindowTest, OnANarrowScreenTheBackdropStillCoversTheWholeScreen) {
     RelaunchAt({1440, 1080});
-    core::GlobalVars::Instance().CurStageNum = 12;
+    WonFrontier();
     const auto window = std::make_shared<UIStageWin>(0);
     Windows().Push(window);
     RunGameFrames(30);

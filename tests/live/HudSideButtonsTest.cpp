@@ -1,5 +1,9 @@
 #include "WindowTest.h"
+#include "core/base/DB.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/UIFTUENew.h"
 
 namespace live {
 namespace {
@@ -19,6 +23,44 @@ TEST_F(HudSideButtonsTest, CountdownsGoOnWhileATutorialHasLiftedTheirButtons) {
     RunGameSeconds(1);
     app::HudManager::Instance().Update();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The tutorial that points at the world-map button lifts it above its dimming; a tap on it still opens the world map
+// and ends the tutorial's step.
+TEST_F(HudSideButtonsTest, TheWorldMapButtonTellsTheTutorialThatPointsAtIt) {
+    app::HudManager::Instance().Update();
+    const engine::NodeHandle hud = engine::Scene::Find("UIHud");
+    ASSERT_TRUE(hud);
+    app::HudManager::Instance().ShowMapItems();
+    RunGameSeconds(1);
+    hud->FindDeep("WorldMapBtnRoot")->SetActive(true);
+    const engine::NodeHandle button = hud->FindDeep("WorldMapBtn");
+
+    levelui::FtueManager& tutorial = levelui::FtueManager::Create();
+    auto script = std::make_shared<levelui::FtueProgress>();
+    script->triggerStage = 210101;
+    script->ftueType = levelui::FtueType::Map;
+    levelui::FtueItem step;
+    step.triggerWindow = "Map";
+    step.pointToGameObject = "WorldMapBtn";
+    step.lockEvent = true;
+    step.dialog = "FTUE_Map_WorldMap";
+    step.dialogType = levelui::DialogType::Button;
+    step.from = board::Position::UnAvailablePos;
+    step.to = board::Position::UnAvailablePos;
+    script->ftueItems.push_back(step);
+    tutorial.FtueMap["210101_1"] = script;
+    ASSERT_TRUE(tutorial.CheckMapFTUE(210101));
+    RunGameSeconds(10);
+    ASSERT_EQ(tutorial.Overlay()->GetState(), levelui::UIFTUENew::State::WaittingPointClick);
+    ASSERT_NE(button->Parent().Get(), hud->FindDeep("WorldMapBtnRoot").Get());
+
+    button->Get<engine::Button>()->Click();
+    RunGameFrames(5);
+    EXPECT_TRUE(Windows().HasUI("UIWorldMap"));
+    EXPECT_EQ(core::DB::GetInt("FtueType_1_210101"), 1);
+    EXPECT_EQ(tutorial.CurrentFtue, nullptr);
+    EXPECT_EQ(button->Parent().Get(), hud->FindDeep("WorldMapBtnRoot").Get());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LiveClockTest.h"
 #include "board/FakeBoardContext.h"
 #include "board/rules/TGameFlow.h"
+#include "core/config/CustomConfig.h"
 #include "core/player/PaymentManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
@@ -69,6 +70,20 @@ TEST_F(StageEventTest, AReplayAdvancesNothingButReturnsTheHeart) {
     EXPECT_EQ(Globals().CurStageNum, 3);
     EXPECT_FALSE(DB::HasKey("GameWinMarkCoin"));
     EXPECT_EQ(HeartManager::Instance().HeartCount(), 5);
+}
+
+TEST_F(StageEventTest, TheHardLevelBonusIsTheWonLevelsOwnOnAReplayToo) {
+    test::FakeBoardContext::Installed().BundleTexts()["HardLevels"] = "4,9";
+    core::CustomConfig::Instance().HardLevelReward = 60;
+    struct Case {
+        int frontier, stage, coins;
+    };
+    // A replay moves nothing on, so the level before it is not the one won.
+    for (const Case& c : {Case{4, 4, 80}, Case{5, 5, 20}, Case{8, 4, 80}, Case{8, 5, 20}, Case{8, 10, 20}}) {
+        Play(c.frontier, c.stage).DoStageWin(0);
+        EXPECT_EQ(Globals().WonStageNum(), c.stage) << c.frontier << " " << c.stage;
+        EXPECT_EQ(StageEventManager::CalCoin(0), c.coins) << c.frontier << " " << c.stage;
+    }
 }
 
 TEST_F(StageEventTest, ALostLevelKeepsItsHeartSpentAndCountsTheFailure) {

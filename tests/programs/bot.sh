@@ -15,3 +15,15 @@ if "$bin/quessel-dev" bot --levels 0 >/dev/null 2>&1; then
     echo "the bot took level 0"
     exit 1
 fi
+# Every family that the bot can compose has a level of its own in the list that the long runs play.
+families=$("$bin/quessel-dev" bot --compose 1 --family nonesuch 2>&1 | sed -n 's/.*there are //p' | tr -d ',')
+if [[ -z $families ]]; then
+    echo "the bot named no families"
+    exit 1
+fi
+for family in $families; do
+    if ! grep -q "^$family " "$root/tests/family-levels.txt"; then
+        echo "tests/family-levels.txt names no level for the family $family"
+        exit 1
+    fi
+done

@@ -92,8 +92,9 @@ for ((kill = 1; kill <= kills; ++kill)); do
     sleep "$((RANDOM % 12 + 1)).$((RANDOM % 10))"
     if ! kill -0 "$player" 2>/dev/null; then
         player=
-        fail "$kill" "the game ended before it was killed (${launch[*]:2}): $(grep -v '^  frame' "$work/play.log" |
-            tail -5; tail -20 "$work/play.log")"
+        fail "$kill" "the game ended before it was killed (${launch[*]:2}): $(grep -m1 'the monkey failed' "$work/play.log"
+            grep -v '^  frame' "$work/play.log" | tail -5; tail -20 "$work/play.log")"
+        [[ -n ${KILLED_KEEP:-} ]] && cp "$work/play.log" "$KILLED_KEEP/"
         break
     fi
     kill -KILL "$player"

@@ -4,6 +4,7 @@
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/storage/Files.h"
+#include "engine/util/Checked.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -48,6 +50,33 @@ std::vector<std::string> ParseLevels(const std::string& text) {
         for (int level = *first; level <= *last; ++level)
             levels.push_back(std::to_string(level));
     }
+    return levels;
+}
+
+// Each line holds a family and its level, a number or a level file; `#` starts a comment. A level that serves several
+// families is played once.
+std::vector<std::string> ReadList(const std::string& file) {
+    const std::optional<std::string> text = TryReadFile(file);
+    if (!text)
+        throw std::runtime_error("there is no level list " + file);
+    std::vector<std::string> levels;
+    int number = 0;
+    for (const std::string& line : Split(*text, '\n')) {
+        ++number;
+        const std::vector<std::string> words =
+            SplitAny(std::string_view(line).substr(0, line.find('#')), " \t", EmptyParts::Drop);
+        if (words.empty())
+            continue;
+        if (words.size() != 2)
+            throw std::runtime_error(fmt::format("{}:{}: expected a family and its level, not {}", file, number, line));
+        const std::string& level = words[1];
+        if (!TryParseInt(level) && !std::filesystem::is_regular_file(level))
+            throw std::runtime_error(fmt::format("{}:{}: there is no level file {}", file, number, level));
+        if (!Contains(levels, level))
+            levels.push_back(level);
+    }
+    if (levels.empty())
+        throw std::runtime_error("the level list " + file + " names no level");
     return levels;
 }
 
@@ -107,6 +136,8 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
         levels = ComposeLevels(bot, bot.keep.empty() ? scratch.Path() : std::filesystem::path(bot.keep));
     else if (!bot.families.empty())
         throw std::runtime_error("--family is for composed levels; give --compose too");
+    else if (!bot.list.empty())
+        levels = ReadList(bot.list);
     else
         levels = bot.files.empty() ? ParseLevels(bot.levels) : bot.files;
     if (bot.seeds < 1)

@@ -13,6 +13,9 @@ struct BotOptions {
     int seeds = 20;
     // Level files played in place of the numbered levels.
     std::vector<std::string> files;
+    // A file that names, a line each, an element family and the level that serves it; its levels are played in place
+    // of the numbered levels.
+    std::string list;
     // Plays at once; 0 for one a core.
     int jobs = 0;
     // So many levels composed of element families at random, in place of the levels; each is played once a seed.

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     bot->add_option("--levels", botOptions.levels, "Such as 1-120 or 3,5,9-12")->capture_default_str();
     bot->add_option("--seeds", botOptions.seeds, "Plays of each level, with the seeds 1 to N")->capture_default_str();
     bot->add_option("--file", botOptions.files, "Level files, played in place of the levels");
+    bot->add_option("--list", botOptions.list,
+                    "A file of element families and their levels, played in place of the levels");
     bot->add_option("--jobs", botOptions.jobs, "Plays at once; 0 for one a core")->capture_default_str();
     bot->add_option("--compose", botOptions.compose,
                     "So many levels of element families mixed at random, played in "
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
         ->capture_default_str();
     gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
+    gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");

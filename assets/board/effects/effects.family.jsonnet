@@ -208,9 +208,10 @@ effect('EatEffect', eat('#FFFFFF', '#FFF3C4'))
 
   'Match3Layer_GridFlash.template': {
     components: [{ type: 'GridFlash', sprite: 'Flash', tweener: ['Flash'] }],
-    // A cell's own flash, the size of its floor.
-    children: [effects.sprite('Flash', 'Match3Atlas_GameElement/GridFlash', -9900, { color: '#FFFFFF' }) + {
-      components+: [motion.alphaTweener(0.55, 0, 0.35, 'OutQuad')],
+    // A cell's own flash, the size of its floor: a warm glint, soft enough that a board of blasts still reads as a
+    // board and not as a blank sheet.
+    children: [effects.sprite('Flash', 'Match3Atlas_GameElement/GridFlash', -9900, { color: '#FFF1C8' }) + {
+      components+: [motion.alphaTweener(0.38, 0, 0.3, 'OutQuad')],
     }],
   },
 }

@@ -6,8 +6,9 @@ local build = import 'town/kit/map.libsonnet';
 local marks = import 'town/marks.libsonnet';
 
 local chapter = {
-  bounds: { center: [0, 56], size: [3800, 2200] },
-  camera: [0, 54],
+  bounds: { center: [0, 52], size: [3800, 2200] },
+  // The view opens on the lane itself, with the street below it.
+  camera: [-2, 48],
   cast: { MainRole: [[0, 54], [5, 51], [-4, 55]] },
 };
 

@@ -14,8 +14,7 @@ void StartLocalBackend() {
         return;
     // The game can be played without it, as it can without a network.
     Guarded([] {
-        const auto options =
-            services::BackendOptions::Shipped(Host::PackageFolder(), Host::ProfileFolder() / "backend");
+        const auto options = services::BackendOptions::InGame(Host::PackageFolder(), Host::ProfileFolder());
         Settings::Set("ServerUrl", Singletons::Create<services::Backend>(options).Url());
     });
 }

@@ -61,7 +61,7 @@ void UIHud::FlyItem(HudFlyEffect effect, Handle<Image> fromImage, Action endCb) 
         NodeHandle target;
         const char* sound;
     };
-    Route route{"Effect_HudGetItemPlay", m_playBtn, "UIRewardFlyEnd"};
+    Route route{"Effect_HudGetItemPlay", playBtn, "UIRewardFlyEnd"};
     if (effect == HudFlyEffect::Heart)
         route = {"Effect_HudGetItemHeart", m_heartFree, "UIHeartFlyEnd"};
     else if (effect == HudFlyEffect::ItemStar)

@@ -258,7 +258,7 @@ void UIHud::BindSideButtons() {
 }
 
 void UIHud::OnOrderChallengeBtn() {
-    TellTutorial("PlayBtn");
+    TellTutorial(playBtn);
     HideAllItem();
     OrderChallengeManager::Instance().ShowUI();
 }
@@ -312,7 +312,7 @@ void UIHud::OnSandwichBtn() {
 }
 
 void UIHud::OnWorldMapBtn() {
-    TellTutorial("WorldMapBtn");
+    TellTutorial(worldMapBtn);
     UIManager::Instance().Push<account::UIWorldMap>();
 }
 

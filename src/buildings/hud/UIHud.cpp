@@ -216,7 +216,8 @@ void UIHud::Describe(Fields& fields) {
     fields("missionBtn", missionBtn);
     fields("coinBoard", coinBoard);
     fields("TestBtnRoot", TestBtnRoot);
-    fields("playBtn", m_playBtn);
+    fields("playBtn", playBtn);
+    fields("worldMapBtn", worldMapBtn);
     fields("playImage", m_playImage);
     fields("fps", m_fps);
     fields("coinTransform", m_coinTransform);
@@ -260,8 +261,12 @@ void UIHud::TellTutorial(std::string_view button) const {
     NodeHandle pressed = Owner().FindDeep(button);
     if (!pressed)
         pressed = Scene::Find(button);
-    if (pressed)
-        pressed->SendUpwards({.name = "OnClick", .sender = pressed});
+    TellTutorial(pressed);
+}
+
+void UIHud::TellTutorial(const NodeHandle& button) {
+    if (button)
+        button->SendUpwards({.name = "OnClick", .sender = button});
 }
 
 void UIHud::FitToScreen() {
@@ -340,7 +345,7 @@ void UIHud::OnPlayBtn() {
         UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }
-    TellTutorial("PlayBtn");
+    TellTutorial(playBtn);
     HideAllItem();
     UIManager::Instance().Push<levelui::UIStageInfo>(false, -1);
 }

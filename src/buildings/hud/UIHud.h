@@ -132,6 +132,7 @@ private:
     // The handler does not run while a window is open.
     void OnTap(std::string_view button, engine::Action handler);
     void TellTutorial(std::string_view button) const;
+    static void TellTutorial(const engine::NodeHandle& button);
     void FitToScreen();
 
     void SlideCorners(Corners in);
@@ -198,7 +199,8 @@ private:
     engine::NodeHandle missionBtn;
     engine::NodeHandle coinBoard;
     engine::NodeHandle TestBtnRoot;
-    engine::NodeHandle m_playBtn;
+    engine::NodeHandle playBtn;
+    engine::NodeHandle worldMapBtn;
     engine::Handle<engine::Image> m_playImage;
     engine::Handle<engine::Label> m_fps;
 

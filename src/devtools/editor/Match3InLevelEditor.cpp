@@ -4,13 +4,20 @@
 #include "devtools/DeveloperTools.h"
 #include "devtools/editor/UIStageEditor.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/TextInput.h"
 #include "level/GameLogic.h"
+#include "level/running/Match3GameMain.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
 #include "ui/windows/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace devtools {
@@ -30,6 +37,12 @@ Holder& Current() {
 
 // A press that moves further than this is a drag, not a click.
 constexpr float ClickSlop = 24;
+// The board's frame and a little air, in cells, on each side of the cells.
+constexpr float BoardFrameCells = 0.3f;
+
+engine::Handle<engine::Camera> BoardCamera(const level::Match3GameMain& game) {
+    return game.match3Root ? game.match3Root->match3Camera : nullptr;
+}
 
 } // namespace
 
@@ -64,13 +77,64 @@ void Match3InLevelEditor::LoadAndShow(level::Match3GameMain& blockArea, BlockAre
 }
 
 void Match3InLevelEditor::Show() {
-    if (UIStageEditor* panel = Panel())
+    if (UIStageEditor* panel = Panel()) {
         panel->Show();
+        Instance()->FitBoard();
+    }
 }
 
 void Match3InLevelEditor::Hide() {
-    if (UIStageEditor* panel = Panel())
+    if (UIStageEditor* panel = Panel()) {
         panel->GetNode()->SetActive(false);
+        Instance()->FitBoard();
+    }
+}
+
+void Match3InLevelEditor::FitBoard() {
+    if (m_ui && m_ui->IsVisible())
+        MakeRoomForPanel();
+    else
+        GiveBackRoom();
+}
+
+void Match3InLevelEditor::MakeRoomForPanel() {
+    if (m_boardShift != 0 || !m_ui)
+        return;
+    const level::Match3GameMain& game = m_ui->Level();
+    const engine::Handle<engine::Camera> camera = BoardCamera(game);
+    const engine::Handle<engine::Camera> uiCamera = ui::UIManager::Instance().GetUICamera();
+    const engine::Handle<engine::AnchoredRect> rect = m_ui->GetNode()->Get<engine::AnchoredRect>();
+    if (!camera || !uiCamera || !rect)
+        return;
+    const engine::Rect bounds = rect->WorldBounds();
+    const float panelRight = uiCamera->WorldToScreen(engine::Vec3(bounds.Max(), 0)).x;
+
+    // The touch mapping follows the camera, so clicks still land on the cells that they show.
+    const level::BlockAreaGame& area = game.Geometry();
+    const int first = area.BlockXStart;
+    const int last = first + std::max(area.BlockAreaWidth, 1) - 1;
+    const int row = area.BlockYStart;
+    const float frame = area.CurBlockWidth * (0.5f + BoardFrameCells);
+    const float left = area.GetBlockScreenPosition(first, row).x - frame;
+    const float right = area.GetBlockScreenPosition(last, row).x + frame;
+    const float room = std::max(static_cast<float>(engine::Screen::Width()) - right, 0.0f);
+    m_boardShift = std::clamp(panelRight - left, 0.0f, room);
+    if (m_boardShift == 0)
+        return;
+    engine::Node& owner = camera->Owner();
+    const engine::Vec3 place = owner.LocalPosition();
+    owner.SetLocalPosition({place.x - m_boardShift, place.y, place.z});
+}
+
+void Match3InLevelEditor::GiveBackRoom() {
+    if (m_boardShift == 0 || !m_ui)
+        return;
+    if (const engine::Handle<engine::Camera> camera = BoardCamera(m_ui->Level())) {
+        engine::Node& owner = camera->Owner();
+        const engine::Vec3 place = owner.LocalPosition();
+        owner.SetLocalPosition({place.x + m_boardShift, place.y, place.z});
+    }
+    m_boardShift = 0;
 }
 
 bool Match3InLevelEditor::IsVisible() {
@@ -92,6 +156,8 @@ void Match3InLevelEditor::Release() {
 void Match3InLevelEditor::Update() {
     if (m_ui)
         m_ui->Tick(engine::Time::Delta());
+    // The panel's own close button hides it without the holder.
+    FitBoard();
 }
 
 // ---- Mouse and keys

@@ -40,6 +40,14 @@ public:
 
 private:
     void Update() override;
+    // While the panel shows, the board's camera is moved so that the board stands right of the panel, as far as the
+    // screen has room; once it is hidden, back.
+    void FitBoard();
+    void MakeRoomForPanel();
+    void GiveBackRoom();
+
+    // How far the board was moved, in screen units.
+    float m_boardShift = 0;
 };
 
 // In a developer build, turns the mouse and keyboard into the editor's input: F2 switches edit mode, a left or right

@@ -128,6 +128,7 @@ public:
     void OnPrevLevelBtn() {}
 
     board::StageData& StageData() const { return *m_stageData; }
+    level::Match3GameMain& Level() const { return *m_logic; }
     // A path of names, each found at any depth under the one before; null on a miss.
     engine::NodeHandle Find(std::string_view path) const;
     template <class T>

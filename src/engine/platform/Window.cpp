@@ -5,7 +5,9 @@
 #include "engine/util/Singletons.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace engine {
 
@@ -96,6 +98,32 @@ SDL_Window* CreateWindow(Display display, Vec2Int size) {
     return window;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUESSEL_CHECKS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUESSEL_CHECKS_LEAKS 1
+#endif
+#endif
+
+// The leak checker runs at exit. By then the library has unloaded the graphics driver that it opened, and what the
+// driver still held would count as lost, with no module to name. Every library loaded so far is kept to the end.
+void KeepDriversLoaded() {
+#ifdef QUESSEL_CHECKS_LEAKS
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    // Opened again outside the walk, which holds the loader's lock.
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 } // namespace
 
 Window::Video::Video(Display display) {
@@ -118,6 +146,7 @@ Window::Window(Display display, Vec2Int size)
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext), m_shown(display != Display::None) {
     if (!m_context)
         Fail(display, fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    KeepDriversLoaded();
     if (!m_shown)
         return;
     SDL_SetWindowMinimumSize(m_window.get(), SmallestSize.x, SmallestSize.y);

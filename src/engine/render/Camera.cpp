@@ -19,6 +19,18 @@ constexpr float SmallestSize = 1e-4f;
 
 } // namespace
 
+void Camera::SetTarget(std::shared_ptr<RenderTexture> target) {
+    if (!target)
+        m_multisampled.reset();
+    m_target = std::move(target);
+}
+
+void Camera::SetSamples(int samples) {
+    m_samples = std::max(samples, 1);
+    if (m_samples == 1)
+        m_multisampled.reset();
+}
+
 Vec2 Camera::ScreenSize() const {
     return m_target ? Vec2(m_target->Size()) : Screen::Size();
 }

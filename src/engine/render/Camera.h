@@ -8,6 +8,7 @@
 namespace engine {
 
 class FieldReader;
+struct GlMultisample;
 
 // Depth and Nothing both draw over what earlier cameras left.
 NAMED_ENUM(ClearMode, SolidColor, Depth, Nothing);
@@ -42,7 +43,12 @@ public:
 
     // Null for the screen.
     const std::shared_ptr<RenderTexture>& Target() const { return m_target; }
-    void SetTarget(std::shared_ptr<RenderTexture> target) { m_target = std::move(target); }
+    void SetTarget(std::shared_ptr<RenderTexture> target);
+
+    // How many samples a pixel of its target texture takes, for smooth edges; 1 or less takes one, as does a camera of
+    // the screen. A context that allows fewer takes as many as it can, or none.
+    int Samples() const { return m_samples; }
+    void SetSamples(int samples);
 
     // The screen in its units, or the target in pixels.
     Vec2 ScreenSize() const;
@@ -66,6 +72,8 @@ public:
     Event<> Rendered;
 
 private:
+    friend class Graphics;
+
     struct Layers {
         uint32_t bits = AllLayers;
 
@@ -76,6 +84,9 @@ private:
     void OnDisable() override;
 
     std::shared_ptr<RenderTexture> m_target;
+    // Drawn in and resolved into the target each time; freed with the camera, or when it no longer multisamples.
+    std::shared_ptr<GlMultisample> m_multisampled;
+    int m_samples = 1;
     float m_size = 540;
     float m_depth = 0;
     Layers m_layers;

@@ -10,6 +10,8 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -29,13 +31,13 @@ public:
         BuildOverlay();
     }
 
-    void PaintTexture(const Camera& camera, const RenderTexture& target) {
+    void PaintTexture(const Camera& camera, const RenderTexture& target, std::shared_ptr<GlMultisample>& multisampled) {
         if (LiveFilters(camera).empty()) {
-            Paint(camera, &target);
+            Paint(camera, &target, &multisampled);
             return;
         }
         std::shared_ptr<RenderTexture> picture = BlankPicture(target.Size(), Color::Clear());
-        Paint(camera, picture.get());
+        Paint(camera, picture.get(), &multisampled);
         Filter(camera, std::move(picture), &target);
     }
 
@@ -87,6 +89,7 @@ public:
     FrameStatistics statistics;
     ScratchTextures scratch;
     std::optional<int> heightLimit;
+    int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
 
@@ -108,12 +111,45 @@ private:
         statistics.triangles += Count(m_list.Indexes()) / 3;
     }
 
-    void Paint(const Camera& camera, const RenderTexture* target) {
+    // Only a camera with a target texture passes its multisampled picture.
+    void Paint(const Camera& camera, const RenderTexture* target,
+               std::shared_ptr<GlMultisample>* multisampled = nullptr) {
         Build(camera, target ? target->Size() : Screen::Pixels());
-        Device().SetTarget(target);
+        const int samples = multisampled && target ? SamplesFor(camera, *target) : 1;
+        const bool multisampling = samples > 1 && Device().SetMultisampledTarget(*target, samples, *multisampled);
+        if (samples > 1 && !multisampling) {
+            m_refused = true;
+            TellWithout();
+        }
+        if (!multisampling) {
+            if (multisampled)
+                multisampled->reset();
+            Device().SetTarget(target);
+        }
         if (camera.GetClearMode() == ClearMode::SolidColor)
             Device().Clear(camera.Target() ? camera.Background() : camera.Background().WithAlpha(1));
         Device().Draw(m_list);
+        if (multisampling) {
+            Device().Resolve();
+            ++statistics.drawCalls;
+        }
+    }
+
+    // 1 when the camera draws without multisampling.
+    int SamplesFor(const Camera& camera, const RenderTexture& target) {
+        if (camera.Samples() < 2)
+            return 1;
+        const int most = m_refused ? 1 : std::min(sampleLimit, Device().MostSamples(target));
+        if (most < 2) {
+            TellWithout();
+            return 1;
+        }
+        return std::min(camera.Samples(), most);
+    }
+
+    void TellWithout() {
+        if (!std::exchange(m_toldWithout, true))
+            Log::Warning("Cameras draw without multisampling, which this graphics context cannot do");
     }
 
     void Filter(const Camera& camera, std::shared_ptr<RenderTexture> picture, const RenderTexture* destination) {
@@ -125,6 +161,9 @@ private:
 
     SceneBatcher m_batcher;
     DrawList m_list;
+    // The context would not make a multisampled picture.
+    bool m_refused = false;
+    bool m_toldWithout = false;
 };
 
 Painter& ThePainter() {
@@ -163,6 +202,10 @@ FrameStatistics Graphics::Statistics() {
 
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
+}
+
+void Graphics::LimitSamples(int samples) {
+    ThePainter().sampleLimit = samples;
 }
 
 void Graphics::DrawFrame() {
@@ -214,7 +257,7 @@ void Graphics::DrawOwedTextures() {
         // The camera may have let go of the texture since, and its view depends on the target's shape.
         std::shared_ptr<RenderTexture> current = camera->Target();
         camera->SetTarget(texture);
-        painter.PaintTexture(*camera, *texture);
+        painter.PaintTexture(*camera, *texture, camera->m_multisampled);
         camera->SetTarget(std::move(current));
     }
 }

@@ -35,6 +35,8 @@ public:
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);
+    // Cameras take at most this many samples a pixel, whatever the context allows; below 2, none multisample.
+    static void LimitSamples(int samples);
 
     // The drawing step of a frame, for the runtime.
     static void DrawFrame();

@@ -67,8 +67,7 @@ bool Match3GameMain::ProcessStageFinished() {
                                   // The banner is what is on top then; by name, nothing else can go.
                                   if (!m_isShowStageWin)
                                       ui::UIManager::Instance().PopIfName("UIShowTime");
-                                  // The win has moved the current stage on when this was the player's newest.
-                                  if (GlobalVars::Instance().CurStageNum - 1 >=
+                                  if (GlobalVars::Instance().WonStageNum() >=
                                       core::FirebaseConfig::Instance().SkipUnLockLevel) {
                                       ui::UIManager::Instance().Push(
                                           std::make_shared<levelui::UIGameRewardSkip>(Bind([this] { SkipMark(); })));

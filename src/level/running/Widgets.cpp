@@ -119,6 +119,9 @@ void Match3GameMain::UpdateWidgets() {
         m_uiGameHead->Update();
     if (m_uiGameItem)
         m_uiGameItem->Update();
+    // The praise banner hides itself on its own timer, which only moves while it is ticked.
+    if (m_uiBloomingTime)
+        m_uiBloomingTime->Update();
 }
 
 void Match3GameMain::PlayWidgetCloseAnims() {

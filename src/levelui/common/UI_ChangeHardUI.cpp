@@ -29,9 +29,9 @@ void UI_ChangeHardUI::Awake() {
 }
 
 void UI_ChangeHardUI::Refresh() {
-    const int stage = core::GlobalVars::Instance().CurStageNum;
+    const core::GlobalVars& globals = core::GlobalVars::Instance();
     // GameUtil already answers no inside a consecutive-pass stage.
-    const bool hard = board::GameUtil::IsHardLevel(afterWin ? stage - 1 : stage);
+    const bool hard = board::GameUtil::IsHardLevel(afterWin ? globals.WonStageNum() : globals.CurStageNum);
     switch (type) {
     case HardLevelUIType::OnlyShowInHard:
         Owner().SetActive(hard);

@@ -16,6 +16,7 @@
 #include "core/text/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Gestures.h"
+#include "engine/platform/Screen.h"
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -429,7 +430,9 @@ NodeHandle MakeCellEffect(const std::string& name, level::Match3GameMain& game, 
         return nullptr;
     const float scale = game.blockArea ? game.blockArea->CurBlockWidth / board::GameUtil::BlockWidth() : 1;
     effect->SetLocalScale(Vec3(scale, scale, 1));
-    Vec3 local = root->InverseTransformPoint(game.GetBlockWorldPos(pos.x, pos.y));
+    // The board counts from the screen's top-left corner, the window layer from its middle.
+    const Vec2 screen = Screen::Size();
+    Vec3 local = game.GetBlockWorldPos(pos.x, pos.y) + Vec3(-screen.x / 2, screen.y / 2, 0);
     local.z = 0;
     if (xCenter)
         local.x = 0;

@@ -124,8 +124,12 @@ void UIFTUENew::AddMask() {
     if (!holder)
         return;
     m_fingerGame = holder->Find("Match3Layer_FTUEPointer");
-    if (!m_fingerGame)
-        m_fingerGame = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_FTUEPointer", holder, true);
+    if (m_fingerGame)
+        return;
+    m_fingerGame = content::GameBundleManager::GetInstantiatePrefab("Match3Layer_FTUEPointer", holder, true);
+    // Only the board's camera draws it, and that camera sees the board's layer alone.
+    if (m_fingerGame)
+        m_fingerGame->SetLayerRecursively(holder->Layer());
 }
 
 void UIFTUENew::LoadFtueData(const FtueItems& ftueItems, std::shared_ptr<FtueProgress> script) {
@@ -432,11 +436,10 @@ void UIFTUENew::PointAtObject() {
     }
 }
 
+// The board pointer's holder shares the frame of the board's layers, in which a cell is already placed.
 Vec3 UIFTUENew::CellPosition(Position cell) const {
     const level::Match3GameMain* game = level::GameLogic::FindGame();
-    if (!game || !m_finger || !m_finger->Parent())
-        return Vec3(0);
-    return m_finger->Parent()->InverseTransformPoint(game->GetBlockWorldPos(cell.x, cell.y));
+    return game ? game->GetBlockWorldPos(cell.x, cell.y) : Vec3(0);
 }
 
 void UIFTUENew::UpdatePointer() {

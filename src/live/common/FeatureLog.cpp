@@ -8,6 +8,10 @@ void FeatureLog::Debug(std::string_view text) const {
     core::Debug::Log(std::string(m_manager) + ": " + std::string(text));
 }
 
+void FeatureLog::Warning(std::string_view text) const {
+    core::Debug::LogWarning(std::string(m_manager) + ": " + std::string(text));
+}
+
 void FeatureLog::Error(std::string_view text) const {
     core::Debug::LogError(std::string(m_manager) + ": " + std::string(text));
 }

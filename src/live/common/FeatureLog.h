@@ -13,6 +13,7 @@ public:
     constexpr explicit FeatureLog(std::string_view manager) : m_manager(manager) {}
 
     void Debug(std::string_view text) const;
+    void Warning(std::string_view text) const;
     void Error(std::string_view text) const;
 
     // Tuning comes from outside, and a mistake in it must not stop the game: what `load` throws is logged after

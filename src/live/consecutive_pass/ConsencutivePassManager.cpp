@@ -49,6 +49,14 @@ double ServerSeconds() {
     return -SecondsUntil(0, core::GlobalVars::ServerTime());
 }
 
+std::optional<int64_t> StoredCoolDownEnd() {
+    try {
+        return DB::GetLong(CDEndTimeKey);
+    } catch (const engine::FormatError&) {
+        return std::nullopt;
+    }
+}
+
 int StoredRewardIndex() {
     return DB::GetInt(RewardIDKey, -1);
 }
@@ -284,7 +292,18 @@ void ConsencutivePassManager::CheckResetCD() {
 }
 
 int ConsencutivePassManager::GetHeartCDTime() {
-    double left = static_cast<double>(DB::GetLong(CDEndTimeKey)) - ServerSeconds();
+    const double now = ServerSeconds();
+    const std::optional<int64_t> end = StoredCoolDownEnd();
+    // A cool-down is never set further ahead than its length, so an end that cannot be read, lies beyond that or
+    // before the clock's origin is damaged or was left by a clock set back: it starts over at full length rather than
+    // refilling the hearts at once.
+    if (!end || *end < 0 || static_cast<double>(*end) > now + CDTime) {
+        Log.Warning("the stored heart cool-down \"" + DB::GetString(CDEndTimeKey) +
+                    "\" cannot be right and starts over");
+        DB::SetLong(CDEndTimeKey, engine::TruncateToLong(now + CDTime));
+        return CDTime;
+    }
+    double left = static_cast<double>(*end) - now;
     if (left < 0) {
         if (DB::GetInt(HeartKey) <= 0)
             DB::SetInt(HeartKey, TotalHeart);

@@ -146,7 +146,7 @@ const char* StageEventManager::FailCountKey() {
 
 int StageEventManager::CalCoin(int bombNum) {
     int coins = CustomConfig::LevelPassBaseGold + 2 * bombNum;
-    if (board::GameUtil::IsHardLevel(GlobalVars::Instance().CurStageNum - 1))
+    if (board::GameUtil::IsHardLevel(GlobalVars::Instance().WonStageNum()))
         coins += CustomConfig::Instance().HardLevelReward;
     return coins;
 }

@@ -29,6 +29,8 @@ constexpr size_t EffectPrefixLength = 7;
 constexpr float Instant = 0.01f;
 // Weak devices draw characters at two thirds of their size.
 constexpr float WeakTextureScale = 0.6666667f;
+// Smooths the outline of a character on the strongest devices; every context of their kind allows four.
+constexpr int StrongDeviceSamples = 4;
 // Seconds that a turn takes for each 45 degrees.
 constexpr float TurnTime = 0.1f;
 
@@ -80,8 +82,9 @@ void Role3DRenderSpace::Awake() {
             plane->SetActive(false);
         if (const NodeHandle light = MapGlobal::Instance().light3D)
             light->SetActive(false);
+    } else if (DeviceInfo::Performance() == DeviceInfo::PerformanceLevel::High) {
+        camera3D->SetSamples(StrongDeviceSamples);
     }
-    // The engine's cameras draw without multisampling on every tier, so the strongest tier has nothing to add here.
 }
 
 Camera& Role3DRenderSpace::Camera3D() const {

@@ -167,6 +167,10 @@ void MapGlobal::LoadMapFinished() {
 
 void MapGlobal::BackToMap() {
     MapGlobal& self = Self();
+    // A level entered straight from the start had no map behind it: the map's first load builds it, and its scripts
+    // would run now without a map and find no idle script for the characters.
+    if (!self.mapRoot)
+        return;
     if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton())
         objects->LoadAll();
     if (const Handle<JungleObjectManager> clutter = JungleObjectManager::Singleton())

@@ -1,5 +1,6 @@
 #include "services/backend/Backend.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Log.h"
@@ -191,6 +192,13 @@ Reply Backend::Server::Answer(const HttpRequest& request) {
         Log::Error("The backend failed to answer: {}", error.what());
         return Reply::Refusal(Status::InternalError, "The server failed.");
     }
+}
+
+BackendOptions BackendOptions::InGame(const fs::path& package, const fs::path& profile) {
+    BackendOptions options = Shipped(package, profile / "backend");
+    if (const std::string seed = engine::Settings::Text("BackendSeed"); !seed.empty())
+        options.seedFile = seed;
+    return options;
 }
 
 Backend::Backend(const BackendOptions& options) : m_server(std::make_unique<Server>(options)) {}

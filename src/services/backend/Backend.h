@@ -25,6 +25,10 @@ struct BackendOptions {
     static BackendOptions Shipped(const std::filesystem::path& package, const std::filesystem::path& dataFolder) {
         return {dataFolder, package / "backend-seed.json", package / "server"};
     }
+
+    // As the game runs it inside its own process: shipped, with its data in the profile, and publishing the seed that
+    // the setting BackendSeed names when one is set.
+    static BackendOptions InGame(const std::filesystem::path& package, const std::filesystem::path& profile);
 };
 
 // A way for the backend to misbehave on purpose.

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
@@ -291,6 +292,99 @@ TEST_F(DrawingTest, EachFilterChangesItsOwnCameraButNotThoseAbove) {
     }
     node.Add<MaterialFilter>(Material(Shaders::Copy));
     EXPECT_TRUE(Graphics::Screenshot().EncodePng() == unfiltered);
+}
+
+namespace {
+
+// How many pixels of the picture are neither clear nor opaque.
+int PartlyCovered(const Bitmap& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const float alpha = picture.Pixel(x, y).a;
+            count += alpha > 0.02f && alpha < 0.98f ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class MultisampleTest : public DrawingTest {
+protected:
+    // A camera far off that sees a white square turned by 30 degrees, the lower half cut out by a mask.
+    MultisampleTest() {
+        studio = AddCamera();
+        studio->Owner().SetPosition({-2000, 0, 0});
+        studio->SetOrthographicSize(20);
+        studio->SetBackground(Color::Clear());
+        studio->SetTarget(RenderTexture::Create({40, 40}));
+        const auto square = Show(Plain(Color::White()), {-2000, 0});
+        square->Owner().SetLocalAngles({0, 0, 30});
+        square->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        const auto mask = Node::Create("Mask")->Add<SpriteMask>();
+        mask->Owner().SetPosition({-2000, 10, 0});
+        mask->SetSize({40, 20});
+    }
+
+    // Also counts the draw calls of the frame.
+    Bitmap Picture() {
+        RunFrames();
+        Graphics::Screenshot();
+        drawCalls = Graphics::Statistics().drawCalls;
+        return studio->Target()->ReadPixels();
+    }
+
+    Handle<Camera> studio;
+    int drawCalls = 0;
+};
+
+TEST_F(MultisampleTest, OnlyASampledCameraSoftensItsSlantedEdges) {
+    const Bitmap plain = Picture();
+    const int plainDrawCalls = drawCalls;
+    EXPECT_EQ(PartlyCovered(plain), 0);
+    EXPECT_EQ(plain.Pixel(20, 15), Color::White());
+    EXPECT_EQ(plain.Pixel(20, 25), Color::Clear());
+
+    studio->SetSamples(4);
+    const Bitmap smooth = Picture();
+    // The edges of the upper half: about 2 by 20 pixels slanted, each with a few partly covered.
+    EXPECT_GT(PartlyCovered(smooth), 20);
+    EXPECT_EQ(smooth.Pixel(20, 15), Color::White());
+    EXPECT_EQ(smooth.Pixel(20, 25), Color::Clear());
+    // The resolve counts as one.
+    EXPECT_EQ(drawCalls, plainDrawCalls + 1);
+
+    // A new size makes the samples again, and taking one sample lets them go.
+    studio->SetTarget(RenderTexture::Create({80, 80}));
+    studio->SetOrthographicSize(20);
+    const Bitmap larger = Picture();
+    EXPECT_GT(PartlyCovered(larger), 40);
+    EXPECT_EQ(larger.Pixel(40, 30), Color::White());
+    // Filters work on the resolved picture.
+    studio->Owner().Add<SaturationFilter>()->saturation = 0;
+    EXPECT_GT(PartlyCovered(Picture()), 40);
+    studio->SetSamples(1);
+    EXPECT_EQ(PartlyCovered(Picture()), 0);
+    EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("multisampling"))));
+}
+
+TEST_F(MultisampleTest, AContextThatCannotSampleDrawsWithoutAndSaysSoOnce) {
+    Graphics::LimitSamples(1);
+    studio->SetSamples(4);
+    const auto second = AddCamera();
+    second->SetSamples(8);
+    second->SetTarget(RenderTexture::Create({40, 40}));
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap picture = Picture();
+        EXPECT_EQ(PartlyCovered(picture), 0);
+        EXPECT_EQ(picture.Pixel(20, 15), Color::White());
+    }
+    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("without multisampling")).Times(1));
+
+    // A limit above one takes as many as it allows.
+    Graphics::LimitSamples(2);
+    EXPECT_GT(PartlyCovered(Picture()), 0);
 }
 
 TEST_F(DrawingTest, TexturesSurviveTheirContext) {

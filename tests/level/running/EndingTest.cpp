@@ -1,10 +1,13 @@
 #include "board/data/StageDataRuntime.h"
+#include "core/config/CustomConfig.h"
 #include "engine/scene/Node.h"
 #include "level/GameLogic.h"
+#include "level/running/Match3UIReuse.h"
 #include "level/running/PreGameItem.h"
 #include "level/running/RunningLevelTest.h"
 #include "level/scene/Match3BlockBackground.h"
 #include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIBloomingTime.h"
 #include "ui/windows/UIManager.h"
 
 namespace test {
@@ -49,6 +52,23 @@ TEST_F(EndingTest, TheTutorialGateStartsNothingOnceTheLevelIsWon) {
     Game().CheckFTUE();
     EXPECT_FALSE(boosters.IsChecking());
     EXPECT_EQ(Game().GetGameFlow(), flow);
+}
+
+// The praise for a long combo shows for a moment over the board, and then gets out of the way of play.
+TEST_F(EndingTest, ThePraiseForAComboGoesAwayOnItsOwn) {
+    Begin();
+    ASSERT_TRUE(TickUntilAtRest());
+    const std::shared_ptr<levelui::UIBloomingTime> banner = level::Match3UIReuse::Instance().GetUIBloomingTime();
+    const engine::NodeHandle praise = banner->GetNode();
+    core::CustomConfig::Instance().BloomingText = {3, 5, 7, 9, 5};
+    banner->ShowBlooming(9);
+    EXPECT_TRUE(praise->IsActiveSelf());
+    for (int frame = 0; frame < 60 * 2; ++frame)
+        Tick();
+    EXPECT_TRUE(praise->IsActiveSelf());
+    for (int frame = 0; frame < 60; ++frame)
+        Tick();
+    EXPECT_FALSE(praise->IsActiveSelf());
 }
 
 } // namespace

@@ -121,6 +121,27 @@ TEST_F(ConsencutivePassTest, LosingTheLastHeartSendsTheRunBackAndCoolsDown) {
     EXPECT_EQ(pass.GetHeartCDTime(), 0);
 }
 
+TEST_F(ConsencutivePassTest, AnAbsurdStoredCoolDownStartsOverInsteadOfRefillingTheHearts) {
+    ConsencutivePassManager& pass = ConsencutivePassManager::Create();
+    ASSERT_TRUE(pass.IsOpen());
+    for (int i = 0; i < 3; ++i)
+        pass.DoChallengeFailed();
+    const int64_t fullEnd = DB::GetLong("DB_ConsencutivePass_CDEndTime");
+    // Far past what a 32-bit count of seconds holds, a day too far ahead (a clock set back), before the origin, and
+    // no number at all.
+    for (const std::string& stored :
+         std::vector<std::string>{"100000000000", std::to_string(fullEnd + 86400), "-5", "12x"}) {
+        SCOPED_TRACE(stored);
+        DB::SetInt("DB_ConsencutivePass_Heart", 0);
+        DB::SetString("DB_ConsencutivePass_CDEndTime", stored);
+        EXPECT_EQ(pass.GetHeartCount(), 0);
+        EXPECT_EQ(pass.GetHeartCDTime(), 28800);
+        EXPECT_EQ(DB::GetLong("DB_ConsencutivePass_CDEndTime"), fullEnd);
+    }
+    AdvanceServer(28801);
+    EXPECT_EQ(pass.GetHeartCount(), 3);
+}
+
 TEST_F(ConsencutivePassTest, WinningTheEighthStageFinishesTheRound) {
     ConsencutivePassManager& pass = ConsencutivePassManager::Create();
     ASSERT_TRUE(pass.IsOpen());

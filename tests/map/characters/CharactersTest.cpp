@@ -1,12 +1,21 @@
 #include "core/Ports.h"
+#include "core/device/DeviceInfo.h"
+#include "devtools/TestEnviroment.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/util/Singletons.h"
 #include "level/flights/PlaneFlys.h"
+#include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController.h"
 #include "map/characters/RoleDataManager.h"
 #include "map/characters/RoleMover.h"
 #include "map/routing/MapRoutingManager.h"
+#include "map/scene/MapGlobal.h"
 #include "map/traffic/MapTrafficLight.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -129,6 +138,42 @@ TEST_F(CharactersTest, TheLightChangesOnItsTimerAndTheCarsWaitForWalkers) {
 
     light.SetRoleStopTrafficLight(true);
     EXPECT_EQ(light.GetDirection(), 2);
+}
+
+TEST_F(CharactersTest, OnlyTheDevelopersStrongestDevicesSmoothTheCharactersAndOnlyTheirWeakOnesDropPlaneAndLight) {
+    using Level = core::DeviceInfo::PerformanceLevel;
+    struct Case {
+        bool environment;
+        Level level;
+        int samples;
+        bool lit;
+    };
+    const engine::Template space(engine::Json::parse(R"({
+        "name": "Stranger3DRenderSpace", "components": [{"type": "Role3DRenderSpace"}],
+        "children": [{"name": "Camera3D", "components": [{"type": "Camera"}]}, {"name": "Plane"}]})"));
+    for (const Case& test :
+         {Case{false, Level::High, 1, true}, Case{false, Level::VeryLow, 1, true}, Case{true, Level::High, 4, true},
+          Case{true, Level::Medium, 1, true}, Case{true, Level::Low, 1, false}, Case{true, Level::VeryLow, 1, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", test.environment, static_cast<int>(test.level)));
+        engine::Singletons::Destroy<core::DeviceInfo>();
+        core::DeviceInfo::Create(test.level);
+        const NodeHandle environment = test.environment ? engine::Node::Create("TestEnviroment") : nullptr;
+        if (environment)
+            environment->Add<devtools::TestEnviroment>();
+        const NodeHandle light = engine::Node::Create("Light3D");
+        MapGlobal::Instance().light3D = light;
+
+        const NodeHandle made = space.Instantiate();
+        EXPECT_EQ(made->Find("Camera3D")->Get<engine::Camera>()->Samples(), test.samples);
+        EXPECT_EQ(made->Find("Plane")->IsActiveSelf(), test.lit);
+        EXPECT_EQ(light->IsActiveSelf(), test.lit);
+        for (const NodeHandle& node : {made, light, environment}) {
+            if (node)
+                node->Destroy();
+        }
+        RunFrames();
+    }
+    engine::Singletons::Destroy<core::DeviceInfo>();
 }
 
 TEST(PlaneHeading, TurnsTowardsItsTargetTheShorterWay) {

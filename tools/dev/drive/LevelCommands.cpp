@@ -113,6 +113,10 @@ void EnterLevel(GameRun& game, const std::string& argument) {
 
     if (!ReachMap(game))
         throw std::runtime_error("the map did not come up");
+    // A tutorial on the map lets no tap through but to what it points at, so a player follows it, and what it opens,
+    // before a level can be chosen. Left standing, it would lie over the board.
+    if (FindActive("UIFTUENew"))
+        GoToMap(game, 4 * GameRun::DefaultTimeout);
     if (!fileText.empty()) {
         core::BundleTexts::Wire(
             std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number), fileText));
@@ -413,10 +417,32 @@ void Solve(GameRun& game, const Step& step) {
         throw std::runtime_error("the level was won");
 }
 
+// ---- moves N, piece X,Y KIND
+
+void MovesLeft(GameRun& game, const Step& step) {
+    game.Start();
+    const int left = RunningLevel().PlayingStageData->StepLimit;
+    if (left != step.Int(0))
+        throw std::runtime_error(fmt::format("{} moves are left", left));
+}
+
+// KIND is the name of what stands on the cell, as level files number them ("Block3"), or None for an empty cell.
+void PieceOn(GameRun& game, const Step& step) {
+    game.Start();
+    const Position cell = CellOf(step, 0);
+    if (!board::AllCells.Contains(cell))
+        throw std::runtime_error("the board has no cell " + step.Word(0));
+    const board::BlockPtr piece = RunningLevel().GetBlocks()[cell];
+    const std::string kind = EnumName(piece ? piece->color : board::TBlockColor::None);
+    if (kind != step.Word(1))
+        throw std::runtime_error("it holds " + kind);
+}
+
 } // namespace
 
 Commands LevelCommands() {
-    return {{"level", EnterLevelStep}, {"swipe", Swipe}, {"cell", Cell}, {"solve", Solve}};
+    return {{"level", EnterLevelStep}, {"swipe", Swipe},     {"cell", Cell},
+            {"solve", Solve},          {"moves", MovesLeft}, {"piece", PieceOn}};
 }
 
 } // namespace dev

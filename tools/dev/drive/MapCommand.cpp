@@ -32,9 +32,9 @@ constexpr const char* NameForPlayer = "Tester";
 
 // The buttons that move on from a window, the most likely first. Those that start a level come last, so that a
 // journey is not sent into one by accident.
-constexpr std::array<std::string_view, 13> Onwards{"MidBtn",      "RightBtn",   "ConfirmBtn",    "OKBtn",    "OkBtn",
+constexpr std::array<std::string_view, 14> Onwards{"MidBtn",      "RightBtn",   "ConfirmBtn",    "OKBtn",    "OkBtn",
                                                    "ContinueBtn", "CollectBtn", "ClickOpenText", "CloseBtn", "NextBtn",
-                                                   "BtnOk",       "LeftBtn",    "ConfirmButton"};
+                                                   "BtnOk",       "LeftBtn",    "ConfirmButton", "GetBtn"};
 
 bool IsBareMap() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();
@@ -141,6 +141,9 @@ bool TapOnwards(GameRun& game) {
         return TapActive(game, dialog->Owner(), "NextBtn");
     if (const NodeHandle tutorial = FindActive("UIFTUENew"))
         return FollowTutorial(game, *tutorial);
+    // The login window stands beside the stack, as a relaunch leaves it.
+    if (const NodeHandle login = FindActive("UILogin"); login && TapActive(game, *login, "LoginBtn"))
+        return true;
     // The board of daily gifts can come up beside the window stack, while the town is still loading.
     if (const NodeHandle gifts = FindActive("UIDailyReward"); gifts && TapTodaysGift(game, *gifts))
         return true;
@@ -189,6 +192,29 @@ void ToMap(GameRun& game, const Step& step) {
     GoToMap(game, step.Number(0, 4 * GameRun::DefaultTimeout));
 }
 
+// Taps through as "map" does, but stops as soon as the object is active: for a window that a story opens part way.
+void Until(GameRun& game, const Step& step) {
+    game.Start();
+    const std::string& path = step.Word(0);
+    const float seconds = step.Number(1, 4 * GameRun::DefaultTimeout);
+    const bool reached = game.RunUntil(
+        [&] {
+            if (FindActive(path))
+                return true;
+            if (IsBareMap()) {
+                game.RunSeconds(Steady);
+                if (IsBareMap() && !FindActive(path))
+                    throw std::runtime_error(fmt::format("the map took input before {} came", path));
+            } else if (TapOnwards(game)) {
+                game.RunSeconds(Settle);
+            }
+            return false;
+        },
+        seconds);
+    if (!reached)
+        throw std::runtime_error(fmt::format("{} did not come within {} seconds: {}", path, seconds, WhatShows()));
+}
+
 } // namespace
 
 void GoToMap(GameRun& game, float seconds) {
@@ -214,7 +240,7 @@ void GoToMap(GameRun& game, float seconds) {
 }
 
 Commands MapCommands() {
-    return {{"map", ToMap}};
+    return {{"map", ToMap}, {"until", Until}};
 }
 
 } // namespace dev

@@ -19,7 +19,7 @@ Backend& LocalBackend(const GameRun& game) {
         return *running;
     if (game.IsStarted() || Settings::Flag("OffLineMode") || !Settings::Text("ServerUrl").empty())
         throw std::runtime_error("the game runs no local backend");
-    const auto options = services::BackendOptions::Shipped(Host::PackageFolder(), Host::ProfileFolder() / "backend");
+    const auto options = services::BackendOptions::InGame(Host::PackageFolder(), Host::ProfileFolder());
     Backend& backend = Singletons::Create<Backend>(options);
     Settings::Set("ServerUrl", backend.Url());
     return backend;

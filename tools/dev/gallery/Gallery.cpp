@@ -256,7 +256,16 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
     const core::SystemLanguage language = LanguageOf(gallery.language);
     const std::filesystem::path folder = std::filesystem::absolute(gallery.folder);
     std::filesystem::create_directories(folder);
-    const std::vector<gallery::Sitting> sittings = gallery::Sittings();
+    std::vector<gallery::Sitting> sittings = gallery::Sittings();
+    if (!gallery.only.empty()) {
+        for (const std::string& name : gallery.only) {
+            if (std::ranges::none_of(sittings, [&name](const gallery::Sitting& s) { return s.name == name; }))
+                throw std::runtime_error(fmt::format("--sitting: there is no sitting {}", name));
+        }
+        std::erase_if(sittings, [&gallery](const gallery::Sitting& s) {
+            return std::ranges::find(gallery.only, s.name) == gallery.only.end();
+        });
+    }
 
     const size_t bytes = sizeof(Slot) * sittings.size();
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -318,7 +327,8 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
 
     std::vector<std::string> missed;
     std::ranges::set_difference(shipped, seen, std::back_inserter(missed));
-    if (!missed.empty()) {
+    // Some sittings alone cannot be expected to open every window.
+    if (gallery.only.empty() && !missed.empty()) {
         fmt::print(stderr, "no sitting opened these windows: {}\n", Join(missed, ", "));
         clean = false;
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <string>
+#include <vector>
 
 namespace dev {
 
@@ -12,11 +13,13 @@ struct GalleryOptions {
     std::string language = "en";
     // Sittings at once; 0 for one a core.
     int jobs = 0;
+    // Only these sittings, by name; all when empty.
+    std::vector<std::string> only;
 };
 
 // Opens every window that the game ships, each the way a player comes to it, on profiles with something to show, and
 // draws every kind of board element: a PNG each in the folder. Fails on an error line, on a picture that is one flat
-// colour, and on a window that none of the sittings opened.
+// colour, and, when it ran them all, on a window that none of the sittings opened.
 int Gallery(const GalleryOptions& gallery, engine::RuntimeOptions options);
 
 } // namespace dev

@@ -35,6 +35,37 @@ struct GlTexture {
     GLuint stencil = 0;
 };
 
+// A camera's multisampled picture, drawn in place of its target and then resolved into it.
+struct GlMultisample {
+    GlMultisample(std::weak_ptr<const void> owner, Vec2Int size, int samples, GLenum format)
+        : context(std::move(owner)), size(size), samples(samples), format(format) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &color);
+    }
+    GlMultisample(const GlMultisample&) = delete;
+    GlMultisample& operator=(const GlMultisample&) = delete;
+
+    ~GlMultisample() {
+        if (context.expired())
+            return;
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        glDeleteRenderbuffers(1, &color);
+    }
+
+    bool Fits(Vec2Int targetSize, int targetSamples, GLenum targetFormat) const {
+        return !context.expired() && size == targetSize && samples == targetSamples && format == targetFormat;
+    }
+
+    std::weak_ptr<const void> context;
+    Vec2Int size;
+    int samples;
+    GLenum format;
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint stencil = 0;
+};
+
 namespace {
 
 // Down to a quarter of the size; any smaller, and the sprites of an atlas would run into one another.
@@ -109,21 +140,40 @@ void AllocateCoverage(Vec2Int size) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
+GLenum TargetFormat(const RenderTexture& texture) {
+    // Half the memory, for devices short of it.
+    return texture.GetLayout().channelBits <= 4 ? GL_RGBA4 : GL_RGBA8;
+}
+
+void ClearTransparent() {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void AllocateTarget(const RenderTexture& texture, GlTexture& uploaded) {
     const Vec2Int size = texture.Size();
-    // Half the memory, for devices short of it.
-    const GLenum format = texture.GetLayout().channelBits <= 4 ? GL_RGBA4 : GL_RGBA8;
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, TargetFormat(texture), size.x, size.y);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &uploaded.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, uploaded.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearTransparent();
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+// Leaves its framebuffer bound. False when the context will not draw into it.
+bool AllocateMultisample(const GlMultisample& buffers) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, buffers.samples, buffers.format, buffers.size.x, buffers.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return false;
+    ClearTransparent();
+    return true;
 }
 
 void SetStencil(const DrawList::Stencil& stencil) {
@@ -292,10 +342,46 @@ const GlProgram* GlDevice::Program(const GlProgram::Variant& variant) {
 
 void GlDevice::SetTarget(const RenderTexture* target) {
     m_target = target;
+    m_multisample = nullptr;
     m_origin = target ? Vec2Int(0) : m_window.PictureOrigin();
     m_size = target ? target->Size() : Screen::Pixels();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? Uploaded(*target).framebuffer : 0);
     glViewport(m_origin.x, m_origin.y, m_size.x, m_size.y);
+}
+
+int GlDevice::MostSamples(const RenderTexture& target) const {
+    GLint most = 0;
+    // The counts come largest first.
+    glGetInternalformativ(GL_RENDERBUFFER, TargetFormat(target), GL_SAMPLES, 1, &most);
+    return most;
+}
+
+bool GlDevice::SetMultisampledTarget(const RenderTexture& target, int samples,
+                                     std::shared_ptr<GlMultisample>& buffers) {
+    SetTarget(&target);
+    const GLenum format = TargetFormat(target);
+    if (!buffers || !buffers->Fits(target.Size(), samples, format)) {
+        buffers = std::make_shared<GlMultisample>(m_context.Watch(), target.Size(), samples, format);
+        if (!AllocateMultisample(*buffers)) {
+            buffers = nullptr;
+            SetTarget(&target);
+            return false;
+        }
+    }
+    m_multisample = buffers;
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers->framebuffer);
+    return true;
+}
+
+void GlDevice::Resolve() {
+    const GlMultisample& buffers = Require(m_multisample);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Uploaded(*m_target).framebuffer);
+    // The scissor and the colour mask would hold back part of the picture.
+    SetStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SetTarget(m_target);
 }
 
 void GlDevice::Clear(Color color) {
@@ -334,12 +420,16 @@ void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const 
 }
 
 void GlDevice::PrepareStencil() {
-    if (m_target && Uploaded(*m_target).stencil == 0) {
-        GLuint& stencil = Uploaded(*m_target).stencil;
-        glGenRenderbuffers(1, &stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    GLuint* stencil = m_multisample ? &m_multisample->stencil : m_target ? &Uploaded(*m_target).stencil : nullptr;
+    if (stencil && *stencil == 0) {
+        glGenRenderbuffers(1, stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, *stencil);
+        if (m_multisample)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_multisample->samples, GL_DEPTH24_STENCIL8, m_size.x,
+                                             m_size.y);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *stencil);
     }
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Window;
+struct GlMultisample;
 
 // All that talks to OpenGL ES. Making it opens a hidden window when the game has none. Every texture, drawn or loaded,
 // holds its top row first, so only drawing to the window turns the picture over.
@@ -24,6 +25,13 @@ public:
 
     // Null for the window.
     void SetTarget(const RenderTexture* target);
+    // The most samples a pixel that a target of this texture's format may take; below 2 when none.
+    int MostSamples(const RenderTexture& target) const;
+    // Until the next SetTarget or Resolve, draws into `buffers` in place of the target, first making them again when
+    // they do not fit it. False, with them let go, when the context refuses them.
+    bool SetMultisampledTarget(const RenderTexture& target, int samples, std::shared_ptr<GlMultisample>& buffers);
+    // Averages the samples into the target, which stays the one drawn into.
+    void Resolve();
     void Clear(Color color);
     // Clears also the bars beside the picture.
     void ClearWindow();
@@ -59,6 +67,7 @@ private:
     unsigned m_indexBuffer = 0;
 
     const RenderTexture* m_target = nullptr;
+    std::shared_ptr<GlMultisample> m_multisample;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
 };

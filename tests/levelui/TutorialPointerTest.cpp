@@ -1,0 +1,111 @@
+#include "core/GlobalVars.h"
+#include "core/base/Timer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "level/running/RunningLevelTest.h"
+#include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Root.h"
+#include "levelui/ingame/UIGameItem.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "levelui/tutorial/UIFTUENew.h"
+#include "ui/windows/UIManager.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+using board::Position;
+using levelui::FtueManager;
+
+// A level's tutorial of one move step, over a running level.
+class TutorialPointerTest : public RunningLevelTest {
+protected:
+    TutorialPointerTest() : manager(FtueManager::Create()) {
+        auto script = std::make_shared<levelui::FtueProgress>();
+        script->triggerStage = 1;
+        script->ftueType = levelui::FtueType::Game;
+        levelui::FtueItem step;
+        step.dialog = "FTUE_2_1";
+        step.dialogType = levelui::DialogType::Button;
+        step.from = From;
+        step.to = To;
+        script->ftueItems.push_back(step);
+        manager.FtueMap["1_0"] = script;
+        manager.CurrentFtue = script;
+        context.hasTutorial = true;
+        core::GlobalVars& vars = core::GlobalVars::Instance();
+        vars.UseFTUE = true;
+        vars.SetCurAppFlow(core::TAppFlow::GameMode_Normal);
+    }
+
+    ~TutorialPointerTest() override {
+        core::GlobalVars& vars = core::GlobalVars::Instance();
+        vars.UseFTUE = false;
+        vars.SetCurAppFlow(core::TAppFlow::LoginScreen);
+    }
+
+    // The level, its clocks and the free windows, as the application runs them.
+    void Step() {
+        Tick();
+        core::Timer::Update();
+        ui::UIManager::Instance().Update();
+    }
+
+    static constexpr Position From{3, 3};
+    static constexpr Position To{3, 4};
+    FtueManager& manager;
+};
+
+TEST_F(TutorialPointerTest, AMoveStepsFingerIsDrawnOnTheBoardAndSlidesFromOneCellToTheOther) {
+    Begin();
+    // The group shows once the target banner has gone.
+    for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
+        Step();
+    ASSERT_TRUE(manager.Overlay());
+    const engine::NodeHandle finger = Game().match3Root->layerTop.ftuePointer->Find("Match3Layer_FTUEPointer");
+    ASSERT_TRUE(finger);
+    // The board's camera draws only the board's layer.
+    EXPECT_EQ(finger->Layer(), Game().match3Root->Owner().Layer());
+
+    // Past the typing of the page, then two rounds of the finger's loop.
+    for (int frame = 0; frame < 60 * 3; ++frame)
+        Step();
+    ASSERT_EQ(manager.Overlay()->GetState(), levelui::UIFTUENew::State::WaittingMoveBlock);
+    const engine::Vec3 from = Game().GetBlockWorldPos(From.x, From.y);
+    const engine::Vec3 to = Game().GetBlockWorldPos(To.x, To.y);
+    float highest = -1e9f;
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        Step();
+        ASSERT_TRUE(finger->IsActiveInHierarchy()) << frame;
+        const engine::Vec3 at = finger->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, from.x);
+        highest = std::max(highest, at.y);
+        lowest = std::min(lowest, at.y);
+    }
+    EXPECT_FLOAT_EQ(highest, std::max(from.y, to.y));
+    EXPECT_FLOAT_EQ(lowest, std::min(from.y, to.y));
+}
+
+// A booster's effect is drawn by the windows' camera: it must stand where the board's camera shows the cell it hits.
+TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
+    Begin();
+    for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
+        Step();
+    ASSERT_TRUE(Game().m_uiGameItem);
+    const Position cell{1, 5};
+    Game().m_uiGameItem->AddEffect("Effect_ItemHammer", cell, false, false, 0);
+    Step();
+    const engine::NodeHandle effect = engine::Scene::Find("Effect_ItemHammer");
+    ASSERT_TRUE(effect);
+    const engine::Vec3 shown = ui::UIManager::Instance().GetUICamera()->WorldToScreen(effect->Position());
+    const engine::Vec3 wanted = Game().Geometry().GetBlockScreenPosition(cell);
+    // Within the cell; the board's camera stands a little aside of the windows' one.
+    const float half = Game().Geometry().CurBlockWidth / 2;
+    EXPECT_NEAR(shown.x, wanted.x, half);
+    EXPECT_NEAR(shown.y, wanted.y, half);
+}
+
+} // namespace
+} // namespace test
