@@ -18,10 +18,15 @@ local swapKinds = ['Active', 'Passive', 'Rope', 'Empty', 'ItemOvengloves'];
 
 // A short lean the way the piece goes, which the level's own movement carries across.
 local lean(direction) = motion.clip('offset', [[0, [0, 0]], [0.1, step[direction], 'OutQuad'], [0.2, [0, 0], 'InQuad']], body);
-// Off and back again, for a swap that comes to nothing.
-local refuse(direction) = motion.clip('offset', [
-  [0, [0, 0]], [0.1, step[direction], 'OutQuad'], [0.2, [0, 0]], [0.26, [-step[direction][0] / 3, -step[direction][1] / 3]], [0.32, [0, 0]],
-], body);
+// For a swap that comes to nothing the level leaves the pieces where they are, so each one crosses into the other's
+// cell and comes home by itself, with its shadow, within the bounce's 0.4 s: the player sees the swap tried and undone.
+local cell = 120;
+local refuse(direction) =
+  local across = [step[direction][0] / 14 * cell, step[direction][1] / 14 * cell];
+  local recoil = [-step[direction][0] / 2, -step[direction][1] / 2];
+  both(function(path) motion.clip('offset', [
+    [0, [0, 0]], [0.16, across, 'OutQuad'], [0.33, [0, 0], 'InOutQuad'], [0.37, recoil, 'OutQuad'], [0.4, [0, 0], 'InQuad'],
+  ], path));
 
 local once = {
   DropDown: motion.squash(0.12, 0.25, body),

@@ -37,7 +37,10 @@ local validBeat(where, beat) =
   // Other clutter stands from the start, so revealing it would change nothing.
   else if beat.beat == 'reveal' && !std.get(clutterByName[beat.name], 'needShow', false) then
     fault('%s reveals %s, which does not wait to be shown' % [where, beat.name])
-  else if !std.member(['place', 'walk', 'say', 'clear', 'reveal', 'build', 'show', 'attach', 'name'], beat.beat) then
+  else if beat.beat == 'gift' && !(std.isString(beat.key) && beat.key != '' && beat.coins > 0) then
+    fault('%s gives a gift without a key or coins' % where)
+  else if !std.member(['place', 'walk', 'say', 'clear', 'reveal', 'build', 'show', 'attach', 'name', 'gift'], beat.beat)
+  then
     fault('%s has a beat of no known kind' % where)
   else true;
 local validMission(chapter, m) =
@@ -51,6 +54,14 @@ local checked =
   unique('the group', [g.id for g in campaign.groups])
   && unique('the mark', [g.name for g in campaign.groups] + [c.name for c in campaign.clutter])
   && unique('the clutter', [c.id for c in campaign.clutter])
+  // A gift's key marks it as given, so two stories may not share one.
+  && unique('the gift', [
+    beat.key
+    for c in chapterNumbers
+    for m in chapterOf(c).missions
+    for beat in m.story
+    if beat.beat == 'gift'
+  ])
   && std.foldl(function(ok, g) ok && validGroup(g), campaign.groups, true)
   && std.foldl(function(ok, c) ok && validClutter(c), campaign.clutter, true)
   && std.foldl(
@@ -100,6 +111,7 @@ local change(beat) =
   else if beat.beat == 'show' then [{ type: 'FsmShowBuilding', groupId: beat.group }]
   else if beat.beat == 'attach' then [{ type: 'FsmUnlockBuildingAttach', buildingGroup: beat.group, id: beat.index }]
   else if beat.beat == 'name' then [{ type: 'FsmChangeName', role: if beat.who == 'Parrot' then 1 else 0 }]
+  else if beat.beat == 'gift' then [{ type: 'FsmAddCoin', key: beat.key, coin: beat.coins }]
   else [];
 
 // The camera goes to what is about to change, a little below it so that the dialog leaves it in view.

@@ -131,6 +131,7 @@ local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonne
             s.clear('Weeds2'),
             s.build(11),
             s.say('MainRole', 'Smile2', 'Fresh bread next door. What luck!'),
+            s.gift('Bakery', 200),
           ],
         },
         {

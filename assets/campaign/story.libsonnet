@@ -15,4 +15,6 @@
   attach(group, index):: { beat: 'attach', group: group, index: index },
   // 'Player' or 'Parrot'.
   name(who):: { beat: 'name', who: who },
+  // Coins handed over once, also when the story is skipped; the key names the gift for good.
+  gift(key, coins):: { beat: 'gift', key: key, coins: coins },
 }

@@ -1,5 +1,6 @@
 // The windows at the end of a level: won, out of moves, quitting, and the consecutive pass's own win.
 local c = import 'common.libsonnet';
+local effects = import 'effects.libsonnet';
 local motion = import 'motion.libsonnet';
 local w = import 'widgets.libsonnet';
 
@@ -30,8 +31,15 @@ local stageWin = w.window(children=[
   w.group('Body', [
     w.panel('Panel', [820, 700]) + w.at(0, 20),
     w.ribbon('WinRibbon', 'UIStageWin_Title', 760, 'green') + w.at(0, 350),
+    // The star lands once the panel has opened, with a shower of confetti over it.
     w.group('Stars', [w.rays(size=520), w.image('Star', 'UIHud/Star', 200) + w.at(0, 0),
-                      w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150),
+                      w.image('Order', 'UIHud/Order', 200) + w.at(0, 0) + w.hidden], 300) + w.at(0, 150)
+    + { components+: [motion.playing(motion.after(0.2, motion.pop(0.45)))] },
+    w.group('Cheer', [
+      effects.group('Left', [effects.confetti(count=40)]) + { position: [-300, 0], angles: 28 },
+      effects.group('Right', [effects.confetti(count=40)]) + { position: [300, 0], angles: -28 },
+      effects.group('Burst', [effects.flash('#FFF3C4', 420), effects.stars(count=10) + { name: 'StarBits' }]) + { position: [0, 0] },
+    ]) + w.at(0, 150) + w.inlay,
     w.group('StarFrom', [], 10) + w.at(0, 150),
     // An order stage's run progress and time left, beside the token that flies.
     w.group('OrderTimerRoot', [], 10) + w.at(265, 150) + { scale: [0.75, 0.75, 1] },

@@ -110,11 +110,12 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
 };
 
 local items = w.window(dim=false, motion='fromRight', children=[
+  // Far enough apart that a locked slot's level stands clear of the medal below it.
   w.group('Slots', [
-    booster(1, 'ItemInGame_Hammer') + w.at(0, 220),
+    booster(1, 'ItemInGame_Hammer') + w.at(0, 250),
     booster(2, 'ItemInGame_KnifeFork') + w.at(0, 0),
-    booster(3, 'ItemInGame_Glove') + w.at(0, -220),
-  ], [220, 660]) + w.pin('center', -170, 0),
+    booster(3, 'ItemInGame_Glove') + w.at(0, -250),
+  ], [220, 760]) + w.pin('center', -170, 0),
 ]);
 
 // As large as the pause button they unfold from, so that the row stays inside the top edge.
@@ -173,9 +174,10 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   ], [900, 160]),
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
-      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [260, 110]) + w.at(0, 0),
-      w.text('Combo', 'UIBombCombo', w.theme.text.light, [240, 60]) + w.at(0, 80),
-      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, 0),
+      // The words sit on the badge with the count, where the pieces behind cannot crowd them.
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [280, 170]) + w.at(0, 0),
+      w.text('Combo', 'UIBombCombo', w.on('orange', 40), [250, 54]) + w.at(0, 46),
+      w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, -22),
     ], [300, 200]) + w.at(0, 260) + {
       components+: [motion.animator(motion.reactions(lasting={ move_in: motion.pop(0.3) }))],
     },

@@ -1,3 +1,4 @@
+#include "ads_analytics/Analytics.h"
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/missions/MissionManager.h"
@@ -228,6 +229,8 @@ TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsA
     EXPECT_EQ(hearts.HeartCount(), before - 1);
     // The map state has begun its way into the level, behind the curtain.
     EXPECT_TRUE(engine::Scene::Find("UILoadingGame"));
+    // The funnel marks the end of the opening story; the level itself reports its start once it is built.
+    EXPECT_EQ(core::DB::GetInt("StarterStep"), engine::ToInt(ads_analytics::Analytics::StarterStep::FinishStartStory));
 }
 
 TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {

@@ -1,6 +1,8 @@
 #include "board/data/StageRecords.h"
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
+#include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/TargetBoards.h"
@@ -25,6 +27,39 @@ TEST_F(LevelWindowRulesTest, ADamagedVideoTimeCountsAsNone) {
     core::DB::SetString("GetHeartsTimeStamp", "not a time");
     EXPECT_EQ(ADSDefine::SecondsToWait("GetHeartsTimeStamp", 600), -600);
     EXPECT_TRUE(ADSDefine::TimeAvailable("GetHeartsTimeStamp", 600));
+}
+
+// The built-in plan: wins from stage 20, losses from stage 50 at the second and fourth failure, four seconds apart.
+TEST_F(LevelWindowRulesTest, LevelEndInterstitialsPassTheirGatesInOrder) {
+    using core::DB;
+    const auto secondsAgo = [](int seconds) {
+        DB::SetString(ADSDefine::InsertTimeStamp,
+                      core::Util::ParseDateTimeToString(core::Util::Now().AddSeconds(-seconds)));
+    };
+    struct Case {
+        bool afterWin;
+        int stage, fails, lastShownAgo;
+        bool rewardWatched;
+        InterstitialGate gate;
+    };
+    for (const Case c :
+         {Case{true, 19, 0, -1, false, InterstitialGate::Locked}, Case{true, 20, 0, -1, false, InterstitialGate::Open},
+          Case{true, 20, 0, 3, false, InterstitialGate::TooSoon}, Case{true, 20, 0, 5, false, InterstitialGate::Open},
+          Case{true, 20, 0, 5, true, InterstitialGate::BlockedByReward},
+          Case{false, 50, 2, -1, false, InterstitialGate::Open},
+          Case{false, 50, 3, -1, false, InterstitialGate::Locked},
+          Case{false, 49, 4, -1, false, InterstitialGate::Locked},
+          Case{false, 60, 4, 3, true, InterstitialGate::TooSoon}}) {
+        core::GlobalVars::Instance().CurStageNum = c.stage;
+        DB::SetInt(ADSDefine::FailInCurrentLevel, c.fails);
+        DB::DeleteKey(ADSDefine::InsertTimeStamp);
+        if (c.lastShownAgo >= 0)
+            secondsAgo(c.lastShownAgo);
+        DB::DeleteKey(ADSDefine::RewardVideoShown);
+        if (c.rewardWatched)
+            DB::SetInt(ADSDefine::RewardVideoShown, 1);
+        EXPECT_EQ(CheckInterstitialGate(c.afterWin), c.gate) << c.afterWin << " " << c.stage << " " << c.fails;
+    }
 }
 
 TEST_F(LevelWindowRulesTest, NearlyDoneDependsOnTheKindOfTarget) {

@@ -3,6 +3,7 @@
 #include "buildings/groups/BuildingStateManager.h"
 #include "buildings/messages/UIMessageBox.h"
 #include "buildings/missions/MissionManager.h"
+#include "buildings/missions/MissionTest.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
@@ -69,6 +70,8 @@ class GameProgressKeepers : public core::ProgressKeepers {
     void SetForceUnlockMark() override { buildings::BuildingManager::Instance().SetForceUnlockMark(); }
 
     void MarkNewVersion(int previous) override { live::VersionUpdateManager::Instance().MarkNewVersion(previous); }
+
+    void MarkMissionTestForRefresh() override { buildings::MissionTestSignals::Instance().needUpdateData = true; }
 };
 
 class GameMessageBoxes : public core::MessageBoxes {

@@ -12,6 +12,12 @@
 
 namespace buildings {
 
+// Set when this client runs for the first time, or for the first time after an update: the mission tables may have
+// changed, so the mission tools build their data again. It outlives the table, which is made later in the start-up.
+struct MissionTestSignals : core::SingletonClass<MissionTestSignals> {
+    bool needUpdateData = false;
+};
+
 // What each finished mission has done to the town. Stories change the map as they play; this table rebuilds the same
 // state from the player's position alone, and hands it to the building and clutter managers.
 class MissionTest : public core::Manager<MissionTest> {

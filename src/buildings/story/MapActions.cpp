@@ -391,7 +391,7 @@ class FsmGotoGame : public InstantAction {
     void Run() override {
         live::HeartManager::Instance().UseHeart();
         app::MapState::Instance().GotoGame();
-        Analytics::InvokeStarterStep(Analytics::StarterStep::Stage1Started);
+        Analytics::InvokeStarterStep(Analytics::StarterStep::FinishStartStory);
     }
 };
 

@@ -11,7 +11,7 @@ public:
     void Update();
     // A building animation keeps the map busy for that long; a second call starts the period again.
     void SetTimeToStatic(float time);
-    // Nothing reports drags yet, so drags count as idle time.
+    // The map camera reports each frame whether the map is moving.
     void SetMapDrag(bool b) { _isMapDrag = b; }
     void Analyse(int time);
 

@@ -27,6 +27,10 @@ public:
     static constexpr const char* ConsencutivePass_GetHeartsTimes = "ConsencutivePass_GetHeartsTimes";
     static constexpr const char* ConsencutivePass_GetHeartsTimeStamp = "ConsencutivePass_GetHeartsTimeStamp";
 
+    // The time of the last interstitial, and the mark of a rewarded video watched during the current level.
+    static constexpr const char* InsertTimeStamp = "InsertTimeStamp";
+    static constexpr const char* RewardVideoShown = "RewardVideoShown";
+
     // The plain key, or its twin inside a consecutive-pass stage.
     static const char* Key(const char* plain);
     static const char* GetFailInCurrentLevel() { return Key(FailInCurrentLevel); }

@@ -443,7 +443,7 @@ void UIGameEnd::AfterVideo() {
         Analytics::GiveUpConfirm_ADSSuccess(m_confirm.GetGiveUpReason());
     SetCloseTrigger("move_out");
     // Holds back this level's interstitials.
-    DB::SetInt("RewardVideoShown", 1);
+    DB::SetInt(ADSDefine::RewardVideoShown, 1);
     if (level::Match3GameMain* game = Game())
         game->AddStep(VideoMoves);
     AddStepAndResumeGame();
@@ -548,7 +548,7 @@ void UIGameEnd::OnBackKey() {
     m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::Instance().DoGameEnd(board::TGameFailReason::StepLimit);
     if (!isPass)
-        ShowLevelInterstitial(engine::ToInt(ADSType::InterstitialFailed));
+        ShowLevelInterstitial(false);
     if (isPass || isOrder) {
         app::GameState::Instance().BackToMap();
     } else {

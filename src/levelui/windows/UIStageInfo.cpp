@@ -552,7 +552,7 @@ void UIStageInfo::OnPlayBtn() {
             app::MapState::Instance().GotoGame();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
-            DB::DeleteKey("RewardVideoShown");
+            DB::DeleteKey(ADSDefine::RewardVideoShown);
         }
         CheckIsUseFTUEItem();
         m_isGotoGame = true;

@@ -3,6 +3,7 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "app/HudManager.h"
@@ -27,6 +28,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/challenge_list/ChallengeListManager.h"
@@ -297,31 +299,64 @@ void UIStageWin::OnShowEffectEnd() {
 }
 
 void UIStageWin::CheckInterstitialAd() {
-    ShowLevelInterstitial(engine::ToInt(ADSType::InterstitialWin));
+    ShowLevelInterstitial(true);
 }
 
-void ShowLevelInterstitial(int placement) {
+InterstitialGate CheckInterstitialGate(bool afterWin) {
+    const ads_analytics::UserSourceManager& source = ads_analytics::UserSourceManager::Instance();
+    const GlobalVars& vars = GlobalVars::Instance();
+    // Once a level is won the current stage has moved on; the interval is that of the level just played.
+    const int stage = afterWin ? vars.WonStageNum() : vars.CurStageNum;
+    if (stage < (afterWin ? source.InterstitialADWinUnlockLevel() : source.InterstitialADFailedUnlockLevel()))
+        return InterstitialGate::Locked;
+    if (!afterWin && !Contains(source.InterstitialADFailedTimes(), DB::GetInt(ADSDefine::GetFailInCurrentLevel())))
+        return InterstitialGate::Locked;
+    const int interval = ads_analytics::ADSManager::Instance().GetInterstitialADInterval(stage);
+    if (!ADSDefine::TimeAvailable(ADSDefine::InsertTimeStamp, interval))
+        return InterstitialGate::TooSoon;
+    return DB::HasKey(ADSDefine::RewardVideoShown) ? InterstitialGate::BlockedByReward : InterstitialGate::Open;
+}
+
+void ShowLevelInterstitial(bool afterWin) {
     if (!GameADS::HasADS())
         return;
+    const ADSType type = afterWin ? ADSType::InterstitialWin : ADSType::InterstitialFailed;
+    bool available = GameADS::IsOpenDebug();
+    if (!GameADS::IsRemoveAD()) {
+        const InterstitialGate gate = CheckInterstitialGate(afterWin);
+        available = available || gate == InterstitialGate::Open;
+        if (gate != InterstitialGate::Locked)
+            Analytics::ADSAction(afterWin ? ADSType::InterstitialWinIgnoreTime : ADSType::InterstitialFailedIgnoreTime,
+                                 ADSAction::TryShowInterstitialAD);
+        if (gate == InterstitialGate::Open)
+            Analytics::ADSAction(type, ADSAction::TryShowInterstitialAD);
+        else if (gate == InterstitialGate::BlockedByReward)
+            Analytics::ADSAction(afterWin ? ADSType::InterstitialWinBlockByReward
+                                          : ADSType::InterstitialFailedBlockByReward,
+                                 ADSAction::TryShowInterstitialAD);
+    }
     const bool ready = GameADS::CanPlayInsert();
-    if (!GameADS::IsOpenDebug() || !ready)
+    if (!available || !ready)
         return;
-    const ADSType type = static_cast<ADSType>(placement);
+    // The next one waits its interval from this one.
+    const auto show = [type] {
+        Analytics::ADSAction(type, ADSAction::ShowInterstitialAD);
+        GameADS::ShowInterstitialAd(
+            [] { DB::SetString(ADSDefine::InsertTimeStamp, Util::ParseDateTimeToString(Util::Now())); });
+    };
     std::string abTest = FirebaseConfig::Instance().TipsADS_ABTest;
     std::transform(abTest.begin(), abTest.end(), abTest.begin(), [](unsigned char c) { return std::tolower(c); });
     if (abTest == "true") {
         const auto notice = std::make_shared<UITips_ADS>();
         ui::UIManager::Instance().ShowTips(std::shared_ptr<ui::UI>(notice));
         notice->ShowTips(Localization::Get("UITips_ADS"));
-        Timer::AddDelayFunc(NoticeSeconds, [notice, type] {
+        Timer::AddDelayFunc(NoticeSeconds, [notice, show] {
             notice->Hide();
-            Analytics::ADSAction(type, ADSAction::ShowInterstitialAD);
-            GameADS::ShowInterstitialAd(nullptr);
+            show();
         });
         return;
     }
-    Analytics::ADSAction(type, ADSAction::ShowInterstitialAD);
-    GameADS::ShowInterstitialAd(nullptr);
+    show();
 }
 
 void UIStageWin::OnUpdate() {

@@ -102,7 +102,15 @@ private:
     core::PrivateTimer m_timer;
 };
 
-// The interstitial step that the win and out-of-moves windows share: players see one only in the ad debug mode.
-void ShowLevelInterstitial(int placement);
+// How far the interstitial after a won (or, for the out-of-moves window, a lost) level gets through its gates, in the
+// order they are tested: the stage, for a loss also the level's failure count; the time since the last one; a rewarded
+// video watched during the level.
+enum class InterstitialGate { Locked, TooSoon, BlockedByReward, Open };
+InterstitialGate CheckInterstitialGate(bool afterWin);
+
+// The interstitial step that the win and out-of-moves windows share. One shows when every gate passes and the player
+// holds no remove-ads entitlement (which the installed adapter always grants, so players see none), or in the ad
+// debug mode whatever the gates say.
+void ShowLevelInterstitial(bool afterWin);
 
 } // namespace levelui

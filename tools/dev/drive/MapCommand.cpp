@@ -32,9 +32,9 @@ constexpr const char* NameForPlayer = "Tester";
 
 // The buttons that move on from a window, the most likely first. Those that start a level come last, so that a
 // journey is not sent into one by accident.
-constexpr std::array<std::string_view, 13> Onwards{"MidBtn",      "RightBtn",   "ConfirmBtn",    "OKBtn",    "OkBtn",
+constexpr std::array<std::string_view, 14> Onwards{"MidBtn",      "RightBtn",   "ConfirmBtn",    "OKBtn",    "OkBtn",
                                                    "ContinueBtn", "CollectBtn", "ClickOpenText", "CloseBtn", "NextBtn",
-                                                   "BtnOk",       "LeftBtn",    "ConfirmButton"};
+                                                   "BtnOk",       "LeftBtn",    "ConfirmButton", "GetBtn"};
 
 bool IsBareMap() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();

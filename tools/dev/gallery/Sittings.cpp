@@ -260,6 +260,20 @@ wait UIBoosterTip 10
 picture lost-UIBoosterTip
 )"})},
 
+        // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
+        {"lost-gift-box", Steps({Midway, R"(
+store CurStage 72
+store StageBackup 72
+store StageAvailableCount 72
+store Coins 600
+store FailInCurrentLevel 1
+level 72
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/GiftBoxBtn 30
+picture lost-UIGameEnd-gift-box
+)"})},
+
         {"hearts", Steps({Midway, R"(
 store HeartCount 2
 )",
@@ -290,6 +304,31 @@ tap UIMessageBox/RightBtn
 wait UIVelmoraChangeName/item2
 picture eatery-name-UIVelmoraChangeName
 )"})},
+
+        // The bakery's story ends with the baker's purse.
+        {"story-gift", R"(
+store NewPlayerFinished 1
+store MissionProgress 1002
+store StarAvailableCount 4
+store StageAvailableCount 12
+store FtueType_1 99999
+allow menu.txt
+allow Idle报错
+allow 还未装载
+tap UILogin/LoginBtn
+map
+tap MissionBtn
+wait UIMission/Item1
+tap Item1/ActionBtn
+gone UIMission
+wait UIChangeBuilding/ConfirmBtn 30
+tap UIChangeBuilding/ConfirmBtn
+wait UIDialog/NextBtn 30
+run 2
+tap UIDialog/NextBtn
+wait UIStoryAddCoin/GetBtn 30
+picture story-gift-UIStoryAddCoin
+)"},
 
         {"tutorial", R"(
 allow 还未装载
@@ -486,6 +525,104 @@ wait UIStageWin_ConsencutivePass/NormaltBtn 60
 picture streak-UIStageWin_ConsencutivePass
 )"})},
 
+        // The streak's last stage won: its last milestone, and the finish.
+        {"streak-finish", Steps({Midway, R"(
+store CurStage 100
+store StageBackup 100
+store StageAvailableCount 100
+store DB_ConsencutivePass_EndTime "178516800"
+store DB_ConsencutivePass_HasFirstOpen 1
+store DB_ConsencutivePass_HasFinished 1
+store DB_ConsencutivePass_Stage 7
+store DB_ConsencutivePass_HighStage 7
+store DB_ConsencutivePass_Heart 3
+store DB_ConsencutivePass_CDEndTime "0"
+store DB_ConsencutivePass_Score 25000
+store DB_ConsencutivePass_HighScore 25000
+store DB_ConsencutivePass_RewardID 1
+)",
+                                 ToTown, R"(
+tap ConsencutivePassBtn
+wait UIConsencutivePassMenu/ConsencutivePassPlayBtn 30
+run 2
+tap UIConsencutivePassMenu/ConsencutivePassPlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIGameHead 60
+solve
+wait UIStageWin_ConsencutivePass/NormaltBtn 30
+tap UIStageWin_ConsencutivePass/NormaltBtn
+wait UIDailyRewardOPen/NormalBtn1 30
+tap UIDailyRewardOPen/NormalBtn1
+wait UIConsencutivePassFinish/SubmitBtn 30
+picture streak-finish-UIConsencutivePassFinish
+)"})},
+
+        // The sandwich run's twelfth layer, won with continues.
+        {"sandwich-finish", Steps({Midway, R"(
+store CurStage 46
+store StageBackup 46
+store StageAvailableCount 46
+store Coins 5000
+store DB_Sandwich_StartStage 35
+store DB_Sandwich_EndTime "141696000"
+store Sandwich_IsShowStart 1
+store DB_PiggyBank_BuyTimes 3
+store DB_PiggyBank_NextBuyTime "63908229213"
+clock +30h
+)",
+                                   ToTown, R"(
+tap UIHud/PlayBtn
+wait UIStageInfo/StageInfo_PlayBtn
+tap UIStageInfo/StageInfo_PlayBtn
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/PlayOnBtn 30
+tap UIGameEnd/PlayOnBtn
+gone UIGameEnd 30
+solve lost
+wait UIGameEnd/PlayOnBtn 30
+tap UIGameEnd/PlayOnBtn
+gone UIGameEnd 30
+solve
+wait UIStageWin/CloseBtn 30
+tap UIStageWin/CloseBtn
+wait UISandwichChallenge_Finish/CloseButton 30
+picture sandwich-finish-UISandwichChallenge_Finish
+)"})},
+
+        // A server that announces a newer version invites the player to update.
+        {"version", Steps({Midway, R"(
+set BackendSeed=tests/journeys/live/newer-version.seed.json
+wait UILogin/LoginBtn 60
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+wait UIDailyRewardOPen/DoubleBtn
+tap UIDailyRewardOPen/DoubleBtn
+tap UIDailyRewardOPen/NormalBtn1
+wait UIVersionUpdate/OKBtn 60
+picture version-UIVersionUpdate
+)"})},
+
+        // Back on the version that the server had announced to the last run's older one.
+        {"version-reward", Steps({Midway, R"(
+store ClientVersion 10112
+store NewVersionHadDownload 1
+store NewVersionLowVersion 10100
+store NewVersionLatestVersion 10199
+store NewVersionLevel 0
+wait UILogin/LoginBtn 60
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+wait UIDailyRewardOPen/DoubleBtn
+tap UIDailyRewardOPen/DoubleBtn
+tap UIDailyRewardOPen/NormalBtn1
+wait UIVersionUpdateGetReward/OKBtn 60
+picture version-reward-UIVersionUpdateGetReward
+)"})},
+
         {"lottery", Steps({Midway, ToTown, R"(
 wait UIHud/EnergyLotteryBtn
 tap UIHud/EnergyLotteryBtn
@@ -579,8 +716,7 @@ picture widgets-SamplerSurfaces
     for (const std::string_view window :
          {"UIOpenIDFA", "UIQuitConfirm", "UIComplaint", "UIPrivacyPolicy", "UIAntiIndulgenceInput",
           "UIAntiIndulgencePrompt", "UIAntiIndulgenceShowReward", "UIWait", "UICommentStar", "UISilentDownload",
-          "UIDownload", "UIVersionUpdate", "UIVersionUpdateGetReward", "UIStoryAddCoin", "UIConsencutivePassFinish",
-          "UISandwichChallenge_Finish", "UITips_ADS"}) {
+          "UIDownload", "UITips_ADS"}) {
         // The download windows close themselves once nothing is being fetched: those are drawn as they open.
         const float settle = engine::HasText(window, "Download") ? 0 : 1.5F;
         sittings.push_back(
