@@ -249,8 +249,9 @@ local passWin = w.window(
       ], [260, 80]) + w.at(0, -340) + w.hidden,
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
-    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
+    // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,
 );
