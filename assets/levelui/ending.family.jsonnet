@@ -83,8 +83,9 @@ local stageWin = w.window(children=[
 ], dim=false);
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
+  // In the corner, under the booster slots and clear of the last one's level.
   w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -200, 120),
+  + w.pin('bottomRight', -180, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
@@ -256,8 +257,9 @@ local passWin = w.window(
       ], [260, 80]) + w.at(0, -340) + w.hidden,
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
-    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
+    // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,
 );

@@ -144,6 +144,16 @@ TEST_F(HeartsTest, OnlyHeartItemsGiveUnlimitedTimeWhileLabelsAlsoTimeBoosters) {
     EXPECT_EQ(HeartManager::GetFreeTimeByItem(PurchasedItem::Item_AddOneHeart), 0);
 }
 
+TEST_F(HeartsTest, ATimedBoosterStartsNoUnlimitedHearts) {
+    HeartManager& hearts = StartWith(3, 5, 0);
+    hearts.StartFreeHeart(PurchasedItem::ItemPreGame_AddBomb_30, 2);
+    hearts.StartFreeHeart(PurchasedItem::Item_AddOneHeart, 1);
+    EXPECT_FALSE(hearts.IsFreeHeart());
+    EXPECT_FALSE(DB::HasKey("FreeHeartEndTime"));
+    hearts.StartFreeHeart(PurchasedItem::Item_InfiniteHeart15Min, 2);
+    EXPECT_EQ(hearts.FreeTimeSec(), 1800);
+}
+
 TEST_F(HeartsTest, TheCloudCopyReplacesCountAndClock) {
     HeartManager& hearts = StartWith(5, 5, 0);
     User().HeartCount = 1;

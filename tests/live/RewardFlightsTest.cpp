@@ -1,7 +1,10 @@
 #include "WindowTest.h"
+#include "cloud/LoginSession.h"
 #include "core/config/CapsConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
+#include "live/battle_pass/windows/BattlePassWindows.h"
+#include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/daily_reward/windows/UIDailyReward.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
@@ -9,6 +12,7 @@
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/gift_boxes/windows/UIGameGiftBox.h"
+#include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/store/UIStore.h"
 #include "live/store/UIStoryAddCoin.h"
 #include "live/subscription/SubscriptionManager.h"
@@ -23,7 +27,30 @@ using core::PurchasedItem;
 using Title = UIDailyRewardOPen::TitleType;
 
 // What the windows hand out, once it has flown to the HUD.
-using RewardFlightsTest = HudWindowTest;
+class RewardFlightsTest : public HudWindowTest {
+protected:
+    struct LoggedIn : cloud::LoginSession {
+        bool IsLoginSuccess() override { return true; }
+    };
+
+    template <class Manager>
+    static Manager& Remake() {
+        engine::Singletons::Destroy<Manager>();
+        return Manager::Create();
+    }
+
+    // Collects the reward box on top, and runs until the HUD has credited the first of its goods.
+    void CollectUntil(const std::function<bool()>& credited) {
+        Tap(*Windows().GetTop(), "NormalBtn1");
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                RunGameFrames(1);
+                return credited();
+            },
+            6));
+        ASSERT_TRUE(Windows().GetUI(UIDailyRewardOPen::Name)) << "the flight is still under way";
+    }
+};
 
 TEST_F(RewardFlightsTest, ADoubledRewardIsGrantedTwiceAndCompletesOnceHoweverOftenItIsTapped) {
     int completions = 0;
@@ -253,6 +280,119 @@ TEST_F(RewardFlightsTest, AStoryGiftIsMarkedWhenItsCoinsArrive) {
     EXPECT_EQ(User().Coins, 300);
     EXPECT_EQ(DB::GetInt(UIStoryAddCoin::GiftKey("Chapter1Gift")), 1);
     EXPECT_FALSE(Windows().HasUI());
+}
+
+// A kill during the flight must find the mark stored with whatever the flight has credited.
+TEST_F(RewardFlightsTest, ABattlePassLevelIsMarkedWithItsFirstCredit) {
+    cloud::LoginSession::Wire(std::make_shared<LoggedIn>());
+    Config().BattlePass_RewardItems = "gold:50|gold:60";
+    Config().BattlePass_RewardItems_VIP = "item:14-1|gold:300";
+    Config().BattlePass_Score = {3, 7};
+    Globals().CurStageNum = 50;
+    User().CurStage = 50;
+    BattlePassManager& pass = Remake<BattlePassManager>();
+    ASSERT_TRUE(pass.IsOpen());
+    User().BattlePass_Score = 7;
+    const auto menu = Windows().Push<UIBattlePass_Menu>();
+    RunGameSeconds(1);
+    menu->OnClickReward(0);
+    RunGameSeconds(1);
+    CollectUntil([] { return ItemCount(PurchasedItem::Item_InfiniteHeart60Min) > 0 || User().Coins > 0; });
+    EXPECT_TRUE(pass.HasGetReward(0, false));
+    EXPECT_TRUE(pass.HasGetReward(0, true));
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 50);
+
+    // A single row of a level, likewise.
+    menu->OnClickReward(1, true);
+    RunGameSeconds(1);
+    CollectUntil([] { return User().Coins > 50; });
+    EXPECT_TRUE(pass.HasGetReward(1, true));
+    EXPECT_FALSE(pass.HasGetReward(1, false));
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 350);
+    EXPECT_EQ(Windows().GetTop(), menu);
+}
+
+TEST_F(RewardFlightsTest, AnEmptyBundleStillStoresItsMark) {
+    int marks = 0;
+    const auto window = Windows().Push<UIDailyRewardOPen>(0, core::GameRewards{}, nullptr, Title::BattlePass);
+    window->SetCreditedAction([&marks] { ++marks; });
+    RunGameSeconds(1);
+    Tap(*window, "Close");
+    RunGameSeconds(1);
+    EXPECT_EQ(marks, 1);
+    EXPECT_FALSE(Windows().HasUI());
+}
+
+TEST_F(RewardFlightsTest, TheBankIsEmptiedWithTheFirstCoinsItPays) {
+    Globals().CurStageNum = 30;
+    User().CurStage = 30;
+    PiggyBankManager& bank = Remake<PiggyBankManager>();
+    User().PiggyBank_Coins = 4000;
+    DB::SetInt("DB_PiggyBank_Coins", 4000);
+    bank.ShowUI();
+    RunGameSeconds(1);
+    Tap(*Windows().GetTop(), "BuyBtn");
+    RunGameSeconds(1);
+    // Killed before the coins are credited, the bank would still hold them.
+    EXPECT_EQ(bank.GetCoin(), 4000);
+    EXPECT_EQ(User().PiggyBank_BuyTimes, 0);
+    CollectUntil([] { return User().Coins > 0; });
+    EXPECT_EQ(bank.GetCoin(), 0);
+    EXPECT_EQ(User().PiggyBank_BuyTimes, 1);
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 4000);
+    EXPECT_TRUE(Windows().HasUI("UIPiggyBank_LevelUp"));
+}
+
+TEST_F(RewardFlightsTest, APromptedGiftBoxIsTakenWithItsFirstCredit) {
+    Config().GiftBoxPrompt_UnlockLevel = 0;
+    Config().GiftBoxPrompt_OpenStoreTimes = 0;
+    GameGiftBoxManager_Prompt& prompt = GameGiftBoxManager_Prompt::Instance();
+    GameGiftBox box;
+    box.showName = "GiftBox_Name_Test";
+    box.gameRewards_str = "gold:200,item:12-2";
+    prompt.LoadReward({box});
+    box.Load();
+    ASSERT_TRUE(prompt.CheckShow());
+    const auto offer = Windows().Push<UIGameGiftBox>(box);
+    RunGameSeconds(1);
+    Tap(*offer, "GiftBoxBtn");
+    RunGameSeconds(1);
+    CollectUntil([] { return ItemCount(PurchasedItem::ItemPreGame_AddBomb) > 0; });
+    EXPECT_FALSE(prompt.CheckShow());
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 200);
+}
+
+TEST_F(RewardFlightsTest, AStreakMilestoneIsMarkedWithItsFirstCredit) {
+    cloud::LoginSession::Wire(std::make_shared<LoggedIn>());
+    SetClock(engine::DateTime(2020, 7, 7).AddSeconds(100 * 259200 + 1000));
+    Globals().CurStageNum = 100;
+    User().CurStage = 100;
+    ConsencutivePassManager& pass = Remake<ConsencutivePassManager>();
+    ASSERT_TRUE(pass.IsOpen());
+    pass.DoChallengeWin();
+    UIConsencutivePass_Manager& owner = UIConsencutivePass_Manager::Instance();
+    owner.PushConsencutivePass(false);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            owner.Update();
+            return Windows().GetUI(UIDailyRewardOPen::Name) != nullptr;
+        },
+        5));
+    RunGameSeconds(1);
+    const int coins = User().Coins;
+    const int items = core::GameUserItemManager::Instance().GetAllItemsCount();
+    EXPECT_EQ(pass.GetRewardCurrentIndex(), -1);
+    CollectUntil(
+        [&] { return User().Coins > coins || core::GameUserItemManager::Instance().GetAllItemsCount() > items; });
+    EXPECT_EQ(pass.GetRewardCurrentIndex(), 0);
+    RunGameSeconds(6);
+    EXPECT_EQ(pass.GetRewardCurrentIndex(), 0);
+    EXPECT_FALSE(Windows().GetUI(UIDailyRewardOPen::Name));
 }
 
 } // namespace

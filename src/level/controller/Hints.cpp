@@ -209,13 +209,12 @@ void Match3Game::ResortOrFail() {
 
 // Bottom row first, each row from the left.
 void Match3Game::ProcessResortEffectStartTime(float curTime, float interval) {
-    m_resortEffectStartTime = {};
     for (int y = blockArea->BlockYEnd; y >= blockArea->BlockYStart; --y) {
         for (int x = blockArea->BlockXStart; x <= blockArea->BlockXEnd; ++x) {
-            const board::BlockPtr& block = m_blocks(x, y);
+            const std::shared_ptr<GameBlock> block = GetBlock(Position(x, y));
             if (!block || !block->CanAutoResort())
                 continue;
-            m_resortEffectStartTime(x, y) = curTime;
+            block->resortEffectStartTime = curTime;
             curTime += interval;
         }
     }
@@ -227,11 +226,10 @@ bool Match3Game::PlayDueResortAnims(float time, board::BlockAnimState anim) {
         if (runtimeStageData->IsCovered(cell) || runtimeStageData->IsSoftCovered(cell))
             continue;
         const std::shared_ptr<GameBlock> block = GetBlock(cell);
-        float& start = m_resortEffectStartTime[cell];
-        if (!block || !block->CanAutoResort() || start <= 0)
+        if (!block || !block->CanAutoResort() || block->resortEffectStartTime <= 0)
             continue;
-        if (start < time) {
-            start = 0;
+        if (block->resortEffectStartTime < time) {
+            block->resortEffectStartTime = 0;
             block->PlayAnim(anim);
             AddParticle(EMatch3Effect::ResortIn, cell);
         } else {

@@ -543,8 +543,6 @@ private:
     float m_helpAnimTime = 0;
     enum class ResortStep { Start, Leaving, Away, Shuffled, Returning };
     ResortStep m_effectStep = ResortStep::Start;
-    // When each cell's piece leaves or returns; zero for none.
-    board::Grid<float> m_resortEffectStartTime;
 
     int m_comboCount = 0;
     int m_comboSoundCount = 0;

@@ -86,6 +86,8 @@ public:
     engine::Handle<BlockInstance> blockInstance;
     // A refill piece stays hidden above this row, under the birth mask.
     int invisibleBeforeY = 0;
+    // When it leaves or comes back in a reshuffle, in seconds since the reshuffle began; 0 when it is not waiting.
+    float resortEffectStartTime = 0;
 
 private:
     void ReturnView();

@@ -185,7 +185,8 @@ void HeartManager::AddHeart(int count) {
 }
 
 void HeartManager::StartFreeHeart(PurchasedItem item, int count) {
-    const int64_t sec = int64_t{GetFreeTimeByItem(item)} * count;
+    // Only the heart items give unlimited hearts; a timed booster's time is its own.
+    const int64_t sec = int64_t{GetFreeTimeHeartByItem(item)} * count;
     if (sec > 0)
         StartFreeHeart(sec);
 }

@@ -2,6 +2,7 @@
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "content/GameBundleManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Template.h"
 #include "level/controller/ControllerTest.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/pieces/BlockInstance.h"
+#include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 
@@ -453,6 +456,103 @@ TEST_F(Match3GameTest, TheHintIsTheLongestMatch) {
     Start({"11314", "32156", "35226"});
     ASSERT_TRUE(game->CheckExchangeablePos());
     EXPECT_THAT(game->HelpBlocks(), SizeIs(4));
+}
+
+// The first hint waits three seconds longer than the ones after it.
+TEST_F(Match3GameTest, AHintPlaysAfterSixSecondsOfIdlePlayThenEveryThree) {
+    Start(FourInARow);
+    ASSERT_THAT(game->HelpBlocks(), SizeIs(4));
+    const auto hinting = [&] {
+        for (Position cell : game->HelpBlocks()) {
+            const std::shared_ptr<level::GameBlock> block = game->GetBlock(cell);
+            if (block && block->blockInstance && block->blockInstance->anim &&
+                block->blockInstance->anim->IsInState("Help"))
+                return true;
+        }
+        return false;
+    };
+    std::vector<float> starts;
+    bool before = false;
+    for (int frame = 1; frame <= 10 * 60; ++frame) {
+        Frame();
+        const bool now = hinting();
+        if (now && !before)
+            starts.push_back(static_cast<float>(frame) * FrameTime);
+        before = now;
+    }
+    ASSERT_THAT(starts, SizeIs(2));
+    EXPECT_NEAR(starts[0], 6, 0.1);
+    EXPECT_NEAR(starts[1], 9, 0.1);
+}
+
+TEST_F(Match3GameTest, AFreeSpecialWithoutASwapIsTheHintAndNothingIsReshuffled) {
+    Start({"a2", "34"});
+    ASSERT_TRUE(game->CheckExchangeablePos());
+    EXPECT_THAT(game->HelpBlocks(), ElementsAre(Position(0, 0)));
+    Run(2);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+}
+
+// No swap makes a match here, yet the pieces hold one once shuffled. A starting board without a move is logged.
+TEST_F(Match3GameTest, AnIdleBoardWithoutAMoveIsReshuffledPieceByPiece) {
+    Start({"5232", "2431", "4512"});
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("100")));
+    const auto colours = [&] {
+        std::vector<TBlockColor> all;
+        for (Position cell : game->blockArea->Cells())
+            all.push_back(ColorAt(cell.x, cell.y));
+        return all;
+    };
+    const std::vector<TBlockColor> before = colours();
+    Run(0.45f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_Playing);
+    Run(0.1f);
+    EXPECT_EQ(game->GetGameFlow(), TGameFlow::EGameState_ResortAnim);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_EffectTime;
+        },
+        1));
+
+    // One frame gives the start times, the next lets go of those that are due: the bottom row goes first, from the
+    // left, 15 ms apart.
+    Frame();
+    Frame();
+    std::vector<Position> leaving;
+    for (Position cell : game->blockArea->Cells()) {
+        if (game->GetBlock(cell)->CurAnim() == BlockAnimState::RestortIn)
+            leaving.push_back(cell);
+    }
+    EXPECT_THAT(leaving, UnorderedElementsAre(Position(0, 2), Position(1, 2)));
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_Playing;
+        },
+        3));
+    EXPECT_THAT(game->fails, IsEmpty());
+    EXPECT_NE(colours(), before);
+}
+
+TEST_F(Match3GameTest, ABoardThatNoReshuffleCanMendFails) {
+    Start({"12", "34"});
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("100")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return !game->fails.empty();
+        },
+        2));
+    EXPECT_THAT(game->fails, ElementsAre(TGameFailReason::CanNotResort));
+    // The pieces still come back.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Frame();
+            return game->GetGameFlow() == TGameFlow::EGameState_Playing;
+        },
+        2));
 }
 
 TEST_F(Match3GameTest, ALinkGroupThatIsNotJoinedStillClears) {

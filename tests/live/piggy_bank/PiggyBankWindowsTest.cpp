@@ -59,6 +59,14 @@ TEST_F(PiggyBankWindowsTest, TheSpritesFollowTheTier) {
     Windows().Push<UIPiggyBank_LevelUp>();
     EXPECT_EQ(Top()->Child<engine::Image>("PiggyBank_Old").GetSprite()->Name(), "Deposit_1");
     EXPECT_EQ(Top()->Child<engine::Image>("PiggyBank_New").GetSprite()->Name(), "Deposit_2");
+    // Past the last tier the pigs stay the last two.
+    Record().PiggyBank_BuyTimes = 5;
+    Windows().Push<UIPiggyBank_LevelUp>();
+    for (const auto& [path, sprite] :
+         {std::pair{"PiggyBank_Old", "Deposit_2"}, {"PiggyBank_Close_New", "Deposit_3_Close"}}) {
+        const auto shown = Top()->Child<engine::Image>(path).GetSprite();
+        EXPECT_EQ(shown ? shown->Name() : "none", sprite);
+    }
     Windows().Push<UIPiggyBank_Help>();
     EXPECT_EQ(Text("MutiTimes"), "X100");
 }

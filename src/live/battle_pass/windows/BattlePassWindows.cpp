@@ -260,16 +260,21 @@ void UIBattlePass_Menu::OnClickReward(int id) {
         return;
     // Marks merged from another device may hold either row alone: only what is left is paid and marked.
     const core::GameRewards bundle = normalTaken ? vip : vipTaken ? normal : normal + vip;
-    const auto completion = [id, normalTaken, vipTaken, self = Shared(this)] {
+    // The rows are marked in the frame that credits them, so that a kill during the flight cannot pay them twice.
+    const auto claim = [id, normalTaken, vipTaken] {
         BattlePassManager& manager = BattlePassManager::Instance();
         if (!normalTaken)
             manager.SetGetRewardMark(id, false);
         if (!vipTaken)
             manager.SetGetRewardMark(id, true);
+    };
+    const auto completion = [self = Shared(this)] {
         if (self->GetNode())
             self->InitReward();
     };
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, bundle, completion, UIDailyRewardOPen::TitleType::BattlePass);
+    const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, bundle, completion,
+                                                                          UIDailyRewardOPen::TitleType::BattlePass);
+    window->SetCreditedAction(claim);
 }
 
 void UIBattlePass_Menu::OnClickReward(int id, bool isVIP) {
@@ -285,8 +290,9 @@ void UIBattlePass_Menu::OnClickReward(int id, bool isVIP) {
         return;
     }
     const core::GameRewards& bundle = pass.GetChallengeRewards(isVIP)[id].gameRewards;
-    const auto completion = [id, isVIP] { BattlePassManager::Instance().SetGetRewardMark(id, isVIP); };
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, bundle, completion, UIDailyRewardOPen::TitleType::BattlePass);
+    const auto window =
+        ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, bundle, nullptr, UIDailyRewardOPen::TitleType::BattlePass);
+    window->SetCreditedAction([id, isVIP] { BattlePassManager::Instance().SetGetRewardMark(id, isVIP); });
 }
 
 void UIBattlePass_Menu::OnHelp() {

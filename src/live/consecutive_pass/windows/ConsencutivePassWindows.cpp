@@ -451,9 +451,8 @@ void UIConsencutivePassMenu::CheckGetReward() {
         isShowStageDone = false;
         return;
     }
-    const auto completion = [k, self = Shared(this)] {
+    const auto completion = [self = Shared(this)] {
         ConsencutivePassManager& manager = ConsencutivePassManager::Instance();
-        manager.SetGetRewardMark(k + 1);
         if (self->GetNode() && self->m_script)
             self->m_script->InitReward(*self);
         self->isShowStageDone = false;
@@ -464,8 +463,10 @@ void UIConsencutivePassMenu::CheckGetReward() {
         else
             ui::UIManager::Instance().Push<UIConsencutivePassFinish>();
     };
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(k + 3, milestones[k + 1].gameRewards, completion,
-                                                      UIDailyRewardOPen::TitleType::ConsencutivePass);
+    const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+        k + 3, milestones[k + 1].gameRewards, completion, UIDailyRewardOPen::TitleType::ConsencutivePass);
+    // Stored in the frame that credits the milestone, so that a kill during the flight cannot pay it twice.
+    window->SetCreditedAction([k] { ConsencutivePassManager::Instance().SetGetRewardMark(k + 1); });
     PlayAnimByTrigger("hud_move_out");
     UIConsencutivePass_Manager::Instance().GoToConsencutivePassSubMenu();
 }

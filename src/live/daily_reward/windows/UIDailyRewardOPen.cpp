@@ -192,6 +192,8 @@ void UIDailyRewardOPen::StartFlight() {
             ui::UIManager& windows = ui::UIManager::Instance();
             if (windows.GetTop() == self)
                 windows.Pop();
+            // A bundle with nothing in it credits nothing, and its mark is stored here instead.
+            InvokeOnce(self->m_onCredited);
             InvokeOnce(self->m_callback);
         },
         [self] { InvokeOnce(self->m_onCredited); });

@@ -75,16 +75,17 @@ void UIGameGiftBox::ProcessBuyGiftBox() {
     ui::UIManager& windows = ui::UIManager::Instance();
     windows.Pop();
     Analytics::GiftBoxAction(name, GiftBoxAction::BuySuccess);
-    windows.Push<UIDailyRewardOPen>(
+    const auto reward = windows.Push<UIDailyRewardOPen>(
         0, m_config.gameRewards,
         [name] {
-            GameGiftBoxManager_Prompt::Instance().SetBuyMark();
             ui::UIManager& stack = ui::UIManager::Instance();
             if (stack.HasUI())
                 stack.Pop();
             Analytics::GiftBoxAction(name, GiftBoxAction::GetReward);
         },
         UIDailyRewardOPen::TitleType::GiftBag, m_config.showName);
+    // Taken in the frame that credits the box, so that a kill during the flight cannot offer and pay it again.
+    reward->SetCreditedAction([] { GameGiftBoxManager_Prompt::Instance().SetBuyMark(); });
 }
 
 void UIGameGiftBox::OnBackKey() {

@@ -96,14 +96,17 @@ void UIPiggyBank_Buy::NotBuy() {
 void UIPiggyBank_Buy::Buy() {
     const int coins = Bank().GetCoin();
     ui::UIManager::Instance().Pop();
-    Bank().OnBuySuccess();
     core::GameRewards rewards;
     rewards.Items.push_back({core::GameRewardType::Gold, coins});
     const auto afterwards = [] {
         if (core::LocalUser::Current().PiggyBank_BuyTimes <= 2)
             ui::UIManager::Instance().Push<UIPiggyBank_LevelUp>();
     };
-    ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, rewards, afterwards, UIDailyRewardOPen::TitleType::PiggyBank);
+    const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(0, rewards, afterwards,
+                                                                          UIDailyRewardOPen::TitleType::PiggyBank);
+    // The bank is emptied in the frame that credits its coins: a kill before then keeps them in the bank, and one
+    // after cannot pay them twice.
+    window->SetCreditedAction([] { PiggyBankManager::Instance().OnBuySuccess(); });
 }
 
 // The help
@@ -124,8 +127,8 @@ UIPiggyBank_LevelUp::UIPiggyBank_LevelUp() : UI("UIPiggyBank_LevelUp", HudState:
     SetScale();
     atlas = LoadUIAtlas(AtlasName);
     SetButttonEvent("Close", [this] { OnBackKey(); });
-    // The tier that the opening left, counted from 1, and the one after it.
-    const int tier = core::LocalUser::Current().PiggyBank_BuyTimes - 1;
+    // The tier that the opening left and the one after it; past the last tier both stay within the three pigs.
+    const int tier = Bank().GetBuyID() - 1;
     ShowSprite(*this, atlas, "PiggyBank_Old", DepositSprite(tier));
     ShowSprite(*this, atlas, "PiggyBank_Close_Old", DepositSprite(tier, "Close"));
     ShowSprite(*this, atlas, "PiggyBank_New", DepositSprite(tier + 1));
