@@ -23,6 +23,13 @@ local glyph(markup) = art.picture(124, 124, markup);
       <path d="M86 30Q96 14 112 18" fill="none" stroke="#A35F00" stroke-width="6"/>
       <ellipse cx="46" cy="52" rx="14" ry="8" fill="#FFFFFF" opacity=".45"/>
     |||), size: [110, 110] },
+    // The energy gauge's track: the ring less the gap at its top. The fill, which runs the needle's way round, always
+    // holds the gap's left half, which this leaves empty, so that an empty gauge shows nothing. Untrimmed, so that the
+    // fill turns about the ring's centre.
+    EnergyRing: {
+      svg: art.picture(160, 160, '<path d="M136.63 38.86A70 70 0 1 1 18.19 47.14" fill="none" stroke="#FFF" stroke-width="18"/>'),
+      trim: false,
+    },
     Needle: { svg: art.picture(20, 70, '<path d="M10 2L17 62Q10 70 3 62Z" fill="#E03E3E" stroke="#8C1019" stroke-width="2"/>'),
               pivot: [0.5, 0] },
   },

@@ -18,11 +18,12 @@ local target(name) = w.group(name, [
   })],
 };
 
-// Group n holds a frame as its child 0 and then n targets, one under the other.
+// Group n holds a frame as its child 0 and then n targets, one under the other. Three or four are drawn smaller, so
+// that the column stays inside its well.
 local targets(n) = w.group('Collect%d' % n, [w.space(0) + { name: 'Frame' }] + [
   target('Slot%d' % i) + w.at(0, 55 * (n - 1) - 110 * (i - 1))
   for i in std.range(1, n)
-], [230, 110 * n]) + w.hidden;
+], [230, 110 * n]) + w.hidden + { scale: [[1, 1, 1], [1, 1, 1], [0.86, 0.86, 1], [0.66, 0.66, 1]][n - 1] };
 
 local hidden(name) = w.text(name, null, 'small', [200, 40]) + w.hidden;
 
@@ -63,7 +64,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   w.group('EnergyBoard', [
     w.group('EnergyItemGroup', [
       w.medal('EnergyBgGroup', 190, [
-        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0),
+        w.dial('EnergyProgress', 176, amount=0.15) + w.at(0, 0) + { image+: { sprite: ui('EnergyRing'), fill: 'Anticlockwise' } },
         w.image('EnergyIcon', ui('EnergyBomb'), 110) + w.at(0, 0),
         w.group('EnergyFront', [w.image('Needle', ui('Needle'), [20, 70]) + w.at(0, 64)], 10) + w.at(0, 0) + w.hidden,
       ]),
