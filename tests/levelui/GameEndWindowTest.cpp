@@ -137,13 +137,9 @@ TEST_F(GameEndWindowTest, TheVideoButtonAndItsBonusAddUpToTheMovesItsWordsPromis
 }
 
 TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
-    struct Case {
-        engine::Vec2 screen;
-        bool clearOfTargets;
-    };
-    // On a 4:3 screen the window shrinks to the width and the chef's words reach over its edge.
-    for (const Case& c : {Case{{1920, 1080}, true}, Case{{2400, 1080}, true}, Case{{1440, 1080}, false}}) {
-        RelaunchAt(c.screen);
+    // On a 4:3 screen the window shrinks to the width, and the chef with it goes down to the bottom.
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{1440, 1080}}) {
+        RelaunchAt(screen);
         core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
         core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
         core::GlobalVars::Instance().CurStageNum = 12;
@@ -159,14 +155,19 @@ TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
                 window->OnBackKey();
             }
             RunGameFrames(30);
-            const std::string where = window->GetName() + " at " + std::to_string(int(c.screen.x));
+            const std::string where = window->GetName() + " at " + std::to_string(int(screen.x));
             ASSERT_TRUE(window->Child("ConfirmBubble").IsActiveInHierarchy()) << where;
             const engine::Rect bubble = Bounds(*window, "ConfirmBubble");
             EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "TitleRibbon"))) << where;
             EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Title_Normal"))) << where;
-            if (c.clearOfTargets) {
-                EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Targets"))) << where;
-            }
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Targets"))) << where;
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Body"))) << where;
+            // Inside the screen, and pointing down at the chef's head.
+            EXPECT_GE(bubble.x, -screen.x / 2) << where;
+            EXPECT_LE(bubble.Max().y, 540.0F) << where;
+            const engine::Rect chef = Bounds(*window, "Chef");
+            EXPECT_GE(bubble.y, chef.Max().y) << where;
+            EXPECT_LT(bubble.y - chef.Max().y, 80.0F) << where;
             Windows().Pop();
             RunGameFrames(30);
         }
@@ -174,7 +175,7 @@ TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
 }
 
 TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
-    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}}) {
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{1440, 1080}}) {
         RelaunchAt(screen);
         core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
         core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
