@@ -7,6 +7,8 @@
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "live/WindowTest.h"
+#include "live/feast/FeastChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
 
 namespace levelui {
@@ -193,6 +195,40 @@ TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
         EXPECT_FALSE(ribbon.Overlaps(coin)) << screen.x << ": ribbon from " << ribbon.x;
         // And its buttons still on the screen.
         EXPECT_GT(Bounds(*window, "PlayOnBtn").y, -540 + 20) << screen.x;
+    }
+}
+
+// The end windows of level 41 with a feast running, whose strip they show at the screen's right edge.
+class EndWindowStripTest : public live::HudWindowTest {
+protected:
+    EndWindowStripTest() {
+        SetClock({2026, 3, 3, 13}, 2);
+        Globals().CurStageNum = 41;
+        User().CurStage = 41;
+        Globals().CurStageData = std::make_shared<board::StageData>();
+        Globals().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
+        live::FeastChallengeManager::Instance().StageWin();
+    }
+};
+
+TEST_F(EndWindowStripTest, TheStripsFirstCellStandsAboveTheBoosterColumn) {
+    // Where the level keeps its hammer, in from the screen's right edge: the strip grows down from its first cell.
+    const engine::Rect hammer{960 - 170 - 100, 250 - 100, 200, 200};
+    for (const bool quitting : {false, true}) {
+        std::shared_ptr<ui::UI> window;
+        if (quitting)
+            window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+        else
+            window = std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+        Windows().Push(window);
+        RunGameSeconds(1);
+        const engine::Handle<engine::AnchoredRect> slot = window->Find<engine::AnchoredRect>("Slots/Slot1");
+        ASSERT_TRUE(slot) << window->GetName();
+        const engine::Rect cell = slot->WorldBounds();
+        EXPECT_FALSE(cell.Overlaps(hammer)) << window->GetName() << ": cell from " << cell.y;
+        EXPECT_LE(cell.Max().y, 540.0F) << window->GetName();
+        Windows().Pop();
+        RunGameSeconds(1);
     }
 }
 
