@@ -40,23 +40,25 @@ local w = import 'widgets.libsonnet';
   ], [160, 170]),
 
   // The give-up confirmation of the out-of-moves and quit windows: the chef says it, from beside the panel, so that
-  // the title and the targets stay in view. Pinned like the chef, at the screen's bottom left.
+  // the title and the targets stay in view. It goes in the chef's group, which the window moves down to the screen's
+  // bottom when it shrinks to a narrow screen's width; narrow enough to fit between the screen's edge and the panel
+  // there too, with the numbers under the words.
   confirm():: w.group('Confirm', [
-    w.bubble('ConfirmBubble', [540, 230], [
-      w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 480, 'body', 190) + w.at(0, 0) + w.hidden,
+    w.bubble('ConfirmBubble', [350, 290], [
+      w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 310, 'body', 250) + w.at(0, 0) + w.hidden,
       w.group('EnergyLotteryText', [
-        w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 390, 'body', 190) + w.pin('left', 195, 0),
-        w.text('EnergyLotteryNum', null, w.theme.text.count, [90, 60]) + w.pin('right', -45, 0),
-      ], [480, 190]) + w.at(0, 0) + w.hidden,
+        w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 310, 'body', 210) + w.pin('top', 0, -90),
+        w.text('EnergyLotteryNum', null, w.theme.text.count, [200, 60]) + w.pin('bottom', 0, 34),
+      ], [310, 250]) + w.at(0, 0) + w.hidden,
       w.group('ConsencutivePassText', [
-        w.paragraph('ConsencutivePassText_Text', null, 480, 'body', 190) + w.at(0, 0),
-      ], [480, 190]) + w.at(0, 0) + w.hidden,
+        w.paragraph('ConsencutivePassText_Text', null, 310, 'body', 250) + w.at(0, 0),
+      ], [310, 250]) + w.at(0, 0) + w.hidden,
       w.group('FeastText', [
-        w.paragraph('FeastHint', 'UIGiveUpConfirm_Feast', 390, 'body', 190) + w.pin('left', 195, 0),
-        w.text('FeastNum', null, w.theme.text.count, [90, 60]) + w.pin('right', -45, 0),
-      ], [480, 190]) + w.at(0, 0) + w.hidden,
-    ], tail='bottom', shift=-90) + w.at(0, 0),
-  ], [540, 230]) + w.pin('bottomLeft', 310, 520) + {
+        w.paragraph('FeastHint', 'UIGiveUpConfirm_Feast', 310, 'body', 210) + w.pin('top', 0, -90),
+        w.text('FeastNum', null, w.theme.text.count, [200, 60]) + w.pin('bottom', 0, 34),
+      ], [310, 250]) + w.at(0, 0) + w.hidden,
+    ], tail='bottom', shift=30) + w.at(0, 0),
+  ], [350, 290]) + w.at(-30, 510) + {
     components+: [{ type: 'Animator', graph: {
       start: 'hidden',
       states: {

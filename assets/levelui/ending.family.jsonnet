@@ -163,10 +163,11 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
                   + w.hidden),
     ], [840, 132]),
   ]) + w.at(120, -35),
-  w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
-  + w.pin('bottomLeft', 220, 40),
-  c.confirm(),
-  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
+  w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) }), c.confirm()],
+          [240, 330]) + w.pin('bottomLeft', 220, 40),
+  // The strip fills downwards from its top cell: high enough that the first cell sits over the dimmed booster
+  // column, not on the hammer.
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 350),
 ]);
 
 local quitGame = w.window(
@@ -185,9 +186,9 @@ local quitGame = w.window(
         w.button('PlayOnBtn', 'UIQuitGame_Resume', 'green', [320, 132]) + w.at(180, 0),
       ], [720, 132]),
     ]) + w.at(120, -10),
-    w.group('w', [chef({ retry: motion.bob(8, 1.2) })], [240, 330]) + w.pin('bottomLeft', 220, 40),
-    c.confirm(),
-    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
+    w.group('w', [chef({ retry: motion.bob(8, 1.2) }), c.confirm()], [240, 330]) + w.pin('bottomLeft', 220, 40),
+    // As on the out-of-moves window, the first cell above the booster column.
+    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 350),
   ]
 );
 

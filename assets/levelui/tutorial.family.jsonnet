@@ -18,11 +18,13 @@ local overlay = w.layer('UIFTUENew', [
   w.tapAnywhere('FtueContinueBtn') + w.hidden,
   w.tapAnywhere('DialogJumpBtn') + w.hidden,
   w.group('DialogBoard', [
-    w.image('Chef', 'UIBoard/Chef', [170, 234]) + w.pin('left', -40, 30),
     w.card('Card', [820, 220], [
       w.paragraph('DialogText', null, 720, 'body', 190) + w.at(20, 10) + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
       w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 26) + w.hidden,
     ]) + w.at(100, 0),
+    // In front of the card's end, not out beyond it: on a narrow screen the level's ribbon is there, and the hat
+    // would reach over the top edge.
+    w.image('Chef', 'UIBoard/Chef', [160, 220]) + w.pin('left', 115, 14),
   ], [960, 240]) + w.hidden,
   w.group('FTUEPointer', [
     w.image('Finger', 'UIFtue/Point2', [112, 136]) + w.at(0, -50),

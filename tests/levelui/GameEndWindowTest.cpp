@@ -7,6 +7,8 @@
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "live/WindowTest.h"
+#include "live/feast/FeastChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
 
 namespace levelui {
@@ -137,13 +139,9 @@ TEST_F(GameEndWindowTest, TheVideoButtonAndItsBonusAddUpToTheMovesItsWordsPromis
 }
 
 TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
-    struct Case {
-        engine::Vec2 screen;
-        bool clearOfTargets;
-    };
-    // On a 4:3 screen the window shrinks to the width and the chef's words reach over its edge.
-    for (const Case& c : {Case{{1920, 1080}, true}, Case{{2400, 1080}, true}, Case{{1440, 1080}, false}}) {
-        RelaunchAt(c.screen);
+    // On a 4:3 screen the window shrinks to the width, and the chef with it goes down to the bottom.
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{1440, 1080}}) {
+        RelaunchAt(screen);
         core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
         core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
         core::GlobalVars::Instance().CurStageNum = 12;
@@ -159,14 +157,19 @@ TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
                 window->OnBackKey();
             }
             RunGameFrames(30);
-            const std::string where = window->GetName() + " at " + std::to_string(int(c.screen.x));
+            const std::string where = window->GetName() + " at " + std::to_string(int(screen.x));
             ASSERT_TRUE(window->Child("ConfirmBubble").IsActiveInHierarchy()) << where;
             const engine::Rect bubble = Bounds(*window, "ConfirmBubble");
             EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "TitleRibbon"))) << where;
             EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Title_Normal"))) << where;
-            if (c.clearOfTargets) {
-                EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Targets"))) << where;
-            }
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Targets"))) << where;
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Body"))) << where;
+            // Inside the screen, and pointing down at the chef's head.
+            EXPECT_GE(bubble.x, -screen.x / 2) << where;
+            EXPECT_LE(bubble.Max().y, 540.0F) << where;
+            const engine::Rect chef = Bounds(*window, "Chef");
+            EXPECT_GE(bubble.y, chef.Max().y) << where;
+            EXPECT_LT(bubble.y - chef.Max().y, 80.0F) << where;
             Windows().Pop();
             RunGameFrames(30);
         }
@@ -174,7 +177,7 @@ TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
 }
 
 TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
-    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}}) {
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{1440, 1080}}) {
         RelaunchAt(screen);
         core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
         core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
@@ -192,6 +195,40 @@ TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
         EXPECT_FALSE(ribbon.Overlaps(coin)) << screen.x << ": ribbon from " << ribbon.x;
         // And its buttons still on the screen.
         EXPECT_GT(Bounds(*window, "PlayOnBtn").y, -540 + 20) << screen.x;
+    }
+}
+
+// The end windows of level 41 with a feast running, whose strip they show at the screen's right edge.
+class EndWindowStripTest : public live::HudWindowTest {
+protected:
+    EndWindowStripTest() {
+        SetClock({2026, 3, 3, 13}, 2);
+        Globals().CurStageNum = 41;
+        User().CurStage = 41;
+        Globals().CurStageData = std::make_shared<board::StageData>();
+        Globals().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
+        live::FeastChallengeManager::Instance().StageWin();
+    }
+};
+
+TEST_F(EndWindowStripTest, TheStripsFirstCellStandsAboveTheBoosterColumn) {
+    // Where the level keeps its hammer, in from the screen's right edge: the strip grows down from its first cell.
+    const engine::Rect hammer{960 - 170 - 100, 250 - 100, 200, 200};
+    for (const bool quitting : {false, true}) {
+        std::shared_ptr<ui::UI> window;
+        if (quitting)
+            window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+        else
+            window = std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+        Windows().Push(window);
+        RunGameSeconds(1);
+        const engine::Handle<engine::AnchoredRect> slot = window->Find<engine::AnchoredRect>("Slots/Slot1");
+        ASSERT_TRUE(slot) << window->GetName();
+        const engine::Rect cell = slot->WorldBounds();
+        EXPECT_FALSE(cell.Overlaps(hammer)) << window->GetName() << ": cell from " << cell.y;
+        EXPECT_LE(cell.Max().y, 540.0F) << window->GetName();
+        Windows().Pop();
+        RunGameSeconds(1);
     }
 }
 
