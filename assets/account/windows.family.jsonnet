@@ -208,15 +208,16 @@ local inputWindow(layout, title, fields, button) = w.window([
     ], width=860),
   ]),
 
+  // Narrower than a 4:3 screen, close button and all.
   'UIWorldMap.template': w.window([
-    w.panel('Body', [1500, 860], [
+    w.panel('Body', [1320, 860], [
       w.ribbon('TitleRibbon', 'UIWorldMap_Title', 700) + w.pin('top', 0, -22),
       w.closeButton(),
-      w.well('Land', [1380, 640], [
+      w.well('Land', [1200, 640], [
         w.tile('WorldPos_%d' % (i + 1), 260, [
           w.icon('Town', 'home', 130) + w.at(0, 10),
           w.text('MapName', 'UIWorldMap_Map%d' % (i + 1), 'light', [240, 60]) + w.pin('bottom', 0, -30),
-        ], ['teal', 'green', 'orange', 'purple'][i]) + w.at([-480, -160, 160, 480][i], [-80, 90, -80, 90][i])
+        ], ['teal', 'green', 'orange', 'purple'][i]) + w.at([-420, -140, 140, 420][i], [-80, 90, -80, 90][i])
         for i in std.range(0, 3)
       ]) + w.at(0, -40),
       w.medal('CurrentPos', 150, [w.icon('Here', 'person', 90) + w.tint(w.theme.paints.teal.dark) + w.at(0, 0)])

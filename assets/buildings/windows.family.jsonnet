@@ -22,9 +22,10 @@ local missionRow = w.card('Item', [940, 190], [
   ], [940, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
 ]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
 
+// The ribbon sits over the photo's top edge: a gap between them showed the panel as a pale bar between its folds.
 local chapterSide = w.group('Chapter', [
-  w.ribbon('ChapterRibbon', null, 480, label='ChapterTxt') + w.at(0, 300),
   w.tile('PhotoFrame', [460, 330], [w.texture('Photo', null, [430, 300])], 'cream') + w.at(0, 80),
+  w.ribbon('ChapterRibbon', null, 480, label='ChapterTxt') + w.at(0, 280),
   w.sliced('ProgressBG', w.theme.sprite('Bar'), [420, 56], [
     w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [406, 42]) + w.pivot('left') + w.pin('left', 7),
     w.text('MissionProgressTxt', null, w.theme.outlined(32), [200, 44]),

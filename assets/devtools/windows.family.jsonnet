@@ -2,9 +2,10 @@
 // Their words are literal: they are for the team, not for players.
 local w = import 'widgets.libsonnet';
 
-local small = [250, 68];
+// Small enough that both panels fit a 4:3 screen.
+local small = [200, 68];
 local btn(name, words, paint='blue') = w.button(name, w.literal(words), paint, small);
-local field(name, hint, width=260) = w.input(name, w.literal(hint), [width, 68]);
+local field(name, hint, width=240) = w.input(name, w.literal(hint), [width, 68]);
 local value(name) = w.text(name, w.literal('0'), 'heading', [150, 56]);
 local line(name, children) = w.row(name, children, 12);
 
@@ -20,7 +21,7 @@ local inputs = w.column('Inputs', [
   ]),
   // Code finds the coin controls as direct children of this group; the counts sit under their buttons.
   w.grid('GoldTest', [
-    field('CoinsInput', '金币', 250),
+    field('CoinsInput', '金币', 200),
     btn('CoinsGetBtn', 'Coins_Get'),
     btn('CoinsUseBtn', 'Coins_Use'),
     btn('CoinsBtn', 'Coins'),
@@ -62,21 +63,21 @@ local shortcuts = w.grid('Shortcuts', [
 
 // It leaves the bottom of the screen free, where the HUD's test button closes it again.
 local uiTest = w.window(dim=false, motion='fade', children=[
-  w.panel('Board', [1760, 900], [
+  w.panel('Board', [1400, 950], [
     inputs + w.pin('topLeft', 40, -60) + w.pivot('topLeft'),
     shortcuts + w.pin('topRight', -40, -60) + w.pivot('topRight'),
-    w.text('DeviceInfo', w.literal(''), 'small', [1600, 50]) + w.align('Left') + w.pin('bottom', 0, 56),
+    w.text('DeviceInfo', w.literal(''), 'small', [1300, 50]) + w.align('Left') + w.pin('bottom', 0, 76),
   ]) + w.pin('top', 0, -16) + w.pivot('top') + w.blocking + w.holding(w.closeButton()),
 ]);
 
 local row = w.group('template', [
-  w.text('GroupText', null, 'body', [220, 60]) + w.align('Left') + w.at(-260, 0),
+  w.text('GroupText', null, 'body', [200, 60]) + w.align('Left') + w.at(-240, 0),
   btn('Check', '检测') + w.at(-10, 0),
-  btn('Download', '下载', 'green') + w.at(250, 0),
-], [760, 80]);
+  btn('Download', '下载', 'green') + w.at(220, 0),
+], [700, 80]);
 
 local uiBundleDetail = w.window(dim=false, motion='fade', children=[
-  w.panel('Board', [1760, 1000], [
+  w.panel('Board', [1400, 1000], [
     w.grid('Buttons', [
       btn('ShowURL', '下载地址'),
       btn('ShowBundleDir', '数据目录'),
@@ -93,11 +94,11 @@ local uiBundleDetail = w.window(dim=false, motion='fade', children=[
       btn('ChangeURL', '测试服务器'),
       btn('DownloadPause', '暂停下载'),
     ], 2, small, 14) + w.pin('topLeft', 40, -60) + w.pivot('topLeft'),
-    w.scroll('DownloadGroups', [800, 300], w.column('DownloadGroup', [row], 10))
+    w.scroll('DownloadGroups', [740, 300], w.column('DownloadGroup', [row], 10))
     + w.pin('topRight', -40, -60) + w.pivot('topRight'),
-    w.well('ContentWell', [1100, 560], [
-      w.scroll('ContentScroll', [1060, 520], w.column('ContentColumn', [
-        w.text('Content', w.literal(''), { fontSize: 28, color: '#2B3A4A' }, [1040, 4000]) + w.align('Left', 'Top'),
+    w.well('ContentWell', [860, 560], [
+      w.scroll('ContentScroll', [820, 520], w.column('ContentColumn', [
+        w.text('Content', w.literal(''), { fontSize: 28, color: '#2B3A4A' }, [800, 4000]) + w.align('Left', 'Top'),
       ])),
     ]) + w.pin('bottomRight', -40, 40) + w.pivot('bottomRight'),
   ]) + w.blocking + w.holding(w.closeButton()),

@@ -39,23 +39,24 @@ local w = import 'widgets.libsonnet';
     ], [224, 56]) + w.pin('bottom', 0, -6),
   ], [160, 170]),
 
-  // The give-up confirmation of the out-of-moves and quit windows.
+  // The give-up confirmation of the out-of-moves and quit windows: the chef says it, from beside the panel, so that
+  // the title and the targets stay in view. Pinned like the chef, at the screen's bottom left.
   confirm():: w.group('Confirm', [
-    w.toast('ConfirmBubble', [760, 130], [
-      w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 700, w.theme.text.light) + w.at(0, 0) + w.hidden,
+    w.bubble('ConfirmBubble', [540, 230], [
+      w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 480, 'body', 190) + w.at(0, 0) + w.hidden,
       w.group('EnergyLotteryText', [
-        w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 560, w.theme.text.light) + w.pin('left', 290, 0),
-        w.text('EnergyLotteryNum', null, w.theme.text.count, [120, 60]) + w.pin('right', -60, 0),
-      ], [720, 110]) + w.at(0, 0) + w.hidden,
+        w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 390, 'body', 190) + w.pin('left', 195, 0),
+        w.text('EnergyLotteryNum', null, w.theme.text.count, [90, 60]) + w.pin('right', -45, 0),
+      ], [480, 190]) + w.at(0, 0) + w.hidden,
       w.group('ConsencutivePassText', [
-        w.paragraph('ConsencutivePassText_Text', null, 700, w.theme.text.light) + w.at(0, 0),
-      ], [720, 110]) + w.at(0, 0) + w.hidden,
+        w.paragraph('ConsencutivePassText_Text', null, 480, 'body', 190) + w.at(0, 0),
+      ], [480, 190]) + w.at(0, 0) + w.hidden,
       w.group('FeastText', [
-        w.paragraph('FeastHint', 'UIGiveUpConfirm_Feast', 560, w.theme.text.light) + w.pin('left', 290, 0),
-        w.text('FeastNum', null, w.theme.text.count, [120, 60]) + w.pin('right', -60, 0),
-      ], [720, 110]) + w.at(0, 0) + w.hidden,
-    ]) + w.at(0, 0),
-  ], [760, 130]) + {
+        w.paragraph('FeastHint', 'UIGiveUpConfirm_Feast', 390, 'body', 190) + w.pin('left', 195, 0),
+        w.text('FeastNum', null, w.theme.text.count, [90, 60]) + w.pin('right', -45, 0),
+      ], [480, 190]) + w.at(0, 0) + w.hidden,
+    ], tail='bottom', shift=-90) + w.at(0, 0),
+  ], [540, 230]) + w.pin('bottomLeft', 310, 520) + {
     components+: [{ type: 'Animator', graph: {
       start: 'hidden',
       states: {

@@ -115,34 +115,42 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
     titles('UIGameEnd_Title'),
     passDressing,
-    w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
-    // Each offer over its own button: the video's moves on the left, what the coins buy on the right.
+    w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+    // What the coins buy, pointing down at the button that charges them; the video's own words ride on its button.
     w.group('NormalRoot', [
-      w.text('PlusStepTxt', null, 'caption', [330, 110]) + w.at(-230, 0),
-      w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(170, 0),
+      w.bubble('PackHint', [340, 120], [
+        w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 0),
+      ]) + w.at(170, 0),
     ], [840, 130]),
-    // Three rows: the box's name, what it holds, and the button beside the time the offer has left.
+    // Three rows: the box's name, what it holds, and the button beside the time the offer has left. The coins and
+    // the items are one line of pictures with their amounts, centred together however many the box holds.
     w.group('GiftBoxRoot', [
-      w.text('GiftBoxText', null, 'heading', [600, 60]) + w.at(0, 120),
+      w.text('GiftBoxText', null, 'heading', [600, 56]) + w.at(0, 96),
       w.group('Item_templete_Addstep', [
-        w.image('Icon', null, 80) + w.at(0, 14),
-        w.text('Num', null, count + { fontSize: 34 }, [120, 44]) + w.pin('bottom', 0, 0),
-      ], [120, 120]) + w.hidden,
-      w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('left', 0, 0),
-                        w.text('CoinCount', null, count + { fontSize: 40 }, [150, 60]) + w.pin('left', 70, 0)],
-              [220, 70]) + w.at(-190, 20),
-      w.row('ItemsRoot _AddStep', [], 16) + w.size(400, 120) + w.at(110, 20),
-      w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 48), [300, 80]) + w.snug(320)],
-              'purple', [380, 110]) + w.at(-130, -125),
-      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.at(210, -125),
-    ], [760, 300]) + w.hidden,
-    w.space(10),
-  ], width=940, buttons=[
+        w.image('Icon', null, 72) + w.pin('left', 36, 0),
+        w.text('Num', null, count + { fontSize: 38 }, [100, 56]) + w.pin('left', 126, 0) + w.align('Left'),
+      ], [180, 80]) + w.hidden,
+      w.row('GiftContents', [
+        w.group('Coins', [w.image('CoinIcon', 'UIHud/Coin', 64) + w.pin('left', 36, 0),
+                          w.text('CoinCount', null, count + { fontSize: 38 }, [130, 56]) + w.pin('left', 142, 0)
+                          + w.align('Left')], [210, 80]),
+        w.row('ItemsRoot _AddStep', [], 12),
+      ], 12) + w.at(0, 18),
+      w.plate('GiftBoxBtn', [w.text('GiftLabel', 'UIGameEnd_Gift', w.on('purple', 46), [300, 76]) + w.snug(320)],
+              'purple', [380, 104]) + w.at(-130, -74),
+      w.timer('GiftBoxTimer', 'GiftBox_LeftTime', 280) + w.at(210, -74),
+    ], [760, 252]) + w.hidden,
+  ], width=940, gap=16, buttons=[
     w.group('EndButtons', [
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
       w.button('VideoPlus5StepBtn', 'UIGameEnd_Video', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
-      + w.holding(w.badge('VideoBonusBadge', w.literal('+1'), 'red', size=[90, 60]) + w.pin('topRight', -6, 6)),
+      + w.holding([
+        w.badge('VideoBonusBadge', w.literal('+1'), 'red', size=[90, 60]) + w.pin('topRight', -6, 6),
+        // Shown and hidden with the offer it describes.
+        w.bubble('VideoHint', [330, 120], [w.text('PlusStepTxt', null, 'caption', [300, 100]) + w.at(0, 0)])
+        + w.pin('top', 0, 150),
+      ]),
       w.plate('PlayOnBtn', [
         w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
         w.image('CoinIcon', 'UIHud/Coin', 60),
@@ -154,10 +162,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
                   + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [130, 50]) + w.at(0, 0))
                   + w.hidden),
     ], [840, 132]),
-  ]) + w.at(120, 20),
+  ]) + w.at(120, -35),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) })], [240, 330])
   + w.pin('bottomLeft', 220, 40),
-  c.confirm() + w.at(120, 430),
+  c.confirm(),
   c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
 ]);
 
@@ -168,17 +176,17 @@ local quitGame = w.window(
     w.dialog('Body', 'UIQuitGame_Ribbon', [
       titles('UIQuitGame_Title'),
       passDressing,
-      w.well('Targets', [760, 244], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
+      w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
       w.paragraph('QuitHint', 'UIQuitGame_Hint', 700),
       w.space(10),
-    ], width=900, buttons=[
+    ], width=900, gap=16, buttons=[
       w.group('QuitButtons', [
         w.button('EndGameBtn', 'UIQuitGame_End', 'orange', [320, 132]) + w.at(-180, 0),
         w.button('PlayOnBtn', 'UIQuitGame_Resume', 'green', [320, 132]) + w.at(180, 0),
       ], [720, 132]),
-    ]) + w.at(120, 20),
+    ]) + w.at(120, -10),
     w.group('w', [chef({ retry: motion.bob(8, 1.2) })], [240, 330]) + w.pin('bottomLeft', 220, 40),
-    c.confirm() + w.at(120, 420),
+    c.confirm(),
     c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 200),
   ]
 );
@@ -249,8 +257,9 @@ local passWin = w.window(
       ], [260, 80]) + w.at(0, -340) + w.hidden,
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 290, 100),
-    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
+    // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,
 );

@@ -228,17 +228,18 @@ bool MapPopManager::ShowNotice() {
         ShowVersionPrompt();
     } else if (Admit(ReturnUserManager::Instance().CanShowUI())) {
         ReturnUserManager& returning = ReturnUserManager::Instance();
-        UIManager::Instance().Push<live::UIDailyRewardOPen>(
-            0, returning.GetGameRewards(), [] { ReturnUserManager::Instance().SetGetRewardMark(); },
-            live::UIDailyRewardOPen::TitleType::ReturnUser);
+        const auto window = UIManager::Instance().Push<live::UIDailyRewardOPen>(
+            0, returning.GetGameRewards(), nullptr, live::UIDailyRewardOPen::TitleType::ReturnUser);
+        // Taken in the frame that credits the gift, so that a kill during the flight can neither lose nor repeat it.
+        window->SetCreditedAction([] { ReturnUserManager::Instance().SetGetRewardMark(); });
     } else if (std::exchange(m_loadWall, false)) {
         if (ads_analytics::GameADS::CanShowWall())
             ads_analytics::GameADS::ShowWall();
     } else if (Admit(ads_analytics::WallManager::Instance().HasWallCoin())) {
         ads_analytics::WallManager& wall = ads_analytics::WallManager::Instance();
-        UIManager::Instance().Push<live::UIDailyRewardOPen>(
-            0, wall.GetGameRewards(), [] { ads_analytics::WallManager::Instance().UseWallCoin(); },
-            live::UIDailyRewardOPen::TitleType::WallCoins);
+        const auto window = UIManager::Instance().Push<live::UIDailyRewardOPen>(
+            0, wall.GetGameRewards(), nullptr, live::UIDailyRewardOPen::TitleType::WallCoins);
+        window->SetCreditedAction([] { ads_analytics::WallManager::Instance().UseWallCoin(); });
     } else {
         return false;
     }
@@ -253,6 +254,8 @@ bool MapPopManager::ShowFeature() {
     } else if (Admit(m_showEnergyLottery)) {
         m_showEnergyLottery = false;
         UIManager::Instance().Push<live::UIEnergyLottery>();
+    } else if (Admit(SandwichChallengeManager::Instance().GetOwedReward() != nullptr)) {
+        SandwichChallengeManager::Instance().ShowOwedReward();
     } else if (Admit(SandwichChallengeManager::Instance().CheckShowStart())) {
         SandwichChallengeManager::Instance().ShowUI();
     } else if (Admit(FeastChallengeManager::Instance().CheckShowStart())) {

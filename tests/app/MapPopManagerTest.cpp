@@ -2,12 +2,16 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "account/windows/UICommentStar.h"
+#include "ads_analytics/offers/WallManager.h"
 #include "app/states/MapState.h"
 #include "buildings/story/StoryManager.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/helpers/Util.h"
 #include "live/WindowTest.h"
 #include "live/daily_reward/DailyRewardManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/subscription/SubscriptionManager.h"
 
@@ -34,6 +38,18 @@ protected:
     }
 
     static MapPopManager& Pops() { return MapPopManager::Instance(); }
+
+    // Collects the reward box on top, and runs until the HUD has credited the first of its goods.
+    void CollectUntil(const std::function<bool()>& credited) {
+        Tap(*Windows().GetTop(), "NormalBtn1");
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                RunGameFrames(1);
+                return credited();
+            },
+            6));
+        ASSERT_TRUE(Windows().GetUI(live::UIDailyRewardOPen::Name)) << "the flight is still under way";
+    }
 
     // One check, as the map runs it, after the given time.
     std::shared_ptr<ui::UI> CheckAfter(float seconds) {
@@ -94,6 +110,34 @@ TEST_F(MapPopManagerTest, TheMustRestartBoxIsShownOnceAndNothingElseWhileItStand
     EXPECT_EQ(CheckAfter(1.1f), nullptr);
     EXPECT_EQ(Globals().InMapNeedPopWindowQueue.size(), 1u);
     MapState::Instance().m_QuitGame = false;
+}
+
+// A kill during the flight must find the mark stored with the coins it has credited.
+TEST_F(MapPopManagerTest, TheReturningGiftAndTheWallCoinsAreMarkedWithTheirFirstCredit) {
+    User().LastLoginDay = core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow().AddDays(-30));
+    live::ReturnUserManager& returning = live::ReturnUserManager::Instance();
+    returning.SyncLoad();
+    core::FirebaseConfig::Instance().ReturnUserRewardItems = "gold:70";
+    ASSERT_TRUE(returning.CanShowUI());
+    ASSERT_NE(CheckAfter(1.1f), nullptr);
+    RunGameSeconds(1);
+    CollectUntil([] { return User().Coins > 0; });
+    EXPECT_FALSE(returning.CanShowUI());
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 70);
+    EXPECT_FALSE(Windows().HasUI());
+
+    core::FirebaseConfig::Instance().WallABTest = "true";
+    ads_analytics::WallManager& wall = ads_analytics::WallManager::Instance();
+    wall.AddWallCoin(40);
+    // The first check of a visit after the gift loads the wall; the coins come with the next.
+    Pops().m_loadWall = false;
+    ASSERT_NE(CheckAfter(1.1f), nullptr);
+    RunGameSeconds(1);
+    CollectUntil([] { return User().Coins > 70; });
+    EXPECT_FALSE(wall.HasWallCoin());
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 110);
 }
 
 } // namespace

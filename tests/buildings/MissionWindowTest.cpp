@@ -4,6 +4,7 @@
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "engine/script/Variables.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "live/WindowTest.h"
 
 namespace buildings {
@@ -96,6 +97,24 @@ TEST_F(MissionWindowTest, AMissionWhoseWindowGoesWhileItsStarsFlyIsBoughtAllTheS
     EXPECT_TRUE(MissionManager::Instance().IsMissionFinished(101));
     // Off the map, its characters are not there to place.
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Story_40-1-1")));
+}
+
+// The chapter's ribbon is drawn over the top edge of its photo. Below its band the ribbon's picture is clear, 32 of its
+// 150 units, so the band must reach the frame: above it the panel showed through as a pale bar between the folds.
+TEST_F(MissionWindowTest, TheChapterRibbonCoversThePhotosTopEdge) {
+    MissionManager::Instance().SetDataTest(2, 1);
+    const std::shared_ptr<UIMission> window = Open();
+    TakeErrors();
+    const engine::Node& ribbon = window->Child("ChapterRibbon");
+    const engine::Node& frame = window->Child("PhotoFrame");
+    const float ribbonHeight = ribbon.Get<engine::AnchoredRect>()->Height();
+    const float bandBottom = ribbon.Position().y - ribbonHeight / 2 + ribbonHeight * 32 / 150;
+    const float frameTop = frame.Position().y + frame.Get<engine::AnchoredRect>()->Height() / 2;
+    const engine::Node& photo = window->Child("Photo");
+    const float photoTop = photo.Position().y + photo.Get<engine::AnchoredRect>()->Height() / 2;
+    EXPECT_LE(bandBottom, frameTop);
+    EXPECT_GE(bandBottom, photoTop) << "the band stays on the frame's edge, clear of the picture";
+    EXPECT_GT(ribbon.SiblingIndex(), frame.SiblingIndex()) << "drawn over the frame";
 }
 
 } // namespace

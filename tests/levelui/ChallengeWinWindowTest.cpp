@@ -1,6 +1,8 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIStageWin.h"
@@ -8,6 +10,7 @@
 #include "live/ChallengeWindowTest.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/order/windows/OrderChallengeWindows.h"
 
@@ -91,6 +94,30 @@ TEST_F(PassWinWindowTest, EachMilestoneBagHangsOverItsStageAndOpensOnATap) {
     window->Child<engine::Button>("RewardItem1").Click();
     EXPECT_TRUE(board->Rewards()[0]->IsShowingDetails());
     EXPECT_FALSE(board->Rewards()[1]->IsShowingDetails());
+}
+
+// Beside the panel they ran into it where the screen is narrow; above it no width brings them together.
+TEST_F(PassWinWindowTest, TheBattlePassAndLotteryBadgesStandInOneRowAboveThePanel) {
+    live::EnergyLotteryManager::Create();
+    const auto window = std::make_shared<UIStageWin_ConsencutivePass>(3);
+    Windows().Push(window);
+    std::vector<engine::NodeHandle> badges;
+    for (const auto& [prefab, holder] : {std::pair("UIBattlePass_Progress", "BattlePass_Offset"),
+                                         std::pair("UIEnergyLottery_Progress", "EnergyLottery_Offset")})
+        badges.push_back(content::GameBundleManager::GetInstantiatePrefab(prefab, window->Find(holder), true));
+    Settle(1);
+    const auto edges = [](const engine::Node& node) {
+        const engine::Vec3 at = node.Position();
+        const engine::Vec2 size = node.Get<engine::AnchoredRect>()->Size();
+        return std::array{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+    };
+    const float panelTop = std::max(edges(window->Child("Panel"))[3], edges(window->Child("PassRibbon"))[3]);
+    for (const engine::NodeHandle& badge : badges) {
+        ASSERT_TRUE(badge);
+        EXPECT_GT(edges(*badge)[1], panelTop) << badge->Name();
+        EXPECT_LE(edges(*badge)[3], engine::Screen::DesignHeight / 2.0f) << badge->Name();
+    }
+    EXPECT_LT(edges(*badges[0])[2], edges(*badges[1])[0]) << "the timer before the lottery's bar";
 }
 
 // The win window of an order stage shows the run's progress beside the token.

@@ -3,6 +3,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
@@ -110,6 +111,88 @@ TEST_F(GameEndWindowTest, TheQuitWindowAsksOnceWhenCloseAndResumesPlay) {
     again->Child<engine::Button>("EndGameBtn").Click();
     EXPECT_TRUE(again->Child("NormalText").IsActiveSelf());
     EXPECT_EQ(Windows().GetTop(), again);
+}
+
+// The upright box of a window's object on the screen, in screen units about its centre.
+engine::Rect Bounds(const ui::UIBase& window, std::string_view path) {
+    return window.Child<engine::AnchoredRect>(path).WorldBounds();
+}
+
+// The first number in a text, or -1.
+int FirstNumber(const std::string& text) {
+    const size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stoi(text.substr(digit));
+}
+
+TEST_F(GameEndWindowTest, TheVideoButtonAndItsBonusAddUpToTheMovesItsWordsPromise) {
+    const auto window = Open(2);
+    const int promised = FirstNumber(window->Child<engine::Label>("PlusStepTxt").Text());
+    EXPECT_EQ(promised, 4);
+    // As it shows when a video is ready.
+    window->SetChildActive("VideoPlus5StepBtn", true);
+    RunGameFrames(2);
+    const int shown = FirstNumber(window->Child<engine::Label>("VideoPlus5StepBtn/Text").Text());
+    const int bonus = FirstNumber(window->Child<engine::Label>("VideoBonusBadge/Num").Text());
+    EXPECT_EQ(shown + bonus, promised) << shown << " + " << bonus;
+}
+
+TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {
+    struct Case {
+        engine::Vec2 screen;
+        bool clearOfTargets;
+    };
+    // On a 4:3 screen the window shrinks to the width and the chef's words reach over its edge.
+    for (const Case& c : {Case{{1920, 1080}, true}, Case{{2400, 1080}, true}, Case{{1440, 1080}, false}}) {
+        RelaunchAt(c.screen);
+        core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
+        core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
+        core::GlobalVars::Instance().CurStageNum = 12;
+        for (const bool quitting : {false, true}) {
+            std::shared_ptr<ui::UI> window;
+            if (quitting) {
+                window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+                Windows().Push(window);
+                RunGameFrames(30);
+                window->Child<engine::Button>("EndGameBtn").Click();
+            } else {
+                window = Open(2);
+                window->OnBackKey();
+            }
+            RunGameFrames(30);
+            const std::string where = window->GetName() + " at " + std::to_string(int(c.screen.x));
+            ASSERT_TRUE(window->Child("ConfirmBubble").IsActiveInHierarchy()) << where;
+            const engine::Rect bubble = Bounds(*window, "ConfirmBubble");
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "TitleRibbon"))) << where;
+            EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Title_Normal"))) << where;
+            if (c.clearOfTargets) {
+                EXPECT_FALSE(bubble.Overlaps(Bounds(*window, "Targets"))) << where;
+            }
+            Windows().Pop();
+            RunGameFrames(30);
+        }
+    }
+}
+
+TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}}) {
+        RelaunchAt(screen);
+        core::GlobalVars::Instance().CurStageData = std::make_shared<board::StageData>();
+        core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
+        const auto window = Open(2);
+        // The box's offer, as the window lays it out when one is running.
+        window->SetChildActive("NormalRoot", false);
+        window->SetChildActive("GiftBoxRoot", true);
+        RunGameFrames(30);
+        // Where the HUD keeps its coin counter, in from the screen's top left: the board and the coin over its end.
+        const float left = -screen.x / 2;
+        const engine::Rect board{left + 460, 540 - 110, 330, 88};
+        const engine::Rect coin{left + 420, 540 - 128, 124, 124};
+        const engine::Rect ribbon = Bounds(*window, "TitleRibbon");
+        EXPECT_FALSE(ribbon.Overlaps(board)) << screen.x << ": ribbon up to " << ribbon.Max().y;
+        EXPECT_FALSE(ribbon.Overlaps(coin)) << screen.x << ": ribbon from " << ribbon.x;
+        // And its buttons still on the screen.
+        EXPECT_GT(Bounds(*window, "PlayOnBtn").y, -540 + 20) << screen.x;
+    }
 }
 
 } // namespace

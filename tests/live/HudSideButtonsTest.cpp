@@ -1,6 +1,8 @@
 #include "WindowTest.h"
+#include "account/windows/UIWorldMap.h"
 #include "core/base/DB.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
@@ -61,6 +63,23 @@ TEST_F(HudSideButtonsTest, TheWorldMapButtonTellsTheTutorialThatPointsAtIt) {
     EXPECT_EQ(core::DB::GetInt("FtueType_1_210101"), 1);
     EXPECT_EQ(tutorial.CurrentFtue, nullptr);
     EXPECT_EQ(button->Parent().Get(), hud->FindDeep("WorldMapBtnRoot").Get());
+}
+
+// The map chooser is not shrunk to the screen: on a 4:3 one, 1440 units wide, its panel and close button must fit as
+// they stand.
+TEST_F(HudSideButtonsTest, TheWorldMapFitsAFourByThreeScreen) {
+    Windows().Push(std::make_shared<account::UIWorldMap>());
+    RunGameSeconds(1);
+    const std::shared_ptr<ui::UI> window = Windows().GetTop();
+    ASSERT_TRUE(window);
+    constexpr float HalfWidth = 1440.0f / 2;
+    for (const char* part : {"Body", "CloseBtn", "WorldPos_1", "WorldPos_4"}) {
+        const engine::Node& node = window->Child(part);
+        const float x = node.Position().x;
+        const float half = node.Get<engine::AnchoredRect>()->Width() / 2;
+        EXPECT_GE(x - half, -HalfWidth) << part;
+        EXPECT_LE(x + half, HalfWidth) << part;
+    }
 }
 
 } // namespace

@@ -158,6 +158,9 @@ TEST_F(ReturnUserTest, ARewardNeedsMoreThanTheConfiguredDaysAway) {
         ReturnUserManager& manager = ReturnUserManager::Create();
         manager.SyncLoad();
         EXPECT_EQ(manager.CanShowUI(), c.reward) << c.local << " " << c.server;
+        // Taken, or the next case would be offered this one's gift.
+        if (manager.CanShowUI())
+            manager.SetGetRewardMark();
         Relaunch();
     }
 }
@@ -178,6 +181,23 @@ TEST_F(ReturnUserTest, TheRewardIsDecidedAndTakenOnceARun) {
     EXPECT_EQ(again.GetGameRewards().Items.size(), 3u);
     again.SetGetRewardMark();
     EXPECT_FALSE(again.CanShowUI());
+}
+
+TEST_F(ReturnUserTest, AGiftDecidedButNotTakenIsOfferedAgainAtTheNextStart) {
+    User().LastLoginDay = DaysAgo(30);
+    ReturnUserManager::Create().SyncLoad();
+    // Killed before the gift arrived: this run's login day no longer tells of the absence.
+    Relaunch();
+    User().LastLoginDay = DaysAgo(0);
+    ReturnUserManager& again = ReturnUserManager::Create();
+    again.SyncLoad();
+    ASSERT_TRUE(again.CanShowUI());
+    again.SetGetRewardMark();
+    Relaunch();
+    User().LastLoginDay = DaysAgo(0);
+    ReturnUserManager& taken = ReturnUserManager::Create();
+    taken.SyncLoad();
+    EXPECT_FALSE(taken.CanShowUI());
 }
 
 using SubscriptionTest = LiveClockTest;

@@ -12,8 +12,9 @@ local pack = w.card('CoinItem', [290, 300], [
 ]);
 
 local giftBox = w.card('GiftBox', [520, 650], [
-  w.image('GiftBox_Ribbon', null, [440, 90]) + w.pin('top', 0, -44),
-  w.text('GiftBox_Name', null, w.theme.outlined(40), [380, 60]) + w.pin('top', 0, -40),
+  // Stretched to its box, so that a long name stays between its ends.
+  w.sliced('GiftBox_Ribbon', null, [380, 90]) + w.pin('top', 0, -44),
+  w.text('GiftBox_Name', null, w.theme.outlined(40), [300, 60]) + w.pin('top', 0, -40),
   w.badge('GiftBox_Hot', 'UIStore_Hot', 'red', size=[130, 66]) + w.pin('topRight', -20, -20),
   w.pill('CoinLine', 'UIProps/Item_Coin', 'GiftBox_Coin', 300) + w.pin('top', 0, -160),
   // Left-aligned, so that a lone last item can be moved to the middle.

@@ -149,14 +149,15 @@ void AdsFreeCoinsManager::ShowVideo() {
 void AdsFreeCoinsManager::onAfterVideo() {
     RefreshRewards();
     CountOfferVideo(ADSType::FreeCoins, DB_Today);
-    ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
+    const auto window = ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
         0, Rewards(),
         [] {
-            Close();
             if (app::HudManager* hud = app::HudManager::Find())
                 hud->RefreshMenu(false);
         },
         live::UIDailyRewardOPen::TitleType::AdsFreeCoins);
+    // Closed in the frame that credits the coins, so that a kill during the flight cannot leave it open to pay again.
+    window->SetCreditedAction([] { Close(); });
 }
 
 void AdsFreeCoinsManager::SetBackToMap() {

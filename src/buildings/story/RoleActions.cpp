@@ -251,31 +251,36 @@ REGISTER_SCRIPT_ACTION(RoleMove);
 // The walk of one of the patrol's cars, which also tells the car's own animator that it drives and that it stops.
 class CarMove : public RoleMove {
     void OnEnter() override {
-        m_carAnimator = nullptr;
+        // Found first, so that a car already at its target still hears "idle".
+        const NodeHandle car = RoleObject();
+        animator = car ? FindAnimator(car) : nullptr;
         RoleMove::OnEnter();
         if (IsFinished())
             return;
-        const NodeHandle car = RoleObject();
         if (!car) {
             LogMissing("RoleMove roleObject is null, ");
             Finish();
             return;
         }
-        m_carAnimator = car->GetInChildren<Animator>(Inactive::Include);
-        if (!m_carAnimator)
-            m_carAnimator = car->GetInParents<Animator>();
-        if (m_carAnimator)
-            m_carAnimator->SetTrigger("walk");
+        if (animator)
+            animator->SetTrigger("walk");
     }
 
     void EndOfWalk() override {
         RoleMove::EndOfWalk();
-        if (m_carAnimator)
-            m_carAnimator->SetTrigger("idle");
+        if (animator)
+            animator->SetTrigger("idle");
         Finish();
     }
 
-    Handle<Animator> m_carAnimator;
+    // Scripts hand over the car's drawn body, whose state machine sits on the car above it.
+    static Handle<Animator> FindAnimator(const NodeHandle& car) {
+        if (const Handle<Animator> below = car->GetInChildren<Animator>(Inactive::Include))
+            return below;
+        return car->GetInParents<Animator>();
+    }
+
+    Handle<Animator> animator;
 };
 
 REGISTER_SCRIPT_ACTION(CarMove);

@@ -3,6 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Registrations.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ std::map<std::string_view, AssetTypes::Decoder>& Decoders() {
 } // namespace
 
 bool AssetTypes::Register(std::string_view kind, Decoder decoder) {
-    return Decoders().emplace(kind, decoder).second;
+    if (Decoders().emplace(kind, decoder).second)
+        return true;
+    Registrations::NoteClash("asset", kind);
+    return false;
 }
 
 AssetTypes::Decoder AssetTypes::Find(std::string_view kind) {

@@ -14,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Registrations.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -63,6 +64,7 @@ void Runtime::Open(const RuntimeOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     Singletons::Create<HostState>(options);
+    Registrations::ReportClashes();
     Settings::LoadShipped(Host::PackageFolder() / "settings.conf");
     Settings::LoadOverrides(Host::ProfileFolder() / "settings.conf");
     for (const std::string& assignment : options.settings)

@@ -126,6 +126,16 @@ void KeepDriversLoaded() {
 
 } // namespace
 
+#ifdef QUESSEL_CHECKS_LEAKS
+// The address checker learns the extent of a library's thread-local block from the bytes before it, a guess that fails
+// on this C library when the block happens to start 16 bytes into a page: the leak check at exit then reads wild
+// memory and crashes. Without the guess only the blocks of libraries opened at run time, such as the graphics driver,
+// go unscanned, which can add reports but never hide one. The environment's settings still win.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 Window::Video::Video(Display display) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

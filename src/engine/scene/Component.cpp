@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Registrations.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/Log.h"
 
@@ -81,8 +82,11 @@ void Component::Refresh() {
 
 bool ComponentTypes::Register(std::string_view name, const std::type_info& type, Factory factory) {
     Registry& registry = TheRegistry();
-    if (!registry.byName.emplace(name, ComponentType{name, factory}).second)
-        throw std::logic_error(fmt::format("two component classes are named {}", name));
+    // Throwing here would end the program before main with no word of why; the clash is reported at start-up.
+    if (!registry.byName.emplace(name, ComponentType{name, factory}).second) {
+        Registrations::NoteClash("component", name);
+        return false;
+    }
     registry.byClass.emplace(type, ComponentType{name, factory});
     return true;
 }

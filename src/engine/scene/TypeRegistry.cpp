@@ -1,5 +1,6 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/scene/Registrations.h"
 #include "engine/util/Numbers.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,10 @@ const std::string& TypeOf(const Json& json) {
 
 void ThrowUnknown(const std::type_info& base, const std::string& name) {
     throw FormatError(fmt::format("there is no {} \"{}\"", TypeName(base), name));
+}
+
+void NoteClash(const std::type_info& base, const std::string& name) {
+    Registrations::NoteClash(TypeName(base), name);
 }
 
 void ReadFields(const Fields& fields, const std::string& type, const Json& json, FieldReader& reader) {

@@ -11,6 +11,7 @@ namespace registry_detail {
 // The text itself, or the object's "type".
 const std::string& TypeOf(const Json& json);
 [[noreturn]] void ThrowUnknown(const std::type_info& base, const std::string& name);
+void NoteClash(const std::type_info& base, const std::string& name);
 void ReadFields(const Fields& fields, const std::string& type, const Json& json, FieldReader& reader);
 
 } // namespace registry_detail
@@ -21,8 +22,12 @@ class TypeRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Base>()>;
 
+    // A name taken already keeps its first class, and the clash is recorded for the start-up report.
     static bool Register(std::string name, Factory factory) {
-        return Factories().emplace(std::move(name), std::move(factory)).second;
+        const auto [where, added] = Factories().try_emplace(std::move(name), std::move(factory));
+        if (!added)
+            registry_detail::NoteClash(typeid(Base), where->first);
+        return added;
     }
 
     // Makes one from "Name" or {"type": "Name", ...its described fields}. Throws for an unknown name or field.

@@ -499,14 +499,16 @@ void UIGameEnd::OnGiftBox() {
     ui::UIManager::Instance().Pop();
     // The reward window pays the gift out as it flies to the HUD; the moves follow when it closes.
     const auto self = std::static_pointer_cast<UIGameEnd>(shared_from_this());
-    ui::UIManager::Instance().Push(std::make_shared<live::UIDailyRewardOPen>(
+    const auto window = std::make_shared<live::UIDailyRewardOPen>(
         0, m_config->gameRewards, [self] { self->AfterGiftBox(); }, live::UIDailyRewardOPen::TitleType::GiftBag,
-        m_config->showName));
+        m_config->showName);
+    // Taken in the frame that credits the box, so that a kill during the flight cannot offer and pay it again.
+    window->SetCreditedAction([] { live::GameGiftBoxManager_AddStep::Instance().SetBuyTag(); });
+    ui::UIManager::Instance().Push(window);
 }
 
 void UIGameEnd::AfterGiftBox() {
     const std::string name = m_config ? m_config->showName : std::string();
-    live::GameGiftBoxManager_AddStep::Instance().SetBuyTag();
     if (level::Match3GameMain* game = Game()) {
         game->AddStep(GiftMoves);
         game->Add5StepAndResumeGame();

@@ -32,11 +32,9 @@
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/challenge_list/ChallengeListManager.h"
-#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/order/windows/OrderChallengeWindows.h"
 #include "live/sandwich/SandwichChallengeManager.h"
-#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -464,27 +462,17 @@ void UIStageWin::FlyEnd() {
     ui::UIManager::Instance().Pop();
     if (HudManager* hud = HudManager::Find())
         hud->HideAllItem();
+    const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     if (sandwich->IsFinalLevel()) {
-        sandwich->SetFinish();
-        const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
-        ui::UIManager::Instance().Push<live::UISandwichChallenge_Finish>(*rewards, [self] {
-            live::SandwichChallengeManager::Instance().SetGetRewardMark();
-            self->Finish();
-        });
+        sandwich->ShowReward(*rewards, true, [self] { self->Finish(); });
         return;
     }
-    const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     // The reward window pays the rewards out as they fly; the finish waits for it to close.
-    ui::UIManager::Instance().Push(std::make_shared<live::UIDailyRewardOPen>(
-        0, *rewards,
-        [self] {
-            if (live::SandwichChallengeManager* sandwich = live::SandwichChallengeManager::Find())
-                sandwich->SetGetRewardMark();
-            if (HudManager* hud = HudManager::Find())
-                hud->HideAllItem();
-            Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
-        },
-        live::UIDailyRewardOPen::TitleType::SandwichChallenge));
+    sandwich->ShowReward(*rewards, false, [self] {
+        if (HudManager* hud = HudManager::Find())
+            hud->HideAllItem();
+        Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
+    });
 }
 
 void UIStageWin::Finish() {

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "core/GlobalVars.h"
+#include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
@@ -29,6 +30,10 @@ std::optional<engine::DateTime> LoginDayOf(const LocalUser* user) {
     }
 }
 
+// The gift was decided and not yet credited. The login day that decided it is written over at once, so without this
+// a kill before the gift arrives would lose it.
+constexpr std::string_view OwedKey = "ReturnUser_RewardOwed";
+
 } // namespace
 
 void ReturnUserManager::LoadConfig_GameRewards() {
@@ -43,6 +48,8 @@ void ReturnUserManager::LoadConfig_GameRewards() {
 void ReturnUserManager::SyncLoad() {
     if (std::exchange(HasCheck, true))
         return;
+    if (DB::HasKey(OwedKey))
+        HasReward = true;
     const engine::DateTime now = GlobalVars::TimeNow();
     const std::optional<engine::DateTime> local = LoginDayOf(&LocalUser::Current());
     std::optional<engine::DateTime> server = LoginDayOf(LocalUser::FindServer());
@@ -62,6 +69,7 @@ void ReturnUserManager::SyncLoad() {
     if (!HasReward)
         Analytics::ReturnUser_Debug(days, configDays, "1", now.ToString());
     HasReward = true;
+    DB::SetInt(OwedKey, 1);
 }
 
 const GameRewards& ReturnUserManager::GetGameRewards() {
@@ -71,6 +79,7 @@ const GameRewards& ReturnUserManager::GetGameRewards() {
 
 void ReturnUserManager::SetGetRewardMark() {
     HasGotReward = true;
+    DB::DeleteKey(OwedKey);
     Analytics::ReturnUser_GetReward();
 }
 

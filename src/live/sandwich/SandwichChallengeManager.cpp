@@ -6,7 +6,9 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "live/common/FeatureLog.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/order/OrderChallengeManager.h"
+#include "live/sandwich/windows/SandwichWindows.h"
 #include "live/sandwich/windows/UISandwichChallengeStart.h"
 #include "ui/windows/UIManager.h"
 
@@ -25,6 +27,8 @@ constexpr const char* DB_IsShowStart = "Sandwich_IsShowStart";
 constexpr const char* DB_Sandwich_StartStage = "DB_Sandwich_StartStage";
 constexpr const char* DB_Sandwich_EndTime = "DB_Sandwich_EndTime";
 constexpr const char* DB_Sandwich_IsFinished = "DB_Sandwich_IsFinished";
+// The run level whose reward was won and has not been credited yet. It outlives the run: the reward stays owed.
+constexpr const char* DB_Sandwich_RewardLevel = "DB_Sandwich_RewardLevel";
 
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
@@ -131,6 +135,9 @@ void SandwichChallengeManager::SetWinStage() {
         return;
     Analytics::SandwichChallenge_WinStage(GetCurrentLevel());
     Log.Debug("三明治挑战完成: " + std::to_string(GetCurrentLevel()));
+    // Stored with the win, so that a kill before the reward is credited leaves it to be paid at the next visit.
+    if (const core::GameRewards* reward = GetWinReward(); reward && !reward->Items.empty())
+        DB::SetInt(DB_Sandwich_RewardLevel, GetCurrentLevel());
 }
 
 void SandwichChallengeManager::SetFinish() {
@@ -153,8 +160,7 @@ int SandwichChallengeManager::LastRewardUpTo(int level) const {
            1;
 }
 
-const core::GameRewards* SandwichChallengeManager::GetWinReward() const {
-    const int level = GetCurrentLevel();
+const core::GameRewards* SandwichChallengeManager::RewardOfLevel(int level) const {
     for (const ChallengeReward& reward : m_ChallengeRewards) {
         if (reward.stage == level)
             return &reward.gameRewards;
@@ -162,13 +168,54 @@ const core::GameRewards* SandwichChallengeManager::GetWinReward() const {
     return nullptr;
 }
 
+const core::GameRewards* SandwichChallengeManager::GetWinReward() const {
+    return RewardOfLevel(GetCurrentLevel());
+}
+
+const core::GameRewards* SandwichChallengeManager::GetOwedReward() const {
+    if (!DB::HasKey(DB_Sandwich_RewardLevel))
+        return nullptr;
+    const core::GameRewards* reward = RewardOfLevel(DB::GetInt(DB_Sandwich_RewardLevel));
+    return reward && !reward->Items.empty() ? reward : nullptr;
+}
+
 void SandwichChallengeManager::SetGetRewardMark() {
-    const core::GameRewards* reward = GetWinReward();
+    const core::GameRewards* owed = GetOwedReward();
+    DB::DeleteKey(DB_Sandwich_RewardLevel);
+    const core::GameRewards* reward = owed ? owed : GetWinReward();
     const int value = reward ? reward->GetRewardValue() : 0;
     if (value <= 0)
         return;
     Analytics::SandwichChallenge_RewardItems(value);
     Log.Debug("获取奖励: " + std::to_string(value));
+}
+
+void SandwichChallengeManager::ShowReward(const core::GameRewards& rewards, bool isFinal, engine::Action afterwards) {
+    ui::UIManager& windows = ui::UIManager::Instance();
+    if (isFinal) {
+        const auto window = windows.Push<UISandwichChallenge_Finish>(rewards, std::move(afterwards));
+        window->SetCreditedAction([] {
+            SandwichChallengeManager& run = Instance();
+            // A run that has since been replaced is not the one to end.
+            if (run.IsFinalLevel())
+                run.SetFinish();
+            run.SetGetRewardMark();
+        });
+        return;
+    }
+    const auto window = windows.Push<UIDailyRewardOPen>(0, rewards, std::move(afterwards),
+                                                        UIDailyRewardOPen::TitleType::SandwichChallenge);
+    window->SetCreditedAction([] {
+        if (SandwichChallengeManager* run = Find())
+            run->SetGetRewardMark();
+    });
+}
+
+void SandwichChallengeManager::ShowOwedReward() {
+    const core::GameRewards* owed = GetOwedReward();
+    if (!owed)
+        return;
+    ShowReward(*owed, DB::GetInt(DB_Sandwich_RewardLevel) == SANDWICH_LEVELS, nullptr);
 }
 
 void SandwichChallengeManager::Close() {

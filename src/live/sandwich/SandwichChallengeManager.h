@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/SingletonClass.h"
+#include "engine/util/Event.h"
 #include "live/common/ChallengeTables.h"
 #include "live/common/OverlaySwitch.h"
 #include "live/common/RoundClock.h"
@@ -57,6 +58,13 @@ public:
     const core::GameRewards* GetWinReward() const;
     // That reward has been granted.
     void SetGetRewardMark();
+    // A won level's reward that a kill kept from being credited; null when none is owed.
+    const core::GameRewards* GetOwedReward() const;
+    // Opens the window that pays a won level's reward, the final one at the run's last level, and stores the run's
+    // marks with its first credit. `afterwards` runs once the window has closed.
+    void ShowReward(const core::GameRewards& rewards, bool isFinal, engine::Action afterwards);
+    // Pays the owed reward, as the win window would have.
+    void ShowOwedReward();
 
     void Close();
     void ResetAll();
@@ -66,6 +74,7 @@ private:
     void LoadConfig_ChallengeReward();
     Round CurrentRound() const;
     int LastRewardUpTo(int level) const;
+    const core::GameRewards* RewardOfLevel(int level) const;
 
     RoundClock m_clock{{2021, 9, 7, 15}, OneRoundTotalTime, OneRoundOpenTime};
     std::vector<ChallengeReward> m_ChallengeRewards;

@@ -2,7 +2,6 @@
 
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
-#include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -60,7 +59,6 @@ REGISTER_SCRIPT_ACTION(RolePosition2D);
 REGISTER_SCRIPT_ACTION(RoleMove2D);
 REGISTER_SCRIPT_ACTION(RoleIfAtPosition);
 REGISTER_SCRIPT_ACTION(LoadCar);
-REGISTER_SCRIPT_ACTION(CarMove);
 
 void RoleLoadItem::Describe(Fields& fields) {
     fields("role", role);
@@ -322,99 +320,6 @@ void LoadCar::Run() {
         controller->InitRenderSpace(Get(index));
     car->SetActive(false);
     Set(storeResult, car);
-}
-
-// Cars
-
-namespace {
-
-// A walk runs a fifth faster than the speed that the script gives, and so does its animation.
-constexpr float WalkScale = 1.2f;
-
-} // namespace
-
-void CarMove::Describe(Fields& fields) {
-    fields("target", target);
-    fields("speed", speed);
-    fields("roleObject", roleObject);
-    fields("moveAnim", moveAnim);
-    fields("isRouting", isRouting);
-    fields("idleAnim", idleAnim);
-    fields("changeToIdle", changeToIdle);
-}
-
-void CarMove::OnReset() {
-    m_role = nullptr;
-    m_mover = nullptr;
-    m_car = nullptr;
-    m_walkStarted = false;
-    m_moveEnd = false;
-}
-
-void CarMove::TriggerCar(const char* trigger) const {
-    if (!m_car)
-        return;
-    if (const Handle<Animator> animator = m_car->GetInChildren<Animator>(Inactive::Include))
-        animator->SetTrigger(trigger);
-}
-
-void CarMove::OnEnter() {
-    const NodeHandle body = Get(roleObject);
-    m_role = ControllerOf(body);
-    if (!m_role) {
-        LogMissing("RoleMove roleObject is null, ", roleObject, Owner());
-        Finish();
-        return;
-    }
-    m_car = body->Parent() ? body->Parent() : body;
-    m_idleAnimStr = EnumName(idleAnim);
-    const bool custom =
-        idleAnim == ERoleAnimCommonIdle::custom_loop3clip || idleAnim == ERoleAnimCommonIdle::custom_loop5clip;
-    m_idleStr = custom ? "idle" : m_idleAnimStr;
-    m_mover = m_role->Owner().Get<RoleMover>();
-    m_to = Trimmed(Get(target));
-    TriggerCar("walk");
-    if (!m_mover || glm::distance(Trimmed(m_role->pos), m_to) < Instant) {
-        EndOfWalk();
-        return;
-    }
-    if (!Get(isRouting)) {
-        m_mover->FsmMoveDirect(m_to, Bind([this] { EndOfWalk(); }));
-        StartWalk();
-        return;
-    }
-    MapRoutingManager::Instance().LockPosition(m_to);
-    m_mover->FindPathAsync(m_to, Bind([this] {
-                               m_mover->FsmMoveRouting(m_to, Bind([this] { EndOfWalk(); }));
-                               StartWalk();
-                           }));
-}
-
-void CarMove::StartWalk() {
-    m_walkStarted = true;
-    m_originSpeed = m_mover->SPEED;
-    m_mover->SPEED = speed * WalkScale;
-    m_role->ChangeAnim(std::string(EnumName(moveAnim)));
-    m_role->SetAnimatorSpeed(speed * WalkScale);
-}
-
-void CarMove::EndOfWalk() {
-    m_moveEnd = true;
-    if (m_walkStarted && m_mover)
-        m_mover->SPEED = m_originSpeed;
-    if (!m_role)
-        return;
-    if (changeToIdle)
-        m_role->ChangeAnim("idle");
-    m_role->SetAnimatorSpeed(1);
-    TriggerCar("idle");
-    // A car has no idle of its own to wait for.
-    Finish();
-}
-
-void CarMove::OnUpdate() {
-    if (m_moveEnd)
-        Finish();
 }
 
 } // namespace map::actions

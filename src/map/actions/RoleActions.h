@@ -215,37 +215,4 @@ private:
     void Run() override;
 };
 
-// Drives one of the patrol's cars to a point, as a character walks: faster by a fifth, playing its walk, and back to
-// idle at the end. The car's own animator hears "walk" and "idle" too.
-class CarMove : public engine::ScriptAction {
-public:
-    void Describe(engine::Fields& fields) override;
-
-    engine::Var<engine::Vec2> target;
-    float speed = 1;
-    engine::Var<engine::NodeHandle> roleObject;
-    ERoleAnimCommon moveAnim = ERoleAnimCommon::walk;
-    engine::Var<bool> isRouting;
-    ERoleAnimCommonIdle idleAnim = ERoleAnimCommonIdle::idle;
-    bool changeToIdle = true;
-
-private:
-    void OnReset() override;
-    void OnEnter() override;
-    void OnUpdate() override;
-    void StartWalk();
-    void EndOfWalk();
-    void TriggerCar(const char* trigger) const;
-
-    engine::Handle<RoleController3D> m_role;
-    engine::Handle<RoleMover> m_mover;
-    engine::NodeHandle m_car;
-    engine::Vec2 m_to{0};
-    float m_originSpeed = 1;
-    bool m_walkStarted = false;
-    bool m_moveEnd = false;
-    std::string m_idleAnimStr;
-    std::string m_idleStr;
-};
-
 } // namespace map::actions

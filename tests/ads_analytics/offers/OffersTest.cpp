@@ -10,6 +10,9 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "live/WindowTest.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "support/EngineTest.h"
 
 namespace ads_analytics {
@@ -185,6 +188,50 @@ TEST_F(OneVideoTest, ABubbleVideoThatEndsAfterTheLevelCountsButPutsNothingOnABoa
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("播放视频失败，但还是奖励步数！")));
     EXPECT_EQ(DB::GetInt("AdsBubble_ShowToday"), 2) << "a video that fails pays as well";
     EXPECT_EQ(heard, 0) << "no level runs";
+}
+
+// The free-coins offer over the HUD, its video always paying.
+class FreeCoinsFlightTest : public live::HudWindowTest {
+protected:
+    FreeCoinsFlightTest() {
+        AdMediationSdk::Wire(service);
+        engine::Node::Create("GlobalObject")->Add<MAX_Android>()->Init();
+        Step();
+    }
+
+    void Step() {
+        for (int i = 0; i < 3; ++i) {
+            RunGameFrames(1);
+            core::ThreadManager::Update();
+        }
+    }
+
+    std::shared_ptr<OneVideo> service = std::make_shared<OneVideo>();
+};
+
+TEST_F(FreeCoinsFlightTest, TheOfferClosesWithTheFirstCreditOfItsCoins) {
+    Config().AdsFreeCoinsRewardItems = "gold:250";
+    DB::SetInt("AdsFreeCoins_IsOpen", 1);
+    DB::SetString("AdsFreeCoins_StartTime", core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
+    AdsFreeCoinsManager::Instance().ShowVideo();
+    Step();
+    const auto window = Windows().GetUI(live::UIDailyRewardOPen::Name);
+    ASSERT_NE(window, nullptr);
+    RunGameSeconds(1);
+    // Killed before the coins arrive, the offer is still there to be watched.
+    EXPECT_TRUE(DB::HasKey("AdsFreeCoins_IsOpen"));
+    Tap(*window, "NormalBtn1");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            RunGameFrames(1);
+            return User().Coins > 0;
+        },
+        6));
+    EXPECT_TRUE(Windows().GetUI(live::UIDailyRewardOPen::Name)) << "the flight is still under way";
+    EXPECT_FALSE(DB::HasKey("AdsFreeCoins_IsOpen"));
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 250);
+    EXPECT_FALSE(Windows().HasUI());
 }
 
 } // namespace

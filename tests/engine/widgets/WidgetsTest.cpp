@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -281,9 +283,8 @@ struct NumberStrip : CellScrollView<int, int> {
 
 TEST_F(WidgetsTest, AStripReusesItsCells) {
     const auto strip = Make<NumberStrip>({0, 0}, {300, 100});
-    std::vector<int> items;
-    for (int i = 0; i < 50; ++i)
-        items.push_back(i);
+    std::vector<int> items(50);
+    std::iota(items.begin(), items.end(), 0);
     strip->SetItems(items);
     strip->JumpTo(20);
     EXPECT_EQ(strip->Position(), 19);

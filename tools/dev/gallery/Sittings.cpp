@@ -205,8 +205,10 @@ tap UISocialLoginConnect/OKBtn
 gone UISocialLoginConnect
 )"})},
 
+        // Any energy gathered in the level is at stake, so leaving asks first.
         {"level", Steps({Midway, R"(
 store Coins 5000
+remote EnergyLotteryGiveupConfirmCount 0
 )",
                          ToTown, R"(
 tap UIHud/PlayBtn
@@ -228,6 +230,9 @@ gone UIGetItem 10
 back
 wait UIQuitGame/PlayOnBtn 10
 picture level-UIQuitGame
+tap UIQuitGame/EndGameBtn
+wait UIQuitGame/EnergyLotteryText 10
+picture level-UIQuitGame-confirm
 tap UIQuitGame/PlayOnBtn
 gone UIQuitGame 10
 play UIShowTime
@@ -240,11 +245,13 @@ wait UIStageWin 60
 picture level-UIStageWin
 )"})},
 
-        // Out of moves on a board that cannot be won, on the first failure, which brings the booster tip.
+        // Out of moves on a board that cannot be won, on the first failure, which brings the booster tip; the energy
+        // gathered in the level makes giving up ask first.
         {"lost", Steps({Midway, R"(
 store Coins 100
 store FailInCurrentLevel 0
 remote BoosterTipUnLockLevel 1
+remote EnergyLotteryGiveupConfirmCount 0
 level tests/journeys/levelui/out-of-moves.level.txt
 wait UIGameHead 30
 solve lost
@@ -255,6 +262,9 @@ wait UIStore/CoinItem0/BuyBtn 10
 picture lost-UIStore
 back
 gone UIStore 10
+tap UIGameEnd/CloseBtn
+wait UIGameEnd/EnergyLotteryText 10
+picture lost-UIGameEnd-confirm
 tap UIGameEnd/CloseBtn
 wait UIBoosterTip 10
 picture lost-UIBoosterTip

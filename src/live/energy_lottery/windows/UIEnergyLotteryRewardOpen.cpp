@@ -73,18 +73,24 @@ void UIEnergyLotteryRewardOpen::StartFlight() {
     for (const NodeHandle& item : m_items)
         icons.push_back(item ? item->GetInChildren<Image>(Inactive::Include) : nullptr);
     const auto self = Shared(this);
-    app::HudManager::Instance().PlayFlyRewards(m_rewards, icons, RewardSource, RewardSource, [self] {
-        self->Close();
-        ui::UIManager::Instance().RemoveIfShowUI(self.get());
-        // The HUD stays hidden for the windows still open; a wheel closed while the prize flew gives the town back.
-        if (ui::UIManager::Instance().HasUI())
-            app::HudManager::Instance().HideAllItem();
-        else
-            app::HudManager::Instance().ShowMapItems();
-        UIEnergyLottery::ForceRefresh();
-    });
-    // The spin counts as soon as its prize is on its way.
-    InvokeOnce(m_callback);
+    // The spin counts in the frame that credits its prize, so that a kill during the flight neither loses the prize
+    // nor lets the spin be made again.
+    app::HudManager::Instance().PlayFlyRewards(
+        m_rewards, icons, RewardSource, RewardSource,
+        [self] {
+            // A prize with nothing in it credits nothing, and the spin counts here instead.
+            InvokeOnce(self->m_callback);
+            self->Close();
+            ui::UIManager::Instance().RemoveIfShowUI(self.get());
+            // The HUD stays hidden for the windows still open; a wheel closed while the prize flew gives the town
+            // back.
+            if (ui::UIManager::Instance().HasUI())
+                app::HudManager::Instance().HideAllItem();
+            else
+                app::HudManager::Instance().ShowMapItems();
+            UIEnergyLottery::ForceRefresh();
+        },
+        [self] { InvokeOnce(self->m_callback); });
 }
 
 } // namespace live

@@ -255,10 +255,13 @@ void UISandwichChallenge_Finish::Collect() {
     core::Timer::AddDelayFunc(0.2f, [self, icons] {
         const auto finish = [self] {
             ui::UIManager::Instance().PopIfName(self->GetName());
+            // A bundle that credits nothing stores its mark here instead.
+            InvokeOnce(self->m_onCredited);
             Invoke(self->m_callback);
         };
         if (app::HudManager* hud = app::HudManager::Find())
-            hud->PlayFlyRewards(self->m_rewards, icons, "SandwichChallenge", "SandwichChallenge", finish);
+            hud->PlayFlyRewards(self->m_rewards, icons, "SandwichChallenge", "SandwichChallenge", finish,
+                                [self] { InvokeOnce(self->m_onCredited); });
         else
             finish();
     });

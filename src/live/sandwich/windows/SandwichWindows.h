@@ -130,9 +130,12 @@ public:
     void OnBackKey() override { Collect(); }
     // Once only.
     void Collect();
+    // Runs with the first credit of the flight, for a caller whose mark must be stored together with the goods.
+    void SetCreditedAction(engine::Action action) { m_onCredited = std::move(action); }
 
 private:
     engine::Action m_callback;
+    engine::Action m_onCredited;
     core::GameRewards m_rewards;
     std::vector<engine::NodeHandle> m_items;
     bool hasClose = false;
