@@ -88,6 +88,42 @@ TEST_F(TutorialPointerTest, AMoveStepsFingerIsDrawnOnTheBoardAndSlidesFromOneCel
     EXPECT_FLOAT_EQ(lowest, std::min(from.y, to.y));
 }
 
+// The top bar stands under the board's root but is drawn by the windows' camera, as the overlay is: lifted over the
+// dimming, the moves counter stays where it showed, and goes back under the bar when the step ends.
+TEST_F(TutorialPointerTest, ATopBarWidgetIsLiftedOverTheDimmingWhereItShowed) {
+    levelui::FtueItem& step = manager.FtueMap["1_0"]->ftueItems[0];
+    step.pointToGameObject = "MoveStep";
+    step.displayPoint = true;
+    step.dialogType = levelui::DialogType::Text;
+    step.from = Position::UnAvailablePos;
+    step.to = Position::UnAvailablePos;
+    Begin();
+    for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
+        Step();
+    ASSERT_TRUE(manager.Overlay());
+    // Still typing its page, so not lifted yet.
+    const engine::NodeHandle moves = engine::Scene::Find("MoveStep");
+    ASSERT_TRUE(moves);
+    const engine::NodeHandle bar = moves->Parent();
+    ASSERT_NE(bar->Name(), "PointToPanel");
+    // The bar may still be sliding in: where the counter stands is counted from the bar.
+    const engine::Vec3 local = moves->LocalPosition();
+    for (int frame = 0; frame < 60 * 3; ++frame)
+        Step();
+    ASSERT_EQ(manager.Overlay()->GetState(), levelui::UIFTUENew::State::EndingDialog);
+    ASSERT_TRUE(moves->Parent());
+    EXPECT_EQ(moves->Parent()->Name(), "PointToPanel");
+    const engine::Vec3 rest = bar->TransformPoint(local);
+    EXPECT_NEAR(moves->Position().x, rest.x, 0.01f);
+    EXPECT_NEAR(moves->Position().y, rest.y, 0.01f);
+
+    manager.Overlay()->OnFtuePress();
+    Step();
+    EXPECT_EQ(moves->Parent(), bar.Get());
+    EXPECT_NEAR(moves->LocalPosition().x, local.x, 0.01f);
+    EXPECT_NEAR(moves->LocalPosition().y, local.y, 0.01f);
+}
+
 // A booster's effect is drawn by the windows' camera: it must stand where the board's camera shows the cell it hits.
 TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
     Begin();

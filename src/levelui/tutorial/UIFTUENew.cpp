@@ -170,7 +170,10 @@ NodeHandle UIFTUENew::FindPointObject(const std::string& name) {
         const level::Match3GameMain* game = Game();
         if (game->match3Root)
             if (const NodeHandle hit = SearchBoard(&game->match3Root->Owner(), name)) {
-                m_isPointObjInMatch3 = true;
+                // The widgets' anchors stand under the board's root too, but the windows' camera draws them: only
+                // what the board's camera draws is moved between the two cameras when it is lifted.
+                const Handle<Camera> boardCamera = game->match3Root->match3Camera;
+                m_isPointObjInMatch3 = !boardCamera || boardCamera->SeesLayer(hit->Layer());
                 return hit;
             }
     }
