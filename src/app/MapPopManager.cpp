@@ -11,6 +11,7 @@
 #include "buildings/loading/UIDownload.h"
 #include "buildings/messages/UIMessageBox.h"
 #include "buildings/story/StoryManager.h"
+#include "buildings/windows/UIGetReward.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
@@ -116,6 +117,7 @@ void MapPopManager::CheckPopUpWindow() {
         return;
 
     LastCheckPopTime = now;
+    buildings::UIGetReward::OfferOwed();
     if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
         return;
     PushFirst(m_uiShowInMap);

@@ -5,8 +5,10 @@
 #include "ads_analytics/offers/WallManager.h"
 #include "app/states/MapState.h"
 #include "buildings/story/StoryManager.h"
+#include "buildings/windows/UIGetReward.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
+#include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "live/WindowTest.h"
@@ -138,6 +140,37 @@ TEST_F(MapPopManagerTest, TheReturningGiftAndTheWallCoinsAreMarkedWithTheirFirst
     EXPECT_FALSE(wall.HasWallCoin());
     RunGameSeconds(6);
     EXPECT_EQ(User().Coins, 110);
+}
+
+// A kill between the chapter's end and the reward's flight leaves only the stored mark: the next visit pays it, once.
+TEST_F(MapPopManagerTest, AChapterRewardOwedAtAKillIsOfferedAgainAndPaidOnce) {
+    core::DB::SetInt("ChapterReward_Owed", 1);
+    const auto gift = CheckAfter(1.1f);
+    ASSERT_NE(gift, nullptr);
+    ASSERT_EQ(gift->GetName(), "UIGetReward");
+    auto& window = static_cast<buildings::UIGetReward&>(*gift);
+    window.OnShowReward();
+    RunGameSeconds(0.5f);
+    window.OnBackKey();
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            RunGameFrames(1);
+            return !core::DB::HasKey("ChapterReward_Owed");
+        },
+        6));
+    RunGameSeconds(6);
+    EXPECT_EQ(User().Coins, 1000);
+    EXPECT_EQ(core::DB::GetInt("ChapterReward_Paid"), 1);
+
+    // Neither a later visit nor a replayed chapter end gives it again.
+    while (Windows().HasUI())
+        Windows().Pop();
+    buildings::UIGetReward::Owe(1);
+    EXPECT_TRUE(Globals().InMapNeedPopWindowQueue.empty());
+    RunGameSeconds(2);
+    Pops().CheckPopUpWindow();
+    EXPECT_FALSE(Windows().GetUI("UIGetReward"));
+    EXPECT_EQ(User().Coins, 1000);
 }
 
 } // namespace

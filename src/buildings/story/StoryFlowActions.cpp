@@ -129,14 +129,14 @@ void FsmStorySkip::OnEnter() {
 
 REGISTER_SCRIPT_ACTION(FsmStorySkip);
 
-// Queues the chapter's reward for the map, and looks for the next chapter's content.
+// Stores the chapter's reward as owed and queues it for the map, and looks for the next chapter's content.
 class FsmChapterEnd : public ScriptAction {
     void Describe(Fields& fields) override { fields("chapter", m_chapter); }
 
     void OnEnter() override {
         // A chapter outside the remote list has nothing to give: that is a content fault, not a reason to stop.
         if (UIGetReward::HasReward(m_chapter))
-            GlobalVars::Instance().SetPopWindowInMap(std::make_shared<UIGetReward>(m_chapter));
+            UIGetReward::Owe(m_chapter);
         else
             Debug::LogError(fmt::format("no chapter reward for chapter {}", m_chapter));
         Finish();

@@ -2,6 +2,8 @@
 
 #include "app/HudManager.h"
 #include "buildings/windows/UIMission.h"
+#include "core/GlobalVars.h"
+#include "core/base/DB.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "engine/particles/ParticleSystem.h"
@@ -26,6 +28,22 @@ constexpr float ParticleStagger = 0.2f;
 constexpr float HudBackAfter = 0.3f;
 constexpr float FlightAfter = 0.7f;
 constexpr float LeaveAfterFlight = 0.5f;
+// The chapter whose reward was earned and not credited yet; and the last chapter that was paid, so that a story
+// replayed after a kill cannot pay it twice.
+constexpr const char* DB_Owed = "ChapterReward_Owed";
+constexpr const char* DB_Paid = "ChapterReward_Paid";
+
+bool IsPaid(int chapter) {
+    return DB::HasKey(DB_Paid) && chapter <= DB::GetInt(DB_Paid);
+}
+
+// Taken with the first credit of the flight, together with the goods.
+void MarkCredited(int chapter) {
+    if (DB::HasKey(DB_Owed) && DB::GetInt(DB_Owed) == chapter)
+        DB::DeleteKey(DB_Owed);
+    if (!IsPaid(chapter))
+        DB::SetInt(DB_Paid, chapter);
+}
 
 GameRewards RewardsOf(int chapter) {
     const std::vector<GameRewards> rewards = CustomConfig::LoadChapterRewards();
@@ -40,7 +58,35 @@ bool UIGetReward::HasReward(int chapter) {
     return chapter >= 1 && chapter <= static_cast<int>(CustomConfig::LoadChapterRewards().size());
 }
 
-UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide) {
+void UIGetReward::Owe(int chapter) {
+    if (IsPaid(chapter))
+        return;
+    DB::SetInt(DB_Owed, chapter);
+    GlobalVars::Instance().SetPopWindowInMap(std::make_shared<UIGetReward>(chapter));
+}
+
+void UIGetReward::OfferOwed() {
+    if (!DB::HasKey(DB_Owed))
+        return;
+    const int chapter = DB::GetInt(DB_Owed);
+    if (IsPaid(chapter)) {
+        DB::DeleteKey(DB_Owed);
+        return;
+    }
+    // The remote list may not have come yet; the mark waits for it.
+    if (!HasReward(chapter))
+        return;
+    // Already waiting or on screen in this run.
+    if (const UIManager* windows = UIManager::Find(); windows && windows->GetUI("UIGetReward"))
+        return;
+    for (const std::shared_ptr<ui::UI>& window : GlobalVars::Instance().InMapNeedPopWindowQueue) {
+        if (window && window->GetName() == "UIGetReward")
+            return;
+    }
+    GlobalVars::Instance().SetPopWindowInMap(std::make_shared<UIGetReward>(chapter));
+}
+
+UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide), m_chapter(chapter) {
     m_atlas = LoadUIAtlas("UIProps");
     m_rewards = RewardsOf(chapter);
 
@@ -105,11 +151,14 @@ void UIGetReward::FlyRewards() {
     }
     const std::shared_ptr<UIGetReward> self = Shared(this);
     // The rewards are owed whatever has become of the window by then.
-    HudManager::Instance().PlayFlyRewards(m_rewards, icons, "ChapterReward", "ChapterReward", [self] {
-        if (!self->IsReleased())
-            self->PlayAnimByTrigger("out");
-        Timer::AddDelayFunc(LeaveAfterFlight, [self] { self->LeaveForMissions(); });
-    });
+    HudManager::Instance().PlayFlyRewards(
+        m_rewards, icons, "ChapterReward", "ChapterReward",
+        [self] {
+            if (!self->IsReleased())
+                self->PlayAnimByTrigger("out");
+            Timer::AddDelayFunc(LeaveAfterFlight, [self] { self->LeaveForMissions(); });
+        },
+        [chapter = m_chapter] { MarkCredited(chapter); });
 }
 
 void UIGetReward::LeaveForMissions() {

@@ -10,6 +10,10 @@ namespace buildings {
 class UIGetReward : public ui::UI {
 public:
     static bool HasReward(int chapter);
+    // Stores the chapter's reward as owed and queues its window for the map. A chapter already paid gives nothing.
+    static void Owe(int chapter);
+    // Queues the window again for a reward that was owed when the game was last stopped.
+    static void OfferOwed();
 
     // Throws for a chapter without a reward.
     explicit UIGetReward(int chapter);
@@ -24,6 +28,7 @@ private:
     void LeaveForMissions();
 
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
+    int m_chapter = 0;
     core::GameRewards m_rewards;
     std::vector<engine::NodeHandle> m_items;
     bool hasGetReward = false;
