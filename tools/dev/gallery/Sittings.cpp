@@ -67,6 +67,43 @@ gone UIMission
 map
 )";
 
+// A player at a mission of the story, with the stars and levels given and the first tutorials behind them.
+std::string Player(int mission, int stars, int stages) {
+    return fmt::format(R"(
+store NewPlayerFinished 1
+store MissionProgress {}
+store StarAvailableCount {}
+store StageAvailableCount {}
+store FtueType_1 99999
+allow menu.txt
+allow Idle报错
+allow 还未装载
+)",
+                       mission, stars, stages);
+}
+
+// Through the login and the day's gift, for a player who has not yet had it today.
+const std::string LogInForTheGift = R"(
+tap UILogin/LoginBtn
+wait UIDailyReward/gift1 60
+tap UIDailyReward/gift1
+map
+)";
+
+// Through the login, for a player who has had the day's gift.
+const std::string LogIn = R"(
+tap UILogin/LoginBtn
+map
+)";
+
+// The first mission of the list bought, its window gone.
+const std::string BuyFirstMission = R"(
+tap MissionBtn
+wait UIMission/Item1
+tap Item1/ActionBtn
+gone UIMission
+)";
+
 // One chapter's mission window at its start, and its missions bought in turn, with the style window of each building
 // that its story puts up, where the group's name shows. A mission given as "" changes nothing that has styles.
 struct Chapter {
@@ -77,27 +114,16 @@ struct Chapter {
 };
 
 std::string ChapterSteps(const Chapter& chapter) {
-    std::string steps = fmt::format(R"(
-store NewPlayerFinished 1
-store MissionProgress {0}001
-store StarAvailableCount {1}
-store StageAvailableCount {2}
-store FtueType_1 99999
-store BuildingSel0 "01111000003111"
-allow menu.txt
-allow Idle报错
-allow 还未装载
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-map
+    std::string steps = Player(chapter.number * 1000 + 1, chapter.stars, chapter.stage) +
+                        "store BuildingSel0 \"01111000003111\"\n" + LogInForTheGift +
+                        fmt::format(R"(
 tap MissionBtn
 wait UIMission/ActionBtn
-picture chapter{0}-UIMission
+picture chapter{}-UIMission
 tap UIMission/CloseBtn
 gone UIMission
 )",
-                                    chapter.number, chapter.stars, chapter.stage);
+                                    chapter.number);
     for (const std::string_view group : chapter.builds) {
         if (group.empty()) {
             steps += BuyMission;
@@ -294,21 +320,7 @@ picture hearts-UINoMoreHearts
 )"})},
 
         // The eatery's new name, at the end of the fifth chapter's story.
-        {"eatery-name", Steps({R"(
-store NewPlayerFinished 1
-store MissionProgress 5010
-store StarAvailableCount 9
-store StageAvailableCount 25
-store FtueType_1 99999
-allow menu.txt
-allow Idle报错
-allow 还未装载
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-map
-)",
-                               SkipStory, SkipStory, AskToSkipStory, R"(
+        {"eatery-name", Steps({Player(5010, 9, 25), LogInForTheGift, SkipStory, SkipStory, AskToSkipStory, R"(
 picture eatery-name-UIMessageBox
 tap UIMessageBox/RightBtn
 wait UIVelmoraChangeName/item2
@@ -316,21 +328,7 @@ picture eatery-name-UIVelmoraChangeName
 )"})},
 
         // The bakery's story ends with the baker's purse.
-        {"story-gift", R"(
-store NewPlayerFinished 1
-store MissionProgress 1002
-store StarAvailableCount 4
-store StageAvailableCount 12
-store FtueType_1 99999
-allow menu.txt
-allow Idle报错
-allow 还未装载
-tap UILogin/LoginBtn
-map
-tap MissionBtn
-wait UIMission/Item1
-tap Item1/ActionBtn
-gone UIMission
+        {"story-gift", Steps({Player(1002, 4, 12), LogIn, BuyFirstMission, R"(
 wait UIChangeBuilding/ConfirmBtn 30
 tap UIChangeBuilding/ConfirmBtn
 wait UIDialog/NextBtn 30
@@ -338,7 +336,7 @@ run 2
 tap UIDialog/NextBtn
 wait UIStoryAddCoin/GetBtn 30
 picture story-gift-UIStoryAddCoin
-)"},
+)"})},
 
         {"tutorial", R"(
 allow 还未装载
@@ -363,21 +361,7 @@ wait UINoMoreStar/PlayBtn
 picture mission-UINoMoreStar
 )"})},
 
-        {"renovation", Steps({R"(
-store NewPlayerFinished 1
-store MissionProgress 1003
-store StarAvailableCount 5
-store StageAvailableCount 10
-store FtueType_1 99999
-allow menu.txt
-allow Idle报错
-allow 还未装载
-tap UILogin/LoginBtn
-map
-tap MissionBtn
-wait UIMission/Item1
-tap Item1/ActionBtn
-gone UIMission
+        {"renovation", Steps({Player(1003, 5, 10), LogIn, BuyFirstMission, R"(
 wait UIChangeBuilding
 picture renovation-UIChangeBuilding
 tap UIChangeBuilding/ConfirmBtn
