@@ -4,6 +4,8 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +15,12 @@
 namespace engine {
 
 namespace {
+
+// The media library keeps state, such as the last error, for each thread that calls it; a thread that it did not start
+// must hand that back before it ends, or it is lost.
+void EndThread() {
+    SDL_TLSCleanup();
+}
 
 class WorkerPool {
 public:
@@ -38,6 +46,7 @@ private:
     void Work(const std::stop_token& stop) {
         while (const Action job = NextJob(stop))
             Guarded(job);
+        EndThread();
     }
 
     Action NextJob(const std::stop_token& stop) {
@@ -79,7 +88,10 @@ void Workers::SideBySide(size_t count, const std::function<void(size_t)>& job) {
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
+        threads.emplace_back([&work] {
+            work();
+            EndThread();
+        });
     work();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/util/Random.h"
 #include "support/EngineTest.h"
 
+#include <SDL.h>
+
 #include <future>
 #include <mutex>
 #include <unordered_set>
@@ -85,6 +87,20 @@ TEST_F(HostTest, SideBySideJobsEachRunOnceOnNoMoreThreadsThanCoresAndAThrowStops
     EXPECT_LE(threads.size(), std::max(1U, std::thread::hardware_concurrency()));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("job five failed")));
     Workers::SideBySide(0, [](size_t) { FAIL(); });
+}
+
+// Run under the leak checker, a helper that leaves an error with the media library loses it when the thread ends.
+TEST_F(HostTest, SideBySideHelpersHandBackWhatTheMediaLibraryKeptForThem) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> helped = 0;
+    Workers::SideBySide(8, [&](size_t) {
+        if (std::this_thread::get_id() != caller && helped++ == 0)
+            SDL_SetError("a picture that a helper could not read");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(helped.load(), 0);
+    }
 }
 
 TEST(Files, PathsFromOutsideStayInsideTheirFolder) {
