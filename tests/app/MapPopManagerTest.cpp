@@ -41,18 +41,6 @@ protected:
 
     static MapPopManager& Pops() { return MapPopManager::Instance(); }
 
-    // Collects the reward box on top, and runs until the HUD has credited the first of its goods.
-    void CollectUntil(const std::function<bool()>& credited) {
-        Tap(*Windows().GetTop(), "NormalBtn1");
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                RunGameFrames(1);
-                return credited();
-            },
-            6));
-        ASSERT_TRUE(Windows().GetUI(live::UIDailyRewardOPen::Name)) << "the flight is still under way";
-    }
-
     // One check, as the map runs it, after the given time.
     std::shared_ptr<ui::UI> CheckAfter(float seconds) {
         RunGameSeconds(seconds);

@@ -38,18 +38,6 @@ protected:
         engine::Singletons::Destroy<Manager>();
         return Manager::Create();
     }
-
-    // Collects the reward box on top, and runs until the HUD has credited the first of its goods.
-    void CollectUntil(const std::function<bool()>& credited) {
-        Tap(*Windows().GetTop(), "NormalBtn1");
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                RunGameFrames(1);
-                return credited();
-            },
-            6));
-        ASSERT_TRUE(Windows().GetUI(UIDailyRewardOPen::Name)) << "the flight is still under way";
-    }
 };
 
 TEST_F(RewardFlightsTest, ADoubledRewardIsGrantedTwiceAndCompletesOnceHoweverOftenItIsTapped) {

@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/hearts/HeartManager.h"
@@ -102,6 +103,18 @@ protected:
     }
 
     static int ItemCount(core::PurchasedItem item) { return core::GameUserItemManager::Instance().GetItemCount(item); }
+
+    // Collects the reward box on top, and runs until the HUD has credited the first of its goods.
+    void CollectUntil(const std::function<bool()>& credited) {
+        Tap(*Windows().GetTop(), "NormalBtn1");
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                RunGameFrames(1);
+                return credited();
+            },
+            6));
+        ASSERT_TRUE(Windows().GetUI(UIDailyRewardOPen::Name)) << "the flight is still under way";
+    }
 };
 
 } // namespace live

@@ -28,8 +28,8 @@ allow menu.txt
 allow Idle报错
 )";
 
-// Through the login and the day's gift to the bare town.
-const std::string ToTown = R"(
+// Through the login and the day's gift, doubled, up to whatever the town puts up first.
+const std::string PastTheDaysGift = R"(
 wait UILogin/LoginBtn 60
 tap UILogin/LoginBtn
 wait UIDailyReward/gift1 60
@@ -37,8 +37,10 @@ tap UIDailyReward/gift1
 wait UIDailyRewardOPen/DoubleBtn
 tap UIDailyRewardOPen/DoubleBtn
 tap UIDailyRewardOPen/NormalBtn1
-map
 )";
+
+// Through the login and the day's gift to the bare town.
+const std::string ToTown = PastTheDaysGift + "map\n";
 
 // The next mission bought, up to the question whether to skip its story.
 const std::string AskToSkipStory = R"(
@@ -459,13 +461,8 @@ store DB_ConsencutivePass_EndTime "178516800"
 store DB_ConsencutivePass_HasFirstOpen 1
 store EnergyLottery_EveryDayShow 1
 store DB_PiggyBank_FirstTime 1
-wait UILogin/LoginBtn 60
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-wait UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/NormalBtn1
+)",
+                         PastTheDaysGift, R"(
 wait UIOrderChallengeStart/OKBtn 60
 picture order-UIOrderChallengeStart
 tap UIOrderChallengeStart/OKBtn
@@ -477,13 +474,8 @@ picture order-UIOrderChallengeMenu
 store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
-wait UILogin/LoginBtn 60
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-wait UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/NormalBtn1
+)",
+                          PastTheDaysGift, R"(
 wait UIConsencutivePassStart/OKBtn 60
 picture streak-UIConsencutivePassStart
 tap UIConsencutivePassStart/OKBtn
@@ -588,13 +580,8 @@ picture sandwich-finish-UISandwichChallenge_Finish
         // A server that announces a newer version invites the player to update.
         {"version", Steps({Midway, R"(
 set BackendSeed=tests/journeys/live/newer-version.seed.json
-wait UILogin/LoginBtn 60
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-wait UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/NormalBtn1
+)",
+                           PastTheDaysGift, R"(
 wait UIVersionUpdate/OKBtn 60
 picture version-UIVersionUpdate
 )"})},
@@ -606,13 +593,8 @@ store NewVersionHadDownload 1
 store NewVersionLowVersion 10100
 store NewVersionLatestVersion 10199
 store NewVersionLevel 0
-wait UILogin/LoginBtn 60
-tap UILogin/LoginBtn
-wait UIDailyReward/gift1 60
-tap UIDailyReward/gift1
-wait UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/DoubleBtn
-tap UIDailyRewardOPen/NormalBtn1
+)",
+                                  PastTheDaysGift, R"(
 wait UIVersionUpdateGetReward/OKBtn 60
 picture version-reward-UIVersionUpdateGetReward
 )"})},
