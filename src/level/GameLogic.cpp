@@ -180,9 +180,9 @@ void GameLogic::OnEditMode2() {
         m_game->OnEditMode2();
 }
 
-void GameLogic::ClearLogic(bool restartEffectClear) {
+void GameLogic::ClearLogic(bool RestartEffectClear) {
     if (m_game)
-        m_game->ClearLogic(restartEffectClear);
+        m_game->ClearLogic(RestartEffectClear);
 }
 
 void GameLogic::ClearGame() {

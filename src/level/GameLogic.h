@@ -51,7 +51,7 @@ public:
     // Gestures are dropped in auto-play and under a stacked window.
     static bool CanNotMove();
 
-    void ClearLogic(bool restartEffectClear);
+    void ClearLogic(bool RestartEffectClear);
     void ClearGame();
     bool IsAvailable() const { return m_bAvailable; }
 

@@ -103,7 +103,7 @@ public:
     }
 
     // May be repeated: a skipped celebration clears the level, frames go on, and leaving clears it again.
-    virtual void ClearLogic(bool restartEffectClear);
+    virtual void ClearLogic(bool RestartEffectClear);
     void ReleaseRes();
     // Destroys the board's root after a win, and otherwise puts it aside for the next level.
     void ClearGame();

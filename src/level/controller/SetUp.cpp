@@ -303,12 +303,12 @@ bool Match3Game::IsSelectable(board::LogicBlock& block) {
 
 // ---- Teardown. It may run twice: a skip clears the level, frames go on, and leaving clears it again.
 
-void Match3Game::ClearLogic(bool restartEffectClear) {
+void Match3Game::ClearLogic(bool RestartEffectClear) {
     Match3Logic::ClearLogic();
     if (m_gameAreaBlurEffect)
         m_gameAreaBlurEffect->Release();
     // The board's atlases stay loaded for the next level.
-    if (!restartEffectClear)
+    if (!RestartEffectClear)
         m_curGameFlowStartTime = 0;
 
     m_comboCount = 0;
@@ -373,7 +373,7 @@ void Match3Game::ClearLogic(bool restartEffectClear) {
     timer1.Clear();
     // Once the level is left, whatever it still had bound does nothing. A skip clears it too, but the win window that
     // the skip has just scheduled must still come.
-    if (!restartEffectClear)
+    if (!RestartEffectClear)
         m_lifetime.Renew();
 
     ResetCounters();

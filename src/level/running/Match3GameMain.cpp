@@ -173,8 +173,8 @@ void Match3GameMain::OnBackKey() {
 
 // ---- Teardown. A skip runs it once with the flag, and leaving the level again without it.
 
-void Match3GameMain::ClearLogic(bool restartEffectClear) {
-    Match3Game::ClearLogic(restartEffectClear);
+void Match3GameMain::ClearLogic(bool RestartEffectClear) {
+    Match3Game::ClearLogic(RestartEffectClear);
     if (FlyEffectManager* flights = FlyEffectManager::Find())
         flights->SetFlyEffectParent(nullptr);
     HideUI();
@@ -186,7 +186,7 @@ void Match3GameMain::ClearLogic(bool restartEffectClear) {
         GlobalVars::Instance().EditStageMode = false;
         HideEditorWindow();
     }
-    if (!restartEffectClear) {
+    if (!RestartEffectClear) {
         ReleaseWidgets();
         // The last play stays in the profile for auto-play to follow.
         if (const GamePlayRecord* record = Recorder())

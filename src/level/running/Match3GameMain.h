@@ -50,7 +50,7 @@ public:
     bool UpdatePerFrame();
     void ScaleBackground();
     void OnBackKey();
-    void ClearLogic(bool restartEffectClear) override;
+    void ClearLogic(bool RestartEffectClear) override;
     // Before the board and its background go: the booster bar outlives the level, and must not reach back into it.
     void UnbindWidgets();
     // Null in auto-play.
