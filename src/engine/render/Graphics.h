@@ -35,6 +35,10 @@ public:
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
 
+    // In a window, gives back the memory of the pictures that the last frame did not draw; they are decoded again
+    // when next drawn. For a change of scene, once what it left behind has been let go.
+    static void ReleaseUndrawnPictures();
+
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);
     // Cameras take at most this many samples a pixel, whatever the context allows; below 2, none multisample.
