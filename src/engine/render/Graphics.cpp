@@ -146,8 +146,10 @@ private:
             const std::optional<uint64_t> fingerprint = Fingerprint(camera, samples);
             const auto drawn = m_drawn.find(target);
             if (fingerprint && drawn != m_drawn.end() && drawn->second == *fingerprint &&
-                Device().HoldsPicture(*target))
+                Device().HoldsPicture(*target)) {
+                ++statistics.keptTargets;
                 return;
+            }
             if (fingerprint)
                 m_drawn[target] = *fingerprint;
             else if (drawn != m_drawn.end())

@@ -18,6 +18,8 @@ struct FrameStatistics {
     int drawCalls = 0;
     // The calls that reached the graphics context, in a frame drawn to the window.
     int glDraws = 0;
+    // Target textures left as they were, since what their camera saw had not changed.
+    int keptTargets = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.
