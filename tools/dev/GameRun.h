@@ -32,6 +32,8 @@ public:
     bool IsQuitting() const { return m_runtime && m_runtime->IsQuitting(); }
     // Frames run since the start.
     int64_t Frames() const { return m_frames; }
+    // How much of the log of sounds that began the `sounds` step has printed.
+    uint64_t& SoundsPrinted() { return m_soundsPrinted; }
 
     // Error lines that contain the text no longer count.
     void Allow(std::string text);
@@ -48,6 +50,7 @@ private:
     bool m_verbose = false;
     bool m_started = false;
     int64_t m_frames = 0;
+    uint64_t m_soundsPrinted = 0;
     engine::Log::Sink m_previousSink;
     std::unique_ptr<engine::Runtime> m_runtime;
 };
