@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
     dev::GalleryOptions galleryOptions;
     CLI::App* gallery = command.add_subcommand("gallery", "Draw every window and every board element; a PNG each");
     gallery->add_option("folder", galleryOptions.folder, "Where the pictures go")->required();
-    gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
+    gallery
+        ->add_option("--language", galleryOptions.languages, "Such as de, zh or ar, or German, or all; may be repeated")
+        ->delimiter(',')
         ->capture_default_str();
+    gallery->add_flag("!--no-pictures", galleryOptions.pictures, "Read the texts without drawing the pictures");
     gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
     gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
