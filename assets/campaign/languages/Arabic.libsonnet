@@ -1,0 +1,3 @@
+// The campaign's texts in Arabic, by their English text.
+{
+}

@@ -1,0 +1,3 @@
+// The campaign's texts in ChineseTraditional, by their English text.
+{
+}

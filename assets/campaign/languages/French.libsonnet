@@ -1,0 +1,3 @@
+// The campaign's texts in French, by their English text.
+{
+}

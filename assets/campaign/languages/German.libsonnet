@@ -1,0 +1,3 @@
+// The campaign's texts in German, by their English text.
+{
+}

@@ -1,0 +1,3 @@
+// The campaign's texts in Indonesian, by their English text.
+{
+}

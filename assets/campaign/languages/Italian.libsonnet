@@ -1,0 +1,3 @@
+// The campaign's texts in Italian, by their English text.
+{
+}

@@ -1,0 +1,3 @@
+// The campaign's texts in Japanese, by their English text.
+{
+}

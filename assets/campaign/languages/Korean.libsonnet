@@ -1,0 +1,3 @@
+// The campaign's texts in Korean, by their English text.
+{
+}

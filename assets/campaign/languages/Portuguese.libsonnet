@@ -1,0 +1,3 @@
+// The campaign's texts in Portuguese, by their English text.
+{
+}

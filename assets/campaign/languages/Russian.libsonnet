@@ -1,0 +1,3 @@
+// The campaign's texts in Russian, by their English text.
+{
+}

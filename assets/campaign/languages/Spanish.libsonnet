@@ -1,0 +1,3 @@
+// The campaign's texts in Spanish, by their English text.
+{
+}
