@@ -43,7 +43,7 @@
   'Terrace': 'Terrasse',
   'Herb Garden': "Jardin d'herbes",
   'Porch Lamp': 'Lampe du porche',
-  'Garden Bench': 'Banc de jardin',
+  'Garden Bench': 'Banc du jardin',
 
   // Chapter 2.
   'A Friend with Feathers': 'Un ami à plumes',
@@ -87,8 +87,8 @@
   'Fountain': 'Fontaine',
   'Tea House': 'Salon de thé',
   'Ice Cream Cart': 'Chariot de glaces',
-  'Park Lamp': 'Lampe du parc',
-  'Flower Beds': 'Parterres fleuris',
+  'Park Lamp': 'Lampadaire du parc',
+  'Flower Beds': 'Parterres de fleurs',
   'Pond Bench': "Banc de l'étang",
 
   // Chapter 3.
@@ -120,18 +120,18 @@
   'Fix up the ice cream cart': 'Retape le chariot de glaces',
   'Ice cream! Ice cream! Pistachio!': 'Glace ! Glace ! Pistache !',
   'Of course it is pistachio. It matches your feathers.': "Évidemment que c'est pistache. C'est assorti à tes plumes.",
-  'Hang flowers on the park lamp': 'Suspends des fleurs à la lampe du parc',
+  'Hang flowers on the park lamp': 'Suspends des fleurs au lampadaire du parc',
   'A basket of flowers, and the park is complete.': 'Une corbeille de fleurs, et le parc est complet.',
 
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Serre',
-  'Farm Stall': 'Stand de la ferme',
-  'Vegetable Beds': 'Potagers',
+  'Farm Stall': 'Étal de la ferme',
+  'Vegetable Beds': 'Potager',
   'Garden Fountain': 'Fontaine du jardin',
   'Gate Lamp': 'Lampe du portail',
 
   // Chapter 4.
-  'The Market Garden': 'Le potager',
+  'The Market Garden': 'Le jardin maraîcher',
   'Clear the weeds from the old gardens': 'Désherbe les vieux jardins',
   'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': 'Imagine un peu : des tomates, des haricots, des citrouilles ! Le tout cultivé à dix pas de mes fourneaux.',
   'First we need to find the ground under all these weeds.': "D'abord, il faut retrouver la terre sous toutes ces mauvaises herbes.",
@@ -139,7 +139,7 @@
   'Raise a greenhouse': 'Monte une serre',
   'A greenhouse, miss, so that the tomatoes may be warm while we are not.': 'Une serre, mademoiselle, pour que les tomates aient chaud quand nous avons froid.',
   'Lucky tomatoes.': 'Veinardes de tomates.',
-  'Dig the vegetable beds': 'Bêche les potagers',
+  'Dig the vegetable beds': 'Bêche le potager',
   'Worms? Worms? Yuck!': 'Des vers ? Des vers ? Beurk !',
   'The worms are on our side, little friend. They dig for free.': 'Les vers sont de notre côté, mon petit. Ils creusent gratuitement.',
   'Take in the seed delivery': 'Réceptionne la livraison de graines',
@@ -153,7 +153,7 @@
   'Water for the beans, and a bath for the birds.': "De l'eau pour les haricots, et un bain pour les oiseaux.",
   'Move the old crates out of the way': 'Dégage les vieilles caisses',
   'Stacked, labelled and gone. Just the way I like it.': 'Empilées, étiquetées et parties. Exactement comme je les aime.',
-  'Open a farm stall': 'Ouvre un stand de la ferme',
+  'Open a farm stall': 'Ouvre un étal de la ferme',
   'What we do not cook, we can sell to the neighbours.': 'Ce que nous ne cuisinons pas, nous pouvons le vendre aux voisins.',
   'Fresh from the garden! Only slightly nibbled by the parrot!': 'Tout droit du jardin ! À peine grignoté par le perroquet !',
   'Light the garden gate': 'Éclaire le portail du jardin',
@@ -164,7 +164,7 @@
 
   // Chapter 5: the names of its buildings.
   'Lemonade Stand': 'Stand de citronnade',
-  'Café Tables': 'Tables de café',
+  'Café Tables': 'Tables du café',
   'Square Bench': 'Banc de la place',
   'Lanterns': 'Lampions',
   'Square Fountain': 'Fontaine de la place',
@@ -179,7 +179,7 @@
   'Build a lemonade stand': 'Construis un stand de citronnade',
   'We still have thirty-nine lemons from the welcome party.': 'Il nous reste trente-neuf citrons de la fête de bienvenue.',
   'Then nobody goes thirsty at the reopening!': "Alors personne n'aura soif à la réouverture !",
-  'Set up café tables': 'Installe des tables de café',
+  'Set up café tables': 'Installe les tables du café',
   'Tables in the sun. The guests will stay for hours.': 'Des tables au soleil. Les clients resteront des heures.',
   'And order dessert. Twice.': 'Et commanderont un dessert. Deux fois.',
   'Sweep the square': 'Balaie la place',

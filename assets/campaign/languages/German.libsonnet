@@ -89,7 +89,7 @@
   'Ice Cream Cart': 'Eiswagen',
   'Park Lamp': 'Parklaterne',
   'Flower Beds': 'Blumenbeete',
-  'Pond Bench': 'Teichbank',
+  'Pond Bench': 'Bank am Teich',
 
   // Chapter 3.
   'A Day in the Park': 'Ein Tag im Park',
@@ -165,9 +165,9 @@
   // Chapter 5: the names of its buildings.
   'Lemonade Stand': 'Limonadenstand',
   'Café Tables': 'Cafétische',
-  'Square Bench': 'Platzbank',
+  'Square Bench': 'Bank am Platz',
   'Lanterns': 'Lampions',
-  'Square Fountain': 'Platzbrunnen',
+  'Square Fountain': 'Brunnen am Platz',
   "The Eatery's Sign": 'Das Schild des Lokals',
 
   // Chapter 5.

@@ -41,9 +41,9 @@
 
   // Chapter 2: the names of its buildings.
   'Terrace': 'Teras',
-  'Herb Garden': 'Kebun Rempah',
-  'Porch Lamp': 'Lampu Beranda',
-  'Garden Bench': 'Bangku Taman',
+  'Herb Garden': 'Kebun herba',
+  'Porch Lamp': 'Lampu beranda',
+  'Garden Bench': 'Bangku taman',
 
   // Chapter 2.
   'A Friend with Feathers': 'Teman Berbulu',
@@ -56,12 +56,12 @@
   'If I may, miss: guests who dine outdoors tip in sunshine.': 'Maaf, Nona: tamu yang makan di luar memberi tip secerah matahari.',
   'Then we had better build them somewhere to sit in it.': 'Kalau begitu sebaiknya kita buatkan mereka tempat duduk di bawah matahari.',
   'Splendid. I shall fold the napkins into swans.': 'Luar biasa. Saya akan melipat serbet menjadi angsa.',
-  'Plant a herb garden': 'Tanam kebun rempah',
+  'Plant a herb garden': 'Tanam kebun herba',
   'Basil, thyme, a little mint. My soup will sing!': 'Kemangi, timi, sedikit mint. Supku akan bernyanyi!',
   'Did something just squawk "soup"?': 'Barusan ada yang berkoak “sup”?',
   'Soups do not squawk. Usually.': 'Sup tidak berkoak. Biasanya.',
   'Pull up the weeds by the kiosk': 'Cabut rumput liar di dekat kios',
-  'There. Now the herbs have no rivals.': 'Nah. Sekarang rempah-rempahnya tak punya saingan.',
+  'There. Now the herbs have no rivals.': 'Nah. Sekarang tanaman herba tak punya saingan.',
   'Light up the porch': 'Terangi beranda',
   'Squawk! Shiny! Shiny!': 'Kwak! Berkilau! Berkilau!',
   'A parrot! So you were the soup critic.': 'Burung beo! Jadi kamu si kritikus sup.',
@@ -84,12 +84,12 @@
   'Lemonade for the whole street, then!': 'Kalau begitu, limun untuk satu jalan!',
 
   // Chapter 3: the names of its buildings.
-  'Fountain': 'Air Mancur',
-  'Tea House': 'Rumah Teh',
-  'Ice Cream Cart': 'Gerobak Es Krim',
-  'Park Lamp': 'Lampu Taman',
-  'Flower Beds': 'Petak Bunga',
-  'Pond Bench': 'Bangku Kolam',
+  'Fountain': 'Air mancur',
+  'Tea House': 'Rumah teh',
+  'Ice Cream Cart': 'Gerobak es krim',
+  'Park Lamp': 'Lampu taman',
+  'Flower Beds': 'Petak bunga',
+  'Pond Bench': 'Bangku kolam',
 
   // Chapter 3.
   'A Day in the Park': 'Sehari di Taman',
@@ -124,11 +124,11 @@
   'A basket of flowers, and the park is complete.': 'Sekeranjang bunga, dan taman ini pun lengkap.',
 
   // Chapter 4: the names of its buildings.
-  'Greenhouse': 'Rumah Kaca',
-  'Farm Stall': 'Kios Kebun',
-  'Vegetable Beds': 'Bedeng Sayur',
-  'Garden Fountain': 'Air Mancur Kebun',
-  'Gate Lamp': 'Lampu Gerbang',
+  'Greenhouse': 'Rumah kaca',
+  'Farm Stall': 'Kios tani',
+  'Vegetable Beds': 'Petak sayur',
+  'Garden Fountain': 'Air mancur kebun',
+  'Gate Lamp': 'Lampu gerbang',
 
   // Chapter 4.
   'The Market Garden': 'Kebun Sayur',
@@ -139,7 +139,7 @@
   'Raise a greenhouse': 'Dirikan rumah kaca',
   'A greenhouse, miss, so that the tomatoes may be warm while we are not.': 'Rumah kaca, Nona, supaya tomat tetap hangat saat kita kedinginan.',
   'Lucky tomatoes.': 'Beruntung sekali tomatnya.',
-  'Dig the vegetable beds': 'Gali bedeng sayur',
+  'Dig the vegetable beds': 'Gali petak sayur',
   'Worms? Worms? Yuck!': 'Cacing? Cacing? Iih!',
   'The worms are on our side, little friend. They dig for free.': 'Cacing ada di pihak kita, teman kecil. Mereka menggali gratis.',
   'Take in the seed delivery': 'Terima kiriman benih',
@@ -153,7 +153,7 @@
   'Water for the beans, and a bath for the birds.': 'Air untuk buncis, dan tempat mandi untuk burung.',
   'Move the old crates out of the way': 'Pindahkan peti-peti tua',
   'Stacked, labelled and gone. Just the way I like it.': 'Ditumpuk, diberi label, dan beres. Persis seperti yang saya suka.',
-  'Open a farm stall': 'Buka kios kebun',
+  'Open a farm stall': 'Buka kios tani',
   'What we do not cook, we can sell to the neighbours.': 'Yang tidak kita masak bisa kita jual ke tetangga.',
   'Fresh from the garden! Only slightly nibbled by the parrot!': 'Segar dari kebun! Cuma sedikit digigit burung beo!',
   'Light the garden gate': 'Terangi gerbang kebun',
@@ -163,12 +163,12 @@
   'A party? You know what, that is a brilliant idea.': 'Pesta? Tahu tidak, itu ide yang hebat.',
 
   // Chapter 5: the names of its buildings.
-  'Lemonade Stand': 'Kios Limun',
-  'Café Tables': 'Meja Kafe',
-  'Square Bench': 'Bangku Alun-Alun',
+  'Lemonade Stand': 'Kios limun',
+  'Café Tables': 'Meja kafe',
+  'Square Bench': 'Bangku alun-alun',
   'Lanterns': 'Lampion',
-  'Square Fountain': 'Air Mancur Alun-Alun',
-  "The Eatery's Sign": 'Papan Nama Warung',
+  'Square Fountain': 'Air mancur alun-alun',
+  "The Eatery's Sign": 'Papan nama warung',
 
   // Chapter 5.
   'The Grand Reopening': 'Pembukaan Kembali yang Meriah',

@@ -85,10 +85,10 @@
 
   // Chapter 3: the names of its buildings.
   'Fountain': 'Fontana',
-  'Tea House': 'Sala da tè',
+  'Tea House': 'Casa del tè',
   'Ice Cream Cart': 'Carretto dei gelati',
   'Park Lamp': 'Lampione del parco',
-  'Flower Beds': 'Aiuole fiorite',
+  'Flower Beds': 'Aiuole',
   'Pond Bench': 'Panchina dello stagno',
 
   // Chapter 3.
@@ -106,8 +106,8 @@
   'They are not for eating!': 'Non sono da mangiare!',
   'Pull up the weeds by the old hut': 'Strappa le erbacce vicino alla vecchia capanna',
   'Under all those weeds there was a very nice spot.': "Sotto tutte quelle erbacce c'era un angolo bellissimo.",
-  'Build a tea house': 'Costruisci una sala da tè',
-  'A tea house. At last, a building that takes tea seriously.': 'Una sala da tè. Finalmente un edificio che prende sul serio il tè.',
+  'Build a tea house': 'Costruisci una casa del tè',
+  'A tea house. At last, a building that takes tea seriously.': 'Una casa del tè. Finalmente un edificio che prende sul serio il tè.',
   'I may weep. Discreetly. Into a saucer.': 'Potrei piangere. Con discrezione. In un piattino.',
   'Put a bench by the pond': 'Metti una panchina vicino allo stagno',
   'The best seat in town for watching ducks.': 'Il posto migliore della città per guardare le anatre.',
@@ -125,13 +125,13 @@
 
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Serra',
-  'Farm Stall': 'Bancarella della fattoria',
-  'Vegetable Beds': 'Orti',
+  'Farm Stall': 'Banco della fattoria',
+  'Vegetable Beds': 'Orto',
   'Garden Fountain': 'Fontana del giardino',
   'Gate Lamp': 'Lampione del cancello',
 
   // Chapter 4.
-  'The Market Garden': "L'orto",
+  'The Market Garden': 'Il grande orto',
   'Clear the weeds from the old gardens': 'Togli le erbacce dai vecchi giardini',
   'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': 'Immagina: pomodori, fagioli, zucche! Tutto coltivato a dieci passi dai miei fornelli.',
   'First we need to find the ground under all these weeds.': 'Prima dobbiamo trovare la terra sotto tutte queste erbacce.',
@@ -139,7 +139,7 @@
   'Raise a greenhouse': 'Costruisci una serra',
   'A greenhouse, miss, so that the tomatoes may be warm while we are not.': 'Una serra, signorina, così i pomodori staranno al caldo anche quando noi no.',
   'Lucky tomatoes.': 'Pomodori fortunati.',
-  'Dig the vegetable beds': 'Vanga gli orti',
+  'Dig the vegetable beds': "Vanga l'orto",
   'Worms? Worms? Yuck!': 'Vermi? Vermi? Che schifo!',
   'The worms are on our side, little friend. They dig for free.': 'I vermi sono dalla nostra parte, piccolo amico. Scavano gratis.',
   'Take in the seed delivery': 'Ritira la consegna dei semi',
@@ -153,7 +153,7 @@
   'Water for the beans, and a bath for the birds.': 'Acqua per i fagioli e un bagno per gli uccelli.',
   'Move the old crates out of the way': 'Sposta le vecchie casse',
   'Stacked, labelled and gone. Just the way I like it.': 'Impilate, etichettate e sparite. Proprio come piace a me.',
-  'Open a farm stall': 'Apri una bancarella della fattoria',
+  'Open a farm stall': 'Apri un banco della fattoria',
   'What we do not cook, we can sell to the neighbours.': 'Quello che non cuciniamo possiamo venderlo ai vicini.',
   'Fresh from the garden! Only slightly nibbled by the parrot!': "Freschi dall'orto! Appena appena sgranocchiati dal pappagallo!",
   'Light the garden gate': 'Illumina il cancello del giardino',

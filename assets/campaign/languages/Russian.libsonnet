@@ -41,7 +41,7 @@
 
   // Chapter 2: the names of its buildings.
   'Terrace': 'Терраса',
-  'Herb Garden': 'Сад пряных трав',
+  'Herb Garden': 'Грядка с травами',
   'Porch Lamp': 'Фонарь у крыльца',
   'Garden Bench': 'Садовая скамейка',
 
@@ -56,7 +56,7 @@
   'If I may, miss: guests who dine outdoors tip in sunshine.': 'Позвольте заметить, мисс: те, кто обедает на свежем воздухе, щедры на чаевые.',
   'Then we had better build them somewhere to sit in it.': 'Тогда нам стоит построить им местечко на солнце.',
   'Splendid. I shall fold the napkins into swans.': 'Превосходно. Я сложу салфетки в лебедей.',
-  'Plant a herb garden': 'Разбить сад пряных трав',
+  'Plant a herb garden': 'Разбить грядку с травами',
   'Basil, thyme, a little mint. My soup will sing!': 'Базилик, тимьян, немного мяты. Мой суп запоёт!',
   'Did something just squawk "soup"?': 'Кто-то сейчас прокричал «суп»?',
   'Soups do not squawk. Usually.': 'Супы не кричат. Обычно.',

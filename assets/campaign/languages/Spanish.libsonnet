@@ -126,12 +126,12 @@
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Invernadero',
   'Farm Stall': 'Puesto de la granja',
-  'Vegetable Beds': 'Bancales de verduras',
+  'Vegetable Beds': 'Huerto',
   'Garden Fountain': 'Fuente del jardín',
   'Gate Lamp': 'Farol de la verja',
 
   // Chapter 4.
-  'The Market Garden': 'El huerto',
+  'The Market Garden': 'El gran huerto',
   'Clear the weeds from the old gardens': 'Quita las malas hierbas de los viejos jardines',
   'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': 'Imagínatelo: ¡tomates, judías, calabazas! Todo cultivado a diez pasos de mis fogones.',
   'First we need to find the ground under all these weeds.': 'Primero tenemos que encontrar la tierra debajo de tanta mala hierba.',
@@ -139,7 +139,7 @@
   'Raise a greenhouse': 'Levanta un invernadero',
   'A greenhouse, miss, so that the tomatoes may be warm while we are not.': 'Un invernadero, señorita, para que los tomates estén calentitos aunque nosotros no.',
   'Lucky tomatoes.': 'Qué suerte tienen los tomates.',
-  'Dig the vegetable beds': 'Cava los bancales de verduras',
+  'Dig the vegetable beds': 'Cava el huerto',
   'Worms? Worms? Yuck!': '¿Gusanos? ¿Gusanos? ¡Puaj!',
   'The worms are on our side, little friend. They dig for free.': 'Los gusanos están de nuestro lado, amiguito. Cavan gratis.',
   'Take in the seed delivery': 'Recibe el pedido de semillas',
@@ -164,7 +164,7 @@
 
   // Chapter 5: the names of its buildings.
   'Lemonade Stand': 'Puesto de limonada',
-  'Café Tables': 'Mesas de café',
+  'Café Tables': 'Mesas del café',
   'Square Bench': 'Banco de la plaza',
   'Lanterns': 'Farolillos',
   'Square Fountain': 'Fuente de la plaza',
@@ -179,7 +179,7 @@
   'Build a lemonade stand': 'Construye un puesto de limonada',
   'We still have thirty-nine lemons from the welcome party.': 'Aún nos quedan treinta y nueve limones de la fiesta de bienvenida.',
   'Then nobody goes thirsty at the reopening!': '¡Así nadie pasará sed en la reapertura!',
-  'Set up café tables': 'Pon mesas de café',
+  'Set up café tables': 'Pon las mesas del café',
   'Tables in the sun. The guests will stay for hours.': 'Mesas al sol. Los clientes se quedarán horas.',
   'And order dessert. Twice.': 'Y pedirán postre. Dos veces.',
   'Sweep the square': 'Barre la plaza',
