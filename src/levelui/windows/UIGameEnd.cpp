@@ -562,7 +562,8 @@ void UIGameEnd::OnBackKey() {
         const bool tip = !(timed && timed->HasTimeTime()) &&
                          GlobalVars::Instance().CurStageNum >= config.BoosterTipUnLockLevel &&
                          std::find(config.BoosterTipFailTimes.begin(), config.BoosterTipFailTimes.end(), fails) !=
-                             config.BoosterTipFailTimes.end();
+                             config.BoosterTipFailTimes.end() &&
+                         UIBoosterTip::HasOffer();
         if (tip)
             windows.Push(std::make_shared<UIBoosterTip>());
         else
