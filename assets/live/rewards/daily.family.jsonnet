@@ -40,6 +40,7 @@ local rewardRow(name) = w.row(name, [], gap=30) + w.size(900, 170);
       ], [900, 330]),
       rewardRow('Items'),
       rewardRow('Items_Double'),
+      w.paragraph('Reason', null, 860) + w.hidden,
     ], width=1000, close='Close', buttons=[
       // While the reward can still be doubled, the plain collect stands beside the double offer and goes with it; once
       // doubled, the one collect button takes their place.
