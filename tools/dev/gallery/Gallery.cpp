@@ -2,6 +2,7 @@
 
 #include "board/model/TBlockColor.h"
 #include "core/text/SystemLanguage.h"
+#include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
@@ -282,9 +283,7 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         while (next < sittings.size() && static_cast<int>(running.size()) < jobs) {
             std::fflush(stdout);
             std::fflush(stderr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw std::system_error(errno, std::generic_category(), "cannot start a sitting");
+            const pid_t child = ForkGame("cannot start a sitting");
             if (child == 0) {
                 RunSitting(sittings[next], language, options, folder, slots[next]);
                 std::_Exit(0);
