@@ -75,8 +75,18 @@ int main(int argc, char** argv) {
     gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
+    dev::BenchOptions benchOptions;
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
-    bench->callback([&] { run = [&] { return dev::Bench(options); }; });
+    bench->add_option("--figures", benchOptions.figures, "Which: all, headless, or window")
+        ->check(CLI::IsMember({"all", "headless", "window"}))
+        ->capture_default_str();
+    bench->add_option("--runs", benchOptions.runs, "Launches in a window, of which each figure is the median")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    // The bench's own launches in a window.
+    bench->add_option("--sitting", benchOptions.sitting)->group("");
+    bench->add_option("--since", benchOptions.since)->group("");
+    bench->callback([&] { run = [&] { return dev::Bench(benchOptions, options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");
