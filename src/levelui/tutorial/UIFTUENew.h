@@ -68,6 +68,9 @@ protected:
 private:
     void AddMask();
     bool IsGameScript() const;
+    bool IsPointObjShown() const;
+    void WaitForPointObject(engine::Action callback);
+    bool WaitsForHiddenObject(const FtueItem& step) const;
     bool InLevel() const;
     engine::NodeHandle FindPointObject(const std::string& name);
     void StartStep();
