@@ -732,6 +732,13 @@ bool UIFTUENew::CheckMoveTo(Position to) const {
     return m_currentFtue && to == m_currentFtue->to;
 }
 
+void UIFTUENew::ShowMoveAgain() {
+    if (m_state != State::WaittingMoveBlock || !m_finger)
+        return;
+    SetPointerVisible(true);
+    curLoopTime = 0;
+}
+
 void UIFTUENew::SetMaskVisible(bool visible) {
     SetActive(m_mask, visible);
 }
