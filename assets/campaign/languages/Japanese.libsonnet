@@ -171,7 +171,7 @@
   "The Eatery's Sign": '食堂の看板',
 
   // Chapter 5.
-  'The Grand Reopening': '盛大なリニューアルオープン',
+  'The Grand Reopening': '盛大な再開店',
   'Clear the crates off the square': '広場の木箱を片づける',
   "The eatery is ready. Let's throw it a grand reopening on the square!": '食堂の準備ができた。広場で盛大なリニューアルオープンを開こう！',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'それでしたら広場も整えねばなりません、お嬢様。今のところ、木箱の博物館でございます。',

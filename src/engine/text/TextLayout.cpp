@@ -64,6 +64,34 @@ bool IsRightToLeft(char32_t character) {
     return hb_script_get_horizontal_direction(ScriptOf(character)) == HB_DIRECTION_RTL;
 }
 
+// Korean is set with its words whole, broken only where a space or a mark allows, and not between the syllables of
+// one word as the general rules would let it.
+void KeepKoreanWordsWhole(const std::u32string& characters, std::vector<char>& breaks) {
+    const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
+    const auto isPartOfWord = [](char32_t character) {
+        switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+            return true;
+        default:
+            return false;
+        }
+    };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const char32_t before = characters[i];
+        const char32_t after = characters[i + 1];
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && (isHangul(before) || isHangul(after)) && isPartOfWord(before) &&
+            isPartOfWord(after))
+            breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
 bool IsNeutral(char32_t character) {
     const hb_script_t script = ScriptOf(character);
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
@@ -81,6 +109,7 @@ public:
         m_breaks.resize(characters.size());
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
+        KeepKoreanWordsWhole(characters, m_breaks);
         m_advances.resize(characters.size());
         for (size_t begin = 0; begin <= characters.size();) {
             const size_t end = std::min(characters.find(U'\n', begin), characters.size());

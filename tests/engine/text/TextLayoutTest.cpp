@@ -48,6 +48,21 @@ TEST_F(TextLayoutTest, BreaksLines) {
     }
 }
 
+// Chinese and Japanese may break between any two characters; Korean only between its words.
+TEST_F(TextLayoutTest, BreaksKoreanBetweenWords) {
+    const TextStyle style{.shrink = false};
+    const float width = TextLayout::Build("가나 다", style, NoLimit).size.x + 1;
+    const auto firstLine = [&](const char* text) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        return std::ranges::count(layout.glyphs, layout.glyphs.front().position.y,
+                                  [](const PlacedGlyph& glyph) { return glyph.position.y; });
+    };
+    EXPECT_EQ(firstLine("가나 다라마바"), 2);
+    EXPECT_EQ(firstLine("关卡 关卡关卡"), 4);
+    // A word longer than the line is still split rather than lost.
+    EXPECT_EQ(TextLayout::Build("가나다라마바", style, {width, TextLayout::Unbounded}).lineCount, 2);
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Build("Play", {}, {200, 48}).fontSize, 40);
     const TextLayout word = TextLayout::Build("Einstellungen", {}, {200, 200});
