@@ -81,6 +81,7 @@ public:
         m_breaks.resize(characters.size());
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
+        KeepKoreanWordsWhole();
         m_advances.resize(characters.size());
         for (size_t begin = 0; begin <= characters.size();) {
             const size_t end = std::min(characters.find(U'\n', begin), characters.size());
@@ -101,6 +102,25 @@ public:
     }
 
 private:
+    // Korean puts spaces between its words and breaks lines there, where the rules for ideographs would break between
+    // any two syllables. A word too long for its line is still split where it must be.
+    void KeepKoreanWordsWhole() {
+        const std::u32string& characters = m_text.characters;
+        const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
+        const auto standsAlone = [](char32_t character) {
+            const hb_script_t script = ScriptOf(character);
+            return character == U' ' || character == U'\n' || script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA ||
+                   script == HB_SCRIPT_KATAKANA;
+        };
+        for (size_t i = 0; i + 1 < characters.size(); ++i) {
+            const char32_t left = characters[i];
+            const char32_t right = characters[i + 1];
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (isHangul(left) || isHangul(right)) && !standsAlone(left) &&
+                !standsAlone(right))
+                m_breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
+
     void ChooseFonts() {
         Fonts& fonts = Fonts::Instance();
         for (const char32_t character : m_text.characters) {

@@ -48,6 +48,17 @@ TEST_F(TextLayoutTest, BreaksLines) {
     }
 }
 
+TEST_F(TextLayoutTest, BreaksKoreanOnlyBetweenWords) {
+    const TextStyle style{.shrink = false};
+    const float twoWords = TextLayout::Build("요리에 필요한", style, NoLimit).size.x;
+    const float syllable = TextLayout::Build("재", style, NoLimit).size.x;
+    const TextLayout layout = TextLayout::Build("요리에 필요한 재료를 3개", style, {twoWords + syllable * 1.5f, 1000});
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_LE(layout.size.x, twoWords + 1);
+    // Ideographs beside it still break anywhere.
+    EXPECT_EQ(TextLayout::Build("关卡关卡关卡", style, {twoWords / 2, 1000}).lineCount, 2);
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Build("Play", {}, {200, 48}).fontSize, 40);
     const TextLayout word = TextLayout::Build("Einstellungen", {}, {200, 200});
