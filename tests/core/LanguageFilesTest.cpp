@@ -66,6 +66,8 @@ std::set<std::string> CampaignGroupNames() {
     static const std::regex group(R"(\{ id: (\d+), name: '[^']*', title:)");
     std::set<std::string> keys;
     for (const auto& entry : fs::directory_iterator(test::SourcePath("assets/campaign"))) {
+        if (!entry.is_regular_file())
+            continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(text.begin(), text.end(), group), end; it != end; ++it)

@@ -1,6 +1,7 @@
 #include "dev/Bot.h"
 
 #include "dev/Compose.h"
+#include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/storage/Files.h"
@@ -202,9 +203,7 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
         while (next < plays.size() && static_cast<int>(running.size()) < jobs) {
             std::fflush(stdout);
             std::fflush(stderr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw std::system_error(errno, std::generic_category(), "cannot start a play");
+            const pid_t child = ForkGame("cannot start a play");
             if (child == 0) {
                 RunPlay(plays[next], options, slots[next]);
                 std::_Exit(0);

@@ -113,6 +113,26 @@ bool UIFTUENew::IsGameScript() const {
     return m_script && m_script->ftueType == FtueType::Game;
 }
 
+// A town tutorial points at a control of the town: a window over the town covers it and keeps its taps from it.
+bool UIFTUENew::IsPointObjShown() const {
+    if (!m_pointObj || !m_pointObj->IsActiveInHierarchy())
+        return false;
+    const ui::UIManager* windows = ui::UIManager::Find();
+    return !(m_script && m_script->ftueType == FtueType::Map && windows && windows->HasUI());
+}
+
+bool UIFTUENew::WaitsForHiddenObject(const FtueItem& step) const {
+    return step.lockEvent && !step.pointToGameObject.empty() && !IsPointObjShown();
+}
+
+void UIFTUENew::WaitForPointObject(Action callback) {
+    m_waittingObjDisplay = true;
+    m_waittingTime = Timer::GetSysTimeSinceStartUp();
+    m_lastFindObjTime = m_waittingTime;
+    m_saveCallback = std::move(callback);
+    m_hasSavedCallback = true;
+}
+
 void UIFTUENew::AddMask() {
     level::Match3GameMain* game = Game();
     if (!game || !game->match3Root)
@@ -198,12 +218,8 @@ void UIFTUENew::ShowFTUE(Action callback) {
     if (m_typewriter)
         m_typewriter->Reset();
     GlobalVars::Instance().LockBackButton = true;
-    if (!step.pointToGameObject.empty() && !m_pointObj) {
-        m_waittingObjDisplay = true;
-        m_waittingTime = Timer::GetSysTimeSinceStartUp();
-        m_lastFindObjTime = m_waittingTime;
-        m_saveCallback = std::move(callback);
-        m_hasSavedCallback = true;
+    if (!step.pointToGameObject.empty() && !IsPointObjShown()) {
+        WaitForPointObject(std::move(callback));
         return;
     }
     if (step.delyTime > 0) {
@@ -287,7 +303,13 @@ void UIFTUENew::OnTypingFinished() {
         if (m_clickLabel)
             m_clickLabel->SetText(Localization::Get("Click"));
     } else {
-        if (step.lockEvent && m_pointObj && m_pointObj->IsActiveInHierarchy()) {
+        // The step waits for a tap on its object, so it cannot end while that is out of sight: it waits for it again.
+        if (WaitsForHiddenObject(step)) {
+            m_state = State::None;
+            WaitForPointObject(nullptr);
+            return;
+        }
+        if (step.lockEvent && IsPointObjShown()) {
             m_state = State::WaittingPointClick;
         } else if (step.from.IsAvailable()) {
             if (m_clickLabel)
@@ -355,6 +377,12 @@ void UIFTUENew::PointDisplay() {
     if (!m_currentFtue)
         return;
     const FtueItem& step = *m_currentFtue;
+    if (WaitsForHiddenObject(step)) {
+        m_state = State::None;
+        SetActive(m_background, false);
+        WaitForPointObject(nullptr);
+        return;
+    }
     SetPointerStillVisible(false);
     const NodeHandle click = m_finger ? m_finger->FindDeep("fingerclick") : nullptr;
     SetActive(click, true);
@@ -500,6 +528,10 @@ void UIFTUENew::UpdateWaiting() {
         return;
     SetActive(m_dialogBoard, false);
     const float now = Timer::GetSysTimeSinceStartUp();
+    // The town's controls are covered on purpose while a window is open: only the time after counts.
+    const ui::UIManager* windows = ui::UIManager::Find();
+    if (m_script && m_script->ftueType == FtueType::Map && windows && windows->HasUI())
+        m_waittingTime = now;
     if (now - m_waittingTime > WaitLimitSeconds) {
         m_waittingObjDisplay = false;
         Debug::LogError("超过10秒还未出现配置的Ftue物件!dialog = " + m_currentFtue->dialog);
@@ -514,7 +546,7 @@ void UIFTUENew::UpdateWaiting() {
         return;
     m_lastFindObjTime = now;
     m_pointObj = FindPointObject(m_currentFtue->pointToGameObject);
-    if (!m_pointObj)
+    if (!IsPointObjShown())
         return;
     m_waittingObjDisplay = false;
     Action callback = std::exchange(m_saveCallback, nullptr);
@@ -698,6 +730,13 @@ bool UIFTUENew::CheckMoveFrom(Position from) const {
 
 bool UIFTUENew::CheckMoveTo(Position to) const {
     return m_currentFtue && to == m_currentFtue->to;
+}
+
+void UIFTUENew::ShowMoveAgain() {
+    if (m_state != State::WaittingMoveBlock || !m_finger)
+        return;
+    SetPointerVisible(true);
+    curLoopTime = 0;
 }
 
 void UIFTUENew::SetMaskVisible(bool visible) {
