@@ -60,8 +60,7 @@ std::vector<std::string> Keys(const std::map<std::string, std::string>& texts) {
     return keys;
 }
 
-// The campaign gives the English and Chinese names of the building groups that it brings; the other languages keep
-// theirs beside the interface's own building names.
+// The building groups that the campaign brings, whose names it gives in every language.
 std::set<std::string> CampaignGroupNames() {
     static const std::regex group(R"(\{ id: (\d+), name: '[^']*', title:)");
     std::set<std::string> keys;
@@ -97,10 +96,9 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
                 continue;
             const auto english = ReadTexts(root / "English" / file);
             auto translated = ReadTexts(folder.path() / file);
-            if (file == "buildings.txt" && language != "Chinese") {
-                for (const std::string& key : groupNames)
-                    EXPECT_EQ(translated.erase(key) + english.count(key), 1U) << language << " lacks " << key;
-            }
+            // The campaign's translations name its building groups; an interface file that did too would be shadowed.
+            for (const std::string& key : groupNames)
+                EXPECT_FALSE(translated.contains(key)) << language << "/" << file.string() << " names " << key;
             EXPECT_EQ(Keys(translated), Keys(english)) << language << "/" << file.string();
             for (const auto& [key, text] : translated) {
                 EXPECT_FALSE(text.empty()) << language << "/" << file.string() << ": " << key;

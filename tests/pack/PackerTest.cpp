@@ -151,22 +151,24 @@ TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {
     tree.Write("text/English/shop.txt", "// The shop\nBuy = Buy \"it\", now\n");
     tree.Write("text/English/ftue/first.txt", "Swipe = Swipe!");
     std::string row = R"(Buy,"Buy ""it"", now")";
+    // A chapter's variant needs only what differs.
+    std::string chapters = R"({ 'chapter3.texts': { Hi: 'a\nb', Bye: 'Bye' }, 'chapter3_B.texts': { Bye: 'Later' })";
     for (const std::string& language : languages | std::views::drop(1)) {
         tree.Write("text/" + language + "/shop.txt", "Buy = " + language);
         tree.Write("text/" + language + "/ftue/first.txt", "Swipe = " + language + "!");
         row += "," + language;
+        chapters += fmt::format(", '{0}/chapter3.texts': {{ Hi: '{0}', Bye: 'Bye {0}' }}", language);
+        chapters += fmt::format(", '{0}/chapter3_B.texts': {{ Bye: 'Later {0}' }}", language);
     }
-    // The campaign's texts may leave a language to English.
-    tree.Write("campaign/lines.family.jsonnet", R"({ 'chapter3.texts': { Hi: 'a\nb', Bye: 'Bye' },
-        'French/chapter3.texts': { Bye: 'Salut' }, 'chapter3_B.texts': { Bye: 'Later' },
-        'missions.texts': { Sell: 'Sell' }, 'German/missions.texts': { Sell: 'Verkaufen' } })");
+    tree.Write("story/lines.family.jsonnet", chapters + "}");
     PackAndLaunch();
 
     EXPECT_THAT(Split(BuiltInText("Localization"), '\n', EmptyParts::Drop),
-                ElementsAre(StartsWith("KEY,English,Chinese,German,"), row, "Sell,Sell,,Verkaufen"));
+                ElementsAre(StartsWith("KEY,English,Chinese,German,"), row));
     EXPECT_THAT(BundledText("Arabic_ftue"), HasSubstr("Swipe = Arabic!\n"));
-    EXPECT_THAT(BundledText("French_3"), HasSubstr("Bye = Salut\nHi = a\\nb\n"));
+    EXPECT_THAT(BundledText("French_3"), HasSubstr("Bye = Bye French\nHi = French\n"));
     EXPECT_THAT(BundledText("English_3_B"), HasSubstr("Bye = Later\nHi = a\\nb\n"));
+    EXPECT_THAT(BundledText("French_3_B"), HasSubstr("Bye = Later French\nHi = French\n"));
     for (const char* chapter : {"Korean_1", "Korean_2", "Korean_40", "Korean_42"})
         EXPECT_THAT(BundledText(chapter), Not(IsEmpty()));
 }

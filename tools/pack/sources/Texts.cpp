@@ -26,9 +26,6 @@ constexpr std::string_view ChapterPrefix = "chapter";
 constexpr std::string_view VariantSuffix = "_B";
 constexpr int FirstPrologueChapter = 40;
 constexpr int LastPrologueChapter = 42;
-// The campaign writes its own story, mission and chapter texts, and English stands in for the languages that it
-// has not reached yet.
-constexpr std::string_view CampaignFolder = "campaign/";
 
 struct Text {
     std::string value;
@@ -161,7 +158,7 @@ std::set<std::string> EnglishKeys(const Tables& tables, Faults& faults) {
 void RequireEveryLanguage(const Tables& tables, Faults& faults) {
     for (const auto& [name, table] : tables) {
         for (const auto& [key, row] : table) {
-            if (row.front().value.empty() || row.front().source.starts_with(CampaignFolder))
+            if (row.front().value.empty())
                 continue;
             std::vector<std::string_view> missing;
             for (size_t i = 1; i < Languages.size(); ++i) {
