@@ -110,6 +110,7 @@ public:
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
         KeepKoreanWordsWhole(characters, m_breaks);
+        KeepJapanesePhrasesWhole();
         m_advances.resize(characters.size());
         for (size_t begin = 0; begin <= characters.size();) {
             const size_t end = std::min(characters.find(U'\n', begin), characters.size());
@@ -132,6 +133,50 @@ public:
     }
 
 private:
+    // Japanese may break between any two characters, but reads best broken between phrases: a phrase is a word in
+    // kanji or katakana with the kana that follow it, so a line breaks only where kana meet the next word. Chinese,
+    // which has no kana, breaks anywhere. A phrase too long for its line is still split where it must be.
+    void KeepJapanesePhrasesWhole() {
+        enum class Kind { Kanji, Hiragana, Katakana, Digit, Other };
+        const auto kindOf = [](char32_t character) {
+            if (character == U'\u30FC' || character == U'\u3005')
+                return Kind::Katakana;
+            if ((character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19'))
+                return Kind::Digit;
+            switch (ScriptOf(character)) {
+            case HB_SCRIPT_HAN:
+                return Kind::Kanji;
+            case HB_SCRIPT_HIRAGANA:
+                return Kind::Hiragana;
+            case HB_SCRIPT_KATAKANA:
+                return Kind::Katakana;
+            default:
+                return Kind::Other;
+            }
+        };
+        const std::u32string& characters = m_text.characters;
+        const bool japanese = std::ranges::any_of(characters, [&](char32_t character) {
+            const Kind kind = kindOf(character);
+            return kind == Kind::Hiragana || kind == Kind::Katakana;
+        });
+        if (!japanese)
+            return;
+        // One kana between two kanji that is no particle belongs to a compound such as 入れ替える.
+        const auto joinsKanji = [&](size_t at) {
+            constexpr std::u32string_view particles = U"のにをはがへとでもや";
+            return at > 0 && at + 1 < characters.size() && kindOf(characters[at - 1]) == Kind::Kanji &&
+                   kindOf(characters[at]) == Kind::Hiragana && kindOf(characters[at + 1]) == Kind::Kanji &&
+                   particles.find(characters[at]) == std::u32string_view::npos;
+        };
+        for (size_t i = 0; i + 1 < characters.size(); ++i) {
+            const Kind left = kindOf(characters[i]);
+            const Kind right = kindOf(characters[i + 1]);
+            const bool wordGoesOn = left == right || right == Kind::Hiragana || joinsKanji(i);
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && left != Kind::Other && right != Kind::Other && wordGoesOn)
+                m_breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
+
     void ChooseFonts() {
         Fonts& fonts = Fonts::Instance();
         for (const char32_t character : m_text.characters) {

@@ -83,6 +83,24 @@ TEST_F(TextLayoutTest, LeavesNoCharacterAloneOnTheLastLineOfChinese) {
     EXPECT_THAT(lineWidths("关卡关卡关卡关卡关"), testing::ElementsAre(4, 3, 2));
 }
 
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
+    const TextStyle style{.shrink = false};
+    const float firstLine = TextLayout::Build("最初の料理に", style, NoLimit).size.x;
+    const float character = TextLayout::Build("必", style, NoLimit).size.x;
+    // Not between the two kanji of one word, nor before the kana that end it: 最初の料理に|必要なものを|集めよう。
+    const TextLayout layout =
+        TextLayout::Build("最初の料理に必要なものを集めよう。", style, {firstLine + character * 1.5f, 1000});
+    EXPECT_EQ(layout.lineCount, 3);
+    EXPECT_LE(layout.size.x, firstLine + 1);
+    // Nor inside a compound such as 入れ替える: 手数を|入れ替える
+    const float partWay = TextLayout::Build("手数を入れ", style, NoLimit).size.x + character / 2;
+    const std::vector<PlacedGlyph> glyphs = TextLayout::Build("手数を入れ替える", style, {partWay, 1000}).glyphs;
+    ASSERT_EQ(glyphs.size(), 8u);
+    EXPECT_NE(glyphs[2].position.y, glyphs[3].position.y);
+    EXPECT_EQ(glyphs[3].position.y, glyphs[5].position.y);
+    EXPECT_EQ(TextLayout::Build("必要必要必要必要", style, {character * 3.5f, 1000}).lineCount, 3);
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Build("Play", {}, {200, 48}).fontSize, 40);
     const TextLayout word = TextLayout::Build("Einstellungen", {}, {200, 200});
