@@ -1,6 +1,7 @@
 #include "dev/Bench.h"
 
 #include "board/model/LogicBlock.h"
+#include "dev/Bot.h"
 #include "dev/Finger.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
@@ -195,6 +196,8 @@ void LongCascade(GameRun& game) {
 } // namespace
 
 int Bench(RuntimeOptions options) {
+    // Before this process runs a game of its own, which the bot's plays must not inherit.
+    const double botSpeed = BotSpeed(options);
     const Clock::time_point processStart = Clock::now();
     options.size = {1280, 720};
     GameRun game(options);
@@ -286,6 +289,7 @@ int Bench(RuntimeOptions options) {
 
     Report("peak_memory_mb", PeakMegabytes(), "MB");
     game.Quit();
+    Report("bot_speed", botSpeed, "game s/s");
     return 0;
 }
 
