@@ -30,21 +30,22 @@ Json Without(Json document, std::span<const char* const> keys) {
 
 } // namespace
 
-Reply AccountApi::Register() {
+Reply AccountApi::Register(const PasswordHash& password) {
     const Json document = m_call.Document();
-    const std::string password = RequireText(document, "password");
     const Account account = m_store.AddAccount(FreeLoginName(document), password, Without(document, ServerFields),
                                                m_call.Speaks() == Dialect::Kii);
     return Reply::Of(DocumentOf(account), Status::Created);
 }
 
-Reply AccountApi::LogIn() {
-    const Json document = m_call.Document();
-    const std::string password = RequireText(document, "password");
-    const std::optional<Account> account = m_store.AccountWithName(RequireText(document, "username"));
-    if (!account || !m_store.HasPassword(*account, password))
+std::optional<Account> AccountApi::FindLogin() {
+    return m_store.AccountWithName(RequireText(m_call.Document(), "username"));
+}
+
+Reply AccountApi::LogIn(const Account& account) {
+    // It may have gone while its password was checked.
+    if (!m_store.AccountWithId(account.id))
         throw Refused(Status::BadRequest, "The account or the password is wrong.");
-    Json reply = {{"id", account->id}, {"access_token", m_store.IssueToken(*account)}};
+    Json reply = {{"id", account.id}, {"access_token", m_store.IssueToken(account)}};
     AddTime(reply);
     return Reply::Of(reply);
 }

@@ -5,10 +5,16 @@
 #include "engine/util/Json.h"
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace services {
 namespace {
@@ -200,6 +206,106 @@ TEST_F(BackendTest, WhatItAcknowledgedSurvivesBeingKilledAndNoSecretIsOnDisk) {
     Restart();
     EXPECT_EQ(Read(ann, Get, App + "users/me")["Coins"], 77);
     EXPECT_EQ(Read(ann, Get, object)["DataType"], 4);
+}
+
+// A connection of its own to the backend, as a client that is not the game's would open it.
+int Connect(const std::string& url) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+void Send(int socket, std::string_view text) {
+    std::ignore = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+// True once the server has closed the connection, at the latest by the time given.
+bool ClosedBy(int socket, std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+        if (poll(&entry, 1, 50) > 0 && recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) <= 0)
+            return true;
+    }
+    return false;
+}
+
+// One request from a client of its own, answered with the whole reply.
+std::string Exchange(const std::string& url, const std::string& line, const std::string& body = {},
+                     const std::string& token = {}) {
+    const int socket = Connect(url);
+    std::string request = fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n", line, body.size());
+    if (!token.empty())
+        request += "ombrix-token: " + token + "\r\n";
+    Send(socket, request + "\r\n" + body);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, got);
+    close(socket);
+    return reply;
+}
+
+TEST_F(BackendTest, ABurstOfWrongPasswordsHoldsUpNobodyElse) {
+    using namespace std::chrono;
+    setup.passwordRounds = 400'000;
+    Restart();
+    const Player ann = Join("ann");
+    std::atomic<bool> done = false;
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < 10; ++i)
+        guessers.emplace_back([&] {
+            while (!done)
+                Exchange(url, "POST /api/oauth2/token", R"({"username":"ann","password":"guess"})");
+        });
+    std::this_thread::sleep_for(milliseconds(100));
+    steady_clock::duration waited{};
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_TRUE(Exchange(url, "GET " + App + "users/me", {}, ann.token).starts_with("HTTP/1.1 200"));
+        waited += steady_clock::now() - start;
+    }
+    done = true;
+    for (std::thread& guesser : guessers)
+        guesser.join();
+    EXPECT_LT(waited, milliseconds(300));
+}
+
+TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
+    using namespace std::chrono;
+    setup.requestTime = milliseconds(1500);
+    Restart();
+    const Player ann = Join("ann");
+
+    // Many more than there are workers, each sending a header line every 200 ms for 3 s, and some that send nothing.
+    std::vector<int> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(Connect(url));
+        if (i % 4 != 0)
+            Send(slow.back(), "GET /api HTTP/1.1\r\n");
+    }
+    std::thread trickle([&] {
+        for (int round = 0; round < 15; ++round) {
+            for (size_t i = 0; i < slow.size(); ++i)
+                if (i % 4 != 0)
+                    Send(slow[i], "X-Slow: 1\r\n");
+            std::this_thread::sleep_for(milliseconds(200));
+        }
+    });
+    std::this_thread::sleep_for(milliseconds(300));
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_TRUE(Ask(ann, Get, App + "users/me").IsSuccess()) << "request " << i;
+        EXPECT_LT(steady_clock::now() - start, milliseconds(700)) << "request " << i;
+    }
+    trickle.join();
+    for (const int socket : slow) {
+        EXPECT_TRUE(ClosedBy(socket, milliseconds(1000)));
+        close(socket);
+    }
 }
 
 TEST_F(BackendTest, KeepsItsPortWhileThatIsFree) {
