@@ -254,6 +254,13 @@ local anchors = {
       + withStrip(theme.sprite('Button', paint), 132) + w.clickable
     else
       w.plate(name, [w.image('Icon', icon, height * 0.58), text + w.snug(size[0] - height * 1.15)], paint, size),
+  // A button's look that takes no taps of its own: the face of the chosen option, laid over the button that chooses
+  // it, so that a tap still reaches that button.
+  face(name, words=null, paint='green', size=[380, 132], label='Text')::
+    local height = size[1];
+    node(name, size, [w.text(label, words, w.on(paint, height * 0.42), [size[0] - height * 0.5, height * 0.62])
+                      + w.fill([height * 0.3, height * 0.27, height * 0.3, height * 0.15])])
+    + withStrip(theme.sprite('Button', paint), 132) + w.at(0, 0),
   roundButton(name, glyph, paint='blue', size=120)::
     w.image(name, theme.sprite('Round', paint), size) + w.clickable
     + w.holding(w.icon('Glyph', glyph, size * 0.6) + w.at(0, size * 0.05)),

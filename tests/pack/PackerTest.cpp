@@ -62,6 +62,8 @@ TEST_F(PackerTest, SuffixAndFolderDecideWhatAnAssetIsAndWhereItGoes) {
     tree.Write("town/things.family.jsonnet", R"({ ['Lamp%d.template' % n]: {} for n in [1, 2] } + {
         'resources/Map/Patrol.template': {}, 'Cup.model': {}, '/config/Mission.txt': ['a', 'b'] })");
     tree.Write("sounds/Chime.sound.jsonnet", Chime);
+    tree.Write("sounds/tunes.family.jsonnet", R"({ 'Round.music': { tracks: [{ notes: 'C4 E4 G4 C5' }] },
+        'Fanfare.music': { loop: false, tracks: [{ notes: 'C4 G4' }] } })");
     PackAndLaunch();
 
     EXPECT_EQ(BuiltInText("config/role/Butler.loop"), "idle");
@@ -75,6 +77,14 @@ TEST_F(PackerTest, SuffixAndFolderDecideWhatAnAssetIsAndWhereItGoes) {
     EXPECT_FALSE(Resources::Load<Template>("Patrol"));
     EXPECT_FALSE(Resources::Load<TextAsset>("Map/Patrol"));
     EXPECT_THAT(Require(PackageResolver::TryFind<AudioClip>("Chime")).Bytes(), StartsWith("OggS"));
+
+    // Music loops unless it says otherwise, and a loop is exactly its beats long; the file tells the game both.
+    const auto round = PackageResolver::TryFind<AudioClip>("Round");
+    EXPECT_TRUE(Require(round).Loops());
+    EXPECT_NEAR(round->Seconds(), 2, 0.001);
+    EXPECT_FALSE(Require(PackageResolver::TryFind<AudioClip>("Fanfare")).Loops());
+    EXPECT_FALSE(PackageResolver::TryFind<AudioClip>("Chime")->Loops());
+    EXPECT_GT(PackageResolver::TryFind<AudioClip>("Chime")->Seconds(), 0.1);
 }
 
 TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {

@@ -25,6 +25,13 @@ std::vector<Handle<CameraFilter>> LiveFilters(const Camera& camera) {
 // Takes the cameras through the batcher, the device and the filters, and counts what that costs.
 class Painter {
 public:
+    void BuildScreen() {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (!camera->Target())
+                Build(*camera, Screen::Pixels());
+        }
+    }
+
     void BuildAll() {
         for (const Handle<Camera>& camera : Camera::All())
             Build(*camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
@@ -196,6 +203,12 @@ FrameStatistics Graphics::BuildBatches() {
     return painter.statistics;
 }
 
+void Graphics::BuildScreen() {
+    Painter& painter = ThePainter();
+    painter.statistics = {};
+    painter.BuildScreen();
+}
+
 FrameStatistics Graphics::Statistics() {
     return ThePainter().statistics;
 }
@@ -217,9 +230,11 @@ void Graphics::DrawFrame() {
     if (Window* window = Window::Shown()) {
         Painter& painter = ThePainter();
         painter.statistics = {};
+        const int64_t drawnBefore = Painter::Device().DrawCalls();
         DrawOwedTextures();
         Painter::Device().ClearWindow();
         painter.PaintWindow();
+        painter.statistics.glDraws = static_cast<int>(Painter::Device().DrawCalls() - drawnBefore);
         painter.scratch.Age();
         window->Present();
     }

@@ -97,7 +97,9 @@ public:
             size = std::max(size * ShrinkStep, smallest);
             lines = Break(box.x / size);
         }
-        return Place(lines, size, box);
+        TextLayout layout = Place(lines, size, box);
+        layout.fits = Fits(lines, box / size);
+        return layout;
     }
 
 private:
