@@ -2,6 +2,7 @@
 
 #include "engine/platform/WallClock.h"
 #include "engine/util/Numbers.h"
+#include "services/backend/ServerCode.h"
 
 namespace services {
 
@@ -15,9 +16,10 @@ constexpr std::string_view ByNumber = "EMAIL:";
 constexpr std::string_view ByLoginName = "LOGIN_NAME:";
 constexpr size_t LongestLoginName = 256;
 
-// The Kii dialect sends whole documents back, so these are dropped rather than refused.
-constexpr std::array ServerFields = {"_id",      "userID",    "numid", "emailAddress",
-                                     "password", "loginName", "_time", "CheatUser"};
+// The Kii dialect sends whole documents back, so these are dropped rather than refused. The challenge room is where
+// the server counts the player, so only joining a room moves it.
+constexpr std::array ServerFields = {"_id",       "userID", "numid",     "emailAddress",   "password",
+                                     "loginName", "_time",  "CheatUser", "ChallengeRoomId"};
 
 // All accounts share one password, so a login name or a device id is as good as a key to one.
 constexpr std::array PrivateFields = {"AntiIndulgenceName", "AntiIndulgenceID", "loginName", "UsedDeviceID"};
@@ -70,6 +72,7 @@ Reply AccountApi::Update(Account caller, const std::string& name) {
 
 Reply AccountApi::Delete(const Account& caller, const std::string& name) {
     RequireOwn(caller, name);
+    ServerCode(m_store, caller).LeaveChallengeRoom();
     m_store.Remove(caller);
     return {};
 }

@@ -129,6 +129,49 @@ TEST_F(BackendTest, OnePlayerCannotChangeWipeOrSpyOnAnother) {
     EXPECT_EQ(Read(ann, Get, App + "users/me")["AntiIndulgenceName"], "Ann Real");
 }
 
+TEST_F(BackendTest, OnlyJoiningMovesAPlayerBetweenRoomsAndNoRoomCountsBeyondItsPlaces) {
+    setup.seedFile = folder.Path() / "seed.json";
+    const std::string rooms = R"({"GameChallengeRooms":[
+        {"RoomId":1,"State":1,"EmptyPosition":1000,"UserCount":0},{"RoomId":2,"State":1,"EmptyPosition":1000,"UserCount":0},
+        {"RoomId":3,"State":1,"EmptyPosition":1,"UserCount":0}]})";
+    WriteFile(setup.seedFile, rooms);
+    Restart();
+    const Player ann = Join("ann");
+    const Player bob = Join("bob");
+    const auto join = [&](const Player& player, int room) {
+        const Json parameters = {{"gameuserid", player.id}, {"roomid", room}, {"emptypos", 1000}};
+        return Read(player, Post, Code + "change_challengeRoom", parameters.dump())["returnedValue"]["code"].get<std::string>();
+    };
+    const auto counts = [&] {
+        std::vector<std::pair<int, int>> found;
+        const Json reply = Read(ann, Post, App + "buckets/GameChallengeRooms/query", Everything);
+        for (const Json& room : reply["results"])
+            found.emplace_back(room["UserCount"], room["EmptyPosition"]);
+        return found;
+    };
+
+    EXPECT_EQ(join(ann, 1), "1001");
+    // The client writes its room with the rest of its record; that moves nobody.
+    for (int i = 0; i < 3; ++i) {
+        Read(ann, Post, App + "users/me", R"({"ChallengeRoomId":2,"Coins":1})");
+        EXPECT_EQ(join(ann, 1), "1001");
+    }
+    EXPECT_EQ(Read(ann, Get, App + "users/me")["ChallengeRoomId"], 1);
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1, 999}, {0, 1000}, {0, 1}}));
+    EXPECT_EQ(join(ann, 3), "1001");
+    EXPECT_EQ(join(bob, 3), "1002");
+    Read(ann, Post, Code + "clear_user", Json{{"userid", ann.id}}.dump());
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{0, 1000}, {0, 1000}, {1, 0}}));
+
+    // Published afresh, the rooms count nobody, though ann is still recorded in room 3.
+    WriteFile(setup.seedFile, rooms + " ");
+    Restart();
+    EXPECT_EQ(join(ann, 2), "1001");
+    EXPECT_EQ(join(bob, 2), "1001");
+    Read(bob, Delete, App + "users/me");
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{0, 1000}, {1, 999}, {0, 1}}));
+}
+
 TEST_F(BackendTest, RefusesMalformedInput) {
     const Player ann = Join("ann");
     const auto query = [](const std::string& clause) { return R"({"bucketQuery":{"clause":)" + clause + "}}"; };
