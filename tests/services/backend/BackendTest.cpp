@@ -140,7 +140,8 @@ TEST_F(BackendTest, OnlyJoiningMovesAPlayerBetweenRoomsAndNoRoomCountsBeyondItsP
     const Player bob = Join("bob");
     const auto join = [&](const Player& player, int room) {
         const Json parameters = {{"gameuserid", player.id}, {"roomid", room}, {"emptypos", 1000}};
-        return Read(player, Post, Code + "change_challengeRoom", parameters.dump())["returnedValue"]["code"].get<std::string>();
+        return Read(player, Post, Code + "change_challengeRoom", parameters.dump())["returnedValue"]["code"]
+            .get<std::string>();
     };
     const auto counts = [&] {
         std::vector<std::pair<int, int>> found;
@@ -170,6 +171,65 @@ TEST_F(BackendTest, OnlyJoiningMovesAPlayerBetweenRoomsAndNoRoomCountsBeyondItsP
     EXPECT_EQ(join(bob, 2), "1001");
     Read(bob, Delete, App + "users/me");
     EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{0, 1000}, {1, 999}, {0, 1}}));
+}
+
+TEST_F(BackendTest, OthersRowsCountsAndLikesChangeOnlyAsTheGameChangesThem) {
+    const Player ann = Join("ann");
+    const Player bob = Join("bob");
+    const std::string levels = App + "buckets/NewGameLevel/";
+    const std::string weeks = App + "buckets/ChallengeWeekRank/";
+    const std::string counts = App + "buckets/StageCommentCount/";
+    const std::string comments = App + "buckets/StageComment/";
+    const std::string nominations = App + "buckets/GameFriendNomination202660/";
+    const std::string row =
+        Create(ann, levels, Json{{"Level", 3}, {"Tag", "Stage"}, {"Score", 500}, {"UserId", ann.id}}.dump());
+    const std::string week = Create(ann, weeks, Json{{"Week", 9}, {"Reputation", 40}, {"UserId", ann.id}}.dump());
+    const std::string comment = Create(ann, comments, R"({"Comment":"hi","Sentiment":0,"Level":3})");
+    const std::string count = Create(ann, counts, R"({"Stage":3,"Count":1})");
+    const std::string nomination = Create(ann, nominations, Json{{"UserId", ann.id}}.dump());
+    const auto mine = [&](Json fields) { return fields.update(Json{{"UserId", bob.id}}), fields.dump(); };
+
+    for (const std::string& object : {row, week, comment, count, nomination})
+        ExpectRefused(403, bob, Delete, object);
+    const std::pair<std::string, std::string> refused[] = {
+        {row, mine({{"Score", 400}})},
+        {row, mine({{"Score", 900}, {"Level", 4}})},
+        {row, R"({"Score":900})"},
+        {row, mine({{"Score", -1}})},
+        {week, mine({{"Reputation", 40}})},
+        {comment, R"({"Sentiment":-1000000})"},
+        {comment, R"({"Sentiment":2})"},
+        {comment, R"({"Sentiment":1,"Comment":"forged"})"},
+        {count, R"({"Count":1000000})"},
+        {count, R"({"Count":2})"},
+        {count, R"({"Count":0})"},
+        {count, R"({"Stage":4})"},
+        {nomination, R"({"UserId":"forged"})"},
+    };
+    for (const auto& [object, changes] : refused)
+        ExpectRefused(403, bob, Post, object, changes);
+    ExpectRefused(403, bob, Post, comments + "objects", R"({"Comment":"loved","Sentiment":1000,"Level":3})");
+    ExpectRefused(403, bob, Post, counts + "objects", R"({"Stage":3,"Count":5})");
+    ExpectRefused(403, bob, Post, levels + "objects", Json{{"Score", 1}, {"_owner", ann.id}}.dump());
+    ExpectRefused(403, bob, Post, levels + "objects", Json{{"Score", 1}, {"UserId", ann.id}}.dump());
+
+    // What the game does: a better score takes a row over, a like adds one, a new comment one to the count, and a
+    // second count of a stage goes.
+    Read(bob, Post, row, mine({{"Score", 900}, {"Level", 3}, {"Tag", "Stage"}}));
+    Read(bob, Post, week, mine({{"Reputation", 41}, {"Week", 9}}));
+    Read(bob, Post, comment, R"({"Sentiment":1})");
+    Create(bob, comments, R"({"Comment":"me too","Sentiment":0,"Level":3})");
+    Read(bob, Post, count, R"({"Count":2})");
+    ExpectRefused(403, ann, Post, row, Json{{"Score", 600}, {"UserId", ann.id}}.dump());
+    Read(ann, Post, row, Json{{"Score", 950}, {"UserId", ann.id}}.dump());
+    Read(bob, Delete, Create(bob, counts, R"({"Stage":3,"Count":0})"));
+    EXPECT_EQ(Read(ann, Get, count)["Count"], 2);
+    EXPECT_EQ(Read(ann, Get, comment)["Sentiment"], 1);
+
+    // Somebody whose friend list is full takes others out of the day's suggestions.
+    for (int i = 0; i < 20; ++i)
+        Create(bob, Shared, Json{{"DataType", 2}, {"Value5", fmt::format("friend{}", i)}}.dump());
+    Read(bob, Delete, nomination);
 }
 
 TEST_F(BackendTest, RefusesMalformedInput) {
