@@ -32,6 +32,8 @@ public:
     bool IsQuitting() const { return m_runtime && m_runtime->IsQuitting(); }
     // Frames run since the start.
     int64_t Frames() const { return m_frames; }
+    // How much of the log of sounds that began the `sounds` step has printed.
+    uint64_t& SoundsPrinted() { return m_soundsPrinted; }
     // Frames then run as the game runs them in its window: as long as the real time since the last, each waiting for
     // its turn.
     void SetPaced(bool paced) { m_paced = paced; }
@@ -54,6 +56,7 @@ private:
     bool m_started = false;
     bool m_paced = false;
     int64_t m_frames = 0;
+    uint64_t m_soundsPrinted = 0;
     double m_lastFrameSeconds = 0;
     engine::Log::Sink m_previousSink;
     std::unique_ptr<engine::Runtime> m_runtime;

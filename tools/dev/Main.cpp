@@ -11,6 +11,9 @@
 
 namespace {
 
+// The backend's rounds for the passwords of the profiles that the harness makes.
+constexpr int TestRounds = 1000;
+
 void AddRunOptions(CLI::App& command, engine::RuntimeOptions& options) {
     tools::AddGameOptions(command, options);
     const auto setClock = [&options](const std::string& text) {
@@ -66,8 +69,11 @@ int main(int argc, char** argv) {
     dev::GalleryOptions galleryOptions;
     CLI::App* gallery = command.add_subcommand("gallery", "Draw every window and every board element; a PNG each");
     gallery->add_option("folder", galleryOptions.folder, "Where the pictures go")->required();
-    gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
+    gallery
+        ->add_option("--language", galleryOptions.languages, "Such as de, zh or ar, or German, or all; may be repeated")
+        ->delimiter(',')
         ->capture_default_str();
+    gallery->add_flag("!--no-pictures", galleryOptions.pictures, "Read the texts without drawing the pictures");
     gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
     gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
@@ -100,8 +106,12 @@ int main(int argc, char** argv) {
 
     try {
         const engine::TemporaryFolder scratch;
-        if (options.profile.empty())
+        if (options.profile.empty()) {
             options.profile = scratch.Path() / "profile";
+            // Nobody logs in to a profile that is thrown away afterwards, so its passwords need no costly hash.
+            // A --set given on the command line still decides.
+            options.settings.insert(options.settings.begin(), "BackendPasswordRounds=" + std::to_string(TestRounds));
+        }
         options.display = engine::Display::None;
         return run();
     } catch (const std::exception& error) {

@@ -29,6 +29,13 @@ std::vector<Handle<CameraFilter>> LiveFilters(const Camera& camera) {
 // Takes the cameras through the batcher, the device and the filters, and counts what that costs.
 class Painter {
 public:
+    void BuildScreen() {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (!camera->Target())
+                Build(*camera, Screen::Pixels());
+        }
+    }
+
     void BuildAll() {
         for (const Handle<Camera>& camera : Camera::All())
             Build(*camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
@@ -276,6 +283,12 @@ FrameStatistics Graphics::BuildBatches() {
     painter.statistics = {};
     painter.BuildAll();
     return painter.statistics;
+}
+
+void Graphics::BuildScreen() {
+    Painter& painter = ThePainter();
+    painter.statistics = {};
+    painter.BuildScreen();
 }
 
 FrameStatistics Graphics::Statistics() {

@@ -34,6 +34,8 @@ public:
     static Bitmap Screenshot();
     // Culls, sorts and batches the scene as a frame would, but rasterises nothing.
     static FrameStatistics BuildBatches();
+    // The same for the cameras that draw on the screen alone, in the order in which they are drawn.
+    static void BuildScreen();
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
 

@@ -25,6 +25,7 @@ public:
     // Gives the rectangle the size of the sprite shown, if there is one.
     void SetNativeSize();
 
+    ImageMode Mode() const { return m_mode; }
     void SetMode(ImageMode mode) { m_mode = mode; }
     void SetKeepAspect(bool keep) { m_keepAspect = keep; }
     bool IsSolid() const { return m_solid; }

@@ -345,6 +345,7 @@ allow 还未装载
 allow menu.txt
 level 1
 wait UIFTUENew/SkipBtn 30
+wait UIFTUENew/ClickLabel 30
 picture tutorial-UIFTUENew
 tap UIFTUENew/SkipBtn
 wait UIMessageBox
