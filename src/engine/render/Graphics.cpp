@@ -325,6 +325,10 @@ FrameStatistics Graphics::Statistics() {
     return ThePainter().statistics;
 }
 
+bool Graphics::LastFrameShown() {
+    return ThePainter().heldFrames == 0;
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
