@@ -5,14 +5,16 @@ local account(name) = 'UIAccount/' + name;
 local small = w.theme.text.small;
 local caption = w.theme.text.caption;
 
-// A row of the settings: a glyph, its name, and an on and an off button, of which the chosen one shows its "sprite".
+// A row of the settings: a glyph, its name, and an on and an off button. Both are pale until chosen; the chosen one
+// shows its "sprite", a full face in its colour with a tick, so that the state reads at a glance.
+local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
+  + w.holding(w.face('sprite', words, paint, [170, 96])
+              + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', -6, -6)));
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
   w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),
-  w.button('OnBtn', 'UISetting_On', 'green', [170, 96]) + w.pin('right', -230)
-  + w.holding(w.mark('sprite', 'tick', 44) + w.pin('left', 6, 8)),
-  w.button('OffBtn', 'UISetting_Off', 'grey', [170, 96]) + w.pin('right', -50)
-  + w.holding(w.mark('sprite', 'tick', 44) + w.pin('left', 6, 8)),
+  choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -256),
+  choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -76),
 ], [640, 110]);
 
 // A head picture that fills in once its address has been fetched.

@@ -171,7 +171,17 @@ local anchors = {
 
   // Text. `words` is a text key, w.literal('x3'), or null where code sets the text.
 
-  literal(text):: { text: text },
+  // Words that read the same in every language: numbers and signs, with an "x" before a count. Anything else that a
+  // player reads needs a text key, so that every language has it.
+  literal(text)::
+    local signs = { [c]: true for c in std.stringChars('0123456789+-%/.:, ') };
+    local times = std.length(text) > 1 && (text[0] == 'x' || text[0] == 'X');
+    local count = if times then std.substr(text, 1, std.length(text) - 1) else text;
+    assert std.length([c for c in std.stringChars(count) if !std.objectHas(signs, c)]) == 0
+           : 'w.literal(\'%s\') holds words: give it a text key, or w.developerText for what only developers see' % text;
+    { text: text },
+  // For the developers' panels and samples, which no player sees and which stay in the language they were written in.
+  developerText(text):: { text: text },
   // `style` is a name in theme.text, or label fields. The text wraps, and shrinks when it still does not fit.
   text(name, words=null, style='body', size=null)::
     local fields = if std.isString(style) then theme.text[style] else style;
@@ -260,6 +270,13 @@ local anchors = {
       + withStrip(theme.sprite('Button', paint), 132) + w.clickable
     else
       w.plate(name, [w.image('Icon', icon, height * 0.58), text + w.snug(size[0] - height * 1.15)], paint, size),
+  // A button's look that takes no taps of its own: the face of the chosen option, laid over the button that chooses
+  // it, so that a tap still reaches that button.
+  face(name, words=null, paint='green', size=[380, 132], label='Text')::
+    local height = size[1];
+    node(name, size, [w.text(label, words, w.on(paint, height * 0.42), [size[0] - height * 0.5, height * 0.62])
+                      + w.fill([height * 0.3, height * 0.27, height * 0.3, height * 0.15])])
+    + withStrip(theme.sprite('Button', paint), 132) + w.at(0, 0),
   roundButton(name, glyph, paint='blue', size=120)::
     w.image(name, theme.sprite('Round', paint), size) + w.clickable
     + w.holding(w.icon('Glyph', glyph, size * 0.6) + w.at(0, size * 0.05)),

@@ -3,6 +3,7 @@
 #include "app/Launch.h"
 #include "engine/util/Strings.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -50,7 +51,13 @@ void GameRun::Quit() {
 void GameRun::RunFrames(int count) {
     Start();
     for (int i = 0; i < count; ++i) {
-        m_runtime->Frame();
+        if (m_paced) {
+            m_lastFrameSeconds = m_runtime->PacedFrame();
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            m_runtime->Frame();
+            m_lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         ++m_frames;
         ThrowOnErrors();
         if (m_runtime->Failure())

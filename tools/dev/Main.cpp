@@ -11,6 +11,9 @@
 
 namespace {
 
+// The backend's rounds for the passwords of the profiles that the harness makes.
+constexpr int TestRounds = 1000;
+
 void AddRunOptions(CLI::App& command, engine::RuntimeOptions& options) {
     tools::AddGameOptions(command, options);
     const auto setClock = [&options](const std::string& text) {
@@ -75,8 +78,18 @@ int main(int argc, char** argv) {
     gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
+    dev::BenchOptions benchOptions;
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
-    bench->callback([&] { run = [&] { return dev::Bench(options); }; });
+    bench->add_option("--figures", benchOptions.figures, "Which: all, headless, or window")
+        ->check(CLI::IsMember({"all", "headless", "window"}))
+        ->capture_default_str();
+    bench->add_option("--runs", benchOptions.runs, "Launches in a window, of which each figure is the median")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    // The bench's own launches in a window.
+    bench->add_option("--sitting", benchOptions.sitting)->group("");
+    bench->add_option("--since", benchOptions.since)->group("");
+    bench->callback([&] { run = [&] { return dev::Bench(benchOptions, options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");
@@ -93,8 +106,12 @@ int main(int argc, char** argv) {
 
     try {
         const engine::TemporaryFolder scratch;
-        if (options.profile.empty())
+        if (options.profile.empty()) {
             options.profile = scratch.Path() / "profile";
+            // Nobody logs in to a profile that is thrown away afterwards, so its passwords need no costly hash.
+            // A --set given on the command line still decides.
+            options.settings.insert(options.settings.begin(), "BackendPasswordRounds=" + std::to_string(TestRounds));
+        }
         options.display = engine::Display::None;
         return run();
     } catch (const std::exception& error) {

@@ -230,9 +230,11 @@ void Graphics::DrawFrame() {
     if (Window* window = Window::Shown()) {
         Painter& painter = ThePainter();
         painter.statistics = {};
+        const int64_t drawnBefore = Painter::Device().DrawCalls();
         DrawOwedTextures();
         Painter::Device().ClearWindow();
         painter.PaintWindow();
+        painter.statistics.glDraws = static_cast<int>(Painter::Device().DrawCalls() - drawnBefore);
         painter.scratch.Age();
         window->Present();
     }

@@ -16,6 +16,8 @@ struct FrameStatistics {
     int triangles = 0;
     // Batches and filter passes. A software rasteriser is handed each batch texture by texture, which is not counted.
     int drawCalls = 0;
+    // The calls that reached the graphics context, in a frame drawn to the window.
+    int glDraws = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.

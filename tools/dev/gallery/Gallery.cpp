@@ -3,6 +3,7 @@
 #include "board/model/TBlockColor.h"
 #include "core/text/Localization.h"
 #include "core/text/SystemLanguage.h"
+#include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
@@ -362,9 +363,7 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         while (next < jobs.size() && static_cast<int>(running.size()) < parallel) {
             std::fflush(stdout);
             std::fflush(stderr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw std::system_error(errno, std::generic_category(), "cannot start a sitting");
+            const pid_t child = ForkGame("cannot start a sitting");
             if (child == 0) {
                 RunSitting(jobs[next], options, gallery.pictures, slots[next]);
                 std::_Exit(0);

@@ -204,16 +204,18 @@ void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
 }
 
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
-// textures. Calls cost it little, so it gets each run of one texture on its own.
-void DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const GLuint> textures) {
+// textures. Calls cost it little, so it gets each run of one texture on its own. Gives the number of calls.
+int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const GLuint> textures) {
     const auto slotAt = [&list](uint32_t index) { return list.Vertices()[list.Indexes()[index]].textureSlot; };
     const uint32_t end = batch.firstIndex + batch.indexCount;
-    for (uint32_t first = batch.firstIndex, next = first; first < end; first = next) {
+    int calls = 0;
+    for (uint32_t first = batch.firstIndex, next = first; first < end; first = next, ++calls) {
         while (next < end && slotAt(next) == slotAt(first))
             next += 3;
         BindTexture(0, textures[slotAt(first)]);
         DrawTriangles(first, next - first);
     }
+    return calls;
 }
 
 bool IsSoftwareRasteriser() {
@@ -476,12 +478,13 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     SetStencil(state.stencil);
 
     if (m_isSoftware) {
-        DrawTextureByTexture(list, batch, textures);
+        m_drawCalls += DrawTextureByTexture(list, batch, textures);
         return;
     }
     for (int slot = 0; slot < batch.textureCount; ++slot)
         BindTexture(slot, textures[slot]);
     DrawTriangles(batch.firstIndex, batch.indexCount);
+    ++m_drawCalls;
 }
 
 void GlDevice::DrawFilter(const Texture& source, const Material& material) {
@@ -495,6 +498,7 @@ void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     SetStencil({});
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_drawCalls;
 }
 
 Bitmap GlDevice::Read(const RenderTexture& texture) {

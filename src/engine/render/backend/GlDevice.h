@@ -40,6 +40,8 @@ public:
     void DrawFilter(const Texture& source, const Material& material);
     // Changes the target.
     Bitmap Read(const RenderTexture& texture);
+    // The draw calls made so far.
+    int64_t DrawCalls() const { return m_drawCalls; }
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<GlMultisample> m_multisample;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
+    int64_t m_drawCalls = 0;
 };
 
 } // namespace engine
