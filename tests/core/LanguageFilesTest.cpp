@@ -88,12 +88,10 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
             continue;
         ++languages;
         const std::string language = folder.path().filename().string();
-        // Tutorials may be left to English; the interface may not.
         for (const fs::path& file : TextFilesBelow(folder.path()))
             EXPECT_TRUE(englishFiles.contains(file)) << language << "/" << file.string() << " has no English file";
         for (const fs::path& file : englishFiles) {
-            const bool interface = *file.begin() != "ftue";
-            EXPECT_TRUE(!interface || fs::exists(folder.path() / file)) << language << " lacks " << file.string();
+            EXPECT_TRUE(fs::exists(folder.path() / file)) << language << " lacks " << file.string();
             if (!fs::exists(folder.path() / file))
                 continue;
             const auto english = ReadTexts(root / "English" / file);
@@ -111,6 +109,23 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
         }
     }
     EXPECT_GE(languages, 1);
+}
+
+// A page left in English would pass the key check and still be English on screen.
+TEST(LanguageFilesTest, TutorialPagesAreWrittenInEveryLanguage) {
+    const fs::path root = test::SourcePath("assets/text");
+    for (const fs::path& file : TextFilesBelow(root / "English")) {
+        if (*file.begin() != "ftue")
+            continue;
+        const auto english = ReadTexts(root / "English" / file);
+        for (const auto& folder : fs::directory_iterator(root)) {
+            const std::string language = folder.path().filename().string();
+            if (language == "English")
+                continue;
+            for (const auto& [key, text] : ReadTexts(folder.path() / file))
+                EXPECT_NE(text, english.at(key)) << language << "/" << file.string() << ": " << key;
+        }
+    }
 }
 
 TEST(LanguageFilesTest, MarkupIsFoundWhereverItStands) {
