@@ -3,8 +3,10 @@
 # level's start and restart tunes, the celebration, the win and the fail tunes; the town's and the level's music loop.
 # usage: sounds.sh BIN_FOLDER
 set -uo pipefail
-bin=$1
-here=$(dirname "$0")
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# The journeys name level files from the project's root.
+cd "$here/../.."
 status=0
 
 # JOURNEY, then NAME=COUNT for tunes that play once, then NAME for music that loops.
