@@ -84,8 +84,8 @@ local stageWin = w.window(children=[
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
   // In the corner, under the booster slots and clear of the last one's level.
-  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -180, 64),
+  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [340, 110], icon=w.theme.sprite('Icon', 'skip'))
+  + w.pin('bottomRight', -200, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
@@ -260,7 +260,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    // Far enough along that the bolt's glow, as the energy counts up, stays clear of the pass's time.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 700, 480),
     c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,
