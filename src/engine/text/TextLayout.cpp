@@ -81,6 +81,7 @@ public:
         m_breaks.resize(characters.size());
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
+        m_anyBreaks = m_breaks;
         KeepKoreanWordsWhole();
         KeepJapanesePhrasesWhole();
         m_advances.resize(characters.size());
@@ -92,21 +93,21 @@ public:
     }
 
     TextLayout Set(Vec2 box) const {
-        float size = m_style.size;
-        Lines lines = Break(box.x / size);
-        const float smallest = std::max(m_style.minSize, 1.0f);
-        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
-            size = std::max(size * ShrinkStep, smallest);
-            lines = Break(box.x / size);
+        Fitted fitted = Shrink(box, m_breaks);
+        // Whole words and phrases are worth no smaller text: the breaks between any two characters serve then.
+        if (m_anyBreaks != m_breaks && fitted.size < m_style.size) {
+            Fitted anywhere = Shrink(box, m_anyBreaks);
+            if (anywhere.size > fitted.size)
+                fitted = std::move(anywhere);
         }
-        TextLayout layout = Place(lines, size, box);
-        layout.fits = Fits(lines, box / size);
+        TextLayout layout = Place(fitted.lines, fitted.size, box);
+        layout.fits = Fits(fitted.lines, box / fitted.size);
         return layout;
     }
 
 private:
     // Korean puts spaces between its words and breaks lines there, where the rules for ideographs would break between
-    // any two syllables. A word too long for its line is still split where it must be.
+    // any two syllables.
     void KeepKoreanWordsWhole() {
         const std::u32string& characters = m_text.characters;
         const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
@@ -126,7 +127,7 @@ private:
 
     // Japanese may break between any two characters, but reads best broken between phrases: a phrase is a word in
     // kanji or katakana with the kana that follow it, so a line breaks only where kana meet the next word. Chinese,
-    // which has no kana, breaks anywhere. A phrase too long for its line is still split where it must be.
+    // which has no kana, breaks anywhere.
     void KeepJapanesePhrasesWhole() {
         enum class Kind { Kanji, Hiragana, Katakana, Digit, Other };
         const auto kindOf = [](char32_t character) {
@@ -219,13 +220,29 @@ private:
         return !lines.splitsWord && lines.size.x <= box.x + FitTolerance && lines.size.y - Leading <= box.y;
     }
 
-    Lines Break(float width) const {
+    struct Fitted {
+        Lines lines;
+        float size;
+    };
+
+    Fitted Shrink(Vec2 box, const std::vector<char>& breaks) const {
+        float size = m_style.size;
+        Lines lines = Break(box.x / size, breaks);
+        const float smallest = std::max(m_style.minSize, 1.0f);
+        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
+            size = std::max(size * ShrinkStep, smallest);
+            lines = Break(box.x / size, breaks);
+        }
+        return {std::move(lines), size};
+    }
+
+    Lines Break(float width, const std::vector<char>& breaks) const {
         Lines result;
         for (const Paragraph& paragraph : m_paragraphs) {
             size_t begin = paragraph.span.begin;
             do {
-                const size_t end =
-                    m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, result.splitsWord) : paragraph.span.end;
+                const size_t end = m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, breaks, result.splitsWord)
+                                                : paragraph.span.end;
                 const Line line = Measure(paragraph, {begin, end});
                 result.size.x = std::max(result.size.x, line.width);
                 result.size.y += line.scale * LineHeight * (result.lines.empty() ? 1 : m_style.lineSpacing);
@@ -236,7 +253,7 @@ private:
         return result;
     }
 
-    size_t LineEnd(Span rest, float width, bool& splitsWord) const {
+    size_t LineEnd(Span rest, float width, const std::vector<char>& breaks, bool& splitsWord) const {
         size_t lastBreak = rest.begin;
         float used = 0;
         for (size_t i = rest.begin; i < rest.end; ++i) {
@@ -245,7 +262,7 @@ private:
                 splitsWord |= lastBreak == rest.begin;
                 return lastBreak == rest.begin ? i : lastBreak;
             }
-            if (m_breaks[i] == LINEBREAK_ALLOWBREAK || m_breaks[i] == LINEBREAK_MUSTBREAK)
+            if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK)
                 lastBreak = i + 1;
         }
         return rest.end;
@@ -300,6 +317,8 @@ private:
     // One of each for every character.
     std::vector<const Font*> m_fonts;
     std::vector<char> m_breaks;
+    // Where the line breaking rules alone allow a break, before words and phrases were kept whole.
+    std::vector<char> m_anyBreaks;
     std::vector<float> m_advances;
     std::vector<Paragraph> m_paragraphs;
 };
