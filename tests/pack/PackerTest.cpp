@@ -258,18 +258,18 @@ TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAnywhereAndFromADamagedCache) {
     EXPECT_EQ(Digests(tree.Package()), Digests(other.Package()));
 }
 
-TEST_F(PackerTest, ADamagedBundleDoesNotOpenAndADamagedAssetDoesNotLoad) {
-    const BundleEntry entry{"a/word.txt", "Word", TextAsset::Kind, "content"};
-    std::string bytes = BundleFile::Encode({&entry, 1});
-    for (size_t i = 0; i < bytes.size() - entry.bytes.size(); ++i) {
+// Damage in an asset's bytes is found on opening too, while the bundle can still be fetched again.
+TEST_F(PackerTest, ADamagedBundleDoesNotOpenWhereverTheDamageIs) {
+    const BundleEntry entries[] = {{"a/word.txt", "Word", TextAsset::Kind, "content"},
+                                   {"a/same.txt", "Same", TextAsset::Kind, "content"}};
+    const std::string bytes = BundleFile::Encode(entries);
+    for (size_t i = 0; i < bytes.size(); ++i) {
         std::string damaged = bytes;
         damaged[i] ^= 0x40;
         EXPECT_FALSE(Bundle::FromBytes(damaged)) << i;
         EXPECT_FALSE(Bundle::FromBytes(bytes.substr(0, i))) << i;
     }
-    bytes.back() = '!';
-    EXPECT_FALSE(Require(Bundle::FromBytes(bytes)).Load<TextAsset>("Word"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a/word.txt is damaged")));
+    EXPECT_EQ(Require(Require(Bundle::FromBytes(bytes)).Load<TextAsset>("Same")).Text(), "content");
 }
 
 TEST_F(PackerTest, FormatsTextAsTheStandardLibraryDoes) {

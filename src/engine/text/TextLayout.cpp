@@ -64,6 +64,34 @@ bool IsRightToLeft(char32_t character) {
     return hb_script_get_horizontal_direction(ScriptOf(character)) == HB_DIRECTION_RTL;
 }
 
+// Korean is set with its words whole, broken only where a space or a mark allows, and not between the syllables of
+// one word as the general rules would let it.
+void KeepKoreanWordsWhole(const std::u32string& characters, std::vector<char>& breaks) {
+    const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
+    const auto isPartOfWord = [](char32_t character) {
+        switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+            return true;
+        default:
+            return false;
+        }
+    };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const char32_t before = characters[i];
+        const char32_t after = characters[i + 1];
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && (isHangul(before) || isHangul(after)) && isPartOfWord(before) &&
+            isPartOfWord(after))
+            breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
 bool IsNeutral(char32_t character) {
     const hb_script_t script = ScriptOf(character);
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
@@ -82,7 +110,7 @@ public:
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
         m_anyBreaks = m_breaks;
-        KeepKoreanWordsWhole();
+        KeepKoreanWordsWhole(characters, m_breaks);
         KeepJapanesePhrasesWhole();
         m_advances.resize(characters.size());
         for (size_t begin = 0; begin <= characters.size();) {
@@ -106,25 +134,6 @@ public:
     }
 
 private:
-    // Korean puts spaces between its words and breaks lines there, where the rules for ideographs would break between
-    // any two syllables.
-    void KeepKoreanWordsWhole() {
-        const std::u32string& characters = m_text.characters;
-        const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
-        const auto standsAlone = [](char32_t character) {
-            const hb_script_t script = ScriptOf(character);
-            return character == U' ' || character == U'\n' || script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA ||
-                   script == HB_SCRIPT_KATAKANA;
-        };
-        for (size_t i = 0; i + 1 < characters.size(); ++i) {
-            const char32_t left = characters[i];
-            const char32_t right = characters[i + 1];
-            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (isHangul(left) || isHangul(right)) && !standsAlone(left) &&
-                !standsAlone(right))
-                m_breaks[i] = LINEBREAK_NOBREAK;
-        }
-    }
-
     // Japanese may break between any two characters, but reads best broken between phrases: a phrase is a word in
     // kanji or katakana with the kana that follow it, so a line breaks only where kana meet the next word. Chinese,
     // which has no kana, breaks anywhere.
@@ -239,18 +248,43 @@ private:
     Lines Break(float width, const std::vector<char>& breaks) const {
         Lines result;
         for (const Paragraph& paragraph : m_paragraphs) {
+            const size_t first = result.lines.size();
             size_t begin = paragraph.span.begin;
             do {
                 const size_t end = m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, breaks, result.splitsWord)
                                                 : paragraph.span.end;
                 const Line line = Measure(paragraph, {begin, end});
-                result.size.x = std::max(result.size.x, line.width);
                 result.size.y += line.scale * LineHeight * (result.lines.empty() ? 1 : m_style.lineSpacing);
                 result.lines.push_back(line);
                 begin = end;
             } while (begin < paragraph.span.end);
+            if (m_style.wrap && result.lines.size() - first >= 2)
+                KeepCompanyOnTheLastLine(result.lines.end()[-2], result.lines.back(), breaks);
         }
+        for (const Line& line : result.lines)
+            result.size.x = std::max(result.size.x, line.width);
         return result;
+    }
+
+    // Chinese and Japanese may break anywhere, which can leave a single character on the last line of a paragraph,
+    // often half of a word; it takes the one before it along.
+    void KeepCompanyOnTheLastLine(Line& before, Line& last, const std::vector<char>& breaks) const {
+        const std::u32string& characters = m_text.characters;
+        const auto isIdeographic = [](char32_t character) {
+            const hb_script_t script = ScriptOf(character);
+            return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
+        };
+        const auto isLetter = [&](size_t i) { return !IsNeutral(characters[i]) || isIdeographic(characters[i]); };
+        size_t letters = 0;
+        for (size_t i = last.span.begin; i < last.span.end; ++i)
+            letters += isLetter(i) ? 1 : 0;
+        const size_t end = before.span.end;
+        if (letters != 1 || !isIdeographic(characters[last.span.begin]) || end != last.span.begin ||
+            end - before.span.begin < 3 || !isIdeographic(characters[end - 1]) ||
+            breaks[end - 2] != LINEBREAK_ALLOWBREAK)
+            return;
+        before = Measure(*before.paragraph, {before.span.begin, end - 1});
+        last = Measure(*last.paragraph, {end - 1, last.span.end});
     }
 
     size_t LineEnd(Span rest, float width, const std::vector<char>& breaks, bool& splitsWord) const {

@@ -3,6 +3,8 @@
 #include "engine/text/Markup.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -48,15 +50,37 @@ TEST_F(TextLayoutTest, BreaksLines) {
     }
 }
 
-TEST_F(TextLayoutTest, BreaksKoreanOnlyBetweenWords) {
+// Chinese and Japanese may break between any two characters; Korean only between its words.
+TEST_F(TextLayoutTest, BreaksKoreanBetweenWords) {
     const TextStyle style{.shrink = false};
-    const float twoWords = TextLayout::Build("요리에 필요한", style, NoLimit).size.x;
-    const float syllable = TextLayout::Build("재", style, NoLimit).size.x;
-    const TextLayout layout = TextLayout::Build("요리에 필요한 재료를 3개", style, {twoWords + syllable * 1.5f, 1000});
-    EXPECT_EQ(layout.lineCount, 2);
-    EXPECT_LE(layout.size.x, twoWords + 1);
-    // Ideographs beside it still break anywhere.
-    EXPECT_EQ(TextLayout::Build("关卡关卡关卡", style, {twoWords / 2, 1000}).lineCount, 2);
+    const float width = TextLayout::Build("가나 다", style, NoLimit).size.x + 1;
+    const auto firstLine = [&](const char* text) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        return std::ranges::count(layout.glyphs, layout.glyphs.front().position.y,
+                                  [](const PlacedGlyph& glyph) { return glyph.position.y; });
+    };
+    EXPECT_EQ(firstLine("가나 다라마바"), 2);
+    EXPECT_EQ(firstLine("关卡 关卡关卡"), 4);
+    // A word longer than the line is still split rather than lost.
+    EXPECT_EQ(TextLayout::Build("가나다라마바", style, {width, TextLayout::Unbounded}).lineCount, 2);
+}
+
+TEST_F(TextLayoutTest, LeavesNoCharacterAloneOnTheLastLineOfChinese) {
+    const TextStyle style{.shrink = false};
+    const float width = TextLayout::Build("关卡关卡", style, NoLimit).size.x + 1;
+    const auto lineWidths = [&](const char* text) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        std::map<float, int> glyphs;
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            ++glyphs[-glyph.position.y];
+        std::vector<int> counts;
+        for (const auto& [depth, count] : glyphs)
+            counts.push_back(count);
+        return counts;
+    };
+    EXPECT_THAT(lineWidths("关卡关卡"), testing::ElementsAre(4));
+    EXPECT_THAT(lineWidths("关卡关卡关"), testing::ElementsAre(3, 2));
+    EXPECT_THAT(lineWidths("关卡关卡关卡关卡关"), testing::ElementsAre(4, 3, 2));
 }
 
 TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
