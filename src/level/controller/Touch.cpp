@@ -48,8 +48,8 @@ void Match3Game::RefuseFtueMove(Position p, TDirection dir) {
 // A tap on one piece of the asked swap nudges it towards the other, which says what the step wants; a tap anywhere
 // else only brings the asked move back.
 void Match3Game::RefuseFtueTap(Position p) {
-    for (const TDirection dir : {TDirection::EDir_Up, TDirection::EDir_Right, TDirection::EDir_Down,
-                                 TDirection::EDir_Left}) {
+    for (const TDirection dir :
+         {TDirection::EDir_Up, TDirection::EDir_Right, TDirection::EDir_Down, TDirection::EDir_Left}) {
         const Position q = GameUtil::GoTo(p, dir);
         if ((TriggerFTUECheckMoveFrom(p) && TriggerFTUECheckMoveTo(q)) ||
             (TriggerFTUECheckMoveFrom(q) && TriggerFTUECheckMoveTo(p))) {

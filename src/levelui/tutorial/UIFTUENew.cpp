@@ -92,8 +92,7 @@ void BringIntoView(const std::string& name) {
     map::MapGlobal* map = map::MapGlobal::Find();
     if (name.empty() || !objects || !map || !map->MapDrag)
         return;
-    if (const Handle<buildings::Building> building =
-            objects->GetBuildingObject(objects->GetBuildingGroupByName(name)))
+    if (const Handle<buildings::Building> building = objects->GetBuildingObject(objects->GetBuildingGroupByName(name)))
         map->MapDrag->GlideTo(building->Owner().Position() - Vec3(0, ShowBuildingBelow, 0), ShowBuildingSeconds);
 }
 
