@@ -48,8 +48,8 @@ local inputWindow(layout, title, fields, button) = w.window([
         head('PlayerHead', 150) + w.pin('topLeft', 100, -105),
         w.text('Name', null, 'heading', [400, 70]) + w.align('Left') + w.pin('topLeft', 405, -70),
         w.image('LocalMark', account('LocalAccount'), 50) + w.pin('topLeft', 220, -140),
-        w.text('LocalHint', 'UISetting_LocalAccount', { fontSize: 26, color: w.theme.softInk }, [380, 40])
-        + w.align('Left') + w.pin('topLeft', 440, -140),
+        w.paragraph('LocalHint', 'UISetting_LocalAccount', 380, { fontSize: 26, color: w.theme.softInk }, 70)
+        + w.align('Left') + w.pin('topLeft', 440, -145),
         w.button('FBBtn', 'UISetting_Connect', 'blue', [460, 120], icon=account('BtnFacebook')) + w.pin('bottom', 0, 170),
         w.button('SocialBtn', 'UISetting_Networks', 'teal', [460, 100]) + w.pin('bottom', 0, 55),
         w.button('LogoutBtn', 'UISetting_Logout', 'orange', [460, 110]) + w.pin('bottom', 0, 110) + w.hidden,
