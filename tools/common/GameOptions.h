@@ -20,8 +20,8 @@ inline void AddGameOptions(CLI::App& command, engine::RuntimeOptions& options) {
         if (width < height)
             throw CLI::ValidationError("--size", "expected a landscape size such as 1280x720");
         if (height < Smallest)
-            throw CLI::ValidationError("--size", fmt::format("{} is too small: the least size is {}x{}", text,
-                                                             Smallest, Smallest));
+            throw CLI::ValidationError(
+                "--size", fmt::format("{} is too small: the least size is {}x{}", text, Smallest, Smallest));
         if (width > Largest)
             throw CLI::ValidationError("--size", fmt::format("{} is too wide: the most is {} pixels", text, Largest));
         options.size = {width, height};
