@@ -34,6 +34,13 @@ copy=(env SDL_VIDEODRIVER=offscreen "$scratch/copy/bin/quessel" "${profile[@]}")
 fails_with "start scene" "${copy[@]}"
 head -c 1000 "$bin/../share/quessel/resources.bundle" >"$scratch/copy/share/quessel/resources.bundle"
 fails_with "start scene" "${copy[@]}"
+# A damaged line of the shipped settings is named by its file and its number.
+{
+    head -n 5 "$bin/../share/quessel/settings.conf"
+    echo "a line without its value"
+    tail -n +6 "$bin/../share/quessel/settings.conf"
+} >"$scratch/copy/share/quessel/settings.conf"
+fails_with "share/quessel/settings.conf:6: a setting must have the form KEY=VALUE" "${copy[@]}"
 
 fails_with "-:2: wait Nothing 1: not active" bash -c "printf 'run 1\nwait Nothing 1' | '$bin/quessel-dev' drive -"
 fails_with "no such command" bash -c "echo juggle | '$bin/quessel-dev' drive -"
