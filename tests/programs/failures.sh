@@ -26,6 +26,18 @@ fails_with display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/qu
 fails_with "cannot write to the profile" "${game[@]}" --profile /proc/quessel
 fails_with "in use by another instance" flock "$scratch/profile/lock" "${game[@]}" "${profile[@]}"
 
+# A saved game that may be read but not changed is named as one that cannot be written.
+shared=$scratch/shared
+printf 'store Coins 1\nrun 1\n' | "$bin/quessel-dev" --profile "$shared" drive - >/dev/null 2>&1
+if [[ $(id -u) == 0 ]]; then
+    # Root may change anything, so another user meets the profile, with its folder and lock open to all.
+    chmod 755 "$scratch" && chmod 777 "$shared" && chmod 666 "$shared/lock" && chmod a+r "$shared"/*
+    fails_with "cannot write the saved game" runuser -u nobody -- "${game[@]}" --profile "$shared"
+else
+    chmod a-w "$shared/preferences.db"
+    fails_with "cannot write the saved game" "${game[@]}" --profile "$shared"
+fi
+
 # An installation without its content, and then with that content damaged.
 mkdir -p "$scratch/copy/bin" "$scratch/copy/share/quessel"
 cp "$bin/quessel" "$scratch/copy/bin/"
