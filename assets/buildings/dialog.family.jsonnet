@@ -80,7 +80,9 @@ local dialog = w.layer('UIDialog', [
   w.group('Bottom', [
     w.panel('Box', [1560, 300], [
       w.text('DialogText', null, 'heading', [1380, 200]) + w.align('Left', 'Top') + w.fontSize(44) + w.at(0, -10)
-      + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
+      + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 })
+      // A line of Arabic starts at the right.
+      + w.with('UI_ArabicText', {}),
     ], 'cream') + w.at(0, -350),
     w.toast('NamePlate', [340, 84], [w.text('NameTxt', null, w.theme.outlined(40), [320, 70])]) + w.at(-560, -180),
   ], [1920, 1080]) + w.at(0, 0),

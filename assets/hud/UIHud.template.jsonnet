@@ -118,7 +118,7 @@ w.group('UIHud', [
     column('LeftColumn', std.reverse(leftRoots)) + w.at(110, 270),
     w.medal('MissionBtn', 230, [w.image('Icon', picture('Tasks'), 190) + w.at(0, 4)]) + w.clickable + w.at(145, 140),
     side('WorldMap', 'WorldMap') + w.at(350, 96),
-    w.button('TestBtn', w.literal('Test'), 'grey', [160, 80]) + w.at(530, 70) + w.hidden,
+    w.button('TestBtn', w.developerText('Test'), 'grey', [160, 80]) + w.at(530, 70) + w.hidden,
   ], { flicker: 'MissionBtn', flicker_engergyLottery: 'EnergyLotteryBtn', flicker_battlepass: 'BattlePassBtn' }),
   corner('BottomRight', 'bottomRight', [620, 0], [
     column('RightColumn', std.reverse(rightRoots)) + w.at(-150, 14),

@@ -85,7 +85,7 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   hidden('RandTest'),
   hidden('EditorState'),
   hidden('DropInitTest'),
-  w.button('ChangeDropInitTest', w.literal('Drop'), 'grey', [160, 70]) + w.hidden,
+  w.button('ChangeDropInitTest', w.developerText('Drop'), 'grey', [160, 70]) + w.hidden,
 ]);
 
 // A booster slot: the medal, its count or a plus, and the lock that its unlock animation takes away.

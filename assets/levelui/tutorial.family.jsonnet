@@ -106,7 +106,8 @@ local preBooster(stage, item) = script(stage, 2, [
   ]),
   // The continue button covers the whole screen, so a step that waits for a swipe shows none.
   'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4), { dialogType: 1 })]),
-  'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission')]),
+  // The eatery that its page speaks of is brought back into view, wherever the player has dragged the town.
+  'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission', { showBuilding: 'Eatery' })]),
   'Ftue_20_2.json': preBooster(20, 'ItemPreGame_AddBomb'),
   'Ftue_40_2.json': preBooster(40, 'ItemPreGame_AddEatColor'),
   'Ftue_60_2.json': preBooster(60, 'ItemPreGame_MaxColorToPlane'),

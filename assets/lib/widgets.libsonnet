@@ -166,7 +166,17 @@ local anchors = {
 
   // Text. `words` is a text key, w.literal('x3'), or null where code sets the text.
 
-  literal(text):: { text: text },
+  // Words that read the same in every language: numbers and signs, with an "x" before a count. Anything else that a
+  // player reads needs a text key, so that every language has it.
+  literal(text)::
+    local signs = { [c]: true for c in std.stringChars('0123456789+-%/.:, ') };
+    local times = std.length(text) > 1 && (text[0] == 'x' || text[0] == 'X');
+    local count = if times then std.substr(text, 1, std.length(text) - 1) else text;
+    assert std.length([c for c in std.stringChars(count) if !std.objectHas(signs, c)]) == 0
+           : 'w.literal(\'%s\') holds words: give it a text key, or w.developerText for what only developers see' % text;
+    { text: text },
+  // For the developers' panels and samples, which no player sees and which stay in the language they were written in.
+  developerText(text):: { text: text },
   // `style` is a name in theme.text, or label fields. The text wraps, and shrinks when it still does not fit.
   text(name, words=null, style='body', size=null)::
     local fields = if std.isString(style) then theme.text[style] else style;

@@ -1,6 +1,6 @@
 // Every part of the widget library on two pages: `quessel-dev show SamplerControls`, and SamplerSurfaces.
 local w = import 'widgets.libsonnet';
-local say = w.literal;
+local say = w.developerText;
 
 local level = w.dialog('Level', say('Level 12'), [
   w.text('Caption', say('Collect'), 'caption'),

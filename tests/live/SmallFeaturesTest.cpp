@@ -206,9 +206,6 @@ TEST_F(SubscriptionTest, TheGiftIsPendingUntilItsMarkAndABrokenTextLeavesItEmpty
     Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
     SubscriptionManager& subscription = SubscriptionManager::Create();
     EXPECT_EQ(subscription.GetFirstReward().Items.size(), 3u);
-    // Not during the prologue.
-    EXPECT_FALSE(subscription.CanShowFirstReward());
-    User().MissionProgress = 1001;
     EXPECT_TRUE(subscription.CanShowFirstReward());
     const int stars = User().GetStar();
     subscription.SetFirstRewardMark();

@@ -64,7 +64,8 @@ TEST(CampaignTextsTest, EveryTextHasATranslationInEveryLanguage) {
         EXPECT_THAT(translations["missing"][language].get<std::vector<std::string>>(), IsEmpty())
             << "assets/campaign/languages/" << language << ".libsonnet has no translation of these";
         EXPECT_THAT(translations["unused"][language].get<std::vector<std::string>>(), IsEmpty())
-            << "assets/campaign/languages/" << language << ".libsonnet translates texts that the campaign no longer has";
+            << "assets/campaign/languages/" << language
+            << ".libsonnet translates texts that the campaign no longer has";
     }
 }
 
@@ -91,9 +92,8 @@ TEST(CampaignTextsTest, TranslationsAreWrittenInTheirLanguagesScript) {
         for (const auto& [english, text] : languages[script.language].items()) {
             const std::u32string letters = engine::DecodeUtf8(text.get<std::string>());
             const bool hasLetter = std::ranges::any_of(letters, [&](char32_t letter) {
-                return std::ranges::any_of(script.letters, [&](auto range) {
-                    return letter >= range.first && letter <= range.second;
-                });
+                return std::ranges::any_of(script.letters,
+                                           [&](auto range) { return letter >= range.first && letter <= range.second; });
             });
             EXPECT_TRUE(hasLetter) << script.language << ": " << text;
             EXPECT_EQ(letters.find_first_of(script.foreign), letters.npos) << script.language << ": " << text;

@@ -2,6 +2,7 @@
 
 #include "board/model/LogicBlock.h"
 #include "dev/BenchFigures.h"
+#include "dev/Bot.h"
 #include "dev/Finger.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
@@ -132,6 +133,8 @@ void LongCascade(GameRun& game) {
 }
 
 void HeadlessFigures(RuntimeOptions options) {
+    // Before this process runs a game of its own, which the bot's plays must not inherit.
+    const double botSpeed = BotSpeed(options);
     const Clock::time_point processStart = Clock::now();
     options.size = {1280, 720};
     GameRun game(options);
@@ -223,6 +226,7 @@ void HeadlessFigures(RuntimeOptions options) {
 
     Report("peak_memory_mb", PeakMegabytes(), "MB");
     game.Quit();
+    Report("bot_speed", botSpeed, "game s/s");
 }
 
 } // namespace

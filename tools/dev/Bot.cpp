@@ -4,6 +4,10 @@
 #include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
+#include "engine/assets/LoadedAssets.h"
+#include "engine/platform/Host.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Numbers.h"
@@ -15,10 +19,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
+#include <unordered_set>
 
 namespace dev {
 
@@ -26,12 +33,18 @@ using namespace engine;
 
 namespace {
 
+// What bot_speed plays.
+constexpr const char* SpeedLevels = "1-20";
+constexpr int SpeedSeeds = 2;
+
 enum class Outcome : int { Pending, Won, Lost, Stalled, Failed };
 
 // What a play's process leaves for the bot, in memory that they share.
 struct Slot {
     Outcome outcome = Outcome::Pending;
     int movesLeft = 0;
+    // Played in the whole launch, from the login on.
+    double gameSeconds = 0;
     char detail[8192] = {};
 };
 
@@ -98,6 +111,7 @@ void RunPlay(const Play& play, RuntimeOptions options, Slot& slot) {
         EnterLevel(game, play.level);
         try {
             const PlayResult result = PlayToTheEnd(game);
+            slot.gameSeconds = static_cast<double>(game.Frames()) * Runtime::FrameSeconds;
             game.Quit();
             Write(slot, result.won ? Outcome::Won : Outcome::Lost, "", result.movesLeft);
         } catch (const Stall& stall) {
@@ -128,6 +142,77 @@ std::vector<std::string> ComposeLevels(const BotOptions& bot, const std::filesys
     return files;
 }
 
+// The templates and atlases that the first play parsed, a key a line.
+struct Learned {
+    size_t length = 0;
+    char keys[1 << 18] = {};
+};
+
+void Learn(Learned& learned, std::string_view kind, const std::string& key) {
+    if ((kind != Template::Kind && kind != SpriteAtlas::Kind) || learned.length + key.size() + 1 > sizeof(learned.keys))
+        return;
+    std::memcpy(learned.keys + learned.length, key.data(), key.size());
+    learned.keys[learned.length + key.size()] = '\n';
+    learned.length += key.size() + 1;
+}
+
+// Plays each in a process of its own, on a fresh profile below the options' one, so many at once, and hands each
+// play's slot to `settled` as it ends. The first play goes alone, and what it parsed of the bundles is parsed here
+// once more, for every later play to inherit.
+void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& options,
+              const std::function<void(size_t, const Slot&)>& settled) {
+    const size_t bytes = sizeof(Slot) * plays.size() + sizeof(Learned);
+    void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::bad_alloc();
+    const std::unique_ptr<void, std::function<void(void*)>> unmap(shared,
+                                                                  [bytes](void* mapped) { munmap(mapped, bytes); });
+    Slot* slots = new (shared) Slot[plays.size()];
+    Learned* learned = new (slots + plays.size()) Learned;
+
+    std::map<pid_t, size_t> running;
+    size_t next = 0;
+    bool learning = true;
+    while (next < plays.size() || !running.empty()) {
+        while (next < plays.size() && static_cast<int>(running.size()) < (learning ? 1 : jobs)) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t child = ForkGame("cannot start a play");
+            if (child == 0) {
+                if (learning)
+                    LoadedAssets::WatchDecodes(
+                        [learned](std::string_view kind, const std::string& key) { Learn(*learned, kind, key); });
+                RunPlay(plays[next], options, slots[next]);
+                std::_Exit(0);
+            }
+            running[child] = next++;
+        }
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, 0);
+        if (ended < 0)
+            throw std::system_error(errno, std::generic_category(), "lost a play");
+        const auto found = running.find(ended);
+        if (found == running.end())
+            continue;
+        const size_t index = found->second;
+        running.erase(found);
+        Slot& slot = slots[index];
+        if (slot.outcome == Outcome::Pending) {
+            Write(slot, Outcome::Failed,
+                  WIFSIGNALED(status) ? fmt::format("the game died: {}", strsignal(WTERMSIG(status)))
+                                      : "the play ended without a result");
+        }
+        if (std::exchange(learning, false)) {
+            std::unordered_set<std::string> keys;
+            for (const std::string& key :
+                 Split(std::string_view(learned->keys, learned->length), '\n', EmptyParts::Drop))
+                keys.insert(key);
+            LoadedAssets::DecodeAhead(options.package.empty() ? Host::DefaultPackageFolder() : options.package, keys);
+        }
+        settled(index, slot);
+    }
+}
+
 } // namespace
 
 int Bot(const BotOptions& bot, RuntimeOptions options) {
@@ -148,37 +233,11 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
         for (int seed = 1; seed <= bot.seeds; ++seed)
             plays.push_back({level, seed});
     }
-    const size_t bytes = sizeof(Slot) * plays.size();
-    void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED)
-        throw std::bad_alloc();
-    Slot* slots = new (shared) Slot[plays.size()];
     const int jobs = bot.jobs > 0 ? bot.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
-    std::map<pid_t, size_t> running;
     std::map<std::string, Tally> tallies;
-    size_t next = 0;
     size_t printed = 0;
     bool clean = true;
-    const auto settle = [&](size_t index, int status) {
-        Slot& slot = slots[index];
-        if (slot.outcome == Outcome::Pending) {
-            Write(slot, Outcome::Failed,
-                  WIFSIGNALED(status) ? fmt::format("the game died: {}", strsignal(WTERMSIG(status)))
-                                      : "the play ended without a result");
-        }
-        Tally& tally = tallies[plays[index].level];
-        ++tally.plays;
-        if (slot.outcome == Outcome::Won) {
-            ++tally.wins;
-            tally.movesLeftOnWins += slot.movesLeft;
-        } else if (slot.outcome == Outcome::Stalled || slot.outcome == Outcome::Failed) {
-            ++(slot.outcome == Outcome::Stalled ? tally.stalls : tally.errors);
-            clean = false;
-            fmt::print(stderr, "level {}, seed {}: {}: {}\n", plays[index].level, plays[index].seed,
-                       slot.outcome == Outcome::Stalled ? "stall" : "error", slot.detail);
-        }
-    };
     // A level's line comes once all its plays are in, in the order asked for.
     const auto printReady = [&] {
         while (printed < levels.size()) {
@@ -199,29 +258,72 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
             ++printed;
         }
     };
-    while (next < plays.size() || !running.empty()) {
-        while (next < plays.size() && static_cast<int>(running.size()) < jobs) {
-            std::fflush(stdout);
-            std::fflush(stderr);
-            const pid_t child = ForkGame("cannot start a play");
-            if (child == 0) {
-                RunPlay(plays[next], options, slots[next]);
-                std::_Exit(0);
-            }
-            running[child] = next++;
+    const auto settle = [&](size_t index, const Slot& slot) {
+        Tally& tally = tallies[plays[index].level];
+        ++tally.plays;
+        if (slot.outcome == Outcome::Won) {
+            ++tally.wins;
+            tally.movesLeftOnWins += slot.movesLeft;
+        } else if (slot.outcome == Outcome::Stalled || slot.outcome == Outcome::Failed) {
+            ++(slot.outcome == Outcome::Stalled ? tally.stalls : tally.errors);
+            clean = false;
+            fmt::print(stderr, "level {}, seed {}: {}: {}\n", plays[index].level, plays[index].seed,
+                       slot.outcome == Outcome::Stalled ? "stall" : "error", slot.detail);
         }
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        if (ended < 0)
-            throw std::system_error(errno, std::generic_category(), "lost a play");
-        if (const auto found = running.find(ended); found != running.end()) {
-            settle(found->second, status);
-            running.erase(found);
-            printReady();
-        }
-    }
-    munmap(shared, bytes);
+        printReady();
+    };
+    RunPlays(plays, jobs, options, settle);
     return clean ? 0 : 1;
+}
+
+double BotSpeed(RuntimeOptions options) {
+    // In a process of its own: a large process takes longer to fork for each play, and what the plays parse ahead
+    // stays out of the caller's.
+    struct Measured {
+        double speed = 0;
+        char error[8192] = {};
+    };
+    void* shared = mmap(nullptr, sizeof(Measured), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::bad_alloc();
+    const std::unique_ptr<void, std::function<void(void*)>> unmap(
+        shared, [](void* mapped) { munmap(mapped, sizeof(Measured)); });
+    Measured& measured = *new (shared) Measured;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ForkGame("cannot start the bot");
+    if (child == 0) {
+        try {
+            const TemporaryFolder scratch;
+            options.profile = scratch.Path();
+            std::vector<Play> plays;
+            for (const std::string& level : ParseLevels(SpeedLevels)) {
+                for (int seed = 1; seed <= SpeedSeeds; ++seed)
+                    plays.push_back({level, seed});
+            }
+            double gameSeconds = 0;
+            const auto start = std::chrono::steady_clock::now();
+            RunPlays(plays, 1, options, [&](size_t index, const Slot& slot) {
+                if (slot.outcome != Outcome::Won && slot.outcome != Outcome::Lost)
+                    throw std::runtime_error(
+                        fmt::format("level {}, seed {}: {}", plays[index].level, plays[index].seed, slot.detail));
+                gameSeconds += slot.gameSeconds;
+            });
+            measured.speed =
+                gameSeconds / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } catch (const std::exception& error) {
+            std::strncpy(measured.error, error.what(), sizeof(measured.error) - 1);
+        }
+        std::_Exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0)
+        throw std::system_error(errno, std::generic_category(), "lost the bot");
+    if (measured.error[0] != 0)
+        throw std::runtime_error(measured.error);
+    if (!WIFEXITED(status) || measured.speed <= 0)
+        throw std::runtime_error("the bot ended without a result");
+    return measured.speed;
 }
 
 } // namespace dev

@@ -30,4 +30,8 @@ struct BotOptions {
 // stalled or logged an error.
 int Bot(const BotOptions& bot, engine::RuntimeOptions options);
 
+// The game seconds a second of wall time that the bot plays, on one job, over levels 1-20 with 2 seeds, counting the
+// start of each play's process and its login. Throws when a play stalled or logged an error.
+double BotSpeed(engine::RuntimeOptions options);
+
 } // namespace dev

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The backend's rounds for the passwords of the profiles that the harness makes.
+constexpr int TestRounds = 1000;
+
 void AddRunOptions(CLI::App& command, engine::RuntimeOptions& options) {
     tools::AddGameOptions(command, options);
     const auto setClock = [&options](const std::string& text) {
@@ -103,8 +106,12 @@ int main(int argc, char** argv) {
 
     try {
         const engine::TemporaryFolder scratch;
-        if (options.profile.empty())
+        if (options.profile.empty()) {
             options.profile = scratch.Path() / "profile";
+            // Nobody logs in to a profile that is thrown away afterwards, so its passwords need no costly hash.
+            // A --set given on the command line still decides.
+            options.settings.insert(options.settings.begin(), "BackendPasswordRounds=" + std::to_string(TestRounds));
+        }
         options.display = engine::Display::None;
         return run();
     } catch (const std::exception& error) {

@@ -171,7 +171,7 @@
   "The Eatery's Sign": 'لافتة المطعم',
 
   // Chapter 5.
-  'The Grand Reopening': 'الافتتاح الكبير من جديد',
+  'The Grand Reopening': 'الافتتاح الكبير',
   'Clear the crates off the square': 'أزل الصناديق من الساحة',
   "The eatery is ready. Let's throw it a grand reopening on the square!": 'المطعم جاهز. لنقم له افتتاحًا كبيرًا في الساحة!',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'إذن يجب أن تكون الساحة جاهزة أيضًا يا آنستي. إنها حاليًّا متحف للصناديق.',

@@ -171,7 +171,7 @@
   "The Eatery's Sign": 'Das Schild des Lokals',
 
   // Chapter 5.
-  'The Grand Reopening': 'Die große Wiedereröffnung',
+  'The Grand Reopening': 'Das große Fest',
   'Clear the crates off the square': 'Räum die Kisten vom Platz',
   "The eatery is ready. Let's throw it a grand reopening on the square!": 'Das Lokal ist fertig. Feiern wir eine große Wiedereröffnung auf dem Platz!',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'Dann muss auch der Platz bereit sein, Fräulein. Derzeit ist er ein Kistenmuseum.',

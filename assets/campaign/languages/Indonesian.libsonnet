@@ -171,7 +171,7 @@
   "The Eatery's Sign": 'Papan nama warung',
 
   // Chapter 5.
-  'The Grand Reopening': 'Pembukaan Kembali yang Meriah',
+  'The Grand Reopening': 'Pesta Pembukaan',
   'Clear the crates off the square': 'Singkirkan peti dari alun-alun',
   "The eatery is ready. Let's throw it a grand reopening on the square!": 'Warung sudah siap. Ayo adakan pembukaan kembali yang meriah di alun-alun!',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'Kalau begitu alun-alun juga harus siap, Nona. Saat ini tempat itu museum peti.',

@@ -5,7 +5,7 @@
   "Stars pay for the work here. Let's win a few in the kitchen first.": 'ここでの工事は星で払うの。まずはキッチンでいくつか稼いでこよう。',
 
   // Prologue, chapter 40.
-  'A Lane of Our Own': 'わたしたちの路地',
+  'A Lane of Our Own': '私たちの路地',
   'Sweep the rubbish off the lane': '路地のゴミを掃除する',
   'Who dumps rubbish in front of an eatery? Brooms out!': '食堂の前にゴミを捨てるのは誰？ほうきを持ってきて！',
   'Much better. The neighbours should know who cleaned up.': 'ずっと良くなった。誰が掃除したか、ご近所さんにも知ってもらわなきゃ。',
@@ -46,7 +46,7 @@
   'Garden Bench': 'ガーデンベンチ',
 
   // Chapter 2.
-  'A Friend with Feathers': '羽根のある友だち',
+  'A Friend with Feathers': '羽根の友だち',
   'Sweep the leaves behind the bakery': 'パン屋の裏の落ち葉を掃く',
   'Chef Brisko, at your service! I heard this eatery needs a cook.': 'シェフのブリスコ、参上！この食堂が料理人を探してると聞いてね。',
   'It does! Can you also sweep?': 'そうなの！掃除もできる？',
@@ -171,7 +171,7 @@
   "The Eatery's Sign": '食堂の看板',
 
   // Chapter 5.
-  'The Grand Reopening': '盛大なリニューアルオープン',
+  'The Grand Reopening': '盛大な再開店',
   'Clear the crates off the square': '広場の木箱を片づける',
   "The eatery is ready. Let's throw it a grand reopening on the square!": '食堂の準備ができた。広場で盛大なリニューアルオープンを開こう！',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'それでしたら広場も整えねばなりません、お嬢様。今のところ、木箱の博物館でございます。',

@@ -171,14 +171,14 @@
   "The Eatery's Sign": 'A placa do restaurante',
 
   // Chapter 5.
-  'The Grand Reopening': 'A grande reinauguração',
+  'The Grand Reopening': 'A grande reabertura',
   'Clear the crates off the square': 'Tire as caixas da praça',
-  "The eatery is ready. Let's throw it a grand reopening on the square!": 'O restaurante está pronto. Vamos fazer uma grande reinauguração na praça!',
+  "The eatery is ready. Let's throw it a grand reopening on the square!": 'O restaurante está pronto. Vamos fazer uma grande reabertura na praça!',
   'Then the square must be ready too, miss. It is currently a crate museum.': 'Então a praça também precisa estar pronta, senhorita. No momento, é um museu de caixas.',
   'The museum is closed. Permanently.': 'O museu está fechado. Para sempre.',
   'Build a lemonade stand': 'Construa uma barraca de limonada',
   'We still have thirty-nine lemons from the welcome party.': 'Ainda temos trinta e nove limões da festa de boas-vindas.',
-  'Then nobody goes thirsty at the reopening!': 'Então ninguém vai passar sede na reinauguração!',
+  'Then nobody goes thirsty at the reopening!': 'Então ninguém vai passar sede na reabertura!',
   'Set up café tables': 'Arrume as mesas de café',
   'Tables in the sun. The guests will stay for hours.': 'Mesas ao sol. Os clientes vão ficar por horas.',
   'And order dessert. Twice.': 'E pedir sobremesa. Duas vezes.',

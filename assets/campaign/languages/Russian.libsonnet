@@ -5,7 +5,7 @@
   "Stars pay for the work here. Let's win a few in the kitchen first.": 'Работы здесь оплачиваются звёздами. Сначала заработаем несколько на кухне.',
 
   // Prologue, chapter 40.
-  'A Lane of Our Own': 'Наш собственный переулок',
+  'A Lane of Our Own': 'Наш переулок',
   'Sweep the rubbish off the lane': 'Вымести мусор из переулка',
   'Who dumps rubbish in front of an eatery? Brooms out!': 'Кто бросает мусор у дверей закусочной? Все за мётлы!',
   'Much better. The neighbours should know who cleaned up.': 'Гораздо лучше. Пусть соседи знают, кто здесь прибрался.',

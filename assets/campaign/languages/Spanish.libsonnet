@@ -15,7 +15,7 @@
   'Perfect for a sunny afternoon.': 'Perfecto para una tarde soleada.',
 
   // Prologue, chapter 41.
-  'Green Fingers': 'Buena mano con las plantas',
+  'Green Fingers': 'Con mano verde',
   'Plant flowers': 'Planta flores',
   'Flowers make everything look friendlier.': 'Las flores lo hacen todo más acogedor.',
   'Put up a street lamp': 'Pon una farola',

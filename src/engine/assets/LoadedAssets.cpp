@@ -6,6 +6,8 @@
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -27,7 +29,55 @@ std::shared_ptr<Asset> Decode(const BundleEntry& entry, AssetTypes::Decoder deco
     }
 }
 
+// Filled between runs and only read during them, so it needs no lock; it outlives the runs' singletons. Never
+// destroyed: the process that filled it ends without spending time on it.
+std::unordered_map<std::string, std::shared_ptr<Asset>>& DecodedAhead() {
+    static auto* assets = new std::unordered_map<std::string, std::shared_ptr<Asset>>();
+    return *assets;
+}
+
+std::function<void(std::string_view, const std::string&)>& DecodeWatcher() {
+    static auto* watcher = new std::function<void(std::string_view, const std::string&)>();
+    return *watcher;
+}
+
+std::shared_ptr<Asset> FindDecodedAhead(const std::string& key) {
+    const auto& assets = DecodedAhead();
+    const auto found = assets.find(key);
+    return found == assets.end() ? nullptr : found->second;
+}
+
 } // namespace
+
+void LoadedAssets::WatchDecodes(std::function<void(std::string_view kind, const std::string& key)> watcher) {
+    DecodeWatcher() = std::move(watcher);
+}
+
+void LoadedAssets::DecodeAhead(const std::filesystem::path& folder, const std::unordered_set<std::string>& keys) {
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        const std::unique_ptr<const BundleFile> file = BundleFile::Map(it->path());
+        if (!file)
+            continue;
+        for (const BundleEntry& entry : file->Entries()) {
+            const std::string key = KeyOf(entry);
+            const AssetTypes::Decoder decode = AssetTypes::Find(entry.kind);
+            // The server's copies of the bundles hold the same assets again.
+            if (!decode || !keys.contains(key) || DecodedAhead().contains(key) || !entry.IsIntact())
+                continue;
+            try {
+                if (std::shared_ptr<Asset> asset = decode({std::string(entry.name), std::string(entry.bytes)})) {
+                    asset->SetName(std::string(entry.name));
+                    DecodedAhead()[key] = std::move(asset);
+                }
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
 
 LoadedAssets& LoadedAssets::Instance() {
     return Singletons::Get<LoadedAssets>();
@@ -37,7 +87,12 @@ std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::D
     const std::string key = KeyOf(entry);
     std::shared_ptr<Asset> asset = m_assets[key].known.lock();
     if (!asset)
+        asset = FindDecodedAhead(key);
+    if (!asset) {
         asset = Decode(entry, decode);
+        if (asset && DecodeWatcher())
+            DecodeWatcher()(entry.kind, key);
+    }
     m_assets[key] = {asset, asset};
     return asset;
 }

@@ -3,6 +3,10 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/BundleFile.h"
 
+#include <filesystem>
+#include <functional>
+#include <unordered_set>
+
 namespace engine {
 
 class Bundle;
@@ -28,6 +32,13 @@ public:
 
     // A bundle of the package that the engine opens for itself, and keeps open. Null when it cannot.
     std::shared_ptr<Bundle> PackageBundle(const std::string& file);
+
+    // For a process that runs the game many times over. The first run tells `watcher` the kind and key of each asset
+    // that it decodes; DecodeAhead then decodes those of the bundles below the folder, and keeps them until the process
+    // ends, so that every later run in it, or in a process forked from it, finds them decoded. Neither may be called
+    // while a run goes on. Damaged assets are left to be found as usual.
+    static void WatchDecodes(std::function<void(std::string_view kind, const std::string& key)> watcher);
+    static void DecodeAhead(const std::filesystem::path& folder, const std::unordered_set<std::string>& keys);
 
 private:
     struct Slot {

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DefaultPackageFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quessel";
-}
-
 std::string SystemFact(const fs::path& file, std::string_view fallback) {
     const std::string text = TryReadFile(file).value_or("");
     return std::string(IsBlank(text) ? fallback : Trim(text));
@@ -84,9 +80,13 @@ bool IsOpenable(std::string_view address) {
 } // namespace
 
 HostState::HostState(const RuntimeOptions& options)
-    : package(options.package.empty() ? DefaultPackageFolder() : options.package),
+    : package(options.package.empty() ? Host::DefaultPackageFolder() : options.package),
       profile(options.profile.empty() ? Profile::DefaultFolder() : options.profile), display(options.display),
       pixels(options.size), lockstep(options.lockstep) {}
+
+fs::path Host::DefaultPackageFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quessel";
+}
 
 const fs::path& Host::PackageFolder() {
     return HostState::Get().package;

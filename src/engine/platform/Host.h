@@ -30,6 +30,8 @@ class Host {
 public:
     // The read-only files that ship with the game.
     static const std::filesystem::path& PackageFolder();
+    // Where they are unless a run names another folder: share/quessel beside the program's folder.
+    static std::filesystem::path DefaultPackageFolder();
     // The player's own folder, the only place that the game writes to.
     static const std::filesystem::path& ProfileFolder();
 

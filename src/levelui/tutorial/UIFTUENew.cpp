@@ -1,7 +1,9 @@
 #include "levelui/tutorial/UIFTUENew.h"
 
 #include "ads_analytics/ads/IAdsAdapter.h"
+#include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/objects/Building.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -25,6 +27,8 @@
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "map/camera/MapDrag.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
@@ -40,6 +44,9 @@ constexpr float PointDisplaySeconds = 0.01f;
 constexpr float WaitLimitSeconds = 10;
 constexpr float SearchSeconds = 0.3f;
 constexpr int LoopMilliseconds = 2500;
+constexpr float ShowBuildingSeconds = 0.6f;
+// The view's middle goes this far below the building, which then stands clear of a dialog at the bottom.
+constexpr float ShowBuildingBelow = 160;
 const Vec3 Parked{-10000, -10000, -10000};
 
 level::Match3GameMain* Game() {
@@ -76,6 +83,17 @@ NodeHandle SearchBoard(const NodeHandle& node, std::string_view path) {
         if (const NodeHandle hit = SearchBoard(child, path))
             return hit;
     return nullptr;
+}
+
+// The building that a map step speaks of glides into the middle of the view, where the player may have dragged it
+// away from.
+void BringIntoView(const std::string& name) {
+    const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton();
+    map::MapGlobal* map = map::MapGlobal::Find();
+    if (name.empty() || !objects || !map || !map->MapDrag)
+        return;
+    if (const Handle<buildings::Building> building = objects->GetBuildingObject(objects->GetBuildingGroupByName(name)))
+        map->MapDrag->GlideTo(building->Owner().Position() - Vec3(0, ShowBuildingBelow, 0), ShowBuildingSeconds);
 }
 
 } // namespace
@@ -205,6 +223,7 @@ void UIFTUENew::ShowFTUE(Action callback) {
     if (!m_currentFtue)
         return;
     const FtueItem& step = *m_currentFtue;
+    BringIntoView(step.showBuilding);
     if (IsGameScript()) {
         if (step.pointToGameObject.empty()) {
             m_finger = m_fingerGame;
@@ -730,6 +749,13 @@ bool UIFTUENew::CheckMoveFrom(Position from) const {
 
 bool UIFTUENew::CheckMoveTo(Position to) const {
     return m_currentFtue && to == m_currentFtue->to;
+}
+
+void UIFTUENew::ShowMoveAgain() {
+    if (m_state != State::WaittingMoveBlock || !m_finger)
+        return;
+    SetPointerVisible(true);
+    curLoopTime = 0;
 }
 
 void UIFTUENew::SetMaskVisible(bool visible) {

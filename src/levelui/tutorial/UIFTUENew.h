@@ -53,6 +53,8 @@ public:
 
     bool CheckMoveFrom(board::Position from) const;
     bool CheckMoveTo(board::Position to) const;
+    // After a refused move: the hand starts the asked move over at once, in full view.
+    void ShowMoveAgain();
     void SetMaskVisible(bool visible);
 
     void OnUpdate() override;

@@ -226,7 +226,7 @@ void UINoMoreHearts::SetTimer() {
     if (!ADSTime)
         return;
     if (core::DB::GetString(ADSDefine::GetHeartsTimeStamp).empty()) {
-        ADSTime->SetText("Empty");
+        ADSTime->SetText(Localization::Get("Empty"));
         return;
     }
     long long left = ADSDefine::SecondsToWait(ADSDefine::GetHeartsTimeStamp, HeartsInterval());

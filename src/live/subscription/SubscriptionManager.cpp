@@ -1,7 +1,6 @@
 #include "live/subscription/SubscriptionManager.h"
 
 #include "app/HudManager.h"
-#include "buildings/missions/MissionManager.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -35,12 +34,7 @@ bool SubscriptionManager::GetFirstRewardMark() const {
 }
 
 bool SubscriptionManager::CanShowFirstReward() const {
-    // Not during the prologue: its star is for the chapters' missions, and there nothing that the player has done
-    // yet would account for a gift.
-    const bool inPrologue =
-        LocalUser::Current().MissionProgress / 1000 >= buildings::MissionManager::FirstPrologueChapter;
-    return !GetFirstRewardMark() && !inPrologue &&
-           LocalUser::Current().CurStage >= FirebaseConfig::Instance().SubscriptionUnLockLevel;
+    return !GetFirstRewardMark() && LocalUser::Current().CurStage >= FirebaseConfig::Instance().SubscriptionUnLockLevel;
 }
 
 void SubscriptionManager::ShowFirstReward() {

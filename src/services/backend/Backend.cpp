@@ -190,6 +190,9 @@ BackendOptions BackendOptions::InGame(const fs::path& package, const fs::path& p
     BackendOptions options = Shipped(package, profile / "backend");
     if (const std::string seed = engine::Settings::Text("BackendSeed"); !seed.empty())
         options.seedFile = seed;
+    options.passwordRounds = engine::Settings::Number("BackendPasswordRounds");
+    if (options.passwordRounds < 1)
+        throw std::runtime_error("BackendPasswordRounds must be 1 or more");
     return options;
 }
 

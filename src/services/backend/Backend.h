@@ -29,8 +29,8 @@ struct BackendOptions {
         return {dataFolder, package / "backend-seed.json", package / "server"};
     }
 
-    // As the game runs it inside its own process: shipped, with its data in the profile, and publishing the seed that
-    // the setting BackendSeed names when one is set.
+    // As the game runs it inside its own process: shipped, with its data in the profile, publishing the seed that the
+    // setting BackendSeed names when one is set, and hashing new passwords as BackendPasswordRounds says.
     static BackendOptions InGame(const std::filesystem::path& package, const std::filesystem::path& profile);
 };
 

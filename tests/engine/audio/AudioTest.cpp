@@ -22,8 +22,8 @@ class Silence : public AssetResolver {
         constexpr uint32_t Samples = Rate * 20;
         const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
         return std::make_shared<AudioClip>("RIFF" + word(36 + Samples) + "WAVEfmt " + word(16) + word(0x10001) +
-                                           word(Rate) + word(Rate) + word(0x80001) + "data" + word(Samples) +
-                                           std::string(Samples, '\x80'),
+                                               word(Rate) + word(Rate) + word(0x80001) + "data" + word(Samples) +
+                                               std::string(Samples, '\x80'),
                                            name.starts_with("once") ? 2.0f : 20.0f, name.starts_with("round"));
     }
 };

@@ -1,6 +1,7 @@
 #include "services/backend/Backend.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/util/Json.h"
 #include "support/EngineTest.h"
@@ -309,6 +310,20 @@ TEST_F(BackendTest, WhatItAcknowledgedSurvivesBeingKilledAndNoSecretIsOnDisk) {
     Restart();
     EXPECT_EQ(Read(ann, Get, App + "users/me")["Coins"], 77);
     EXPECT_EQ(Read(ann, Get, object)["DataType"], 4);
+}
+
+TEST_F(BackendTest, EachAccountKeepsTheRoundsOfItsPasswordAndTheGameTakesThemFromASetting) {
+    Join("ann");
+    setup.passwordRounds = 3;
+    Restart();
+    Read({}, Post, "/api/oauth2/token", R"({"username":"ann","password":"open-sesame"})");
+    ExpectRefused(400, {}, Post, "/api/oauth2/token", R"({"username":"ann","password":"open-sesamE"})");
+    Join("bob");
+
+    Settings::Set("BackendPasswordRounds", "7");
+    EXPECT_EQ(BackendOptions::InGame(folder.Path(), folder.Path()).passwordRounds, 7);
+    Settings::Set("BackendPasswordRounds", "0");
+    EXPECT_THROW(BackendOptions::InGame(folder.Path(), folder.Path()), std::runtime_error);
 }
 
 // A connection of its own to the backend, as a client that is not the game's would open it.
