@@ -161,8 +161,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       // full price struck through.
       + w.holding(w.badge('DiscountBadge', w.literal('-50%'), 'red', 'DiscountLabel', [120, 60]) + w.pin('topRight', -6, 6)
                   + w.hidden
-                  + w.holding(w.badge('WasPrice', null, 'grey', 'DiscountPrice', [110, 52]) + w.pin('left', -96, 0)
-                              + w.holding(w.solid('Strike', '#8C1019FF', [84, 5]) + w.at(0, 2) + { angles: -14 }))),
+                  + w.holding(w.card('WasPrice', [116, 54], [
+                    w.text('DiscountPrice', null, { fontSize: 34, color: w.theme.ink }, [100, 46]) + w.at(0, 0),
+                    w.solid('Strike', '#C8352BFF', [88, 5]) + w.at(0, 0) + { angles: -14 },
+                  ]) + w.pin('left', -66, 0))),
     ], [840, 132]),
   ]) + w.at(120, -35),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) }), c.confirm()],
