@@ -80,15 +80,17 @@ local dialog = w.layer('UIDialog', [
   w.group('Bottom', [
     w.panel('Box', [1560, 300], [
       w.text('DialogText', null, 'heading', [1380, 200]) + w.align('Left', 'Top') + w.fontSize(44) + w.at(0, -10)
-      + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
+      + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 })
+      // A line of Arabic starts at the right.
+      + w.with('UI_ArabicText', {}),
     ], 'cream') + w.at(0, -350),
     w.toast('NamePlate', [340, 84], [w.text('NameTxt', null, w.theme.outlined(40), [320, 70])]) + w.at(-560, -180),
   ], [1920, 1080]) + w.at(0, 0),
   w.tapAnywhere('NextBtn'),
   // Placed from the centre, like the box, for the same reason: the window lifts the root by as much.
   w.group('Top', [
-    w.group('TopRoot', [w.button('SkipBtn', 'UIDialogSkip', 'orange', [260, 100], icon='Theme/Icon_skip')], [280, 110]),
-  ], [280, 110]) + w.at(770, 450),
+    w.group('TopRoot', [w.button('SkipBtn', 'UIDialogSkip', 'orange', [330, 100], icon='Theme/Icon_skip')], [350, 110]),
+  ], [350, 110]) + w.at(735, 450),
 ]) + w.with('Animator', { graph: animator }) + w.with('UIDialog', {
   dialogText: './Bottom/Box/DialogText',
   dialogTypeWriter: './Bottom/Box/DialogText',

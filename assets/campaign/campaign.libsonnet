@@ -6,7 +6,7 @@
 // made with the functions of story.libsonnet, are played in order; those that change the town (build, clear, show,
 // attach) are also what its skip script and the map-state tables do.
 local s = import 'story.libsonnet';
-// The later chapters, each in its own file with its groups, clutter, missions and Chinese texts.
+// The later chapters, each in its own file with its groups, clutter and missions.
 local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonnet',
                '4': import 'chapter4.libsonnet',
                '5': import 'chapter5.libsonnet' };
@@ -156,7 +156,4 @@ local later = { '2': import 'chapter2.libsonnet', '3': import 'chapter3.libsonne
       ],
     },
   } + { [c]: later[c].chapter for c in std.objectFields(later) },
-
-  // The Chinese texts of the later chapters, by their English.
-  chinese:: std.foldl(function(all, c) all + later[c].chinese, std.objectFields(later), {}),
 }

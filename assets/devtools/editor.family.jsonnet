@@ -5,7 +5,7 @@ local w = import 'widgets.libsonnet';
 local kinds = import 'kinds.libsonnet';
 
 local kindNumber(name) = std.find(name, kinds)[0];
-local words(text) = w.literal(text);
+local words(text) = w.developerText(text);
 local panelWidth = 470;
 local pageSize = [446, 540];
 local tabSize = [140, 50];

@@ -4,9 +4,9 @@ local w = import 'widgets.libsonnet';
 
 // Small enough that both panels fit a 4:3 screen.
 local small = [200, 68];
-local btn(name, words, paint='blue') = w.button(name, w.literal(words), paint, small);
-local field(name, hint, width=240) = w.input(name, w.literal(hint), [width, 68]);
-local value(name) = w.text(name, w.literal('0'), 'heading', [150, 56]);
+local btn(name, words, paint='blue') = w.button(name, w.developerText(words), paint, small);
+local field(name, hint, width=240) = w.input(name, w.developerText(hint), [width, 68]);
+local value(name) = w.text(name, w.developerText('0'), 'heading', [150, 56]);
 local line(name, children) = w.row(name, children, 12);
 
 // An input with what acts on it, one row each.
@@ -25,7 +25,7 @@ local inputs = w.column('Inputs', [
     btn('CoinsGetBtn', 'Coins_Get'),
     btn('CoinsUseBtn', 'Coins_Use'),
     btn('CoinsBtn', 'Coins'),
-    w.text('CoinsCaption', w.literal('当前：'), 'caption', small),
+    w.text('CoinsCaption', w.developerText('当前：'), 'caption', small),
     value('CoinsGet'),
     value('CoinsUse'),
     value('Coins'),
@@ -66,7 +66,7 @@ local uiTest = w.window(dim=false, motion='fade', children=[
   w.panel('Board', [1400, 950], [
     inputs + w.pin('topLeft', 40, -60) + w.pivot('topLeft'),
     shortcuts + w.pin('topRight', -40, -60) + w.pivot('topRight'),
-    w.text('DeviceInfo', w.literal(''), 'small', [1300, 50]) + w.align('Left') + w.pin('bottom', 0, 76),
+    w.text('DeviceInfo', w.developerText(''), 'small', [1300, 50]) + w.align('Left') + w.pin('bottom', 0, 76),
   ]) + w.pin('top', 0, -16) + w.pivot('top') + w.blocking + w.holding(w.closeButton()),
 ]);
 
@@ -98,16 +98,16 @@ local uiBundleDetail = w.window(dim=false, motion='fade', children=[
     + w.pin('topRight', -40, -60) + w.pivot('topRight'),
     w.well('ContentWell', [860, 560], [
       w.scroll('ContentScroll', [820, 520], w.column('ContentColumn', [
-        w.text('Content', w.literal(''), { fontSize: 28, color: '#2B3A4A' }, [800, 4000]) + w.align('Left', 'Top'),
+        w.text('Content', w.developerText(''), { fontSize: 28, color: '#2B3A4A' }, [800, 4000]) + w.align('Left', 'Top'),
       ])),
     ]) + w.pin('bottomRight', -40, 40) + w.pivot('bottomRight'),
   ]) + w.blocking + w.holding(w.closeButton()),
 ]);
 
 local uiADTest = w.window(children=[
-  w.dialog('Body', w.literal('广告测试'), [
-    w.paragraph('Hint', w.literal('Test advertisement'), 600),
-  ], buttons=[w.button('OKButton', w.literal('OK'))], close='CloseButton', width=760),
+  w.dialog('Body', w.developerText('广告测试'), [
+    w.paragraph('Hint', w.developerText('Test advertisement'), 600),
+  ], buttons=[w.button('OKButton', w.developerText('OK'))], close='CloseButton', width=760),
 ]);
 
 {

@@ -66,7 +66,8 @@ local stars = board('StarBoard', 220, [
 local side(name, sprite, label=null, button=name + 'Btn', extra=[], icon='Icon') = w.group(name + 'BtnRoot', [
   w.medal(button, 140, [w.image(icon, picture(sprite), 124) + w.at(0, 4)] + extra + (
     if label == null then []
-    else [w.toast('Plate', [150, 42], [w.text(label, null, { fontSize: 28, color: '#FFFFFF' }, [134, 38])]) + w.at(0, -60)
+    else [w.toast('Plate', [150, 42], [w.text(label, null, { fontSize: 28, color: '#FFFFFF' }, [134, 38]) + w.over(icon)])
+          + w.at(0, -60)
           + { image+: { borderScale: 0.5 } }]
   )) + w.clickable,
 ], [160, 160]) + w.hidden;
@@ -118,7 +119,7 @@ w.group('UIHud', [
     column('LeftColumn', std.reverse(leftRoots)) + w.at(110, 270),
     w.medal('MissionBtn', 230, [w.image('Icon', picture('Tasks'), 190) + w.at(0, 4)]) + w.clickable + w.at(145, 140),
     side('WorldMap', 'WorldMap') + w.at(350, 96),
-    w.button('TestBtn', w.literal('Test'), 'grey', [160, 80]) + w.at(530, 70) + w.hidden,
+    w.button('TestBtn', w.developerText('Test'), 'grey', [160, 80]) + w.at(530, 70) + w.hidden,
   ], { flicker: 'MissionBtn', flicker_engergyLottery: 'EnergyLotteryBtn', flicker_battlepass: 'BattlePassBtn' }),
   corner('BottomRight', 'bottomRight', [620, 0], [
     column('RightColumn', std.reverse(rightRoots)) + w.at(-150, 14),

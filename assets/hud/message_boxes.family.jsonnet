@@ -1,17 +1,18 @@
 local w = import 'widgets.libsonnet';
 
-local choice(side, glyph, words, paint) = w.plate(side + 'Btn', [
+// The text has what the plate leaves beside its icon, less a margin at either end, and shrinks to fit it.
+local choice(side, glyph, words, paint, width=380) = w.plate(side + 'Btn', [
   w.icon(side + 'BtnSprite', glyph, 76),
-  w.text(side + 'BtnLabel', words, w.on(paint, 50), [260, 80]) + w.snug(if glyph == 'video' then 200 else 270),
-], paint, [340, 132]);
+  w.text(side + 'BtnLabel', words, w.on(paint, 50), [260, 80]) + w.snug(width - 76 - 10 - 2 * 24),
+], paint, [width, 132]);
 
 local box(content, yes) = w.window([
   w.dialog('Body', null, content + [w.paragraph('MessageLabel', width=760), w.space(10)], close=null, width=920, buttons=[
     w.group('Buttons', [
-      choice('Left', 'cross', 'Cancel', 'orange') + w.at(-190, 0),
-      yes + w.at(190, 0),
+      choice('Left', 'cross', 'Cancel', 'orange') + w.at(-205, 0),
+      yes + w.at(205, 0),
       w.button('MidBtn', 'UIMessageBox_OK') + w.at(0, 0),
-    ], [720, 132]),
+    ], [790, 132]),
   ]),
 ]);
 

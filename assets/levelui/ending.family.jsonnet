@@ -84,8 +84,8 @@ local stageWin = w.window(children=[
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
   // In the corner, under the booster slots and clear of the last one's level.
-  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -180, 64),
+  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [340, 110], icon=w.theme.sprite('Icon', 'skip'))
+  + w.pin('bottomRight', -200, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
@@ -106,21 +106,24 @@ local passDressing = w.group('PassDressing', [
   w.text('ConsencutivePassText_ProgressLeft', null, 'caption', [120, 50]) + w.pin('right', -60, 0),
 ], [700, 70]) + w.hidden;
 
-local hintRow(k) = w.group('Row%d' % (k + 1), [
-  w.group('Icon%d' % n, [w.image('Icon', null, 90) + w.at(0, 0)], 90) + w.at(100 * (n - 1) - 50 * k, 0)
+// Each row of the pack hint is a bubble of its own, as wide as its icons, so that one item does not sit at the edge
+// of a box made for four.
+local hintRow(k) = w.bubble('Row%d' % (k + 1), [110 * (k + 1) + 50, 124], [
+  w.group('Icon%d' % n, [w.image('Icon', null, 88) + w.at(0, 0)], 88) + w.at(110 * (n - 1) - 55 * k, 8)
   for n in std.range(1, k + 1)
-], [100 * (k + 1), 100]) + w.at(0, 0) + w.hidden;
+]) + w.at(0, 0) + w.hidden;
 
 local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
     titles('UIGameEnd_Title'),
     passDressing,
     w.well('Targets', [760, 220], [c.targetBoards(c.progressCell) + w.at(0, 0)]),
-    // What the coins buy, pointing down at the button that charges them; the video's own words ride on its button.
+    // Each offer says what it gives once, in a bubble over its own button, below the targets it speaks of: the
+    // video's moves over the video button, what the coins buy over the button that charges them.
     w.group('NormalRoot', [
-      w.bubble('PackHint', [340, 120], [
-        w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [420, 100]) + w.at(0, 0),
-      ]) + w.at(170, 0),
+      w.bubble('VideoHint', [340, 124], [w.text('PlusStepTxt', null, 'caption', [310, 104]) + w.at(0, 4)])
+      + w.at(-230, 0) + w.hidden,
+      w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [500, 124]) + w.at(170, 0),
     ], [840, 130]),
     // Three rows: the box's name, what it holds, and the button beside the time the offer has left. The coins and
     // the items are one line of pictures with their amounts, centred together however many the box holds.
@@ -143,24 +146,24 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   ], width=940, gap=16, buttons=[
     w.group('EndButtons', [
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
-      w.button('VideoPlus5StepBtn', 'UIGameEnd_Video', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
+      // Its moves are in the bubble above it; the badge marks the bonus move without a second count.
+      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
-      + w.holding([
-        w.badge('VideoBonusBadge', w.literal('+1'), 'red', size=[90, 60]) + w.pin('topRight', -6, 6),
-        // Shown and hidden with the offer it describes.
-        w.bubble('VideoHint', [330, 120], [w.text('PlusStepTxt', null, 'caption', [300, 100]) + w.at(0, 0)])
-        + w.pin('top', 0, 150),
-      ]),
+      + w.holding(w.medal('VideoBonusBadge', 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4)),
       w.plate('PlayOnBtn', [
         w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
         w.image('CoinIcon', 'UIHud/Coin', 60),
         w.text('PlusStepCoinTxt', null, w.on('green', 48), [140, 80]) + w.snug(150),
         w.text('UseTxt', null, w.on('green', 40), [100, 60]) + w.hidden,
       ], 'green', [420, 132]) + w.at(170, 0)
-      // The half price of the day's first continue, on the button that charges it.
-      + w.holding(w.badge('DiscountBadge', null, 'red', 'DiscountLabel', [150, 60]) + w.pin('topRight', -6, 6)
-                  + w.holding(w.text('DiscountPrice', null, count + { fontSize: 34 }, [130, 50]) + w.at(0, 0))
-                  + w.hidden),
+      // The day's first continue at half price: the button says the price, the badge only that it is halved, with the
+      // full price struck through.
+      + w.holding(w.badge('DiscountBadge', w.literal('-50%'), 'red', 'DiscountLabel', [120, 60]) + w.pin('topRight', -6, 6)
+                  + w.hidden
+                  + w.holding(w.card('WasPrice', [116, 54], [
+                    w.text('DiscountPrice', null, { fontSize: 34, color: w.theme.ink }, [100, 46]) + w.at(0, 0),
+                    w.solid('Strike', '#C8352BFF', [88, 5]) + w.at(0, 0) + { angles: -14 },
+                  ]) + w.pin('left', -66, 0))),
     ], [840, 132]),
   ]) + w.at(120, -35),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) }), c.confirm()],
@@ -259,7 +262,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    // Far enough along that the bolt's glow, as the energy counts up, stays clear of the pass's time.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 700, 480),
     c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,

@@ -8,7 +8,9 @@ local hearts = w.window(closes=['move_out_play'], children=[
   w.dialog('Body', false, [
     w.text('TitleLabel', null, 'heading', [700, 70]),
     w.group('HeartArt', [
-      w.image('MainBg', w.theme.sprite('Glow'), 360) + w.tint('#FF9B8A') + w.at(0, 0),
+      w.glow('MainBg', 250, '#FF9B8A'),
+      // The heart's shadow on the panel, under it.
+      w.glow('BottomBg', [300, 80], '#9C6A3D88') + w.at(0, -108),
       w.image('HeartBig', 'UIHud/Heart', 220) + w.at(0, 0) + { components+: [motion.playing(motion.pulse(1.06, 1.4))] },
       w.image('HeartPlus', w.theme.sprite('Round', 'green'), 70) + w.pin('topRight', -200, -40)
       + w.holding(w.icon('Glyph', 'plus', 44)),
@@ -26,10 +28,13 @@ local hearts = w.window(closes=['move_out_play'], children=[
           w.image('CoinIcon', 'UIHud/Coin', 60) + w.pin('center', 50, 0),
           w.text('CoinNum', null, w.on('green', 46), [120, 70]) + w.pin('center', 130, 0),
         ], [380, 110]),
+        // As the coin face says its price in coins, this one says it in the heart items it uses, with how many the
+        // player holds on the item's corner.
         w.group('FillByItem', [
-          w.image('ItemIcon', 'UIProps/Item_AddOneHeart', 70) + w.pin('left', 50, 0),
-          w.text('FillByItemLabel', null, w.on('green', 40), [230, 70]) + w.pin('center', 20, 0),
-          w.text('ItemNum', null, count + { fontSize: 30 }, [60, 40]) + w.pin('topLeft', 70, -20),
+          w.text('FillByItemLabel', null, w.on('green', 46), [200, 70]) + w.pin('center', -80, 0),
+          w.image('ItemIcon', 'UIProps/Item_AddOneHeart', 64) + w.pin('center', 50, 0)
+          + w.holding(w.badge('Owned', null, 'red', 'ItemNum', [56, 40]) + w.pin('topRight', 6, 4)),
+          w.text('ItemCost', null, w.on('green', 46), [120, 70]) + w.pin('center', 130, 0),
         ], [380, 110]) + w.hidden,
       ], 'green', [420, 132]),
     ], [440, 140]),
@@ -40,7 +45,6 @@ local hearts = w.window(closes=['move_out_play'], children=[
         w.text('ADSTime', null, w.on('grey', 44), [220, 70]) + w.snug(240),
       ], 'grey', [420, 120]) + w.hidden,
     ], [440, 130]),
-    w.image('BottomBg', w.theme.sprite('Divider'), [600, 10]),
     w.space(6),
   ], width=860, buttons=[w.button('PlayBtn', 'UINoMoreHeatPlay', 'green', [300, 120])]),
 ]);
@@ -49,7 +53,7 @@ local boosterTip = w.window(children=[
   w.dialog('Body', 'UIBoosterTip_Title', [
     w.group('BuyRoot', [
       w.image('Bombs', 'UIProps/ItemPreGame_AddBomb', 200) + w.at(0, 40),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 90, -20),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='Bombs') + w.pin('center', 160, -10),
       w.plate('BuyBtn', [w.image('CoinIcon', 'UIHud/Coin', 64), w.text('ItemPrice', null, w.on('green', 54), [160, 80])
                          + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, 70),
     ], [700, 360]),
@@ -68,7 +72,7 @@ local getItem = w.window(children=[
     w.group('Offer', [
       w.glow('Glow', 360) + w.at(0, 0),
       w.image('ItemIcon', null, 220) + w.at(0, 0),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 110, -70),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='ItemIcon') + w.pin('center', 110, -70),
     ], [700, 280]),
     w.paragraph('ItemDesc', null, 720),
     w.space(20),

@@ -18,14 +18,16 @@ local overlay = w.layer('UIFTUENew', [
   w.tapAnywhere('FtueContinueBtn') + w.hidden,
   w.tapAnywhere('DialogJumpBtn') + w.hidden,
   w.group('DialogBoard', [
-    w.card('Card', [820, 220], [
-      w.paragraph('DialogText', null, 720, 'body', 190) + w.at(20, 10) + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
-      w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 26) + w.hidden,
-    ]) + w.at(100, 0),
+    // The text hangs from the top, and the hint to tap has a strip of its own above the bottom edge.
+    w.card('Card', [820, 260], [
+      w.paragraph('DialogText', null, 720, 'body', 170) + w.pivot('top') + w.pin('top', 20, -22)
+      + w.with('TypewriterEffectUGUI', { charsPerSecond: 0.03 }),
+      w.text('ClickLabel', null, 'small', [300, 44]) + w.pin('bottomRight', -170, 46) + w.hidden,
+    ]) + w.at(100, -14),
     // In front of the card's end, not out beyond it: on a narrow screen the level's ribbon is there, and the hat
     // would reach over the top edge.
     w.image('Chef', 'UIBoard/Chef', [160, 220]) + w.pin('left', 115, 14),
-  ], [960, 240]) + w.hidden,
+  ], [960, 280]) + w.hidden,
   w.group('FTUEPointer', [
     w.image('Finger', 'UIFtue/Point2', [112, 136]) + w.at(0, -50),
     w.group('fingerclick', [
@@ -33,7 +35,8 @@ local overlay = w.layer('UIFTUENew', [
       w.image('Pressed', 'UIFtue/Point1', [112, 136]) + w.at(0, -50),
     ], 140) + w.at(0, 0) + w.hidden + { components+: [motion.player({ click: tap, clickDouble: doubleTap })] },
   ], 140) + w.hidden + { components+: [{ type: 'Image', sprite: null, enabled: false }] },
-  w.button('SkipBtn', 'UIFTUE_Skip', 'grey', [220, 90]) + w.pin('topRight', -150, -80) + w.hidden,
+  // In the bottom corner, which the level leaves empty: at the top, on a narrow screen, it would cover the card.
+  w.button('SkipBtn', 'UIFTUE_Skip', 'grey', [260, 90]) + w.pin('bottomRight', -150, 80) + w.hidden,
   w.text('PosTxt', null, 'small', [300, 40]) + w.hidden,
 ]) + w.with('UIEffect');
 
@@ -104,7 +107,8 @@ local preBooster(stage, item) = script(stage, 2, [
   ]),
   // The continue button covers the whole screen, so a step that waits for a swipe shows none.
   'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4), { dialogType: 1 })]),
-  'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission')]),
+  // The eatery that its page speaks of is brought back into view, wherever the player has dragged the town.
+  'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission', { showBuilding: 'Eatery' })]),
   'Ftue_20_2.json': preBooster(20, 'ItemPreGame_AddBomb'),
   'Ftue_40_2.json': preBooster(40, 'ItemPreGame_AddEatColor'),
   'Ftue_60_2.json': preBooster(60, 'ItemPreGame_MaxColorToPlane'),

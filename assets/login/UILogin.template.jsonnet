@@ -24,5 +24,5 @@ w.window(dim=false, motion='fade', still=[
   w.button('FacebookBtn', 'UILogin_Connect', 'blue', [560, 120], icon='UIAccount/BtnFacebook') + w.pin('bottom', 0, 100)
   + w.hidden,
   w.button('SocialBtn', 'UILogin_Networks', 'teal', [420, 110]) + w.pin('bottomRight', -260, 100) + w.hidden,
-  w.badge('TestMode', w.literal('TEST'), 'purple', size=[180, 70]) + w.pin('topLeft', 130, -60) + w.hidden,
+  w.badge('TestMode', w.developerText('TEST'), 'purple', size=[180, 70]) + w.pin('topLeft', 130, -60) + w.hidden,
 ])

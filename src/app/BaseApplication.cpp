@@ -54,6 +54,7 @@ BaseApplication& BaseApplication::BaseSingleton() {
 }
 
 void BaseApplication::Init(Component& launcher) {
+    core::Debug::FollowSwitch();
     m_appLauncher = &launcher;
     Host::KeepScreenAwake(true);
     SetUserData();
@@ -61,6 +62,7 @@ void BaseApplication::Init(Component& launcher) {
 }
 
 void BaseApplication::Update() {
+    core::Debug::FollowSwitch();
     try {
         UpdateStates();
         UpdateBackKey();

@@ -16,11 +16,18 @@ void GameViewUtil::SetCollectTargetIcon(Handle<RawImage> icon, TBlockColor kind,
     constexpr float IconSide = 120;
     const std::string name = "GameElemCollect_" + EnumName(kind);
     icon->SetTexture(content::GameBundleManager::GetTexture(name));
-    // These two are not square.
-    if (kind == TBlockColor::CollectBoard || kind == TBlockColor::Fish)
+    AnchoredRect& box = *icon->Owner().Get<AnchoredRect>();
+    // These two are not square: they keep their proportions within the square that the others fill, so that they
+    // reach no further than the others into the count beside them.
+    if (kind == TBlockColor::CollectBoard || kind == TBlockColor::Fish) {
         icon->SetNativeSize();
-    else
-        icon->Owner().Get<AnchoredRect>()->SetSize({IconSide, IconSide});
+        const Vec2 native = box.Size();
+        const float longest = std::max(native.x, native.y);
+        if (longest > 0)
+            box.SetSize(native * (IconSide / longest));
+    } else {
+        box.SetSize({IconSide, IconSide});
+    }
     if (shadow)
         shadow->SetTexture(content::GameBundleManager::GetTexture(name + "_shadow"));
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -249,6 +250,10 @@ TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) 
     EXPECT_FALSE(core::GlobalVars::Instance().UseMusic);
     EXPECT_TRUE(settings->Child("MusicBtn/OffBtn/sprite").IsActiveSelf());
     EXPECT_FALSE(settings->Child("MusicBtn/OnBtn/sprite").IsActiveSelf());
+    // The chosen state is the whole face of its button, not a mark beside it.
+    RunWindows(1);
+    EXPECT_EQ(settings->Child<engine::AnchoredRect>("MusicBtn/OffBtn/sprite").WorldBounds(),
+              settings->Child<engine::AnchoredRect>("MusicBtn/OffBtn").WorldBounds());
     settings->Child<Button>("SoundBtn/OnBtn").Click();
     EXPECT_EQ(core::DB::GetInt("SFX"), 1);
 

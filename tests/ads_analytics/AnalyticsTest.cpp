@@ -2,7 +2,9 @@
 
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
 #include "core/device/DeviceInfo.h"
 #include "engine/util/Numbers.h"
@@ -16,8 +18,12 @@ using testing::ElementsAre;
 
 // The design events of game analytics and the custom events of the engine's analytics, as names.
 struct GameEvents : GameAnalyticsSdk {
-    void AddDesignEvent(std::string_view id, std::optional<float>) override { design.emplace_back(id); }
+    void AddDesignEvent(std::string_view id, std::optional<float> value) override {
+        design.emplace_back(id);
+        values[std::string(id)] = value;
+    }
     std::vector<std::string> design;
+    std::map<std::string, std::optional<float>> values;
 };
 
 struct EngineEvents : EngineAnalyticsSdk {
@@ -66,6 +72,23 @@ TEST_F(AnalyticsTest, EventsReachTheSinksOfTheirInterfaceInRegistrationOrder) {
     Analytics::DevDeviceIDCount(2);
     EXPECT_THAT(engine->events, ElementsAre("StorySkip data", "DeviceID Count"));
     EXPECT_THAT(DesignEvents(), ElementsAre("Starter:001_GameInited", "StorySkip:SkipBtn", "LoginTrack:ReTryTo Login"));
+}
+
+// A login started before the first frame is timed from the 0.2 s that the clock reads then, which it reaches later.
+TEST_F(AnalyticsTest, ALoginThatBeganBeforeTheFirstFrameTookNoLessThanNoTime) {
+    Init(true);
+    core::GlobalVars& vars = core::GlobalVars::Instance();
+    vars.LoginStartTime = vars.LoginFlowTime = core::Timer::GetSysTimeSinceStartUp();
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        core::Timer::Update();
+    }
+    ASSERT_LT(core::Timer::GetSysTimeSinceStartUp(), vars.LoginStartTime);
+    Analytics::LoginSuccess();
+    Analytics::LoginSyncToClient();
+    DesignEvents();
+    EXPECT_EQ(game->values["LoginTrack:Login Time"], 0.0f);
+    EXPECT_EQ(game->values["LoginTrack:Login Time Success"], 0.0f);
 }
 
 TEST_F(AnalyticsTest, WithoutGameAnalyticsLoginEventsReachNoSink) {

@@ -152,14 +152,20 @@ TEST_P(CommunityTest, CommentsAreCountedLikedAndOrdered) {
     const auto noteCount = [&](int count) { Note(std::to_string(count))(); };
     LogIn("bob");
     Store().GetStageCommentCount(7, noteCount, nullptr);
+    // A comment starts with no likes and gains them one at a time.
     for (int likes = 6; likes >= 1; --likes) {
-        Put("StageComment", {{"DisplayName", "bob"},
-                             {"HeadUrl", "1"},
-                             {"Comment", std::to_string(likes)},
-                             {"Sentiment", likes},
-                             {"CommentState", 0},
-                             {"Level", 7}});
+        const auto comment = Put("StageComment", {{"DisplayName", "bob"},
+                                                  {"HeadUrl", "1"},
+                                                  {"Comment", std::to_string(likes)},
+                                                  {"Sentiment", 0},
+                                                  {"CommentState", 0},
+                                                  {"Level", 7}});
         Settle(2);
+        for (int like = 1; like <= likes; ++like) {
+            comment->Set("Sentiment", like);
+            comment->Save();
+            Settle();
+        }
     }
     LogIn("ann");
     CloudStore::Comments shown;
@@ -176,12 +182,12 @@ TEST_P(CommunityTest, CommentsAreCountedLikedAndOrdered) {
 }
 
 TEST_P(CommunityTest, AFullBoardGivesUpItsLastRowOnlyToABetterResult) {
-    LogIn("bob");
+    // Each row is its own player's.
     for (int i = 0; i < 20; ++i)
         Put("NewGameLevel", {{"Level", 1},
                              {"Tag", "Stage"},
                              {"Score", 1000 + i},
-                             {"UserId", SomeId(i)},
+                             {"UserId", LogIn(fmt::format("rival{}", i))->UserId()},
                              {"NumberId", int64_t{3'000'000'000}}});
     LogIn("ann");
     CloudStore::LevelBoard board;

@@ -2,6 +2,7 @@
 #include "content/GameBundleLoadManager.h"
 #include "content/bundles/BundleStructure.h"
 #include "content/bundles/BundleVersions.h"
+#include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/render/SpriteAtlas.h"
@@ -147,6 +148,15 @@ TEST_F(BundlesTest, AManifestThatDidNotArriveIsAskedForAgain) {
     EXPECT_TRUE(Manager::IsForceUpgradeBundle(Levels));
     Host::SetNetwork(Reachability::None);
     EXPECT_FALSE(Manager::NeedForceBundle());
+}
+
+TEST_F(BundlesTest, AnOfflineGameAsksForNoUpgrade) {
+    Offer("upgradeBundles");
+    core::GameEnviroment::Instance().OffLineMode = true;
+    backend->RecordRequests();
+    EXPECT_THAT(Detect(), ElementsAre(UpgradeResult::NetError));
+    EXPECT_THAT(backend->TakeRequests(), IsEmpty());
+    EXPECT_EQ(Manager::LocalBundleVersionNum(), 1);
 }
 
 TEST_F(BundlesTest, ABadDownloadIsNeverKeptAndAFailedBatchDoesNotBlockTheNext) {

@@ -60,12 +60,13 @@ std::vector<std::string> Keys(const std::map<std::string, std::string>& texts) {
     return keys;
 }
 
-// The campaign gives the English and Chinese names of the building groups that it brings; the other languages keep
-// theirs beside the interface's own building names.
+// The building groups that the campaign brings, whose names it gives in every language.
 std::set<std::string> CampaignGroupNames() {
     static const std::regex group(R"(\{ id: (\d+), name: '[^']*', title:)");
     std::set<std::string> keys;
     for (const auto& entry : fs::directory_iterator(test::SourcePath("assets/campaign"))) {
+        if (!entry.is_regular_file())
+            continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(text.begin(), text.end(), group), end; it != end; ++it)
@@ -87,20 +88,17 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
             continue;
         ++languages;
         const std::string language = folder.path().filename().string();
-        // Tutorials may be left to English; the interface may not.
         for (const fs::path& file : TextFilesBelow(folder.path()))
             EXPECT_TRUE(englishFiles.contains(file)) << language << "/" << file.string() << " has no English file";
         for (const fs::path& file : englishFiles) {
-            const bool interface = *file.begin() != "ftue";
-            EXPECT_TRUE(!interface || fs::exists(folder.path() / file)) << language << " lacks " << file.string();
+            EXPECT_TRUE(fs::exists(folder.path() / file)) << language << " lacks " << file.string();
             if (!fs::exists(folder.path() / file))
                 continue;
             const auto english = ReadTexts(root / "English" / file);
             auto translated = ReadTexts(folder.path() / file);
-            if (file == "buildings.txt" && language != "Chinese") {
-                for (const std::string& key : groupNames)
-                    EXPECT_EQ(translated.erase(key) + english.count(key), 1U) << language << " lacks " << key;
-            }
+            // The campaign's translations name its building groups; an interface file that did too would be shadowed.
+            for (const std::string& key : groupNames)
+                EXPECT_FALSE(translated.contains(key)) << language << "/" << file.string() << " names " << key;
             EXPECT_EQ(Keys(translated), Keys(english)) << language << "/" << file.string();
             for (const auto& [key, text] : translated) {
                 EXPECT_FALSE(text.empty()) << language << "/" << file.string() << ": " << key;
@@ -111,6 +109,23 @@ TEST(LanguageFilesTest, EveryLanguageFileHasTheEnglishKeysAndMarkup) {
         }
     }
     EXPECT_GE(languages, 1);
+}
+
+// A page left in English would pass the key check and still be English on screen.
+TEST(LanguageFilesTest, TutorialPagesAreWrittenInEveryLanguage) {
+    const fs::path root = test::SourcePath("assets/text");
+    for (const fs::path& file : TextFilesBelow(root / "English")) {
+        if (*file.begin() != "ftue")
+            continue;
+        const auto english = ReadTexts(root / "English" / file);
+        for (const auto& folder : fs::directory_iterator(root)) {
+            const std::string language = folder.path().filename().string();
+            if (language == "English")
+                continue;
+            for (const auto& [key, text] : ReadTexts(folder.path() / file))
+                EXPECT_NE(text, english.at(key)) << language << "/" << file.string() << ": " << key;
+        }
+    }
 }
 
 TEST(LanguageFilesTest, MarkupIsFoundWhereverItStands) {

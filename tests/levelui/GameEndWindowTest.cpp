@@ -120,22 +120,65 @@ engine::Rect Bounds(const ui::UIBase& window, std::string_view path) {
     return window.Child<engine::AnchoredRect>(path).WorldBounds();
 }
 
-// The first number in a text, or -1.
-int FirstNumber(const std::string& text) {
-    const size_t digit = text.find_first_of("0123456789");
-    return digit == std::string::npos ? -1 : std::stoi(text.substr(digit));
+// Every number in a text.
+std::vector<int> Numbers(const std::string& text) {
+    std::vector<int> numbers;
+    for (size_t at = text.find_first_of("0123456789"); at != std::string::npos;) {
+        size_t end = text.find_first_not_of("0123456789", at);
+        numbers.push_back(std::stoi(text.substr(at, end - at)));
+        at = end == std::string::npos ? end : text.find_first_of("0123456789", end);
+    }
+    return numbers;
 }
 
-TEST_F(GameEndWindowTest, TheVideoButtonAndItsBonusAddUpToTheMovesItsWordsPromise) {
-    const auto window = Open(2);
-    const int promised = FirstNumber(window->Child<engine::Label>("PlusStepTxt").Text());
-    EXPECT_EQ(promised, 4);
-    // As it shows when a video is ready.
-    window->SetChildActive("VideoPlus5StepBtn", true);
-    RunGameFrames(2);
-    const int shown = FirstNumber(window->Child<engine::Label>("VideoPlus5StepBtn/Text").Text());
-    const int bonus = FirstNumber(window->Child<engine::Label>("VideoBonusBadge/Num").Text());
-    EXPECT_EQ(shown + bonus, promised) << shown << " + " << bonus;
+TEST_F(GameEndWindowTest, EachOfferSaysItsNumbersOnceAndCoversNoTarget) {
+    for (const engine::Vec2& screen : {engine::Vec2{1920, 1080}, engine::Vec2{2400, 1080}, engine::Vec2{1440, 1080}}) {
+        for (const size_t targets : {1U, 2U, 4U}) {
+            RelaunchAt(screen);
+            auto stage = std::make_shared<board::StageData>();
+            for (size_t i = 0; i < targets; ++i)
+                stage->CollectTargets.push_back(CollectData{TBlockColor::Block1, 46});
+            core::GlobalVars::Instance().CurStageData = stage;
+            core::GlobalVars::Instance().CurStageNum = 19;
+            auto window = std::make_shared<UIGameEnd>(LevelProgress(std::vector<int>(targets, 10), 0), 0);
+            Windows().Push(window);
+            RunGameFrames(30);
+            // As it shows when a video is ready.
+            window->SetChildActive("VideoPlus5StepBtn", true);
+            window->SetChildActive("VideoHint", true);
+            window->SetChildActive("PlusStepTxt", true);
+            RunGameFrames(2);
+            const std::string where = std::to_string(int(screen.x)) + " wide, " + std::to_string(targets) + " targets";
+
+            // The video's moves are said in its bubble, and neither the button nor its badge counts them again.
+            EXPECT_EQ(Numbers(window->Child<engine::Label>("PlusStepTxt").Text()), std::vector<int>{4}) << where;
+            EXPECT_TRUE(Numbers(window->Child<engine::Label>("VideoPlus5StepBtn/Text").Text()).empty()) << where;
+            EXPECT_FALSE(window->Child("VideoBonusBadge").FindDeep("Num")) << where;
+            // The half price stands once, on the button; the badge strikes through the full price it halves.
+            ASSERT_TRUE(window->Child("DiscountBadge").IsActiveInHierarchy()) << where;
+            EXPECT_EQ(window->Child<engine::Label>("PlusStepCoinTxt").Text(), "250") << where;
+            EXPECT_EQ(window->Child<engine::Label>("DiscountPrice").Text(), "500") << where;
+
+            // The hints sit between the targets and their buttons, over neither the counts nor each other.
+            const engine::Rect video = Bounds(*window, "VideoHint");
+            const engine::Rect pack = Bounds(*window, "ItemHint/Row1");
+            ASSERT_TRUE(window->Child("ItemHint/Row1").IsActiveInHierarchy()) << where;
+            EXPECT_FALSE(video.Overlaps(pack)) << where;
+            const engine::Rect well = Bounds(*window, "Targets");
+            for (const engine::Rect& hint : {video, pack}) {
+                EXPECT_FALSE(hint.Overlaps(well)) << where;
+                EXPECT_FALSE(hint.Overlaps(Bounds(*window, "DialogButtons"))) << where;
+            }
+            for (size_t i = 1; i <= targets; ++i) {
+                const std::string cell = "Board" + std::to_string(targets - 1) + "/Item" + std::to_string(i);
+                const engine::Rect count = Bounds(*window, cell + "/Num");
+                EXPECT_TRUE(well.Contains(count.Min()) && well.Contains(count.Max() - engine::Vec2{1, 1}))
+                    << where << " " << cell;
+            }
+            Windows().Pop();
+            RunGameFrames(30);
+        }
+    }
 }
 
 TEST_F(GameEndWindowTest, TheConfirmationLeavesTheTitleAndTheTargetsInView) {

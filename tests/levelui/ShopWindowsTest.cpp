@@ -80,6 +80,8 @@ TEST_F(ShopWindowsTest, FullHeartsHideTheRefillAndAVideoPressIsCountedWithoutAnA
 
 TEST_F(ShopWindowsTest, TheBoosterTipSuggestsTheFirstOwnedBoosterOrSellsBombs) {
     Hearts(5);
+    // Every booster unlocked.
+    core::LocalUser::Current().CurStage = 60;
     {
         const auto tip = std::make_shared<UIBoosterTip>();
         EXPECT_TRUE(tip->IsBuy());
@@ -92,6 +94,32 @@ TEST_F(ShopWindowsTest, TheBoosterTipSuggestsTheFirstOwnedBoosterOrSellsBombs) {
     EXPECT_FALSE(tip->IsBuy());
     EXPECT_EQ(tip->UseItemId(), 1);
     EXPECT_TRUE(tip->Child("UseRoot").IsActiveSelf());
+}
+
+TEST_F(ShopWindowsTest, TheBoosterTipOffersOnlyWhatTheRetryCanUse) {
+    Hearts(5);
+    // The boosters unlock on levels 20 (bombs), 40 and 60.
+    struct Case {
+        int stage;
+        bool ownsColourEater;
+        bool offer;
+        bool buy;
+        int use;
+    };
+    for (const Case& c : {Case{19, false, false, true, -1}, Case{19, true, false, true, -1},
+                          Case{20, true, true, true, -1}, Case{40, true, true, false, 1}}) {
+        core::LocalUser::Current().CurStage = c.stage;
+        // The cases only ever add the booster.
+        if (c.ownsColourEater && Items().GetItemCount(PurchasedItem::ItemPreGame_AddEatColor) == 0)
+            Items().AddItem(PurchasedItem::ItemPreGame_AddEatColor, 1);
+        const std::string where = "level " + std::to_string(c.stage) + (c.ownsColourEater ? " owning" : "");
+        EXPECT_EQ(UIBoosterTip::HasOffer(), c.offer) << where;
+        if (!c.offer)
+            continue;
+        const auto tip = std::make_shared<UIBoosterTip>();
+        EXPECT_EQ(tip->IsBuy(), c.buy) << where;
+        EXPECT_EQ(tip->UseItemId(), c.use) << where;
+    }
 }
 
 } // namespace

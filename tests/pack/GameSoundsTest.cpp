@@ -1,5 +1,5 @@
-// The game's own packed sounds: every name that the code plays is there, and each one is heard at a level that fits
-// with the rest. It reads the package that the build made and the sources beside it.
+// The game's own packed sounds: every name that the code plays is there, every one that is there is played, and each
+// is heard at a level that fits with the rest. It reads the package that the build made and the sources beside it.
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -91,8 +91,8 @@ std::set<std::string> PlayedNames() {
         }
     }
 
-    // Templates name the sounds of their buttons and of their own players.
-    static const std::regex named(R"re(\w*[sS]ound\w*\s*:\s*'([^']+)')re");
+    // Templates name the sounds of their buttons and of their own players, scripts the music and sounds they play.
+    static const std::regex named(R"re(\w*(?:[sS]ound|[mM]usic)\w*\s*:\s*'([^']+)')re");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(test::SourcePath("assets"))) {
         const std::string extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".jsonnet" && extension != ".libsonnet"))
@@ -224,6 +224,23 @@ TEST_F(GameSoundsTest, EveryNameThatTheCodePlaysIsPacked) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+// A sound that ships must be worth its bytes: something plays it.
+TEST_F(GameSoundsTest, EveryPackedSoundIsPlayedBySomething) {
+    std::set<std::string> played;
+    for (const std::string& name : PlayedNames())
+        played.insert(ToLower(name));
+    ASSERT_GT(played.size(), 100u) << "the sources were not found";
+    const std::vector<std::string> packed = PackedSoundNames();
+    ASSERT_THAT(packed, Not(IsEmpty())) << "the game's assets are not packed";
+
+    std::vector<std::string> unplayed;
+    for (const std::string& name : packed) {
+        if (!played.contains(name))
+            unplayed.push_back(name);
+    }
+    EXPECT_THAT(unplayed, IsEmpty());
+}
+
 // A sound that cannot be heard, that clips, or that stands out far above its kind.
 TEST_F(GameSoundsTest, EverySoundIsHeardAtTheLevelOfTheRest) {
     constexpr double Inaudible = -40;
@@ -238,6 +255,9 @@ TEST_F(GameSoundsTest, EverySoundIsHeardAtTheLevelOfTheRest) {
         const Decoded sound = Decode(clip->Bytes());
         ASSERT_FALSE(sound.samples.empty()) << name << " does not decode";
         levels.push_back(Measure(name, sound));
+        // What the game reads of the file's headers agrees with what it holds; only music loops.
+        EXPECT_NEAR(clip->Seconds(), levels.back().seconds, 0.001) << name;
+        EXPECT_TRUE(levels.back().isMusic || !clip->Loops()) << name;
     }
     ASSERT_THAT(levels, Not(IsEmpty())) << "the game's assets are not packed";
 

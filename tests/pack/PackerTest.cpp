@@ -14,7 +14,10 @@
 #include "pack/sources/Jsonnet.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <ranges>
 
 namespace {
 
@@ -62,6 +65,8 @@ TEST_F(PackerTest, SuffixAndFolderDecideWhatAnAssetIsAndWhereItGoes) {
     tree.Write("town/things.family.jsonnet", R"({ ['Lamp%d.template' % n]: {} for n in [1, 2] } + {
         'resources/Map/Patrol.template': {}, 'Cup.model': {}, '/config/Mission.txt': ['a', 'b'] })");
     tree.Write("sounds/Chime.sound.jsonnet", Chime);
+    tree.Write("sounds/tunes.family.jsonnet", R"({ 'Round.music': { tracks: [{ notes: 'C4 E4 G4 C5' }] },
+        'Fanfare.music': { loop: false, tracks: [{ notes: 'C4 G4' }] } })");
     PackAndLaunch();
 
     EXPECT_EQ(BuiltInText("config/role/Butler.loop"), "idle");
@@ -75,6 +80,14 @@ TEST_F(PackerTest, SuffixAndFolderDecideWhatAnAssetIsAndWhereItGoes) {
     EXPECT_FALSE(Resources::Load<Template>("Patrol"));
     EXPECT_FALSE(Resources::Load<TextAsset>("Map/Patrol"));
     EXPECT_THAT(Require(PackageResolver::TryFind<AudioClip>("Chime")).Bytes(), StartsWith("OggS"));
+
+    // Music loops unless it says otherwise, and a loop is exactly its beats long; the file tells the game both.
+    const auto round = PackageResolver::TryFind<AudioClip>("Round");
+    EXPECT_TRUE(Require(round).Loops());
+    EXPECT_NEAR(round->Seconds(), 2, 0.001);
+    EXPECT_FALSE(Require(PackageResolver::TryFind<AudioClip>("Fanfare")).Loops());
+    EXPECT_FALSE(PackageResolver::TryFind<AudioClip>("Chime")->Loops());
+    EXPECT_GT(PackageResolver::TryFind<AudioClip>("Chime")->Seconds(), 0.1);
 }
 
 TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {
@@ -131,19 +144,31 @@ TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {
 }
 
 TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {
-    tree.Write("text/English/shop.txt", "// The shop\nBuy = Buy \"it\", now\nSell = Sell\n");
-    tree.Write("text/German/shop.txt", "Sell = Verkaufen");
+    // English leads the table, as the game falls back on its first column.
+    const std::vector<std::string> languages = {
+        "English", "Chinese", "German",   "French", "Portuguese", "Spanish", "Russian", "ChineseTraditional",
+        "Italian", "Korean",  "Japanese", "Arabic", "Indonesian"};
+    tree.Write("text/English/shop.txt", "// The shop\nBuy = Buy \"it\", now\n");
     tree.Write("text/English/ftue/first.txt", "Swipe = Swipe!");
-    tree.Write("story/lines.family.jsonnet", R"({ 'chapter3.texts': { Hi: 'a\nb', Bye: 'Bye' },
-        'French/chapter3.texts': { Bye: 'Salut' }, 'chapter3_B.texts': { Bye: 'Later' } })");
+    std::string row = R"(Buy,"Buy ""it"", now")";
+    // A chapter's variant needs only what differs.
+    std::string chapters = R"({ 'chapter3.texts': { Hi: 'a\nb', Bye: 'Bye' }, 'chapter3_B.texts': { Bye: 'Later' })";
+    for (const std::string& language : languages | std::views::drop(1)) {
+        tree.Write("text/" + language + "/shop.txt", "Buy = " + language);
+        tree.Write("text/" + language + "/ftue/first.txt", "Swipe = " + language + "!");
+        row += "," + language;
+        chapters += fmt::format(", '{0}/chapter3.texts': {{ Hi: '{0}', Bye: 'Bye {0}' }}", language);
+        chapters += fmt::format(", '{0}/chapter3_B.texts': {{ Bye: 'Later {0}' }}", language);
+    }
+    tree.Write("story/lines.family.jsonnet", chapters + "}");
     PackAndLaunch();
 
-    EXPECT_THAT(
-        Split(BuiltInText("Localization"), '\n', EmptyParts::Drop),
-        ElementsAre(StartsWith("KEY,English,Chinese,German,"), R"(Buy,"Buy ""it"", now")", "Sell,Sell,,Verkaufen"));
-    EXPECT_THAT(BundledText("Arabic_ftue"), HasSubstr("Swipe = Swipe!\n"));
-    EXPECT_THAT(BundledText("French_3"), HasSubstr("Bye = Salut\nHi = a\\nb\n"));
+    EXPECT_THAT(Split(BuiltInText("Localization"), '\n', EmptyParts::Drop),
+                ElementsAre(StartsWith("KEY,English,Chinese,German,"), row));
+    EXPECT_THAT(BundledText("Arabic_ftue"), HasSubstr("Swipe = Arabic!\n"));
+    EXPECT_THAT(BundledText("French_3"), HasSubstr("Bye = Bye French\nHi = French\n"));
     EXPECT_THAT(BundledText("English_3_B"), HasSubstr("Bye = Later\nHi = a\\nb\n"));
+    EXPECT_THAT(BundledText("French_3_B"), HasSubstr("Bye = Later French\nHi = French\n"));
     for (const char* chapter : {"Korean_1", "Korean_2", "Korean_40", "Korean_42"})
         EXPECT_THAT(BundledText(chapter), Not(IsEmpty()));
 }
@@ -173,8 +198,15 @@ TEST_F(PackerTest, ReportsEveryFaultWithItsFileAndNameOnEveryRun) {
         {"a/Tune.sound.jsonnet", "{ tracks: [{ notes: 'C4 H4' }] }", "Tune: \"H4\""},
         {"b/field.template.jsonnet", "{}", "also in a/Field.template.jsonnet"},
         {"text/German/a.txt", "Only = Nur", "Only: English does not have"},
+        {"text/English/b.txt", "Alone = Alone", "Alone: there is no text in Chinese, German, French"},
+        {"c/words.family.jsonnet", "{ 'a.texts': { Lonely: 'Lonely' }, 'German/a.texts': { Lonely: 'Einsam' } }",
+         "Lonely: there is no text in Chinese, French"},
+        {"ads/Ad.template.jsonnet", "(import 'widgets.libsonnet').literal('Watch now')", "give it a text key"},
         {"text/Klingon/a.txt", "A = b", "not one of the game's languages"},
     };
+    for (const char* library : {"widgets", "theme", "window_animator"})
+        tree.Write(fmt::format("lib/{}.libsonnet", library),
+                   ReadFile(test::SourcePath("assets/lib") / fmt::format("{}.libsonnet", library)));
     std::vector<Matcher<std::string>> expected;
     for (const Case& faulty : cases) {
         tree.Write(faulty.file, faulty.content);
@@ -226,18 +258,18 @@ TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAnywhereAndFromADamagedCache) {
     EXPECT_EQ(Digests(tree.Package()), Digests(other.Package()));
 }
 
-TEST_F(PackerTest, ADamagedBundleDoesNotOpenAndADamagedAssetDoesNotLoad) {
-    const BundleEntry entry{"a/word.txt", "Word", TextAsset::Kind, "content"};
-    std::string bytes = BundleFile::Encode({&entry, 1});
-    for (size_t i = 0; i < bytes.size() - entry.bytes.size(); ++i) {
+// Damage in an asset's bytes is found on opening too, while the bundle can still be fetched again.
+TEST_F(PackerTest, ADamagedBundleDoesNotOpenWhereverTheDamageIs) {
+    const BundleEntry entries[] = {{"a/word.txt", "Word", TextAsset::Kind, "content"},
+                                   {"a/same.txt", "Same", TextAsset::Kind, "content"}};
+    const std::string bytes = BundleFile::Encode(entries);
+    for (size_t i = 0; i < bytes.size(); ++i) {
         std::string damaged = bytes;
         damaged[i] ^= 0x40;
         EXPECT_FALSE(Bundle::FromBytes(damaged)) << i;
         EXPECT_FALSE(Bundle::FromBytes(bytes.substr(0, i))) << i;
     }
-    bytes.back() = '!';
-    EXPECT_FALSE(Require(Bundle::FromBytes(bytes)).Load<TextAsset>("Word"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a/word.txt is damaged")));
+    EXPECT_EQ(Require(Require(Bundle::FromBytes(bytes)).Load<TextAsset>("Same")).Text(), "content");
 }
 
 TEST_F(PackerTest, FormatsTextAsTheStandardLibraryDoes) {

@@ -99,6 +99,24 @@ elif ! drive "$package/bin" "$profile" "$(journey bundle 'allow local load error
     fail "a damaged bundle" "the game did not go on to the town: $output"
 fi
 
+# Noise inside a bundle of the installation, its size unchanged: found when the bundle is opened, not when a picture
+# of it is first drawn, and fetched afresh, so that a level's board shows.
+noisy=$work/noisy
+mkdir -p "$noisy/bin"
+cp "$bin/quessel" "$bin/quessel-dev" "$noisy/bin/"
+cp -al "$bin/../share" "$noisy/share"
+bundle=$noisy/share/quessel/loadable_part0/loadable_board
+cp "$bundle" "$work/board" && rm "$bundle" && mv "$work/board" "$bundle"
+dd if=/dev/urandom of="$bundle" bs=1024 seek=1024 count=64 conv=notrunc status=none
+profile=$work/noise
+cp -r "$saved" "$profile"
+if ! says "$noisy/bin" "$profile" "local load error loadable_part0/loadable_board"; then
+    fail "noise in a bundle" "the game did not say so"
+elif ! drive "$noisy/bin" "$profile" "$(journey noise 'allow local load error' 'expect StageAvailableCount 21')" ||
+    ! drive "$noisy/bin" "$profile" <(printf '%s\n' 'allow local load error' 'allow menu.txt' 'level 3' 'solve'); then
+    fail "noise in a bundle" "the game did not play on: $output"
+fi
+
 # No server at all: the game plays on what it has, and keeps it.
 profile=$work/offline
 cp -r "$saved" "$profile"

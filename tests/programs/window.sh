@@ -69,3 +69,31 @@ done
 ((changed)) || { echo "the screen did not change after a click on Play"; exit 1; }
 kill -0 "$game" || { echo "the game ended after the click"; cat "$scratch/game.log"; exit 1; }
 echo "the window drew the login screen and took the click"
+
+# A second launch on the same profile says why it cannot start in a box on the desktop as well as on the terminal,
+# and ends once the box is dismissed.
+SDL_AUDIODRIVER=dummy "$bin/quessel" --profile "$scratch/profile" >"$scratch/second.log" 2>&1 &
+second=$!
+box=
+for _ in $(seq 100); do
+    # The box names itself in UTF-8 only, which xdotool's search does not read.
+    for id in $(xwininfo -root -tree | awk '$2 == "\"Quessel\":" { print $1 }'); do
+        (($(printf '%d' "$id") != window)) && box=$id
+    done
+    [[ -n $box ]] && break
+    sleep 0.2
+done
+[[ -n $box ]] || { echo "a second launch showed no message box"; cat "$scratch/second.log"; kill "$second"; exit 1; }
+xdotool key --window "$box" Return 2>/dev/null
+for _ in $(seq 50); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$second" 2>/dev/null; then
+    echo "the second launch did not end when its box was dismissed"
+    kill "$second"
+    exit 1
+fi
+wait "$second" && { echo "the second launch reported success"; exit 1; }
+grep -q "in use by another instance" "$scratch/second.log" || { echo "no reason on the terminal:"; cat "$scratch/second.log"; exit 1; }
+echo "a second launch told why in a box"

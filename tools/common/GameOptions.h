@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace tools {
 
@@ -14,9 +15,15 @@ inline void AddGameOptions(CLI::App& command, engine::RuntimeOptions& options) {
         int width = 0;
         int height = 0;
         char extra = 0;
-        if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 || height < Smallest ||
-            width < height || width > Largest)
+        if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 || width <= 0 || height <= 0)
+            throw CLI::ValidationError("--size", "expected a size in pixels such as 1280x720");
+        if (width < height)
             throw CLI::ValidationError("--size", "expected a landscape size such as 1280x720");
+        if (height < Smallest)
+            throw CLI::ValidationError(
+                "--size", fmt::format("{} is too small: the least size is {}x{}", text, Smallest, Smallest));
+        if (width > Largest)
+            throw CLI::ValidationError("--size", fmt::format("{} is too wide: the most is {} pixels", text, Largest));
         options.size = {width, height};
     };
     const auto set = [&options](const std::string& assignment) { options.settings.push_back(assignment); };

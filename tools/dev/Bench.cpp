@@ -1,10 +1,12 @@
 #include "dev/Bench.h"
 
 #include "board/model/LogicBlock.h"
+#include "dev/BenchFigures.h"
 #include "dev/Bot.h"
 #include "dev/Finger.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
+#include "dev/WindowBench.h"
 #include "dev/drive/Commands.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -31,47 +33,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// The level whose plays are timed and repeated; the busiest shipped board is timed for its frames.
-constexpr const char* PlainLevel = "1";
-constexpr const char* BusyLevel = "120";
 constexpr int SimulatedLevels = 10;
 constexpr int RepeatedPlays = 100;
 constexpr int PanFrames = 600;
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-void Report(std::string_view name, double value, std::string_view unit) {
-    nlohmann::ordered_json line;
-    line["name"] = name;
-    line["value"] = std::round(value * 100) / 100;
-    line["unit"] = unit;
-    fmt::print("{}\n", line.dump());
-    std::fflush(stdout);
-}
-
-// Resident now, from the kernel's own count.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    status >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-double Percentile99(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
 
 // One frame of the main thread as the screen would have it, batched but not rasterised.
 struct FrameCost {
@@ -152,36 +116,11 @@ double FloorMilliseconds(GameRun& game, int frames) {
 // Two colour bombs swapped on the busiest board clear every piece; the refill then falls and matches on its own.
 // Every frame of that is timed, from the swap until the board rests again.
 void LongCascade(GameRun& game) {
-    if (!level::GameLogic::FindGame() || ui::UIManager::Instance().HasUI()) {
-        GoToMap(game, 120);
-        EnterLevel(game, BusyLevel);
-    }
-    level::Match3GameMain* running = level::GameLogic::FindGame();
-    if (!running || !game.RunUntil([running] { return running->IsAtRest(); }, 10))
-        throw std::runtime_error("the busiest board did not come to rest");
-    std::optional<std::pair<board::Position, board::Position>> pair;
-    for (const board::Position cell : running->blockArea->Cells()) {
-        const board::Position right(cell.x + 1, cell.y);
-        const board::BlockPtr& one = running->GetBlocks()[cell];
-        const board::BlockPtr other = right.x < board::BoardSize ? running->GetBlocks()[right] : board::BlockPtr();
-        if (one && other && one->IsNormalBlock() && other->IsNormalBlock() && one->cage == board::TCage::None &&
-            other->cage == board::TCage::None) {
-            pair.emplace(cell, right);
-            break;
-        }
-    }
-    if (!pair)
-        throw std::runtime_error("the busiest board has no two free pieces side by side");
-    for (const board::Position cell : {pair->first, pair->second})
-        running->GetBlocks()[cell]->ChangeColor(board::TBlockColor::EatAColor, 1);
-    const Vec3 from = running->Geometry().GetBlockScreenPosition(pair->first);
-    const Vec3 to = running->Geometry().GetBlockScreenPosition(pair->second);
-    Finger(game).Drag({from.x, from.y}, {to.x, to.y});
-
+    SwapTwoColourBombs(game);
     std::vector<double> frames;
     int drawCalls = 0;
     for (int frame = 0; frame < 1800; ++frame) {
-        running = level::GameLogic::FindGame();
+        const level::Match3GameMain* running = level::GameLogic::FindGame();
         if (!running || (frame > 30 && running->IsAtRest()))
             break;
         const FrameCost cost = TimedFrame(game);
@@ -193,9 +132,7 @@ void LongCascade(GameRun& game) {
     Report("cascade_draw_calls", drawCalls, "calls");
 }
 
-} // namespace
-
-int Bench(RuntimeOptions options) {
+void HeadlessFigures(RuntimeOptions options) {
     // Before this process runs a game of its own, which the bot's plays must not inherit.
     const double botSpeed = BotSpeed(options);
     const Clock::time_point processStart = Clock::now();
@@ -290,6 +227,17 @@ int Bench(RuntimeOptions options) {
     Report("peak_memory_mb", PeakMegabytes(), "MB");
     game.Quit();
     Report("bot_speed", botSpeed, "game s/s");
+}
+
+} // namespace
+
+int Bench(const BenchOptions& bench, RuntimeOptions options) {
+    if (!bench.sitting.empty())
+        return WindowSitting(bench.sitting, bench.since, options);
+    if (bench.figures != "window")
+        HeadlessFigures(options);
+    if (bench.figures != "headless")
+        WindowFigures(bench.runs);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "dev/Bot.h"
 
 #include "dev/Compose.h"
+#include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/assets/LoadedAssets.h"
@@ -180,9 +181,7 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
         while (next < plays.size() && static_cast<int>(running.size()) < (learning ? 1 : jobs)) {
             std::fflush(stdout);
             std::fflush(stderr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw std::system_error(errno, std::generic_category(), "cannot start a play");
+            const pid_t child = ForkGame("cannot start a play");
             if (child == 0) {
                 if (learning)
                     LoadedAssets::WatchDecodes(
@@ -300,9 +299,7 @@ double BotSpeed(RuntimeOptions options) {
     Measured& measured = *new (shared) Measured;
     std::fflush(stdout);
     std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot start the bot");
+    const pid_t child = ForkGame("cannot start the bot");
     if (child == 0) {
         try {
             options.profile /= "bot-speed";

@@ -3,7 +3,10 @@
 #include "app/Launch.h"
 #include "engine/util/Strings.h"
 
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace dev {
@@ -50,7 +53,13 @@ void GameRun::Quit() {
 void GameRun::RunFrames(int count) {
     Start();
     for (int i = 0; i < count; ++i) {
-        m_runtime->Frame();
+        if (m_paced) {
+            m_lastFrameSeconds = m_runtime->PacedFrame();
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            m_runtime->Frame();
+            m_lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         ++m_frames;
         ThrowOnErrors();
         if (m_runtime->Failure())
@@ -58,8 +67,12 @@ void GameRun::RunFrames(int count) {
     }
 }
 
+// A length past what the frame count holds would run nothing and pass.
 void GameRun::RunSeconds(float seconds) {
-    RunFrames(static_cast<int>(std::lround(seconds / Runtime::FrameSeconds)));
+    const double frames = std::round(seconds / Runtime::FrameSeconds);
+    if (!(frames >= 0 && frames <= std::numeric_limits<int>::max()))
+        throw std::invalid_argument(fmt::format("{} seconds cannot be run", seconds));
+    RunFrames(static_cast<int>(frames));
 }
 
 bool GameRun::RunUntil(const std::function<bool()>& done, float seconds) {

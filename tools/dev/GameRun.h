@@ -32,6 +32,13 @@ public:
     bool IsQuitting() const { return m_runtime && m_runtime->IsQuitting(); }
     // Frames run since the start.
     int64_t Frames() const { return m_frames; }
+    // How much of the log of sounds that began the `sounds` step has printed.
+    uint64_t& SoundsPrinted() { return m_soundsPrinted; }
+    // Frames then run as the game runs them in its window: as long as the real time since the last, each waiting for
+    // its turn.
+    void SetPaced(bool paced) { m_paced = paced; }
+    // How long the last frame took, before any wait for its turn.
+    double LastFrameSeconds() const { return m_lastFrameSeconds; }
 
     // Error lines that contain the text no longer count.
     void Allow(std::string text);
@@ -47,7 +54,10 @@ private:
     std::vector<std::string> m_errors;
     bool m_verbose = false;
     bool m_started = false;
+    bool m_paced = false;
     int64_t m_frames = 0;
+    uint64_t m_soundsPrinted = 0;
+    double m_lastFrameSeconds = 0;
     engine::Log::Sink m_previousSink;
     std::unique_ptr<engine::Runtime> m_runtime;
 };

@@ -98,14 +98,27 @@ int main(int argc, char** argv) {
     dev::GalleryOptions galleryOptions;
     CLI::App* gallery = command.add_subcommand("gallery", "Draw every window and every board element; a PNG each");
     gallery->add_option("folder", galleryOptions.folder, "Where the pictures go")->required();
-    gallery->add_option("--language", galleryOptions.language, "Such as de, zh or ar, or German")
+    gallery
+        ->add_option("--language", galleryOptions.languages, "Such as de, zh or ar, or German, or all; may be repeated")
+        ->delimiter(',')
         ->capture_default_str();
+    gallery->add_flag("!--no-pictures", galleryOptions.pictures, "Read the texts without drawing the pictures");
     gallery->add_option("--jobs", galleryOptions.jobs, "Sittings at once; 0 for one a core")->capture_default_str();
     gallery->add_option("--sitting", galleryOptions.only, "Only this sitting; may be repeated")->type_name("NAME");
     gallery->callback([&] { run = [&] { return dev::Gallery(galleryOptions, options); }; });
 
+    dev::BenchOptions benchOptions;
     CLI::App* bench = command.add_subcommand("bench", "Measure speed and memory; a JSON line a figure");
-    bench->callback([&] { run = [&] { return dev::Bench(options); }; });
+    bench->add_option("--figures", benchOptions.figures, "Which: all, headless, or window")
+        ->check(CLI::IsMember({"all", "headless", "window"}))
+        ->capture_default_str();
+    bench->add_option("--runs", benchOptions.runs, "Launches in a window, of which each figure is the median")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    // The bench's own launches in a window.
+    bench->add_option("--sitting", benchOptions.sitting)->group("");
+    bench->add_option("--since", benchOptions.since)->group("");
+    bench->callback([&] { run = [&] { return dev::Bench(benchOptions, options); }; });
 
     dev::ShowOptions showOptions;
     CLI::App* show = command.add_subcommand("show", "Draw one window's template by itself");

@@ -1,5 +1,8 @@
 #include "app/Launch.h"
 #include "common/GameOptions.h"
+#include "engine/platform/Profile.h"
+#include "engine/platform/Window.h"
+#include "engine/util/Log.h"
 
 #include <iostream>
 
@@ -22,9 +25,15 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = tools::ParseCommandLine(command, argc, argv))
         return *exitCode;
 
+    // Plain lines are for developers, who switch them on in the store; warnings and errors always show.
+    engine::Log::ShowInformation(false);
     try {
         Play(options);
         return 0;
+    } catch (const engine::ProfileInUse& error) {
+        std::cerr << "quessel: " << error.what() << '\n';
+        engine::Window::ShowError(error.what());
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "quessel: " << error.what() << '\n';
         return 1;

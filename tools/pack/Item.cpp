@@ -111,7 +111,7 @@ std::vector<Recipe> Plan(const std::vector<Draft>& drafts, Faults& faults) {
 }
 
 std::string BakeSound(const Draft& draft, const Cache& cache) {
-    return cache.Get("sound 1 " + draft.form + draft.content, [&draft] {
+    return cache.Get("sound 2 " + draft.form + draft.content, [&draft] {
         const Score score = Score::Read(Json::parse(draft.content), draft.form == "music");
         Recording recording = Recording::Play(score);
         recording.Master(score);

@@ -37,15 +37,18 @@ local rewardRow(name) = w.row(name, [], gap=30) + w.size(900, 170);
         w.image('Box (1)', null, [280, 60]) + w.at(0, -100),
         w.image('Box', null, [240, 180]) + w.at(0, -20),
         w.image('Box (2)', null, [260, 150]) + w.at(0, 84),
-        w.group('NormalBtn', [], [300, 300]) + w.clickable + { control+: { pressedScale: 1 } },
       ], [900, 330]),
       rewardRow('Items'),
       rewardRow('Items_Double'),
+      w.paragraph('Reason', null, 860) + w.hidden,
     ], width=1000, close='Close', buttons=[
+      // While the reward can still be doubled, the plain collect stands beside the double offer and goes with it; once
+      // doubled, the one collect button takes their place.
       w.group('NormalBtnGroup', [
-        w.button('DoubleBtn', 'UIDailyReward_Double', 'orange', icon='Theme/Icon_plus'),
-        w.button('NormalBtn1', 'UIDailyReward_Collect'),
-      ], [420, 132]),
+        w.button('DoubleBtn', 'UIDailyReward_Double', 'orange', icon='Theme/Icon_plus') + w.at(210, 0)
+        + w.holding(w.button('NormalBtn', 'UIDailyReward_Collect') + w.at(-420, 0)),
+        w.button('NormalBtn1', 'UIDailyReward_Collect') + w.at(0, 0),
+      ], [840, 132]),
     ]) + w.holding(w.ribbon('TitleRibbon', null, 720, label='TitleText') + w.pin('top', 0, -22)),
     w.group('Templates', [w.item('template', null, null, 150)], 10) + w.at(0, -2000),
   ], cues={

@@ -34,6 +34,7 @@ std::string RewardText(const core::GameRewards::RewardValue& reward) {
 
 UIAntiIndulgenceInput::UIAntiIndulgenceInput() : PopupWindow("UIAntiIndulgenceInput") {
     SetButttonEvent("OKBtn", [this] { OnOk(); });
+    ConfirmOnReturn("OKBtn");
 }
 
 void UIAntiIndulgenceInput::OnOk() {

@@ -15,8 +15,16 @@ protected:
     static void Pop();
     // Gives the input field of that name the keyboard, once the window has had time to open.
     void FocusSoon(std::string field);
+    // The Return key presses that button, as a tap would, while this window is on top: a window that asks for text
+    // is confirmed from the keyboard that typed it.
+    void ConfirmOnReturn(std::string button) { m_confirmButton = std::move(button); }
+
+    void OnUpdate() override;
     // For keys that are chosen by code.
     void SetChildLocalized(std::string_view path, std::string_view key) const;
+
+private:
+    std::string m_confirmButton;
 };
 
 } // namespace account

@@ -117,12 +117,22 @@ void AnalyticsGA::AnalyseDeviceInfo(const DeviceInfo&) {
     Queue("DeviceInfo:Performance:{}", EnumName(DeviceInfo::Performance()));
 }
 
+namespace {
+
+// A login that began before the first frame began, by the clock's reckoning, at 0.2 s, which the clock reaches only
+// later; the time it took cannot be less than none.
+float SecondsSince(float start) {
+    return std::max(Timer::GetSysTimeSinceStartUp() - start, 0.0f);
+}
+
+} // namespace
+
 void AnalyticsGA::LoginStep(Text id) {
-    DesignEvent(std::string(id), Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginFlowTime);
+    DesignEvent(std::string(id), SecondsSince(GlobalVars::Instance().LoginFlowTime));
 }
 
 void AnalyticsGA::LoginSuccess() {
-    DesignEvent("LoginTrack:Login Time", Timer::GetSysTimeSinceStartUp() - GlobalVars::Instance().LoginStartTime);
+    DesignEvent("LoginTrack:Login Time", SecondsSince(GlobalVars::Instance().LoginStartTime));
 }
 
 void AnalyticsGA::LoginFailed() {

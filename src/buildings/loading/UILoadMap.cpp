@@ -55,7 +55,7 @@ UILoadMap::UILoadMap(Action finish)
 void UILoadMap::Load(Action finish) {
     const auto screen = std::make_shared<UILoadMap>(std::move(finish));
     UIManager::Instance().ShowUI(screen);
-    screen->m_TipsEN->SetText("Loading");
+    screen->m_TipsEN->SetText(core::Localization::Get("Loading"));
     MapLoadSignals::Instance().reloadBundleSignal = false;
     GameBundleLoadManager::Instance().LoadBundle([screen] { screen->OnBundleLoaded(); });
 }

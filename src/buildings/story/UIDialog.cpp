@@ -239,9 +239,13 @@ void UIDialog::RefreshName() {
 void UIDialog::SetName(Role role) {
     if (!m_showName)
         return;
-    const std::string& parrotName = LocalUser::Current().ParrotName;
+    const LocalUser& user = LocalUser::Current();
+    const std::string& parrotName = user.ParrotName;
     if (role == Role::Parrot && !parrotName.empty())
         m_showName->SetText(parrotName);
+    // The heroine is the player: once the story has had them name themselves, her plate carries that name.
+    else if (role == Role::MainRole && !user.IsDefaultName())
+        m_showName->SetText(user.DisplayName);
     else
         m_showName->SetText(Localization::Get(std::string(EnumName(role)) + "_Simple"));
 }

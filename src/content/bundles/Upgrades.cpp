@@ -148,6 +148,11 @@ void GameBundleManager::LoadLocalManifest() {
 }
 
 Routine GameBundleManager::DetectVersion() {
+    // An offline game has no address to ask, and nothing to log for not asking.
+    if (core::GameEnviroment::Instance().OffLineMode) {
+        OnGetUpgradeResult()(UpgradeResult::NetError);
+        co_return;
+    }
     const auto request = WebRequest::Get(BundleVersions::Instance().m_upgradeUrl + "upgrade_config.json");
     while (!request->IsDone())
         co_await NextFrame();

@@ -23,6 +23,10 @@ bool Debug::IsVerbose() {
     return Preferences::Has("GameDebugLog");
 }
 
+void Debug::FollowSwitch() {
+    engine::Log::ShowInformation(IsVerbose());
+}
+
 void Debug::Log(std::string_view message) {
     if (IsVerbose())
         engine::Log::Write(LogLevel::Info, message);

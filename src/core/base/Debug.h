@@ -27,6 +27,11 @@ public:
         LogError(fmt::vformat(format, fmt::make_format_args(args...)));
     }
 
+    // The terminal shows every information line, tagged ones and the engine's too, only while the switch is on. The
+    // console cannot ask the store itself, which logs under its own lock, so the application calls this at start and
+    // once a frame, on the main thread.
+    static void FollowSwitch();
+
 private:
     static bool IsVerbose();
 };

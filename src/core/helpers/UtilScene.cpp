@@ -56,8 +56,9 @@ float Util::GetClipLength(const Animator& animator, std::string_view stateName) 
 }
 
 void Util::PlayMusic(const std::string& name) {
+    // A tune that its asset marks to play once must not start again at its end.
     if (GlobalVars::Instance().UseMusic && !Audio::IsMusicPlaying(name))
-        Audio::PlayMusic(name);
+        Audio::PlayMusic(name, Audio::Loops(name));
 }
 
 void Util::PlayDefaultMusic() {

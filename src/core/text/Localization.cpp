@@ -13,6 +13,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/util/Strings.h"
 
+#include <unordered_set>
+
 namespace core {
 
 using namespace engine;
@@ -57,6 +59,8 @@ public:
     Localization::Loader loadFunction = &Config::ReadResource;
     Dictionary mOldDictionary_Chapter;
     Dictionary mOldDictionary_FTUE;
+    // The keys that were asked for and that nothing had.
+    std::unordered_set<std::string> missed;
 
 private:
     void LoadAndSelect(const std::string& name);
@@ -91,6 +95,7 @@ std::string Texts::Get(const std::string& key) {
         if (text)
             return *text;
     }
+    missed.insert(key);
     return key;
 }
 
@@ -242,6 +247,10 @@ void LoadChapterFile(int chapter) {
 
 std::string Localization::Get(std::string_view key) {
     return Loaded().Get(std::string(key));
+}
+
+bool Localization::WasMissed(std::string_view text) {
+    return Loaded().missed.contains(std::string(text));
 }
 
 std::string Localization::GetReplace(std::string_view key, const std::vector<std::string>& args) {

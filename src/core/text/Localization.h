@@ -18,6 +18,8 @@ public:
 
     // The key itself when nothing has it.
     static std::string Get(std::string_view key);
+    // Whether the text was asked for as a key that nothing had, and so came back as it stands.
+    static bool WasMissed(std::string_view text);
     // Fills in "%1", "%2" and so on, one after the other.
     static std::string GetReplace(std::string_view key, const std::vector<std::string>& args);
 

@@ -78,6 +78,16 @@ std::vector<BundleEntry> ReadIndex(std::string_view bytes) {
         entry.bytes = Slice(file.rest, offset, index.Number());
         entry.checksum = index.Number();
     }
+    // Damage inside would otherwise show only once an asset of it is first drawn, too late to fetch the bundle again.
+    // An entry that shares the bytes before it is checked with them.
+    std::string_view checked;
+    for (const BundleEntry& entry : entries) {
+        if (entry.bytes.data() == checked.data() && entry.bytes.size() == checked.size())
+            continue;
+        if (!entry.IsIntact())
+            throw FormatError("an asset in the bundle is damaged");
+        checked = entry.bytes;
+    }
     return entries;
 }
 

@@ -22,15 +22,16 @@ struct BundleEntry {
     bool IsIntact() const;
 };
 
-// The archive behind a bundle. A file is mapped rather than read, so opening one costs only its index. Numbers are
-// 32-bit and little-endian, and a text is its length and its bytes:
+// The archive behind a bundle. A file is mapped rather than read, and opening one checks every entry against its
+// checksum, so that damage is found while the bundle can still be fetched again. Numbers are 32-bit and little-endian,
+// and a text is its length and its bytes:
 //
 //     "QBN1", the file's length, the index's length, the index's CRC-32
 //     the index, for each entry: path, name, kind, offset in the data, length, CRC-32
 //     the data, which entries may share
 class BundleFile {
 public:
-    // Both give null for anything but a whole archive.
+    // Both give null for anything but a whole, intact archive.
     static std::unique_ptr<const BundleFile> Map(const std::filesystem::path& file);
     static std::unique_ptr<const BundleFile> FromBytes(std::string bytes);
 

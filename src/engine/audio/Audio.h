@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -8,11 +10,23 @@ namespace engine {
 enum class AudioCategory { Effects, Music };
 
 // Sounds and music by name, found through the current AssetResolver, which reports a name that it lacks.
-// Without a device all of this works the same, silently. Nothing here tells how far a sound has got, so that play
-// cannot depend on it. Fades are in real seconds.
+// Without a device all of this works the same, silently: when a sound ends is judged from its length on the game
+// clock, never asked of the device, so that play and the log of what began come out the same either way. Fades are in
+// real seconds.
 class Audio {
 public:
     static constexpr float MusicFade = 0.4f;
+
+    // A sound or piece of music that began.
+    struct Started {
+        std::string name;
+        bool music = false;
+        bool loop = false;
+        // In game seconds.
+        float at = 0;
+        // When it came to its end, was stopped or gave way to other music; none while it goes on.
+        std::optional<float> stopped;
+    };
 
     static void Play(const std::string& name, float volume = 1);
     // Ends every sound of that name.
@@ -25,8 +39,10 @@ public:
     static void ResumeMusic();
     // The last music asked for, until it is stopped; empty for none.
     static const std::string& MusicName();
-    // It is the current music, and not paused.
+    // It is the current music, not paused, and not yet at the end of a tune that plays once.
     static bool IsMusicPlaying(const std::string& name);
+    // Whether the clip of that name is meant to start again at its end; false for none.
+    static bool Loops(const std::string& name);
 
     // Effects asked for during the pause are dropped.
     static void PauseAll(float fade = 0);
@@ -37,9 +53,11 @@ public:
     static float Volume(AudioCategory category);
     static void SetVolume(AudioCategory category, float volume);
 
-    // The names of the latest sounds and music asked for, oldest first.
-    static const std::deque<std::string>& History();
-    static void ClearHistory();
+    // The latest few thousand sounds and pieces of music that began, oldest first. An effect asked for twice in a
+    // frame begins once, as the device plays it; one asked for during the pause, or missing, not at all.
+    static const std::deque<Started>& History();
+    // All that began since the start, also those that the log no longer holds.
+    static uint64_t HistoryCount();
 
     // For the runtime.
 

@@ -4,19 +4,28 @@
 
 namespace engine {
 
-// A sound effect or a piece of music, as the bytes of an Ogg Vorbis file. They are decoded only when heard.
+// A sound effect or a piece of music, as the bytes of an Ogg Vorbis file. They are decoded only when heard; what the
+// clip says of itself, its length and whether it is meant to loop, is read from the file's headers.
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view Kind = "sound";
+    // The file's comment that marks music which loops; anything else plays once.
+    static constexpr std::string_view LoopComment = "loop";
 
-    explicit AudioClip(std::string bytes) : m_bytes(std::move(bytes)) {}
+    explicit AudioClip(std::string bytes, float seconds = 0, bool loops = false)
+        : m_bytes(std::move(bytes)), m_seconds(seconds), m_loops(loops) {}
 
     static std::shared_ptr<AudioClip> Decode(const AssetData& data);
 
     const std::string& Bytes() const { return m_bytes; }
+    // Once through; zero when the file does not say.
+    float Seconds() const { return m_seconds; }
+    bool Loops() const { return m_loops; }
 
 private:
     std::string m_bytes;
+    float m_seconds = 0;
+    bool m_loops = false;
 };
 
 } // namespace engine

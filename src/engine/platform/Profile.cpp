@@ -30,7 +30,7 @@ Profile::Profile(const fs::path& folder) : m_folder(fs::absolute(folder)) {
         throw unwritable(std::strerror(errno));
     if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         close(m_lock);
-        throw std::runtime_error(fmt::format("the profile {} is in use by another instance", m_folder.string()));
+        throw ProfileInUse(fmt::format("the profile {} is in use by another instance", m_folder.string()));
     }
 }
 

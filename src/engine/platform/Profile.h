@@ -1,8 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace engine {
+
+// Another instance of the game holds the profile.
+class ProfileInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The player's folder, held against a second instance for as long as this exists.
 class Profile {

@@ -96,22 +96,27 @@ void Runtime::Close() {
 }
 
 void Runtime::Run() {
+    CatchQuitSignals();
+    while (!IsQuitting())
+        PacedFrame();
+}
+
+double Runtime::PacedFrame() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
-    CatchQuitSignals();
-    Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
-    while (!IsQuitting()) {
-        FollowWindow();
-        const Clock::time_point now = Clock::now();
-        Frame(Seconds(now - std::exchange(previous, now)).count());
-
-        // A late frame is not made up for.
+    // A late frame is not made up for.
+    if (m_lastFrame) {
         const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Host::TargetFrameRate()));
-        due = std::max(due + length, Clock::now());
-        std::this_thread::sleep_until(due);
+        m_due = std::max(m_due + length, Clock::now());
+        std::this_thread::sleep_until(m_due);
     }
+    FollowWindow();
+    const Clock::time_point now = Clock::now();
+    if (!m_lastFrame)
+        m_lastFrame = m_due = now;
+    Frame(Seconds(now - std::exchange(*m_lastFrame, now)).count());
+    return Seconds(Clock::now() - now).count();
 }
 
 void Runtime::FollowWindow() {

@@ -3,6 +3,7 @@
 #include "engine/util/DateTime.h"
 #include "engine/util/Math.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
 
     // Runs frames in real time until the game or the user ends it.
     void Run();
+    // One frame of Run: a wait for its turn, the window's events, and a frame as long as the real time since the
+    // last. Gives the seconds that the frame itself took, after the wait.
+    double PacedFrame();
 
     void Frame(double seconds = FrameSeconds);
     void SetPaused(bool paused);
@@ -64,6 +68,9 @@ private:
     void FollowWindow();
 
     bool m_paused = false;
+    // Of PacedFrame: when the last one began, and when the next one is due.
+    std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
+    std::chrono::steady_clock::time_point m_due;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
 #include <SDL.h>
@@ -201,6 +202,18 @@ std::string Window::Clipboard() {
 
 void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+void Window::ShowError(const std::string& line) {
+    const std::string_view driver = IsSet("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy" || (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")))
+        return;
+    // The library draws the box through its video system, which the game may not have reached.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, line.c_str(), nullptr) != 0)
+        Log::Warning("cannot show the message on the desktop: {}", SDL_GetError());
+    if (video)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::FitPicture() {

@@ -37,6 +37,10 @@ public:
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 
+    // Tells a player who started the game from the desktop, and so sees no terminal, in a box that waits for them.
+    // Nothing happens without a desktop: under the headless drivers, or with no display to show it on.
+    static void ShowError(const std::string& line);
+
 private:
     // The library's video system, from start to shutdown.
     struct Video {

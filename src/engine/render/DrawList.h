@@ -78,6 +78,8 @@ public:
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
     // False when a rectangle, in the space of the current transform, lies outside the view or the clip.
     bool IsVisible(const Rect& local) const;
+    // What the current clips leave of the view, in the world.
+    Rect ClipBox() const { return m_state.clip.value_or(m_view); }
 
     // From the space of what follows to the world. Each renderer starts with its object's, and with its material.
     void SetTransform(const Matrix& localToWorld);

@@ -64,6 +64,34 @@ bool IsRightToLeft(char32_t character) {
     return hb_script_get_horizontal_direction(ScriptOf(character)) == HB_DIRECTION_RTL;
 }
 
+// Korean is set with its words whole, broken only where a space or a mark allows, and not between the syllables of
+// one word as the general rules would let it.
+void KeepKoreanWordsWhole(const std::u32string& characters, std::vector<char>& breaks) {
+    const auto isHangul = [](char32_t character) { return ScriptOf(character) == HB_SCRIPT_HANGUL; };
+    const auto isPartOfWord = [](char32_t character) {
+        switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+            return true;
+        default:
+            return false;
+        }
+    };
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const char32_t before = characters[i];
+        const char32_t after = characters[i + 1];
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && (isHangul(before) || isHangul(after)) && isPartOfWord(before) &&
+            isPartOfWord(after))
+            breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
 bool IsNeutral(char32_t character) {
     const hb_script_t script = ScriptOf(character);
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
@@ -81,6 +109,9 @@ public:
         m_breaks.resize(characters.size());
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
+        m_anyBreaks = m_breaks;
+        KeepKoreanWordsWhole(characters, m_breaks);
+        KeepJapanesePhrasesWhole();
         m_advances.resize(characters.size());
         for (size_t begin = 0; begin <= characters.size();) {
             const size_t end = std::min(characters.find(U'\n', begin), characters.size());
@@ -90,17 +121,63 @@ public:
     }
 
     TextLayout Set(Vec2 box) const {
-        float size = m_style.size;
-        Lines lines = Break(box.x / size);
-        const float smallest = std::max(m_style.minSize, 1.0f);
-        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
-            size = std::max(size * ShrinkStep, smallest);
-            lines = Break(box.x / size);
+        Fitted fitted = Shrink(box, m_breaks);
+        // Whole words and phrases are worth no smaller text: the breaks between any two characters serve then.
+        if (m_anyBreaks != m_breaks && fitted.size < m_style.size) {
+            Fitted anywhere = Shrink(box, m_anyBreaks);
+            if (anywhere.size > fitted.size)
+                fitted = std::move(anywhere);
         }
-        return Place(lines, size, box);
+        TextLayout layout = Place(fitted.lines, fitted.size, box);
+        layout.fits = Fits(fitted.lines, box / fitted.size);
+        return layout;
     }
 
 private:
+    // Japanese may break between any two characters, but reads best broken between phrases: a phrase is a word in
+    // kanji or katakana with the kana that follow it, so a line breaks only where kana meet the next word. Chinese,
+    // which has no kana, breaks anywhere.
+    void KeepJapanesePhrasesWhole() {
+        enum class Kind { Kanji, Hiragana, Katakana, Digit, Other };
+        const auto kindOf = [](char32_t character) {
+            if (character == U'\u30FC' || character == U'\u3005')
+                return Kind::Katakana;
+            if ((character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19'))
+                return Kind::Digit;
+            switch (ScriptOf(character)) {
+            case HB_SCRIPT_HAN:
+                return Kind::Kanji;
+            case HB_SCRIPT_HIRAGANA:
+                return Kind::Hiragana;
+            case HB_SCRIPT_KATAKANA:
+                return Kind::Katakana;
+            default:
+                return Kind::Other;
+            }
+        };
+        const std::u32string& characters = m_text.characters;
+        const bool japanese = std::ranges::any_of(characters, [&](char32_t character) {
+            const Kind kind = kindOf(character);
+            return kind == Kind::Hiragana || kind == Kind::Katakana;
+        });
+        if (!japanese)
+            return;
+        // One kana between two kanji that is no particle belongs to a compound such as 入れ替える.
+        const auto joinsKanji = [&](size_t at) {
+            constexpr std::u32string_view particles = U"のにをはがへとでもや";
+            return at > 0 && at + 1 < characters.size() && kindOf(characters[at - 1]) == Kind::Kanji &&
+                   kindOf(characters[at]) == Kind::Hiragana && kindOf(characters[at + 1]) == Kind::Kanji &&
+                   particles.find(characters[at]) == std::u32string_view::npos;
+        };
+        for (size_t i = 0; i + 1 < characters.size(); ++i) {
+            const Kind left = kindOf(characters[i]);
+            const Kind right = kindOf(characters[i + 1]);
+            const bool wordGoesOn = left == right || right == Kind::Hiragana || joinsKanji(i);
+            if (m_breaks[i] == LINEBREAK_ALLOWBREAK && left != Kind::Other && right != Kind::Other && wordGoesOn)
+                m_breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
+
     void ChooseFonts() {
         Fonts& fonts = Fonts::Instance();
         for (const char32_t character : m_text.characters) {
@@ -152,24 +229,65 @@ private:
         return !lines.splitsWord && lines.size.x <= box.x + FitTolerance && lines.size.y - Leading <= box.y;
     }
 
-    Lines Break(float width) const {
+    struct Fitted {
+        Lines lines;
+        float size;
+    };
+
+    Fitted Shrink(Vec2 box, const std::vector<char>& breaks) const {
+        float size = m_style.size;
+        Lines lines = Break(box.x / size, breaks);
+        const float smallest = std::max(m_style.minSize, 1.0f);
+        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
+            size = std::max(size * ShrinkStep, smallest);
+            lines = Break(box.x / size, breaks);
+        }
+        return {std::move(lines), size};
+    }
+
+    Lines Break(float width, const std::vector<char>& breaks) const {
         Lines result;
         for (const Paragraph& paragraph : m_paragraphs) {
+            const size_t first = result.lines.size();
             size_t begin = paragraph.span.begin;
             do {
-                const size_t end =
-                    m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, result.splitsWord) : paragraph.span.end;
+                const size_t end = m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, breaks, result.splitsWord)
+                                                : paragraph.span.end;
                 const Line line = Measure(paragraph, {begin, end});
-                result.size.x = std::max(result.size.x, line.width);
                 result.size.y += line.scale * LineHeight * (result.lines.empty() ? 1 : m_style.lineSpacing);
                 result.lines.push_back(line);
                 begin = end;
             } while (begin < paragraph.span.end);
+            if (m_style.wrap && result.lines.size() - first >= 2)
+                KeepCompanyOnTheLastLine(result.lines.end()[-2], result.lines.back(), breaks);
         }
+        for (const Line& line : result.lines)
+            result.size.x = std::max(result.size.x, line.width);
         return result;
     }
 
-    size_t LineEnd(Span rest, float width, bool& splitsWord) const {
+    // Chinese and Japanese may break anywhere, which can leave a single character on the last line of a paragraph,
+    // often half of a word; it takes the one before it along.
+    void KeepCompanyOnTheLastLine(Line& before, Line& last, const std::vector<char>& breaks) const {
+        const std::u32string& characters = m_text.characters;
+        const auto isIdeographic = [](char32_t character) {
+            const hb_script_t script = ScriptOf(character);
+            return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
+        };
+        const auto isLetter = [&](size_t i) { return !IsNeutral(characters[i]) || isIdeographic(characters[i]); };
+        size_t letters = 0;
+        for (size_t i = last.span.begin; i < last.span.end; ++i)
+            letters += isLetter(i) ? 1 : 0;
+        const size_t end = before.span.end;
+        if (letters != 1 || !isIdeographic(characters[last.span.begin]) || end != last.span.begin ||
+            end - before.span.begin < 3 || !isIdeographic(characters[end - 1]) ||
+            breaks[end - 2] != LINEBREAK_ALLOWBREAK)
+            return;
+        before = Measure(*before.paragraph, {before.span.begin, end - 1});
+        last = Measure(*last.paragraph, {end - 1, last.span.end});
+    }
+
+    size_t LineEnd(Span rest, float width, const std::vector<char>& breaks, bool& splitsWord) const {
         size_t lastBreak = rest.begin;
         float used = 0;
         for (size_t i = rest.begin; i < rest.end; ++i) {
@@ -178,7 +296,7 @@ private:
                 splitsWord |= lastBreak == rest.begin;
                 return lastBreak == rest.begin ? i : lastBreak;
             }
-            if (m_breaks[i] == LINEBREAK_ALLOWBREAK || m_breaks[i] == LINEBREAK_MUSTBREAK)
+            if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK)
                 lastBreak = i + 1;
         }
         return rest.end;
@@ -233,6 +351,8 @@ private:
     // One of each for every character.
     std::vector<const Font*> m_fonts;
     std::vector<char> m_breaks;
+    // Where the line breaking rules alone allow a break, before words and phrases were kept whole.
+    std::vector<char> m_anyBreaks;
     std::vector<float> m_advances;
     std::vector<Paragraph> m_paragraphs;
 };

@@ -33,6 +33,8 @@ struct TextLayout {
     // After shrinking.
     float fontSize = 0;
     int lineCount = 0;
+    // False when even the size it shrank to leaves the text wider or taller than the box, or breaks a word.
+    bool fits = true;
 
     static TextLayout Build(std::string_view text, const TextStyle& style, Vec2 box);
 };

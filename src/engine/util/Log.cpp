@@ -1,5 +1,6 @@
 #include "engine/util/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -11,6 +12,7 @@ namespace {
 struct Console {
     std::recursive_mutex mutex;
     Log::Sink sink;
+    std::atomic<bool> showInformation = true;
 };
 
 Console& TheConsole() {
@@ -27,6 +29,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         console.sink(level, line);
         return;
     }
+    if (level == LogLevel::Info && !console.showInformation)
+        return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
 }
@@ -39,6 +43,10 @@ Log::Sink Log::Redirect(Sink sink) {
     Console& console = TheConsole();
     const std::lock_guard lock(console.mutex);
     return std::exchange(console.sink, std::move(sink));
+}
+
+void Log::ShowInformation(bool show) {
+    TheConsole().showInformation = show;
 }
 
 void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {

@@ -36,6 +36,8 @@ public:
 
     // Sends the lines somewhere other than standard error, and returns where they went before.
     static Sink Redirect(Sink sink);
+    // Whether information lines reach standard error; warnings and errors always do, and a sink gets every line.
+    static void ShowInformation(bool show);
 
 private:
     static void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);

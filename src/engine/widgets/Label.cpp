@@ -123,6 +123,7 @@ void Label::Describe(Fields& fields) {
     fields("shadowColor", m_effects.shadowColor);
     fields("fit", m_fit);
     fields("maxSize", m_maxSize);
+    fields("mayCover", m_mayCover);
 }
 
 void Label::Paint(Painter& painter) {

@@ -39,6 +39,9 @@ public:
     float Scroll() const { return m_scroll; }
     // Resizes the rectangle now, as the fit asks. Otherwise that happens late in the frame.
     void ApplyFit();
+    // The names of the objects that this text is meant to lie over, "*" for any: a layout's word that the checks of
+    // what the screen shows believe.
+    const std::vector<std::string>& MayCover() const { return m_mayCover; }
 
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override { RequestFit(); }
@@ -59,6 +62,7 @@ private:
     LabelFit m_fit = LabelFit::None;
     // A fitted side grows no further than this; zero is no limit.
     Vec2 m_maxSize{0};
+    std::vector<std::string> m_mayCover;
     float m_scroll = 0;
     bool m_needsFit = false;
     std::unique_ptr<Shaped> m_shaped;

@@ -30,7 +30,16 @@ void ForEachWidget(const Node& node, Function function) {
     }
 }
 
+Painter::Watcher& TheWatcher() {
+    static Painter::Watcher watcher;
+    return watcher;
+}
+
 } // namespace
+
+void Painter::Watch(Watcher watcher) {
+    TheWatcher() = std::move(watcher);
+}
 
 void Painter::PaintCanvas(DrawList& list, Node& root) {
     Painter painter(list);
@@ -97,7 +106,12 @@ void Painter::PaintObject(Node& node) {
 }
 
 void Painter::PaintWidgets(const Node& node) {
-    ForEachWidget(node, [this](Widget& widget) { widget.Paint(*this); });
+    const Watcher& watcher = TheWatcher();
+    ForEachWidget(node, [this, &watcher](Widget& widget) {
+        widget.Paint(*this);
+        if (watcher)
+            watcher(widget, m_alpha, *m_list);
+    });
 }
 
 void Painter::PaintChildren(const Node& node) const {

@@ -2,16 +2,24 @@
 
 #include "engine/util/Math.h"
 
+#include <functional>
+
 namespace engine {
 
 class DrawList;
 class Node;
+class Widget;
 
 // Walks a canvas's tree into a draw list. Each object has its own copy, made from its parent's, so what a widget
 // changes here holds for its object and all under it.
 class Painter {
 public:
     static void PaintCanvas(DrawList& list, Node& root);
+
+    // Hears of each live widget just after it painted, with the alpha of its object, while the list is in its
+    // canvas's space. For tools that read what the screen shows; null stops it.
+    using Watcher = std::function<void(Widget& widget, float alpha, const DrawList& list)>;
+    static void Watch(Watcher watcher);
 
     void Fade(float alpha) { m_alpha *= Clamp01(alpha); }
     void TurnGrey() { m_grey = true; }

@@ -28,6 +28,8 @@ public:
     void Focus();
     void Unfocus();
     bool HasFocus() const;
+    // The input method holds text that it has not yet handed over; keys then belong to it.
+    bool IsComposing() const { return !m_composition.empty(); }
     // The input that has the keyboard, or null.
     static Handle<TextInput> Focused();
 

@@ -285,6 +285,8 @@ public:
     virtual void GameHeadHideUserItemState() {}
     virtual void EndFTUE() {}
     virtual void FTUEHideHighLight() {}
+    // A move or tap that the tutorial step does not take: it shows the asked move again.
+    virtual void FTUERefused() {}
     virtual void ShowFeast() {}
 
     // ---- Data shared with the views, the windows and the editor
@@ -351,6 +353,9 @@ protected:
     bool HasOpenBomb(Position cell) const;
     bool HasFtueGates() const { return TriggerFTUECheckMoveFrom && TriggerFTUECheckMoveTo; }
     bool FtueGatesRefuse(Position p) const;
+    // The piece nudges towards where it was pushed and back, and the tutorial shows its move again.
+    void RefuseFtueMove(Position p, TDirection dir);
+    void RefuseFtueTap(Position p);
     bool HasPendingPieceRewards() const;
 
     // Collected pieces and added moves on their way to the top bar, and rewards on their way to the board.
@@ -530,6 +535,8 @@ private:
     float m_waittingAnimDropEndTime = 0.8f;
 
     Position m_touchBeginGrid = Position::UnAvailablePos;
+    // A piece that a tutorial step would not let the touch take up, which nudges back once the touch moves.
+    Position m_refusedTouch = Position::UnAvailablePos;
     Position m_clickGrid = Position::UnAvailablePos;
     engine::Vec2 m_touchBeginPos{0};
     // The running swap will bounce back.

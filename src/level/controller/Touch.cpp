@@ -39,6 +39,27 @@ bool Match3Game::FtueGatesRefuse(Position p) const {
     return HasFtueGates() && (!TriggerFTUECheckMoveFrom(p) || !TriggerFTUECheckMoveTo(p));
 }
 
+void Match3Game::RefuseFtueMove(Position p, TDirection dir) {
+    if (GetBlock(p))
+        MoveEmpty(p, dir);
+    FTUERefused();
+}
+
+// A tap on one piece of the asked swap nudges it towards the other, which says what the step wants; a tap anywhere
+// else only brings the asked move back.
+void Match3Game::RefuseFtueTap(Position p) {
+    for (const TDirection dir :
+         {TDirection::EDir_Up, TDirection::EDir_Right, TDirection::EDir_Down, TDirection::EDir_Left}) {
+        const Position q = GameUtil::GoTo(p, dir);
+        if ((TriggerFTUECheckMoveFrom(p) && TriggerFTUECheckMoveTo(q)) ||
+            (TriggerFTUECheckMoveFrom(q) && TriggerFTUECheckMoveTo(p))) {
+            RefuseFtueMove(p, dir);
+            return;
+        }
+    }
+    FTUERefused();
+}
+
 bool Match3Game::MaySwapNow(Position p, Position q) const {
     return !EnableMoveWhenDroping || m_dropLogic->CheckMoveWhenDroping(p, q);
 }
@@ -73,19 +94,29 @@ void Match3Game::OnTouchBegin(const engine::Gesture& gesture) {
 }
 
 void Match3Game::OnTouchMove(const engine::Gesture& gesture) {
-    if (gesture.isOverWidget || gesture.fingerIndex != 0 || IsEditing() || !m_touchBeginGrid.IsAvailable() ||
-        !IsMovable() || IsUsingItem())
+    if (gesture.isOverWidget || gesture.fingerIndex != 0 || IsEditing() || !IsMovable() || IsUsingItem())
+        return;
+    const bool refused = !m_touchBeginGrid.IsAvailable() && m_refusedTouch.IsAvailable();
+    if (!m_touchBeginGrid.IsAvailable() && !refused)
         return;
     const engine::Vec2 delta = gesture.position - m_touchBeginPos;
     if (std::hypot(delta.x, delta.y) < static_cast<float>(core::CustomConfig::Instance().MoveBlockPixel))
         return;
 
-    const Position from = m_touchBeginGrid;
     const TDirection dir = GameUtil::GetDirByPosition(m_touchBeginPos, gesture.position);
+    if (refused) {
+        RefuseFtueMove(std::exchange(m_refusedTouch, Position::UnAvailablePos), dir);
+        return;
+    }
+    const Position from = m_touchBeginGrid;
     const Position to = GameUtil::GoTo(from, dir);
     if (IsFtueState()) {
-        if (HasFtueGates() && !(TriggerFTUECheckMoveFrom(from) && TriggerFTUECheckMoveTo(to)))
+        if (HasFtueGates() && !(TriggerFTUECheckMoveFrom(from) && TriggerFTUECheckMoveTo(to))) {
+            ReleaseTouchedBlock();
+            m_touchBeginGrid = Position::UnAvailablePos;
+            RefuseFtueMove(from, dir);
             return;
+        }
         FTUEHideHighLight();
     }
     if (!MaySwapNow(to, from))
@@ -114,6 +145,7 @@ void Match3Game::OnTouchUp(const engine::Gesture& gesture) {
         return;
     ReleaseTouchedBlock();
     m_touchBeginGrid = Position::UnAvailablePos;
+    m_refusedTouch = Position::UnAvailablePos;
 }
 
 void Match3Game::ReleaseTouchedBlock() {
@@ -133,10 +165,14 @@ void Match3Game::OnTouchBegin(Position p) {
     if ((IsUsingItem() && !IsFtueState()) || IsEditing())
         return;
     m_touchBeginGrid = Position::UnAvailablePos;
+    m_refusedTouch = Position::UnAvailablePos;
     if (!p.IsAvailable())
         return;
-    if (IsFtueState() && TriggerFTUECheckMoveFrom && !TriggerFTUECheckMoveFrom(p))
+    if (IsFtueState() && TriggerFTUECheckMoveFrom && !TriggerFTUECheckMoveFrom(p)) {
+        if (CanSelect(p.x, p.y))
+            m_refusedTouch = p;
         return;
+    }
     if (CanSelect(p.x, p.y)) {
         m_touchBeginGrid = p;
         if (const std::shared_ptr<GameBlock> block = GetBlock(p))
@@ -152,8 +188,10 @@ bool Match3Game::OnTap(Position p) {
             GameHeadHideUserItemState();
         return false;
     }
-    if (IsFtueState() && FtueGatesRefuse(p) && !IsUsingItem())
+    if (IsFtueState() && FtueGatesRefuse(p) && !IsUsingItem()) {
+        RefuseFtueTap(p);
         return false;
+    }
     if (OnTapUseItem(p) || IsUsingItem())
         return false;
     if (IsEditing() || !CanSelect(p.x, p.y))

@@ -138,6 +138,11 @@ void Match3GameMain::FTUEHideHighLight() {
         tutorial->FTUEHideHighLight();
 }
 
+void Match3GameMain::FTUERefused() {
+    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
+        tutorial->ShowMoveAgain();
+}
+
 void Match3GameMain::PlaneHitEnd() {
     Match3Game::PlaneHitEnd();
     CheckFTUE();

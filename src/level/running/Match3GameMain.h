@@ -225,6 +225,7 @@ public:
     void CheckFTUE() override;
     void EndFTUE() override;
     void FTUEHideHighLight() override;
+    void FTUERefused() override;
     void PlaneHitEnd() override;
     bool MoveSelected(Position p1, Position p2, TDirection dir) override;
 

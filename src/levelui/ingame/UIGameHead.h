@@ -38,6 +38,7 @@ public:
     void Show() override;
     void OnShowEffectEnd() override;
     void OnUpdate() override;
+    void OnLocalize() override { ShowLabels(); }
 
     // Shows the moves left (at once when `isRapid`) and plays the cue for the change.
     void OnChangeStep(int curStep, bool isRapid);

@@ -194,6 +194,11 @@ void FtueManager::FTUEHideHighLight() {
         m_ftueUI->HideHighLight();
 }
 
+void FtueManager::ShowMoveAgain() {
+    if (m_ftueUI)
+        m_ftueUI->ShowMoveAgain();
+}
+
 void FtueManager::ChangeToNextFtueStep() {
     if (m_ftueUI)
         m_ftueUI->ChangeToNextFtueStep();

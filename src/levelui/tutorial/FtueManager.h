@@ -52,6 +52,7 @@ public:
     std::shared_ptr<UIFTUENew> ShowFTUE(const FtueItems& data, engine::Action callback, bool isScale = false);
     void EndFTUE();
     void FTUEHideHighLight();
+    void ShowMoveAgain();
     void ChangeToNextFtueStep();
     void OnPress();
 

@@ -57,6 +57,7 @@ void from_json(const Json& json, FtueItem& item) {
     item.dialogType = Read<int>(json, "dialogType") == 1 ? DialogType::Button : DialogType::Text;
     item.delyTime = Read<float>(json, "delyTime");
     item.pointInvert = Read<bool>(json, "pointInvert");
+    item.showBuilding = Read<std::string>(json, "showBuilding");
 }
 
 void from_json(const Json& json, FtueProgress& progress) {

@@ -42,6 +42,8 @@ struct FtueItem {
     DialogType dialogType = DialogType::Text;
     float delyTime = 0;
     bool pointInvert = false;
+    // A map step that speaks of a building brings it into view first: the building's name, or empty.
+    std::string showBuilding;
 };
 
 using FtueItems = std::vector<const FtueItem*>;

@@ -1,7 +1,9 @@
 #include "levelui/tutorial/UIFTUENew.h"
 
 #include "ads_analytics/ads/IAdsAdapter.h"
+#include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/messages/UIMessageBox.h"
+#include "buildings/objects/Building.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -25,6 +27,8 @@
 #include "level/scene/Match3Root.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "map/camera/MapDrag.h"
+#include "map/scene/MapGlobal.h"
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
@@ -40,6 +44,9 @@ constexpr float PointDisplaySeconds = 0.01f;
 constexpr float WaitLimitSeconds = 10;
 constexpr float SearchSeconds = 0.3f;
 constexpr int LoopMilliseconds = 2500;
+constexpr float ShowBuildingSeconds = 0.6f;
+// The view's middle goes this far below the building, which then stands clear of a dialog at the bottom.
+constexpr float ShowBuildingBelow = 160;
 const Vec3 Parked{-10000, -10000, -10000};
 
 level::Match3GameMain* Game() {
@@ -78,6 +85,17 @@ NodeHandle SearchBoard(const NodeHandle& node, std::string_view path) {
     return nullptr;
 }
 
+// The building that a map step speaks of glides into the middle of the view, where the player may have dragged it
+// away from.
+void BringIntoView(const std::string& name) {
+    const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton();
+    map::MapGlobal* map = map::MapGlobal::Find();
+    if (name.empty() || !objects || !map || !map->MapDrag)
+        return;
+    if (const Handle<buildings::Building> building = objects->GetBuildingObject(objects->GetBuildingGroupByName(name)))
+        map->MapDrag->GlideTo(building->Owner().Position() - Vec3(0, ShowBuildingBelow, 0), ShowBuildingSeconds);
+}
+
 } // namespace
 
 std::shared_ptr<UIFTUENew> UIFTUENew::Create() {
@@ -111,6 +129,26 @@ bool UIFTUENew::InLevel() const {
 
 bool UIFTUENew::IsGameScript() const {
     return m_script && m_script->ftueType == FtueType::Game;
+}
+
+// A town tutorial points at a control of the town: a window over the town covers it and keeps its taps from it.
+bool UIFTUENew::IsPointObjShown() const {
+    if (!m_pointObj || !m_pointObj->IsActiveInHierarchy())
+        return false;
+    const ui::UIManager* windows = ui::UIManager::Find();
+    return !(m_script && m_script->ftueType == FtueType::Map && windows && windows->HasUI());
+}
+
+bool UIFTUENew::WaitsForHiddenObject(const FtueItem& step) const {
+    return step.lockEvent && !step.pointToGameObject.empty() && !IsPointObjShown();
+}
+
+void UIFTUENew::WaitForPointObject(Action callback) {
+    m_waittingObjDisplay = true;
+    m_waittingTime = Timer::GetSysTimeSinceStartUp();
+    m_lastFindObjTime = m_waittingTime;
+    m_saveCallback = std::move(callback);
+    m_hasSavedCallback = true;
 }
 
 void UIFTUENew::AddMask() {
@@ -185,6 +223,7 @@ void UIFTUENew::ShowFTUE(Action callback) {
     if (!m_currentFtue)
         return;
     const FtueItem& step = *m_currentFtue;
+    BringIntoView(step.showBuilding);
     if (IsGameScript()) {
         if (step.pointToGameObject.empty()) {
             m_finger = m_fingerGame;
@@ -198,12 +237,8 @@ void UIFTUENew::ShowFTUE(Action callback) {
     if (m_typewriter)
         m_typewriter->Reset();
     GlobalVars::Instance().LockBackButton = true;
-    if (!step.pointToGameObject.empty() && !m_pointObj) {
-        m_waittingObjDisplay = true;
-        m_waittingTime = Timer::GetSysTimeSinceStartUp();
-        m_lastFindObjTime = m_waittingTime;
-        m_saveCallback = std::move(callback);
-        m_hasSavedCallback = true;
+    if (!step.pointToGameObject.empty() && !IsPointObjShown()) {
+        WaitForPointObject(std::move(callback));
         return;
     }
     if (step.delyTime > 0) {
@@ -287,7 +322,13 @@ void UIFTUENew::OnTypingFinished() {
         if (m_clickLabel)
             m_clickLabel->SetText(Localization::Get("Click"));
     } else {
-        if (step.lockEvent && m_pointObj && m_pointObj->IsActiveInHierarchy()) {
+        // The step waits for a tap on its object, so it cannot end while that is out of sight: it waits for it again.
+        if (WaitsForHiddenObject(step)) {
+            m_state = State::None;
+            WaitForPointObject(nullptr);
+            return;
+        }
+        if (step.lockEvent && IsPointObjShown()) {
             m_state = State::WaittingPointClick;
         } else if (step.from.IsAvailable()) {
             if (m_clickLabel)
@@ -355,6 +396,12 @@ void UIFTUENew::PointDisplay() {
     if (!m_currentFtue)
         return;
     const FtueItem& step = *m_currentFtue;
+    if (WaitsForHiddenObject(step)) {
+        m_state = State::None;
+        SetActive(m_background, false);
+        WaitForPointObject(nullptr);
+        return;
+    }
     SetPointerStillVisible(false);
     const NodeHandle click = m_finger ? m_finger->FindDeep("fingerclick") : nullptr;
     SetActive(click, true);
@@ -500,6 +547,10 @@ void UIFTUENew::UpdateWaiting() {
         return;
     SetActive(m_dialogBoard, false);
     const float now = Timer::GetSysTimeSinceStartUp();
+    // The town's controls are covered on purpose while a window is open: only the time after counts.
+    const ui::UIManager* windows = ui::UIManager::Find();
+    if (m_script && m_script->ftueType == FtueType::Map && windows && windows->HasUI())
+        m_waittingTime = now;
     if (now - m_waittingTime > WaitLimitSeconds) {
         m_waittingObjDisplay = false;
         Debug::LogError("超过10秒还未出现配置的Ftue物件!dialog = " + m_currentFtue->dialog);
@@ -514,7 +565,7 @@ void UIFTUENew::UpdateWaiting() {
         return;
     m_lastFindObjTime = now;
     m_pointObj = FindPointObject(m_currentFtue->pointToGameObject);
-    if (!m_pointObj)
+    if (!IsPointObjShown())
         return;
     m_waittingObjDisplay = false;
     Action callback = std::exchange(m_saveCallback, nullptr);
@@ -698,6 +749,13 @@ bool UIFTUENew::CheckMoveFrom(Position from) const {
 
 bool UIFTUENew::CheckMoveTo(Position to) const {
     return m_currentFtue && to == m_currentFtue->to;
+}
+
+void UIFTUENew::ShowMoveAgain() {
+    if (m_state != State::WaittingMoveBlock || !m_finger)
+        return;
+    SetPointerVisible(true);
+    curLoopTime = 0;
 }
 
 void UIFTUENew::SetMaskVisible(bool visible) {

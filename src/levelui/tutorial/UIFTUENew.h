@@ -53,6 +53,8 @@ public:
 
     bool CheckMoveFrom(board::Position from) const;
     bool CheckMoveTo(board::Position to) const;
+    // After a refused move: the hand starts the asked move over at once, in full view.
+    void ShowMoveAgain();
     void SetMaskVisible(bool visible);
 
     void OnUpdate() override;
@@ -66,6 +68,9 @@ protected:
 private:
     void AddMask();
     bool IsGameScript() const;
+    bool IsPointObjShown() const;
+    void WaitForPointObject(engine::Action callback);
+    bool WaitsForHiddenObject(const FtueItem& step) const;
     bool InLevel() const;
     engine::NodeHandle FindPointObject(const std::string& name);
     void StartStep();

@@ -37,11 +37,25 @@ UIBoosterTip::UIBoosterTip() : UI("UIBoosterTip", HudState::ShowCoin, ShowType::
     CheckItemToBuyOrUse();
 }
 
+namespace {
+
+// The first owned booster that the retry's pre-level window lets the player choose, or -1.
+int UsableOwnedBooster() {
+    for (int i = 0; i < PreGameItem::SlotCount; ++i)
+        if (UIStageInfo::IsUnlock(i) && GameUserItemManager::Instance().GetItemCount(PreGameItem::Items[i]) >= 1)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+bool UIBoosterTip::HasOffer() {
+    return UsableOwnedBooster() >= 0 || UIStageInfo::IsUnlock(BombIndex);
+}
+
 void UIBoosterTip::CheckItemToBuyOrUse() {
-    useItemID = -1;
-    for (int i = 0; i < PreGameItem::SlotCount && useItemID < 0; ++i)
-        if (GameUserItemManager::Instance().GetItemCount(PreGameItem::Items[i]) >= 1)
-            useItemID = i;
+    // A booster still locked on this level would be offered for a play that cannot use it.
+    useItemID = UsableOwnedBooster();
     isBuy = useItemID < 0;
     PurchasedItem named = PurchasedItem::ItemPreGame_AddBomb;
     SetChildActive("UseRoot", !isBuy);

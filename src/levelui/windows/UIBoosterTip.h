@@ -17,6 +17,9 @@ public:
     UIBoosterTip();
 
     void CheckItemToBuyOrUse();
+    // Whether the tip has something that the retry can use: a booster that the player owns or the bombs it sells, and
+    // that the pre-level window has unlocked at the player's level.
+    static bool HasOffer();
     void OnBackKey() override;
 
     bool IsBuy() const { return isBuy; }

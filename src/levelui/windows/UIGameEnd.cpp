@@ -306,13 +306,15 @@ void UIGameEnd::Refresh() {
     const ItemPack* pack = GetCurItemPack(times);
     if (pack) {
         SetChildText("PlusStepCoinTxt", std::to_string(Price(*pack, times)));
-        SetChildText("DiscountPrice", std::to_string(pack->Coin / 2));
+        // The badge says the price is halved and strikes through what it was; the button says what is paid.
+        SetChildText("DiscountPrice", std::to_string(pack->Coin));
     }
     SetChildActive("DiscountBadge", pack && IsDiscount(times));
     SetChildActive("VideoBonusBadge", true);
     SetChildActive("GiveUpBtn", !m_isShowVideoButton);
     // The video's label goes with its button; over the give-up button it would promise moves that are not on offer.
     SetChildActive("PlusStepTxt", m_isShowVideoButton);
+    SetChildActive("VideoHint", m_isShowVideoButton);
 
     m_targetBoards.DrawProgress(m_targets, m_stageDataRuntime.restCollectTarget, *m_boardAtlas, true, true);
 
@@ -560,7 +562,8 @@ void UIGameEnd::OnBackKey() {
         const bool tip = !(timed && timed->HasTimeTime()) &&
                          GlobalVars::Instance().CurStageNum >= config.BoosterTipUnLockLevel &&
                          std::find(config.BoosterTipFailTimes.begin(), config.BoosterTipFailTimes.end(), fails) !=
-                             config.BoosterTipFailTimes.end();
+                             config.BoosterTipFailTimes.end() &&
+                         UIBoosterTip::HasOffer();
         if (tip)
             windows.Push(std::make_shared<UIBoosterTip>());
         else

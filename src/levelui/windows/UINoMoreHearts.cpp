@@ -87,6 +87,9 @@ UINoMoreHearts::UINoMoreHearts() : UI("UINoMoreHearts", HudState::ShowRes, ShowT
         const live::HeartManager& hearts = live::HeartManager::Instance();
         const int adds = std::min(hearts.MaxHeartCount() - hearts.HeartCount(), items);
         SetLabel(ItemNum, std::to_string(items));
+        // What the refill costs: the items it uses, as the coin face shows its coins.
+        if (const Handle<Label> cost = Find<Label>("ItemCost"))
+            cost->SetText("x" + std::to_string(adds));
         SetLabel(FillByItemLabel, Localization::GetReplace("UINoMoreHeatButton",
                                                            {"<color=#ffff00>" + std::to_string(adds) + "</color>"}));
     }
@@ -223,7 +226,7 @@ void UINoMoreHearts::SetTimer() {
     if (!ADSTime)
         return;
     if (core::DB::GetString(ADSDefine::GetHeartsTimeStamp).empty()) {
-        ADSTime->SetText("Empty");
+        ADSTime->SetText(Localization::Get("Empty"));
         return;
     }
     long long left = ADSDefine::SecondsToWait(ADSDefine::GetHeartsTimeStamp, HeartsInterval());

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "engine/util/Singletons.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/camera/MapBottomRTT.h"
@@ -164,6 +165,21 @@ void MapDrag::SetCameraCenter(Vec3 center) {
         DynamicLoadManager::Instance().LoadVisibleDynamicObject();
     }
     Update();
+}
+
+void MapDrag::GlideTo(Vec3 center, float seconds) {
+    if (!mapRoot || !_mapCamera)
+        return;
+    const Vec3 from = -_mapCamera->Owner().LocalPosition();
+    // Through the bounds, which otherwise put the camera back where they last had it.
+    Tweens::Value(Vec2(from), Vec2(center), seconds,
+                  [this](Vec2 at) {
+                      Node& camera = _mapCamera->Owner();
+                      camera.SetLocalPosition({-at.x, -at.y, camera.LocalPosition().z});
+                      UpdateToCurrentCamera();
+                  })
+        .SetEase(Ease::OutQuad)
+        .SetTarget(this);
 }
 
 void MapDrag::UpdateToCurrentCamera() {

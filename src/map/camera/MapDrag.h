@@ -50,6 +50,8 @@ public:
 
     void SetStoryMode(bool storyMode);
     void SetCameraCenter(engine::Vec3 center);
+    // Moves the centre there over that time, as the player would by dragging, within the map's bounds.
+    void GlideTo(engine::Vec3 center, float seconds);
     // Makes the bounds go on from where the camera has been put.
     void UpdateToCurrentCamera();
     void RefreshMapBound();

@@ -45,6 +45,9 @@ float BackgroundOffset(const Image& background) {
     return node.Parent()->LocalPosition().y + node.LocalPosition().y;
 }
 
+// The HUD's top bar with its counters, in screen units. A bubble stays below it, since the HUD is drawn over the town.
+constexpr float TopBarHeight = 120;
+
 Vec3 ScreenPointOf(const Node& role) {
     const Handle<Camera>& camera = MapGlobal::Instance().MapCamera;
     return camera ? camera->WorldToScreen(role.Position()) : Vec3(0);
@@ -125,15 +128,11 @@ void RoleDialog::FixedUpdate() {
     m_timer.Update();
     if (!roleTransform)
         return;
-    const Vec3 local = roleTransform->LocalPosition();
-    if (!inScreen) {
-        Owner().SetLocalPosition(local);
-        return;
-    }
-    Owner().SetLocalPosition(InScreenPosition(local));
+    Owner().SetLocalPosition(InScreenPosition(roleTransform->LocalPosition()));
 }
 
-// Keeps the bubble inside the screen, in screen units at the map's zoom, and turns its tail to match.
+// Keeps the bubble below the HUD's top bar and, when it is to stay in the screen, inside the screen, in screen units
+// at the map's zoom, and turns its tail to match.
 Vec3 RoleDialog::InScreenPosition(Vec3 local) {
     const float scale = MapGlobal::GetMapScale();
     const int halfW = Screen::Width() / 2;
@@ -148,22 +147,22 @@ Vec3 RoleDialog::InScreenPosition(Vec3 local) {
     bool moved = false;
     int newDirX = 1;
     int newDirY = 1;
-    if (x < -halfW) {
+    if (inScreen && x < -halfW) {
         x = static_cast<float>(-halfW);
         moved = true;
     }
-    if (x + width > halfW) {
+    if (inScreen && x + width > halfW) {
         x = halfW - width;
         newDirX = -1;
         moved = true;
     }
-    if (y + yo - hh < -halfH) {
+    if (inScreen && y + yo - hh < -halfH) {
         y = hh - yo - halfH;
         moved = true;
     }
-    if (y + yo + hh > halfH) {
-        y = halfH - yo - hh;
-        newDirY = -1;
+    // Lowered, its tail still points down at the character, whose head it may then reach over.
+    if (y + yo + hh > halfH - TopBarHeight) {
+        y = halfH - TopBarHeight - yo - hh;
         moved = true;
     }
     if (newDirX != dir_x || newDirY != dir_y) {

@@ -1,6 +1,7 @@
 #include "services/ads/HouseAd.h"
 
 #include "core/GlobalVars.h"
+#include "core/text/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
@@ -68,10 +69,10 @@ void HouseAd::ShowCountdown() {
     SetChildActive("Done", done);
     SetChildActive("Kind", rewarded || !done);
     if (done) {
-        SetChildText("Kind", "Reward earned");
+        SetChildText("Kind", core::Localization::Get("HouseAd_RewardEarned"));
         return;
     }
-    SetChildText("Kind", rewarded ? "Reward in" : "Ends in");
+    SetChildText("Kind", core::Localization::Get(rewarded ? "HouseAd_RewardIn" : "HouseAd_EndsIn"));
     SetChildText("Countdown/Num", ToText(CeilToInt(m_secondsLeft)));
 }
 

@@ -28,6 +28,7 @@ public:
     bool IsClosing() const { return m_closing; }
 
     void OnUpdate() override;
+    void OnLocalize() override { ShowCountdown(); }
 
 protected:
     void OnRelease() override;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/WallClock.h"
 #include "engine/util/Numbers.h"
+#include "services/backend/ServerCode.h"
 
 namespace services {
 
@@ -15,9 +16,10 @@ constexpr std::string_view ByNumber = "EMAIL:";
 constexpr std::string_view ByLoginName = "LOGIN_NAME:";
 constexpr size_t LongestLoginName = 256;
 
-// The Kii dialect sends whole documents back, so these are dropped rather than refused.
-constexpr std::array ServerFields = {"_id",      "userID",    "numid", "emailAddress",
-                                     "password", "loginName", "_time", "CheatUser"};
+// The Kii dialect sends whole documents back, so these are dropped rather than refused. The challenge room is where
+// the server counts the player, so only joining a room moves it.
+constexpr std::array ServerFields = {"_id",       "userID", "numid",     "emailAddress",   "password",
+                                     "loginName", "_time",  "CheatUser", "ChallengeRoomId"};
 
 // All accounts share one password, so a login name or a device id is as good as a key to one.
 constexpr std::array PrivateFields = {"AntiIndulgenceName", "AntiIndulgenceID", "loginName", "UsedDeviceID"};
@@ -30,21 +32,22 @@ Json Without(Json document, std::span<const char* const> keys) {
 
 } // namespace
 
-Reply AccountApi::Register() {
+Reply AccountApi::Register(const PasswordHash& password) {
     const Json document = m_call.Document();
-    const std::string password = RequireText(document, "password");
     const Account account = m_store.AddAccount(FreeLoginName(document), password, Without(document, ServerFields),
                                                m_call.Speaks() == Dialect::Kii);
     return Reply::Of(DocumentOf(account), Status::Created);
 }
 
-Reply AccountApi::LogIn() {
-    const Json document = m_call.Document();
-    const std::string password = RequireText(document, "password");
-    const std::optional<Account> account = m_store.AccountWithName(RequireText(document, "username"));
-    if (!account || !m_store.HasPassword(*account, password))
+std::optional<Account> AccountApi::FindLogin() {
+    return m_store.AccountWithName(RequireText(m_call.Document(), "username"));
+}
+
+Reply AccountApi::LogIn(const Account& account) {
+    // It may have gone while its password was checked.
+    if (!m_store.AccountWithId(account.id))
         throw Refused(Status::BadRequest, "The account or the password is wrong.");
-    Json reply = {{"id", account->id}, {"access_token", m_store.IssueToken(*account)}};
+    Json reply = {{"id", account.id}, {"access_token", m_store.IssueToken(account)}};
     AddTime(reply);
     return Reply::Of(reply);
 }
@@ -69,6 +72,7 @@ Reply AccountApi::Update(Account caller, const std::string& name) {
 
 Reply AccountApi::Delete(const Account& caller, const std::string& name) {
     RequireOwn(caller, name);
+    ServerCode(m_store, caller).LeaveChallengeRoom();
     m_store.Remove(caller);
     return {};
 }

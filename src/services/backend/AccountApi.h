@@ -10,8 +10,11 @@ class AccountApi {
 public:
     AccountApi(Store& store, const Call& call) : m_store(store), m_call(call) {}
 
-    Reply Register();
-    Reply LogIn();
+    // The password has been hashed beforehand.
+    Reply Register(const PasswordHash& password);
+    // A login is found, then its password checked apart from the store, and only then given a token.
+    std::optional<Account> FindLogin();
+    Reply LogIn(const Account& account);
     Reply Read(const Account& caller, const std::string& name);
     Reply Update(Account caller, const std::string& name);
     Reply Delete(const Account& caller, const std::string& name);

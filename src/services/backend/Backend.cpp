@@ -8,12 +8,11 @@
 #include "engine/util/Strings.h"
 #include "services/backend/CloudApi.h"
 #include "services/backend/ContentServer.h"
+#include "services/backend/Listener.h"
 #include "services/backend/Switchboard.h"
 #include "services/backend/ThirdParties.h"
 
 #include <httplib.h>
-
-#include <thread>
 
 namespace services {
 
@@ -25,17 +24,14 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t LargestBody = 4 << 20;
 
-class LoopbackServer : public httplib::Server {
+class LoopbackServer : public Listener {
 public:
-    LoopbackServer() {
+    explicit LoopbackServer(std::chrono::milliseconds requestTime) : Listener({.request = requestTime}) {
         // The library's own choice would let two servers share one port.
         set_socket_options([](int socket) {
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        set_tcp_nodelay(true);
-        // An idle connection would hold up the stop for seconds, and a new one costs next to nothing here.
-        set_keep_alive_max_count(1);
         set_payload_max_length(LargestBody);
     }
 
@@ -107,23 +103,19 @@ private:
     Switchboard m_switches;
     LoopbackServer m_http;
     std::string m_url;
-    std::thread m_listener;
 };
 
-Backend::Server::Server(const BackendOptions& options) : m_cloud(options), m_content(options.contentFolder) {
+Backend::Server::Server(const BackendOptions& options)
+    : m_cloud(options), m_content(options.contentFolder), m_http(options.requestTime) {
     m_url = fmt::format("http://{}:{}", Loopback, Bind(options));
     m_http.WidenBacklog();
     AddRoutes();
-    m_listener = std::thread([this] { m_http.listen_after_bind(); });
-    // A stop that comes before the loop has begun would be missed.
-    while (!m_http.is_running())
-        std::this_thread::yield();
+    m_http.Start();
 }
 
 Backend::Server::~Server() {
     m_switches.Close();
-    m_http.stop();
-    m_listener.join();
+    m_http.Stop();
 }
 
 // Published pictures are known by their whole address, so the port should outlast a run.

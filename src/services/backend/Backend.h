@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ struct BackendOptions {
     std::filesystem::path seedFile;
     // What to offer as the bundle and download server: the server/ folder of a packed tree. Empty for nothing.
     std::filesystem::path contentFolder;
+    // How long a client may take to send a whole request; a slower one is cut off.
+    std::chrono::milliseconds requestTime{10'000};
     // Zero takes the port of the last run while that is free, and any other when not.
     int port = 0;
     // The cost of hashing a new password.

@@ -45,13 +45,14 @@ Reply BucketApi::AnswerForObject(StoredObject object, size_t from) {
     if (m_call.Matches(HttpMethod::Post, "", from))
         return Patch(object);
 
-    RequireRight(MayDelete(m_caller, object));
-    if (m_call.Matches(HttpMethod::Put, "body", from))
-        return Upload(object);
-    if (m_call.Matches(HttpMethod::Post, "body/publish", from))
-        return Publish(object);
+    BucketRules rules(m_store, m_caller);
+    if (m_call.Matches(HttpMethod::Put, "body", from) || m_call.Matches(HttpMethod::Post, "body/publish", from)) {
+        RequireRight(rules.MayWriteBody(object));
+        return m_call.Matches(HttpMethod::Put, "body", from) ? Upload(object) : Publish(object);
+    }
     if (!m_call.Matches(HttpMethod::Delete, "", from))
         throw Refused(Status::NotFound, "There is no such path.");
+    RequireRight(rules.MayDelete(object));
     m_store.Remove(object);
     return {};
 }
@@ -59,7 +60,7 @@ Reply BucketApi::AnswerForObject(StoredObject object, size_t from) {
 Reply BucketApi::Query() {
     std::vector<Json> documents;
     for (const StoredObject& object : m_store.Objects(m_bucket)) {
-        if (MayRead(m_caller, object))
+        if (BucketRules(m_store, m_caller).MayRead(object))
             documents.push_back(DocumentOf(object));
     }
     return Reply::Of(RunQuery(m_call.Document(), std::move(documents)));
@@ -67,7 +68,7 @@ Reply BucketApi::Query() {
 
 Reply BucketApi::DeleteOwnObjects() {
     for (const StoredObject& object : m_store.Objects(m_bucket)) {
-        if (object.owner == m_caller.id && MayDelete(m_caller, object))
+        if (object.owner == m_caller.id && BucketRules(m_store, m_caller).MayDelete(object))
             m_store.Remove(object);
     }
     return {};
@@ -76,7 +77,7 @@ Reply BucketApi::DeleteOwnObjects() {
 Reply BucketApi::Create() {
     const Json document = m_call.Document();
     const std::string owner = document.contains("_owner") ? RequireText(document, "_owner") : m_caller.id;
-    RequireRight(MayCreate(m_caller, m_bucket, owner, document));
+    RequireRight(BucketRules(m_store, m_caller).MayCreate(m_bucket, owner, WithoutSystemFields(document)));
     const StoredObject object = m_store.AddObject(m_bucket, owner, WithoutSystemFields(document));
     return Reply::Of({{"objectID", object.id}, {"createdAt", object.created}, {"modifiedAt", object.modified}},
                      Status::Created);
@@ -87,7 +88,7 @@ Reply BucketApi::Patch(StoredObject& object) {
     if (m_call.Header("X-HTTP-Method-Override") != "PATCH")
         throw Refused(Status::BadRequest, "An object is changed with the PATCH override.");
     const Json changes = WithoutSystemFields(m_call.Document());
-    RequireRight(MayChange(m_caller, object, changes));
+    RequireRight(BucketRules(m_store, m_caller).MayChange(object, changes));
     object.fields.update(changes);
     m_store.Save(object);
     return Reply::Of({{"_modified", object.modified}, {"_version", object.version}});
@@ -120,7 +121,7 @@ StoredObject BucketApi::FindReadable(std::string_view id) {
     std::optional<StoredObject> object = m_store.ObjectWithId(m_bucket, id);
     if (!object)
         throw Refused(Status::NotFound, "There is no such object.");
-    RequireRight(MayRead(m_caller, *object));
+    RequireRight(BucketRules(m_store, m_caller).MayRead(*object));
     return std::move(*object);
 }
 

@@ -16,9 +16,28 @@ enum class ShareKind { Message = 1, Friend = 2, UsedCode = 3, Backup = 4 };
 
 bool IsOfKind(const engine::Json& fields, ShareKind kind);
 
-bool MayCreate(const Account& caller, const BucketName& bucket, std::string_view owner, const engine::Json& fields);
-bool MayRead(const Account& caller, const StoredObject& object);
-bool MayChange(const Account& caller, const StoredObject& object, const engine::Json& changes);
-bool MayDelete(const Account& caller, const StoredObject& object);
+// The rights of one player, some of which depend on what else is stored.
+class BucketRules {
+public:
+    BucketRules(Store& store, const Account& caller) : m_store(store), m_caller(caller) {}
+
+    bool MayCreate(const BucketName& bucket, std::string_view owner, const engine::Json& fields);
+    bool MayRead(const StoredObject& object) const;
+    bool MayChange(const StoredObject& object, const engine::Json& changes);
+    bool MayDelete(const StoredObject& object);
+    // The attached bytes, and their publication.
+    bool MayWriteBody(const StoredObject& object) const;
+
+private:
+    bool MayChangeRow(const StoredObject& row, const engine::Json& merged) const;
+    bool MayChangeCount(const StoredObject& count, const engine::Json& merged);
+    bool MayChangeComment(const StoredObject& comment, const engine::Json& changes, const engine::Json& merged) const;
+    int64_t CommentsOn(const engine::Json& stage);
+    bool HasCountBefore(const StoredObject& count);
+    bool HasFullFriendList();
+
+    Store& m_store;
+    const Account& m_caller;
+};
 
 } // namespace services

@@ -43,20 +43,45 @@ bool CloudApi::Serves(const Call& call) {
 }
 
 Reply CloudApi::Answer(const Call& call) {
+    if (call.Matches(HttpMethod::Post, "api/oauth2/token"))
+        return LogIn(call);
+    if (call.Matches(HttpMethod::Post, "api/apps/*/users"))
+        return Register(call);
+    return Locked([&] { return AnswerAnybody(call); });
+}
+
+Reply CloudApi::Locked(const std::function<Reply()>& work) {
     const std::lock_guard lock(m_mutex);
     Reply reply;
-    m_store->Transact([&] { reply = AnswerAnybody(call); });
+    m_store->Transact([&] { reply = work(); });
     return reply;
+}
+
+// A password is slow to hash on purpose. That is done outside the lock, or a burst of logins would hold up every
+// other player.
+Reply CloudApi::Register(const Call& call) {
+    const PasswordHash password = m_store->HashNewPassword(RequireText(call.Document(), "password"));
+    return Locked([&] { return AccountApi(*m_store, call).Register(password); });
+}
+
+Reply CloudApi::LogIn(const Call& call) {
+    std::optional<Account> account;
+    std::optional<PasswordHash> kept;
+    Locked([&] {
+        account = AccountApi(*m_store, call).FindLogin();
+        if (account)
+            kept = m_store->PasswordOf(*account);
+        return Reply{};
+    });
+    if (!kept || !kept->Matches(RequireText(call.Document(), "password")))
+        throw Refused(Status::BadRequest, "The account or the password is wrong.");
+    return Locked([&] { return AccountApi(*m_store, call).LogIn(*account); });
 }
 
 Reply CloudApi::AnswerAnybody(const Call& call) {
     const std::vector<std::string>& path = call.Path();
     if (path[0] == BucketApi::PublishedFolder)
         return FetchPublished(*m_store, path.back());
-    if (call.Matches(HttpMethod::Post, "api/oauth2/token"))
-        return AccountApi(*m_store, call).LogIn();
-    if (call.Matches(HttpMethod::Post, "api/apps/*/users"))
-        return AccountApi(*m_store, call).Register();
     // The game asks for this without any headers, and there is nothing to do or to give away.
     if (call.Matches(HttpMethod::Get, "api/apps/*/index"))
         return {};

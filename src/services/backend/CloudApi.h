@@ -3,6 +3,7 @@
 #include "services/backend/Backend.h"
 #include "services/backend/Call.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,9 @@ public:
     Reply Answer(const Call& call);
 
 private:
+    Reply Locked(const std::function<Reply()>& work);
+    Reply Register(const Call& call);
+    Reply LogIn(const Call& call);
     Reply AnswerAnybody(const Call& call);
     Reply AnswerPlayer(const Call& call);
 

@@ -17,6 +17,9 @@ constexpr const char* RoomUnavailable = "1002";
 constexpr int64_t ScorePerLevel = 10'000'000;
 constexpr size_t PodiumSize = 3;
 
+// Where the server keeps the room it counts the player in. The player cannot write it (see AccountApi).
+constexpr const char* RoomField = "ChallengeRoomId";
+
 constexpr const char* FriendIdField = "Value5";
 constexpr const char* FriendTotalStarsField = "Value13";
 // Each field of a friend record, and the attribute of the friend's account that it mirrors.
@@ -81,11 +84,13 @@ Json ServerCode::ClearUserByName(const Json& parameters) {
     return ClearUser();
 }
 
-// The account itself stays, empty, for the device to fill again.
+// The account itself stays, empty, for the device to fill again, and stays counted in its room.
 Json ServerCode::ClearUser() {
     Json kept = Json::object();
-    if (m_caller.fields.contains("displayName"))
-        kept["displayName"] = m_caller.fields["displayName"];
+    for (const char* field : {"displayName", RoomField}) {
+        if (m_caller.fields.contains(field))
+            kept[field] = m_caller.fields[field];
+    }
     m_caller.fields = kept;
     m_store.Save(m_caller);
     m_store.RemoveObjectsOf(m_caller.id);
@@ -184,7 +189,7 @@ void ServerCode::RefreshTopThree(const Json& result) {
 Json ServerCode::ChangeChallengeRoom(const Json& parameters) {
     RequireCaller(RequireText(parameters, "gameuserid") == m_caller.id);
     const Json roomId = RequireNumber(parameters, "roomid");
-    const Json formerId = Member(m_caller.fields, "ChallengeRoomId");
+    const Json formerId = Member(m_caller.fields, RoomField);
     if (roomId != formerId) {
         std::optional<StoredObject> room = FindRoom(roomId);
         if (!room || NumberOrZero(room->fields, "State") == 0 || NumberOrZero(room->fields, "EmptyPosition") <= 0)
@@ -193,10 +198,17 @@ Json ServerCode::ChangeChallengeRoom(const Json& parameters) {
         if (std::optional<StoredObject> former = FindRoom(formerId))
             AddMembers(*former, -1);
     }
-    return UpdateCaller({{"ChallengeRoomId", roomId}});
+    return UpdateCaller({{RoomField, roomId}});
+}
+
+void ServerCode::LeaveChallengeRoom() {
+    if (std::optional<StoredObject> room = FindRoom(Member(m_caller.fields, RoomField)))
+        AddMembers(*room, -1);
 }
 
 std::optional<StoredObject> ServerCode::FindRoom(const Json& roomId) {
+    if (!roomId.is_number())
+        return std::nullopt;
     for (const StoredObject& room : m_store.Objects(RoomBucket)) {
         if (Member(room.fields, "RoomId") == roomId)
             return room;
@@ -204,9 +216,14 @@ std::optional<StoredObject> ServerCode::FindRoom(const Json& roomId) {
     return std::nullopt;
 }
 
+// A room holds as many as it was published with places for. Its counts stay within that even where a record and the
+// count disagree, as after the operator publishes the rooms afresh.
 void ServerCode::AddMembers(StoredObject& room, int count) {
-    room.fields["UserCount"] = NumberOrZero(room.fields, "UserCount") + count;
-    room.fields["EmptyPosition"] = NumberOrZero(room.fields, "EmptyPosition") - count;
+    const int64_t members = NumberOrZero(room.fields, "UserCount");
+    const int64_t places = std::max<int64_t>(0, members + NumberOrZero(room.fields, "EmptyPosition"));
+    const int64_t now = std::clamp<int64_t>(members + count, 0, places);
+    room.fields["UserCount"] = now;
+    room.fields["EmptyPosition"] = places - now;
     m_store.Save(room);
 }
 

@@ -11,6 +11,8 @@ public:
     ServerCode(Store& store, Account caller) : m_store(store), m_caller(std::move(caller)) {}
 
     Reply Run(std::string_view name, const engine::Json& parameters);
+    // For an account that goes: its room counts it no more.
+    void LeaveChallengeRoom();
 
 private:
     engine::Json ClearUserById(const engine::Json& parameters);

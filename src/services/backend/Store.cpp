@@ -87,14 +87,23 @@ std::string Store::NewId() {
     return Sha256Hex(std::to_string(m_database.Next("ids"))).substr(0, IdDigits);
 }
 
-Account Store::AddAccount(std::string loginName, std::string_view password, Json fields, bool hyphenatedId) {
+bool PasswordHash::Matches(std::string_view password) const {
+    return IsSameHash(HashPassword(password, salt, rounds), hash);
+}
+
+PasswordHash Store::HashNewPassword(std::string_view password) const {
+    PasswordHash kept{NewSecret(), m_passwordRounds, {}};
+    kept.hash = HashPassword(password, kept.salt, kept.rounds);
+    return kept;
+}
+
+Account Store::AddAccount(std::string loginName, const PasswordHash& password, Json fields, bool hyphenatedId) {
     Account account{NewId(), NumbersStartAfter + m_database.Next("accounts"), std::move(loginName), std::move(fields)};
     if (hyphenatedId)
         account.id.insert(IdHyphenPosition, 1, '-');
-    const std::string salt = NewSecret();
     m_database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)",
                    {account.id, account.number, account.loginName, m_sealer.Seal(account.id, account.fields.dump()),
-                    salt, m_passwordRounds, HashPassword(password, salt, m_passwordRounds)});
+                    password.salt, password.rounds, password.hash});
     return account;
 }
 
@@ -126,10 +135,10 @@ std::optional<Account> Store::AccountWithToken(std::string_view token) {
     return rows.empty() ? std::nullopt : AccountWithId(rows[0].Text(0));
 }
 
-bool Store::HasPassword(const Account& account, std::string_view password) {
+PasswordHash Store::PasswordOf(const Account& account) {
     const Database::Row row =
         m_database.Run("SELECT salt, rounds, password_hash FROM accounts WHERE id = ?", {account.id}).at(0);
-    return IsSameHash(HashPassword(password, row.Text(0), static_cast<int>(row.Number(1))), row.Text(2));
+    return {row.Text(0), static_cast<int>(row.Number(1)), row.Text(2)};
 }
 
 std::string Store::IssueToken(const Account& account) {

@@ -39,6 +39,15 @@ struct StoredObject {
     engine::Json fields = engine::Json::object();
 };
 
+// A password as it is kept. Hashing one is slow on purpose, so that is done apart from the work on the store.
+struct PasswordHash {
+    std::string salt;
+    int rounds = 0;
+    std::string hash;
+
+    bool Matches(std::string_view password) const;
+};
+
 struct ObjectBody {
     std::string bytes;
     std::string contentType;
@@ -55,14 +64,16 @@ public:
     std::string Fact(std::string_view name);
     void SetFact(std::string_view name, std::string_view value);
 
-    Account AddAccount(std::string loginName, std::string_view password, engine::Json fields, bool hyphenatedId);
+    // Touches nothing of the store, so it may run beside its other work.
+    PasswordHash HashNewPassword(std::string_view password) const;
+    Account AddAccount(std::string loginName, const PasswordHash& password, engine::Json fields, bool hyphenatedId);
     void Save(const Account& account);
     void Remove(const Account& account);
     std::optional<Account> AccountWithId(std::string_view id);
     std::optional<Account> AccountWithNumber(int64_t number);
     std::optional<Account> AccountWithName(std::string_view loginName);
     std::optional<Account> AccountWithToken(std::string_view token);
-    bool HasPassword(const Account& account, std::string_view password);
+    PasswordHash PasswordOf(const Account& account);
     // Earlier tokens stay valid.
     std::string IssueToken(const Account& account);
 

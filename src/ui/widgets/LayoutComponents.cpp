@@ -86,8 +86,26 @@ void LocalizeUGUI::Describe(Fields& fields) {
 }
 
 void LocalizeUGUI::Awake() {
-    if (const Handle<Label> label = Owner().Get<Label>())
-        label->SetText(core::Localization::Get(key));
+    Localize();
+}
+
+void LocalizeUGUI::OnEnable() {
+    if (m_language != core::Localization::Language())
+        Localize();
+}
+
+void LocalizeUGUI::OnMessage(const Message& message) {
+    if (message.name == "OnLocalize")
+        Localize();
+}
+
+void LocalizeUGUI::Localize() {
+    const Handle<Label> label = Owner().Get<Label>();
+    if (!label || (!m_language.empty() && label->Text() != m_written))
+        return;
+    m_language = core::Localization::Language();
+    m_written = core::Localization::Get(key);
+    label->SetText(m_written);
 }
 
 void RawImageColor::Describe(Fields& fields) {

@@ -59,7 +59,8 @@ private:
     void OnMessage(const engine::Message& message) override;
 };
 
-// Gives its object's label a localized text when it wakes.
+// Gives its object's label a localized text when it wakes, and again after every change of language. A label that
+// code has written over since is left to that code.
 class LocalizeUGUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -68,6 +69,13 @@ public:
 
 private:
     void Awake() override;
+    // An inactive object hears no change of language, so it catches up when it shows again.
+    void OnEnable() override;
+    void OnMessage(const engine::Message& message) override;
+    void Localize();
+
+    std::string m_language;
+    std::string m_written;
 };
 
 // Gives many pictures one colour, so that a clip can tint them all through it.

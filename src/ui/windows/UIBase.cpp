@@ -16,6 +16,12 @@ namespace {
 class WindowOwner : public Component {
 public:
     std::shared_ptr<UIBase> window;
+
+private:
+    void OnMessage(const Message& message) override {
+        if (message.name == "OnLocalize" && window)
+            window->OnLocalize();
+    }
 };
 
 float ScreenWidth() {

@@ -58,6 +58,9 @@ public:
     bool IsButtonEnable() const { return m_isButtonEnable; }
 
     virtual void OnUpdate() {}
+    // After a change of language, for the texts that the window's code wrote: those that the layout names by key
+    // follow by themselves.
+    virtual void OnLocalize() {}
 
     void SetPosition(engine::Vec3 position) { m_uiObject->SetLocalPosition(position); }
     void SetPositionX(float x);

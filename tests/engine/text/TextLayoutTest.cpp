@@ -3,6 +3,8 @@
 #include "engine/text/Markup.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,62 @@ TEST_F(TextLayoutTest, BreaksLines) {
         EXPECT_EQ(layout.lineCount, lines) << text;
         EXPECT_LE(layout.size.x, width + 1) << text;
     }
+}
+
+// Chinese and Japanese may break between any two characters; Korean only between its words.
+TEST_F(TextLayoutTest, BreaksKoreanBetweenWords) {
+    const TextStyle style{.shrink = false};
+    const float width = TextLayout::Build("가나 다", style, NoLimit).size.x + 1;
+    const auto firstLine = [&](const char* text) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        return std::ranges::count(layout.glyphs, layout.glyphs.front().position.y,
+                                  [](const PlacedGlyph& glyph) { return glyph.position.y; });
+    };
+    EXPECT_EQ(firstLine("가나 다라마바"), 2);
+    EXPECT_EQ(firstLine("关卡 关卡关卡"), 4);
+    // A word longer than the line is still split rather than lost.
+    EXPECT_EQ(TextLayout::Build("가나다라마바", style, {width, TextLayout::Unbounded}).lineCount, 2);
+}
+
+TEST_F(TextLayoutTest, LeavesNoCharacterAloneOnTheLastLineOfChinese) {
+    const TextStyle style{.shrink = false};
+    const float width = TextLayout::Build("关卡关卡", style, NoLimit).size.x + 1;
+    const auto lineWidths = [&](const char* text) {
+        const TextLayout layout = TextLayout::Build(text, style, {width, TextLayout::Unbounded});
+        std::map<float, int> glyphs;
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            ++glyphs[-glyph.position.y];
+        std::vector<int> counts;
+        for (const auto& [depth, count] : glyphs)
+            counts.push_back(count);
+        return counts;
+    };
+    EXPECT_THAT(lineWidths("关卡关卡"), testing::ElementsAre(4));
+    EXPECT_THAT(lineWidths("关卡关卡关"), testing::ElementsAre(3, 2));
+    EXPECT_THAT(lineWidths("关卡关卡关卡关卡关"), testing::ElementsAre(4, 3, 2));
+}
+
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
+    const TextStyle style{.shrink = false};
+    const float firstLine = TextLayout::Build("最初の料理に", style, NoLimit).size.x;
+    const float character = TextLayout::Build("必", style, NoLimit).size.x;
+    // Not between the two kanji of one word, nor before the kana that end it: 最初の料理に|必要なものを|集めよう。
+    const TextLayout layout =
+        TextLayout::Build("最初の料理に必要なものを集めよう。", style, {firstLine + character * 1.5f, 1000});
+    EXPECT_EQ(layout.lineCount, 3);
+    EXPECT_LE(layout.size.x, firstLine + 1);
+    // Nor inside a compound such as 入れ替える: 手数を|入れ替える
+    const float partWay = TextLayout::Build("手数を入れ", style, NoLimit).size.x + character / 2;
+    const std::vector<PlacedGlyph> glyphs = TextLayout::Build("手数を入れ替える", style, {partWay, 1000}).glyphs;
+    ASSERT_EQ(glyphs.size(), 8u);
+    EXPECT_NE(glyphs[2].position.y, glyphs[3].position.y);
+    EXPECT_EQ(glyphs[3].position.y, glyphs[5].position.y);
+    EXPECT_EQ(TextLayout::Build("必要必要必要必要", style, {character * 3.5f, 1000}).lineCount, 3);
+}
+
+TEST_F(TextLayoutTest, SplitsAPhraseRatherThanShrinkForIt) {
+    // Kept whole, the ten full-width characters of the katakana word would fit 300 wide only at 30 or less.
+    EXPECT_GT(TextLayout::Build("盛大なリニューアルオープン", {.size = 60}, {300, 200}).fontSize, 33);
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {

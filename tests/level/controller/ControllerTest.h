@@ -29,6 +29,7 @@ public:
     void ShowCombo(int comboCount) override { combos.push_back(comboCount); }
     void StepRewardEffect(board::Position pos) override;
     void EndFTUE() override { ++tutorialEnds; }
+    void FTUERefused() override { ++tutorialRefusals; }
     // What the running level does before each frame of the rules.
     void StartFlights();
 
@@ -39,6 +40,7 @@ public:
     std::vector<std::pair<board::Position, int64_t>> rewarded;
     int winWindows = 0;
     int tutorialEnds = 0;
+    int tutorialRefusals = 0;
 };
 
 // Plays a small board drawn as text, a character a cell: 1-6 plain pieces, A-D bombs, '*' a colour bomb, a-f planes,

@@ -112,10 +112,27 @@ TEST_F(Match3GameTest, ATutorialStepTakesOnlyTheMoveItAsksFor) {
     game->TriggerFTUECheckMoveFrom = [](Position p) { return p == Position(1, 0); };
     game->TriggerFTUECheckMoveTo = [](Position p) { return p == Position(1, 1); };
 
+    // Each refused move is seen: the piece nudges where it was pushed and back, and the step shows its move again.
+    const auto nudged = [this](Position p) { return game->GetBlock(p)->CurAnim(); };
     engine::Gesture elsewhere = TouchAt({2, 1});
     MoveBy(elsewhere, {25, 0});
     EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_EQ(nudged({2, 1}), BlockAnimState::ToRight_Empty);
+    EXPECT_EQ(game->tutorialRefusals, 1);
     EXPECT_FALSE(game->OnTap(Position(2, 1)));
+    EXPECT_EQ(game->tutorialRefusals, 2);
+
+    // The asked swap made the other way round, and by taps: the tapped piece nudges towards its partner.
+    engine::Gesture otherHalf = TouchAt({1, 1});
+    MoveBy(otherHalf, {0, 25});
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_EQ(nudged({1, 1}), BlockAnimState::ToUp_Empty);
+    EXPECT_FALSE(game->OnTap(Position(1, 0)));
+    EXPECT_EQ(nudged({1, 0}), BlockAnimState::ToDown_Empty);
+    EXPECT_FALSE(game->OnTap(Position(1, 1)));
+    EXPECT_FALSE(SwapRuns(*game));
+    EXPECT_EQ(game->tutorialRefusals, 5);
+    Run(0.5f);
 
     engine::Gesture asked = TouchAt({1, 0});
     MoveBy(asked, {0, -25});

@@ -6,10 +6,17 @@
 #include "engine/util/Json.h"
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
+#include <map>
+#include <thread>
 
 namespace services {
 namespace {
@@ -124,6 +131,109 @@ TEST_F(BackendTest, OnePlayerCannotChangeWipeOrSpyOnAnother) {
     EXPECT_EQ(Read(ann, Get, App + "users/me")["AntiIndulgenceName"], "Ann Real");
 }
 
+TEST_F(BackendTest, OnlyJoiningMovesAPlayerBetweenRoomsAndNoRoomCountsBeyondItsPlaces) {
+    setup.seedFile = folder.Path() / "seed.json";
+    const std::string rooms = R"({"GameChallengeRooms":[
+        {"RoomId":1,"State":1,"EmptyPosition":1000,"UserCount":0},{"RoomId":2,"State":1,"EmptyPosition":1000,"UserCount":0},
+        {"RoomId":3,"State":1,"EmptyPosition":1,"UserCount":0}]})";
+    WriteFile(setup.seedFile, rooms);
+    Restart();
+    const Player ann = Join("ann");
+    const Player bob = Join("bob");
+    const auto join = [&](const Player& player, int room) {
+        const Json parameters = {{"gameuserid", player.id}, {"roomid", room}, {"emptypos", 1000}};
+        return Read(player, Post, Code + "change_challengeRoom", parameters.dump())["returnedValue"]["code"]
+            .get<std::string>();
+    };
+    const auto counts = [&] {
+        std::vector<std::pair<int, int>> found;
+        const Json reply = Read(ann, Post, App + "buckets/GameChallengeRooms/query", Everything);
+        for (const Json& room : reply["results"])
+            found.emplace_back(room["UserCount"], room["EmptyPosition"]);
+        return found;
+    };
+
+    EXPECT_EQ(join(ann, 1), "1001");
+    // The client writes its room with the rest of its record; that moves nobody.
+    for (int i = 0; i < 3; ++i) {
+        Read(ann, Post, App + "users/me", R"({"ChallengeRoomId":2,"Coins":1})");
+        EXPECT_EQ(join(ann, 1), "1001");
+    }
+    EXPECT_EQ(Read(ann, Get, App + "users/me")["ChallengeRoomId"], 1);
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1, 999}, {0, 1000}, {0, 1}}));
+    EXPECT_EQ(join(ann, 3), "1001");
+    EXPECT_EQ(join(bob, 3), "1002");
+    Read(ann, Post, Code + "clear_user", Json{{"userid", ann.id}}.dump());
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{0, 1000}, {0, 1000}, {1, 0}}));
+
+    // Published afresh, the rooms count nobody, though ann is still recorded in room 3.
+    WriteFile(setup.seedFile, rooms + " ");
+    Restart();
+    EXPECT_EQ(join(ann, 2), "1001");
+    EXPECT_EQ(join(bob, 2), "1001");
+    Read(bob, Delete, App + "users/me");
+    EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{0, 1000}, {1, 999}, {0, 1}}));
+}
+
+TEST_F(BackendTest, OthersRowsCountsAndLikesChangeOnlyAsTheGameChangesThem) {
+    const Player ann = Join("ann");
+    const Player bob = Join("bob");
+    const std::string levels = App + "buckets/NewGameLevel/";
+    const std::string weeks = App + "buckets/ChallengeWeekRank/";
+    const std::string counts = App + "buckets/StageCommentCount/";
+    const std::string comments = App + "buckets/StageComment/";
+    const std::string nominations = App + "buckets/GameFriendNomination202660/";
+    const std::string row =
+        Create(ann, levels, Json{{"Level", 3}, {"Tag", "Stage"}, {"Score", 500}, {"UserId", ann.id}}.dump());
+    const std::string week = Create(ann, weeks, Json{{"Week", 9}, {"Reputation", 40}, {"UserId", ann.id}}.dump());
+    const std::string comment = Create(ann, comments, R"({"Comment":"hi","Sentiment":0,"Level":3})");
+    const std::string count = Create(ann, counts, R"({"Stage":3,"Count":1})");
+    const std::string nomination = Create(ann, nominations, Json{{"UserId", ann.id}}.dump());
+    const auto mine = [&](Json fields) { return fields.update(Json{{"UserId", bob.id}}), fields.dump(); };
+
+    for (const std::string& object : {row, week, comment, count, nomination})
+        ExpectRefused(403, bob, Delete, object);
+    const std::pair<std::string, std::string> refused[] = {
+        {row, mine({{"Score", 400}})},
+        {row, mine({{"Score", 900}, {"Level", 4}})},
+        {row, R"({"Score":900})"},
+        {row, mine({{"Score", -1}})},
+        {week, mine({{"Reputation", 40}})},
+        {comment, R"({"Sentiment":-1000000})"},
+        {comment, R"({"Sentiment":2})"},
+        {comment, R"({"Sentiment":1,"Comment":"forged"})"},
+        {count, R"({"Count":1000000})"},
+        {count, R"({"Count":2})"},
+        {count, R"({"Count":0})"},
+        {count, R"({"Stage":4})"},
+        {nomination, R"({"UserId":"forged"})"},
+    };
+    for (const auto& [object, changes] : refused)
+        ExpectRefused(403, bob, Post, object, changes);
+    ExpectRefused(403, bob, Post, comments + "objects", R"({"Comment":"loved","Sentiment":1000,"Level":3})");
+    ExpectRefused(403, bob, Post, counts + "objects", R"({"Stage":3,"Count":5})");
+    ExpectRefused(403, bob, Post, levels + "objects", Json{{"Score", 1}, {"_owner", ann.id}}.dump());
+    ExpectRefused(403, bob, Post, levels + "objects", Json{{"Score", 1}, {"UserId", ann.id}}.dump());
+
+    // What the game does: a better score takes a row over, a like adds one, a new comment one to the count, and a
+    // second count of a stage goes.
+    Read(bob, Post, row, mine({{"Score", 900}, {"Level", 3}, {"Tag", "Stage"}}));
+    Read(bob, Post, week, mine({{"Reputation", 41}, {"Week", 9}}));
+    Read(bob, Post, comment, R"({"Sentiment":1})");
+    Create(bob, comments, R"({"Comment":"me too","Sentiment":0,"Level":3})");
+    Read(bob, Post, count, R"({"Count":2})");
+    ExpectRefused(403, ann, Post, row, Json{{"Score", 600}, {"UserId", ann.id}}.dump());
+    Read(ann, Post, row, Json{{"Score", 950}, {"UserId", ann.id}}.dump());
+    Read(bob, Delete, Create(bob, counts, R"({"Stage":3,"Count":0})"));
+    EXPECT_EQ(Read(ann, Get, count)["Count"], 2);
+    EXPECT_EQ(Read(ann, Get, comment)["Sentiment"], 1);
+
+    // Somebody whose friend list is full takes others out of the day's suggestions.
+    for (int i = 0; i < 20; ++i)
+        Create(bob, Shared, Json{{"DataType", 2}, {"Value5", fmt::format("friend{}", i)}}.dump());
+    Read(bob, Delete, nomination);
+}
+
 TEST_F(BackendTest, RefusesMalformedInput) {
     const Player ann = Join("ann");
     const auto query = [](const std::string& clause) { return R"({"bucketQuery":{"clause":)" + clause + "}}"; };
@@ -215,6 +325,138 @@ TEST_F(BackendTest, EachAccountKeepsTheRoundsOfItsPasswordAndTheGameTakesThemFro
     EXPECT_EQ(BackendOptions::InGame(folder.Path(), folder.Path()).passwordRounds, 7);
     Settings::Set("BackendPasswordRounds", "0");
     EXPECT_THROW(BackendOptions::InGame(folder.Path(), folder.Path()), std::runtime_error);
+}
+
+// A connection of its own to the backend, as a client that is not the game's would open it.
+int Connect(const std::string& url) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+void Send(int socket, std::string_view text) {
+    std::ignore = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+// True once the server has closed the connection, at the latest by the time given.
+bool ClosedBy(int socket, std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+        if (poll(&entry, 1, 50) > 0 && recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) <= 0)
+            return true;
+    }
+    return false;
+}
+
+// One request from a client of its own, answered with the whole reply.
+std::string Exchange(const std::string& url, const std::string& line, const std::string& body = {},
+                     const std::string& token = {}) {
+    const int socket = Connect(url);
+    std::string request = fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n", line, body.size());
+    if (!token.empty())
+        request += "ombrix-token: " + token + "\r\n";
+    Send(socket, request + "\r\n" + body);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, got);
+    close(socket);
+    return reply;
+}
+
+// How many clients the load checks use: a few in every run, and as many as scripts/soak asks for.
+int LoadClients(int usual) {
+    const char* asked = std::getenv("QUESSEL_LOAD_CLIENTS");
+    return asked ? std::max(usual, std::atoi(asked)) : usual;
+}
+
+TEST_F(BackendTest, ABurstOfWrongPasswordsHoldsUpNobodyElse) {
+    using namespace std::chrono;
+    setup.passwordRounds = 400'000;
+    Restart();
+    const Player ann = Join("ann");
+    std::atomic<bool> done = false;
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < 10; ++i)
+        guessers.emplace_back([&] {
+            while (!done)
+                Exchange(url, "POST /api/oauth2/token", R"({"username":"ann","password":"guess"})");
+        });
+    std::this_thread::sleep_for(milliseconds(100));
+    steady_clock::duration waited{};
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_TRUE(Exchange(url, "GET " + App + "users/me", {}, ann.token).starts_with("HTTP/1.1 200"));
+        waited += steady_clock::now() - start;
+    }
+    done = true;
+    for (std::thread& guesser : guessers)
+        guesser.join();
+    EXPECT_LT(waited, milliseconds(300));
+}
+
+TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
+    using namespace std::chrono;
+    setup.requestTime = milliseconds(1500);
+    Restart();
+    const Player ann = Join("ann");
+
+    // Many more than there are workers, each sending a header line every 200 ms for 3 s, and some that send nothing.
+    std::vector<int> slow;
+    for (int i = 0, count = LoadClients(40); i < count; ++i) {
+        slow.push_back(Connect(url));
+        if (i % 4 != 0)
+            Send(slow.back(), "GET /api HTTP/1.1\r\n");
+    }
+    std::thread trickle([&] {
+        for (int round = 0; round < 15; ++round) {
+            for (size_t i = 0; i < slow.size(); ++i)
+                if (i % 4 != 0)
+                    Send(slow[i], "X-Slow: 1\r\n");
+            std::this_thread::sleep_for(milliseconds(200));
+        }
+    });
+    std::this_thread::sleep_for(milliseconds(300));
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_TRUE(Ask(ann, Get, App + "users/me").IsSuccess()) << "request " << i;
+        EXPECT_LT(steady_clock::now() - start, milliseconds(700)) << "request " << i;
+    }
+    trickle.join();
+    for (const int socket : slow) {
+        EXPECT_TRUE(ClosedBy(socket, milliseconds(1000)));
+        close(socket);
+    }
+}
+
+TEST_F(BackendTest, PlayersMovingBetweenRoomsAtOnceAreEachCountedOnce) {
+    std::vector<Player> players;
+    for (int i = 0, count = LoadClients(12); i < count; ++i)
+        players.push_back(Join(fmt::format("mover{}", i)));
+    std::vector<std::thread> movers;
+    for (size_t i = 0; i < players.size(); ++i)
+        movers.emplace_back([&, i] {
+            const Player& player = players[i];
+            for (size_t move = 0; move < 6; ++move) {
+                const Json parameters = {{"gameuserid", player.id}, {"roomid", 1 + (i + move) % 2}, {"emptypos", 1000}};
+                Exchange(url, "POST " + Code + "change_challengeRoom", parameters.dump(), player.token);
+            }
+        });
+    for (std::thread& mover : movers)
+        mover.join();
+
+    std::map<int, int> recorded;
+    for (const Player& player : players)
+        ++recorded[Read(player, Get, App + "users/me")["ChallengeRoomId"].get<int>()];
+    const Json rooms = Read(players[0], Post, App + "buckets/GameChallengeRooms/query", Everything);
+    for (const Json& room : rooms["results"]) {
+        EXPECT_EQ(room["UserCount"], recorded[room["RoomId"].get<int>()]) << room.dump();
+        EXPECT_EQ(room["UserCount"].get<int>() + room["EmptyPosition"].get<int>(), 1000) << room.dump();
+    }
 }
 
 TEST_F(BackendTest, KeepsItsPortWhileThatIsFree) {

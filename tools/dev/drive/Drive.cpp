@@ -1,5 +1,6 @@
 #include "dev/drive/Drive.h"
 
+#include "dev/Fork.h"
 #include "dev/drive/Commands.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -77,9 +78,7 @@ private:
 
     bool RunLaunchInChild() {
         m_progress->killedOnPurpose = false;
-        const pid_t child = fork();
-        if (child < 0)
-            throw std::system_error(errno, std::generic_category(), "cannot start the game");
+        const pid_t child = ForkGame("cannot start the game");
         if (child == 0)
             std::exit(RunLaunch() ? 0 : 1);
 

@@ -42,13 +42,13 @@ void Type(GameRun& game, const Step& step) {
     if (!TextInput::Focused())
         throw std::runtime_error(step.Word(0) + " takes no text");
 
-    // What is typed replaces what was there.
+    // What is typed replaces what was there. The field keeps the keyboard: Return would confirm the window.
     Input::InjectKey(Key::Control, true);
     finger.Press(Key::A);
     Input::InjectKey(Key::Control, false);
     finger.Press(Key::Backspace);
     Input::InjectText(step.Text(1));
-    finger.Press(Key::Return);
+    game.RunFrames(1);
 }
 
 void Wheel(GameRun& game, const Step& step) {

@@ -1,5 +1,6 @@
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +57,18 @@ void Shot(GameRun& game, const Step& step) {
     WriteFile(step.Text(0), Graphics::Screenshot().EncodePng());
 }
 
+// What began since the last time, a line each: the game time, the name, and whether it loops.
+void Sounds(GameRun& game, const Step&) {
+    game.Start();
+    const std::deque<Audio::Started>& log = Audio::History();
+    const uint64_t first = Audio::HistoryCount() - log.size();
+    for (uint64_t serial = std::max(game.SoundsPrinted(), first); serial < Audio::HistoryCount(); ++serial) {
+        const Audio::Started& started = log[serial - first];
+        fmt::print("{:.2f} {} {}\n", started.at, started.name, started.loop ? "loop" : "once");
+    }
+    game.SoundsPrinted() = Audio::HistoryCount();
+}
+
 void MoveClock(GameRun&, const Step& step) {
     static const std::map<char, double> SecondsIn = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
     const std::string_view amount = step.Word(0);
@@ -76,6 +89,7 @@ Commands SceneCommands() {
         {"shows", Shows},
         {"tree", Tree},
         {"shot", Shot},
+        {"sounds", Sounds},
         {"clock", MoveClock},
     };
 }

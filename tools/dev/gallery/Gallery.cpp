@@ -1,12 +1,15 @@
 #include "dev/gallery/Gallery.h"
 
 #include "board/model/TBlockColor.h"
+#include "core/text/Localization.h"
 #include "core/text/SystemLanguage.h"
+#include "dev/Fork.h"
 #include "dev/GameRun.h"
 #include "dev/Objects.h"
 #include "dev/drive/Commands.h"
 #include "dev/gallery/Openers.h"
 #include "dev/gallery/Sittings.h"
+#include "dev/gallery/Texts.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
@@ -75,6 +78,11 @@ std::vector<std::string> Lines(const char* buffer) {
 struct Current {
     std::filesystem::path folder;
     std::filesystem::path profile;
+    // Where its texts go, a JSON line each.
+    std::filesystem::path texts;
+    std::string language;
+    bool pictures = true;
+    bool readsTexts = true;
     Slot* slot = nullptr;
     std::set<std::string> seen;
 };
@@ -134,10 +142,18 @@ void Picture(GameRun& game, const Step& step) {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.'))
         throw std::runtime_error(fmt::format("{}: not a picture's name", name));
     game.RunSeconds(step.Number(1, Settle));
-    const Bitmap picture = Graphics::Screenshot();
-    if (IsFlat(picture))
-        throw std::runtime_error("the picture is one flat colour");
-    WriteFile(current.folder / (name + ".png"), picture.EncodePng());
+    if (current.pictures) {
+        const Bitmap picture = Graphics::Screenshot();
+        if (IsFlat(picture))
+            throw std::runtime_error("the picture is one flat colour");
+        WriteFile(current.folder / (name + ".png"), picture.EncodePng());
+    }
+    if (current.readsTexts) {
+        std::string lines;
+        for (const Json& text : gallery::ReadTexts(name, current.language))
+            lines += text.dump() + "\n";
+        AppendFile(current.texts, lines);
+    }
     Append(current.slot->pictures, name);
     NoteWindowsShown();
 }
@@ -218,14 +234,32 @@ void Write(char* buffer, size_t size, std::string_view text) {
     buffer[length] = 0;
 }
 
+// A sitting in one language.
+struct Job {
+    const gallery::Sitting* sitting;
+    core::SystemLanguage language;
+    std::filesystem::path folder;
+
+    std::string Name() const { return fmt::format("{}-{}", sitting->name, EnumName(language)); }
+    std::filesystem::path Texts() const { return folder / (sitting->name + ".texts.jsonl"); }
+};
+
 // In the sitting's own process.
-void RunSitting(const gallery::Sitting& sitting, core::SystemLanguage language, RuntimeOptions options,
-                const std::filesystem::path& folder, Slot& slot) {
+void RunSitting(const Job& job, RuntimeOptions options, bool pictures, Slot& slot) {
+    const gallery::Sitting& sitting = *job.sitting;
+    const core::SystemLanguage language = job.language;
     try {
-        options.profile /= sitting.name;
-        current = {.folder = folder, .profile = options.profile, .slot = &slot, .seen = {}};
+        options.profile /= job.Name();
+        current = {.folder = job.folder,
+                   .profile = options.profile,
+                   .texts = job.Texts(),
+                   .language = EnumName(language),
+                   .pictures = pictures,
+                   .readsTexts = sitting.forPlayers,
+                   .slot = &slot,
+                   .seen = {}};
         std::filesystem::create_directories(options.profile);
-        const std::filesystem::path file = options.profile.parent_path() / (sitting.name + ".steps");
+        const std::filesystem::path file = options.profile.parent_path() / (job.Name() + ".steps");
         WriteFile(file, fmt::format("store CurLanguage {}\n{}", ToInt(language), sitting.steps));
         GameRun game(options);
         RunSteps(game, ReadJourney(file.string()), GalleryCommands());
@@ -250,10 +284,49 @@ core::SystemLanguage LanguageOf(const std::string& text) {
     return *language;
 }
 
+std::vector<core::SystemLanguage> LanguagesOf(const std::vector<std::string>& names) {
+    std::vector<core::SystemLanguage> languages;
+    for (const std::string& name : names) {
+        std::vector<core::SystemLanguage> these{LanguageOf(name == "all" ? "en" : name)};
+        if (name == "all") {
+            these = EnumValues<core::SystemLanguage>();
+            std::erase_if(these, [](core::SystemLanguage language) {
+                return language == core::SystemLanguage::ChineseSimplified || language == core::SystemLanguage::Unknown;
+            });
+        }
+        for (const core::SystemLanguage language : these) {
+            if (std::ranges::find(languages, language) == languages.end())
+                languages.push_back(language);
+        }
+    }
+    if (languages.empty())
+        throw std::runtime_error("--language: no language");
+    return languages;
+}
+
+// Joins the sittings' texts into one file, in the order of the sittings, and counts those with a finding.
+size_t GatherTexts(const std::vector<Job>& jobs, const std::filesystem::path& file, size_t& texts) {
+    std::string all;
+    size_t findings = 0;
+    texts = 0;
+    for (const Job& job : jobs) {
+        if (!std::filesystem::exists(job.Texts()))
+            continue;
+        for (const std::string& line : Lines(ReadFile(job.Texts()).c_str())) {
+            ++texts;
+            findings += gallery::HasFinding(Json::parse(line)) ? 1 : 0;
+            all += line + "\n";
+        }
+        std::filesystem::remove(job.Texts());
+    }
+    WriteFile(file, all);
+    return findings;
+}
+
 } // namespace
 
 int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
-    const core::SystemLanguage language = LanguageOf(gallery.language);
+    const std::vector<core::SystemLanguage> languages = LanguagesOf(gallery.languages);
     const std::filesystem::path folder = std::filesystem::absolute(gallery.folder);
     std::filesystem::create_directories(folder);
     std::vector<gallery::Sitting> sittings = gallery::Sittings();
@@ -267,26 +340,32 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         });
     }
 
-    const size_t bytes = sizeof(Slot) * sittings.size();
+    std::vector<Job> jobs;
+    for (const core::SystemLanguage language : languages) {
+        const std::filesystem::path place = languages.size() == 1 ? folder : folder / EnumName(language);
+        std::filesystem::create_directories(place);
+        for (const gallery::Sitting& sitting : sittings)
+            jobs.push_back({&sitting, language, place});
+    }
+
+    const size_t bytes = sizeof(Slot) * jobs.size();
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
         throw std::bad_alloc();
-    Slot* slots = new (shared) Slot[sittings.size()];
-    const int jobs =
+    Slot* slots = new (shared) Slot[jobs.size()];
+    const int parallel =
         gallery.jobs > 0 ? gallery.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     std::map<pid_t, size_t> running;
     size_t next = 0;
     bool clean = true;
-    while (next < sittings.size() || !running.empty()) {
-        while (next < sittings.size() && static_cast<int>(running.size()) < jobs) {
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && static_cast<int>(running.size()) < parallel) {
             std::fflush(stdout);
             std::fflush(stderr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw std::system_error(errno, std::generic_category(), "cannot start a sitting");
+            const pid_t child = ForkGame("cannot start a sitting");
             if (child == 0) {
-                RunSitting(sittings[next], language, options, folder, slots[next]);
+                RunSitting(jobs[next], options, gallery.pictures, slots[next]);
                 std::_Exit(0);
             }
             running[child] = next++;
@@ -304,7 +383,8 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
                                        : WIFSIGNALED(status)
                                            ? fmt::format("the game died: {}", strsignal(WTERMSIG(status)))
                                            : std::string("it ended without a word");
-            fmt::print(stderr, "{}: {}\n", sittings[found->second].name, reason);
+            const Job& job = jobs[found->second];
+            fmt::print(stderr, "{}: {}\n", languages.size() == 1 ? job.sitting->name : job.Name(), reason);
             clean = false;
         }
         running.erase(found);
@@ -314,7 +394,7 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
     std::set<std::string> shipped;
     std::set<std::string> kinds;
     size_t pictures = 0;
-    for (size_t index = 0; index < sittings.size(); ++index) {
+    for (size_t index = 0; index < jobs.size(); ++index) {
         for (const std::string& window : Lines(slots[index].windowsSeen))
             seen.insert(window);
         for (const std::string& window : Lines(slots[index].windowsShipped))
@@ -332,8 +412,11 @@ int Gallery(const GalleryOptions& gallery, RuntimeOptions options) {
         fmt::print(stderr, "no sitting opened these windows: {}\n", Join(missed, ", "));
         clean = false;
     }
-    fmt::print("{} pictures in {}, showing {} of the {} windows\n", pictures, folder.string(),
-               shipped.size() - missed.size(), shipped.size());
+    fmt::print("{} {} in {}, showing {} of the {} windows\n", pictures, gallery.pictures ? "pictures" : "sights",
+               folder.string(), shipped.size() - missed.size(), shipped.size());
+    size_t texts = 0;
+    const size_t findings = GatherTexts(jobs, folder / "texts.jsonl", texts);
+    fmt::print("{} texts in texts.jsonl, {} with findings\n", texts, findings);
     // A family counts as drawn when one of its colours is. Some kinds are only the states or the further cells of
     // others, so this is told, not failed.
     const auto family = [](std::string name) {

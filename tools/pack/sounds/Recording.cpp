@@ -1,5 +1,6 @@
 #include "pack/sounds/Recording.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/storage/Files.h"
 
 #include <ogg/ogg.h>
@@ -114,6 +115,9 @@ void WriteOgg(const Recording& recording, const std::filesystem::path& path) {
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &format), &sf_close);
     if (!file)
         throw std::runtime_error(sf_strerror(nullptr));
+    // The comments go out with the headers, before the first samples.
+    if (recording.loops && sf_set_string(file.get(), SF_STR_COMMENT, engine::AudioClip::LoopComment.data()) != 0)
+        throw std::runtime_error(sf_strerror(file.get()));
     double quality = VorbisQuality;
     sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     for (size_t frame = 0; frame < recording.Frames(); frame += FramesPerWrite) {
@@ -128,6 +132,7 @@ void WriteOgg(const Recording& recording, const std::filesystem::path& path) {
 void Recording::Master(const Score& score) {
     if (!score.isMusic)
         MixToMono(*this);
+    loops = score.loop;
     if (score.loop)
         WrapAround(*this, FramesIn(score.Seconds(score.Beats())));
     else

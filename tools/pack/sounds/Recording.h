@@ -24,6 +24,8 @@ struct Recording {
 
     size_t channels = 2;
     std::vector<float> samples;
+    // Music that starts again at its end; the file says so, for the game to play it that way.
+    bool loops = false;
 };
 
 } // namespace pack

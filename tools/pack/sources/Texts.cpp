@@ -154,6 +154,23 @@ std::set<std::string> EnglishKeys(const Tables& tables, Faults& faults) {
     return keys;
 }
 
+// A player reads every key, so an English text needs one in every language.
+void RequireEveryLanguage(const Tables& tables, Faults& faults) {
+    for (const auto& [name, table] : tables) {
+        for (const auto& [key, row] : table) {
+            if (row.front().value.empty())
+                continue;
+            std::vector<std::string_view> missing;
+            for (size_t i = 1; i < Languages.size(); ++i) {
+                if (row[i].value.empty())
+                    missing.push_back(Languages[i]);
+            }
+            if (!missing.empty())
+                faults.Add(row.front().source, key, fmt::format("there is no text in {}", fmt::join(missing, ", ")));
+        }
+    }
+}
+
 } // namespace
 
 std::set<std::string> AssembleTexts(std::vector<Draft>& drafts, Faults& faults) {
@@ -164,6 +181,7 @@ std::set<std::string> AssembleTexts(std::vector<Draft>& drafts, Faults& faults) 
             faults.Catch(draft.source, "", [&] { ReadLines(draft, tables, faults); });
     }
     std::erase_if(drafts, isTexts);
+    RequireEveryLanguage(tables, faults);
     FillGaps(tables);
     CompleteVariants(tables);
 

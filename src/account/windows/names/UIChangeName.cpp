@@ -52,6 +52,7 @@ UIChangeName::UIChangeName(NameType type, Action callback, bool canClose)
       m_titleTxt(&Child("Tile/TitleTxt")), m_cb(std::move(callback)), m_canExit(canClose), m_type(type) {
     m_nameTxt.Changed.Subscribe(Bind([this](const std::string& text) { OnTextChanged(text); }));
     SetButttonEvent("OKBtn", [this] { OnOk(); });
+    ConfirmOnReturn("OKBtn");
     const LocalUser& user = LocalUser::Current();
     const bool isPlayer = type == NameType::Player;
     m_nameTxt.SetText(isPlayer ? user.DisplayName : user.ParrotName);

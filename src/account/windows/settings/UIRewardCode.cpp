@@ -80,6 +80,7 @@ UIRewardCode::UIRewardCode()
       Result_4(&Child("Result_4")), Result_5(&Child("Result_5")), Debug_1(&Child("Debug_1")),
       Debug_2(&Child("Debug_2")), Debug_3(&Child("Debug_3")), Debug_4(&Child("Debug_4")), Debug_5(&Child("Debug_5")) {
     SetButttonEvent("OKBtn", [this] { OnOk(); });
+    ConfirmOnReturn("OKBtn");
     for (NodeHandle* line : ResultLines())
         (*line)->Get<Label>()->SetText({});
     SetState({});

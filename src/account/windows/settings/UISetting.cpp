@@ -160,7 +160,11 @@ void UISetting::InitSocialButton() {
             portrait.SetRegion({0, 0, 1, 1});
         }
     }
-    SetText(m_userName, social ? social->MyInfo().NickName : std::string());
+    // Without a social nickname the place shows the name that the player gave themselves in the story.
+    std::string name = social ? social->MyInfo().NickName : std::string();
+    if (name.empty() && !core::LocalUser::Current().IsDefaultName())
+        name = core::LocalUser::Current().DisplayName;
+    SetText(m_userName, name);
     ShowOwnHead(!m_protrait_FB->IsActiveSelf());
 }
 

@@ -9,6 +9,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/PaymentManager.h"
+#include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -220,7 +221,7 @@ void UINoMoreHearts_ConsencutivePass::checkVideo() {
 
 void UINoMoreHearts_ConsencutivePass::SetTimer() {
     if (!DB::HasKey(ConsencutivePassManager::GetHeartsTimeStampKey)) {
-        SetChildText("ADSTime", "Empty");
+        SetChildText("ADSTime", core::Localization::Get("Empty"));
         return;
     }
     int seconds = 0;

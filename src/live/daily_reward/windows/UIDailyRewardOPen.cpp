@@ -82,6 +82,11 @@ std::string UIDailyRewardOPen::TitleKey(TitleType titleType, const std::string& 
 
 void UIDailyRewardOPen::SetTitle(TitleType titleType, const std::string& titleName) {
     m_Title->SetText(core::Localization::Get(TitleKey(titleType, titleName)));
+    // A gift that no play of the player's led to says why it comes; the others' titles name their source.
+    const bool unasked = titleType == TitleType::SubscriptionFirst;
+    SetChildActive("Reason", unasked);
+    if (unasked)
+        SetChildText("Reason", core::Localization::Get("UIDailyReword_SubscriptionFirst_Reason"));
 }
 
 void UIDailyRewardOPen::SetRewardData(int id, GameRewards rewards, Action callback, TitleType titleType,

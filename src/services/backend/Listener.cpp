@@ -1,0 +1,227 @@
+#include "services/backend/Listener.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+namespace services {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long a read or write may wait without a place in the slow share, for a client between two of its writes.
+constexpr milliseconds Grace{5};
+
+// True when the socket is ready for the events, or has failed or been closed, within the time.
+bool Poll(int socket, short events, milliseconds time) {
+    const Clock::time_point end = Clock::now() + time;
+    for (;;) {
+        pollfd entry{.fd = socket, .events = events, .revents = 0};
+        const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
+        const int ready = ::poll(&entry, 1, static_cast<int>(std::max<milliseconds::rep>(left.count(), 0)));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text;
+}
+
+// One connection, read and written within its deadlines.
+class Connection final : public httplib::Stream {
+public:
+    Connection(int socket, Clock::time_point readDeadline, milliseconds replyTime, Listener::SlowShare& slow)
+        : m_socket(socket), m_readDeadline(readDeadline), m_replyTime(replyTime), m_slow(slow) {}
+
+    bool is_readable() const override { return Wait(POLLIN, m_readDeadline); }
+    bool is_writable() const override { return Wait(POLLOUT, WriteDeadline()); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (!is_readable())
+            return -1;
+        ssize_t got = 0;
+        do
+            got = ::recv(m_socket, data, size, 0);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        if (!is_writable())
+            return -1;
+        ssize_t sent = 0;
+        do
+            sent = ::send(m_socket, data, size, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            Describe(address, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            Describe(address, ip, port);
+    }
+
+    socket_t socket() const override { return m_socket; }
+
+private:
+    // The reply's time starts with its first byte: the work before it has no deadline.
+    Clock::time_point WriteDeadline() const {
+        if (!m_writeDeadline)
+            m_writeDeadline = Clock::now() + m_replyTime;
+        return *m_writeDeadline;
+    }
+
+    // A wait needs a place in the slow share; without one the connection has a short grace and is then given up, so
+    // that a crowd of slow clients costs the others next to nothing.
+    bool Wait(short events, Clock::time_point deadline) const {
+        const auto left = [&] {
+            return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
+        };
+        if (Poll(m_socket, events, milliseconds(0)))
+            return true;
+        if (!m_slow.TryTake())
+            return Poll(m_socket, events, std::min(Grace, left()));
+        const bool ready = Poll(m_socket, events, left());
+        m_slow.Give();
+        return ready;
+    }
+
+    const int m_socket;
+    const Clock::time_point m_readDeadline;
+    const milliseconds m_replyTime;
+    mutable std::optional<Clock::time_point> m_writeDeadline;
+    Listener::SlowShare& m_slow;
+};
+
+} // namespace
+
+bool Listener::SlowShare::TryTake() {
+    const std::lock_guard lock(m_mutex);
+    if (m_used >= m_limit)
+        return false;
+    ++m_used;
+    return true;
+}
+
+void Listener::SlowShare::Give() {
+    const std::lock_guard lock(m_mutex);
+    --m_used;
+}
+
+Listener::Listener(ListenerLimits limits) : m_limits(limits), m_slow(std::max(1, limits.workers / 2)) {}
+
+Listener::~Listener() {
+    Stop();
+}
+
+void Listener::Start() {
+    for (int i = 0; i < m_limits.workers; ++i)
+        m_workers.emplace_back([this] { Work(); });
+    m_acceptor = std::thread([this] { Accept(); });
+}
+
+void Listener::Stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return;
+        m_stopping = true;
+        // Wakes the connections that wait on their clients.
+        for (const int socket : m_serving)
+            ::shutdown(socket, SHUT_RDWR);
+    }
+    m_wake.notify_all();
+    if (svr_sock_ != INVALID_SOCKET)
+        ::shutdown(svr_sock_, SHUT_RDWR);
+    if (m_acceptor.joinable())
+        m_acceptor.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
+    m_workers.clear();
+    for (const auto& [socket, accepted] : m_waiting)
+        ::close(socket);
+    m_waiting.clear();
+    if (const socket_t listening = svr_sock_.exchange(INVALID_SOCKET); listening != INVALID_SOCKET)
+        ::close(listening);
+}
+
+void Listener::Accept() {
+    for (;;) {
+        const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            if (socket >= 0)
+                ::close(socket);
+            return;
+        }
+        if (socket < 0) {
+            // Out of descriptors: give the connections being served a moment to close theirs.
+            if (errno == EMFILE || errno == ENFILE)
+                std::this_thread::sleep_for(milliseconds(10));
+            continue;
+        }
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        m_waiting.emplace_back(socket, Clock::now());
+        m_wake.notify_one();
+    }
+}
+
+void Listener::Work() {
+    for (;;) {
+        std::pair<int, Clock::time_point> next;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping)
+                return;
+            next = m_waiting.front();
+            m_waiting.pop_front();
+            m_serving.insert(next.first);
+        }
+        Serve(next.first, next.second);
+        const std::lock_guard lock(m_mutex);
+        m_serving.erase(next.first);
+        ::shutdown(next.first, SHUT_RDWR);
+        ::close(next.first);
+    }
+}
+
+void Listener::Serve(int socket, Clock::time_point accepted) {
+    Connection connection(socket, accepted + m_limits.request, m_limits.reply, m_slow);
+    bool closed = false;
+    process_request(connection, true, closed, nullptr);
+}
+
+} // namespace services

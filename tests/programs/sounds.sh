@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Tunes that their assets mark to play once begin once, and play once, however long their window stays open: the
+# level's start and restart tunes, the celebration, the win and the fail tunes; the town's and the level's music loop.
+# usage: sounds.sh BIN_FOLDER
+set -uo pipefail
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# The journeys name level files from the project's root.
+cd "$here/../.."
+status=0
+
+# JOURNEY, then NAME=COUNT for tunes that play once, then NAME for music that loops.
+heard() {
+    local journey=$1 output expected tune count
+    shift
+    if ! output=$("$bin/quessel-dev" drive "$here/$journey" 2>&1); then
+        printf '%s failed:\n%s\n' "$journey" "$output"
+        status=1
+        return
+    fi
+    # Each line is the game time, the name, and loop or once.
+    for expected in "$@"; do
+        tune=${expected%=*}
+        if [[ $expected == *=* ]]; then
+            count=$(grep -cE "^[0-9]+\.[0-9]{2} $tune once\$" <<<"$output")
+            if [[ $count != "${expected#*=}" ]] || grep -qE " $tune loop\$" <<<"$output"; then
+                printf '%s: %s should have begun %s times, to play once; it was heard as:\n' "$journey" "$tune" \
+                    "${expected#*=}"
+                grep -E " $tune (loop|once)\$" <<<"$output"
+                status=1
+            fi
+        elif ! grep -qE "^[0-9]+\.[0-9]{2} $tune loop\$" <<<"$output"; then
+            printf '%s: %s should loop, and was not heard so\n' "$journey" "$tune"
+            status=1
+        fi
+    done
+}
+
+heard sounds.journey LevelStart=1 LevelCelebrate=1 LevelWin=1 LevelRestart=0 LevelFail=0 MapMusic match
+heard sounds-lost.journey LevelStart=1 LevelFail=1 LevelRestart=1 LevelWin=0 match
+exit $status
