@@ -84,8 +84,8 @@ local stageWin = w.window(children=[
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
   // In the corner, under the booster slots and clear of the last one's level.
-  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -180, 64),
+  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [340, 110], icon=w.theme.sprite('Icon', 'skip'))
+  + w.pin('bottomRight', -200, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
@@ -160,8 +160,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       // full price struck through.
       + w.holding(w.badge('DiscountBadge', w.literal('-50%'), 'red', 'DiscountLabel', [120, 60]) + w.pin('topRight', -6, 6)
                   + w.hidden
-                  + w.holding(w.badge('WasPrice', null, 'grey', 'DiscountPrice', [110, 52]) + w.pin('left', -96, 0)
-                              + w.holding(w.solid('Strike', '#8C1019FF', [84, 5]) + w.at(0, 2) + { angles: -14 }))),
+                  + w.holding(w.card('WasPrice', [116, 54], [
+                    w.text('DiscountPrice', null, { fontSize: 34, color: w.theme.ink }, [100, 46]) + w.at(0, 0),
+                    w.solid('Strike', '#C8352BFF', [88, 5]) + w.at(0, 0) + { angles: -14 },
+                  ]) + w.pin('left', -66, 0))),
     ], [840, 132]),
   ]) + w.at(120, -35),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) }), c.confirm()],
@@ -260,7 +262,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    // Far enough along that the bolt's glow, as the energy counts up, stays clear of the pass's time.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 700, 480),
     c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/LoadedAssets.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Strings.h"
 
@@ -19,7 +21,11 @@ std::shared_ptr<Template> Resources::FindScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto operation = std::make_shared<AsyncOperation>();
-    AsyncLoads::Queue(operation, [] { LoadedAssets::Instance().ReleaseUnused(); });
+    AsyncLoads::Queue(operation, [] {
+        LoadedAssets::Instance().ReleaseUnused();
+        Graphics::ReleaseUndrawnPictures();
+        Host::GiveBackFreedMemory();
+    });
     return operation;
 }
 

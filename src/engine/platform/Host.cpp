@@ -8,6 +8,7 @@
 #include "engine/util/Strings.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <random>
@@ -146,6 +147,12 @@ void Host::KeepScreenAwake(bool awake) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+void Host::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Host::SetTargetFrameRate(int framesPerSecond) {

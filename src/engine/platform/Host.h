@@ -49,6 +49,8 @@ public:
     static const std::vector<std::string>& OpenedAddresses();
 
     static void KeepScreenAwake(bool awake);
+    // Hands what the program has freed back to the system, such as after a change of scene.
+    static void GiveBackFreedMemory();
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 

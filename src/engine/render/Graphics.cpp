@@ -11,10 +11,14 @@
 #include "engine/util/Singletons.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
+
+// A second: a picture that takes longer is waited for.
+constexpr int MostHeldFrames = 60;
 
 std::vector<Handle<CameraFilter>> LiveFilters(const Camera& camera) {
     std::vector<Handle<CameraFilter>> filters = camera.Owner().GetAll<CameraFilter>();
@@ -40,7 +44,7 @@ public:
 
     void PaintTexture(const Camera& camera, const RenderTexture& target, std::shared_ptr<GlMultisample>& multisampled) {
         if (LiveFilters(camera).empty()) {
-            Paint(camera, &target, &multisampled);
+            Paint(camera, &target, &multisampled, true);
             return;
         }
         std::shared_ptr<RenderTexture> picture = BlankPicture(target.Size(), Color::Clear());
@@ -92,6 +96,25 @@ public:
 
     static GlDevice& Device() { return Singletons::Get<GlDevice>(); }
 
+    // True while a picture that this frame would draw is still being decoded elsewhere, or waits for an upload that
+    // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
+    // all is there. Uploads what it can meanwhile.
+    bool MustHoldBack() {
+        if (heldFrames >= MostHeldFrames || !Device().IsWaiting())
+            return false;
+        bool ready = true;
+        for (const Handle<Camera>& camera : Camera::All()) {
+            m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
+            for (const DrawList::Batch& batch : m_list.Batches()) {
+                for (int slot = 0; slot < batch.textureCount; ++slot) {
+                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
+                        ready = false;
+                }
+            }
+        }
+        return !ready;
+    }
+
     Event<DrawList&> overlay;
     FrameStatistics statistics;
     ScratchTextures scratch;
@@ -99,6 +122,8 @@ public:
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
+    // Frames in a row that MustHoldBack kept from the window.
+    int heldFrames = 0;
 
 private:
     void Build(const Camera& camera, Vec2Int pixels) {
@@ -118,11 +143,25 @@ private:
         statistics.triangles += Count(m_list.Indexes()) / 3;
     }
 
-    // Only a camera with a target texture passes its multisampled picture.
+    // Only a camera with a target texture passes its multisampled picture. A software rasteriser spares itself a
+    // target whose picture would come out as it is.
     void Paint(const Camera& camera, const RenderTexture* target,
-               std::shared_ptr<GlMultisample>* multisampled = nullptr) {
+               std::shared_ptr<GlMultisample>* multisampled = nullptr, bool mayKeep = false) {
         Build(camera, target ? target->Size() : Screen::Pixels());
         const int samples = multisampled && target ? SamplesFor(camera, *target) : 1;
+        if (mayKeep && Device().IsSoftware()) {
+            const std::optional<uint64_t> fingerprint = Fingerprint(camera, samples);
+            const auto drawn = m_drawn.find(target);
+            if (fingerprint && drawn != m_drawn.end() && drawn->second == *fingerprint &&
+                Device().HoldsPicture(*target)) {
+                ++statistics.keptTargets;
+                return;
+            }
+            if (fingerprint)
+                m_drawn[target] = *fingerprint;
+            else if (drawn != m_drawn.end())
+                m_drawn.erase(drawn);
+        }
         const bool multisampling = samples > 1 && Device().SetMultisampledTarget(*target, samples, *multisampled);
         if (samples > 1 && !multisampling) {
             m_refused = true;
@@ -142,9 +181,48 @@ private:
         }
     }
 
+    // What the camera's list would draw, when it clears its target and draws only pictures that cannot change; none
+    // otherwise.
+    std::optional<uint64_t> Fingerprint(const Camera& camera, int samples) const {
+        // Drawn over what is there, the same list would not give the same picture.
+        if (camera.GetClearMode() != ClearMode::SolidColor)
+            return std::nullopt;
+        uint64_t hash = 14695981039346656037ULL;
+        const auto add = [&hash](const void* data, size_t size) {
+            for (const auto byte : std::span(static_cast<const uint8_t*>(data), size))
+                hash = (hash ^ byte) * 1099511628211ULL;
+        };
+        for (const DrawList::Batch& batch : m_list.Batches()) {
+            if (batch.state.material)
+                return std::nullopt;
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                if (batch.textures[slot] && !batch.textures[slot]->IsPicture())
+                    return std::nullopt;
+            }
+            const std::optional<Rect> clip = batch.state.clip;
+            add(&batch.state.shader, sizeof batch.state.shader);
+            add(&batch.state.stencil, sizeof batch.state.stencil);
+            add(&clip, sizeof clip);
+            add(batch.textures.data(), sizeof batch.textures);
+            add(&batch.textureCount, sizeof batch.textureCount);
+            add(&batch.firstIndex, sizeof batch.firstIndex);
+            add(&batch.indexCount, sizeof batch.indexCount);
+        }
+        add(m_list.Vertices().data(), m_list.Vertices().size_bytes());
+        add(m_list.Indexes().data(), m_list.Indexes().size_bytes());
+        const Rect view = m_list.View();
+        const Color background = camera.Background();
+        add(&view, sizeof view);
+        add(&background, sizeof background);
+        add(&samples, sizeof samples);
+        return hash;
+    }
+
     // 1 when the camera draws without multisampling.
     int SamplesFor(const Camera& camera, const RenderTexture& target) {
-        if (camera.Samples() < 2)
+        // A software rasteriser would shade every sample of every frame. Pictures asked for without a screen still
+        // get them, so that they come out as on a graphics card.
+        if (camera.Samples() < 2 || (Device().IsSoftware() && Window::Shown()))
             return 1;
         const int most = m_refused ? 1 : std::min(sampleLimit, Device().MostSamples(target));
         if (most < 2) {
@@ -168,6 +246,9 @@ private:
 
     SceneBatcher m_batcher;
     DrawList m_list;
+    // What was drawn into each target last, where that can be told. A target made since at the same address holds no
+    // picture yet, so it is drawn all the same.
+    std::unordered_map<const RenderTexture*, uint64_t> m_drawn;
     // The context would not make a multisampled picture.
     bool m_refused = false;
     bool m_toldWithout = false;
@@ -185,6 +266,7 @@ Event<DrawList&>& Graphics::Overlay() {
 
 Bitmap Graphics::Screenshot() {
     Painter& painter = ThePainter();
+    Painter::Device().BeginDrawing();
     painter.statistics = {};
     for (const Handle<Camera>& camera : Camera::All()) {
         if (camera->Target())
@@ -213,6 +295,13 @@ FrameStatistics Graphics::Statistics() {
     return ThePainter().statistics;
 }
 
+void Graphics::ReleaseUndrawnPictures() {
+    if (!Window::Shown())
+        return;
+    if (GlDevice* device = Singletons::Find<GlDevice>())
+        device->ReleaseUndrawnPictures();
+}
+
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }
@@ -229,14 +318,22 @@ void Graphics::DrawFrame() {
     }
     if (Window* window = Window::Shown()) {
         Painter& painter = ThePainter();
-        painter.statistics = {};
-        const int64_t drawnBefore = Painter::Device().DrawCalls();
-        DrawOwedTextures();
-        Painter::Device().ClearWindow();
-        painter.PaintWindow();
-        painter.statistics.glDraws = static_cast<int>(Painter::Device().DrawCalls() - drawnBefore);
-        painter.scratch.Age();
-        window->Present();
+        GlDevice& device = Painter::Device();
+        device.BeginFrame();
+        const bool holdBack = painter.MustHoldBack();
+        device.UploadDecoded();
+        painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
+        if (!holdBack) {
+            device.BeginDrawing();
+            painter.statistics = {};
+            const int64_t drawnBefore = device.DrawCalls();
+            DrawOwedTextures();
+            device.ClearWindow();
+            painter.PaintWindow();
+            painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
+            painter.scratch.Age();
+            window->Present();
+        }
     }
     for (const Handle<Camera>& camera : cameras) {
         if (camera && !camera->Rendered.IsEmpty())

@@ -18,6 +18,8 @@ struct FrameStatistics {
     int drawCalls = 0;
     // The calls that reached the graphics context, in a frame drawn to the window.
     int glDraws = 0;
+    // Target textures left as they were, since what their camera saw had not changed.
+    int keptTargets = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.
@@ -36,6 +38,10 @@ public:
     static void BuildScreen();
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
+
+    // In a window, gives back the memory of the pictures that the last frame did not draw; they are decoded again
+    // when next drawn. For a change of scene, once what it left behind has been let go.
+    static void ReleaseUndrawnPictures();
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);

@@ -1,14 +1,20 @@
 #include "engine/render/Texture.h"
 
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/backend/PicturePreparer.h"
+#include "engine/util/Singletons.h"
 
 namespace engine {
 
 Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (PicturePreparer* preparer = m_prepared ? Singletons::Find<PicturePreparer>() : nullptr)
+        preparer->Forget(*this);
+}
 
 std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
     const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
@@ -16,7 +22,9 @@ std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
         throw std::runtime_error(data.name + " is not a picture");
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
-    texture->m_encoded = data.bytes;
+    texture->m_encoded = std::make_shared<const std::string>(data.bytes);
+    if (Window::Shown())
+        Singletons::Get<PicturePreparer>().Add(*texture);
     return texture;
 }
 
@@ -49,7 +57,7 @@ void Texture::Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> cove
 
 Bitmap Texture::ReadPixels() const {
     if (m_format == Format::Encoded)
-        return Bitmap::Decode(m_encoded);
+        return Bitmap::Decode(*m_encoded);
     if (m_format == Format::Pixels)
         return {m_size, m_pixels};
 

@@ -6,10 +6,13 @@
 namespace engine {
 
 class GlDevice;
+class PicturePreparer;
+class PreparedPicture;
 struct GlTexture;
 
 // A picture to draw with. Its pixels are decoded and uploaded when it is first drawn, so a run without a screen never
-// touches them. Texture coordinates run from (0, 0) at the top left to (1, 1).
+// touches them; a game with a window starts decoding them on other threads as soon as it is loaded. Texture
+// coordinates run from (0, 0) at the top left to (1, 1).
 class Texture : public Asset {
 public:
     static constexpr std::string_view Kind = "texture";
@@ -31,6 +34,8 @@ public:
     void Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage);
 
     virtual Bitmap ReadPixels() const;
+    // Its pixels never change: a picture that was decoded or given.
+    bool IsPicture() const { return m_format == Format::Encoded || m_format == Format::Pixels; }
 
 protected:
     enum class Format { Encoded, Pixels, Coverage, Target };
@@ -39,10 +44,13 @@ protected:
 
 private:
     friend class GlDevice;
+    friend class PicturePreparer;
 
     Format m_format;
     Vec2Int m_size;
-    std::string m_encoded;
+    // Shared with a thread that decodes it.
+    std::shared_ptr<const std::string> m_encoded;
+    mutable std::shared_ptr<PreparedPicture> m_prepared;
     std::vector<uint8_t> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
     mutable Vec2Int m_changedRows{0};

@@ -5,6 +5,7 @@
 #include "engine/platform/Workers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
@@ -12,6 +13,7 @@
 #include <malloc.h>
 
 #include <bit>
+#include <chrono>
 
 namespace engine {
 
@@ -29,10 +31,18 @@ struct GlTexture {
         glDeleteTextures(1, &texture);
     }
 
+    bool IsLive() const { return !context.expired() && !released; }
+
     std::weak_ptr<const void> context;
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
+    // A decoded picture, which can be decoded again.
+    bool isPicture = false;
+    // Its storage was given back; the texture is uploaded again when next drawn.
+    bool released = false;
+    // The last frame that drew with it.
+    int64_t drawnInFrame = -1;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -67,6 +77,11 @@ struct GlMultisample {
 };
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a frame may spend on uploading pictures that were decoded ahead.
+constexpr Clock::duration UploadBudget = std::chrono::milliseconds(8);
 
 // Down to a quarter of the size; any smaller, and the sprites of an atlas would run into one another.
 constexpr int LastMipLevel = 2;
@@ -114,19 +129,13 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
     }
 }
 
-void Premultiply(Bitmap& bitmap) {
-    ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
-}
-
 // Takes the premultiplied pixels when they have been decoded already.
 void UploadPicture(const Texture& texture, std::optional<Bitmap> decoded) {
     Bitmap bitmap(Vec2Int(1));
-    if (decoded) {
+    if (decoded)
         bitmap = std::move(*decoded);
-    } else {
-        Guarded([&] { bitmap = texture.ReadPixels(); });
-        Premultiply(bitmap);
-    }
+    else
+        Guarded([&] { bitmap = PremultipliedPixels(texture); });
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -223,13 +232,15 @@ bool IsSoftwareRasteriser() {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
-// A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time would
-// cost more than the drawing.
+// A software rasteriser allocates and frees megabytes in every frame, up to a window's picture. Handing them back to
+// the system each time would cost more than the drawing. Larger blocks, such as a decoded atlas page or its texture,
+// come and go with scenes: they are mapped on their own, so that letting go of them gives them back at once.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int Megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 12 * Megabyte);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -263,8 +274,9 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
     for (const DrawList::Batch& batch : batches) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             const Texture* texture = batch.textures[slot];
-            const bool uploaded = texture && texture->m_uploaded && !texture->m_uploaded->context.expired();
-            if (texture && !uploaded && texture->m_format == Texture::Format::Encoded &&
+            const bool uploaded = texture && texture->m_uploaded && texture->m_uploaded->IsLive();
+            // Those that another thread decodes already are only waited for.
+            if (texture && !uploaded && texture->m_format == Texture::Format::Encoded && !texture->m_prepared &&
                 std::ranges::find(waiting, texture) == waiting.end())
                 waiting.push_back(texture);
         }
@@ -281,9 +293,7 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
         // A picture that fails here is decoded again on upload, where the failure is logged.
         Workers::SideBySide(some.size(), [&](size_t i) {
             try {
-                Bitmap bitmap = some[i]->ReadPixels();
-                Premultiply(bitmap);
-                decoded[i] = std::move(bitmap);
+                decoded[i] = PremultipliedPixels(*some[i]);
             } catch (...) {
                 decoded[i].reset();
             }
@@ -297,10 +307,16 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
 }
 
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
-    if (!texture.m_uploaded || texture.m_uploaded->context.expired()) {
+    if (!texture.m_uploaded || !texture.m_uploaded->IsLive()) {
         texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch());
         Upload(texture, *texture.m_uploaded);
+        if (texture.m_format == Texture::Format::Encoded) {
+            texture.m_uploaded->isPicture = true;
+            std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
+            m_pictures.push_back(texture.m_uploaded);
+        }
     }
+    texture.m_uploaded->drawnInFrame = m_frame;
     if (const Vec2Int rows = std::exchange(texture.m_changedRows, Vec2Int(0)); rows.y > rows.x) {
         glActiveTexture(UploadUnit);
         glBindTexture(GL_TEXTURE_2D, texture.m_uploaded->texture);
@@ -308,6 +324,65 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
                         &texture.m_pixels.at(static_cast<size_t>(rows.x) * texture.Width()));
     }
     return *texture.m_uploaded;
+}
+
+void GlDevice::BeginFrame() {
+    m_uploadSpent = {};
+}
+
+bool GlDevice::HoldsPicture(const RenderTexture& target) const {
+    return target.m_uploaded && target.m_uploaded->IsLive();
+}
+
+void GlDevice::BeginDrawing() {
+    ++m_frame;
+}
+
+bool GlDevice::IsWaiting() {
+    std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
+    const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
+    return !m_released.empty() || (preparer && preparer->IsBusy());
+}
+
+void GlDevice::UploadDecoded() {
+    const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
+    if (!preparer)
+        return;
+    for (const Texture* texture : preparer->Decoded()) {
+        if (m_uploadSpent >= UploadBudget)
+            break;
+        Uploaded(*texture);
+    }
+}
+
+void GlDevice::ReleaseUndrawnPictures() {
+    for (const std::weak_ptr<GlTexture>& held : m_pictures) {
+        const std::shared_ptr<GlTexture> picture = held.lock();
+        if (!picture || !picture->IsLive() || picture->drawnInFrame >= m_frame)
+            continue;
+        glDeleteTextures(1, &picture->texture);
+        picture->texture = 0;
+        picture->released = true;
+        m_released.push_back(picture);
+    }
+    std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) {
+        const std::shared_ptr<GlTexture> live = picture.lock();
+        return !live || !live->IsLive();
+    });
+}
+
+bool GlDevice::MakeReady(const Texture& texture) {
+    if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
+        return true;
+    // Given back earlier: decoded again elsewhere, as it was the first time.
+    if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>(); preparer && !texture.m_prepared)
+        preparer->Add(texture);
+    if (!texture.m_prepared)
+        return true;
+    if (!texture.m_prepared->IsDone() || m_uploadSpent >= UploadBudget)
+        return false;
+    Uploaded(texture);
+    return true;
 }
 
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
@@ -322,7 +397,14 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         std::optional<Bitmap> decoded;
         if (auto node = m_decoded.extract(&texture))
             decoded = std::move(node.mapped());
+        if (const std::shared_ptr<PreparedPicture> prepared = std::exchange(texture.m_prepared, nullptr)) {
+            decoded = prepared->Take();
+            if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+                preparer->Forget(texture);
+        }
+        const Clock::time_point start = Clock::now();
         UploadPicture(texture, std::move(decoded));
+        m_uploadSpent += Clock::now() - start;
         break;
     }
     case Texture::Format::Coverage:

@@ -5,6 +5,7 @@
 #include "engine/render/backend/GlProgram.h"
 #include "engine/util/Event.h"
 
+#include <chrono>
 #include <map>
 #include <unordered_map>
 
@@ -43,6 +44,23 @@ public:
     // The draw calls made so far.
     int64_t DrawCalls() const { return m_drawCalls; }
 
+    // Pictures decoded on other threads are uploaded a few a frame, ahead of need; this starts a frame's share.
+    void BeginFrame();
+    // Uploads decoded pictures until the frame's share is spent.
+    void UploadDecoded();
+    // Some picture is being decoded on another thread, or waits for its upload.
+    bool IsWaiting();
+    // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
+    bool MakeReady(const Texture& texture);
+    bool IsSoftware() const { return m_isSoftware; }
+    // The target has a picture in the context, which it keeps until it is drawn again.
+    bool HoldsPicture(const RenderTexture& target) const;
+    // A frame is drawn from here on.
+    void BeginDrawing();
+    // Gives back the storage of the pictures that the last frame drawn did not use. They are decoded and uploaded
+    // again when they are next drawn.
+    void ReleaseUndrawnPictures();
+
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
     void DecodeAhead(std::span<const DrawList::Batch> batches);
@@ -73,6 +91,13 @@ private:
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;
+    // Counts the frames drawn.
+    int64_t m_frame = 0;
+    std::vector<std::weak_ptr<GlTexture>> m_pictures;
+    // Those given back and not uploaded again, which frames look out for.
+    std::vector<std::weak_ptr<GlTexture>> m_released;
+    // Spent on uploading decoded pictures in this frame.
+    std::chrono::steady_clock::duration m_uploadSpent{};
 };
 
 } // namespace engine

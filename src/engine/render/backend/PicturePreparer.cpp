@@ -1,0 +1,169 @@
+#include "engine/render/backend/PicturePreparer.h"
+
+#include "engine/render/Texture.h"
+#include "engine/util/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Decoded pictures, at up to 16 MB each, that may wait for their upload at once.
+constexpr int MostWaiting = 6;
+constexpr unsigned MostThreads = 4;
+
+template <class Convert>
+void ConvertColors(Bitmap& bitmap, Convert convert) {
+    const std::span<uint8_t> bytes = bitmap.Bytes();
+    for (size_t at = 0; at < bytes.size(); at += Bitmap::BytesPerPixel) {
+        const int alpha = bytes[at + 3];
+        for (size_t channel = 0; channel < 3 && alpha < 255; ++channel)
+            bytes[at + channel] = static_cast<uint8_t>(convert(bytes[at + channel], alpha));
+    }
+}
+
+} // namespace
+
+// What the threads and the pictures share: the count of decoded pictures not yet taken, and the threads' queue.
+struct PreparedPicture::Gate {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    int waiting = 0;
+    bool stopping = false;
+};
+
+void Premultiply(Bitmap& bitmap) {
+    ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+}
+
+Bitmap PremultipliedPixels(const Texture& texture) {
+    Bitmap bitmap = texture.ReadPixels();
+    Premultiply(bitmap);
+    return bitmap;
+}
+
+PreparedPicture::~PreparedPicture() {
+    Release();
+}
+
+bool PreparedPicture::IsDone() const {
+    const std::lock_guard lock(m_mutex);
+    return m_done;
+}
+
+std::optional<Bitmap> PreparedPicture::Take() {
+    std::optional<Bitmap> pixels;
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_done; });
+        pixels = std::move(m_pixels);
+        m_pixels.reset();
+    }
+    Release();
+    return pixels;
+}
+
+void PreparedPicture::Finish(std::optional<Bitmap> pixels) {
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        ++m_gate->waiting;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pixels = std::move(pixels);
+        m_done = true;
+    }
+    m_finished.notify_all();
+}
+
+// A decoded picture that is taken or dropped no longer counts against the others.
+void PreparedPicture::Release() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_done || std::exchange(m_taken, true))
+            return;
+    }
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        --m_gate->waiting;
+    }
+    m_gate->changed.notify_all();
+}
+
+PicturePreparer::PicturePreparer() : m_gate(std::make_shared<PreparedPicture::Gate>()) {
+    // The image library sets itself up on first use, unlocked.
+    Bitmap::PrepareDecoding();
+    const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(MostThreads, cores - 1); ++i)
+        m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+PicturePreparer::~PicturePreparer() {
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        m_gate->stopping = true;
+        m_jobs.clear();
+    }
+    m_gate->changed.notify_all();
+    m_threads.clear();
+}
+
+void PicturePreparer::Add(const Texture& texture) {
+    if (!texture.m_encoded || texture.m_prepared)
+        return;
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate);
+    m_waiting.push_back(&texture);
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        m_jobs.push_back({texture.m_encoded, texture.m_prepared});
+    }
+    m_gate->changed.notify_all();
+}
+
+void PicturePreparer::Forget(const Texture& texture) {
+    std::erase(m_waiting, &texture);
+}
+
+std::vector<const Texture*> PicturePreparer::Decoded() const {
+    std::vector<const Texture*> decoded;
+    for (const Texture* texture : m_waiting) {
+        if (texture->m_prepared && texture->m_prepared->IsDone())
+            decoded.push_back(texture);
+    }
+    return decoded;
+}
+
+void PicturePreparer::Work(const std::stop_token& stop) {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_gate->mutex);
+            m_gate->changed.wait(
+                lock, stop, [this] { return m_gate->stopping || (!m_jobs.empty() && m_gate->waiting < MostWaiting); });
+            if (m_gate->stopping || stop.stop_requested())
+                break;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        // Its texture has gone.
+        if (job.picture.use_count() == 1)
+            continue;
+        std::optional<Bitmap> pixels;
+        // A picture that fails here is decoded again on upload, where the failure is logged.
+        try {
+            pixels = Bitmap::Decode(*job.encoded);
+            Premultiply(*pixels);
+        } catch (...) {
+            pixels.reset();
+        }
+        job.picture->Finish(std::move(pixels));
+    }
+    // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
+    // back before it ends.
+    SDL_TLSCleanup();
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// The pixels of one picture as the device uploads them: decoded and premultiplied.
+Bitmap PremultipliedPixels(const Texture& texture);
+void Premultiply(Bitmap& bitmap);
+
+// One picture on its way to the device, decoded on another thread.
+class PreparedPicture {
+public:
+    struct Gate;
+
+    explicit PreparedPicture(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    ~PreparedPicture();
+
+    PreparedPicture(const PreparedPicture&) = delete;
+    PreparedPicture& operator=(const PreparedPicture&) = delete;
+
+    bool IsDone() const;
+    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs.
+    std::optional<Bitmap> Take();
+
+    void Finish(std::optional<Bitmap> pixels);
+
+private:
+    void Release();
+
+    std::shared_ptr<Gate> m_gate;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    bool m_taken = false;
+    std::optional<Bitmap> m_pixels;
+};
+
+// Decodes pictures ahead of their first frame, on threads of its own, for a game that draws to a window: a frame that
+// meets a new atlas then finds it decoded, or waits only for what is left. So that decoded pictures do not pile up
+// faster than they are uploaded, only a few may wait at once. Main thread only, but for its own threads.
+class PicturePreparer {
+public:
+    PicturePreparer();
+    ~PicturePreparer();
+
+    PicturePreparer(const PicturePreparer&) = delete;
+    PicturePreparer& operator=(const PicturePreparer&) = delete;
+
+    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture.
+    void Add(const Texture& texture);
+    // The texture is going; it is no longer offered.
+    void Forget(const Texture& texture);
+    // Those whose decoding is done and that are still to be uploaded, the oldest first.
+    std::vector<const Texture*> Decoded() const;
+    // Some picture is still to be uploaded.
+    bool IsBusy() const { return !m_waiting.empty(); }
+
+private:
+    struct Job {
+        std::shared_ptr<const std::string> encoded;
+        std::shared_ptr<PreparedPicture> picture;
+    };
+
+    void Work(const std::stop_token& stop);
+
+    std::shared_ptr<PreparedPicture::Gate> m_gate;
+    std::deque<Job> m_jobs;
+    // Added and not yet let go by their texture, in the order in which they were added.
+    std::vector<const Texture*> m_waiting;
+    std::vector<std::jthread> m_threads;
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/DrawingTest.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/backend/PicturePreparer.h"
+#include "engine/util/Singletons.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <thread>
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Sprite> Encoded(Color color) {
+    const std::string png = Bitmap({20, 20}, color).EncodePng();
+    return Sprite::FromTexture(Texture::Decode({"Encoded", png}));
+}
+
+bool IsSoftware() {
+    Graphics::Screenshot();
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
+} // namespace
+
+// Pictures decoded ahead on other threads draw as those decoded on demand, and a damaged one fails as it would there.
+TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
+    const std::shared_ptr<Sprite> green = Encoded(Green);
+    PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    preparer.Add(*green->GetTexture());
+    Show(green, {-30, 0});
+    Show(Encoded(Red), {30, 0});
+    // The other threads work in real time.
+    for (int wait = 0; wait < 500 && preparer.Decoded().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(preparer.Decoded().size(), 1U);
+    EXPECT_EQ(Colors({{-30, 0}, {30, 0}}), "GR");
+    EXPECT_TRUE(preparer.Decoded().empty());
+
+    std::string damaged = Bitmap({20, 20}, Blue).EncodePng();
+    damaged.resize(damaged.size() / 2);
+    const std::shared_ptr<Texture> cut = Texture::Decode({"Cut", damaged});
+    preparer.Add(*cut);
+    Show(Sprite::FromTexture(cut), {0, 30});
+    EXPECT_EQ(Colors({{0, 30}, {-30, 0}}), ".G");
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+// On a software rasteriser a target is drawn again only when what its camera sees has changed.
+TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "targets are kept only by a software rasteriser";
+    const auto studio = AddCamera();
+    studio->SetBackground(Color::Clear());
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    const auto subject = Show(Plain(Red), {-2000, 0});
+    const auto picture = [&] {
+        Graphics::Screenshot();
+        return studio->Target()->ReadPixels().Pixel(20, 20);
+    };
+    EXPECT_EQ(picture(), Red);
+    EXPECT_EQ(Graphics::Statistics().keptTargets, 0);
+    EXPECT_EQ(picture(), Red);
+    EXPECT_EQ(Graphics::Statistics().keptTargets, 1);
+    subject->SetSprite(Plain(Green));
+    EXPECT_EQ(picture(), Green);
+    EXPECT_EQ(Graphics::Statistics().keptTargets, 0);
+    subject->Owner().SetPosition({-2000, 30, 0});
+    EXPECT_EQ(picture(), Color::Clear());
+    studio->SetBackground(Blue);
+    EXPECT_EQ(picture(), Blue);
+}
+
+} // namespace test
