@@ -5,11 +5,13 @@
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
 #include "dev/gallery/Gallery.h"
-#include "engine/storage/Files.h"
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
