@@ -9,7 +9,8 @@ local caption = w.theme.text.caption;
 // shows its "sprite", a full face in its colour with a tick, so that the state reads at a glance.
 local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
   + w.holding(w.face('sprite', words, paint, [170, 96])
-              + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', -6, -6)));
+              // On the corner, half out, where it covers none of the word.
+              + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
   w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),
@@ -48,8 +49,9 @@ local inputWindow(layout, title, fields, button) = w.window([
         head('PlayerHead', 150) + w.pin('topLeft', 100, -105),
         w.text('Name', null, 'heading', [400, 70]) + w.align('Left') + w.pin('topLeft', 405, -70),
         w.image('LocalMark', account('LocalAccount'), 50) + w.pin('topLeft', 220, -140),
-        w.text('LocalHint', 'UISetting_LocalAccount', { fontSize: 26, color: w.theme.softInk }, [380, 40])
-        + w.align('Left') + w.pin('topLeft', 440, -140),
+        // Two lines where one does not hold it at a readable size.
+        w.text('LocalHint', 'UISetting_LocalAccount', w.theme.text.small, [390, 80])
+        + w.align('Left') + w.pin('topLeft', 450, -145),
         w.button('FBBtn', 'UISetting_Connect', 'blue', [460, 120], icon=account('BtnFacebook')) + w.pin('bottom', 0, 170),
         w.button('SocialBtn', 'UISetting_Networks', 'teal', [460, 100]) + w.pin('bottom', 0, 55),
         w.button('LogoutBtn', 'UISetting_Logout', 'orange', [460, 110]) + w.pin('bottom', 0, 110) + w.hidden,
@@ -210,21 +212,27 @@ local inputWindow(layout, title, fields, button) = w.window([
     ], width=860),
   ]),
 
-  // Narrower than a 4:3 screen, close button and all.
+  // Narrower than a 4:3 screen, close button and all. The chart of the town: each area's picture on its spot, joined
+  // by the roads, with its name below; an area that the story has not opened is greyed and locked.
   'UIWorldMap.template': w.window([
     w.panel('Body', [1320, 860], [
       w.ribbon('TitleRibbon', 'UIWorldMap_Title', 700) + w.pin('top', 0, -22),
       w.closeButton(),
-      w.well('Land', [1200, 640], [
-        w.tile('WorldPos_%d' % (i + 1), 260, [
-          w.icon('Town', 'home', 130) + w.at(0, 10),
-          w.text('MapName', 'UIWorldMap_Map%d' % (i + 1), 'light', [240, 60]) + w.pin('bottom', 0, -30),
-        ], ['teal', 'green', 'orange', 'purple'][i]) + w.at([-420, -140, 140, 420][i], [-80, 90, -80, 90][i])
+      w.image('Land', 'UIWorldMap/Chart', [1200, 640]) + w.at(0, -40),
+      w.group('Areas', [
+        w.group('WorldPos_%d' % (i + 1), [
+          w.image('Area', 'UIWorldMap/Area%d' % (i + 1), [300, 230]) + w.at(0, 20),
+          w.toast('NamePlate', [260, 62], [w.text('MapName', 'UIWorldMap_Map%d' % (i + 1), 'light', [240, 56])])
+          + w.pin('bottom', 0, -16),
+          w.image('Lock', 'UIWorldMap/Lock', 84) + w.at(0, 40) + w.hidden,
+          // Where the marker of the map in use, or the button to travel, stands: over the picture's corner.
+          w.group('Spot', [], 10) + w.at(110, 100),
+        ], [300, 260]) + w.at([-420, -140, 140, 420][i], [-120, 50, -120, 50][i])
         for i in std.range(0, 3)
-      ]) + w.at(0, -40),
-      w.medal('CurrentPos', 150, [w.icon('Here', 'person', 90) + w.tint(w.theme.paints.teal.dark) + w.at(0, 0)])
+      ], [1200, 640]) + w.at(0, -40),
+      w.medal('CurrentPos', 110, [w.icon('Here', 'person', 68) + w.tint(w.theme.paints.teal.dark) + w.at(0, 0)])
       + w.clickable + w.at(0, 0),
-      w.roundButton('DestPos', 'arrowDown', 'green', 130) + w.at(0, 0),
+      w.roundButton('DestPos', 'arrowDown', 'green', 104) + w.at(0, 0),
     ]) + w.blocking,
   ]),
 

@@ -89,8 +89,8 @@ local dialog = w.layer('UIDialog', [
   w.tapAnywhere('NextBtn'),
   // Placed from the centre, like the box, for the same reason: the window lifts the root by as much.
   w.group('Top', [
-    w.group('TopRoot', [w.button('SkipBtn', 'UIDialogSkip', 'orange', [260, 100], icon='Theme/Icon_skip')], [280, 110]),
-  ], [280, 110]) + w.at(770, 450),
+    w.group('TopRoot', [w.button('SkipBtn', 'UIDialogSkip', 'orange', [330, 100], icon='Theme/Icon_skip')], [350, 110]),
+  ], [350, 110]) + w.at(735, 450),
 ]) + w.with('Animator', { graph: animator }) + w.with('UIDialog', {
   dialogText: './Bottom/Box/DialogText',
   dialogTypeWriter: './Bottom/Box/DialogText',

@@ -121,16 +121,17 @@ local under(w, d) = 25 * (w + d) / 2;
 local house(w, d, c, v) =
   if v == 1 then {
     Body: picture(across(w, d) + 80, 340, under(w, d) + 30, [shadow(w, d)] + walls(w, d, 180, c.front, c.side) + plinth(w, d) + [
-      onFront(w, d, 0.06, 0.56, 40, 140, '#9FDFF5'),
+      onFront(w, d, 0.06, 0.56, 40, 128, '#9FDFF5'),
       onFront(w, d, 0.66, 0.9, 18, 150, svg.darken(c.trim, 0.1)),
       onSide(w, d, 0.2, 0.45, 70, 140, '#78BCDB'),
       onSide(w, d, 0.55, 0.8, 70, 140, '#78BCDB'),
-    ] + awning(w, d, 165, c.trim, 6, 0.4, 0.04, 0.58)),
+    // Over the shop window and under the name board, on the wall between them.
+    ] + awning(w, d, 136, c.trim, 6, 0.32, 0.06, 0.56)),
     Roof: picture(across(w, d) + 80, 380, under(w, d) + 40,
       box(-w / 2, -d / 2, w / 2, d / 2, 180, 196, svg.darken(c.side, 0.1), svg.darken(c.side, 0.2), '#CFC6B4')
       + box(-w / 2, d / 2 - 0.2, w / 2, d / 2, 196, 214, c.trim)
       + box(w / 2 - 0.2, -d / 2, w / 2, d / 2, 196, 214, c.trim)
-      + [onFront(w, d, 0.12, 0.6, 120, 150, '#FFFAF0', c.trim)]
+      + [onFront(w, d, 0.1, 0.52, 144, 174, '#FFFAF0', c.trim)]
       + [
         local at = p(-w / 2 + w * (k + 0.5) / 4, -d / 4, 214);
         [svg.circle(at[0], at[1], 20) + svg.rounded('#5BBF3A', 3), svg.circle(at[0] + 6, at[1] - 8, 8) + svg.rounded(c.bloom, 2)]
@@ -357,8 +358,17 @@ local sign(w, d, c, v) =
     Roof: picture(260, 360, 40, [
       svg.rect(-90, -240, 180, 124, 20) + svg.shaded(board[0], 6) + { stroke: board[1] },
       segment([-50, -240], [-50, -250], board[1], 5), segment([50, -240], [50, -250], board[1], 5),
-    // An old sign has lost its picture along with its name.
-    ] + (if std.get(c, 'dry', false) then [] else [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }])),
+    // An old sign has lost its name, and its picture has faded to a shadow of a spoon and a fork, across a crack.
+    ] + (if std.get(c, 'dry', false) then [
+      segment([-84, -208], [84, -208], svg.darken(board[0], 0.12), 3),
+      segment([-84, -176], [84, -176], svg.darken(board[0], 0.12), 3),
+      segment([-84, -144], [84, -144], svg.darken(board[0], 0.12), 3),
+      svg.ellipse(-18, -196, 12, 17) + svg.fill(svg.darken(board[0], 0.22)),
+      svg.rect(-21, -182, 6, 42, 3) + svg.fill(svg.darken(board[0], 0.22)),
+      svg.rect(16, -214, 5, 74, 2) + svg.fill(svg.darken(board[0], 0.22)),
+      svg.path('M8 -214 V-188 Q18 -178 29 -188 V-214') + svg.stroke(svg.darken(board[0], 0.22), 4),
+      svg.path('M52 -240 L40 -214 L56 -196 L44 -170') + svg.stroke(svg.darken(board[0], 0.4), 3),
+    ] else [svg.group(emblem(v, c)) + { transform: 'translate(0, -178) scale(1.3) translate(0, 178)' }])),
   };
 
 // Fountains: a round basin with one jet; two tiers; a square basin with a spouting fish.

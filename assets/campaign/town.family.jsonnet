@@ -100,21 +100,52 @@ local icon(parts, look) =
   local bottom = std.foldl(std.max, [parts[n].fit.top + parts[n].fit.height for n in names], 0);
   { svg: svg.picture(width, bottom - top, std.flatMap(function(n) parts[n].svg.children, names), [-width / 2, top]), size: [150, 150] };
 
-// A chapter's picture: its first buildings in the sun, or for the chapter still to come, a house that waits.
+// A chapter's picture: its first buildings on the lane, in the sun under bunting, with trees on either side; for the
+// chapter still to come, a house that waits.
 local chapterPicture(number) =
   local mine = [g for g in campaign.groups if g.chapter == number];
-  local shown = if std.length(mine) == 0 then [art.plot('house', [3, 3])]
-                else [styleParts(g, 0) for g in mine[0:std.min(2, std.length(mine))]];
-  local shownLooks = if std.length(mine) == 0 then ['house'] else [g.look for g in mine[0:std.min(2, std.length(mine))]];
-  local slots = if std.length(shown) == 1 then [[85, 30, 260, 250]] else [[20, 40, 240, 230], [220, 90, 190, 180]];
+  local count = std.min(3, std.length(mine));
+  local shown = if count == 0 then [art.plot('house', [3, 3])] else [styleParts(g, 0) for g in mine[0:count]];
+  local shownLooks = if count == 0 then ['house'] else [g.look for g in mine[0:count]];
+  // The largest in the middle and in front, the others behind it to either side.
+  local slots = {
+    '1': [[95, 50, 240, 220]],
+    '2': [[20, 70, 210, 190], [200, 60, 220, 200]],
+    '3': [[0, 90, 170, 155], [260, 90, 170, 155], [105, 60, 220, 205]],
+  }[std.toString(std.length(shown))];
+  local order = if std.length(shown) == 3 then [0, 1, 2] else std.range(0, std.length(shown) - 1);
+  local tree(x, y, r) = [
+    svg.rect(x - 5, y + r * 0.5, 10, r * 1.1, 4) + svg.rounded('#9C6A3D', 3),
+    svg.circle(x, y, r) + svg.rounded('#63C132', 4),
+    svg.circle(x - r * 0.35, y - r * 0.35, r * 0.32) + svg.fill('#FFFFFF', 0.25),
+  ];
+  local cloud(x, y, size) = svg.group([
+    svg.ellipse(x, y, size, size * 0.5), svg.circle(x - size * 0.35, y - size * 0.2, size * 0.42),
+    svg.circle(x + size * 0.25, y - size * 0.3, size * 0.5),
+  ]) + svg.fill('#FFFFFF', 0.9);
+  local flags = ['#E03E3E', '#FFC21F', '#2384E0', '#45AB1F', '#EB4B94'];
   svg.picture(430, 300, [
-    svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#8FDCF5', '#FFF0CF'])),
-    svg.rect(0, 200, 430, 100) + svg.fill('#8CCB55'),
-    svg.circle(380, 60, 30) + svg.rounded('#FFE98A', 3),
-    svg.circle(40, 220, 34) + svg.rounded('#63C132', 3),
-  ] + [
+    svg.rect(0, 0, 430, 300, 24) + svg.fill(svg.linear(['#7FD3F2', '#D9F3FB', '#FFF0CF'])),
+    svg.circle(372, 100, 40) + svg.fill('#FFF3C4', 0.6),
+    svg.circle(372, 100, 25) + svg.rounded('#FFE98A', 3),
+    cloud(80, 60, 34),
+    cloud(250, 42, 26),
+    svg.path('M0 210 C60 170 140 176 200 196 C270 168 360 164 430 196 V300 H0 Z') + svg.fill('#A8DC66'),
+    svg.path('M0 236 C90 214 330 214 430 232 V276 Q430 300 406 300 H24 Q0 300 0 276 Z') + svg.fill('#86C653'),
+    svg.path('M176 300 L200 232 H236 L262 300 Z') + svg.fill('#F4DDA8') + svg.outline('#C9A66B', 3),
+  ] + tree(28, 200, 26) + tree(404, 206, 24) + [
     icon(shown[i], shownLooks[i]).svg + { x: slots[i][0], y: slots[i][1], width: slots[i][2], height: slots[i][3] }
-    for i in std.range(0, std.length(shown) - 1)
+    for i in order
+  ] + [
+    svg.path('M-4 18 Q215 70 434 18') + svg.stroke('#9C6A3D', 3),
+  ] + [
+    local x = 18 + 44 * k;
+    local y = 18 + 52 * (1 - std.pow((x - 215) / 219, 2));
+    svg.polygon([x - 11, y - 2, x + 11, y - 2, x, y + 20]) + svg.fill(flags[k % std.length(flags)])
+    + svg.outline(svg.darken(flags[k % std.length(flags)], 0.4), 2)
+    for k in std.range(0, 9)
+  ] + [
+    svg.rect(2, 2, 426, 296, 22) + svg.stroke('#FFFFFF', 4) + { stroke_opacity: 0.5 },
   ]);
 
 local groups = campaign.groups;

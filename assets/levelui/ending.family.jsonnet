@@ -84,8 +84,8 @@ local stageWin = w.window(children=[
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
   // In the corner, under the booster slots and clear of the last one's level.
-  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [300, 110], icon=w.theme.sprite('Icon', 'skip'))
-  + w.pin('bottomRight', -180, 64),
+  w.button('SkipButotn', 'UIGameRewardSkip_Skip', 'blue', [340, 110], icon=w.theme.sprite('Icon', 'skip'))
+  + w.pin('bottomRight', -200, 64),
 ]);
 
 local tips = w.window(dim=false, motion='fade', children=[
@@ -121,10 +121,11 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
     // Each offer says what it gives once, in a bubble over its own button, below the targets it speaks of: the
     // video's moves over the video button, what the coins buy over the button that charges them.
     w.group('NormalRoot', [
-      w.bubble('VideoHint', [340, 124], [w.text('PlusStepTxt', null, 'caption', [310, 104]) + w.at(0, 4)])
+      // Three lines at a readable size, clear of the tail.
+      w.bubble('VideoHint', [340, 150], [w.text('PlusStepTxt', null, 'caption', [310, 116]) + w.at(0, 10)])
       + w.at(-230, 0) + w.hidden,
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [500, 124]) + w.at(170, 0),
-    ], [840, 130]),
+    ], [840, 150]),
     // Three rows: the box's name, what it holds, and the button beside the time the offer has left. The coins and
     // the items are one line of pictures with their amounts, centred together however many the box holds.
     w.group('GiftBoxRoot', [
@@ -147,7 +148,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
     w.group('EndButtons', [
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
       // Its moves are in the bubble above it; the badge marks the bonus move without a second count.
-      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
+      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [320, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
       + w.holding(w.medal('VideoBonusBadge', 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4)),
       w.plate('PlayOnBtn', [
@@ -160,8 +161,10 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       // full price struck through.
       + w.holding(w.badge('DiscountBadge', w.literal('-50%'), 'red', 'DiscountLabel', [120, 60]) + w.pin('topRight', -6, 6)
                   + w.hidden
-                  + w.holding(w.badge('WasPrice', null, 'grey', 'DiscountPrice', [110, 52]) + w.pin('left', -96, 0)
-                              + w.holding(w.solid('Strike', '#8C1019FF', [84, 5]) + w.at(0, 2) + { angles: -14 }))),
+                  + w.holding(w.card('WasPrice', [116, 54], [
+                    w.text('DiscountPrice', null, { fontSize: 34, color: w.theme.ink }, [100, 46]) + w.at(0, 0),
+                    w.solid('Strike', '#C8352BFF', [88, 5]) + w.at(0, 0) + { angles: -14 },
+                  ]) + w.pin('left', -66, 0))),
     ], [840, 132]),
   ]) + w.at(120, -35),
   w.group('RoleRoot', [chef({ Failed1: motion.squash(0.2, 0.5), Failed2: motion.sway(4, 2.2) }), c.confirm()],
@@ -260,7 +263,8 @@ local passWin = w.window(
       w.text('ClickContinueTxt', 'UIStageWinPass_Tap', w.theme.text.light, [600, 60]) + w.at(0, -430),
     ], [900, 920]),
     // In one row above the panel, the pass's timer first: beside the panel they ran into it on a 4:3 screen.
-    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 640, 480),
+    // Far enough along that the bolt's glow, as the energy counts up, stays clear of the pass's time.
+    c.leftHolder('EnergyLotteryRoot', 'EnergyLottery_Offset', 700, 480),
     c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 480),
   ],
   dim=false,

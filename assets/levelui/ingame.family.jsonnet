@@ -34,7 +34,8 @@ local head = w.window(dim=false, motion='fromLeft', cues={
   step_failed: motion.squash(0.2, 0.4, 'WindowFront/Panel/MoveStep'),
 }, children=[
   w.panel('Panel', [330, 600], [
-    w.ribbon('LevelRibbon', null, 300, label='LevelTxt', oneLine=true) + w.pin('top', 40, 12),
+    // Wide enough for the longest word for a level at a readable size.
+    w.ribbon('LevelRibbon', null, 350, label='LevelTxt', oneLine=true, ends=78) + w.pin('top', 15, 12),
     w.group('TopBar_OrderChallenge', [
       w.ribbon('OrderRibbon', null, 300, 'orange', label='LevelTxt_OrderChallenge', oneLine=true),
     ], [300, 150]) + w.pin('top', 0, 12) + w.hidden,
@@ -176,10 +177,10 @@ local praise(name, words) = w.text(name, words, w.theme.text.hero, [900, 160]) +
   'UIBombComboEffect.template': w.window(dim=false, motion='fade', children=[
     w.group('Body', [
       // The words sit on the badge with the count, where the pieces behind cannot crowd them.
-      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [280, 170]) + w.at(0, 0),
-      w.text('Combo', 'UIBombCombo', w.on('orange', 40), [250, 54]) + w.at(0, 46),
+      w.sliced('Badge', w.theme.sprite('Badge', 'orange'), [340, 170]) + w.at(0, 0),
+      w.text('Combo', 'UIBombCombo', w.on('orange', 40), [310, 54]) + w.at(0, 46),
       w.digits('TitleTxt', 80, 2, 'gold') + w.at(0, -22),
-    ], [300, 200]) + w.at(0, 260) + {
+    ], [360, 200]) + w.at(0, 260) + {
       components+: [motion.animator(motion.reactions(lasting={ move_in: motion.pop(0.3) }))],
     },
   ]),

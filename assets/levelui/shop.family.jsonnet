@@ -8,9 +8,9 @@ local hearts = w.window(closes=['move_out_play'], children=[
   w.dialog('Body', false, [
     w.text('TitleLabel', null, 'heading', [700, 70]),
     w.group('HeartArt', [
-      w.image('MainBg', w.theme.sprite('Glow'), 360) + w.tint('#FF9B8A') + w.at(0, 0),
+      w.glow('MainBg', 250, '#FF9B8A'),
       // The heart's shadow on the panel, under it.
-      w.image('BottomBg', w.theme.sprite('Glow'), [300, 80]) + w.tint('#9C6A3D88') + w.at(0, -108),
+      w.glow('BottomBg', [300, 80], '#9C6A3D88') + w.at(0, -108),
       w.image('HeartBig', 'UIHud/Heart', 220) + w.at(0, 0) + { components+: [motion.playing(motion.pulse(1.06, 1.4))] },
       w.image('HeartPlus', w.theme.sprite('Round', 'green'), 70) + w.pin('topRight', -200, -40)
       + w.holding(w.icon('Glyph', 'plus', 44)),
@@ -53,7 +53,7 @@ local boosterTip = w.window(children=[
   w.dialog('Body', 'UIBoosterTip_Title', [
     w.group('BuyRoot', [
       w.image('Bombs', 'UIProps/ItemPreGame_AddBomb', 200) + w.at(0, 40),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 90, -20),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='Bombs') + w.pin('center', 160, -10),
       w.plate('BuyBtn', [w.image('CoinIcon', 'UIHud/Coin', 64), w.text('ItemPrice', null, w.on('green', 54), [160, 80])
                          + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, 70),
     ], [700, 360]),
@@ -72,7 +72,7 @@ local getItem = w.window(children=[
     w.group('Offer', [
       w.glow('Glow', 360) + w.at(0, 0),
       w.image('ItemIcon', null, 220) + w.at(0, 0),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70]) + w.pin('center', 110, -70),
+      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='ItemIcon') + w.pin('center', 110, -70),
     ], [700, 280]),
     w.paragraph('ItemDesc', null, 720),
     w.space(20),

@@ -35,7 +35,8 @@ local overlay = w.layer('UIFTUENew', [
       w.image('Pressed', 'UIFtue/Point1', [112, 136]) + w.at(0, -50),
     ], 140) + w.at(0, 0) + w.hidden + { components+: [motion.player({ click: tap, clickDouble: doubleTap })] },
   ], 140) + w.hidden + { components+: [{ type: 'Image', sprite: null, enabled: false }] },
-  w.button('SkipBtn', 'UIFTUE_Skip', 'grey', [220, 90]) + w.pin('topRight', -150, -80) + w.hidden,
+  // In the bottom corner, which the level leaves empty: at the top, on a narrow screen, it would cover the card.
+  w.button('SkipBtn', 'UIFTUE_Skip', 'grey', [260, 90]) + w.pin('bottomRight', -150, 80) + w.hidden,
   w.text('PosTxt', null, 'small', [300, 40]) + w.hidden,
 ]) + w.with('UIEffect');
 

@@ -72,6 +72,9 @@ local anchors = {
     label+: if 'outline' in old then theme.outlined(size, old.outlineColor) + { color: old.color }
     else { fontSize: size },
   },
+  // The text is meant to lie over the objects of these names, as a count over its picture; the check of what the
+  // screen shows lets it.
+  over(names):: { label+: { mayCover: list(names) } },
   // The rectangle follows the text, up to a width.
   snug(maxWidth=0):: { label+: { fit: 'Width', maxSize: [maxWidth, 0] } },
   clickable:: withControl('Button', clicking),
@@ -134,9 +137,11 @@ local anchors = {
   dim(name='WindowDim', color=theme.dim):: w.solid(name, color, [8000, 4000]) + w.at(0, 0) + w.blocking,
   icon(name, glyph, size=72):: w.image(name, theme.sprite('Icon', glyph), size),
   mark(name, glyph='tick', size=80):: w.image(name, theme.sprite('Mark', glyph), size),
-  glow(name='Glow', size=420, color='#FFE98A'):: w.image(name, theme.sprite('Glow'), size) + w.tint(color) + w.at(0, 0),
+  glow(name='Glow', size=420, color='#FFE98A')::
+    w.image(name, theme.sprite('Glow'), size) + w.tint(color) + w.at(0, 0) + { image+: { decor: true } },
+  // Light behind something, over which texts may lie.
   rays(name='Rays', size=640, color='#FFE98A')::
-    w.image(name, theme.sprite('Rays'), size) + w.tint(color) + w.at(0, 0) + w.spinning(),
+    w.image(name, theme.sprite('Rays'), size) + w.tint(color) + w.at(0, 0) + w.spinning() + { image+: { decor: true } },
   spinner(name='Spinner', size=128):: w.image(name, theme.sprite('Spinner'), size) + w.spinning(1.2),
   divider(width=640):: w.sliced('Divider', theme.sprite('Divider'), [width, 10]),
 
@@ -189,14 +194,17 @@ local anchors = {
   paragraph(name, words=null, width=700, style='body', maxHeight=420)::
     w.text(name, words, style, [width, 60]) + { label+: { fit: 'Height', maxSize: [0, maxHeight] } },
   local caption(name, words, style, margin) = w.text(name, words, style) + w.fill(margin),
-  // `oneLine` shrinks a long caption rather than breaking it.
-  ribbon(name, words=null, width=720, paint='red', label='Title', oneLine=false)::
+  // `oneLine` shrinks a long caption rather than breaking it. `ends` is what each folded end keeps free of it.
+  ribbon(name, words=null, width=720, paint='red', label='Title', oneLine=false, ends=88)::
     local style = theme.outlined(60, paintOf(paint).dark) + (if oneLine then { wrap: false } else {});
-    node(name, [width, 150], [caption(label, words, style, [88, 50, 88, 14])])
+    node(name, [width, 150], [caption(label, words, style, [ends, 50, ends, 14])])
     + withStrip(theme.sprite('Ribbon', paint), 150),
-  badge(name, words=null, paint='red', label='Num', size=68)::
+  // `over` names what a badge stuck onto a picture lies over.
+  badge(name, words=null, paint='red', label='Num', size=68, over=[])::
     local height = pair(size)[1];
-    node(name, size, [caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, 2] }])
+    node(name, size, [
+      caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, 2] } + w.over(over),
+    ])
     + withStrip(theme.sprite('Badge', paint), 72),
   // A counter or a countdown, with a picture over its left end.
   pill(name, sprite=null, label='Num', width=280, words=null, icon='Icon')::
@@ -242,7 +250,7 @@ local anchors = {
     w.image(icon, sprite, size * 0.92),
     if digits then w.digits(label, size * 0.32, align='Right') + w.pin('bottomRight', 0, size * 0.12)
     else w.text(label, words, theme.outlined(size * 0.32), [size, size * 0.4]) + w.align('Right')
-         + w.pin('bottom', 0, size * 0.12),
+         + w.pin('bottom', 0, size * 0.12) + w.over(icon),
   ]),
 
   // Controls

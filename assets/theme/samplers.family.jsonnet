@@ -13,7 +13,7 @@ local level = w.dialog('Level', say('Level 12'), [
   w.spread('Boosters', [
     w.tile(glyph, 150, [
       w.mark('Icon', glyph, 110) + w.at(0, 6),
-      w.badge('Count', say(std.toString(std.length(glyph) * 2))) + w.pin('bottomRight', -10, 16),
+      w.badge('Count', say(std.toString(std.length(glyph) * 2)), over='Icon') + w.pin('bottomRight', -10, 16),
     ])
     for glyph in ['star', 'video', 'plus']
   ], 180),

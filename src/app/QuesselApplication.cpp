@@ -62,6 +62,12 @@ void Resume() {
         Audio::ResumeAll(PauseFade);
 }
 
+// An upload during the start-up may have begun the login before the start-up's own attempt.
+bool IsLoginUnderWay() {
+    const account::CloudLoginManager* login = account::CloudLoginManager::Find();
+    return login && login->CurrLoginState() == account::KiiLoginState::Logining;
+}
+
 void StartCloudLogin() {
     GlobalVars& vars = GlobalVars::Instance();
     ++vars.LoginTryCount;
@@ -107,7 +113,7 @@ void QuesselApplication::TryToLogin() {
     try {
         if (core::GameEnviroment::Instance().OffLineMode) {
             account::CloudLoginManager::Instance().OffLineMode();
-        } else if (Host::Network() != Reachability::None) {
+        } else if (Host::Network() != Reachability::None && !IsLoginUnderWay()) {
             StartCloudLogin();
         }
     } catch (const std::exception& error) {

@@ -34,6 +34,22 @@ TEST_F(AccountTest, FirstLaunchRegistersAndTheNextLogsInByToken) {
     EXPECT_EQ(LocalUser::Server().CurStage, 7);
 }
 
+TEST_F(AccountTest, ALoginUnderWayIsNotStartedAgain) {
+    backend->RecordRequests();
+    StartLogin();
+    StartLogin();
+    Settle();
+    EXPECT_EQ(Login().CurrLoginState(), KiiLoginState::LoginSuccess);
+    int registrations = 0;
+    int logins = 0;
+    for (const engine::HttpRequest& request : backend->TakeRequests()) {
+        registrations += request.method == engine::HttpMethod::Post && request.url == "/api/apps/quessel/users";
+        logins += request.url.find("oauth2/token") != std::string::npos;
+    }
+    EXPECT_EQ(registrations, 1);
+    EXPECT_EQ(logins, 1);
+}
+
 TEST_F(AccountTest, AnExistingAccountIsLoggedIntoWhenRegisteringFinds409) {
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
     DB::DeleteKey("kiitoken");

@@ -49,6 +49,21 @@ TEST_F(TopBarTest, ShowsTheLevelAndItsTargetsAndCountsThemDown) {
     EXPECT_FALSE(head->GetCollectTrans(2));
 }
 
+// The fish is wider than it is high; drawn at its own size its tail reached over the count beside it.
+TEST_F(TopBarTest, AWideTargetPictureStaysClearOfItsCount) {
+    stage->CollectTargets = {CollectData{TBlockColor::Fish, 1}, CollectData{TBlockColor::Block1, 20}};
+    head->Init(stage, {1, 20});
+    head->Show();
+    Frames(5);
+    for (const int slot : {1, 2}) {
+        const engine::Node& target = *head->Child("Collect2").Child(slot);
+        const engine::Rect picture = target.FindDeep("CollectImg")->Get<engine::AnchoredRect>()->WorldBounds();
+        const engine::Rect count = target.FindDeep("CollectNum")->Get<engine::AnchoredRect>()->WorldBounds();
+        EXPECT_GT(picture.width, 0);
+        EXPECT_LE(picture.Max().x, count.x) << "slot " << slot;
+    }
+}
+
 TEST_F(TopBarTest, TheEnergyGaugeClimbsInStepsAndFillsFromItsRest) {
     EXPECT_FLOAT_EQ(Fill(), 0.15f);
     head->ForceSetEnergy(500);

@@ -1,10 +1,16 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/Tweeners.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
+#include "support/Fixtures.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace levelui {
 namespace {
@@ -44,6 +50,33 @@ TEST_F(TutorialOverlayTest, AStepWithoutAnObjectTypesItsPageAndEndsOnAPress) {
     EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
     EXPECT_EQ(manager.CurrentFtue, nullptr);
     EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
+}
+
+// Every page of every tutorial, in every language, fits the card at a readable size (the gallery's 30 units).
+TEST_F(TutorialOverlayTest, EveryPageFitsTheCardInEveryLanguage) {
+    namespace fs = std::filesystem;
+    constexpr float Readable = 30;
+    ASSERT_TRUE(manager.CheckMapFTUE(3));
+    engine::Label& card = *manager.Overlay()->Find<engine::Label>("DialogText");
+    int pages = 0;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(test::SourcePath("assets/text"))) {
+        if (file.path().parent_path().filename() != "ftue")
+            continue;
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+            const size_t equals = line.find(" = ");
+            if (line.starts_with("//") || equals == std::string::npos)
+                continue;
+            card.SetText(UIFTUENew::ToRichText(line.substr(equals + 3)));
+            card.ApplyFit();
+            const engine::TextLayout& layout = card.Glyphs();
+            EXPECT_TRUE(layout.fits && layout.fontSize >= std::min(Readable, card.FontSize()))
+                << file.path().lexically_relative(test::SourcePath("assets/text")).string() << ": " << line << " at "
+                << layout.fontSize;
+            ++pages;
+        }
+    }
+    EXPECT_GT(pages, 13 * 50);
 }
 
 TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds) {

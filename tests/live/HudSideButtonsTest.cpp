@@ -4,8 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
+#include "map/scene/MultiMapManager.h"
 
 namespace live {
 namespace {
@@ -79,6 +81,30 @@ TEST_F(HudSideButtonsTest, TheWorldMapFitsAFourByThreeScreen) {
         const float half = node.Get<engine::AnchoredRect>()->Width() / 2;
         EXPECT_GE(x - half, -HalfWidth) << part;
         EXPECT_LE(x + half, HalfWidth) << part;
+    }
+}
+
+// The chooser is a chart of the town's areas: those that the story has not opened are greyed under a lock, the others
+// in colour, with the marker or the travel button on their own spot.
+TEST_F(HudSideButtonsTest, TheWorldMapGreysAndLocksTheAreasNotYetOpen) {
+    Windows().Push(std::make_shared<account::UIWorldMap>());
+    RunGameSeconds(1);
+    const std::shared_ptr<ui::UI> window = Windows().GetTop();
+    ASSERT_TRUE(window);
+    const map::MultiMapManager& maps = map::MultiMapManager::Instance();
+    const int open = maps.GetTotalOpenMapNum();
+    ASSERT_LT(open, 4);
+    for (int i = 0; i < 4; ++i) {
+        const engine::Node& area = window->Child("WorldPos_" + std::to_string(i + 1));
+        const bool locked = i != maps.GetCurrentMapIndex() && i >= open;
+        const std::string where = "area " + std::to_string(i + 1);
+        EXPECT_EQ(area.FindDeep("Lock")->IsActiveSelf(), locked) << where;
+        EXPECT_EQ(area.FindDeep("Area")->Get<engine::Graphic>()->IsGrey(), locked) << where;
+        EXPECT_FALSE(area.FindDeep("Lock")->Get<engine::Graphic>()->IsGrey()) << where;
+        const engine::NodeHandle marker =
+            area.FindDeep(i == maps.GetCurrentMapIndex() ? "CurrentPos" : "DestPos_" + std::to_string(i));
+        ASSERT_TRUE(marker) << where;
+        EXPECT_EQ(marker->IsActiveSelf(), !locked) << where;
     }
 }
 

@@ -255,6 +255,9 @@ TEST_F(GameSoundsTest, EverySoundIsHeardAtTheLevelOfTheRest) {
         const Decoded sound = Decode(clip->Bytes());
         ASSERT_FALSE(sound.samples.empty()) << name << " does not decode";
         levels.push_back(Measure(name, sound));
+        // What the game reads of the file's headers agrees with what it holds; only music loops.
+        EXPECT_NEAR(clip->Seconds(), levels.back().seconds, 0.001) << name;
+        EXPECT_TRUE(levels.back().isMusic || !clip->Loops()) << name;
     }
     ASSERT_THAT(levels, Not(IsEmpty())) << "the game's assets are not packed";
 

@@ -28,6 +28,18 @@ fails_with display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/qu
 fails_with "cannot write to the profile" "${game[@]}" --profile /proc/quessel
 fails_with "in use by another instance" flock "$scratch/profile/lock" "${game[@]}" "${profile[@]}"
 
+# A saved game that may be read but not changed is named as one that cannot be written.
+shared=$scratch/shared
+printf 'store Coins 1\nrun 1\n' | "$bin/quessel-dev" --profile "$shared" drive - >/dev/null 2>&1
+if [[ $(id -u) == 0 ]]; then
+    # Root may change anything, so another user meets the profile, with its folder and lock open to all.
+    chmod 755 "$scratch" && chmod 777 "$shared" && chmod 666 "$shared/lock" && chmod a+r "$shared"/*
+    fails_with "cannot write the saved game" runuser -u nobody -- "${game[@]}" --profile "$shared"
+else
+    chmod a-w "$shared/preferences.db"
+    fails_with "cannot write the saved game" "${game[@]}" --profile "$shared"
+fi
+
 # An installation without its content, and then with that content damaged.
 mkdir -p "$scratch/copy/bin" "$scratch/copy/share/quessel"
 cp "$bin/quessel" "$scratch/copy/bin/"
@@ -36,10 +48,18 @@ copy=(env SDL_VIDEODRIVER=offscreen "$scratch/copy/bin/quessel" "${profile[@]}")
 fails_with "start scene" "${copy[@]}"
 head -c 1000 "$bin/../share/quessel/resources.bundle" >"$scratch/copy/share/quessel/resources.bundle"
 fails_with "start scene" "${copy[@]}"
+# A damaged line of the shipped settings is named by its file and its number.
+{
+    head -n 5 "$bin/../share/quessel/settings.conf"
+    echo "a line without its value"
+    tail -n +6 "$bin/../share/quessel/settings.conf"
+} >"$scratch/copy/share/quessel/settings.conf"
+fails_with "share/quessel/settings.conf:6: a setting must have the form KEY=VALUE" "${copy[@]}"
 
 fails_with "-:2: wait Nothing 1: not active" bash -c "printf 'run 1\nwait Nothing 1' | '$bin/quessel-dev' drive -"
 fails_with "no such command" bash -c "echo juggle | '$bin/quessel-dev' drive -"
-fails_with "-:2: moves 99: 20 moves are left" bash -c "printf 'level 1\nmoves 99' | '$bin/quessel-dev' drive -"
+fails_with "cannot be run" bash -c "echo 'run 50000000' | '$bin/quessel-dev' drive -"
+fails_with "-:2: moves 99: 15 moves are left" bash -c "printf 'level 1\nmoves 99' | '$bin/quessel-dev' drive -"
 fails_with "-:2: piece 0,0 Nothing: it holds Block" bash -c "printf 'level 1\npiece 0,0 Nothing' | '$bin/quessel-dev' drive -"
 fails_with "the board has no cell 25,3" bash -c "printf 'level 1\npiece 25,3 None' | '$bin/quessel-dev' drive -"
 exit $status

@@ -1,33 +1,41 @@
 #!/usr/bin/env bash
-# Tunes that their assets mark to play once begin once: the level's start tune and the win tune, with the win window
-# left open long enough for either to have come round several times. usage: sounds.sh BIN_FOLDER
+# Tunes that their assets mark to play once begin once, and play once, however long their window stays open: the
+# level's start and restart tunes, the celebration, the win and the fail tunes; the town's and the level's music loop.
+# usage: sounds.sh BIN_FOLDER
 set -uo pipefail
-bin=$1
-here=$(dirname "$0")
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# The journeys name level files from the project's root.
+cd "$here/../.."
 status=0
 
-if ! heard=$("$bin/quessel-dev" drive "$here/sounds.journey" 2>&1); then
-    printf 'the journey failed:\n%s\n' "$heard"
-    exit 1
-fi
+# JOURNEY, then NAME=COUNT for tunes that play once, then NAME for music that loops.
+heard() {
+    local journey=$1 output expected tune count
+    shift
+    if ! output=$("$bin/quessel-dev" drive "$here/$journey" 2>&1); then
+        printf '%s failed:\n%s\n' "$journey" "$output"
+        status=1
+        return
+    fi
+    # Each line is the game time, the name, and loop or once.
+    for expected in "$@"; do
+        tune=${expected%=*}
+        if [[ $expected == *=* ]]; then
+            count=$(grep -cE "^[0-9]+\.[0-9]{2} $tune once\$" <<<"$output")
+            if [[ $count != "${expected#*=}" ]] || grep -qE " $tune loop\$" <<<"$output"; then
+                printf '%s: %s should have begun %s times, to play once; it was heard as:\n' "$journey" "$tune" \
+                    "${expected#*=}"
+                grep -E " $tune (loop|once)\$" <<<"$output"
+                status=1
+            fi
+        elif ! grep -qE "^[0-9]+\.[0-9]{2} $tune loop\$" <<<"$output"; then
+            printf '%s: %s should loop, and was not heard so\n' "$journey" "$tune"
+            status=1
+        fi
+    done
+}
 
-# Each line is the game time, the name, and loop or once.
-count() { grep -cE "^[0-9]+\.[0-9]{2} $1 $2\$" <<<"$heard"; }
-for tune in LevelStart LevelCelebrate LevelWin; do
-    if [[ $(count "$tune" once) != 1 || $(count "$tune" loop) != 0 ]]; then
-        printf '%s should begin once and play once; it was heard as:\n' "$tune"
-        grep -E " $tune (loop|once)\$" <<<"$heard"
-        status=1
-    fi
-done
-for tune in MapMusic match; do
-    if [[ $(count "$tune" loop) == 0 ]]; then
-        printf '%s should loop, and was not heard so\n' "$tune"
-        status=1
-    fi
-done
-if [[ $(count LevelRestart '(loop|once)') != 0 ]]; then
-    echo "LevelRestart was heard on a first play"
-    status=1
-fi
+heard sounds.journey LevelStart=1 LevelCelebrate=1 LevelWin=1 LevelRestart=0 LevelFail=0 MapMusic match
+heard sounds-lost.journey LevelStart=1 LevelFail=1 LevelRestart=1 LevelWin=0 match
 exit $status

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace dev {
@@ -65,8 +67,12 @@ void GameRun::RunFrames(int count) {
     }
 }
 
+// A length past what the frame count holds would run nothing and pass.
 void GameRun::RunSeconds(float seconds) {
-    RunFrames(static_cast<int>(std::lround(seconds / Runtime::FrameSeconds)));
+    const double frames = std::round(seconds / Runtime::FrameSeconds);
+    if (!(frames >= 0 && frames <= std::numeric_limits<int>::max()))
+        throw std::invalid_argument(fmt::format("{} seconds cannot be run", seconds));
+    RunFrames(static_cast<int>(frames));
 }
 
 bool GameRun::RunUntil(const std::function<bool()>& done, float seconds) {

@@ -51,7 +51,7 @@
   'Chef Brisko, at your service! I heard this eatery needs a cook.': 'الطاهي بريسكو في خدمتك! سمعت أن هذا المطعم يحتاج إلى طباخ.',
   'It does! Can you also sweep?': 'صحيح! وهل تجيد الكنس أيضًا؟',
   'A broom is only a very long spoon.': 'ما المكنسة إلا ملعقة طويلة جدًّا.',
-  "You're hired.": 'أنت مُعيَّن.',
+  "You're hired.": 'تم تعيينك.',
   'Build a terrace for the guests': 'ابنِ شرفة للزبائن',
   'If I may, miss: guests who dine outdoors tip in sunshine.': 'اسمحي لي يا آنستي: الزبائن الذين يتناولون طعامهم في الهواء الطلق يدفعون بقشيشًا مشمسًا.',
   'Then we had better build them somewhere to sit in it.': 'إذن من الأفضل أن نبني لهم مكانًا يجلسون فيه تحت الشمس.',

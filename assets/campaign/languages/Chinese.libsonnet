@@ -131,7 +131,7 @@
   'Gate Lamp': '大门路灯',
 
   // Chapter 4.
-  'The Market Garden': '菜园集市',
+  'The Market Garden': '大菜园',
   'Clear the weeds from the old gardens': '清除旧菜园里的杂草',
   'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': '想象一下：番茄、豆子、南瓜！全都种在离我灶台十步远的地方。',
   'First we need to find the ground under all these weeds.': '首先得在这些杂草底下找到土地。',

@@ -15,14 +15,14 @@
   'Perfect for a sunny afternoon.': '晴れた午後にぴったり。',
 
   // Prologue, chapter 41.
-  'Green Fingers': '緑の手',
+  'Green Fingers': '花と緑',
   'Plant flowers': '花を植える',
   'Flowers make everything look friendlier.': '花があると、なんでも優しい感じになるね。',
   'Put up a street lamp': '街灯を立てる',
   'Now guests can find us after dark.': 'これで暗くなってもお客さんが迷わないね。',
 
   // Prologue, chapter 42.
-  'Open for Business': '開店準備',
+  'Open for Business': 'いよいよ開店',
   'Build a food stall': '屋台を建てる',
   'A stall will let passers-by taste our cooking.': '屋台があれば、通りがかりの人にも料理を味わってもらえる。',
   'Our first customers are already queuing! And the lamp has flowers now.': '最初のお客さんがもう並んでる！それに街灯にも花が咲いたよ。',

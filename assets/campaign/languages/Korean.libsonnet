@@ -2,7 +2,7 @@
 {
   // The opening.
   'So this is the lane my aunt left me. It needs some love!': '여기가 이모가 남겨 준 골목이구나. 손 좀 봐야겠어!',
-  "Stars pay for the work here. Let's win a few in the kitchen first.": '여기서는 공사비를 별로 내. 먼저 주방에서 별을 몇 개 벌어 오자.',
+  "Stars pay for the work here. Let's win a few in the kitchen first.": '여기서는 별이 있어야 공사를 할 수 있어. 먼저 주방에서 별을 몇 개 벌어 오자.',
 
   // Prologue, chapter 40.
   'A Lane of Our Own': '우리만의 골목',
@@ -15,7 +15,7 @@
   'Perfect for a sunny afternoon.': '화창한 오후에 딱이야.',
 
   // Prologue, chapter 41.
-  'Green Fingers': '초록 손가락',
+  'Green Fingers': '초록빛 손길',
   'Plant flowers': '꽃 심기',
   'Flowers make everything look friendlier.': '꽃이 있으니 뭐든 더 다정해 보여.',
   'Put up a street lamp': '가로등 세우기',
@@ -65,7 +65,7 @@
   'Light up the porch': '현관 밝히기',
   'Squawk! Shiny! Shiny!': '꽥! 반짝! 반짝!',
   'A parrot! So you were the soup critic.': '앵무새잖아! 수프 평론가가 너였구나.',
-  'Soup! Soup! More soup!': '수프! 수프! 수프 더!',
+  'Soup! Soup! More soup!': '수프! 수프! 수프 더 줘!',
   'Find a bench for our feathered guest': '깃털 손님에게 벤치 찾아 주기',
   'If you are staying, you need a proper seat.': '여기 살 거라면 제대로 된 자리가 있어야지.',
   'Mine! Mine! Bench is mine!': '내 거! 내 거! 벤치 내 거!',

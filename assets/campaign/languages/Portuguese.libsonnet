@@ -7,7 +7,7 @@
   // Prologue, chapter 40.
   'A Lane of Our Own': 'Uma viela só nossa',
   'Sweep the rubbish off the lane': 'Varra o lixo da viela',
-  'Who dumps rubbish in front of an eatery? Brooms out!': 'Quem joga lixo na frente de um restaurante? Vassouras à obra!',
+  'Who dumps rubbish in front of an eatery? Brooms out!': 'Quem joga lixo na frente de um restaurante? Mãos às vassouras!',
   'Much better. The neighbours should know who cleaned up.': 'Bem melhor. Os vizinhos deviam saber quem fez a limpeza.',
   'There, now everybody will know my name.': 'Pronto, agora todo mundo vai saber o meu nome.',
   'Put a bench by the door': 'Coloque um banco perto da porta',
@@ -15,7 +15,7 @@
   'Perfect for a sunny afternoon.': 'Perfeito para uma tarde de sol.',
 
   // Prologue, chapter 41.
-  'Green Fingers': 'Mão boa para plantas',
+  'Green Fingers': 'Dedo verde',
   'Plant flowers': 'Plante flores',
   'Flowers make everything look friendlier.': 'As flores deixam tudo mais acolhedor.',
   'Put up a street lamp': 'Instale um poste de luz',

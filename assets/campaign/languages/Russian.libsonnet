@@ -15,7 +15,7 @@
   'Perfect for a sunny afternoon.': 'Идеально для солнечного денька.',
 
   // Prologue, chapter 41.
-  'Green Fingers': 'Зелёные руки',
+  'Green Fingers': 'Зелёный уголок',
   'Plant flowers': 'Посадить цветы',
   'Flowers make everything look friendlier.': 'С цветами всё выглядит приветливее.',
   'Put up a street lamp': 'Поставить фонарь',

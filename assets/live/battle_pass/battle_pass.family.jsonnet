@@ -11,7 +11,8 @@ local leftPivot(object) = object + {
 
 local reward(side, paint, y) = w.tile(side + 'Tile', [190, 150], [
   w.image('icon_' + side, 'UIProps/Item_Coin', 104) + w.at(0, 10),
-  w.text('text_' + side, null, w.theme.outlined(40), [180, 50]) + w.align('Right') + w.pin('bottom', -10, 24),
+  w.text('text_' + side, null, w.theme.outlined(40), [180, 50]) + w.align('Right') + w.pin('bottom', -10, 24)
+  + w.over('icon_' + side),
   w.mark('mark_' + side, 'tick', 70) + w.pin('topRight', -6, -6) + w.hidden,
 ], paint) + w.at(0, y);
 
@@ -22,7 +23,7 @@ local cell = w.group('template_RewardItem', [
   w.group('Progress', [
     w.image('progress_Icon_A', 'UIBattlePass/LevelReached', 76),
     w.image('progress_Icon_B', 'UIBattlePass/LevelLocked', 76) + w.hidden,
-    w.text('progress_id', null, w.theme.outlined(34), [70, 46]) + w.at(0, 4),
+    w.text('progress_id', null, w.theme.outlined(34), [70, 46]) + w.at(0, 4) + w.over(['progress_Icon_A', 'progress_Icon_B']),
   ], 80) + w.at(0, 196),
   w.button('ClaimBtn', null, 'green', [200, 84], label='ClaimTxt') + w.at(0, -196) + w.hidden,
 ], [cellWidth, stripHeight]) + w.clickable + {
@@ -46,7 +47,7 @@ local cell = w.group('template_RewardItem', [
     w.dialog('Body', 'UIBattlePass_Title', [
       w.group('Top', [
         w.image('Crown', 'UIBattlePass/Crown', 130) + w.at(-420, 0),
-        w.text('TopProgress_Level', null, w.theme.outlined(54), [100, 70]) + w.at(-420, -6),
+        w.text('TopProgress_Level', null, w.theme.outlined(54), [100, 70]) + w.at(-420, -6) + w.over('Crown'),
         w.bar('TopProgress', [520, 56], 'gold', label='TopProgress_Detail') + w.at(-40, 0),
         w.timer('Timer', label='LeftTime', width=300) + w.at(400, 0),
         w.group('HasVip', [w.badge('VipBadge', 'UIBattlePass_VIP', 'gold', size=[150, 60])], [150, 60]) + w.at(-420, -80) + w.hidden,

@@ -12,7 +12,7 @@ local slots(level) = w.group(std.toString(level), [
       w.glow('PlateGlow', 380),
       w.image('Cover', 'UIFeast_Use/Dinnerplate1_Close', [320, 282]) + w.at(0, -20),
       slots(1), slots(2), slots(3),
-      w.text('Caption', 'UIFeast_Title', w.theme.outlined(46), [360, 60]) + w.at(0, -150),
+      w.text('Caption', 'UIFeast_Title', w.theme.outlined(46), [360, 60]) + w.at(0, -150) + w.over('Cover'),
     ], [400, 380]),
   ]),
 }

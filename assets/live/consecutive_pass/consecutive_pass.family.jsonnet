@@ -11,7 +11,7 @@ local wholeScreen = { type: 'AnchoredRect', anchorMin: [0, 0], anchorMax: [1, 1]
 local stageMarks = [
   w.group('Stage%d' % (i + 1), [
     w.image('Dot%d' % i, w.theme.sprite('Circle'), 70) + w.tint('#E8DCC2'),
-    w.text('StageLabel%d' % i, w.literal(std.toString(i + 1)), 'heading', [70, 60]),
+    w.text('StageLabel%d' % i, w.literal(std.toString(i + 1)), 'heading', [70, 60]) + w.over('Dot%d' % i),
     w.mark('Check%d' % i, 'tick', 72) + w.hidden,
   ], 80) + w.at(-455 + 130 * i, 40)
   for i in std.range(0, 7)

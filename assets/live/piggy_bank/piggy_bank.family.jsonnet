@@ -42,7 +42,7 @@ local parrot = w.image('Parrot', 'UIPiggyBank/Parrot', [140, 200]) + w.at(330, 2
   'UIPiggyBank_Buy.template': w.window([
     w.dialog('Body', 'UIPiggyBank_Title', [
       w.group('Top', [
-        bank([w.text('Full', 'UIPiggyBank_Full', w.theme.outlined(44, '#B8161F'), [240, 60]) + w.at(0, -150),
+        bank([w.text('Full', 'UIPiggyBank_Full', w.theme.outlined(44, '#B8161F'), [240, 60]) + w.at(0, -150) + w.over('PiggyBank_Open'),
               w.text('NotFull', 'UIPiggyBank_NotFull', 'caption', [240, 50]) + w.at(0, -150)]),
         w.image('PiggyBank_Open_Door', 'UIPiggyBank/Deposit_1_Open', 120) + w.pin('topRight', -10, -10) + w.hidden,
         w.image('Box_Close', 'UIPiggyBank/Deposit_1_Close', 120) + w.pin('topLeft', 10, -10) + w.hidden,

@@ -6,16 +6,18 @@ local pack = w.card('CoinItem', [290, 300], [
   w.image('Pic', null, 140) + w.at(0, 70),
   w.text('CoinNum', null, 'heading', [260, 56]) + w.at(0, -22),
   w.button('BuyBtn', 'UIStore_Get', size=[210, 84]) + w.pin('bottom', 0, 50),
-  w.badge('Tag-Popular', 'UIStore_Popular', 'orange', size=[190, 58]) + w.pin('top', 0, 0) + w.hidden,
-  w.badge('Tag-Best', 'UIStore_Best', 'purple', size=[190, 58]) + w.pin('top', 0, 0) + w.hidden,
-  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[104, 56]) + w.pin('topRight', -46, -40) + w.hidden,
+  // As wide as the card allows, for the longer words of some languages.
+  w.badge('Tag-Popular', 'UIStore_Popular', 'orange', size=[280, 58]) + w.pin('top', 0, 0) + w.hidden,
+  w.badge('Tag-Best', 'UIStore_Best', 'purple', size=[280, 58]) + w.pin('top', 0, 0) + w.hidden,
+  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[104, 56], over='Pic') + w.pin('topRight', -46, -40) + w.hidden,
 ]);
 
 local giftBox = w.card('GiftBox', [520, 650], [
   // Stretched to its box, so that a long name stays between its ends.
   w.sliced('GiftBox_Ribbon', null, [380, 90]) + w.pin('top', 0, -44),
   w.text('GiftBox_Name', null, w.theme.outlined(40), [300, 60]) + w.pin('top', 0, -40),
-  w.badge('GiftBox_Hot', 'UIStore_Hot', 'red', size=[130, 66]) + w.pin('topRight', -20, -20),
+  // It cannot grow further without reaching over the ribbon's name.
+  w.badge('GiftBox_Hot', 'UIStore_Hot', 'red', size=[170, 66]) + w.pin('topRight', -20, -20),
   w.pill('CoinLine', 'UIProps/Item_Coin', 'GiftBox_Coin', 300) + w.pin('top', 0, -160),
   // Left-aligned, so that a lone last item can be moved to the middle.
   w.grid('ItemsRoot', [], columns=2, cell=[170, 150], gap=16) + w.size(380, 320) + w.at(0, -40)

@@ -190,6 +190,9 @@ void CloudLoginManager::SetupDeviceId() {
 }
 
 void CloudLoginManager::AutoLogin() {
+    // A second start would register the device again, be refused as taken and log in twice.
+    if (m_state == KiiLoginState::Logining)
+        return;
     Developer("开始自动登陆游戏服务器" + std::string(59, '#'));
     ChangeLoginState(KiiLoginState::Logining);
     if (CloudInitializing::Instance().Token.empty()) {

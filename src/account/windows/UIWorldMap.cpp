@@ -2,6 +2,7 @@
 
 #include "buildings/loading/UILoadingGame.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Graphic.h"
 #include "map/scene/MultiMapManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -25,6 +26,7 @@ UIWorldMap::UIWorldMap() : PopupWindow("UIWorldMap") {
             PutAt(Child("CurrentPos"), i);
         else
             AddDestination(i, i < open);
+        ShowLocked(i, i != maps.GetCurrentMapIndex() && i >= open);
     }
     SetChildActive("DestPos", false);
     SetButttonEvent("CurrentPos", OnCurrentPos);
@@ -39,8 +41,19 @@ void UIWorldMap::AddDestination(int index, bool isOpen) {
     SetButttonEvent(copy->Name(), [index] { LoadMap(index); });
 }
 
+// An area that cannot be travelled to yet keeps its place on the chart, greyed, under a lock.
+void UIWorldMap::ShowLocked(int index, bool locked) {
+    Node& area = Child(Positions.at(index));
+    for (const Handle<Graphic>& graphic : area.GetAllInChildren<Graphic>(Inactive::Include))
+        graphic->SetGrey(locked);
+    Node& lock = *area.FindDeep("Lock");
+    lock.SetActive(locked);
+    if (const Handle<Graphic> mark = lock.Get<Graphic>())
+        mark->SetGrey(false);
+}
+
 void UIWorldMap::PutAt(Node& marker, int index) const {
-    marker.SetParent(Find(Positions.at(index)), Keep::Local);
+    marker.SetParent(Child(Positions.at(index)).FindDeep("Spot"), Keep::Local);
     if (const Handle<AnchoredRect> rect = marker.Get<AnchoredRect>())
         rect->SetAnchoredPosition({0, 0});
 }

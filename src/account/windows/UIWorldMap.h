@@ -15,6 +15,7 @@ public:
 
 private:
     void AddDestination(int index, bool isOpen);
+    void ShowLocked(int index, bool locked);
     void PutAt(engine::Node& marker, int index) const;
 };
 

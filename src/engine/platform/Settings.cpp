@@ -29,10 +29,20 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view assignment)
     return {std::string(Trim(assignment.substr(0, equals))), std::string(Trim(assignment.substr(equals + 1)))};
 }
 
-std::vector<std::string> Assignments(std::string_view text) {
-    std::vector<std::string> lines = Split(StripByteOrderMark(text), '\n');
-    std::erase_if(lines, [](const std::string& line) { return IsBlank(line) || Trim(line).starts_with('#'); });
-    return lines;
+// The lines that assign something, each with its number in the file.
+std::vector<std::pair<int, std::string>> Assignments(std::string_view text) {
+    std::vector<std::pair<int, std::string>> assignments;
+    int number = 0;
+    for (std::string& line : Split(StripByteOrderMark(text), '\n')) {
+        ++number;
+        if (!IsBlank(line) && !Trim(line).starts_with('#'))
+            assignments.emplace_back(number, std::move(line));
+    }
+    return assignments;
+}
+
+std::string Place(const std::filesystem::path& file, int line) {
+    return fmt::format("{}:{}", file.string(), line);
 }
 
 } // namespace
@@ -62,16 +72,21 @@ void Settings::Assign(std::string_view assignment) {
 }
 
 void Settings::LoadShipped(const std::filesystem::path& file) {
-    for (const std::string& line : Assignments(ReadFile(file)))
-        Singletons::Get<SettingValues>().byKey.insert(SplitAssignment(line));
+    for (const auto& [number, line] : Assignments(ReadFile(file))) {
+        try {
+            Singletons::Get<SettingValues>().byKey.insert(SplitAssignment(line));
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(fmt::format("{}: {}", Place(file, number), error.what()));
+        }
+    }
 }
 
 void Settings::LoadOverrides(const std::filesystem::path& file) {
-    for (const std::string& line : Assignments(TryReadFile(file).value_or(""))) {
+    for (const auto& [number, line] : Assignments(TryReadFile(file).value_or(""))) {
         try {
             Assign(line);
         } catch (const std::invalid_argument& error) {
-            Log::Warning("{}: {}", file.string(), error.what());
+            Log::Warning("{}: {}", Place(file, number), error.what());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <system_error>
+#include <tuple>
 
 namespace engine {
 
@@ -51,6 +52,15 @@ public:
 
     // Until this returns, a crash of the machine could leave the file empty, even after the rename.
     void Flush() const { Checked(fsync(m_descriptor), "flush"); }
+
+    off_t Size() const {
+        struct stat status {};
+        Checked(fstat(m_descriptor, &status), "measure");
+        return status.st_size;
+    }
+
+    // Gives up whatever was written after that size. Failing, it leaves the file as it is.
+    void CutBackTo(off_t size) const noexcept { std::ignore = ftruncate(m_descriptor, size); }
 
 private:
     size_t Checked(ssize_t count, std::string_view action) const {
@@ -99,9 +109,17 @@ void WriteFile(const fs::path& file, std::string_view bytes, Readers readers) {
     }
 }
 
+// A write that runs out of room takes back the part that it wrote, so that a reader never meets half a record.
 void AppendFile(const fs::path& file, std::string_view bytes) {
     MakeParentFolder(file);
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+    const OpenFile appended(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t before = appended.Size();
+    try {
+        appended.WriteAll(bytes);
+    } catch (const std::system_error&) {
+        appended.CutBackTo(before);
+        throw;
+    }
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {

@@ -17,6 +17,7 @@ enum class Readers { Anyone, Owner };
 
 // Writes beside the target and renames, so the file is either the old one or the new one. Makes missing folders.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Readers readers = Readers::Anyone);
+// Whole or not at all: a write that fails, as on a full disk, leaves the file as it was.
 void AppendFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Joins a relative path that came from outside to a folder; nothing when it is absolute or would lead out of it.

@@ -4,7 +4,9 @@
 #include "engine/util/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -104,6 +106,12 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
 PreferenceFile::Entries PreferenceFile::Load() {
     if (!fs::exists(m_path))
         return {};
+    RequireAccess();
+    if (IsEmptied()) {
+        Log::Error("the saved game is damaged (it is empty); it is kept as {} and a new one begins",
+                   SetAside().string());
+        return {};
+    }
     try {
         Connect();
         return ReadRows();
@@ -131,12 +139,14 @@ void PreferenceFile::Write(const Entries& entries, const Keys& changed) {
 }
 
 void PreferenceFile::Connect() {
-    // SQLite would make the file readable by everyone. Its log takes the file's permissions.
     if (!fs::exists(m_path))
-        WriteFile(m_path, {}, Readers::Owner);
+        Create();
+    Open(m_path);
+}
 
+void PreferenceFile::Open(const fs::path& file) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(m_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     m_database.reset(database);
     Check(database, result);
     // The profile is ours alone, and without a shared-memory file the store also opens on a full disk.
@@ -145,6 +155,41 @@ void PreferenceFile::Connect() {
                       "PRAGMA journal_mode = WAL;"
                       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER, value) "
                       "WITHOUT ROWID");
+}
+
+// A new store is made beside its place and moved there once it holds its table, so that a store of that name is never
+// an empty file: one that is has lost what it held. SQLite would make the file readable by everyone; its log takes
+// the file's permissions.
+void PreferenceFile::Create() {
+    const fs::path fresh = m_path.string() + ".new";
+    std::error_code ignored;
+    fs::remove(fs::path(fresh.string() + "-wal"), ignored);
+    WriteFile(fresh, {}, Readers::Owner);
+    Open(fresh);
+    // Closing folds the log into the file.
+    m_database.reset();
+    fs::rename(fresh, m_path);
+}
+
+// SQLite reports a store that it may read but not change, or not read, as a disk I/O error.
+void PreferenceFile::RequireAccess() const {
+    const auto refuse = [this](std::string_view what) {
+        throw std::runtime_error(
+            fmt::format("cannot {} the saved game {}: {}", what, m_path.string(), strerror(errno)));
+    };
+    if (access(m_path.c_str(), R_OK) != 0)
+        refuse("read");
+    // Its log is made beside it.
+    if (access(m_path.c_str(), W_OK) != 0 || access(m_path.parent_path().c_str(), W_OK) != 0)
+        refuse("write");
+}
+
+// Nothing in the file and nothing in its log.
+bool PreferenceFile::IsEmptied() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(m_path, error);
+    const std::uintmax_t logged = fs::file_size(m_path.string() + "-wal", error);
+    return size == 0 && (error || logged == 0);
 }
 
 PreferenceFile::Entries PreferenceFile::ReadRows() {
@@ -198,7 +243,8 @@ void PreferenceFile::WriteRows(const Entries& entries, const Keys& changed) {
 
 fs::path PreferenceFile::SetAside() {
     // Closing would otherwise fold the log into the damaged file and delete it.
-    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (m_database)
+        sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_database.reset();
 
     std::string kept;

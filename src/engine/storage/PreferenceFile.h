@@ -38,6 +38,10 @@ private:
     };
 
     void Connect();
+    void Open(const std::filesystem::path& file);
+    void Create();
+    void RequireAccess() const;
+    bool IsEmptied() const;
     Entries ReadRows();
     void WriteRows(const Entries& entries, const Keys& changed);
     std::filesystem::path SetAside();

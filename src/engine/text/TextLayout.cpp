@@ -109,6 +109,7 @@ public:
         m_breaks.resize(characters.size());
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "",
                              m_breaks.data());
+        m_anyBreaks = m_breaks;
         KeepKoreanWordsWhole(characters, m_breaks);
         KeepJapanesePhrasesWhole();
         m_advances.resize(characters.size());
@@ -120,22 +121,22 @@ public:
     }
 
     TextLayout Set(Vec2 box) const {
-        float size = m_style.size;
-        Lines lines = Break(box.x / size);
-        const float smallest = std::max(m_style.minSize, 1.0f);
-        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
-            size = std::max(size * ShrinkStep, smallest);
-            lines = Break(box.x / size);
+        Fitted fitted = Shrink(box, m_breaks);
+        // Whole words and phrases are worth no smaller text: the breaks between any two characters serve then.
+        if (m_anyBreaks != m_breaks && fitted.size < m_style.size) {
+            Fitted anywhere = Shrink(box, m_anyBreaks);
+            if (anywhere.size > fitted.size)
+                fitted = std::move(anywhere);
         }
-        TextLayout layout = Place(lines, size, box);
-        layout.fits = Fits(lines, box / size);
+        TextLayout layout = Place(fitted.lines, fitted.size, box);
+        layout.fits = Fits(fitted.lines, box / fitted.size);
         return layout;
     }
 
 private:
     // Japanese may break between any two characters, but reads best broken between phrases: a phrase is a word in
     // kanji or katakana with the kana that follow it, so a line breaks only where kana meet the next word. Chinese,
-    // which has no kana, breaks anywhere. A phrase too long for its line is still split where it must be.
+    // which has no kana, breaks anywhere.
     void KeepJapanesePhrasesWhole() {
         enum class Kind { Kanji, Hiragana, Katakana, Digit, Other };
         const auto kindOf = [](char32_t character) {
@@ -228,21 +229,37 @@ private:
         return !lines.splitsWord && lines.size.x <= box.x + FitTolerance && lines.size.y - Leading <= box.y;
     }
 
-    Lines Break(float width) const {
+    struct Fitted {
+        Lines lines;
+        float size;
+    };
+
+    Fitted Shrink(Vec2 box, const std::vector<char>& breaks) const {
+        float size = m_style.size;
+        Lines lines = Break(box.x / size, breaks);
+        const float smallest = std::max(m_style.minSize, 1.0f);
+        while (m_style.shrink && size > smallest && !Fits(lines, box / size)) {
+            size = std::max(size * ShrinkStep, smallest);
+            lines = Break(box.x / size, breaks);
+        }
+        return {std::move(lines), size};
+    }
+
+    Lines Break(float width, const std::vector<char>& breaks) const {
         Lines result;
         for (const Paragraph& paragraph : m_paragraphs) {
             const size_t first = result.lines.size();
             size_t begin = paragraph.span.begin;
             do {
-                const size_t end =
-                    m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, result.splitsWord) : paragraph.span.end;
+                const size_t end = m_style.wrap ? LineEnd({begin, paragraph.span.end}, width, breaks, result.splitsWord)
+                                                : paragraph.span.end;
                 const Line line = Measure(paragraph, {begin, end});
                 result.size.y += line.scale * LineHeight * (result.lines.empty() ? 1 : m_style.lineSpacing);
                 result.lines.push_back(line);
                 begin = end;
             } while (begin < paragraph.span.end);
             if (m_style.wrap && result.lines.size() - first >= 2)
-                KeepCompanyOnTheLastLine(result.lines.end()[-2], result.lines.back());
+                KeepCompanyOnTheLastLine(result.lines.end()[-2], result.lines.back(), breaks);
         }
         for (const Line& line : result.lines)
             result.size.x = std::max(result.size.x, line.width);
@@ -251,7 +268,7 @@ private:
 
     // Chinese and Japanese may break anywhere, which can leave a single character on the last line of a paragraph,
     // often half of a word; it takes the one before it along.
-    void KeepCompanyOnTheLastLine(Line& before, Line& last) const {
+    void KeepCompanyOnTheLastLine(Line& before, Line& last, const std::vector<char>& breaks) const {
         const std::u32string& characters = m_text.characters;
         const auto isIdeographic = [](char32_t character) {
             const hb_script_t script = ScriptOf(character);
@@ -264,13 +281,13 @@ private:
         const size_t end = before.span.end;
         if (letters != 1 || !isIdeographic(characters[last.span.begin]) || end != last.span.begin ||
             end - before.span.begin < 3 || !isIdeographic(characters[end - 1]) ||
-            m_breaks[end - 2] != LINEBREAK_ALLOWBREAK)
+            breaks[end - 2] != LINEBREAK_ALLOWBREAK)
             return;
         before = Measure(*before.paragraph, {before.span.begin, end - 1});
         last = Measure(*last.paragraph, {end - 1, last.span.end});
     }
 
-    size_t LineEnd(Span rest, float width, bool& splitsWord) const {
+    size_t LineEnd(Span rest, float width, const std::vector<char>& breaks, bool& splitsWord) const {
         size_t lastBreak = rest.begin;
         float used = 0;
         for (size_t i = rest.begin; i < rest.end; ++i) {
@@ -279,7 +296,7 @@ private:
                 splitsWord |= lastBreak == rest.begin;
                 return lastBreak == rest.begin ? i : lastBreak;
             }
-            if (m_breaks[i] == LINEBREAK_ALLOWBREAK || m_breaks[i] == LINEBREAK_MUSTBREAK)
+            if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK)
                 lastBreak = i + 1;
         }
         return rest.end;
@@ -334,6 +351,8 @@ private:
     // One of each for every character.
     std::vector<const Font*> m_fonts;
     std::vector<char> m_breaks;
+    // Where the line breaking rules alone allow a break, before words and phrases were kept whole.
+    std::vector<char> m_anyBreaks;
     std::vector<float> m_advances;
     std::vector<Paragraph> m_paragraphs;
 };

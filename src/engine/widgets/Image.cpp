@@ -103,6 +103,7 @@ void Image::Describe(Fields& fields) {
     fields("keepAspect", m_keepAspect);
     fields("solid", m_solid);
     fields("additive", m_additive);
+    fields("decor", m_decor);
     fields("nativeSize", m_nativeSize);
 }
 

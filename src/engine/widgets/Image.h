@@ -29,6 +29,8 @@ public:
     void SetMode(ImageMode mode) { m_mode = mode; }
     void SetKeepAspect(bool keep) { m_keepAspect = keep; }
     bool IsSolid() const { return m_solid; }
+    // Only light about something else, such as a glow or rays: a layout's word that texts may lie over it.
+    bool IsDecor() const { return m_decor; }
     void SetSolid(bool solid) { m_solid = solid; }
 
     ImageFill Fill() const { return m_fill; }
@@ -53,6 +55,7 @@ private:
     bool m_keepAspect = false;
     bool m_solid = false;
     bool m_additive = false;
+    bool m_decor = false;
     // Takes the sprite's size when it wakes.
     bool m_nativeSize = false;
 };

@@ -70,7 +70,7 @@ namespace {
 
 // Its own canvas puts a slot above the tutorial mask.
 constexpr int FtueSlotOrder = 102;
-constexpr float SlotStep = 168;
+constexpr float SlotStep = 186;
 constexpr float VideoButtonsSeconds = 3;
 constexpr float UnlockSeconds = 2;
 

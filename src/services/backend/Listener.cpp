@@ -18,8 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a read or write may wait for a slow client before it needs a place in the slow share.
-constexpr milliseconds Grace{50};
+// How long a read or write may wait without a place in the slow share, for a client between two of its writes.
+constexpr milliseconds Grace{5};
 
 // True when the socket is ready for the events, or has failed or been closed, within the time.
 bool Poll(int socket, short events, milliseconds time) {
@@ -102,15 +102,16 @@ private:
         return *m_writeDeadline;
     }
 
-    // Past the grace the wait needs a place in the slow share; without one the connection is given up.
+    // A wait needs a place in the slow share; without one the connection has a short grace and is then given up, so
+    // that a crowd of slow clients costs the others next to nothing.
     bool Wait(short events, Clock::time_point deadline) const {
         const auto left = [&] {
             return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
         };
-        if (Poll(m_socket, events, std::min(Grace, left())))
+        if (Poll(m_socket, events, milliseconds(0)))
             return true;
-        if (left() == milliseconds(0) || !m_slow.TryTake())
-            return false;
+        if (!m_slow.TryTake())
+            return Poll(m_socket, events, std::min(Grace, left()));
         const bool ready = Poll(m_socket, events, left());
         m_slow.Give();
         return ready;

@@ -44,6 +44,8 @@ TEST_F(HostTest, TheCommandLineOverridesTheProfileWhichOverridesTheShippedSettin
     EXPECT_EQ(Settings::Text("ServerUrl"), "b=c");
     EXPECT_THROW(Settings::Assign("NoSuchKey=1"), std::invalid_argument);
     EXPECT_THROW(Settings::Assign("DeveloperBuild=maybe"), std::invalid_argument);
+    EXPECT_THAT(LogLines(),
+                testing::Contains(testing::HasSubstr("settings.conf:2: there is no setting \"NoSuchKey\"")));
 }
 
 TEST_F(HostTest, OnlyWebAndMailAddressesAreOpened) {

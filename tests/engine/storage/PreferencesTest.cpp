@@ -118,7 +118,7 @@ TEST_F(PreferencesTest, EveryDamagedStoreIsKeptAndTheGameStarts) {
     const std::string sound = ReadFile(StoreFile());
 
     int number = 0;
-    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), std::string()}) {
         runtime.reset();
         WriteFile(StoreFile(), damaged);
         Relaunch();

@@ -101,6 +101,11 @@ TEST_F(TextLayoutTest, BreaksJapaneseBetweenPhrases) {
     EXPECT_EQ(TextLayout::Build("必要必要必要必要", style, {character * 3.5f, 1000}).lineCount, 3);
 }
 
+TEST_F(TextLayoutTest, SplitsAPhraseRatherThanShrinkForIt) {
+    // Kept whole, the ten full-width characters of the katakana word would fit 300 wide only at 30 or less.
+    EXPECT_GT(TextLayout::Build("盛大なリニューアルオープン", {.size = 60}, {300, 200}).fontSize, 33);
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Build("Play", {}, {200, 48}).fontSize, 40);
     const TextLayout word = TextLayout::Build("Einstellungen", {}, {200, 200});

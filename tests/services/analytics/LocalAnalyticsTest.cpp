@@ -9,6 +9,9 @@
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace services {
 namespace {
@@ -78,6 +81,26 @@ TEST_F(LocalAnalyticsTest, ARecordThatCannotBeWrittenLosesItsLinesButNotTheCall)
     const std::vector<Json> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["name"], "after");
+}
+
+TEST_F(LocalAnalyticsTest, ALineThatTheDiskHasNoRoomForIsNotLeftHalfWritten) {
+    LocalAppAnalyticsSdk app;
+    app.LogEvent("before", {});
+    {
+        // The file may grow by ten bytes more, as a disk that fills in the middle of a line.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit nearlyFull{std::filesystem::file_size(AnalyticsRecord::File()) + 10, limit.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &nearlyFull);
+        app.LogEvent("lost", {{"text", std::string(200, 'x')}});
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    app.LogEvent("after", {});
+    const std::vector<Json> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["name"], "after");
 }
 
 TEST_F(LocalAnalyticsTest, AnswersComeOnALaterFrameAsTheRealServicesGiveThem) {

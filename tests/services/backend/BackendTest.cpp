@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
 namespace services {
@@ -367,6 +368,12 @@ std::string Exchange(const std::string& url, const std::string& line, const std:
     return reply;
 }
 
+// How many clients the load checks use: a few in every run, and as many as scripts/soak asks for.
+int LoadClients(int usual) {
+    const char* asked = std::getenv("QUESSEL_LOAD_CLIENTS");
+    return asked ? std::max(usual, std::atoi(asked)) : usual;
+}
+
 TEST_F(BackendTest, ABurstOfWrongPasswordsHoldsUpNobodyElse) {
     using namespace std::chrono;
     setup.passwordRounds = 400'000;
@@ -400,7 +407,7 @@ TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
 
     // Many more than there are workers, each sending a header line every 200 ms for 3 s, and some that send nothing.
     std::vector<int> slow;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0, count = LoadClients(40); i < count; ++i) {
         slow.push_back(Connect(url));
         if (i % 4 != 0)
             Send(slow.back(), "GET /api HTTP/1.1\r\n");
@@ -423,6 +430,32 @@ TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
     for (const int socket : slow) {
         EXPECT_TRUE(ClosedBy(socket, milliseconds(1000)));
         close(socket);
+    }
+}
+
+TEST_F(BackendTest, PlayersMovingBetweenRoomsAtOnceAreEachCountedOnce) {
+    std::vector<Player> players;
+    for (int i = 0, count = LoadClients(12); i < count; ++i)
+        players.push_back(Join(fmt::format("mover{}", i)));
+    std::vector<std::thread> movers;
+    for (size_t i = 0; i < players.size(); ++i)
+        movers.emplace_back([&, i] {
+            const Player& player = players[i];
+            for (size_t move = 0; move < 6; ++move) {
+                const Json parameters = {{"gameuserid", player.id}, {"roomid", 1 + (i + move) % 2}, {"emptypos", 1000}};
+                Exchange(url, "POST " + Code + "change_challengeRoom", parameters.dump(), player.token);
+            }
+        });
+    for (std::thread& mover : movers)
+        mover.join();
+
+    std::map<int, int> recorded;
+    for (const Player& player : players)
+        ++recorded[Read(player, Get, App + "users/me")["ChallengeRoomId"].get<int>()];
+    const Json rooms = Read(players[0], Post, App + "buckets/GameChallengeRooms/query", Everything);
+    for (const Json& room : rooms["results"]) {
+        EXPECT_EQ(room["UserCount"], recorded[room["RoomId"].get<int>()]) << room.dump();
+        EXPECT_EQ(room["UserCount"].get<int>() + room["EmptyPosition"].get<int>(), 1000) << room.dump();
     }
 }
 

@@ -82,6 +82,7 @@ struct Current {
     std::filesystem::path texts;
     std::string language;
     bool pictures = true;
+    bool readsTexts = true;
     Slot* slot = nullptr;
     std::set<std::string> seen;
 };
@@ -147,10 +148,12 @@ void Picture(GameRun& game, const Step& step) {
             throw std::runtime_error("the picture is one flat colour");
         WriteFile(current.folder / (name + ".png"), picture.EncodePng());
     }
-    std::string lines;
-    for (const Json& text : gallery::ReadTexts(name, current.language))
-        lines += text.dump() + "\n";
-    AppendFile(current.texts, lines);
+    if (current.readsTexts) {
+        std::string lines;
+        for (const Json& text : gallery::ReadTexts(name, current.language))
+            lines += text.dump() + "\n";
+        AppendFile(current.texts, lines);
+    }
     Append(current.slot->pictures, name);
     NoteWindowsShown();
 }
@@ -252,6 +255,7 @@ void RunSitting(const Job& job, RuntimeOptions options, bool pictures, Slot& slo
                    .texts = job.Texts(),
                    .language = EnumName(language),
                    .pictures = pictures,
+                   .readsTexts = sitting.forPlayers,
                    .slot = &slot,
                    .seen = {}};
         std::filesystem::create_directories(options.profile);

@@ -639,10 +639,11 @@ wait UIWorldMap/DestPos_1
 picture world-map-UIWorldMap
 )"})},
 
-        {"developer", Steps({Midway, R"(
+        {"developer",
+         Steps({Midway, R"(
 set DeveloperBuild=true
 )",
-                             ToTown, R"(
+                ToTown, R"(
 wait UIHud/TestBtn 30
 tap UIHud/TestBtn
 wait UITest/LevelInput
@@ -654,18 +655,21 @@ wait UITest/BuffBundleTestBtn
 tap UITest/BuffBundleTestBtn
 wait UIBundleDetail/ShowAll
 picture developer-UIBundleDetail
-)"})},
+)"}),
+         false},
 
         // Neither has a way out, so the second comes over the first.
-        {"developer-windows", Steps({Midway, R"(
+        {"developer-windows",
+         Steps({Midway, R"(
 set DeveloperBuild=true
 )",
-                                     ToTown, R"(
+                ToTown, R"(
 open UITestServer
 picture developer-UITestServer
 open UIADTest
 picture developer-UIADTest
-)"})},
+)"}),
+         false},
 
         // The pages of the widget library.
         {"widgets", R"(

@@ -10,6 +10,8 @@ namespace dev::gallery {
 struct Sitting {
     std::string name;
     std::string steps;
+    // False for the developer's panels, whose texts no player reads: the gallery draws them but reads no texts.
+    bool forPlayers = true;
 };
 
 std::vector<Sitting> Sittings();

@@ -96,6 +96,8 @@ bool IsIcon(const Image& image, const Rect& rect) {
            rect.height <= LargestIcon;
 }
 
+bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over);
+
 // What the painter met, in the order it drew them.
 std::vector<Drawn> Watch() {
     std::vector<Drawn> drawn;
@@ -118,16 +120,18 @@ std::vector<Drawn> Watch() {
                 text->fontSize = layout.fontSize;
                 for (const Node* above = &node; above; above = above->Parent().Get()) {
                     if (const Handle<Button> button = above->Get<Button>()) {
-                        const Rect face = OnScreen(*above, button->Box().LocalRect(), list);
-                        if (face.Contains(text->rect.Center()))
-                            text->button = face;
+                        // A plate's face is a strip; a caption may hang from the edge of a round picture.
+                        const Handle<Image> face = above->Get<Image>();
+                        const Rect rect = OnScreen(*above, button->Box().LocalRect(), list);
+                        if (face && face->Mode() == ImageMode::Sliced && rect.Contains(text->rect.Center()))
+                            text->button = rect;
                         break;
                     }
                 }
             }
         } else if (auto* image = dynamic_cast<Image*>(&widget)) {
             const float shown = alpha * image->Alpha();
-            if (shown < Faint || (!image->ShownSprite() && !image->IsSolid()))
+            if (shown < Faint || image->IsDecor() || (!image->ShownSprite() && !image->IsSolid()))
                 return;
             const Rect local = image->Box().LocalRect();
             if (Drawn* picture = add(Kind::Cover, local)) {
@@ -152,15 +156,20 @@ std::vector<Drawn> Watch() {
     Painter::Watch(nullptr);
 
     for (Drawn& item : drawn) {
-        if (item.kind == Kind::Cover)
-            continue;
-        item.hidden = std::ranges::any_of(drawn, [&item](const Drawn& cover) {
-            return cover.kind == Kind::Cover && cover.order > item.order && !cover.node->IsUnder(*item.node) &&
-                   Holds(cover.rect, item.rect);
-        });
+        if (item.kind != Kind::Cover)
+            item.hidden = Hides(drawn, item.rect, item, nullptr);
     }
-    std::erase_if(drawn, [](const Drawn& item) { return item.kind == Kind::Cover || item.hidden; });
     return drawn;
+}
+
+// Whether something opaque, drawn after `under` (and no later than `over`, if given, and not part of it), covers the
+// whole rectangle.
+bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over) {
+    return std::ranges::any_of(drawn, [&](const Drawn& cover) {
+        return cover.kind == Kind::Cover && cover.order > under.order && (!over || cover.order <= over->order) &&
+               !cover.node->IsUnder(*under.node) && (!over || !cover.node->IsUnder(*over->node)) &&
+               Holds(cover.rect, rect);
+    });
 }
 
 // A key as the code and the layouts name them: one word of letters, digits and underscores, with a capital inside it
@@ -198,13 +207,17 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
     const std::vector<Drawn> drawn = Watch();
     std::vector<Json> texts;
     for (const Drawn& text : drawn) {
-        if (text.kind != Kind::Text)
+        if (text.kind != Kind::Text || text.hidden)
             continue;
-        const Label& label = *text.label;
+        Label& label = *text.label;
         Json overlaps = Json::array();
         for (const Drawn& other : drawn) {
-            if (&other == &text || Related(*text.node, *other.node) || !Shares(text.rect, other.rect) ||
-                Allows(label, *other.node))
+            if (&other == &text || other.kind == Kind::Cover || other.hidden || Related(*text.node, *other.node) ||
+                !Shares(text.rect, other.rect) || Allows(label, *other.node))
+                continue;
+            // Where something lies between the two, the one below does not show.
+            const bool textFirst = text.order < other.order;
+            if (Hides(drawn, Intersection(text.rect, other.rect), textFirst ? text : other, textFirst ? &other : &text))
                 continue;
             const std::string path = other.node->Path();
             if (std::ranges::find(overlaps, Json(path)) == overlaps.end())
@@ -222,6 +235,8 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
              !text.fits || text.fontSize < readable - 0.01F || (text.button && !Holds(*text.button, text.rect))},
             {"overlaps", overlaps},
             {"size", rounded(text.fontSize)},
+            {"full_size", rounded(label.FontSize())},
+            {"box", {rounded(label.Box().Size().x), rounded(label.Box().Size().y)}},
             {"rect", {rounded(text.rect.x), rounded(text.rect.y), rounded(text.rect.width), rounded(text.rect.height)}},
         });
     }
