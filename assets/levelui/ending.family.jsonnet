@@ -18,11 +18,12 @@ local coinRow(name, label) = w.group(name, [
   w.text(label, null, hero, [260, 130]) + w.pin('center', 100, 0) + w.align('Left'),
 ], [460, 140]);
 
+// A video pays one multiple more than its offer: the button says what it pays, and the bonus badge only marks it.
 local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
-  w.text('Label', w.literal('x%d' % times), w.on('blue', 56), [110, 80]) + w.snug(120),
+  w.text('Label', w.literal('x%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
   w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
-  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', size=[110, 64]) + w.pin('topRight', -10, 10),
+  w.medal('Plus%d_Bonus' % times, 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
 local stageWin = w.window(children=[

@@ -44,6 +44,21 @@ TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) 
     EXPECT_FALSE(window->Child<engine::Button>("Plus2Btn").IsInteractable());
 }
 
+// A video pays one multiple more than its offer; the button says what it pays, and its bonus badge carries no second
+// count beside it.
+TEST_F(StageWinWindowTest, EachVideoButtonSaysWhatTheVideoPays) {
+    for (const int times : {2, 4}) {
+        const auto window = std::make_shared<UIStageWin>(7);
+        const int plain = window->m_goldNumTotal;
+        window->SetCoin(times);
+        const std::string button = "Plus" + std::to_string(times) + "Btn";
+        EXPECT_EQ(window->Child<engine::Label>(button + "/Label").Text(),
+                  "x" + std::to_string(window->m_goldNumTotal / plain));
+        const engine::Node& bonus = window->Child("Plus" + std::to_string(times) + "_Bonus");
+        EXPECT_TRUE(bonus.GetAllInChildren<engine::Label>(engine::Inactive::Include).empty()) << times;
+    }
+}
+
 TEST_F(StageWinWindowTest, AReplayedHardLevelPaysItsOwnBonusAndNotTheLevelBeforeIt) {
     test::FakeBoardContext::Installed().BundleTexts()["HardLevels"] = "19";
     core::CustomConfig::Instance().HardLevelReward = 60;
