@@ -64,7 +64,8 @@ local stageWin = w.window(children=[
     ], [260, 80]) + w.at(0, -190) + w.hidden,
     w.group('Buttons', [
       w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
-      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      // After a video: in place of the video button, beside the decline that stays greyed out.
+      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [340, 132]) + w.at(170, 0) + w.hidden,
       // In place of the declined offer, beside the video button that stays greyed out.
       w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [300, 120]) + w.at(-190, 0) + w.hidden,
       w.plate('CloseBtn', [

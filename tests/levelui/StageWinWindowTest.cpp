@@ -59,6 +59,18 @@ TEST_F(StageWinWindowTest, EachVideoButtonSaysWhatTheVideoPays) {
     }
 }
 
+// After a video the collected button and the greyed decline stand together; without one, the collected button stands
+// in place of the decline beside the greyed video button.
+TEST_F(StageWinWindowTest, TheCollectedButtonsCoverNeitherTheDeclineNorTheVideo) {
+    const auto window = std::make_shared<UIStageWin>(0);
+    Windows().Push(window);
+    RunGameFrames(30);
+    const auto bounds = [&](std::string_view path) { return window->Child<engine::AnchoredRect>(path).WorldBounds(); };
+    EXPECT_FALSE(bounds("ADGetBtn").Overlaps(bounds("CloseBtn")));
+    for (const char* video : {"Plus2Btn", "Plus4Btn"})
+        EXPECT_FALSE(bounds("ADGetBtn_1").Overlaps(bounds(video))) << video;
+}
+
 TEST_F(StageWinWindowTest, AReplayedHardLevelPaysItsOwnBonusAndNotTheLevelBeforeIt) {
     test::FakeBoardContext::Installed().BundleTexts()["HardLevels"] = "19";
     core::CustomConfig::Instance().HardLevelReward = 60;
