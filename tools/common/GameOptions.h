@@ -21,8 +21,8 @@ inline void AddGameOptions(CLI::App& command, engine::RuntimeOptions& options) {
         // A window is never made smaller than this, so a smaller size could not be what is shown.
         const engine::Vec2Int least = engine::SmallestWindowSize;
         if (width < least.x || height < least.y)
-            throw CLI::ValidationError(
-                "--size", fmt::format("{} is too small: the least size is {}x{}", text, least.x, least.y));
+            throw CLI::ValidationError("--size",
+                                       fmt::format("{} is too small: the least size is {}x{}", text, least.x, least.y));
         if (width > Largest)
             throw CLI::ValidationError("--size", fmt::format("{} is too wide: the most is {} pixels", text, Largest));
         options.size = {width, height};
