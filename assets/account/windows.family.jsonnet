@@ -9,7 +9,8 @@ local caption = w.theme.text.caption;
 // shows its "sprite", a full face in its colour with a tick, so that the state reads at a glance.
 local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
   + w.holding(w.face('sprite', words, paint, [170, 96])
-              + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', -6, -6)));
+              // On the corner, half out, where it covers none of the word.
+              + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
   w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),

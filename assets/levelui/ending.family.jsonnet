@@ -121,10 +121,11 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
     // Each offer says what it gives once, in a bubble over its own button, below the targets it speaks of: the
     // video's moves over the video button, what the coins buy over the button that charges them.
     w.group('NormalRoot', [
-      w.bubble('VideoHint', [340, 124], [w.text('PlusStepTxt', null, 'caption', [310, 104]) + w.at(0, 4)])
+      // Three lines at a readable size, clear of the tail.
+      w.bubble('VideoHint', [340, 150], [w.text('PlusStepTxt', null, 'caption', [310, 116]) + w.at(0, 10)])
       + w.at(-230, 0) + w.hidden,
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [500, 124]) + w.at(170, 0),
-    ], [840, 130]),
+    ], [840, 150]),
     // Three rows: the box's name, what it holds, and the button beside the time the offer has left. The coins and
     // the items are one line of pictures with their amounts, centred together however many the box holds.
     w.group('GiftBoxRoot', [
@@ -148,7 +149,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
       // Its moves are in the bubble above it; the badge marks the bonus move without a second count, as a present: a
       // star there read as the coin that the other button charges.
-      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [300, 132], icon=w.theme.sprite('Icon', 'video'))
+      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [320, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
       + w.holding(w.medal('VideoBonusBadge', 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)])
                   + w.pin('topRight', -4, 4)),

@@ -202,7 +202,9 @@ local anchors = {
   // `over` names what a badge stuck onto a picture lies over.
   badge(name, words=null, paint='red', label='Num', size=68, over=[])::
     local height = pair(size)[1];
-    node(name, size, [caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, 2] } + w.over(over)])
+    node(name, size, [
+      caption(label, words, { fontSize: height * 0.52 }, height * 0.16) + { position: [0, 2] } + w.over(over),
+    ])
     + withStrip(theme.sprite('Badge', paint), 72),
   // A counter or a countdown, with a picture over its left end.
   pill(name, sprite=null, label='Num', width=280, words=null, icon='Icon')::

@@ -60,7 +60,7 @@ fails_with "share/quessel/settings.conf:6: a setting must have the form KEY=VALU
 fails_with "-:2: wait Nothing 1: not active" bash -c "printf 'run 1\nwait Nothing 1' | '$bin/quessel-dev' drive -"
 fails_with "no such command" bash -c "echo juggle | '$bin/quessel-dev' drive -"
 fails_with "cannot be run" bash -c "echo 'run 50000000' | '$bin/quessel-dev' drive -"
-fails_with "-:2: moves 99: 20 moves are left" bash -c "printf 'level 1\nmoves 99' | '$bin/quessel-dev' drive -"
+fails_with "-:2: moves 99: 15 moves are left" bash -c "printf 'level 1\nmoves 99' | '$bin/quessel-dev' drive -"
 fails_with "-:2: piece 0,0 Nothing: it holds Block" bash -c "printf 'level 1\npiece 0,0 Nothing' | '$bin/quessel-dev' drive -"
 fails_with "the board has no cell 25,3" bash -c "printf 'level 1\npiece 25,3 None' | '$bin/quessel-dev' drive -"
 exit $status

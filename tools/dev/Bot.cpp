@@ -102,10 +102,14 @@ void Write(Slot& slot, Outcome outcome, std::string_view detail, int movesLeft =
     slot.outcome = outcome;
 }
 
+std::filesystem::path ProfileOf(const Play& play, const RuntimeOptions& options) {
+    return options.profile / fmt::format("{}-{}", std::filesystem::path(play.level).filename().string(), play.seed);
+}
+
 // In the play's own process: a fresh profile, the level, and the bot's moves to its end.
 void RunPlay(const Play& play, RuntimeOptions options, Slot& slot) {
     options.seed = static_cast<uint64_t>(play.seed);
-    options.profile /= fmt::format("{}-{}", std::filesystem::path(play.level).filename().string(), play.seed);
+    options.profile = ProfileOf(play, options);
     try {
         GameRun game(options);
         EnterLevel(game, play.level);
@@ -157,9 +161,9 @@ void Learn(Learned& learned, std::string_view kind, const std::string& key) {
 }
 
 // Plays each in a process of its own, on a fresh profile below the options' one, so many at once, and hands each
-// play's slot to `settled` as it ends. The first play goes alone, and what it parsed of the bundles is parsed here
-// once more, for every later play to inherit.
-void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& options,
+// play's slot to `settled` as it ends, then deletes its profile unless it is to be kept. The first play goes alone, and
+// what it parsed of the bundles is parsed here once more, for every later play to inherit.
+void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& options, bool keepProfiles,
               const std::function<void(size_t, const Slot&)>& settled) {
     const size_t bytes = sizeof(Slot) * plays.size() + sizeof(Learned);
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -210,6 +214,10 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
             LoadedAssets::DecodeAhead(options.package.empty() ? Host::DefaultPackageFolder() : options.package, keys);
         }
         settled(index, slot);
+        if (!keepProfiles) {
+            std::error_code ignored;
+            std::filesystem::remove_all(ProfileOf(plays[index], options), ignored);
+        }
     }
 }
 
@@ -272,7 +280,7 @@ int Bot(const BotOptions& bot, RuntimeOptions options) {
         }
         printReady();
     };
-    RunPlays(plays, jobs, options, settle);
+    RunPlays(plays, jobs, options, bot.keepProfiles, settle);
     return clean ? 0 : 1;
 }
 
@@ -294,8 +302,7 @@ double BotSpeed(RuntimeOptions options) {
     const pid_t child = ForkGame("cannot start the bot");
     if (child == 0) {
         try {
-            const TemporaryFolder scratch;
-            options.profile = scratch.Path();
+            options.profile /= "bot-speed";
             std::vector<Play> plays;
             for (const std::string& level : ParseLevels(SpeedLevels)) {
                 for (int seed = 1; seed <= SpeedSeeds; ++seed)
@@ -303,7 +310,7 @@ double BotSpeed(RuntimeOptions options) {
             }
             double gameSeconds = 0;
             const auto start = std::chrono::steady_clock::now();
-            RunPlays(plays, 1, options, [&](size_t index, const Slot& slot) {
+            RunPlays(plays, 1, options, false, [&](size_t index, const Slot& slot) {
                 if (slot.outcome != Outcome::Won && slot.outcome != Outcome::Lost)
                     throw std::runtime_error(
                         fmt::format("level {}, seed {}: {}", plays[index].level, plays[index].seed, slot.detail));

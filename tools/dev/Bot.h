@@ -24,6 +24,8 @@ struct BotOptions {
     std::vector<std::string> families;
     // Where the composed levels are written; a scratch folder when empty.
     std::string keep;
+    // Each play's profile, below the one given, stays once the play is over.
+    bool keepProfiles = true;
 };
 
 // Plays each level once a seed, by swipes and without boosters, and prints a JSON line a level. Fails when a play
@@ -31,7 +33,8 @@ struct BotOptions {
 int Bot(const BotOptions& bot, engine::RuntimeOptions options);
 
 // The game seconds a second of wall time that the bot plays, on one job, over levels 1-20 with 2 seeds, counting the
-// start of each play's process and its login. Throws when a play stalled or logged an error.
+// start of each play's process and its login, with the plays' profiles below the one given. Throws when a play stalled
+// or logged an error.
 double BotSpeed(engine::RuntimeOptions options);
 
 } // namespace dev

@@ -5,14 +5,45 @@
 #include "dev/Show.h"
 #include "dev/drive/Drive.h"
 #include "dev/gallery/Gallery.h"
-#include "engine/storage/Files.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
 // The backend's rounds for the passwords of the profiles that the harness makes.
 constexpr int TestRounds = 1000;
+
+// The folder of the profiles that the harness makes and throws away, and everything in it, while it lives. It is in
+// memory where the system keeps a folder there, since a game writes and syncs its profile often.
+class Scratch {
+public:
+    Scratch() {
+        std::filesystem::path parent = "/dev/shm";
+        std::error_code error;
+        if (!std::filesystem::is_directory(parent, error) || access(parent.c_str(), W_OK | X_OK) != 0)
+            parent = std::filesystem::temp_directory_path();
+        std::string pattern = parent / "quessel-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot create " + pattern);
+        m_path = pattern;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 void AddRunOptions(CLI::App& command, engine::RuntimeOptions& options) {
     tools::AddGameOptions(command, options);
@@ -105,7 +136,9 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     try {
-        const engine::TemporaryFolder scratch;
+        const Scratch scratch;
+        // The bot's plays are many, and nothing of them is looked at afterwards unless the profile was named.
+        botOptions.keepProfiles = !options.profile.empty();
         if (options.profile.empty()) {
             options.profile = scratch.Path() / "profile";
             // Nobody logs in to a profile that is thrown away afterwards, so its passwords need no costly hash.

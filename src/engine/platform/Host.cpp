@@ -1,6 +1,7 @@
 #include "engine/platform/Host.h"
 
 #include "engine/platform/HostState.h"
+#include "engine/platform/Workers.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Codec.h"
 #include "engine/util/Log.h"
@@ -151,7 +152,8 @@ void Host::KeepScreenAwake(bool awake) {
 
 void Host::GiveBackFreedMemory() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // Walking a large heap takes a while, and the heap is locked as it goes.
+    Workers::Run([] { malloc_trim(0); });
 #endif
 }
 

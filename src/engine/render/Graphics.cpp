@@ -10,6 +10,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <chrono>
 #include <limits>
 #include <unordered_map>
 
@@ -78,11 +79,14 @@ public:
 
     void PaintWindow() {
         const Vec2Int pixels = Screen::Pixels();
-        if (!heightLimit || pixels.y <= *heightLimit) {
+        const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
+                                         : heightLimit            ? heightLimit
+                                                                  : paceLimit;
+        if (!lines || pixels.y <= *lines) {
             PaintScreen(nullptr);
             return;
         }
-        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *heightLimit / pixels.y, Color::Black());
+        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
         PaintScreen(picture.get());
         statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
     }
@@ -95,6 +99,28 @@ public:
     }
 
     static GlDevice& Device() { return Singletons::Get<GlDevice>(); }
+
+    // A software rasteriser that takes too long over a window's frames too often draws fewer lines and stretches
+    // them: a sixth fewer at a time, down to 720 lines (or the window's own, if fewer), so that 60 frames a second
+    // still leave time for the rest of the frame. A graphics card is left alone.
+    void KeepPace(std::chrono::steady_clock::duration drawing) {
+        using namespace std::chrono_literals;
+        constexpr auto Slow = 11ms;
+        constexpr int Looked = 120;
+        constexpr int TooSlow = Looked / 10;
+        constexpr int FewestLines = 720;
+        if (!Device().IsSoftware())
+            return;
+        m_slowFrames += drawing > Slow;
+        if (++m_pacedFrames < Looked)
+            return;
+        const int lines = paceLimit.value_or(Screen::Pixels().y);
+        if (m_slowFrames >= TooSlow && lines > FewestLines) {
+            paceLimit = std::max(FewestLines, lines * 5 / 6 / 2 * 2);
+            Log::Info("The window's frames are drawn with {} lines, as drawing all takes too long", *paceLimit);
+        }
+        m_pacedFrames = m_slowFrames = 0;
+    }
 
     // True while a picture that this frame would draw is still being decoded elsewhere, or waits for an upload that
     // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
@@ -119,6 +145,8 @@ public:
     FrameStatistics statistics;
     ScratchTextures scratch;
     std::optional<int> heightLimit;
+    // Fewer lines, for a software rasteriser that cannot draw the window's in time; see KeepPace.
+    std::optional<int> paceLimit;
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
@@ -246,6 +274,8 @@ private:
 
     SceneBatcher m_batcher;
     DrawList m_list;
+    int m_pacedFrames = 0;
+    int m_slowFrames = 0;
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;
@@ -324,6 +354,7 @@ void Graphics::DrawFrame() {
         device.UploadDecoded();
         painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
         if (!holdBack) {
+            const auto start = std::chrono::steady_clock::now();
             device.BeginDrawing();
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
@@ -333,6 +364,7 @@ void Graphics::DrawFrame() {
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             window->Present();
+            painter.KeepPace(std::chrono::steady_clock::now() - start);
         }
     }
     for (const Handle<Camera>& camera : cameras) {

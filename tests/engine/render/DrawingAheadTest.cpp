@@ -50,6 +50,34 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.
+TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
+    Bitmap noise({64, 64});
+    uint32_t state = 7;
+    for (uint8_t& byte : noise.Bytes()) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    const std::string png = noise.EncodePng();
+    const auto small = [&](bool ahead) {
+        const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png});
+        if (ahead)
+            Singletons::Get<PicturePreparer>().Add(*texture);
+        const auto shown = Show(Sprite::FromTexture(texture));
+        shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
+        const Bitmap picture = Graphics::Screenshot();
+        shown->Owner().Destroy();
+        RunFrames();
+        return picture;
+    };
+    const Bitmap onDemand = small(false);
+    const Bitmap ahead = small(true);
+    int most = 0;
+    for (size_t i = 0; i < onDemand.Bytes().size(); ++i)
+        most = std::max(most, std::abs(onDemand.Bytes()[i] - ahead.Bytes()[i]));
+    EXPECT_LE(most, 1);
+}
+
 // On a software rasteriser a target is drawn again only when what its camera sees has changed.
 TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     if (!IsSoftware())

@@ -83,8 +83,7 @@ using Clock = std::chrono::steady_clock;
 // How long a frame may spend on uploading pictures that were decoded ahead.
 constexpr Clock::duration UploadBudget = std::chrono::milliseconds(8);
 
-// Down to a quarter of the size; any smaller, and the sprites of an atlas would run into one another.
-constexpr int LastMipLevel = 2;
+constexpr int LastMipLevel = SmallerCopies;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
@@ -129,18 +128,26 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
     }
 }
 
-// Takes the premultiplied pixels when they have been decoded already.
-void UploadPicture(const Texture& texture, std::optional<Bitmap> decoded) {
+// Takes the premultiplied pixels, and their smaller copies, when they have been made already.
+void UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
-        bitmap = std::move(*decoded);
+        bitmap = std::move(decoded->picture);
     else
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Bytes().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (!decoded || static_cast<int>(decoded->smaller.size()) != LastMipLevel) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    for (int level = 1; level <= LastMipLevel; ++level) {
+        const Bitmap& smaller = decoded->smaller[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Width(), smaller.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.Bytes().data());
+    }
 }
 
 void AllocateCoverage(Vec2Int size) {
@@ -394,9 +401,9 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     switch (texture.m_format) {
     case Texture::Format::Encoded:
     case Texture::Format::Pixels: {
-        std::optional<Bitmap> decoded;
+        std::optional<UploadPixels> decoded;
         if (auto node = m_decoded.extract(&texture))
-            decoded = std::move(node.mapped());
+            decoded.emplace(UploadPixels{std::move(node.mapped()), {}});
         if (const std::shared_ptr<PreparedPicture> prepared = std::exchange(texture.m_prepared, nullptr)) {
             decoded = prepared->Take();
             if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())

@@ -45,6 +45,32 @@ Bitmap PremultipliedPixels(const Texture& texture) {
     return bitmap;
 }
 
+Bitmap HalfSize(const Bitmap& bitmap) {
+    const Vec2Int size = glm::max(bitmap.Size() / 2, Vec2Int(1));
+    Bitmap half(size);
+    const std::span<const uint8_t> from = bitmap.Bytes();
+    const std::span<uint8_t> to = half.Bytes();
+    const auto at = [&bitmap](int x, int y) {
+        return (static_cast<size_t>(std::min(y, bitmap.Height() - 1)) * bitmap.Width() +
+                std::min(x, bitmap.Width() - 1)) *
+               Bitmap::BytesPerPixel;
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::array<size_t, 4> corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                                at(2 * x + 1, 2 * y + 1)};
+            uint8_t* pixel = &to[(static_cast<size_t>(y) * size.x + x) * Bitmap::BytesPerPixel];
+            for (size_t channel = 0; channel < Bitmap::BytesPerPixel; ++channel) {
+                int sum = 2;
+                for (const size_t corner : corners)
+                    sum += from[corner + channel];
+                pixel[channel] = static_cast<uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 PreparedPicture::~PreparedPicture() {
     Release();
 }
@@ -54,8 +80,8 @@ bool PreparedPicture::IsDone() const {
     return m_done;
 }
 
-std::optional<Bitmap> PreparedPicture::Take() {
-    std::optional<Bitmap> pixels;
+std::optional<UploadPixels> PreparedPicture::Take() {
+    std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
         m_finished.wait(lock, [this] { return m_done; });
@@ -66,7 +92,7 @@ std::optional<Bitmap> PreparedPicture::Take() {
     return pixels;
 }
 
-void PreparedPicture::Finish(std::optional<Bitmap> pixels) {
+void PreparedPicture::Finish(std::optional<UploadPixels> pixels) {
     {
         const std::lock_guard lock(m_gate->mutex);
         ++m_gate->waiting;
@@ -151,11 +177,13 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         // Its texture has gone.
         if (job.picture.use_count() == 1)
             continue;
-        std::optional<Bitmap> pixels;
+        std::optional<UploadPixels> pixels;
         // A picture that fails here is decoded again on upload, where the failure is logged.
         try {
-            pixels = Bitmap::Decode(*job.encoded);
-            Premultiply(*pixels);
+            pixels.emplace(UploadPixels{Bitmap::Decode(*job.encoded), {}});
+            Premultiply(pixels->picture);
+            for (int copy = 0; copy < SmallerCopies; ++copy)
+                pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
         } catch (...) {
             pixels.reset();
         }

@@ -18,6 +18,20 @@ class Texture;
 Bitmap PremultipliedPixels(const Texture& texture);
 void Premultiply(Bitmap& bitmap);
 
+// How many smaller copies a picture is sampled from: down to a quarter of the size; any smaller, and the sprites of an
+// atlas would run into one another.
+constexpr int SmallerCopies = 2;
+
+// A picture ready for its upload, with its smaller copies when they were made beforehand.
+struct UploadPixels {
+    Bitmap picture;
+    // Each half the size of the one before; empty when the device is to make them.
+    std::vector<Bitmap> smaller;
+};
+
+// Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
+Bitmap HalfSize(const Bitmap& bitmap);
+
 // One picture on its way to the device, decoded on another thread.
 class PreparedPicture {
 public:
@@ -31,9 +45,9 @@ public:
 
     bool IsDone() const;
     // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs.
-    std::optional<Bitmap> Take();
+    std::optional<UploadPixels> Take();
 
-    void Finish(std::optional<Bitmap> pixels);
+    void Finish(std::optional<UploadPixels> pixels);
 
 private:
     void Release();
@@ -43,7 +57,7 @@ private:
     std::condition_variable m_finished;
     bool m_done = false;
     bool m_taken = false;
-    std::optional<Bitmap> m_pixels;
+    std::optional<UploadPixels> m_pixels;
 };
 
 // Decodes pictures ahead of their first frame, on threads of its own, for a game that draws to a window: a frame that
