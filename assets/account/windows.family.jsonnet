@@ -14,8 +14,8 @@ local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
   w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),
-  choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -256),
-  choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -76),
+  choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -276),
+  choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -96),
 ], [640, 110]);
 
 // A head picture that fills in once its address has been fetched.

@@ -149,10 +149,12 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   ], width=940, gap=16, buttons=[
     w.group('EndButtons', [
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
-      // Its moves are in the bubble above it; the badge marks the bonus move without a second count.
+      // Its moves are in the bubble above it; the badge marks the bonus move without a second count, as a present: a
+      // star there read as the coin that the other button charges.
       w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [320, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
-      + w.holding(w.medal('VideoBonusBadge', 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4)),
+      + w.holding(w.medal('VideoBonusBadge', 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)])
+                  + w.pin('topRight', -4, 4)),
       w.plate('PlayOnBtn', [
         w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
         w.image('CoinIcon', 'UIHud/Coin', 60),
