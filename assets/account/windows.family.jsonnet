@@ -13,9 +13,10 @@ local choice(name, words, paint) = w.button(name, words, 'cream', [150, 96])
               + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
-  w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),
-  choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -256),
-  choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -86),
+  // Its box ends short of the On button, so that a long word shrinks instead of running under it.
+  w.text('Label', words, 'body', [184, 70]) + w.align('Left') + w.pin('left', 182),
+  choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -276),
+  choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -96),
 ], [640, 110]);
 
 // A head picture that fills in once its address has been fetched.
