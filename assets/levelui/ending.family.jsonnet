@@ -18,11 +18,12 @@ local coinRow(name, label) = w.group(name, [
   w.text(label, null, hero, [260, 130]) + w.pin('center', 100, 0) + w.align('Left'),
 ], [460, 140]);
 
+// A video pays one multiple more than its offer: the button says what it pays, and the bonus badge only marks it.
 local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
-  w.text('Label', w.literal('x%d' % times), w.on('blue', 56), [110, 80]) + w.snug(120),
+  w.text('Label', w.literal('x%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
   w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
-  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', size=[110, 64]) + w.pin('topRight', -10, 10),
+  w.medal('Plus%d_Bonus' % times, 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
 local stageWin = w.window(children=[
@@ -63,7 +64,8 @@ local stageWin = w.window(children=[
     ], [260, 80]) + w.at(0, -190) + w.hidden,
     w.group('Buttons', [
       w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
-      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      // After a video: in place of the video button, beside the decline that stays greyed out.
+      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [340, 132]) + w.at(170, 0) + w.hidden,
       // In place of the declined offer, beside the video button that stays greyed out.
       w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [300, 120]) + w.at(-190, 0) + w.hidden,
       w.plate('CloseBtn', [
