@@ -41,6 +41,9 @@ struct Drawn {
     Rect rect;
     int order = 0;
     bool hidden = false;
+    // Covers only: whether what lies wholly under it is out of sight, as under a backdrop, rather than covered by a
+    // button's face or an icon, which is a fault of the layout.
+    bool backdrop = true;
     // Texts only.
     Label* label = nullptr;
     bool fits = true;
@@ -96,7 +99,8 @@ bool IsIcon(const Image& image, const Rect& rect) {
            rect.height <= LargestIcon;
 }
 
-bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over);
+bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over,
+           bool backdropsOnly = false);
 
 // What the painter met, in the order it drew them.
 std::vector<Drawn> Watch() {
@@ -140,10 +144,15 @@ std::vector<Drawn> Watch() {
                     picture->kind = Kind::Icon;
                     // An icon hides what lies under it too.
                     if (hides)
-                        drawn.push_back(
-                            {.node = &node, .kind = Kind::Cover, .rect = picture->rect, .order = picture->order});
+                        drawn.push_back({.node = &node,
+                                         .kind = Kind::Cover,
+                                         .rect = picture->rect,
+                                         .order = picture->order,
+                                         .backdrop = false});
                 } else if (!hides) {
                     drawn.pop_back();
+                } else {
+                    picture->backdrop = !node.Get<Button>();
                 }
             }
         } else if (dynamic_cast<Button*>(&widget)) {
@@ -157,16 +166,17 @@ std::vector<Drawn> Watch() {
 
     for (Drawn& item : drawn) {
         if (item.kind != Kind::Cover)
-            item.hidden = Hides(drawn, item.rect, item, nullptr);
+            item.hidden = Hides(drawn, item.rect, item, nullptr, item.kind == Kind::Text);
     }
     return drawn;
 }
 
 // Whether something opaque, drawn after `under` (and no later than `over`, if given, and not part of it), covers the
 // whole rectangle.
-bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over) {
+bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over,
+           bool backdropsOnly) {
     return std::ranges::any_of(drawn, [&](const Drawn& cover) {
-        return cover.kind == Kind::Cover && cover.order > under.order && (!over || cover.order <= over->order) &&
+        return cover.kind == Kind::Cover && (cover.backdrop || !backdropsOnly) && cover.order > under.order && (!over || cover.order <= over->order) &&
                !cover.node->IsUnder(*under.node) && (!over || !cover.node->IsUnder(*over->node)) &&
                Holds(cover.rect, rect);
     });
@@ -223,7 +233,6 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
             if (std::ranges::find(overlaps, Json(path)) == overlaps.end())
                 overlaps.push_back(path);
         }
-        const float readable = std::min(ReadableSize, label.FontSize());
         const auto rounded = [](float value) { return std::round(value * 10) / 10; };
         texts.push_back({
             {"picture", picture},
@@ -232,7 +241,7 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
             {"text", label.Text()},
             {"raw_key", LooksLikeKey(label.Text()) && core::Localization::WasMissed(label.Text())},
             {"overflow",
-             !text.fits || text.fontSize < readable - 0.01F || (text.button && !Holds(*text.button, text.rect))},
+             !text.fits || text.fontSize < ReadableSize - 0.01F || (text.button && !Holds(*text.button, text.rect))},
             {"overlaps", overlaps},
             {"size", rounded(text.fontSize)},
             {"full_size", rounded(label.FontSize())},
