@@ -75,14 +75,17 @@ local area(body) = '<svg xmlns="http://www.w3.org/2000/svg" width="300" height="
 {
   scale: 1.5,
   sprites: {
-    // The land, the bay along its top, the hills in its far corner and the roads between the four spots.
+    // The land, the bay along its top, the hills in its far corner and the roads between the four spots, all kept
+    // within the land's rounded edge.
     Chart: |||
       <svg xmlns="http://www.w3.org/2000/svg" width="1200" height="640">
         <defs>
           <linearGradient id="land" x2="0" y2="1"><stop stop-color="#B7E07A"/><stop offset="1" stop-color="#8CCB57"/></linearGradient>
           <linearGradient id="water" x2="0" y2="1"><stop stop-color="#5CC3EE"/><stop offset="1" stop-color="#8FDCF5"/></linearGradient>
           <radialGradient id="leaf" cx=".35" cy=".3" r=".8"><stop stop-color="#A6E35C"/><stop offset=".6" stop-color="#5CAE32"/><stop offset="1" stop-color="#3A7F22"/></radialGradient>
+          <clipPath id="edge"><rect x="0" y="0" width="1200" height="640" rx="36"/></clipPath>
         </defs>
+        <g clip-path="url(#edge)">
         <rect x="0" y="0" width="1200" height="640" rx="36" fill="url(#land)"/>
         <path d="M250 0 C280 70 330 120 420 130 C520 140 560 90 640 110 C720 130 760 60 800 0 Z" fill="url(#water)"
               stroke="#2F9FE0" stroke-width="5"/>
@@ -102,6 +105,7 @@ local area(body) = '<svg xmlns="http://www.w3.org/2000/svg" width="300" height="
       [70, 120, 26], [120, 190, 20], [60, 270, 22], [200, 80, 18], [620, 200, 18], [1160, 330, 20],
       [930, 140, 18], [300, 300, 16], [590, 300, 14], [1160, 200, 22],
     ]]) + |||
+        </g>
         <rect x="2" y="2" width="1196" height="636" rx="34" fill="none" stroke="#6FA83F" stroke-width="4"/>
         </svg>
     |||,

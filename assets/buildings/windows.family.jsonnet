@@ -20,29 +20,29 @@ local missionRow = w.card('Item', [940, 190], [
     w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden
     + w.with('ScaleTweener', { from: [1, 1, 1], to: [0, 0, 1], duration: 0.35, curve: 'InBack', enabled: false }),
   ], [940, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
-]) + w.at(0, 250) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
+]) + w.at(0, 210) + w.with('PositionTweener', { duration: 0.3, curve: 'OutQuad', enabled: false });
 
 // The ribbon sits over the photo's top edge: a gap between them showed the panel as a pale bar between its folds. The
 // photo fills the column's top, the bar with the chapter's gift sits level with the list's last place.
 local chapterSide = w.group('Chapter', [
-  w.tile('PhotoFrame', [500, 350], [w.texture('Photo', null, [470, 328])], 'cream') + w.at(0, 60),
-  w.ribbon('ChapterRibbon', null, 500, label='ChapterTxt') + w.at(0, 270),
-  w.sliced('ProgressBG', w.theme.sprite('Bar'), [420, 56], [
-    w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [406, 42]) + w.pivot('left') + w.pin('left', 7),
+  w.tile('PhotoFrame', [470, 330], [w.texture('Photo', null, [440, 308])], 'cream') + w.at(0, 50),
+  w.ribbon('ChapterRibbon', null, 470, label='ChapterTxt') + w.at(0, 250),
+  w.sliced('ProgressBG', w.theme.sprite('Bar'), [400, 56], [
+    w.sliced('Progress', w.theme.sprite('BarFill', 'green'), [386, 42]) + w.pivot('left') + w.pin('left', 7),
     w.text('MissionProgressTxt', null, w.theme.outlined(32), [200, 44]),
-  ]) + w.at(-40, -190),
-  w.image('GiftBox', 'UIHud/Gift', 120) + w.at(215, -190) + w.pulsing(1.08, 0.9),
-  w.paragraph('Continue', 'MissionContinue', 460, 'caption', 140) + w.at(0, -300) + w.hidden,
+  ]) + w.at(-40, -210),
+  w.image('GiftBox', 'UIHud/Gift', 120) + w.at(205, -210) + w.pulsing(1.08, 0.9),
+  w.paragraph('Continue', 'MissionContinue', 460, 'caption', 140) + w.at(0, -310) + w.hidden,
 ], [520, 740]);
 
 // The list's places, under the rows: one that no mission takes yet waits, locked, for the next jobs.
 local missionSlot(n) = w.sliced('Slot%d' % n, w.theme.sprite('Well'), [940, 190], [
   w.icon('Lock', 'lock', 80) + w.tint('#C9A66B') + w.at(0, 0),
-]) + w.at(0, 250 - 210 * (n - 1));
+]) + w.at(0, 210 - 210 * (n - 1));
 
 local uiMission = w.window([
   w.panel('Board', [1640, 820], [
-    chapterSide + w.at(-555, 0),
+    chapterSide + w.at(-535, 0),
     w.group('List', [missionSlot(n) for n in std.range(1, 3)] + [missionRow], [960, 760]) + w.at(240, 0),
     w.group('FlyDest', [], 10) + w.at(0, 0),
   ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))

@@ -18,11 +18,12 @@ local coinRow(name, label) = w.group(name, [
   w.text(label, null, hero, [260, 130]) + w.pin('center', 100, 0) + w.align('Left'),
 ], [460, 140]);
 
+// A video pays one multiple more than its offer: the button says what it pays, and the bonus badge only marks it.
 local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
-  w.text('Label', w.literal('x%d' % times), w.on('blue', 56), [110, 80]) + w.snug(120),
+  w.text('Label', w.literal('x%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
   w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
-  w.badge('Plus%d_Bonus' % times, w.literal('x%d' % (times + 1)), 'red', size=[110, 64]) + w.pin('topRight', -10, 10),
+  w.medal('Plus%d_Bonus' % times, 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
 local stageWin = w.window(children=[
@@ -63,7 +64,8 @@ local stageWin = w.window(children=[
     ], [260, 80]) + w.at(0, -190) + w.hidden,
     w.group('Buttons', [
       w.button('NormaltBtn', 'UIStageWin_Collect', 'green', [400, 132]) + w.at(0, 0),
-      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [400, 132]) + w.at(0, 0) + w.hidden,
+      // After a video: in place of the video button, beside the decline that stays greyed out.
+      w.button('ADGetBtn', 'UIStageWin_Collected', 'grey', [340, 132]) + w.at(170, 0) + w.hidden,
       // In place of the declined offer, beside the video button that stays greyed out.
       w.button('ADGetBtn_1', 'UIStageWin_Collected', 'grey', [300, 120]) + w.at(-190, 0) + w.hidden,
       w.plate('CloseBtn', [
@@ -147,10 +149,12 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
   ], width=940, gap=16, buttons=[
     w.group('EndButtons', [
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
-      // Its moves are in the bubble above it; the badge marks the bonus move without a second count.
+      // Its moves are in the bubble above it; the badge marks the bonus move without a second count, as a present: a
+      // star there read as the coin that the other button charges.
       w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [320, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
-      + w.holding(w.medal('VideoBonusBadge', 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4)),
+      + w.holding(w.medal('VideoBonusBadge', 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)])
+                  + w.pin('topRight', -4, 4)),
       w.plate('PlayOnBtn', [
         w.text('PlayOnLabel', 'UIGameEnd_PlayOn', w.on('green', 48), [180, 80]) + w.snug(180),
         w.image('CoinIcon', 'UIHud/Coin', 60),

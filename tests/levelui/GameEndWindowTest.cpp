@@ -158,6 +158,7 @@ TEST_F(GameEndWindowTest, EachOfferSaysItsNumbersOnceAndCoversNoTarget) {
             ASSERT_TRUE(window->Child("DiscountBadge").IsActiveInHierarchy()) << where;
             EXPECT_EQ(window->Child<engine::Label>("PlusStepCoinTxt").Text(), "250") << where;
             EXPECT_EQ(window->Child<engine::Label>("DiscountPrice").Text(), "500") << where;
+            EXPECT_FALSE(Bounds(*window, "WasPrice").Overlaps(Bounds(*window, "ItemHint/Row1"))) << where;
 
             // The hints sit between the targets and their buttons, over neither the counts nor each other.
             const engine::Rect video = Bounds(*window, "VideoHint");

@@ -44,6 +44,33 @@ TEST_F(StageWinWindowTest, ThePlainRewardIsOfferedAndCollectingLocksTheButtons) 
     EXPECT_FALSE(window->Child<engine::Button>("Plus2Btn").IsInteractable());
 }
 
+// A video pays one multiple more than its offer; the button says what it pays, and its bonus badge carries no second
+// count beside it.
+TEST_F(StageWinWindowTest, EachVideoButtonSaysWhatTheVideoPays) {
+    for (const int times : {2, 4}) {
+        const auto window = std::make_shared<UIStageWin>(7);
+        const int plain = window->m_goldNumTotal;
+        window->SetCoin(times);
+        const std::string button = "Plus" + std::to_string(times) + "Btn";
+        EXPECT_EQ(window->Child<engine::Label>(button + "/Label").Text(),
+                  "x" + std::to_string(window->m_goldNumTotal / plain));
+        const engine::Node& bonus = window->Child("Plus" + std::to_string(times) + "_Bonus");
+        EXPECT_TRUE(bonus.GetAllInChildren<engine::Label>(engine::Inactive::Include).empty()) << times;
+    }
+}
+
+// After a video the collected button and the greyed decline stand together; without one, the collected button stands
+// in place of the decline beside the greyed video button.
+TEST_F(StageWinWindowTest, TheCollectedButtonsCoverNeitherTheDeclineNorTheVideo) {
+    const auto window = std::make_shared<UIStageWin>(0);
+    Windows().Push(window);
+    RunGameFrames(30);
+    const auto bounds = [&](std::string_view path) { return window->Child<engine::AnchoredRect>(path).WorldBounds(); };
+    EXPECT_FALSE(bounds("ADGetBtn").Overlaps(bounds("CloseBtn")));
+    for (const char* video : {"Plus2Btn", "Plus4Btn"})
+        EXPECT_FALSE(bounds("ADGetBtn_1").Overlaps(bounds(video))) << video;
+}
+
 TEST_F(StageWinWindowTest, AReplayedHardLevelPaysItsOwnBonusAndNotTheLevelBeforeIt) {
     test::FakeBoardContext::Installed().BundleTexts()["HardLevels"] = "19";
     core::CustomConfig::Instance().HardLevelReward = 60;

@@ -21,7 +21,8 @@ profile=(--profile "$scratch/profile")
 
 fails_with --frobnicate "${game[@]}" --frobnicate
 fails_with 1280x720 "${game[@]}" --size huge
-fails_with "10x5 is too small: the least size is 90x90" "${game[@]}" --size 10x5
+fails_with "10x5 is too small: the least size is 480x270" "${game[@]}" --size 10x5
+fails_with "400x300 is too small: the least size is 480x270" "${game[@]}" --size 400x300
 fails_with "expected a landscape size" "${game[@]}" --size 720x1280
 fails_with NoSuchKey "${game[@]}" "${profile[@]}" --set NoSuchKey=1
 fails_with display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/quessel" "${profile[@]}"

@@ -10,7 +10,6 @@ namespace tools {
 // The options that the game and the harness share.
 inline void AddGameOptions(CLI::App& command, engine::RuntimeOptions& options) {
     const auto setSize = [&options](const std::string& text) {
-        constexpr int Smallest = 90;
         constexpr int Largest = 8192;
         int width = 0;
         int height = 0;
@@ -19,9 +18,11 @@ inline void AddGameOptions(CLI::App& command, engine::RuntimeOptions& options) {
             throw CLI::ValidationError("--size", "expected a size in pixels such as 1280x720");
         if (width < height)
             throw CLI::ValidationError("--size", "expected a landscape size such as 1280x720");
-        if (height < Smallest)
-            throw CLI::ValidationError(
-                "--size", fmt::format("{} is too small: the least size is {}x{}", text, Smallest, Smallest));
+        // A window is never made smaller than this, so a smaller size could not be what is shown.
+        const engine::Vec2Int least = engine::SmallestWindowSize;
+        if (width < least.x || height < least.y)
+            throw CLI::ValidationError("--size",
+                                       fmt::format("{} is too small: the least size is {}x{}", text, least.x, least.y));
         if (width > Largest)
             throw CLI::ValidationError("--size", fmt::format("{} is too wide: the most is {} pixels", text, Largest));
         options.size = {width, height};

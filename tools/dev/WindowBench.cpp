@@ -102,15 +102,15 @@ std::map<std::string, double, std::less<>> Sit(const std::string& sitting) {
     return figures;
 }
 
-// Runs frames until the state has been reached and then drawn: a state that a frame's work reaches shows in the
-// frame after.
+// Runs frames until the state has been reached and then shown: a state that a frame's work reaches is drawn in the
+// frame after, or later when that frame is held back for pictures still on their way.
 void RunUntilShown(GameRun& game, const std::function<bool()>& reached, const std::string& what,
                    double* longestMilliseconds = nullptr) {
     const Clock::time_point start = Clock::now();
-    for (bool shown = false; !shown;) {
+    for (bool wasReached = false; !wasReached || !Graphics::LastFrameShown();) {
         if (Clock::now() - start > std::chrono::duration<double>(LongestEntrySeconds))
             throw std::runtime_error(what + " did not come");
-        shown = reached();
+        wasReached = wasReached || reached();
         game.RunFrames();
         if (longestMilliseconds)
             *longestMilliseconds = std::max(*longestMilliseconds, game.LastFrameSeconds() * 1000);

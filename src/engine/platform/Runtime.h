@@ -18,6 +18,9 @@ enum class Display {
     Fullscreen,
 };
 
+// A window is never smaller than this, so a size asked for must be at least as large.
+inline constexpr Vec2Int SmallestWindowSize{480, 270};
+
 struct RuntimeOptions {
     // Empty for share/quessel beside the program's folder.
     std::filesystem::path package;

@@ -15,7 +15,6 @@ namespace engine {
 namespace {
 
 constexpr const char* Title = "Quessel";
-constexpr Vec2Int SmallestSize{480, 270};
 constexpr float NarrowestAspect = 4.0f / 3;
 constexpr float WidestAspect = 2.4f;
 
@@ -160,7 +159,7 @@ Window::Window(Display display, Vec2Int size)
     KeepDriversLoaded();
     if (!m_shown)
         return;
-    SDL_SetWindowMinimumSize(m_window.get(), SmallestSize.x, SmallestSize.y);
+    SDL_SetWindowMinimumSize(m_window.get(), SmallestWindowSize.x, SmallestWindowSize.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     FitPicture();

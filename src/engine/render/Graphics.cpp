@@ -126,7 +126,8 @@ public:
     // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
     // all is there. Uploads what it can meanwhile.
     bool MustHoldBack() {
-        if (heldFrames >= MostHeldFrames || !Device().IsWaiting())
+        // Before the first frame there is nothing to keep showing.
+        if (!shownAny || heldFrames >= MostHeldFrames || !Device().IsWaiting())
             return false;
         bool ready = true;
         for (const Handle<Camera>& camera : Camera::All()) {
@@ -152,6 +153,7 @@ public:
     std::vector<std::weak_ptr<RenderTexture>> owed;
     // Frames in a row that MustHoldBack kept from the window.
     int heldFrames = 0;
+    bool shownAny = false;
 
 private:
     void Build(const Camera& camera, Vec2Int pixels) {
@@ -325,6 +327,10 @@ FrameStatistics Graphics::Statistics() {
     return ThePainter().statistics;
 }
 
+bool Graphics::LastFrameShown() {
+    return ThePainter().heldFrames == 0;
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
@@ -364,7 +370,12 @@ void Graphics::DrawFrame() {
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             window->Present();
+            painter.shownAny = true;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
+            // Once nothing is on its way, such as while the login waits for the player, a program that a later
+            // scene will need is made, a frame at a time.
+            if (!device.IsWaiting())
+                device.CompileAhead();
         }
     }
     for (const Handle<Camera>& camera : cameras) {

@@ -38,6 +38,8 @@ public:
     static void BuildScreen();
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
+    // The last frame reached the window, rather than being held back for a picture that was still on its way.
+    static bool LastFrameShown();
 
     // In a window, gives back the memory of the pictures that the last frame did not draw; they are decoded again
     // when next drawn. For a change of scene, once what it left behind has been let go.

@@ -131,7 +131,7 @@ Shader Filter(std::string_view name, const char* source) {
     return {std::string(name), Shader::Use::Filter, source};
 }
 
-const std::vector<Shader>& BuiltIn() {
+const std::vector<Shader>& BuiltInShaders() {
     static const std::vector<Shader> shaders{
         Surface(Shaders::Plain),
         Surface("Game/RoleLP"),
@@ -159,8 +159,12 @@ struct Registered {
 
 } // namespace
 
+std::span<const Shader> Shaders::BuiltIn() {
+    return BuiltInShaders();
+}
+
 const Shader* Shaders::Find(std::string_view name) {
-    for (const Shader& shader : BuiltIn()) {
+    for (const Shader& shader : BuiltInShaders()) {
         if (shader.name == name)
             return &shader;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ public:
 
     // Null for an unknown name.
     static const Shader* Find(std::string_view name);
+    // Those that ship with the engine.
+    static std::span<const Shader> BuiltIn();
     // A name that is already there keeps its shader.
     static void Register(Shader shader);
 };

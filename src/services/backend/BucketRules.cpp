@@ -135,6 +135,9 @@ bool BucketRules::MayChange(const StoredObject& object, const Json& changes) {
 bool BucketRules::MayDelete(const StoredObject& object) {
     if (IsOperators(object.bucket))
         return false;
+    // A row taken over is its new holder's, though its maker still owns it.
+    if (RankingOf(object.bucket))
+        return Holder(object) == m_caller.id;
     if (object.owner == m_caller.id)
         return true;
     // The game keeps the first count of a stage and deletes any later one that it finds.

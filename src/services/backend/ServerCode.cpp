@@ -145,8 +145,12 @@ Json ServerCode::AddChallengeResult(const Json& parameters) {
     const Json attributes = {{"ChallengeLevel", level},
                              {"ChallengeScore", packedScore - level * ScorePerLevel},
                              {"ChallengeDay", WallClock::UtcNow().Date().ToIso8601()}};
+    // The call names a room too, but the result goes to the one the player was counted in: another room's podium is
+    // not the player's to enter. Nobody who never joined a room is on a podium.
+    RequireNumber(parameters, "roomid");
+    const Json& room = Member(m_caller.fields, RoomField);
     Json result = {{"UserId", m_caller.id},
-                   {"RoomId", RequireNumber(parameters, "roomid")},
+                   {"RoomId", room.is_number() ? room : Json(0)},
                    {"ChallengeName", Member(m_caller.fields, "displayName")},
                    {"HeadUrl", Member(m_caller.fields, "HeadUrl")}};
     result.update(attributes);

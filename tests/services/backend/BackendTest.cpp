@@ -161,6 +161,14 @@ TEST_F(BackendTest, OnlyJoiningMovesAPlayerBetweenRoomsAndNoRoomCountsBeyondItsP
     }
     EXPECT_EQ(Read(ann, Get, App + "users/me")["ChallengeRoomId"], 1);
     EXPECT_EQ(counts(), (std::vector<std::pair<int, int>>{{1, 999}, {0, 1000}, {0, 1}}));
+    // A result goes to the room the player is counted in, whatever room the call names.
+    const Json result = {{"gameuserid", ann.id}, {"challengelevel", 2}, {"challengescore", 20'000'500},
+                         {"useraccount", "ann"}, {"emptypos", 1000},    {"roomid", 2}};
+    Read(ann, Post, Code + "add_challengeData", result.dump());
+    const Json podiums = Read(ann, Post, App + "buckets/GameChallengeRooms/query", Everything)["results"];
+    EXPECT_EQ(Json::parse(podiums[0].value("Top3User", "[]")).size(), 1u) << podiums.dump();
+    EXPECT_EQ(Json::parse(podiums[1].value("Top3User", "[]")).size(), 0u) << podiums.dump();
+    EXPECT_EQ(Read(ann, Post, App + "buckets/GameChallenge/query", Everything)["results"][0]["RoomId"], 1);
     EXPECT_EQ(join(ann, 3), "1001");
     EXPECT_EQ(join(bob, 3), "1002");
     Read(ann, Post, Code + "clear_user", Json{{"userid", ann.id}}.dump());
@@ -223,6 +231,10 @@ TEST_F(BackendTest, OthersRowsCountsAndLikesChangeOnlyAsTheGameChangesThem) {
     Create(bob, comments, R"({"Comment":"me too","Sentiment":0,"Level":3})");
     Read(bob, Post, count, R"({"Count":2})");
     ExpectRefused(403, ann, Post, row, Json{{"Score", 600}, {"UserId", ann.id}}.dump());
+    // Its maker still owns the row, but it is bob's now.
+    ExpectRefused(403, ann, Delete, row);
+    Read(ann, Delete, levels);
+    EXPECT_EQ(Read(ann, Get, row)["UserId"], bob.id);
     Read(ann, Post, row, Json{{"Score", 950}, {"UserId", ann.id}}.dump());
     Read(bob, Delete, Create(bob, counts, R"({"Stage":3,"Count":0})"));
     EXPECT_EQ(Read(ann, Get, count)["Count"], 2);

@@ -99,8 +99,16 @@ bool IsIcon(const Image& image, const Rect& rect) {
            rect.height <= LargestIcon;
 }
 
+// Whether something opaque, drawn after `under` (and no later than `over`, if given, and not part of it), covers the
+// whole rectangle; with `backdropsOnly`, only backdrops count, not the faces of buttons nor icons.
 bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over,
-           bool backdropsOnly = false);
+           bool backdropsOnly = false) {
+    return std::ranges::any_of(drawn, [&](const Drawn& cover) {
+        return cover.kind == Kind::Cover && (cover.backdrop || !backdropsOnly) && cover.order > under.order &&
+               (!over || cover.order <= over->order) && !cover.node->IsUnder(*under.node) &&
+               (!over || !cover.node->IsUnder(*over->node)) && Holds(cover.rect, rect);
+    });
+}
 
 // What the painter met, in the order it drew them.
 std::vector<Drawn> Watch() {
@@ -161,25 +169,17 @@ std::vector<Drawn> Watch() {
                 add(Kind::Button, widget.Box().LocalRect());
         }
     });
+    // The painter must not keep the watcher past this frame, whatever happens in it.
+    struct Unwatch {
+        ~Unwatch() { Painter::Watch(nullptr); }
+    } unwatch;
     Graphics::BuildScreen();
-    Painter::Watch(nullptr);
 
     for (Drawn& item : drawn) {
         if (item.kind != Kind::Cover)
             item.hidden = Hides(drawn, item.rect, item, nullptr, item.kind == Kind::Text);
     }
     return drawn;
-}
-
-// Whether something opaque, drawn after `under` (and no later than `over`, if given, and not part of it), covers the
-// whole rectangle.
-bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over,
-           bool backdropsOnly) {
-    return std::ranges::any_of(drawn, [&](const Drawn& cover) {
-        return cover.kind == Kind::Cover && (cover.backdrop || !backdropsOnly) && cover.order > under.order && (!over || cover.order <= over->order) &&
-               !cover.node->IsUnder(*under.node) && (!over || !cover.node->IsUnder(*over->node)) &&
-               Holds(cover.rect, rect);
-    });
 }
 
 // A key as the code and the layouts name them: one word of letters, digits and underscores, with a capital inside it

@@ -337,6 +337,27 @@ void GlDevice::BeginFrame() {
     m_uploadSpent = {};
 }
 
+bool GlDevice::CompileAhead() {
+    if (m_ahead.empty()) {
+        // As DrawBatch and DrawFilter ask for them: a software rasteriser takes a texture at a time.
+        const int textures = m_isSoftware ? 1 : DrawList::TexturesPerBatch;
+        m_ahead = {{nullptr, textures, false}, {nullptr, textures, true}};
+        for (const Shader& shader : Shaders::BuiltIn()) {
+            // A surface without a source of its own is drawn by the plain one.
+            if (shader.use == Shader::Use::Surface && shader.source.empty())
+                continue;
+            if (shader.use == Shader::Use::Filter)
+                m_ahead.push_back({&shader});
+            else
+                m_ahead.push_back({&shader, textures, false});
+        }
+    }
+    if (m_compiledAhead == m_ahead.size())
+        return false;
+    Program(m_ahead[m_compiledAhead++]);
+    return true;
+}
+
 bool GlDevice::HoldsPicture(const RenderTexture& target) const {
     return target.m_uploaded && target.m_uploaded->IsLive();
 }

@@ -55,6 +55,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The target has a picture in the context, which it keeps until it is drawn again.
     bool HoldsPicture(const RenderTexture& target) const;
+    // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
+    bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
     // Gives back the storage of the pictures that the last frame drawn did not use. They are decoded and uploaded
@@ -91,6 +93,9 @@ private:
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;
+    // Of CompileAhead: the programs to make, and how many of them it has made.
+    std::vector<GlProgram::Variant> m_ahead;
+    size_t m_compiledAhead = 0;
     // Counts the frames drawn.
     int64_t m_frame = 0;
     std::vector<std::weak_ptr<GlTexture>> m_pictures;

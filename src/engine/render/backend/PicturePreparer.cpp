@@ -13,7 +13,7 @@ namespace {
 
 // Decoded pictures, at up to 16 MB each, that may wait for their upload at once.
 constexpr int MostWaiting = 6;
-constexpr unsigned MostThreads = 4;
+constexpr unsigned MostThreads = 6;
 
 template <class Convert>
 void ConvertColors(Bitmap& bitmap, Convert convert) {
@@ -122,8 +122,9 @@ void PreparedPicture::Release() {
 PicturePreparer::PicturePreparer() : m_gate(std::make_shared<PreparedPicture::Gate>()) {
     // The image library sets itself up on first use, unlocked.
     Bitmap::PrepareDecoding();
-    const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < std::min(MostThreads, cores - 1); ++i)
+    // A third of the cores, so that a software rasteriser keeps most of them.
+    const unsigned cores = std::max(3U, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(MostThreads, cores / 3); ++i)
         m_threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
