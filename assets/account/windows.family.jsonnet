@@ -156,7 +156,7 @@ local inputWindow(layout, title, fields, button) = w.window([
       w.well('Result', [760, 290], [
         w.text('Result_%d' % i, null, 'small', [700, 46]) + w.align('Left') for i in std.range(1, 5)
       ]) + w.asColumn(6, 20) + w.hidden,
-      w.column('Debug', [w.text('Debug_%d' % i, null, { fontSize: 24, color: w.theme.softInk }, [760, 30])
+      w.column('Debug', [w.text('Debug_%d' % i, null, 'small', [760, 38])
                          + w.align('Left') for i in std.range(1, 5)], 2),
     ], close='CloseBtn', width=900, buttons=[w.button('OKBtn', 'UIRewardCode_Redeem', 'green')]),
   ]),

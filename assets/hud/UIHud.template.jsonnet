@@ -66,7 +66,7 @@ local stars = board('StarBoard', 220, [
 local side(name, sprite, label=null, button=name + 'Btn', extra=[], icon='Icon') = w.group(name + 'BtnRoot', [
   w.medal(button, 140, [w.image(icon, picture(sprite), 124) + w.at(0, 4)] + extra + (
     if label == null then []
-    else [w.toast('Plate', [150, 42], [w.text(label, null, { fontSize: 28, color: '#FFFFFF' }, [134, 38]) + w.over(icon)])
+    else [w.toast('Plate', [156, 44], [w.text(label, null, { fontSize: 30, color: '#FFFFFF' }, [144, 40]) + w.over(icon)])
           + w.at(0, -60)
           + { image+: { borderScale: 0.5 } }]
   )) + w.clickable,

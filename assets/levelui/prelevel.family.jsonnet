@@ -25,7 +25,7 @@ local slot = w.group('PreGameItem', [
     w.image('IconBg_Lock', w.theme.sprite('Medal'), 170) + w.tint('#C9C2B6'),
     w.image('Icon', null, 130) + w.at(0, 6),
     w.mark('Lock', 'lock', 64) + w.pin('bottomRight', -10, 30),
-    w.text('Text', null, w.theme.text.small + { fontSize: 26 }, [170, 40]) + w.pin('bottom', 0, -24),
+    w.text('Text', null, 'small', [180, 40]) + w.pin('bottom', 0, -24),
   ], 170) + w.at(0, 0) + w.hidden,
 ], 170) + w.clickable + w.at(0, 0) + {
   components+: [motion.animator(motion.reactions(once={

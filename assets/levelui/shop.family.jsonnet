@@ -33,7 +33,7 @@ local hearts = w.window(closes=['move_out_play'], children=[
         w.group('FillByItem', [
           w.text('FillByItemLabel', null, w.on('green', 46), [200, 70]) + w.pin('center', -80, 0),
           w.image('ItemIcon', 'UIProps/Item_AddOneHeart', 64) + w.pin('center', 50, 0)
-          + w.holding(w.badge('Owned', null, 'red', 'ItemNum', [56, 40]) + w.pin('topRight', 6, 4)),
+          + w.holding(w.badge('Owned', null, 'red', 'ItemNum', [60, 58]) + w.pin('topRight', 6, 4)),
           w.text('ItemCost', null, w.on('green', 46), [120, 70]) + w.pin('center', 130, 0),
         ], [380, 110]) + w.hidden,
       ], 'green', [420, 132]),

@@ -121,7 +121,7 @@
   'Ice cream! Ice cream! Pistachio!': 'Glace ! Glace ! Pistache !',
   'Of course it is pistachio. It matches your feathers.': "Évidemment que c'est pistache. C'est assorti à tes plumes.",
   'Hang flowers on the park lamp': 'Suspends des fleurs au lampadaire du parc',
-  'A basket of flowers, and the park is complete.': 'Une corbeille de fleurs, et le parc est complet.',
+  'A basket of flowers, and the park is complete.': 'Une corbeille de fleurs, et le parc ne manque plus de rien.',
 
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Serre',
@@ -155,7 +155,7 @@
   'Stacked, labelled and gone. Just the way I like it.': 'Empilées, étiquetées et parties. Exactement comme je les aime.',
   'Open a farm stall': 'Ouvre un étal de la ferme',
   'What we do not cook, we can sell to the neighbours.': 'Ce que nous ne cuisinons pas, nous pouvons le vendre aux voisins.',
-  'Fresh from the garden! Only slightly nibbled by the parrot!': 'Tout droit du jardin ! À peine grignoté par le perroquet !',
+  'Fresh from the garden! Only slightly nibbled by the parrot!': 'Tout frais du jardin ! À peine grignoté par le perroquet !',
   'Light the garden gate': 'Éclaire le portail du jardin',
   'Now the garden says hello even at night.': 'Maintenant, le jardin dit bonjour même la nuit.',
   'Sweep the garden path': "Balaie l'allée du jardin",

@@ -133,7 +133,7 @@
   // Chapter 4.
   'The Market Garden': 'Der Gemüsegarten',
   'Clear the weeds from the old gardens': 'Befreie die alten Gärten vom Unkraut',
-  'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': 'Stell dir vor: Tomaten, Bohnen, Kürbisse! Alles zehn Schritte von meinem Herd gewachsen.',
+  'Imagine it: tomatoes, beans, pumpkins! All grown ten steps from my stove.': 'Stell dir vor: Tomaten, Bohnen, Kürbisse! Alles zehn Schritte von meinem Herd entfernt gewachsen.',
   'First we need to find the ground under all these weeds.': 'Erst mal müssen wir unter all dem Unkraut den Boden finden.',
   'Ah, soil. My old friend.': 'Ah, Erde. Meine alte Freundin.',
   'Raise a greenhouse': 'Errichte ein Gewächshaus',

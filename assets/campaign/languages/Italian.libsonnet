@@ -121,7 +121,7 @@
   'Ice cream! Ice cream! Pistachio!': 'Gelato! Gelato! Pistacchio!',
   'Of course it is pistachio. It matches your feathers.': 'Ma certo che è al pistacchio. Si intona alle tue piume.',
   'Hang flowers on the park lamp': 'Appendi dei fiori al lampione del parco',
-  'A basket of flowers, and the park is complete.': 'Un cesto di fiori, e il parco è completo.',
+  'A basket of flowers, and the park is complete.': 'Un cesto di fiori, e al parco non manca più niente.',
 
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Serra',

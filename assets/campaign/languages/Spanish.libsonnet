@@ -121,7 +121,7 @@
   'Ice cream! Ice cream! Pistachio!': '¡Helado! ¡Helado! ¡Pistacho!',
   'Of course it is pistachio. It matches your feathers.': 'Claro que es de pistacho. Combina con tus plumas.',
   'Hang flowers on the park lamp': 'Cuelga flores en la farola del parque',
-  'A basket of flowers, and the park is complete.': 'Una cesta de flores, y el parque está completo.',
+  'A basket of flowers, and the park is complete.': 'Una cesta de flores, y al parque ya no le falta nada.',
 
   // Chapter 4: the names of its buildings.
   'Greenhouse': 'Invernadero',

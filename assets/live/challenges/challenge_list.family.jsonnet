@@ -10,7 +10,7 @@ local cellHeight = 176;
 local cell = w.panel('CellTemplate', [cellWidth, cellHeight], [
   w.image('IconMask', w.theme.sprite('Circle'), 124) + w.at(-118, 8) + w.tint('#FFF4D9') + w.shaping()
   + w.holding([w.group('IconRoot', [], 124)]),
-  w.bar('Progress', [128, 42], 'green', label='ProgressTxt') + w.at(38, 42),
+  w.bar('Progress', [128, 50], 'green', label='ProgressTxt') + w.at(38, 42),
   // Wide enough for hours, minutes and seconds at a readable size.
   w.timer('TimeBoard', label='Time', width=240) + w.at(64, -40),
   w.group('RewardRoot', [

@@ -9,7 +9,7 @@ local pack = w.card('CoinItem', [290, 300], [
   // As wide as the card allows, for the longer words of some languages.
   w.badge('Tag-Popular', 'UIStore_Popular', 'orange', size=[280, 58]) + w.pin('top', 0, 0) + w.hidden,
   w.badge('Tag-Best', 'UIStore_Best', 'purple', size=[280, 58]) + w.pin('top', 0, 0) + w.hidden,
-  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[104, 56], over='Pic') + w.pin('topRight', -46, -40) + w.hidden,
+  w.badge('Tag-Discount', w.literal('-10%'), 'red', size=[110, 58], over='Pic') + w.pin('topRight', -46, -40) + w.hidden,
 ]);
 
 local giftBox = w.card('GiftBox', [520, 650], [

@@ -41,6 +41,9 @@ struct Drawn {
     Rect rect;
     int order = 0;
     bool hidden = false;
+    // Covers only: whether what lies wholly under it is out of sight, as under a backdrop, rather than covered by a
+    // button's face or an icon, which is a fault of the layout.
+    bool backdrop = true;
     // Texts only.
     Label* label = nullptr;
     bool fits = true;
@@ -97,12 +100,13 @@ bool IsIcon(const Image& image, const Rect& rect) {
 }
 
 // Whether something opaque, drawn after `under` (and no later than `over`, if given, and not part of it), covers the
-// whole rectangle.
-bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over) {
+// whole rectangle; with `backdropsOnly`, only backdrops count, not the faces of buttons nor icons.
+bool Hides(const std::vector<Drawn>& drawn, const Rect& rect, const Drawn& under, const Drawn* over,
+           bool backdropsOnly = false) {
     return std::ranges::any_of(drawn, [&](const Drawn& cover) {
-        return cover.kind == Kind::Cover && cover.order > under.order && (!over || cover.order <= over->order) &&
-               !cover.node->IsUnder(*under.node) && (!over || !cover.node->IsUnder(*over->node)) &&
-               Holds(cover.rect, rect);
+        return cover.kind == Kind::Cover && (cover.backdrop || !backdropsOnly) && cover.order > under.order &&
+               (!over || cover.order <= over->order) && !cover.node->IsUnder(*under.node) &&
+               (!over || !cover.node->IsUnder(*over->node)) && Holds(cover.rect, rect);
     });
 }
 
@@ -148,10 +152,15 @@ std::vector<Drawn> Watch() {
                     picture->kind = Kind::Icon;
                     // An icon hides what lies under it too.
                     if (hides)
-                        drawn.push_back(
-                            {.node = &node, .kind = Kind::Cover, .rect = picture->rect, .order = picture->order});
+                        drawn.push_back({.node = &node,
+                                         .kind = Kind::Cover,
+                                         .rect = picture->rect,
+                                         .order = picture->order,
+                                         .backdrop = false});
                 } else if (!hides) {
                     drawn.pop_back();
+                } else {
+                    picture->backdrop = !node.Get<Button>();
                 }
             }
         } else if (dynamic_cast<Button*>(&widget)) {
@@ -168,7 +177,7 @@ std::vector<Drawn> Watch() {
 
     for (Drawn& item : drawn) {
         if (item.kind != Kind::Cover)
-            item.hidden = Hides(drawn, item.rect, item, nullptr);
+            item.hidden = Hides(drawn, item.rect, item, nullptr, item.kind == Kind::Text);
     }
     return drawn;
 }
@@ -224,7 +233,6 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
             if (std::ranges::find(overlaps, Json(path)) == overlaps.end())
                 overlaps.push_back(path);
         }
-        const float readable = std::min(ReadableSize, label.FontSize());
         const auto rounded = [](float value) { return std::round(value * 10) / 10; };
         texts.push_back({
             {"picture", picture},
@@ -233,7 +241,7 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
             {"text", label.Text()},
             {"raw_key", LooksLikeKey(label.Text()) && core::Localization::WasMissed(label.Text())},
             {"overflow",
-             !text.fits || text.fontSize < readable - 0.01F || (text.button && !Holds(*text.button, text.rect))},
+             !text.fits || text.fontSize < ReadableSize - 0.01F || (text.button && !Holds(*text.button, text.rect))},
             {"overlaps", overlaps},
             {"size", rounded(text.fontSize)},
             {"full_size", rounded(label.FontSize())},
