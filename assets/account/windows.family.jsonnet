@@ -7,8 +7,8 @@ local caption = w.theme.text.caption;
 
 // A row of the settings: a glyph, its name, and an on and an off button. Both are pale until chosen; the chosen one
 // shows its "sprite", a full face in its colour with a tick, so that the state reads at a glance.
-local choice(name, words, paint) = w.button(name, words, 'cream', [150, 96])
-  + w.holding(w.face('sprite', words, paint, [150, 96])
+local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
+  + w.holding(w.face('sprite', words, paint, [170, 96])
               // On the corner, half out, where it covers none of the word.
               + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
 local settingSwitch(name, glyph, words) = w.group(name, [
