@@ -13,7 +13,8 @@ local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
               + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
 local settingSwitch(name, glyph, words) = w.group(name, [
   w.icon('Glyph', glyph, 76) + w.tint(w.theme.paints.teal.base) + w.pin('left', 40),
-  w.text('Label', words, 'body', [260, 70]) + w.align('Left') + w.pin('left', 220),
+  // It ends before the on button, and shrinks a long name rather than run under it.
+  w.text('Label', words, 'body', [185, 70]) + w.align('Left') + w.pin('left', 183),
   choice('OnBtn', 'UISetting_On', 'green') + w.pin('right', -276),
   choice('OffBtn', 'UISetting_Off', 'red') + w.pin('right', -96),
 ], [640, 110]);
