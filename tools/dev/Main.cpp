@@ -18,14 +18,15 @@ namespace {
 // The backend's rounds for the passwords of the profiles that the harness makes.
 constexpr int TestRounds = 1000;
 
-// The folder of the profiles that the harness makes and throws away, and everything in it, while it lives. It is in
-// memory where the system keeps a folder there, since a game writes and syncs its profile often.
+// The folder of the profiles that the harness makes and throws away, and everything in it, while it lives. For the
+// bot's many plays, each of which writes and syncs its profile often, it is in memory where the system keeps a folder
+// there; the bot deletes each play's profile as it ends, so little is left should the harness be killed.
 class Scratch {
 public:
-    Scratch() {
+    explicit Scratch(bool inMemory) {
         std::filesystem::path parent = "/dev/shm";
         std::error_code error;
-        if (!std::filesystem::is_directory(parent, error) || access(parent.c_str(), W_OK | X_OK) != 0)
+        if (!inMemory || !std::filesystem::is_directory(parent, error) || access(parent.c_str(), W_OK | X_OK) != 0)
             parent = std::filesystem::temp_directory_path();
         std::string pattern = parent / "quessel-XXXXXX";
         if (!mkdtemp(pattern.data()))
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     try {
-        const Scratch scratch;
+        const Scratch scratch(bot->parsed() || bench->parsed());
         // The bot's plays are many, and nothing of them is looked at afterwards unless the profile was named.
         botOptions.keepProfiles = !options.profile.empty();
         if (options.profile.empty()) {
