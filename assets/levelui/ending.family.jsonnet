@@ -23,7 +23,8 @@ local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
   w.text('Label', w.literal('x%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
   w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
-  w.medal('Plus%d_Bonus' % times, 64, [w.mark('Star', 'star', 40) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
+  // The same present as the out-of-moves window's bonus: a star here reads as one of the coins it pays.
+  w.medal('Plus%d_Bonus' % times, 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
 local stageWin = w.window(children=[

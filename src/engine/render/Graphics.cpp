@@ -126,7 +126,7 @@ public:
     // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
     // all is there. Uploads what it can meanwhile.
     bool MustHoldBack() {
-        // Before the first frame there is nothing to keep showing.
+        // Until a frame has drawn something there is nothing to keep showing.
         if (!shownAny || heldFrames >= MostHeldFrames || !Device().IsWaiting())
             return false;
         bool ready = true;
@@ -370,7 +370,7 @@ void Graphics::DrawFrame() {
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             window->Present();
-            painter.shownAny = true;
+            painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later
             // scene will need is made, a frame at a time.
