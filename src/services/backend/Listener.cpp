@@ -19,7 +19,9 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // How long a read or write may wait without a place in the slow share, for a client between two of its writes.
-constexpr milliseconds Grace{5};
+// What a connection without a place in the slow share may wait for its client, all its waits together: enough for a
+// client that a busy machine held up for a moment, too little for one that sends a byte now and then.
+constexpr milliseconds Grace{150};
 
 // True when the socket is ready for the events, or has failed or been closed, within the time.
 bool Poll(int socket, short events, milliseconds time) {
@@ -102,16 +104,20 @@ private:
         return *m_writeDeadline;
     }
 
-    // A wait needs a place in the slow share; without one the connection has a short grace and is then given up, so
-    // that a crowd of slow clients costs the others next to nothing.
+    // A wait needs a place in the slow share; without one the connection has a short grace, over all its waits, and
+    // is then given up, so that a crowd of slow clients costs the others next to nothing.
     bool Wait(short events, Clock::time_point deadline) const {
         const auto left = [&] {
             return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
         };
         if (Poll(m_socket, events, milliseconds(0)))
             return true;
-        if (!m_slow.TryTake())
-            return Poll(m_socket, events, std::min(Grace, left()));
+        if (!m_slow.TryTake()) {
+            const Clock::time_point start = Clock::now();
+            const bool ready = Poll(m_socket, events, std::min(m_graceLeft, left()));
+            m_graceLeft -= std::min(m_graceLeft, std::chrono::duration_cast<milliseconds>(Clock::now() - start));
+            return ready;
+        }
         const bool ready = Poll(m_socket, events, left());
         m_slow.Give();
         return ready;
@@ -121,6 +127,7 @@ private:
     const Clock::time_point m_readDeadline;
     const milliseconds m_replyTime;
     mutable std::optional<Clock::time_point> m_writeDeadline;
+    mutable milliseconds m_graceLeft = Grace;
     Listener::SlowShare& m_slow;
 };
 
