@@ -15,9 +15,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <map>
 
 extern char** environ;
@@ -221,6 +223,8 @@ void WindowFigures(int runs) {
 }
 
 int WindowSitting(const std::string& sitting, int64_t since, RuntimeOptions options) {
+    // A sitting is the bench's child, started anew so that its start can be timed; it ends with the bench.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     options.display = Display::Window;
     options.size = WindowSize;
     // As the game runs: its background work on threads of its own.
