@@ -1,6 +1,7 @@
 #include "services/backend/Listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -19,9 +20,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // How long a read or write may wait without a place in the slow share, for a client between two of its writes.
-// What a connection without a place in the slow share may wait for its client, all its waits together: enough for a
-// client that a busy machine held up for a moment, too little for one that sends a byte now and then.
-constexpr milliseconds Grace{150};
+constexpr milliseconds Grace{5};
 
 // True when the socket is ready for the events, or has failed or been closed, within the time.
 bool Poll(int socket, short events, milliseconds time) {
@@ -104,20 +103,16 @@ private:
         return *m_writeDeadline;
     }
 
-    // A wait needs a place in the slow share; without one the connection has a short grace, over all its waits, and
-    // is then given up, so that a crowd of slow clients costs the others next to nothing.
+    // A wait needs a place in the slow share; without one the connection has a short grace and is then given up, so
+    // that a crowd of slow clients costs the others next to nothing.
     bool Wait(short events, Clock::time_point deadline) const {
         const auto left = [&] {
             return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
         };
         if (Poll(m_socket, events, milliseconds(0)))
             return true;
-        if (!m_slow.TryTake()) {
-            const Clock::time_point start = Clock::now();
-            const bool ready = Poll(m_socket, events, std::min(m_graceLeft, left()));
-            m_graceLeft -= std::min(m_graceLeft, std::chrono::duration_cast<milliseconds>(Clock::now() - start));
-            return ready;
-        }
+        if (!m_slow.TryTake())
+            return Poll(m_socket, events, std::min(Grace, left()));
         const bool ready = Poll(m_socket, events, left());
         m_slow.Give();
         return ready;
@@ -127,7 +122,6 @@ private:
     const Clock::time_point m_readDeadline;
     const milliseconds m_replyTime;
     mutable std::optional<Clock::time_point> m_writeDeadline;
-    mutable milliseconds m_graceLeft = Grace;
     Listener::SlowShare& m_slow;
 };
 
@@ -183,25 +177,59 @@ void Listener::Stop() {
         ::close(listening);
 }
 
+// New connections wait here, costing no worker, until their first bytes come; one whose client says nothing before
+// its request's deadline is closed unserved.
 void Listener::Accept() {
+    const int flags = fcntl(svr_sock_, F_GETFL);
+    fcntl(svr_sock_, F_SETFL, flags | O_NONBLOCK);
+    std::vector<std::pair<int, Clock::time_point>> quiet;
+    std::vector<pollfd> entries;
     for (;;) {
-        const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+        const Clock::time_point now = Clock::now();
+        entries.assign(1, pollfd{.fd = svr_sock_, .events = POLLIN, .revents = 0});
+        milliseconds wait{1000};
+        for (const auto& [socket, accepted] : quiet) {
+            entries.push_back({.fd = socket, .events = POLLIN, .revents = 0});
+            const auto left = std::chrono::duration_cast<milliseconds>(accepted + m_limits.request - now);
+            wait = std::clamp(left + milliseconds(1), milliseconds(0), wait);
+        }
+        const int ready = ::poll(entries.data(), entries.size(), static_cast<int>(wait.count()));
+        if (ready < 0 && errno != EINTR)
+            std::this_thread::sleep_for(milliseconds(10));
+
         const std::lock_guard lock(m_mutex);
         if (m_stopping) {
-            if (socket >= 0)
+            for (const auto& [socket, accepted] : quiet)
                 ::close(socket);
             return;
         }
-        if (socket < 0) {
-            // Out of descriptors: give the connections being served a moment to close theirs.
-            if (errno == EMFILE || errno == ENFILE)
-                std::this_thread::sleep_for(milliseconds(10));
-            continue;
+        // Those with bytes to read, or that have gone, go to the workers; the others wait on until their deadline.
+        const Clock::time_point later = Clock::now();
+        size_t kept = 0;
+        for (size_t i = 0; i < quiet.size(); ++i) {
+            const auto [socket, accepted] = quiet[i];
+            if (ready > 0 && entries[i + 1].revents != 0) {
+                m_waiting.emplace_back(socket, accepted);
+                m_wake.notify_one();
+            } else if (later >= accepted + m_limits.request) {
+                ::close(socket);
+            } else {
+                quiet[kept++] = quiet[i];
+            }
         }
-        const int yes = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        m_waiting.emplace_back(socket, Clock::now());
-        m_wake.notify_one();
+        quiet.resize(kept);
+        for (;;) {
+            const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket < 0) {
+                // Out of descriptors: give the connections being served a moment to close theirs.
+                if (errno == EMFILE || errno == ENFILE)
+                    std::this_thread::sleep_for(milliseconds(10));
+                break;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            quiet.emplace_back(socket, Clock::now());
+        }
     }
 }
 

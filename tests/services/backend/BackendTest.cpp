@@ -438,6 +438,14 @@ TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
         EXPECT_TRUE(Ask(ann, Get, App + "users/me").IsSuccess()) << "request " << i;
         EXPECT_LT(steady_clock::now() - start, milliseconds(700)) << "request " << i;
     }
+    // A client that a busy machine holds up between its connection and its request is still served.
+    const int late = Connect(url);
+    std::this_thread::sleep_for(milliseconds(100));
+    Send(late, fmt::format("GET {}users/me HTTP/1.1\r\nHost: 127.0.0.1\r\nombrix-token: {}\r\n\r\n", App, ann.token));
+    char reply[16] = {};
+    EXPECT_EQ(recv(late, reply, 12, MSG_WAITALL), 12);
+    EXPECT_STREQ(reply, "HTTP/1.1 200");
+    close(late);
     trickle.join();
     for (const int socket : slow) {
         EXPECT_TRUE(ClosedBy(socket, milliseconds(1000)));
