@@ -70,7 +70,8 @@ local side(name, sprite, label=null, button=name + 'Btn', extra=[], icon='Icon')
           + w.at(0, -60)
           + { image+: { borderScale: 0.5 } }]
   )) + w.clickable,
-], [160, 160]) + w.hidden;
+  // Just tall enough for the plate: a full left column then stays clear of the hearts above it.
+], [160, 152]) + w.hidden;
 
 local column(name, children) = w.column(name, children, 0) + w.pivot('bottom');
 

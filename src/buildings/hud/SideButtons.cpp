@@ -210,10 +210,27 @@ bool UIHud::SetShown(Right item, bool shown) {
     return shown;
 }
 
+namespace {
+
+// The countdown plates keep their size in a shrunk column: only the buttons shrink, so a clock never reads smaller
+// than the theme's small text.
+void KeepPlateSize(Node& node, float zoom) {
+    for (const NodeHandle& child : node.Children()) {
+        if (child->Name() == "Plate")
+            child->SetLocalScale(Vec3(1 / zoom));
+        else
+            KeepPlateSize(*child, zoom);
+    }
+}
+
+} // namespace
+
 void UIHud::SetZoomSize(Node& rect, int count) {
     constexpr float Zoom_5 = 0.9f;
     constexpr float Zoom_6 = 0.75f;
-    rect.SetLocalScale(Vec3(count <= 4 ? 1 : count == 5 ? Zoom_5 : Zoom_6));
+    const float zoom = count <= 4 ? 1 : count == 5 ? Zoom_5 : Zoom_6;
+    rect.SetLocalScale(Vec3(zoom));
+    KeepPlateSize(rect, zoom);
 }
 
 void UIHud::SetLabel(std::string_view label, std::string text) const {

@@ -633,6 +633,28 @@ wait HouseAd/CloseBtn 10
 picture free-coins-HouseAd
 )"})},
 
+        // Every feature of the left column running at once, so that it shrinks, and a timed offer on the right.
+        {"side-buttons", Steps({Midway, R"(
+store CurStage 50
+store StageBackup 50
+store StageAvailableCount 50
+store FailInCurrentLevel 3
+set BackendSeed=tests/journeys/live/newer-version.seed.json
+clock +30h
+)",
+                                PastTheDaysGift, R"(
+wait UIVersionUpdate/OKBtn 60
+tap UIVersionUpdate/CloseBtn
+map
+wait UIHud/BattlePassBtn 30
+wait UIHud/EnergyLotteryBtn 30
+wait UIHud/FeastBtn 30
+wait UIHud/SandwichBtn 30
+wait UIHud/VersionUpdateBtn 30
+wait UIHud/GiftBoxBtn 30
+picture side-buttons
+)"})},
+
         {"world-map", Steps({Midway, ToTown, R"(
 tap WorldMapBtn
 wait UIWorldMap/DestPos_1
