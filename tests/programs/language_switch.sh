@@ -22,6 +22,14 @@ labels() {
     }'
 }
 
+# What is read of the town with its HUD and of the settings window, once after the switch and once after a relaunch.
+read_screens='run 2
+tree
+tap UIHud/SettingBtn
+wait UISetting/ChangeLanguageBtn
+run 1
+tree UISetting'
+
 for language in German Arabic; do
     # A player well into the campaign, so that the HUD shows its side buttons.
     cat >"$work/$language.journey" <<JOURNEY
@@ -40,20 +48,10 @@ wait UIChangeLanguage/${language}Btn
 run 1
 tap UIChangeLanguage/${language}Btn
 gone UIChangeLanguage
-run 2
-tree
-tap UIHud/SettingBtn
-wait UISetting/ChangeLanguageBtn
-run 1
-tree UISetting
+$read_screens
 relaunch
 map 120
-run 2
-tree
-tap UIHud/SettingBtn
-wait UISetting/ChangeLanguageBtn
-run 1
-tree UISetting
+$read_screens
 JOURNEY
     if ! "$bin/quessel-dev" drive "$work/$language.journey" >"$work/$language.out" 2>"$work/$language.err"; then
         printf 'the %s journey failed:\n' "$language"

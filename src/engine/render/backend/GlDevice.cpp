@@ -118,16 +118,6 @@ void DescribeVertex() {
     }
 }
 
-template <class Convert>
-void ConvertColors(Bitmap& bitmap, Convert convert) {
-    const std::span<uint8_t> bytes = bitmap.Bytes();
-    for (size_t at = 0; at < bytes.size(); at += Bitmap::BytesPerPixel) {
-        const int alpha = bytes[at + 3];
-        for (size_t channel = 0; channel < 3 && alpha < 255; ++channel)
-            bytes[at + channel] = static_cast<uint8_t>(convert(bytes[at + channel], alpha));
-    }
-}
-
 // Takes the premultiplied pixels, and their smaller copies, when they have been made already.
 void UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded) {
     Bitmap bitmap(Vec2Int(1));
@@ -615,7 +605,7 @@ Bitmap GlDevice::Read(const RenderTexture& texture) {
     SetTarget(&texture);
     Bitmap bitmap(m_size);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes().data());
-    ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+    Unpremultiply(bitmap);
     return bitmap;
 }
 

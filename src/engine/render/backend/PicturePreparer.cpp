@@ -39,6 +39,10 @@ void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
 }
 
+void Unpremultiply(Bitmap& bitmap) {
+    ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+}
+
 Bitmap PremultipliedPixels(const Texture& texture) {
     Bitmap bitmap = texture.ReadPixels();
     Premultiply(bitmap);

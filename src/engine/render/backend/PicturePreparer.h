@@ -17,6 +17,8 @@ class Texture;
 // The pixels of one picture as the device uploads them: decoded and premultiplied.
 Bitmap PremultipliedPixels(const Texture& texture);
 void Premultiply(Bitmap& bitmap);
+// The reverse, for pixels read back from a target drawn premultiplied.
+void Unpremultiply(Bitmap& bitmap);
 
 // How many smaller copies a picture is sampled from: down to a quarter of the size; any smaller, and the sprites of an
 // atlas would run into one another.
