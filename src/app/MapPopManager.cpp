@@ -1,5 +1,6 @@
 #include "app/MapPopManager.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "account/windows/UICommentStar.h"
@@ -7,6 +8,7 @@
 #include "ads_analytics/offers/WallManager.h"
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AppStoreBinding.h"
+#include "app/StoredKeys.h"
 #include "app/states/MapState.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
@@ -57,15 +59,15 @@ namespace {
 constexpr float LongAgo = -100;
 
 void AnswerStorePrompt(std::string_view answer) {
-    if (GameEnviroment::Instance().EnableGA && DB::GetInt("UICommentSubmitStar", -1) == 5)
+    if (GameEnviroment::Instance().EnableGA && DB::GetInt(account::keys::UICommentSubmitStar, -1) == 5)
         ads_analytics::GA::AddDesignEvent(
-            fmt::format("Comment:UICommentPop{}{}", DB::GetInt("UICommentShowTimes", 0), answer));
+            fmt::format("Comment:UICommentPop{}{}", DB::GetInt(account::keys::UICommentShowTimes, 0), answer));
     UIManager::Instance().Pop();
 }
 
 void GoToStore() {
     ads_analytics::AppStoreBinding::GotoComment(GameEnviroment::Instance().RateUrl);
-    DB::SetInt("UICommentHasGoToStore", 1);
+    DB::SetInt(keys::UICommentHasGoToStore, 1);
     AnswerStorePrompt(":OkToStoreWith5Star");
 }
 

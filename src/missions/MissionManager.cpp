@@ -3,6 +3,7 @@
 #include "ads_analytics/Analytics.h"
 #include "app/states/MapState.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -25,8 +26,6 @@ using ads_analytics::Analytics;
 
 namespace {
 
-constexpr const char* ProgressKey = "MissionProgress";
-constexpr const char* FinishedKey = "MissionFinished";
 constexpr int ChapterStep = 1000;
 
 bool IsPrologue(int chapter) {
@@ -109,7 +108,7 @@ void MissionManager::Init() {
     m_stageLimitChapter = NoChapterLimit;
     LoadMission();
     const LocalUser& user = LocalUser::Current();
-    Analytics::DebugTrace(ProgressKey, std::to_string(user.MissionProgress));
+    Analytics::DebugTrace(std::string(core::keys::MissionProgress.name), std::to_string(user.MissionProgress));
     SetCurrentChapter(user.MissionProgress / ChapterStep);
     m_majorProgress = user.MissionProgress % ChapterStep;
     Analytics::DevChapterActive(m_currentChapter);
@@ -481,10 +480,10 @@ int MissionManager::GetStarUse() const {
 void MissionManager::SaveData() {
     LocalUser& user = LocalUser::Current();
     user.MissionProgress = m_majorProgress + m_currentChapter * ChapterStep;
-    DB::SetInt(ProgressKey, user.MissionProgress);
-    Analytics::DebugTrace(ProgressKey, std::to_string(user.MissionProgress));
+    DB::SetInt(core::keys::MissionProgress, user.MissionProgress);
+    Analytics::DebugTrace(std::string(core::keys::MissionProgress.name), std::to_string(user.MissionProgress));
     user.MissionFinished = Joined(m_finishedMissions, ",");
-    DB::SetString(FinishedKey, Joined(m_finishedMissions, "|"));
+    DB::SetString(core::keys::MissionFinished, Joined(m_finishedMissions, "|"));
 }
 
 void MissionManager::SyncDataFromServer(bool mapChanged) {

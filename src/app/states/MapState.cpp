@@ -4,6 +4,7 @@
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
+#include "app/StoredKeys.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/DownloadManager.h"
@@ -80,7 +81,7 @@ void MapState::EnterGame() {
         map::MapGlobal::Instance().lastMapZoom = 0.9f;
         HudManager::Instance().HideAllItem();
         HudManager::Instance().RefreshMenu();
-        StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt("NewPlayerFinished", 1); });
+        StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt(keys::NewPlayerFinished, 1); });
     } else {
         HudManager::Instance().ShowMapItems();
     }
@@ -127,7 +128,7 @@ bool MapState::IsNewPlayer() {
         environment && environment->SkipNewPlayer && core::GameEnviroment::Instance().OpenDevModeOnMobile)
         return false;
     const LocalUser& user = LocalUser::Current();
-    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey("NewPlayerFinished");
+    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey(keys::NewPlayerFinished);
 }
 
 void MapState::PutMapAway() {

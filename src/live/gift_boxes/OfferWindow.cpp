@@ -1,5 +1,6 @@
 #include "live/gift_boxes/OfferWindow.h"
 
+#include "account/StoredKeys.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/helpers/Util.h"
@@ -13,7 +14,7 @@ namespace live {
 using core::DB;
 using core::Util;
 
-std::optional<engine::DateTime> StoredDate(const char* key) {
+std::optional<engine::DateTime> StoredDate(const core::StoredKey& key) {
     const std::string text = DB::GetString(key);
     if (engine::Trim(text).empty())
         return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<engine::DateTime> StoredDate(const char* key) {
 }
 
 bool IsGiftBoxDebugOpen() {
-    return DB::HasKey("DEBUG_GIFTBOX");
+    return DB::HasKey(account::keys::DEBUG_GIFTBOX);
 }
 
 void OfferWindow::Debug(const std::string& text) const {

@@ -1,8 +1,10 @@
 #include "account/windows/names/UIChangeName.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -106,7 +108,7 @@ void UIChangeName::OnOk() {
     SetCloseTrigger("move_out_play");
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
-        DB::SetString("ParrotName", text);
+        DB::SetString(core::keys::ParrotName, text);
     } else if (!NamePlayer(text)) {
         return;
     }
@@ -115,16 +117,16 @@ void UIChangeName::OnOk() {
 
 bool UIChangeName::NamePlayer(const std::string& text) {
     const bool namingStep = CurrentStory() == NamingStep;
-    if (namingStep && !DB::HasKey("NewPlayerCoin")) {
+    if (namingStep && !DB::HasKey(keys::NewPlayerCoin)) {
         core::PaymentManager::Instance().AddCoins(NamingBonus, "NewPlayer", "NewPlayer");
-        DB::SetInt("NewPlayerCoin", 1);
+        DB::SetInt(keys::NewPlayerCoin, 1);
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::Named);
     }
     if (namingStep && text == Settings::Text("DevModeName")) {
         core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
         if (app::HudManager* hud = app::HudManager::Find())
             hud->RefreshTestBtn();
-        DB::SetInt("HasOpenDevMode", 1);
+        DB::SetInt(core::keys::HasOpenDevMode, 1);
     } else if (!namingStep && text == Settings::Text("WipeDataName")) {
         core::Util::ClearServerDataAlert();
         return false;

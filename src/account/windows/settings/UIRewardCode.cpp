@@ -1,10 +1,13 @@
 #include "account/windows/settings/UIRewardCode.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/GameADS.h"
 #include "app/HudManager.h"
 #include "cloud/CloudStore.h"
+#include "cloud/StoredKeys.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/config/GameEnviroment.h"
@@ -69,7 +72,7 @@ void SetDeveloperMode(bool on) {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = on;
     if (app::HudManager* hud = app::HudManager::Find())
         hud->RefreshTestBtn();
-    DB::SetInt("HasOpenDevMode", on ? 1 : 0);
+    DB::SetInt(core::keys::HasOpenDevMode, on ? 1 : 0);
 }
 
 } // namespace
@@ -101,7 +104,7 @@ void UIRewardCode::SetState(const std::string& text) {
 }
 
 bool UIRewardCode::IsGiftBoxDebugOpen() {
-    return DB::HasKey("DEBUG_GIFTBOX");
+    return DB::HasKey(keys::DEBUG_GIFTBOX);
 }
 
 void UIRewardCode::ShowDebug() {
@@ -111,7 +114,7 @@ void UIRewardCode::ShowDebug() {
         "GameConfigVersion: " + config.GameConfigVersion,
         "BuildConfigVersion: " + config.BuildConfigVersion,
         "RemoteConfigVersion: " + config.RemoteConfigVersion,
-        "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")),
+        "RID: " + std::to_string(DB::GetInt(core::keys::DownloadedConfigVersion)),
         "LoginState: " + (login ? EnumName(login->CurrLoginState()) : std::string()),
     };
     const std::array<NodeHandle*, LineCount> debug = DebugLines();
@@ -124,10 +127,10 @@ bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
     if (word.empty() || code != ToLower(word))
         return false;
     if (IsGiftBoxDebugOpen()) {
-        DB::DeleteKey("DEBUG_GIFTBOX");
+        DB::DeleteKey(keys::DEBUG_GIFTBOX);
         ui::UIManager::Instance().ShowTips("无限礼包Debug关闭");
     } else {
-        DB::SetInt("DEBUG_GIFTBOX", 1);
+        DB::SetInt(keys::DEBUG_GIFTBOX, 1);
         ui::UIManager::Instance().ShowTips("无限礼包Debug开启");
     }
     return true;
