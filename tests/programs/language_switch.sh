@@ -33,7 +33,6 @@ tree UISetting'
 for language in German Arabic; do
     # A player well into the campaign, so that the HUD shows its side buttons.
     cat >"$work/$language.journey" <<JOURNEY
-store CurStage 100
 store StageBackup 100
 store NewPlayerFinished 1
 store FtueType_1 99999

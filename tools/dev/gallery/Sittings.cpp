@@ -12,7 +12,6 @@ namespace {
 // behind them.
 const std::string Midway = R"(
 store NewPlayerFinished 1
-store CurStage 35
 store StageBackup 35
 store StageAvailableCount 35
 store MissionProgress 2003
@@ -300,7 +299,6 @@ picture lost-UIBoosterTip
 
         // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
         {"lost-gift-box", Steps({Midway, R"(
-store CurStage 72
 store StageBackup 72
 store StageAvailableCount 72
 store Coins 600
@@ -376,7 +374,6 @@ picture renovation-UIGetReward
 )"})},
 
         {"battle-pass", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 )",
@@ -455,7 +452,6 @@ picture feast-UIEnergyLotteryEffect 0.5
 )"})},
 
         {"order", Steps({Midway, R"(
-store CurStage 121
 store StageBackup 121
 store StageAvailableCount 121
 store DB_ConsencutivePass_EndTime "178516800"
@@ -472,7 +468,6 @@ picture order-UIOrderChallengeMenu
 )"})},
 
         {"streak", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 )",
@@ -514,7 +509,6 @@ picture streak-UIStageWin_ConsencutivePass
 
         // The streak's last stage won: its last milestone, and the finish.
         {"streak-finish", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 store DB_ConsencutivePass_EndTime "178516800"
@@ -547,7 +541,6 @@ picture streak-finish-UIConsencutivePassFinish
 
         // The sandwich run's twelfth layer, won with continues.
         {"sandwich-finish", Steps({Midway, R"(
-store CurStage 46
 store StageBackup 46
 store StageAvailableCount 46
 store Coins 5000
@@ -635,7 +628,6 @@ picture free-coins-HouseAd
 
         // Every feature of the left column running at once, so that it shrinks, and a timed offer on the right.
         {"side-buttons", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 store FailInCurrentLevel 3
