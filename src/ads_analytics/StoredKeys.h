@@ -4,7 +4,8 @@
 
 namespace ads_analytics::keys {
 
-// The keys that ads_analytics/ stores, each spelt once: what it holds and whether and how it travels in the cloud record.
+// The keys that ads_analytics/ stores, each spelt once: what it holds and whether and how it travels in the cloud
+// record.
 // clang-format off
 #define ADS_ANALYTICS_STORED_KEYS(KEY, SPELT) \
     SPELT(Once, "_Once", Int, Stays, Suffix) \

@@ -96,8 +96,7 @@ TEST(StoredKeyRegisterTest, TheSourcesStoreNoKeyThatNoTableRegisters) {
 
 TEST(StoredKeyRegisterTest, EveryTableIsInTheRegisterAndNoKeyIsInTwo) {
     static const std::regex table(R"re(STORED_KEY_TABLE\("(\w+)")re");
-        std::set<std::string>
-            written;
+    std::set<std::string> written;
     for (const fs::path& file : GameSources()) {
         const std::string text = Read(file);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), table); match != std::sregex_iterator();
