@@ -4,7 +4,6 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
-#include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
@@ -74,7 +74,7 @@ void UIChangeBuilding::Pop(int groupId, Callback cb) {
     window->m_btnClose->SetActive(true);
     window->activeRoles.HideVisible();
     UIManager::Instance().Push(window);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowRes();
 }
 
@@ -261,7 +261,7 @@ void UIChangeBuilding::OnConfirm() {
     }
     const ChangeBuildingState state = data.ChangeBuilding(m_groupId, m_selIndex);
     if (m_isShowInStory) {
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
     }
     const int selection = m_selIndex;

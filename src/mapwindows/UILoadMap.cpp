@@ -1,7 +1,6 @@
 #include "mapwindows/UILoadMap.h"
 
 #include "account/login/CloudLoginManager.h"
-#include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
@@ -26,6 +25,7 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "missions/MissionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
@@ -162,7 +162,7 @@ Routine UILoadMap::Unpack() {
 }
 
 void UILoadMap::LoadStep2() {
-    app::HudManager::Create().RefreshMenu();
+    ui::TownHud::Create().RefreshMenu();
     SetLoadingProgress(95);
 }
 

@@ -3,7 +3,6 @@
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
-#include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
@@ -28,6 +27,7 @@
 #include "story/FsmUI.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
@@ -170,7 +170,7 @@ void CloudConnect::UploadIfDue() {
 
 void CloudConnect::RefreshUIData() {
     LocalUser::Current().ClearTempStar();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 
@@ -222,7 +222,7 @@ Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
         global->MapDrag->SetStoryMode(false);
     map::MapGlobal::Reload();
     map::MapGlobal::Blur(false);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     Resources::UnloadUnusedAssets();
     co_await NextFrame();

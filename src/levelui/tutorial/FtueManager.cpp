@@ -1,7 +1,6 @@
 #include "levelui/tutorial/FtueManager.h"
 
 #include "account/login/CloudLoginManager.h"
-#include "app/HudManager.h"
 #include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -19,6 +18,7 @@
 #include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapSetting.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -245,9 +245,8 @@ bool FtueManager::CheckConsencutivePassFTUE() {
 
 bool FtueManager::CheckBattlePassFTUE() {
     live::BattlePassManager* pass = live::BattlePassManager::Find();
-    const app::HudManager* hud = app::HudManager::Find();
-    return pass && hud && pass->CanShowFTUE() && hud->HasShow(townhud::UIHud::Left::BattlePass) &&
-           CheckMapFTUE(BattlePassFtueId);
+    const ui::TownHud* hud = ui::TownHud::Find();
+    return pass && hud && pass->CanShowFTUE() && hud->ShowsBattlePass() && CheckMapFTUE(BattlePassFtueId);
 }
 
 bool FtueManager::CheckFeastFTUE() {

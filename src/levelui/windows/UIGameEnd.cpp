@@ -5,7 +5,6 @@
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "app/BaseApplication.h"
-#include "app/HudManager.h"
 #include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
@@ -51,6 +50,7 @@
 #include "live/stage/StageEventManager.h"
 #include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -517,7 +517,7 @@ void UIGameEnd::AfterGiftBox() {
         game->SetGameFailReason(board::TGameFailReason::None);
     }
     Util::PlayDefaultMusic();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
     m_config = nullptr;
     Analytics::GiftBoxAction(name, ads_analytics::GiftBoxAction::GetReward);
@@ -576,12 +576,12 @@ void UIGameEnd::OnBackKey() {
 }
 
 void UIGameEnd::OnHide() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 
 void UIGameEnd::OnRelease() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 

@@ -1,7 +1,6 @@
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
 
 #include "app/BaseApplication.h"
-#include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/states/GameState.h"
 #include "content/GameBundleManager.h"
@@ -15,6 +14,7 @@
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -23,7 +23,7 @@ namespace levelui {
 
 using namespace core;
 using namespace engine;
-using app::HudManager;
+using ui::TownHud;
 
 namespace {
 
@@ -123,20 +123,20 @@ void UIStageWin_ConsencutivePass::ScoreStep() {
     };
     const live::BattlePassManager* battlePass = live::BattlePassManager::Find();
     const int score = battlePass ? battlePass->lastTimeAddScore : 0;
-    HudManager* hud = HudManager::Find();
+    TownHud* hud = TownHud::Find();
     if (score <= 0 || !m_BattlePassScore || !m_BattlePassScore->IsActiveInHierarchy() || !hud) {
         finishLater();
         return;
     }
     const NodeHandle root = ui::UIManager::Instance().GetUGUIRoot();
     const Vec3 from = root && m_coinFrom ? root->InverseTransformPoint(m_coinFrom->Position()) : Vec3(0);
-    hud->PlayFlyEffect(HudManager::HudFlyEffect::BattlePassScore, m_BattlePassScore, from, score, "ConsencutivePass",
+    hud->PlayFlyEffect(TownHud::HudFlyEffect::BattlePassScore, m_BattlePassScore, from, score, "ConsencutivePass",
                        "BattlePassScore", finishLater, m_BattlePassRoot);
 }
 
 void UIStageWin_ConsencutivePass::Finish() {
     app::GameState::Instance().BackToMap();
-    if (HudManager* hud = HudManager::Find()) {
+    if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }

@@ -1,6 +1,5 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
-#include "app/HudManager.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -175,9 +175,9 @@ void UIDailyRewardOPen::OnClose() {
         // Over the consecutive pass's menu only the reward button is there to fly to.
         const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
         if (pass && pass->isInConsencutivgePasMenu)
-            app::HudManager::Instance().ShowGetReward();
+            ui::TownHud::Instance().ShowGetReward();
         else
-            app::HudManager::Instance().ShowMapItems();
+            ui::TownHud::Instance().ShowMapItems();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }
@@ -190,7 +190,7 @@ void UIDailyRewardOPen::StartFlight() {
     const std::string source = EnumName(m_titleType);
     const auto self = Shared(this);
     // A bundle with nothing to fly ends at once, and the window goes with it.
-    app::HudManager::Instance().PlayFlyRewards(
+    ui::TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, source, source,
         [self] {
             core::Debug::Log("PlayFlyRewards完成");
