@@ -9,7 +9,6 @@
 #include "engine/scene/Template.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
-#include "levelui/tutorial/FtueManager.h"
 #include "map/camera/MapDrag.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/clutter/JungleObjectManager.h"
@@ -18,6 +17,7 @@
 #include "map/traffic/PatrolManager.h"
 #include "missions/MissionManager.h"
 #include "story/StoryFlowActions.h"
+#include "ui/TutorialGate.h"
 
 namespace story {
 
@@ -166,8 +166,7 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
-        tutorial->CheckStoryFinishFTUE(m_currentChapter, m_currentId);
+    ui::TutorialGate::Get().StoryFinished(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
 }

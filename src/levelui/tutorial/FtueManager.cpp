@@ -18,6 +18,7 @@
 #include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapSetting.h"
+#include "ui/TutorialGate.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
@@ -44,6 +45,19 @@ std::string ProgressKey(FtueType type, int state) {
     return ProgressKey(type) + "_" + std::to_string(state);
 }
 
+// The tutorial as the features below it see it.
+class Gate final : public ui::TutorialGate {
+    bool IsRunning() const override {
+        const FtueManager* tutorial = FtueManager::Instance();
+        return tutorial && tutorial->HasFtue();
+    }
+    void ReloadSteps() override { FtueManager::SetNeedReload(); }
+    void StoryFinished(int chapter, int id) override {
+        if (FtueManager* tutorial = FtueManager::Instance())
+            tutorial->CheckStoryFinishFTUE(chapter, id);
+    }
+};
+
 } // namespace
 
 FtueManager* FtueManager::Instance() {
@@ -54,6 +68,7 @@ FtueManager* FtueManager::Instance() {
 FtueManager& FtueManager::Create() {
     if (FtueManager* manager = Instance())
         return *manager;
+    ui::TutorialGate::Wire(std::make_shared<Gate>());
     FtueHolder& holder = Singletons::Get<FtueHolder>();
     holder.current = std::make_unique<FtueManager>();
     return *holder.current;
