@@ -1,15 +1,16 @@
 #include "levelui/common/LevelScreen.h"
 
 #include "app/QuesselApplication.h"
+#include "engine/platform/Screen.h"
 
 namespace levelui {
 
 int LevelScreen::Width() {
-    return app::BaseApplication::Width();
+    return engine::Screen::Width();
 }
 
 int LevelScreen::Height() {
-    return app::BaseApplication::Height();
+    return engine::Screen::Height();
 }
 
 bool LevelScreen::IsNotch() {

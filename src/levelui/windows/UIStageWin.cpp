@@ -21,6 +21,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -98,8 +99,8 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     SetButttonEvent("Plus2Btn", [this] { OnVideo(); });
     SetButttonEvent("Plus4Btn", [this] { OnVideo(); });
     if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
-        dark->SetSize({static_cast<float>(app::BaseApplication::Width() + 2),
-                       static_cast<float>(app::BaseApplication::Height() + 2)});
+        dark->SetSize(
+            {static_cast<float>(engine::Screen::Width() + 2), static_cast<float>(engine::Screen::Height() + 2)});
 
     SetChildActive("Coin", true);
     SetChildActive("GoldTxt", true);

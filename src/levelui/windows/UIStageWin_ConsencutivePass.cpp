@@ -1,12 +1,12 @@
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
 
-#include "app/BaseApplication.h"
 #include "app/MapPopManager.h"
 #include "app/states/GameState.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
+#include "engine/platform/Screen.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "levelui/common/LevelScreen.h"
 #include "levelui/windows/UIStageWin.h"
@@ -88,9 +88,9 @@ UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
     } else {
         SetChildActive("BattlePassScore", false);
     }
-    const int width = app::BaseApplication::Width();
+    const int width = engine::Screen::Width();
     if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
-        dark->SetSize({static_cast<float>(width + 2), static_cast<float>(app::BaseApplication::Height() + 2)});
+        dark->SetSize({static_cast<float>(width + 2), static_cast<float>(engine::Screen::Height() + 2)});
     if (const Handle<AnchoredRect> hint = Find<AnchoredRect>("ClickContinueTxt"))
         hint->SetWidth(HintWidth(hint->Width(), width));
 }
