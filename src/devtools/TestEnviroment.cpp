@@ -1,8 +1,8 @@
 #include "devtools/TestEnviroment.h"
 
-#include "app/BaseApplication.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/FPS.h"
@@ -71,12 +71,13 @@ void TestEnviroment::Update() {
 
     if (DebugUserPrice) {
         constexpr float Size = 36;
-        const app::BaseApplication& application = app::BaseApplication::BaseSingleton();
+        const core::Installation& application = core::Installation::Instance();
         OverlayText::Add({Left, 40}, "<color=red>用户来源Debug！</color>", Size);
-        OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource + "</color>", Size);
-        OverlayText::Add(
-            {Left, 140},
-            "<color=red>用户类型： " + EnumTableOf(app::UserType{}).Name(application.GetUserType()) + "</color>", Size);
+        OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource() + "</color>", Size);
+        OverlayText::Add({Left, 140},
+                         "<color=red>用户类型： " + EnumTableOf(core::UserType{}).Name(application.GetUserType()) +
+                             "</color>",
+                         Size);
         if (const cloud::CloudStore* store = cloud::CloudStore::Find(); store && store->GameInformation) {
             float y = 190;
             for (const cloud::UserPrice& price : store->GameInformation->UserPrices) {

@@ -4,8 +4,8 @@
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
-#include "app/states/MapState.h"
 #include "board/data/StageData.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -221,7 +221,7 @@ void UITest::OnPlay() {
     globals.CurStageNum = *level;
     globals.CurStageData = std::move(data);
     ClosePanel();
-    app::MapState::Instance().GotoGame();
+    core::AppFlow::Get().EnterLevel();
 }
 
 void UITest::OnStory() {

@@ -4,11 +4,11 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -91,7 +91,7 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     SetButttonEvent("ConfirmBtn", [this] { OnClickChangeBtn(); });
     m_item->SetActive(false);
-    if (app::QuesselApplication::Singleton().isNotchScreen) {
+    if (core::Installation::Instance().IsNotchScreen()) {
         for (const auto& [name, x] : {std::pair("BottomLeft", NotchInset), std::pair("BottomRight", -NotchInset)}) {
             if (const NodeHandle corner = Find(name)) {
                 Vec3 at = corner->LocalPosition();

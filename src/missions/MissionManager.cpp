@@ -1,7 +1,7 @@
 #include "missions/MissionManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/states/MapState.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -209,7 +209,7 @@ int MissionManager::GetCurChapterAvailable() const {
 void MissionManager::LoadChapterText() {
     if (GlobalVars::Instance().CurAppFlow() == TAppFlow::LoginScreen)
         return;
-    if (const app::MapState* map = app::MapState::Find(); map && map->m_QuitGame)
+    if (core::AppFlow::Get().IsQuittingTown())
         return;
     Localization::LoadChapter(GetCurChapterAvailable());
 }

@@ -3,11 +3,10 @@
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
-#include "app/QuesselApplication.h"
-#include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
@@ -125,8 +124,7 @@ void CloudConnect::MergeAtLoginScreen(bool missionsChanged) {
         signals.reloadSignal = true;
     if (CloudLoginManager::Instance().GetNewProgress) {
         signals.reloadBundleSignal = true;
-        if (app::MapState* map = app::MapState::Find())
-            map->m_QuitGame = true;
+        core::AppFlow::Get().SetQuittingTown(true);
     }
     SyncFromSever();
 }
@@ -200,7 +198,7 @@ void CloudConnect::ReloadBehindCurtain() {
     const Handle<ui::UILoadingGame> curtain = ui::UILoadingGame::Show();
     if (!curtain)
         return;
-    curtain->SetLoadAction([curtain] { app::QuesselApplication::Singleton().StartRoutine(ReloadMap(curtain)); });
+    curtain->SetLoadAction([curtain] { core::Installation::Instance().StartRoutine(ReloadMap(curtain)); });
 }
 
 Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {

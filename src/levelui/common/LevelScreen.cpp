@@ -1,6 +1,6 @@
 #include "levelui/common/LevelScreen.h"
 
-#include "app/QuesselApplication.h"
+#include "core/AppPorts.h"
 #include "engine/platform/Screen.h"
 
 namespace levelui {
@@ -14,8 +14,8 @@ int LevelScreen::Height() {
 }
 
 bool LevelScreen::IsNotch() {
-    const app::QuesselApplication* application = app::QuesselApplication::Find();
-    return application && application->isNotchScreen;
+    const core::Installation* application = core::Installation::Find();
+    return application && application->IsNotchScreen();
 }
 
 float LevelScreen::NotchShift() {

@@ -4,12 +4,11 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/BaseApplication.h"
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/TGameFlow.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -360,7 +359,7 @@ void UIGameEnd::OnPlayOn() {
         const int total = DB::GetInt("TotalAddStepTime") + 1;
         DB::SetInt("TotalAddStepTime", total);
         if (total == 2)
-            app::BaseApplication::AddHighValueUserScore("AddStep");
+            core::Installation::AddHighValueUserScore("AddStep");
         if (game)
             game->AddStep(item == PurchasedItem::ItemAfterGame_PlusStep10 ? 10 : 5);
     }
@@ -554,7 +553,7 @@ void UIGameEnd::OnBackKey() {
     if (!isPass)
         ShowLevelInterstitial(false);
     if (isPass || isOrder) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();

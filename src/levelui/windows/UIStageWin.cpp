@@ -7,10 +7,9 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "app/MapPopManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/GameState.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -479,7 +478,7 @@ void UIStageWin::FlyEnd() {
 void UIStageWin::Finish() {
     m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::RemoveGameWinMark();
-    app::GameState::Instance().BackToMap();
+    core::AppFlow::Get().BackToMap();
     if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
@@ -487,7 +486,7 @@ void UIStageWin::Finish() {
     CheckGotoStore(CurStageNum);
     if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
         lottery && lottery->CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 void UIStageWin::CheckGotoStore(int stage) {

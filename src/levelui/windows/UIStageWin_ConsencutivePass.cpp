@@ -1,8 +1,7 @@
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
 
-#include "app/MapPopManager.h"
-#include "app/states/GameState.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
@@ -135,14 +134,14 @@ void UIStageWin_ConsencutivePass::ScoreStep() {
 }
 
 void UIStageWin_ConsencutivePass::Finish() {
-    app::GameState::Instance().BackToMap();
+    core::AppFlow::Get().BackToMap();
     if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }
     if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
         lottery && lottery->CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 } // namespace levelui

@@ -1,8 +1,8 @@
 #include "map/scene/MultiMapManager.h"
 
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "core/AppPorts.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -79,7 +79,7 @@ void MultiMapManager::LoadMap(int index, Action afterLoad) {
     MapGlobal::DestroyCurrentMap();
     // The nodes of the old tree go with its scene.
     DynamicLoadManager::Instance().ForgetNodes();
-    app::QuesselApplication::Singleton().StartRoutine(Load(index, std::move(afterLoad)));
+    core::Installation::Instance().StartRoutine(Load(index, std::move(afterLoad)));
 }
 
 bool MultiMapManager::AddScene() {
