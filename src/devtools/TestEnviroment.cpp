@@ -3,6 +3,7 @@
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "core/AppPorts.h"
+#include "core/DeveloperSwitches.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/FPS.h"
@@ -22,6 +23,16 @@ namespace {
 
 struct Current {
     TestEnviroment* instance = nullptr;
+};
+
+// The switches as the features below see them, while the component is there.
+class Switches final : public core::DeveloperSwitches {
+    bool SkipDialog() const override { return TestEnviroment::Instance()->SkipDialog; }
+    bool IsCaptureScreen() const override { return TestEnviroment::Instance()->isCaptureScreen; }
+    std::string ConsencutivePassOrgionTime() const override {
+        return TestEnviroment::Instance()->ConsencutivePassOrgionTime;
+    }
+    bool Exists() const override { return TestEnviroment::Instance() != nullptr; }
 };
 
 } // namespace
@@ -57,6 +68,7 @@ std::string TestEnviroment::GetStringArrayStr(const std::vector<std::string>& li
 
 void TestEnviroment::Awake() {
     engine::Singletons::Get<Current>().instance = this;
+    core::DeveloperSwitches::Wire(std::make_shared<Switches>());
     testMatch3Pos.clear();
     if (core::GameEnviroment::Instance().OpenDevModeOnMobile)
         Owner().GetOrAdd<FPS>();
