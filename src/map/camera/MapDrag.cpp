@@ -4,7 +4,6 @@
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
@@ -21,6 +20,7 @@
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
 #include "map/scene/MapGlobal.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "story/StoryManager.h"
@@ -285,7 +285,7 @@ void MapDrag::Update() {
     oldPosition = position;
     if (mapRoot)
         position = mapRoot->LocalPosition();
-    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
+    map::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
     UpdateFollowers(glided);
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();
