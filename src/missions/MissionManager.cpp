@@ -25,6 +25,19 @@ using ads_analytics::Analytics;
 
 namespace {
 
+// The mission tree's position, as the map and the hints read it.
+class Position final : public core::CampaignPosition {
+    static const MissionManager& Missions() { return MissionManager::Instance(); }
+
+    int CurrentChapter() const override { return Missions().CurrentChapter(); }
+    int MajorProgress() const override { return Missions().MajorProgress(); }
+    float ChapterProgress() const override { return Missions().ChapterProgress(); }
+    int DisplayCurrentChapter() const override { return Missions().DisplayCurrentChapter(); }
+    int DisplayMajorProgress() const override { return Missions().DisplayMajorProgress(); }
+    int FsmChapter() const override { return Missions().GetFsmChapter(); }
+    bool Exists() const override { return MissionManager::Find() != nullptr; }
+};
+
 constexpr const char* ProgressKey = "MissionProgress";
 constexpr const char* FinishedKey = "MissionFinished";
 constexpr int ChapterStep = 1000;
@@ -216,6 +229,11 @@ void MissionManager::LoadChapterText() {
 
 int MissionManager::LimitChapter() const {
     return std::min(m_resourceLimitChapter, m_stageLimitChapter);
+}
+
+MissionManager::MissionManager() {
+    Init();
+    core::CampaignPosition::Wire(std::make_shared<Position>());
 }
 
 int MissionManager::DisplayCurrentChapter() const {

@@ -4,6 +4,7 @@
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/GameBundleManager.h"
+#include "core/CampaignPosition.h"
 #include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -61,9 +62,18 @@ NodeHandle CreateStory(const std::string& story) {
     return asset ? asset->Instantiate() : nullptr;
 }
 
+// The runner's state as the map reads it.
+class State final : public core::StoryState {
+    bool IsStoryMode() const override {
+        const StoryManager* story = StoryManager::Find();
+        return story && story->IsStoryMode();
+    }
+};
+
 } // namespace
 
 StoryManager::StoryManager() {
+    core::StoryState::Wire(std::make_shared<State>());
     // Mission stories wait on it; it is declared here so that the window can always release them.
     if (!Variables::Global().Has(StartFlag))
         Variables::Global().Set(StartFlag, false);

@@ -1,6 +1,7 @@
 #include "map/camera/MapDrag.h"
 
 #include "buildings/objects/BuildingUpgrade.h"
+#include "core/CampaignPosition.h"
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -23,7 +24,6 @@
 #include "map/scene/MapStaticTimeTest.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
-#include "story/StoryManager.h"
 
 #include <cmath>
 
@@ -45,8 +45,7 @@ constexpr float UpgradeHideDistance = 50;
 constexpr Vec3 Nowhere{-10000, -10000, 0};
 
 bool StoryPlaying() {
-    const story::StoryManager* story = story::StoryManager::Find();
-    return story && story->IsStoryMode();
+    return core::StoryState::Get().IsStoryMode();
 }
 
 bool MapInputOn() {

@@ -1,6 +1,7 @@
 #include "map/characters/RoleController.h"
 
 #include "content/GameBundleManager.h"
+#include "core/CampaignPosition.h"
 #include "core/DeveloperSwitches.h"
 #include "core/base/Debug.h"
 #include "engine/assets/Resources.h"
@@ -16,7 +17,6 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
-#include "missions/MissionManager.h"
 
 namespace map {
 
@@ -147,7 +147,7 @@ void RoleController::LoadIdleFsm() {
     if (!m_idleTemplate)
         InitImpl();
     if (!m_idleTemplate) {
-        const missions::MissionManager& missions = missions::MissionManager::Instance();
+        const core::CampaignPosition& missions = core::CampaignPosition::Instance();
         core::Debug::LogError(fmt::format("Idle报错：{}, {}, {}", Owner().Name(), missions.CurrentChapter(),
                                           ToText(missions.ChapterProgress())));
         return;
