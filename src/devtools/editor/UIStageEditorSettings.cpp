@@ -3,7 +3,7 @@
 
 #include "app/states/GameState.h"
 #include "board/data/StageData.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
