@@ -12,6 +12,7 @@
 #include "board/elements/treasurebox/Match3TreasureBoxLogic.h"
 #include "board/elements/underice/Match3UnderIceLayerLogic.h"
 #include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
+#include "board/families/Families.h"
 #include "board/rules/StartingBoard.h"
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
@@ -192,22 +193,14 @@ void Match3GameMain::EditorChangeColor(Position p) {
         if (m_itemCreator)
             m_itemCreator->OnEditorChangeColor(p);
         break;
-    case Kind::Statue:
-    case Kind::MultipleColor:
-    case Kind::GrowHP:
-    case Kind::GrowHPCollect:
-    case Kind::BigIceCreator:
-    case Kind::BigStagedCollectV:
-    case Kind::InvokeBlock:
-    case Kind::GroupIceBlock:
-    case Kind::FlowerCollector:
-    case Kind::Pizza:
-    case Kind::PizzaSoftBox:
-        if (board::ElementLogic* logic = GetElementLogic(kind))
-            logic->OnEditorChangeColor(p);
-        break;
     default:
-        EditorChangeBlockColor(p.x, p.y, kind, 0);
+        // A family whose logic lays out its own pieces says so; every other kind is one plain piece.
+        if (board::HasTrait(kind, board::Trait::EditorAsksLogic)) {
+            if (board::ElementLogic* logic = GetElementLogic(kind))
+                logic->OnEditorChangeColor(p);
+        } else {
+            EditorChangeBlockColor(p.x, p.y, kind, 0);
+        }
         break;
     }
 
