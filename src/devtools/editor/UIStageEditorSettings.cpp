@@ -70,7 +70,7 @@ public:
         return slot < static_cast<int>(m_items.size()) ? m_items[slot].numInput->Text() : "0";
     }
 
-    int EditRandHoneyCreatorCD() const override { return UIStageEditor::EditRandHoneyCreatorCD; }
+    int EditRandHoneyCreatorCD() const override { return UIStageEditor::Tools().EditRandHoneyCreatorCD; }
 
 private:
     const UIStageEditor& m_panel;

@@ -99,7 +99,7 @@ void Match3GameMain::EditorChangeColor(Position p) {
         if (!block || block->color != Kind::Nut)
             ++nutCreateState.currentNum;
     }
-    const int colorHp = UIStageEditor::EditingColorHp;
+    const int colorHp = UIStageEditor::Tools().EditingColorHp;
     const bool fixedBoard = data.FixupStageInit == 1;
 
     auto setLocked = [this](Position cell) {
@@ -150,7 +150,7 @@ void Match3GameMain::EditorChangeColor(Position p) {
         break;
     case Kind::Link:
         EditorChangeBlockColor(p.x, p.y, kind, colorHp);
-        runtimeStageData->linkMap[p] = UIStageEditor::EditingGroup;
+        runtimeStageData->linkMap[p] = UIStageEditor::Tools().EditingGroup;
         runtimeStageData->RefreshLinkGroupData(*this);
         RefreshLinkBlocks();
         return;
@@ -226,13 +226,14 @@ void Match3GameMain::EditorChangeSpecial(Position p) {
     if (const std::shared_ptr<GameBlock> block = GetBlock(p); block && !block->IsNormalBlock())
         return;
     const Kind family = GlobalVars::Instance().EditingSpecialColor;
-    const Kind kind = CalSpecialColor(UIStageEditor::EditingBaseColor, family);
-    const int hp = UIStageEditor::EditingHp;
+    const Kind kind = CalSpecialColor(UIStageEditor::Tools().EditingBaseColor, family);
+    const int hp = UIStageEditor::Tools().EditingHp;
     switch (family) {
     case Kind::Bottle1:
         if (m_bottleLogic)
-            m_bottleLogic->CreateBottleBlock(p, kind, hp, UIStageEditor::EditingDir);
-        PlayingStageData->AddBottle({.color = kind, .dir = UIStageEditor::EditingDir, .pos = p.ToInt(), .hp = hp});
+            m_bottleLogic->CreateBottleBlock(p, kind, hp, UIStageEditor::Tools().EditingDir);
+        PlayingStageData->AddBottle(
+            {.color = kind, .dir = UIStageEditor::Tools().EditingDir, .pos = p.ToInt(), .hp = hp});
         if (const std::shared_ptr<GameBlock> block = GetBlock(p))
             block->ForceSetDepth(p.x, p.y);
         break;
@@ -245,11 +246,11 @@ void Match3GameMain::EditorChangeSpecial(Position p) {
         break;
     case Kind::FoldingPaper1:
         if (m_foldingPaper)
-            m_foldingPaper->OnEditorChangeColor(p, kind, hp, UIStageEditor::EditingFoldingPaper);
+            m_foldingPaper->OnEditorChangeColor(p, kind, hp, UIStageEditor::Tools().EditingFoldingPaper);
         break;
     case Kind::CatPawCandy:
         if (m_catPawCandy)
-            m_catPawCandy->OnEditorChangeColor(p, Kind::CatPawCandy, UIStageEditor::EditingBaseColor, hp);
+            m_catPawCandy->OnEditorChangeColor(p, Kind::CatPawCandy, UIStageEditor::Tools().EditingBaseColor, hp);
         break;
     default:
         EditorChangeBlockColor(p.x, p.y, kind, 1);
