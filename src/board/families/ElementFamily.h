@@ -37,6 +37,8 @@ enum class Trait : uint32_t {
     SpecialHitByPlane = 1U << 20,     // so is a plane's
     SpecialHitUnlessPlane = 1U << 21, // every hit but a plane's is special for it
     EditorAsksLogic = 1U << 22,       // the editor hands a new piece of it to the family's logic
+    EditorKindTool = 1U << 23,        // the editor's first page has a tool that places it
+    EditorSpecialTool = 1U << 24,     // the editor's special tool places it in a colour; its first kind names the tool
 };
 
 using Traits = uint32_t;

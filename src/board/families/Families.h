@@ -31,22 +31,23 @@
 namespace board {
 
 // Every element family. A kind belongs to one family at most; the kinds that belong to none (the unused numbers and
-// the markers such as `MaxColor` and `RandColor`) have no traits.
+// the markers such as `MaxColor` and `RandColor`) have no traits. The order is that of the editor's special tools, and
+// of the composer's layouts that its own list of draws leaves out.
 inline constexpr const ElementFamily* AllFamilies[] = {
     &families::EmptyFamily,         &families::PlainFamily,
     &families::MatchBombFamily,     &families::CreamFamily,
     &families::ConveyorFamily,      &families::BombFamily,
-    &families::ColourBombFamily,    &families::BottleFamily,
-    &families::RandboxFamily,       &families::UnderIceFamily,
+    &families::ColourBombFamily,    &families::PlaneFamily,
+    &families::BottleFamily,        &families::UnderIceFamily,
     &families::StatueFamily,        &families::BubbleCoverFamily,
     &families::ItemCreatorFamily,   &families::MultiColourFamily,
     &families::ChipsFamily,         &families::SelfGrowIceFamily,
-    &families::BoxFamily,           &families::PlaneFamily,
-    &families::NutFamily,           &families::RoundStoneFamily,
-    &families::NestFamily,          &families::GrowHpFamily,
-    &families::StepFamily,          &families::BigColourBombFamily,
-    &families::PlaneBlessingFamily, &families::CandleFamily,
-    &families::StrawberryFamily,    &families::HardBlockFamily,
+    &families::BoxFamily,           &families::NutFamily,
+    &families::RoundStoneFamily,    &families::NestFamily,
+    &families::GrowHpFamily,        &families::StepFamily,
+    &families::BigColourBombFamily, &families::PlaneBlessingFamily,
+    &families::CandleFamily,        &families::StrawberryFamily,
+    &families::HardBlockFamily,     &families::RandboxFamily,
     &families::CollectBlockFamily,  &families::CollectBoardFamily,
     &families::ChocolateFamily,     &families::LinkFamily,
     &families::BigIceCreatorFamily, &families::StagedCollectorFamily,
@@ -54,10 +55,10 @@ inline constexpr const ElementFamily* AllFamilies[] = {
     &families::InvokeBlockFamily,   &families::StrengthIceFamily,
     &families::GroupIceFamily,      &families::FlowerFamily,
     &families::PizzaFamily,         &families::GroupBlockFamily,
-    &families::PlaneFactoryFamily,  &families::JamJarFamily,
-    &families::KeyFamily,           &families::TreasureBoxFamily,
-    &families::FoldingPaperFamily,  &families::CatPawCandyFamily,
-    &families::PuzzleFamily,
+    &families::PlaneFactoryFamily,  &families::KeyFamily,
+    &families::TreasureBoxFamily,   &families::FoldingPaperFamily,
+    &families::PuzzleFamily,        &families::CatPawCandyFamily,
+    &families::JamJarFamily,
 };
 
 // The member of a family that a kind belongs to, or null.

@@ -11,21 +11,23 @@ using enum Trait;
 
 // An empty cell.
 inline constexpr ElementKinds EmptyMembers[] = {
-    {.kinds = None, .traits = Traits(NeverMoves)},
+    {.kinds = None, .traits = NeverMoves | EditorKindTool},
 };
 inline constexpr ElementFamily EmptyFamily{.name = "empty", .members = EmptyMembers};
 
 // The six plain pieces.
 inline constexpr ElementKinds PlainMembers[] = {
     {.kinds = Family(Block1),
-     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | EditorKindTool,
      .aim = PlaneAim::Plain},
 };
 inline constexpr ElementFamily PlainFamily{.name = "plain", .members = PlainMembers};
 
 // Match bombs, and those that count toward a target.
 inline constexpr ElementKinds MatchBombMembers[] = {
-    {.kinds = MatchBomb, .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright, .aim = PlaneAim::Plain},
+    {.kinds = MatchBomb,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | EditorKindTool,
+     .aim = PlaneAim::Plain},
     {.kinds = MatchBombCollect,
      .traits = Swappable | SetsOffColourBomb | EatenOutright | MatchesAsMatchBomb,
      .aim = PlaneAim::Plain},
@@ -42,19 +44,19 @@ inline constexpr ElementFamily CreamFamily{.name = "cream", .members = CreamMemb
 // Bombs of four sizes.
 inline constexpr ElementKinds BombMembers[] = {
     {.kinds = Bomb1,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | EditorKindTool,
      .view = BlockInstanceType::Bomb1,
      .aim = PlaneAim::Avoided},
     {.kinds = Bomb2,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | EditorKindTool,
      .view = BlockInstanceType::Bomb2,
      .aim = PlaneAim::Avoided},
     {.kinds = Bomb3,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | EditorKindTool,
      .view = BlockInstanceType::Bomb3,
      .aim = PlaneAim::Avoided},
     {.kinds = Bomb4,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | EditorKindTool,
      .view = BlockInstanceType::Bomb4,
      .aim = PlaneAim::Avoided},
 };
@@ -88,10 +90,11 @@ inline constexpr ElementKinds PlaneMembers[] = {
     {.kinds = Plane, .traits = Traits(EatenOutright)},
     {.kinds = PlaneDesign, .traits = TakesGrowingIce | Swappable | NoCream | PlaneLeastValue | FruitExitIgnores},
     {.kinds = Family(Plane1),
-     .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | MatchesItsColour,
+     .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .view = BlockInstanceType::Plane},
     {.kinds = PlaneRand, .traits = TakesHoney | AlwaysSavedAsFixed | TakesRandomColor},
-    {.kinds = Plane7, .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | MatchesAsMatchBomb},
+    {.kinds = Plane7,
+     .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | MatchesAsMatchBomb | EditorKindTool},
 };
 inline constexpr Placement PlanePlacements[] = {
     {.name = "planes", .kind = Plane1, .hp = 1, .coloured = true},
@@ -101,7 +104,7 @@ inline constexpr ElementFamily PlaneFamily{.name = "planes", .members = PlaneMem
 // Nuts.
 inline constexpr ElementKinds NutMembers[] = {
     {.kinds = Nut,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EatenOutright,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EatenOutright | EditorKindTool,
      .view = BlockInstanceType::Nut,
      .aim = PlaneAim::Obstacle},
 };
@@ -112,7 +115,7 @@ inline constexpr ElementFamily NutFamily{.name = "nut", .members = NutMembers, .
 
 // Nests.
 inline constexpr ElementKinds NestMembers[] = {
-    {.kinds = Nest, .view = BlockInstanceType::Nest, .aim = PlaneAim::Nest},
+    {.kinds = Nest, .traits = Traits(EditorKindTool), .view = BlockInstanceType::Nest, .aim = PlaneAim::Nest},
 };
 inline constexpr Placement NestPlacements[] = {
     {.name = "nest", .kind = Nest, .hp = 3},
@@ -122,7 +125,7 @@ inline constexpr ElementFamily NestFamily{.name = "nest", .members = NestMembers
 // Steps, which give moves back.
 inline constexpr ElementKinds StepMembers[] = {
     {.kinds = Step,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool,
      .view = BlockInstanceType::Step,
      .aim = PlaneAim::Avoided},
 };
@@ -134,7 +137,7 @@ inline constexpr ElementFamily StepFamily{.name = "step", .members = StepMembers
 // Plane blessings.
 inline constexpr ElementKinds PlaneBlessingMembers[] = {
     {.kinds = PlaneBless,
-     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream,
+     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool,
      .view = BlockInstanceType::PlaneBless,
      .aim = PlaneAim::Blessing},
 };
@@ -147,7 +150,7 @@ inline constexpr ElementFamily PlaneBlessingFamily{
 // Candles.
 inline constexpr ElementKinds CandleMembers[] = {
     {.kinds = PlaneAngle,
-     .traits = NeverMoves | AlwaysSavedAsFixed,
+     .traits = NeverMoves | AlwaysSavedAsFixed | EditorKindTool,
      .view = BlockInstanceType::PlaneAngle,
      .aim = PlaneAim::Obstacle},
 };
@@ -158,7 +161,7 @@ inline constexpr ElementFamily CandleFamily{.name = "candle", .members = CandleM
 
 // Strawberries.
 inline constexpr ElementKinds StrawberryMembers[] = {
-    {.kinds = Strawberry, .traits = Traits(TakesGrowingIce), .aim = PlaneAim::Obstacle},
+    {.kinds = Strawberry, .traits = TakesGrowingIce | EditorKindTool, .aim = PlaneAim::Obstacle},
 };
 inline constexpr Placement StrawberryPlacements[] = {
     {.name = "strawberry", .kind = Strawberry, .hp = 2, .target = Strawberry},
@@ -169,9 +172,12 @@ inline constexpr ElementFamily StrawberryFamily{
 // Hard blocks, a colour each, and the colourless one.
 inline constexpr ElementKinds HardBlockMembers[] = {
     {.kinds = HardBlock, .aim = PlaneAim::Obstacle},
-    {.kinds = Family(HardBlock1), .traits = Traits(Swappable), .view = BlockInstanceType::Hard, .scoredAs = HardBlock},
+    {.kinds = Family(HardBlock1),
+     .traits = Swappable | EditorSpecialTool,
+     .view = BlockInstanceType::Hard,
+     .scoredAs = HardBlock},
     {.kinds = HardBlockRand, .traits = Traits(TakesRandomColor)},
-    {.kinds = HardBlock7, .traits = Traits(Swappable), .view = BlockInstanceType::Hard, .scoredAs = HardBlock},
+    {.kinds = HardBlock7, .traits = Swappable | EditorKindTool, .view = BlockInstanceType::Hard, .scoredAs = HardBlock},
 };
 inline constexpr Placement HardBlockPlacements[] = {
     {.name = "hardblock", .kind = HardBlock1, .hp = 1, .target = HardBlock, .coloured = true},
@@ -181,7 +187,9 @@ inline constexpr ElementFamily HardBlockFamily{
 
 // Collect blocks.
 inline constexpr ElementKinds CollectBlockMembers[] = {
-    {.kinds = CollectBlock, .traits = TakesHoney | AlwaysSavedAsFixed | Swappable, .aim = PlaneAim::Blocker},
+    {.kinds = CollectBlock,
+     .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EditorKindTool,
+     .aim = PlaneAim::Blocker},
 };
 inline constexpr ElementFamily CollectBlockFamily{.name = "collectblock", .members = CollectBlockMembers};
 
@@ -189,11 +197,11 @@ inline constexpr ElementFamily CollectBlockFamily{.name = "collectblock", .membe
 inline constexpr ElementKinds CollectBoardMembers[] = {
     {.kinds = CollectBoard,
      .traits = NeverMoves | AlwaysSavedAsFixed | RefusesEveryBooster | IgnoresAfterEffect | PlaneLeastValue |
-               FruitExitIgnores,
+               FruitExitIgnores | EditorKindTool,
      .view = BlockInstanceType::CollectBoard},
     {.kinds = CollectBoardH,
      .traits = NeverMoves | AlwaysSavedAsFixed | RefusesEveryBooster | IgnoresAfterEffect | PlaneLeastValue |
-               FruitExitIgnores,
+               FruitExitIgnores | EditorKindTool,
      .view = BlockInstanceType::CollectBoard},
     {.kinds = CollectBoardEmpty,
      .traits = NeverMoves | AlwaysSavedAsFixed | RefusesEveryBooster | IgnoresAfterEffect | PlaneLeastValue |
@@ -203,14 +211,14 @@ inline constexpr ElementFamily CollectBoardFamily{.name = "collectboard", .membe
 
 // Chocolate, and big chocolate of three cells across or down.
 inline constexpr ElementKinds ChocolateMembers[] = {
-    {.kinds = Chocolate, .aim = PlaneAim::Prize},
+    {.kinds = Chocolate, .traits = Traits(EditorKindTool), .aim = PlaneAim::Prize},
     {.kinds = BigChocolate,
-     .traits = NeverMoves | AlwaysSavedAsFixed | SparedWhenSpent,
+     .traits = NeverMoves | AlwaysSavedAsFixed | SparedWhenSpent | EditorKindTool,
      .view = BlockInstanceType::BigChocolate,
      .aim = PlaneAim::Blocker,
      .footprint = {-1, 0, 3, 1}},
     {.kinds = BigChocolateV,
-     .traits = NeverMoves | AlwaysSavedAsFixed | SparedWhenSpent,
+     .traits = NeverMoves | AlwaysSavedAsFixed | SparedWhenSpent | EditorKindTool,
      .view = BlockInstanceType::BigChocolate,
      .aim = PlaneAim::Blocker,
      .footprint = {0, -1, 1, 3}},
@@ -237,7 +245,7 @@ inline constexpr ElementFamily ChocolateFamily{
 // Linked blocks.
 inline constexpr ElementKinds LinkMembers[] = {
     {.kinds = Link,
-     .traits = NeverMoves | AlwaysSavedAsFixed,
+     .traits = NeverMoves | AlwaysSavedAsFixed | EditorKindTool,
      .view = BlockInstanceType::Link,
      .aim = PlaneAim::Blocker},
 };
@@ -246,7 +254,7 @@ inline constexpr ElementFamily LinkFamily{.name = "link", .members = LinkMembers
 // Honey creators, a colour each.
 inline constexpr ElementKinds HoneyCreatorMembers[] = {
     {.kinds = Family(HoneyCreator1),
-     .traits = AlwaysSavedAsFixed | Swappable | SetsOffColourBomb | NoCream | MatchesItsColour,
+     .traits = AlwaysSavedAsFixed | Swappable | SetsOffColourBomb | NoCream | MatchesItsColour | EditorSpecialTool,
      .view = BlockInstanceType::HoneyCreator,
      .scoredAs = HoneyCreator},
     {.kinds = HoneyCreatorRand,
@@ -270,7 +278,7 @@ inline constexpr ElementFamily StrengthIceFamily{.name = "strengthice", .members
 // Plane factories, a colour each.
 inline constexpr ElementKinds PlaneFactoryMembers[] = {
     {.kinds = Family(PlaneFactory1),
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | PlaneLeastValue,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | PlaneLeastValue | EditorSpecialTool,
      .view = BlockInstanceType::PlaneFactory},
     {.kinds = PlaneFactoryRand, .traits = Traits(TakesRandomColor)},
 };
@@ -283,10 +291,10 @@ inline constexpr ElementFamily PlaneFactoryFamily{
 // Jam jars, empty and of a colour.
 inline constexpr ElementKinds JamJarMembers[] = {
     {.kinds = JamJarEmpty,
-     .traits = AlwaysSavedAsFixed | Swappable | PlaneLeastValue,
+     .traits = AlwaysSavedAsFixed | Swappable | PlaneLeastValue | EditorKindTool,
      .view = BlockInstanceType::JamJar},
     {.kinds = Family(JamJar1),
-     .traits = AlwaysSavedAsFixed | Swappable,
+     .traits = AlwaysSavedAsFixed | Swappable | EditorSpecialTool,
      .view = BlockInstanceType::JamJar,
      .scoredAs = JamJarCollect},
     {.kinds = JamJarCollect, .aim = PlaneAim::Obstacle},
@@ -299,7 +307,7 @@ inline constexpr ElementFamily JamJarFamily{.name = "jamjar", .members = JamJarM
 // Keys, a colour each.
 inline constexpr ElementKinds KeyMembers[] = {
     {.kinds = Family(Key1),
-     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .aim = PlaneAim::Bonus},
     {.kinds = KeyRand, .traits = TakesHoney | TakesRandomColor},
 };

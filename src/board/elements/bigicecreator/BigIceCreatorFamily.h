@@ -14,7 +14,7 @@ using enum Trait;
 // Big ice creators.
 inline constexpr ElementKinds BigIceCreatorMembers[] = {
     {.kinds = BigIceCreator,
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::BigIceCreator,
      .aim = PlaneAim::IceSource,
      .logic = BigIceCreatorLogicOf},

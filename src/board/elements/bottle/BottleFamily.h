@@ -13,7 +13,7 @@ using enum Trait;
 inline constexpr ElementKinds BottleMembers[] = {
     {.kinds = BottleEmpty, .traits = NeverMoves | NoCream | PlaneLeastValue | FruitExitIgnores},
     {.kinds = Family(Bottle1),
-     .traits = NeverMoves | RefusesEveryBooster | NoCream | PlaneLeastValue | FruitExitIgnores,
+     .traits = NeverMoves | RefusesEveryBooster | NoCream | PlaneLeastValue | FruitExitIgnores | EditorSpecialTool,
      .view = BlockInstanceType::Bottle},
     {.kinds = BottleRand, .view = BlockInstanceType::Bottle},
 };

@@ -14,7 +14,7 @@ using enum Trait;
 // Cat-paw candies and what they count toward.
 inline constexpr ElementKinds CatPawCandyMembers[] = {
     {.kinds = CatPawCandy,
-     .traits = TakesHoney | Swappable | SetsOffColourBomb,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EditorSpecialTool,
      .view = BlockInstanceType::CatPawCandy,
      .scoredAs = CatPawCandyCollect,
      .logic = CatPawCandyLogicOf},

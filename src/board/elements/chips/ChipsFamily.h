@@ -14,7 +14,7 @@ using enum Trait;
 // Chips.
 inline constexpr ElementKinds ChipsMembers[] = {
     {.kinds = Chips,
-     .traits = NeverMoves | AdoptedFromBoard,
+     .traits = NeverMoves | AdoptedFromBoard | EditorKindTool,
      .view = BlockInstanceType::Chips,
      .aim = PlaneAim::Obstacle,
      .logic = ChipsLogicOf},

@@ -12,7 +12,7 @@ using enum Trait;
 // The colour bomb.
 inline constexpr ElementKinds ColourBombMembers[] = {
     {.kinds = EatAColor,
-     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | PlaneLeastValue | FruitExitIgnores,
+     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | PlaneLeastValue | FruitExitIgnores | EditorKindTool,
      .view = BlockInstanceType::EatAColor},
 };
 inline constexpr Placement ColourBombPlacements[] = {

@@ -12,10 +12,11 @@ using enum Trait;
 // Flowers, a colour each, and the collectors they fly to.
 inline constexpr ElementKinds FlowerMembers[] = {
     {.kinds = FlowerCollector,
-     .traits = NeverMoves | PlaneLeastValue | FruitExitIgnores | EditorAsksLogic,
+     .traits = NeverMoves | PlaneLeastValue | FruitExitIgnores | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::FlowerCollector},
     {.kinds = Family(Flower1),
-     .traits = TakesHoney | Swappable | SetsOffColourBomb | NoCream | EatenOutright | MatchesItsColour,
+     .traits =
+         TakesHoney | Swappable | SetsOffColourBomb | NoCream | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .aim = PlaneAim::Bonus},
     {.kinds = FlowerRand, .traits = TakesHoney | TakesRandomColor},
     {.kinds = Family(FlowerCollector1)},

@@ -12,7 +12,7 @@ using enum Trait;
 // Folding papers, a colour each.
 inline constexpr ElementKinds FoldingPaperMembers[] = {
     {.kinds = FoldingPaper1,
-     .traits = NeverMoves | RefusesEveryBooster | PlaneLeastValue,
+     .traits = NeverMoves | RefusesEveryBooster | PlaneLeastValue | EditorSpecialTool,
      .view = BlockInstanceType::FoldingPaper1},
     {.kinds = FoldingPaper2,
      .traits = NeverMoves | RefusesEveryBooster | PlaneLeastValue,

@@ -14,7 +14,7 @@ using enum Trait;
 // Ice-ringed blocks.
 inline constexpr ElementKinds GroupIceMembers[] = {
     {.kinds = GroupIceBlock,
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::GroupIceBlock,
      .aim = PlaneAim::Obstacle,
      .logic = GroupIceLogicOf},

@@ -15,11 +15,11 @@ using enum Trait;
 // Blocks that regrow their hit points.
 inline constexpr ElementKinds GrowHpMembers[] = {
     {.kinds = GrowHP,
-     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::GrowHP,
      .logic = GrowHpLogicOf},
     {.kinds = GrowHPCollect,
-     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::GrowHP,
      .logic = GrowHpCollectLogicOf},
 };

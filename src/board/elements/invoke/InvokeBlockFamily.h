@@ -15,7 +15,7 @@ using enum Trait;
 inline constexpr ElementKinds InvokeBlockMembers[] = {
     {.kinds = InvokeBlock,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | IgnoresAfterEffect |
-               EditorAsksLogic,
+               EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::InvokeBlock,
      .aim = PlaneAim::Obstacle,
      .logic = InvokeBlockLogicOf},

@@ -11,7 +11,7 @@ using enum Trait;
 
 // Item creators.
 inline constexpr ElementKinds ItemCreatorMembers[] = {
-    {.kinds = ItemCreator, .view = BlockInstanceType::ItemCreator},
+    {.kinds = ItemCreator, .traits = Traits(EditorKindTool), .view = BlockInstanceType::ItemCreator},
 };
 inline constexpr Placement ItemCreatorPlacements[] = {
     {.name = "itemcreator", .kind = ItemCreator, .hp = 2},

@@ -14,7 +14,7 @@ using enum Trait;
 // Multi-colour blocks and what they count toward.
 inline constexpr ElementKinds MultiColourMembers[] = {
     {.kinds = MultipleColor,
-     .traits = NeverMoves | TakesGrowingIce | HeedsNeighbourColour | EditorAsksLogic,
+     .traits = NeverMoves | TakesGrowingIce | HeedsNeighbourColour | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::MultipleColor,
      .scoredAs = MultipleCollect,
      .logic = MultipleColorLogicOf},

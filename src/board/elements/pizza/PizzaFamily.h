@@ -16,7 +16,7 @@ using enum Trait;
 inline constexpr ElementKinds PizzaMembers[] = {
     {.kinds = Pizza,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | HeedsNeighbourColour |
-               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic,
+               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::Pizza,
      .aim = PlaneAim::Obstacle,
      .footprint = {0, 0, 2, 2},
@@ -27,7 +27,7 @@ inline constexpr ElementKinds PizzaMembers[] = {
      .logic = PizzaLogicOf},
     {.kinds = PizzaSoftBox,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | HeedsNeighbourColour |
-               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic,
+               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::PizzaSoftBox,
      .scoredAs = Pizza,
      .footprint = {0, 0, 2, 2},

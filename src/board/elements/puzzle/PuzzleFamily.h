@@ -13,7 +13,7 @@ using enum Trait;
 inline constexpr ElementKinds PuzzleMembers[] = {
     {.kinds = Puzzle, .traits = Traits(PlaneLeastValue)},
     {.kinds = Family(PuzzlePiece1),
-     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .aim = PlaneAim::Blocker},
     {.kinds = PuzzlePieceRand, .traits = TakesHoney | TakesRandomColor},
 };

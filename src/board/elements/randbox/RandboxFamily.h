@@ -13,7 +13,7 @@ using enum Trait;
 inline constexpr ElementKinds RandboxMembers[] = {
     {.kinds = Randbox, .aim = PlaneAim::Prize},
     {.kinds = Family(Randbox1),
-     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour,
+     .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .scoredAs = Randbox},
     {.kinds = RandboxRand, .traits = Traits(TakesRandomColor)},
 };

@@ -14,7 +14,8 @@ using enum Trait;
 // Round stones, which only a bomb cracks outright.
 inline constexpr ElementKinds RoundStoneMembers[] = {
     {.kinds = RoundStone,
-     .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | EatenOutright | AdoptedFromBoard | SpecialHitByBomb,
+     .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | EatenOutright | AdoptedFromBoard | SpecialHitByBomb |
+               EditorKindTool,
      .aim = PlaneAim::Obstacle,
      .logic = RoundStoneLogicOf},
 };

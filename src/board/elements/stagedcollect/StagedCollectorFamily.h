@@ -14,7 +14,7 @@ using enum Trait;
 // Staged collectors of two cells.
 inline constexpr ElementKinds StagedCollectorMembers[] = {
     {.kinds = BigStagedCollectV,
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
      .view = BlockInstanceType::BigStagedCollect,
      .scoredAs = BigStagedCollectBlock,
      .footprint = {0, 0, 1, 2},

@@ -18,7 +18,8 @@ inline constexpr ElementKinds StatueMembers[] = {
      .scoredAs = Statue,
      .logic = StatueLogicOf},
     {.kinds = Statue,
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | SparedWhenSpent | SpecialHitUnlessPlane | EditorAsksLogic,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | SparedWhenSpent | SpecialHitUnlessPlane | EditorAsksLogic |
+               EditorKindTool,
      .view = BlockInstanceType::Statue,
      .logic = StatueLogicOf},
 };

@@ -12,7 +12,7 @@ using enum Trait;
 // Treasure boxes.
 inline constexpr ElementKinds TreasureBoxMembers[] = {
     {.kinds = TreasureBox,
-     .traits = NeverMoves | IgnoresAfterEffect | PlaneLeastValue,
+     .traits = NeverMoves | IgnoresAfterEffect | PlaneLeastValue | EditorKindTool,
      .view = BlockInstanceType::TreasureBox},
 };
 inline constexpr ElementFamily TreasureBoxFamily{.name = "treasurebox", .members = TreasureBoxMembers};

@@ -11,7 +11,7 @@ using enum Trait;
 
 // Bread and salmon under the ice.
 inline constexpr ElementKinds UnderIceMembers[] = {
-    {.kinds = Fish},
+    {.kinds = Fish, .traits = Traits(EditorKindTool)},
     {.kinds = Salmon},
     {.kinds = SlicedSalmon, .traits = TakesGrowingIce | NoCream, .aim = PlaneAim::Obstacle},
 };
