@@ -39,6 +39,7 @@ enum class Trait : uint32_t {
     EditorAsksLogic = 1U << 22,       // the editor hands a new piece of it to the family's logic
     EditorKindTool = 1U << 23,        // the editor's first page has a tool that places it
     EditorSpecialTool = 1U << 24,     // the editor's special tool places it in a colour; its first kind names the tool
+    FliesToTopBar = 1U << 25,         // collected as this kind, it flies straight to the level's top bar
 };
 
 using Traits = uint32_t;
@@ -93,6 +94,8 @@ struct ElementKinds {
     TBlockColor scoredAs = TBlockColor::None;
     PlaneAim aim = PlaneAim::Ignored;
     Footprint footprint{};
+    // The sound of a piece that flies to the target as this kind; none when empty.
+    std::string_view flightSound = {};
     LogicOf logic = nullptr;
 };
 

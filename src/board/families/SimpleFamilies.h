@@ -29,14 +29,14 @@ inline constexpr ElementKinds MatchBombMembers[] = {
      .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | EditorKindTool,
      .aim = PlaneAim::Plain},
     {.kinds = MatchBombCollect,
-     .traits = Swappable | SetsOffColourBomb | EatenOutright | MatchesAsMatchBomb,
+     .traits = Swappable | SetsOffColourBomb | EatenOutright | MatchesAsMatchBomb | FliesToTopBar,
      .aim = PlaneAim::Plain},
 };
 inline constexpr ElementFamily MatchBombFamily{.name = "matchbomb", .members = MatchBombMembers};
 
 // Cream, the layer that grows.
 inline constexpr ElementKinds CreamMembers[] = {
-    {.kinds = SelfGrow, .aim = PlaneAim::Cream},
+    {.kinds = SelfGrow, .traits = Traits(FliesToTopBar), .aim = PlaneAim::Cream},
     {.kinds = SelfGrow2},
 };
 inline constexpr ElementFamily CreamFamily{.name = "cream", .members = CreamMembers};
@@ -67,28 +67,30 @@ inline constexpr ElementFamily BombFamily{.name = "bombs", .members = BombMember
 
 // Bubble covers, and those that count toward a target.
 inline constexpr ElementKinds BubbleCoverMembers[] = {
-    {.kinds = BubbleCollect},
+    {.kinds = BubbleCollect, .traits = Traits(FliesToTopBar), .flightSound = "Game_BubbleCollectFly"},
     {.kinds = BubbleCoverCollect},
 };
 inline constexpr ElementFamily BubbleCoverFamily{.name = "bubblecover", .members = BubbleCoverMembers};
 
 // Ice that grows.
 inline constexpr ElementKinds SelfGrowIceMembers[] = {
-    {.kinds = SelfGrowIce},
+    {.kinds = SelfGrowIce, .traits = Traits(FliesToTopBar)},
 };
 inline constexpr ElementFamily SelfGrowIceFamily{.name = "selfgrowice", .members = SelfGrowIceMembers};
 
 // Boxes, plain and of a colour.
 inline constexpr ElementKinds BoxMembers[] = {
-    {.kinds = ColorBox, .aim = PlaneAim::Obstacle},
-    {.kinds = Box, .aim = PlaneAim::Obstacle},
+    {.kinds = ColorBox, .traits = Traits(FliesToTopBar), .aim = PlaneAim::Obstacle},
+    {.kinds = Box, .traits = Traits(FliesToTopBar), .aim = PlaneAim::Obstacle},
 };
 inline constexpr ElementFamily BoxFamily{.name = "box", .members = BoxMembers};
 
 // Planes of a colour, the match-bomb plane, and the plane shapes.
 inline constexpr ElementKinds PlaneMembers[] = {
     {.kinds = Plane, .traits = Traits(EatenOutright)},
-    {.kinds = PlaneDesign, .traits = TakesGrowingIce | Swappable | NoCream | PlaneLeastValue | FruitExitIgnores},
+    {.kinds = PlaneDesign,
+     .traits = TakesGrowingIce | Swappable | NoCream | PlaneLeastValue | FruitExitIgnores | FliesToTopBar,
+     .flightSound = "Game_PlaneDesignFly"},
     {.kinds = Family(Plane1),
      .traits = TakesHoney | AlwaysSavedAsFixed | Swappable | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .view = BlockInstanceType::Plane},
@@ -104,7 +106,8 @@ inline constexpr ElementFamily PlaneFamily{.name = "planes", .members = PlaneMem
 // Nuts.
 inline constexpr ElementKinds NutMembers[] = {
     {.kinds = Nut,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EatenOutright | EditorKindTool,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EatenOutright |
+               EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::Nut,
      .aim = PlaneAim::Obstacle},
 };
@@ -137,7 +140,7 @@ inline constexpr ElementFamily StepFamily{.name = "step", .members = StepMembers
 // Plane blessings.
 inline constexpr ElementKinds PlaneBlessingMembers[] = {
     {.kinds = PlaneBless,
-     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool,
+     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::PlaneBless,
      .aim = PlaneAim::Blessing},
 };
@@ -161,7 +164,7 @@ inline constexpr ElementFamily CandleFamily{.name = "candle", .members = CandleM
 
 // Strawberries.
 inline constexpr ElementKinds StrawberryMembers[] = {
-    {.kinds = Strawberry, .traits = TakesGrowingIce | EditorKindTool, .aim = PlaneAim::Obstacle},
+    {.kinds = Strawberry, .traits = TakesGrowingIce | EditorKindTool | FliesToTopBar, .aim = PlaneAim::Obstacle},
 };
 inline constexpr Placement StrawberryPlacements[] = {
     {.name = "strawberry", .kind = Strawberry, .hp = 2, .target = Strawberry},
@@ -171,7 +174,7 @@ inline constexpr ElementFamily StrawberryFamily{
 
 // Hard blocks, a colour each, and the colourless one.
 inline constexpr ElementKinds HardBlockMembers[] = {
-    {.kinds = HardBlock, .aim = PlaneAim::Obstacle},
+    {.kinds = HardBlock, .traits = Traits(FliesToTopBar), .aim = PlaneAim::Obstacle},
     {.kinds = Family(HardBlock1),
      .traits = Swappable | EditorSpecialTool,
      .view = BlockInstanceType::Hard,
@@ -197,7 +200,7 @@ inline constexpr ElementFamily CollectBlockFamily{.name = "collectblock", .membe
 inline constexpr ElementKinds CollectBoardMembers[] = {
     {.kinds = CollectBoard,
      .traits = NeverMoves | AlwaysSavedAsFixed | RefusesEveryBooster | IgnoresAfterEffect | PlaneLeastValue |
-               FruitExitIgnores | EditorKindTool,
+               FruitExitIgnores | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::CollectBoard},
     {.kinds = CollectBoardH,
      .traits = NeverMoves | AlwaysSavedAsFixed | RefusesEveryBooster | IgnoresAfterEffect | PlaneLeastValue |
@@ -211,7 +214,10 @@ inline constexpr ElementFamily CollectBoardFamily{.name = "collectboard", .membe
 
 // Chocolate, and big chocolate of three cells across or down.
 inline constexpr ElementKinds ChocolateMembers[] = {
-    {.kinds = Chocolate, .traits = Traits(EditorKindTool), .aim = PlaneAim::Prize},
+    {.kinds = Chocolate,
+     .traits = EditorKindTool | FliesToTopBar,
+     .aim = PlaneAim::Prize,
+     .flightSound = "Game_ChocolateFly"},
     {.kinds = BigChocolate,
      .traits = NeverMoves | AlwaysSavedAsFixed | SparedWhenSpent | EditorKindTool,
      .view = BlockInstanceType::BigChocolate,
@@ -297,7 +303,10 @@ inline constexpr ElementKinds JamJarMembers[] = {
      .traits = AlwaysSavedAsFixed | Swappable | EditorSpecialTool,
      .view = BlockInstanceType::JamJar,
      .scoredAs = JamJarCollect},
-    {.kinds = JamJarCollect, .aim = PlaneAim::Obstacle},
+    {.kinds = JamJarCollect,
+     .traits = Traits(FliesToTopBar),
+     .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_JamJarFly"},
 };
 inline constexpr Placement JamJarPlacements[] = {
     {.name = "jamjar", .kind = JamJarEmpty, .hp = 1, .target = JamJarCollect},

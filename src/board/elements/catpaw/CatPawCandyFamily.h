@@ -18,7 +18,10 @@ inline constexpr ElementKinds CatPawCandyMembers[] = {
      .view = BlockInstanceType::CatPawCandy,
      .scoredAs = CatPawCandyCollect,
      .logic = CatPawCandyLogicOf},
-    {.kinds = CatPawCandyCollect, .aim = PlaneAim::Obstacle},
+    {.kinds = CatPawCandyCollect,
+     .traits = Traits(FliesToTopBar),
+     .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_CatPawCandyFly"},
     {.kinds = Family(CatPawCandyCollect1)},
 };
 inline constexpr ElementFamily CatPawCandyFamily{.name = "catpaw", .members = CatPawCandyMembers};

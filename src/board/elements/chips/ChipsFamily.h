@@ -14,9 +14,10 @@ using enum Trait;
 // Chips.
 inline constexpr ElementKinds ChipsMembers[] = {
     {.kinds = Chips,
-     .traits = NeverMoves | AdoptedFromBoard | EditorKindTool,
+     .traits = NeverMoves | AdoptedFromBoard | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::Chips,
      .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_ChipsFly",
      .logic = ChipsLogicOf},
 };
 inline constexpr Placement ChipsPlacements[] = {

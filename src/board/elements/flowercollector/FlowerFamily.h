@@ -12,8 +12,9 @@ using enum Trait;
 // Flowers, a colour each, and the collectors they fly to.
 inline constexpr ElementKinds FlowerMembers[] = {
     {.kinds = FlowerCollector,
-     .traits = NeverMoves | PlaneLeastValue | FruitExitIgnores | EditorAsksLogic | EditorKindTool,
-     .view = BlockInstanceType::FlowerCollector},
+     .traits = NeverMoves | PlaneLeastValue | FruitExitIgnores | EditorAsksLogic | EditorKindTool | FliesToTopBar,
+     .view = BlockInstanceType::FlowerCollector,
+     .flightSound = "Game_FlowerFly"},
     {.kinds = Family(Flower1),
      .traits =
          TakesHoney | Swappable | SetsOffColourBomb | NoCream | EatenOutright | MatchesItsColour | EditorSpecialTool,

@@ -14,9 +14,11 @@ using enum Trait;
 // Ice-ringed blocks.
 inline constexpr ElementKinds GroupIceMembers[] = {
     {.kinds = GroupIceBlock,
-     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
+     .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | EditorAsksLogic | EditorKindTool |
+               FliesToTopBar,
      .view = BlockInstanceType::GroupIceBlock,
      .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_GroupIceFly",
      .logic = GroupIceLogicOf},
     {.kinds = GroupIce},
 };

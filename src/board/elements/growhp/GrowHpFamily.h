@@ -19,8 +19,9 @@ inline constexpr ElementKinds GrowHpMembers[] = {
      .view = BlockInstanceType::GrowHP,
      .logic = GrowHpLogicOf},
     {.kinds = GrowHPCollect,
-     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic | EditorKindTool,
+     .traits = NeverMoves | AlwaysSavedAsFixed | AdoptedFromBoard | EditorAsksLogic | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::GrowHP,
+     .flightSound = "Game_GrowHPFly",
      .logic = GrowHpCollectLogicOf},
 };
 inline constexpr Placement GrowHpPlacements[] = {

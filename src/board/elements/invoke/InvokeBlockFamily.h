@@ -15,9 +15,10 @@ using enum Trait;
 inline constexpr ElementKinds InvokeBlockMembers[] = {
     {.kinds = InvokeBlock,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | IgnoresAfterEffect |
-               EditorAsksLogic | EditorKindTool,
+               EditorAsksLogic | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::InvokeBlock,
      .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_InvokeBlockFly",
      .logic = InvokeBlockLogicOf},
 };
 inline constexpr Placement InvokeBlockPlacements[] = {

@@ -19,7 +19,10 @@ inline constexpr ElementKinds MultiColourMembers[] = {
      .scoredAs = MultipleCollect,
      .logic = MultipleColorLogicOf},
     {.kinds = {MultipleCollect1, MultipleCollect6}},
-    {.kinds = MultipleCollect, .aim = PlaneAim::Obstacle},
+    {.kinds = MultipleCollect,
+     .traits = Traits(FliesToTopBar),
+     .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_MultipleCollectFly"},
 };
 inline constexpr ElementFamily MultiColourFamily{.name = "multicolour", .members = MultiColourMembers};
 

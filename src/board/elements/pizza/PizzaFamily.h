@@ -16,10 +16,11 @@ using enum Trait;
 inline constexpr ElementKinds PizzaMembers[] = {
     {.kinds = Pizza,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | HeedsNeighbourColour |
-               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool,
+               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::Pizza,
      .aim = PlaneAim::Obstacle,
      .footprint = {0, 0, 2, 2},
+     .flightSound = "Game_PizzaFly",
      .logic = PizzaLogicOf},
     {.kinds = PizzaEmpty,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | HeedsNeighbourColour | PlaneLeastValue |
@@ -27,7 +28,7 @@ inline constexpr ElementKinds PizzaMembers[] = {
      .logic = PizzaLogicOf},
     {.kinds = PizzaSoftBox,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | NoCream | AdoptedFromBoard | HeedsNeighbourColour |
-               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool,
+               SpecialHitByBomb | SpecialHitByPlane | EditorAsksLogic | EditorKindTool | FliesToTopBar,
      .view = BlockInstanceType::PizzaSoftBox,
      .scoredAs = Pizza,
      .footprint = {0, 0, 2, 2},

@@ -11,7 +11,7 @@ using enum Trait;
 
 // Random boxes, a colour each.
 inline constexpr ElementKinds RandboxMembers[] = {
-    {.kinds = Randbox, .aim = PlaneAim::Prize},
+    {.kinds = Randbox, .traits = Traits(FliesToTopBar), .aim = PlaneAim::Prize},
     {.kinds = Family(Randbox1),
      .traits = TakesHoney | Swappable | SetsOffColourBomb | EatenOutright | MatchesItsColour | EditorSpecialTool,
      .scoredAs = Randbox},

@@ -27,7 +27,10 @@ inline constexpr ElementKinds RotatingColoursMembers[] = {
     {.kinds = RotateColorsEmpty,
      .traits = NeverMoves | TakesGrowingIce | NoCream | HeedsNeighbourColour | PlaneLeastValue | SparedByColourBomb,
      .logic = BigRotateColorsLogicOf},
-    {.kinds = RotateColors, .aim = PlaneAim::Obstacle},
+    {.kinds = RotateColors,
+     .traits = Traits(FliesToTopBar),
+     .aim = PlaneAim::Obstacle,
+     .flightSound = "Game_RotateColorsFly"},
 };
 inline constexpr ElementFamily RotatingColoursFamily{.name = "rotatecolors", .members = RotatingColoursMembers};
 

@@ -22,7 +22,10 @@ inline constexpr ElementKinds StagedCollectorMembers[] = {
     {.kinds = BigStagedCollectEmpty,
      .traits = NeverMoves | AlwaysSavedAsFixed | NoCream | PlaneLeastValue | SparedByColourBomb,
      .logic = BigStagedCollectLogicOf},
-    {.kinds = BigStagedCollectBlock, .aim = PlaneAim::Prize},
+    {.kinds = BigStagedCollectBlock,
+     .traits = Traits(FliesToTopBar),
+     .aim = PlaneAim::Prize,
+     .flightSound = "Game_BigStagedCollectVFly"},
 };
 inline constexpr Placement StagedCollectorPlacements[] = {
     {.name = "stagedcollect",

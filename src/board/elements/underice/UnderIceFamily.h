@@ -11,9 +11,9 @@ using enum Trait;
 
 // Bread and salmon under the ice.
 inline constexpr ElementKinds UnderIceMembers[] = {
-    {.kinds = Fish, .traits = Traits(EditorKindTool)},
+    {.kinds = Fish, .traits = Traits(EditorKindTool), .flightSound = "19CatApear"},
     {.kinds = Salmon},
-    {.kinds = SlicedSalmon, .traits = TakesGrowingIce | NoCream, .aim = PlaneAim::Obstacle},
+    {.kinds = SlicedSalmon, .traits = TakesGrowingIce | NoCream | FliesToTopBar, .aim = PlaneAim::Obstacle},
 };
 inline constexpr ElementFamily UnderIceFamily{.name = "underice", .members = UnderIceMembers};
 
