@@ -225,7 +225,8 @@ bool UIGameEnd::IsCloseToWinning(const std::vector<board::CollectData>& targets,
             if (left > config.GiveupConfirmCount)
                 return false;
         } else if (targets[i].CollectCount <= 0 ||
-                   static_cast<float>(left) / static_cast<float>(targets[i].CollectCount) > config.GiveupConfirmPercent) {
+                   static_cast<float>(left) / static_cast<float>(targets[i].CollectCount) >
+                       config.GiveupConfirmPercent) {
             return false;
         }
     }
