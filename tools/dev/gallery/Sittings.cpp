@@ -340,6 +340,14 @@ wait UIStoryAddCoin/GetBtn 30
 picture story-gift-UIStoryAddCoin
 )"})},
 
+        // A new player's first gift, with the star that comes with it and the boosters that later levels unlock.
+        {"first-gift", R"(
+allow 还未装载
+allow menu.txt
+until UIDailyRewardOPen/NormalBtn1 120
+picture first-gift-UIDailyRewardOPen
+)"},
+
         {"tutorial", R"(
 allow 还未装载
 allow menu.txt
