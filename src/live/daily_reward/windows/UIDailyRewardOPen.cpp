@@ -8,7 +8,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
