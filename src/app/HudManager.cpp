@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-buildings::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
-    using enum buildings::HudFlyEffect;
+townhud::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
+    using enum townhud::HudFlyEffect;
     if (item.IsHeartItem())
         return Heart;
     return item.ItemId == PurchasedItem::Star ? ItemStar : Item;
@@ -26,7 +26,7 @@ buildings::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
 
 HudManager::HudManager() {
     const NodeHandle hud = content::GameBundleManager::GetInstantiatePrefab("UIHud", Scene::FindWithTag("UGUIRootUI"));
-    m_hud = hud->Get<buildings::UIHud>();
+    m_hud = hud->Get<townhud::UIHud>();
     hud->SetAsFirstSibling();
 }
 

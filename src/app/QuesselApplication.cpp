@@ -26,7 +26,7 @@
 #include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/streaming/DynamicLoadManager.h"

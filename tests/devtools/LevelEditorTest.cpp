@@ -16,13 +16,13 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/layers/Match3PortalLayer.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/pieces/GameBlock.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <gmock/gmock.h>

@@ -14,9 +14,9 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Background.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>

@@ -8,7 +8,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
 #include "app/QuesselApplication.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
@@ -22,6 +21,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -131,16 +131,16 @@ void UILogin::OnLoginBtn() {
         OnLogin();
         return;
     }
-    buildings::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
-                                                   ui::UIManager::Instance().Pop();
-                                                   OnLogin();
-                                               }),
-                                               Bind([this] {
-                                                   ui::UIManager::Instance().Pop();
-                                                   content::GameBundleManager::SetAgreeUpgrade(true);
-                                                   OnLogin();
-                                               }),
-                                               "UIMessageTitle");
+    ui::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
+                                            ui::UIManager::Instance().Pop();
+                                            OnLogin();
+                                        }),
+                                        Bind([this] {
+                                            ui::UIManager::Instance().Pop();
+                                            content::GameBundleManager::SetAgreeUpgrade(true);
+                                            OnLogin();
+                                        }),
+                                        "UIMessageTitle");
 }
 
 void UILogin::OnLogin() {

@@ -2,12 +2,12 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginState.h"
-#include "buildings/missions/MissionManager.h"
 #include "core/GlobalVars.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
+#include "missions/MissionManager.h"
 
 namespace ads_analytics {
 
@@ -39,7 +39,7 @@ PlayFacts::ItemUse PlayFacts::ItemsOfLevel() {
 }
 
 int PlayFacts::MissionUniqueId(int chapter, int id) {
-    return buildings::MissionManager::MissionUniqueId(chapter, id);
+    return missions::MissionManager::MissionUniqueId(chapter, id);
 }
 
 bool PlayFacts::IsLoginingToSDK(account::SocialLoginState state) {

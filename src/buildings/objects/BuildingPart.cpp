@@ -5,7 +5,6 @@
 #include "buildings/objects/BuildingPartAnimRef.h"
 #include "buildings/objects/BuildingUpgrade.h"
 #include "buildings/objects/GrowAnim.h"
-#include "buildings/windows/UIChangeBuilding.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
 #include "devtools/diagnostics/MapStaticTimeTest.h"
@@ -22,11 +21,13 @@
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/UIChangeBuilding.h"
 
 namespace buildings {
 
 using namespace core;
 using namespace engine;
+using namespace mapwindows;
 
 namespace {
 

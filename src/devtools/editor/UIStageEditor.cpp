@@ -12,8 +12,8 @@
 #include "engine/widgets/Toggle.h"
 #include "level/replay/GamePlayAutoPlay.h"
 #include "level/replay/GamePlayRecord.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/stage/Match3GameMain.h"
 
 #include <fmt/format.h>
 

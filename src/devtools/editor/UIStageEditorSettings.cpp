@@ -19,7 +19,7 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/layers/Match3FruitExistLayer.h"
 #include "level/layers/Match3IceLayer.h"
 #include "level/layers/Match3PortalLayer.h"

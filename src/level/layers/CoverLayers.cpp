@@ -8,7 +8,7 @@
 #include "core/config/CustomConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/flights/Match3CollectEffect.h"
 #include "level/layers/Match3PuzzleLayer.h"
 #include "level/layers/Match3TableClothLayer.h"

@@ -246,7 +246,7 @@ bool FtueManager::CheckConsencutivePassFTUE() {
 bool FtueManager::CheckBattlePassFTUE() {
     live::BattlePassManager* pass = live::BattlePassManager::Find();
     const app::HudManager* hud = app::HudManager::Find();
-    return pass && hud && pass->CanShowFTUE() && hud->HasShow(buildings::UIHud::Left::BattlePass) &&
+    return pass && hud && pass->CanShowFTUE() && hud->HasShow(townhud::UIHud::Left::BattlePass) &&
            CheckMapFTUE(BattlePassFtueId);
 }
 

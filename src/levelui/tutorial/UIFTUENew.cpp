@@ -2,7 +2,6 @@
 
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "buildings/objects/Building.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
@@ -22,13 +21,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/PreGameItem.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
@@ -734,7 +734,7 @@ void UIFTUENew::OnFtueSkip() {
     const auto self = std::static_pointer_cast<UIFTUENew>(shared_from_this());
     // The box's two buttons leave closing it to their actions.
     const auto close = [] { ui::UIManager::Instance().PopIfName("UIMessageBox"); };
-    buildings::UIMessageBox::ShowCancleConfirmText(
+    ui::UIMessageBox::ShowCancleConfirmText(
         "UIGameFTUESkipHint", close,
         [self, close] {
             self->SkipScript();

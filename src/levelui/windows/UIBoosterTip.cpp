@@ -9,7 +9,7 @@
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/store/UIStore.h"

@@ -7,7 +7,6 @@
 #include "app/states/GameState.h"
 #include "app/states/MapState.h"
 #include "board/data/StageData.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -31,8 +30,8 @@
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
 #include "level/GameViewUtil.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -50,6 +49,7 @@
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
@@ -490,7 +490,7 @@ void UIStageInfo::ShowVideoButton(bool show) {
 
 void UIStageInfo::OnVideo() {
     if (IsOrderTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
         return;
     }
     if (!HasHeart()) {
@@ -522,18 +522,18 @@ void UIStageInfo::OnPlayBtn() {
     if (m_isGotoGame)
         return;
     if (IsOrderTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
         return;
     }
     if (IsPassTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("UIConsencutivePass_HintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("UIConsencutivePass_HintOver", nullptr, "UIMessageTitle");
         return;
     }
     // The window can outlive the challenge that opened it; past the last level a plain play has nothing to enter,
     // and must not cost a heart.
     const int lastStage = CapsConfig::Instance().TotalStageCount;
     if (StageKind::IsNormal() && lastStage > 0 && LocalUser::Current().CurStage > lastStage) {
-        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+        ui::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }
     ui::UIManager& windows = ui::UIManager::Instance();

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
@@ -14,6 +13,7 @@
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -202,8 +202,8 @@ void ConsencutivePassManager::ShowUI() {
         UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
         return;
     }
-    buildings::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,
-                                         core::Localization::Get("UIConsencutivePass_NeedUpdateTitle"));
+    ui::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,
+                                  core::Localization::Get("UIConsencutivePass_NeedUpdateTitle"));
     Analytics::ConsencutivePass_ShowUpdate();
 }
 

@@ -1,7 +1,6 @@
 #include "map/camera/MapDrag.h"
 
 #include "buildings/objects/BuildingUpgrade.h"
-#include "buildings/story/StoryManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -24,6 +23,7 @@
 #include "map/scene/MapGlobal.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
+#include "story/StoryManager.h"
 
 #include <cmath>
 
@@ -45,7 +45,7 @@ constexpr float UpgradeHideDistance = 50;
 constexpr Vec3 Nowhere{-10000, -10000, 0};
 
 bool StoryPlaying() {
-    const buildings::StoryManager* story = buildings::StoryManager::Find();
+    const story::StoryManager* story = story::StoryManager::Find();
     return story && story->IsStoryMode();
 }
 

@@ -1,6 +1,5 @@
 #include "map/characters/RoleController.h"
 
-#include "buildings/missions/MissionManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
 #include "devtools/TestEnviroment.h"
@@ -17,6 +16,7 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
+#include "missions/MissionManager.h"
 
 namespace map {
 
@@ -147,7 +147,7 @@ void RoleController::LoadIdleFsm() {
     if (!m_idleTemplate)
         InitImpl();
     if (!m_idleTemplate) {
-        const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+        const missions::MissionManager& missions = missions::MissionManager::Instance();
         core::Debug::LogError(fmt::format("Idle报错：{}, {}, {}", Owner().Name(), missions.CurrentChapter(),
                                           ToText(missions.ChapterProgress())));
         return;

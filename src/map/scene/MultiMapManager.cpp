@@ -3,7 +3,6 @@
 #include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/missions/MissionManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +16,7 @@
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
+#include "missions/MissionManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace map {
@@ -55,12 +55,12 @@ int MultiMapManager::OpenMapNumFor(int chapter, int majorProgress) {
 }
 
 int MultiMapManager::GetNeedLoadMapIndex() const {
-    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    const missions::MissionManager& missions = missions::MissionManager::Instance();
     return MapIndexFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
 }
 
 int MultiMapManager::GetTotalOpenMapNum() const {
-    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    const missions::MissionManager& missions = missions::MissionManager::Instance();
     return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlock.h"
 #include "level/pieces/GameBlockPool.h"

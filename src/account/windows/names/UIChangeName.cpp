@@ -3,7 +3,6 @@
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
-#include "buildings/story/StoryManager.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "story/StoryManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -40,7 +40,7 @@ bool IsLengthOk(const std::string& text) {
 }
 
 std::string CurrentStory() {
-    const buildings::StoryManager* story = buildings::StoryManager::Find();
+    const story::StoryManager* story = story::StoryManager::Find();
     return story ? story->CurrentStory() : std::string();
 }
 

@@ -1,8 +1,6 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
 #include "app/HudManager.h"
-#include "buildings/loading/UILoadingGame.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -26,6 +24,8 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/store/UIStore.h"
 #include "ui/effects/GameAudioManager.h"
+#include "ui/loading/UILoadingGame.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
@@ -98,7 +98,7 @@ void UIConsencutivePass_Manager::PushConsencutivePass(bool showLoading) {
         return;
     }
     ui::GameAudioManager::PlaySound("26UIIn");
-    buildings::UILoadingGame::Cover([this](Handle<buildings::UILoadingGame> curtain) {
+    ui::UILoadingGame::Cover([this](Handle<ui::UILoadingGame> curtain) {
         OpenMenu();
         if (curtain)
             curtain->Hide();
@@ -122,7 +122,7 @@ void UIConsencutivePass_Manager::PopConsencutivePass(bool showLoading) {
     if (!consencutivePassMenu)
         return;
     if (showLoading) {
-        buildings::UILoadingGame::Cover([this](Handle<buildings::UILoadingGame> curtain) {
+        ui::UILoadingGame::Cover([this](Handle<ui::UILoadingGame> curtain) {
             CloseMenu();
             if (curtain)
                 curtain->Hide();
@@ -525,7 +525,7 @@ void UIConsencutivePassMenu::OnPlayBtn() {
     isInSubMenu = true;
     ConsencutivePassManager& pass = Pass();
     if (pass.GetLeftTime() <= 0) {
-        buildings::UIMessageBox::ShowConfirm(
+        ui::UIMessageBox::ShowConfirm(
             Localization::Get("UIConsencutivePass_HintOver"),
             [] { UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu(); }, "UIMessageTitle");
     } else if (pass.IsFinishedStage()) {
