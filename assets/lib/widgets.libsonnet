@@ -22,6 +22,10 @@ local withControl(type, fields) = { control:: fields, components+: [component(ty
 local clicking = { sound: theme.clickSound };
 
 local slicedSprite(sprite) = { sprite: sprite, mode: 'Sliced' };
+// Glyphs that point along the reading, drawn mirrored where it runs from the right.
+local pointsAlong(sprite) = std.isString(sprite) && std.length([
+  glyph for glyph in ['arrowLeft', 'arrowRight', 'next', 'previous'] if std.endsWith(sprite, '_' + glyph)
+]) > 0;
 // A sprite drawn `nativeHeight` high whose ends grow with the object.
 local withStrip(sprite, nativeHeight) = withImage(slicedSprite(sprite)) + {
   local height = self.box.size[1],
@@ -84,6 +88,9 @@ local anchors = {
       position: [(m[0] - m[2]) / 2, (m[1] - m[3]) / 2],
       box+: { anchorMin: [0, 0], anchorMax: [1, 1], size: [-m[0] - m[2], -m[1] - m[3]], ignoreLayout: true },
     },
+  // Where the screen reads from the right, the object takes its mirrored place but keeps what it holds as laid out:
+  // for what has no reading direction, such as digits, a clock, a map or a picture made of parts.
+  leftToRight:: { box+: { leftToRight: true } },
   size(width, height=width):: { box+: { size: [width, height] } },
   pivot(anchor):: { box+: { pivot: anchors[anchor] } },
   hidden:: { active: false },
@@ -150,7 +157,8 @@ local anchors = {
   // Pictures
 
   // Keeps its proportions, whatever sprite code gives it. A null sprite is for code to set.
-  image(name, sprite=null, size=120):: node(name, size) + withImage({ sprite: sprite, keepAspect: true }),
+  image(name, sprite=null, size=120):: node(name, size) + withImage({ sprite: sprite, keepAspect: true }
+                                                                    + (if pointsAlong(sprite) then { pointsAlong: true } else {})),
   texture(name, texture=null, size=120):: node(name, size) + {
     image:: { texture: texture, keepAspect: true },
     components+: [component('RawImage', self.image)],
@@ -247,7 +255,7 @@ local anchors = {
   local digitStep(height) = std.floor(height * 0.64),
   digits(name, height=56, places=4, set='white', align='Center')::
     node(name, [digitStep(height) * places, height * 1.16], digitImages(places, height, set))
-    + w.pivot(std.asciiLower(align))
+    + w.pivot(std.asciiLower(align)) + w.leftToRight
     + withControl('NumberDrawerUGUI', {
       atlasName: 'Digits',
       prefix: set,
@@ -260,7 +268,7 @@ local anchors = {
     local colon = std.floor(step * 0.75);
     local width = if hours then 4 * step + 4 * colon else 3 * step + 2 * colon;
     node(name, [width, height * 1.16], digitImages(10, height, set))
-    + { box+: { pivot: [step / 2 / width, 0.5] } }
+    + { box+: { pivot: [step / 2 / width, 0.5] } } + w.leftToRight
     + withControl('TimeNumberUGUI', {
       atlasName: 'Digits',
       prefix: set,
@@ -317,9 +325,10 @@ local anchors = {
   local toggling(on, group, faces) =
     withControl('Toggle', clicking { on: on } + faces + (if group == null then {} else { group: group })),
   toggleGroup(allowNone=false):: w.with('ToggleGroup', { allowNone: allowNone }),
+  // Its knob goes the way the reading does.
   switch(name, on=false):: node(name, [164, 88], [
-    w.image('Off', theme.sprite('Switch', 'off')) + w.fill(),
-    w.image('On', theme.sprite('Switch', 'on')) + w.fill(),
+    w.image('Off', theme.sprite('Switch', 'off')) + w.fill() + { image+: { pointsAlong: true } },
+    w.image('On', theme.sprite('Switch', 'on')) + w.fill() + { image+: { pointsAlong: true } },
   ]) + toggling(on, null, { whenOn: 'On', whenOff: 'Off' }),
   checkbox(name, words=null, on=false, group=null, size=[360, 68], label='Text')::
     local side = size[1];
