@@ -1,12 +1,12 @@
 #include "live/hearts/HeartManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
+#include "ui/hud/TownHud.h"
 #include "live/StoredKeys.h"
 
 #include <algorithm>
@@ -215,7 +215,7 @@ void HeartManager::SyncDataFromServer() {
     DB::SetInt(core::keys::HeartCount, m_heartCount);
     DB::SetLong(core::keys::GetHeartSec, m_getHeartSec);
     RefreshHeart();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshHeart(false);
 }
 

@@ -3,7 +3,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
-#include "app/HudManager.h"
 #include "board/StoredKeys.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
@@ -27,6 +26,7 @@
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "ui/hud/TownHud.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +65,7 @@ void Increment(const core::StoredKey& key) {
 }
 
 void RefreshHudMenu() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 

@@ -3,7 +3,6 @@
 #include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -106,6 +106,7 @@ void UIChangeName::OnOk() {
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");
+    const bool bonusDue = m_type == NameType::Player && !DB::HasKey("NewPlayerCoin");
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
         DB::SetString(core::keys::ParrotName, text);
@@ -113,6 +114,10 @@ void UIChangeName::OnOk() {
         return;
     }
     ui::UIManager::Instance().CloseAll();
+    // The story goes on at once and the HUD is hidden; without a word the coins would turn up unexplained.
+    if (bonusDue && DB::HasKey("NewPlayerCoin"))
+        ui::UIManager::Instance().ShowTips(
+            core::Localization::GetReplace("ChangeNameCoins", {std::to_string(NamingBonus)}));
 }
 
 bool UIChangeName::NamePlayer(const std::string& text) {
@@ -124,7 +129,7 @@ bool UIChangeName::NamePlayer(const std::string& text) {
     }
     if (namingStep && text == Settings::Text("DevModeName")) {
         core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->RefreshTestBtn();
         DB::SetInt(core::keys::HasOpenDevMode, 1);
     } else if (!namingStep && text == Settings::Text("WipeDataName")) {
