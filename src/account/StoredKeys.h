@@ -13,7 +13,6 @@ namespace account::keys {
     KEY(ads_source, Int) \
     KEY(ads_source_url, Text) \
     KEY(CloudSync_FirstInstall, Int) \
-    KEY(DEBUG_GIFTBOX, Int) \
     KEY(EnterGameDay, Text) \
     KEY(FBID, Text) \
     KEY(FBToken, Text) \
@@ -32,8 +31,6 @@ namespace account::keys {
     KEY(SocialTokenTimeOutDate, Text) \
     KEY(TodayPlayTime, Int) \
     KEY(UICommentHasCommentStar, Int) \
-    KEY(UICommentShowTimes, Int) \
-    KEY(UICommentSubmitStar, Int)
 // clang-format on
 
 STORED_KEY_TABLE("account", ACCOUNT_STORED_KEYS);

@@ -1,7 +1,7 @@
 #include "app/BaseApplication.h"
 
-#include "core/AppPorts.h"
 #include "app/StoredKeys.h"
+#include "core/AppPorts.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"

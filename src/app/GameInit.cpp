@@ -19,7 +19,6 @@
 #include "app/CrashANR.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
-#include "app/StoredKeys.h"
 #include "app/wiring/Wiring.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "cloud/CloudFlag.h"

@@ -1,6 +1,5 @@
 #include "app/MapPopManager.h"
 
-#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "account/windows/UICommentStar.h"
@@ -8,11 +7,11 @@
 #include "ads_analytics/offers/WallManager.h"
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AppStoreBinding.h"
-#include "app/StoredKeys.h"
 #include "app/states/MapState.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
@@ -59,15 +58,15 @@ namespace {
 constexpr float LongAgo = -100;
 
 void AnswerStorePrompt(std::string_view answer) {
-    if (GameEnviroment::Instance().EnableGA && DB::GetInt(account::keys::UICommentSubmitStar, -1) == 5)
+    if (GameEnviroment::Instance().EnableGA && DB::GetInt(core::keys::UICommentSubmitStar, -1) == 5)
         ads_analytics::GA::AddDesignEvent(
-            fmt::format("Comment:UICommentPop{}{}", DB::GetInt(account::keys::UICommentShowTimes, 0), answer));
+            fmt::format("Comment:UICommentPop{}{}", DB::GetInt(core::keys::UICommentShowTimes, 0), answer));
     UIManager::Instance().Pop();
 }
 
 void GoToStore() {
     ads_analytics::AppStoreBinding::GotoComment(GameEnviroment::Instance().RateUrl);
-    DB::SetInt(keys::UICommentHasGoToStore, 1);
+    DB::SetInt(core::keys::UICommentHasGoToStore, 1);
     AnswerStorePrompt(":OkToStoreWith5Star");
 }
 

@@ -7,12 +7,8 @@ namespace app::keys {
 // The keys that app/ stores, each spelt once: what it holds and whether and how it travels in the cloud record.
 // clang-format off
 #define APP_STORED_KEYS(KEY, SPELT) \
-    KEY(AddedHighValueScore, Int, Stays, Prefix) \
     KEY(App_UserType, Int) \
-    KEY(HighValueUserScore, Int) \
-    KEY(NewPlayerFinished, Int) \
     KEY(OpenAppCount, Int) \
-    KEY(UICommentHasGoToStore, Int)
 // clang-format on
 
 STORED_KEY_TABLE("app", APP_STORED_KEYS);

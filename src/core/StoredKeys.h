@@ -7,6 +7,9 @@ namespace core::keys {
 // The keys that core/ stores, each spelt once: what it holds and whether and how it travels in the cloud record.
 // clang-format off
 #define CORE_STORED_KEYS(KEY, SPELT) \
+    KEY(AddedHighValueScore, Int, Stays, Prefix) \
+    KEY(HighValueUserScore, Int) \
+    KEY(NewPlayerFinished, Int) \
     SPELT(Registry, "_GameKeys", TextArray) \
     SPELT(Change, "_Change", Int, Stays, Suffix) \
     KEY(ABTest, Int) \
@@ -116,6 +119,9 @@ namespace core::keys {
     KEY(StartDate, Text) \
     KEY(SyncTimes, Int) \
     KEY(TotalUsedPreGameItemCount, Int) \
+    KEY(UICommentHasGoToStore, Int) \
+    KEY(UICommentShowTimes, Int) \
+    KEY(UICommentSubmitStar, Int) \
     KEY(UnlockedBuildingFlags, Text, Joined) \
     KEY(UsedDeviceID, Text, Joined) \
     KEY(UserShortId, Text) \

@@ -12,8 +12,6 @@ namespace levelui::keys {
     KEY(FtueType_, Int, Stays, Prefix) \
     KEY(GetHeartsTimes, Int) \
     KEY(GetHeartsTimeStamp, Text) \
-    KEY(GetItemRetryTimes, Int) \
-    KEY(GetItemRetryTimes_ConsencutivePass, Int) \
     KEY(GetItemTimes, Int) \
     KEY(GetItemTimes_ConsencutivePass, Int) \
     KEY(GetItemTimeStamp, Text) \

@@ -7,7 +7,10 @@ namespace live::keys {
 // The keys that live/ stores, each spelt once: what it holds and whether and how it travels in the cloud record.
 // clang-format off
 #define LIVE_STORED_KEYS(KEY, SPELT) \
+    KEY(DEBUG_GIFTBOX, Int) \
     SPELT(EndTime, "_EndTime", Long, Stays, Suffix) \
+    KEY(GetItemRetryTimes, Int) \
+    KEY(GetItemRetryTimes_ConsencutivePass, Int) \
     SPELT(TotalSec, "_TotalSec", Long, Stays, Suffix) \
     KEY(BattlePass_PlayToday, Int) \
     KEY(BattlePass_ShowDebug, Int) \

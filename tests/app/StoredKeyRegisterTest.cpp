@@ -1,7 +1,6 @@
 #include "app/StoredKeyRegister.h"
 
 #include "app/CloudMerge.h"
-#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Checked.h"
@@ -46,6 +45,7 @@ std::vector<fs::path> GameSources() {
 struct StoreCall {
     std::string where;
     std::string key;
+    bool preferences;
 };
 
 std::vector<StoreCall> StoreCalls(const fs::path& file, const std::string& text) {
@@ -64,9 +64,24 @@ std::vector<StoreCall> StoreCalls(const fs::path& file, const std::string& text)
                 break;
         }
         const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + match->position(), '\n'));
-        calls.push_back({file.filename().string() + ":" + std::to_string(line), text.substr(start, end - start)});
+        calls.push_back({file.filename().string() + ":" + std::to_string(line), text.substr(start, end - start),
+                         (*match)[1] == "Preferences"});
     }
     return calls;
+}
+
+// The preferences take any text, so a key passed to them has to be seen to be an entry: a table's, or a variable that
+// the file declares as one.
+bool IsEntry(const std::string& key, const std::string& text) {
+    static const std::regex entry(R"re(^(\w+::)*keys::\w+(\.With\(.*\))?$)re");
+    static const std::regex variable(R"re(^\*?(\w+)$)re");
+    std::smatch name;
+    if (std::regex_match(key, entry))
+        return true;
+    if (!std::regex_match(key, name, variable))
+        return false;
+    const std::regex declared("(KeyName|StoredKey)[&*]?\\s+[&*]?" + name[1].str() + "\\b");
+    return std::regex_search(text, declared);
 }
 
 bool IsTableFile(const fs::path& file) {
@@ -80,14 +95,20 @@ TEST(StoredKeyRegisterTest, TheSourcesStoreNoKeyThatNoTableRegisters) {
     std::vector<std::string> faults;
     for (const fs::path& file : GameSources()) {
         const std::string text = Read(file);
-        if (IsTableFile(file))
+        // The store itself hands its callers' keys on.
+        if (IsTableFile(file) || file.filename() == "DB.cpp")
             continue;
+        fs::path header = file;
+        header.replace_extension(".h");
+        const std::string declarations = text + (header != file && fs::exists(header) ? Read(header) : "");
         if (std::regex_search(text, entryOutsideTable))
             faults.push_back(file.filename().string() + ": a stored key spelt outside its feature's table");
         if (text.find("KeyName::Unregistered") != std::string::npos)
             faults.push_back(file.filename().string() + ": a key that no table registers");
         for (const StoreCall& call : StoreCalls(file, text)) {
-            if (call.key.find('"') != std::string::npos || call.key.find('+') != std::string::npos)
+            // The store takes nothing but entries; the preferences take any text.
+            const bool spelt = call.key.find('"') != std::string::npos || call.key.find('+') != std::string::npos;
+            if (spelt || (call.preferences && !IsEntry(call.key, declarations)))
                 faults.push_back(call.where + ": the key " + call.key + " is no table's entry");
         }
     }

@@ -217,13 +217,13 @@ TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
 TEST_F(DeveloperPanelTest, ClearingTheServerDataDoesNothingWithoutACloudLogin) {
     cloud::CloudStore::Create();
     account::CloudLoginManager::Create();
-    DB::SetInt(app::keys::NewPlayerFinished, 1);
+    DB::SetInt(core::keys::NewPlayerFinished, 1);
     const std::shared_ptr<UITest> panel = OpenPanel();
     panel->Press("TestClearServerDataBtn");
     RunWindows(0.5f);
     EXPECT_EQ(UITest::Current(), panel);
     EXPECT_FALSE(UIManager::Instance().GetUI("UIMessageBox"));
-    EXPECT_TRUE(DB::HasKey(app::keys::NewPlayerFinished));
+    EXPECT_TRUE(DB::HasKey(core::keys::NewPlayerFinished));
 }
 
 TEST_F(DeveloperPanelTest, HidingObjectsTakesOneGroupAPressTheLooseObjectsFirst) {

@@ -8,6 +8,7 @@
 #include "levelui/StoredKeys.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(GameEndWindowTest, OpeningCountsARetryAndShowsWhatIsLeft) {
     const auto window = Open(2);
-    EXPECT_EQ(DB::GetInt(levelui::keys::GetItemRetryTimes), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::GetItemRetryTimes), 1);
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumCurrent").Text(), "28");
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumTarget").Text(), "30");
     // The first continue of the day is half the first pack's price.

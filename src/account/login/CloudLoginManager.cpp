@@ -6,7 +6,6 @@
 #include "account/sync/CloudSyncManager.h"
 #include "ads_analytics/Analytics.h"
 #include "cloud/CloudStore.h"
-#include "cloud/StoredKeys.h"
 #include "cloud/objects/CloudClause.h"
 #include "cloud/objects/CloudFileBucket.h"
 #include "cloud/objects/CloudObject.h"

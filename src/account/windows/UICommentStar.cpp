@@ -2,6 +2,7 @@
 
 #include "account/StoredKeys.h"
 #include "ads_analytics/Analytics.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/text/Localization.h"
@@ -41,8 +42,8 @@ UICommentStar::UICommentStar()
         SetButttonEvent("StarBtn" + std::to_string(i), [this, i] { ChooseStar(i); });
     }
     SetButttonEvent("SubmitBtn", [this] { OnClickSubmit(); });
-    showTimes = DB::GetInt(keys::UICommentShowTimes) + 1;
-    DB::SetInt(keys::UICommentShowTimes, showTimes);
+    showTimes = DB::GetInt(core::keys::UICommentShowTimes) + 1;
+    DB::SetInt(core::keys::UICommentShowTimes, showTimes);
     ads_analytics::Analytics::CommentStarShow();
 }
 
@@ -67,7 +68,7 @@ void UICommentStar::OnClickSubmit() {
     }
     ui::UIManager::Instance().Pop();
     DB::SetInt(keys::UICommentHasCommentStar, 1);
-    DB::SetInt(keys::UICommentSubmitStar, m_star);
+    DB::SetInt(core::keys::UICommentSubmitStar, m_star);
     ads_analytics::Analytics::CommentStarCommit(m_star);
 }
 

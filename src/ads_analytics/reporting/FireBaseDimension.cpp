@@ -3,9 +3,9 @@
 #include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/FireBaseMono.h"
 #include "ads_analytics/reporting/OmbrixTracker.h"
-#include "app/StoredKeys.h"
 #include "cloud/CloudFlag.h"
 #include "core/AppPorts.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -112,7 +112,7 @@ void SetUserProperties(AppAnalyticsSdk& service) {
     service.SetUserProperty("ABUser", ToText(application.ABTest()));
     service.SetUserProperty("PlayDays", OmbrixTracker::GetPlayDays());
     service.SetUserProperty("Install", application.IsVersionNewUser() ? "New" : "Upgrade");
-    service.SetUserProperty("UserScore", ToText(DB::GetInt(app::keys::HighValueUserScore)));
+    service.SetUserProperty("UserScore", ToText(DB::GetInt(core::keys::HighValueUserScore)));
     if (DB::HasKey(keys::LevelHotFix)) {
         service.SetUserProperty(keys::LevelHotFix, DB::GetString(keys::LevelHotFix));
         DB::DeleteKey(keys::LevelHotFix);

@@ -4,12 +4,12 @@
 #include "app/HudManager.h"
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
-#include "app/StoredKeys.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/GameEnviroment.h"
@@ -81,7 +81,8 @@ void MapState::EnterGame() {
         map::MapGlobal::Instance().lastMapZoom = 0.9f;
         HudManager::Instance().HideAllItem();
         HudManager::Instance().RefreshMenu();
-        StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt(keys::NewPlayerFinished, 1); });
+        StoryManager::Instance().StartStory(StoryManager::OpeningStory,
+                                            [] { DB::SetInt(core::keys::NewPlayerFinished, 1); });
     } else {
         HudManager::Instance().ShowMapItems();
     }
@@ -128,7 +129,7 @@ bool MapState::IsNewPlayer() {
         environment && environment->SkipNewPlayer && core::GameEnviroment::Instance().OpenDevModeOnMobile)
         return false;
     const LocalUser& user = LocalUser::Current();
-    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey(keys::NewPlayerFinished);
+    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey(core::keys::NewPlayerFinished);
 }
 
 void MapState::PutMapAway() {

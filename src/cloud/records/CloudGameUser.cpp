@@ -1,7 +1,6 @@
 #include "cloud/records/CloudGameUser.h"
 
 #include "cloud/LoginSession.h"
-#include "cloud/StoredKeys.h"
 #include "cloud/records/CloudConfigs.h"
 #include "cloud/rest/CloudLog.h"
 #include "cloud/rest/CloudServerCodeEntry.h"

@@ -1,5 +1,4 @@
 #include "board/energy/GameEnergyLevel.h"
-#include "cloud/StoredKeys.h"
 #include "cloud/store/StoreSupport.h"
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"

@@ -20,7 +20,7 @@ namespace {
 constexpr std::array<std::pair<const core::StoredKey*, const core::StoredKey*>, 8> Twins{{
     {&keys::GetItemTimes, &keys::GetItemTimes_ConsencutivePass},
     {&keys::GetItemTimeStamp, &keys::GetItemTimeStamp_ConsencutivePass},
-    {&keys::GetItemRetryTimes, &keys::GetItemRetryTimes_ConsencutivePass},
+    {&live::keys::GetItemRetryTimes, &live::keys::GetItemRetryTimes_ConsencutivePass},
     {&keys::GetStepsTimes, &keys::GetStepsTimes_ConsencutivePass},
     {&keys::GetStepTimeStamp, &keys::GetStepTimeStamp_ConsencutivePass},
     {&board::keys::FailInCurrentLevel, &board::keys::FailInCurrentLevel_ConsencutivePass},

@@ -36,6 +36,7 @@
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "levelui/windows/UIStageWin.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -280,7 +281,7 @@ void UIGameEnd::Build() {
     level::Match3GameAreaBlurEffect::SetBlur(true);
     Util::PlayMusic("LevelFail");
 
-    const core::StoredKey& retry = ADSDefine::Key(keys::GetItemRetryTimes);
+    const core::StoredKey& retry = ADSDefine::Key(live::keys::GetItemRetryTimes);
     DB::SetInt(retry, DB::GetInt(retry) + 1);
 
     GiveUpConfirm::ShowStageKind(*this, m_isPass, m_isOrder, m_boardAtlas.get());

@@ -38,6 +38,7 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIGetItem.h"
 #include "levelui/windows/UINoMoreHearts.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -462,7 +463,7 @@ bool UIStageInfo::CheckVideo() {
     const bool tutorialNow = tutorial && tutorial->HasFtue();
     const ADSType type = IsPass() ? ADSType::GetItem_ConsencutivePass : ADSType::GetItem;
     bool eligible = GameADS::IsOpenDebug();
-    if (!eligible && HasHeart() && DB::GetInt(ADSDefine::Key(keys::GetItemRetryTimes)) > 0) {
+    if (!eligible && HasHeart() && DB::GetInt(ADSDefine::Key(live::keys::GetItemRetryTimes)) > 0) {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         const ads_analytics::UserSourceManager& source = ads_analytics::UserSourceManager::Instance();
         const int maxPerDay = IsPass() ? config.ConsencutivePass_ADGetItemMaxPerDay : source.ADGetItemMaxPerDay();

@@ -1,6 +1,5 @@
 #include "levelui/windows/UIStageWin.h"
 
-#include "account/StoredKeys.h"
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
@@ -9,11 +8,11 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "app/MapPopManager.h"
-#include "app/StoredKeys.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -495,11 +494,11 @@ void UIStageWin::Finish() {
 }
 
 void UIStageWin::CheckGotoStore(int stage) {
-    if (!GameEnviroment::Instance().showRate || DB::HasKey(app::keys::UICommentHasGoToStore))
+    if (!GameEnviroment::Instance().showRate || DB::HasKey(core::keys::UICommentHasGoToStore))
         return;
     const FirebaseConfig& config = FirebaseConfig::Instance();
     app::MapPopManager& pops = app::MapPopManager::Instance();
-    const int rating = DB::GetInt(account::keys::UICommentSubmitStar);
+    const int rating = DB::GetInt(core::keys::UICommentSubmitStar);
     if (rating <= 4) {
         if (Contains(config.CommentStage, stage))
             pops.m_isLocalComment = true;

@@ -1,11 +1,11 @@
 #include "live/gift_boxes/OfferWindow.h"
 
-#include "account/StoredKeys.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "live/StoredKeys.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::optional<engine::DateTime> StoredDate(const core::StoredKey& key) {
 }
 
 bool IsGiftBoxDebugOpen() {
-    return DB::HasKey(account::keys::DEBUG_GIFTBOX);
+    return DB::HasKey(keys::DEBUG_GIFTBOX);
 }
 
 void OfferWindow::Debug(const std::string& text) const {

@@ -6,8 +6,8 @@
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
-#include "ui/hud/TownHud.h"
 #include "live/StoredKeys.h"
+#include "ui/hud/TownHud.h"
 
 #include <algorithm>
 #include <limits>

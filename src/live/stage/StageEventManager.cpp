@@ -15,7 +15,6 @@
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
-#include "levelui/StoredKeys.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/StoredKeys.h"
@@ -198,7 +197,7 @@ void StageEventManager::DoStageWin(int bombNum) {
         pass->AddScore(pass->GetScoreCount());
 
     DB::SetInt(isPassStage ? board::keys::FailInCurrentLevel_ConsencutivePass : board::keys::FailInCurrentLevel, 0);
-    DB::SetInt(isPassStage ? levelui::keys::GetItemRetryTimes_ConsencutivePass : levelui::keys::GetItemRetryTimes, 0);
+    DB::SetInt(isPassStage ? keys::GetItemRetryTimes_ConsencutivePass : keys::GetItemRetryTimes, 0);
     m_continueByAD = 0;
 
     // A consecutive-pass win pays no coins, and its window would never remove the mark.

@@ -139,7 +139,7 @@ TEST_F(GiftBoxTest, ThePromptBoxFollowsStoreVisitsAndKeepsItsChoice) {
 
 TEST_F(GiftBoxTest, TheDebugSwitchShowsBothTimedBoxes) {
     GameGiftBoxManager_Prompt::Instance().LoadReward({Box("first", 0)});
-    DB::SetInt(account::keys::DEBUG_GIFTBOX, 1);
+    DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
     EXPECT_TRUE(GameGiftBoxManager_AddStep::Instance().CheckShow());
     EXPECT_EQ(GameGiftBoxManager_AddStep::Instance().GetLeftTime(), 7200);
     EXPECT_TRUE(GameGiftBoxManager_Prompt::Instance().CheckShow());
@@ -150,7 +150,7 @@ TEST_F(GiftBoxTest, TheDebugSwitchShowsBothTimedBoxes) {
 TEST_F(GiftBoxTest, WithoutBoxesNothingIsOffered) {
     GameGiftBoxManager_Prompt& offer = GameGiftBoxManager_Prompt::Instance();
     offer.LoadReward({});
-    DB::SetInt(account::keys::DEBUG_GIFTBOX, 1);
+    DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
     EXPECT_FALSE(offer.CheckShow());
     EXPECT_EQ(offer.GetCurrentConfig(), nullptr);
     GameGiftBoxManager_Store& store = GameGiftBoxManager_Store::Instance();

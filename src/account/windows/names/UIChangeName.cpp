@@ -106,7 +106,7 @@ void UIChangeName::OnOk() {
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");
-    const bool bonusDue = m_type == NameType::Player && !DB::HasKey("NewPlayerCoin");
+    const bool bonusDue = m_type == NameType::Player && !DB::HasKey(keys::NewPlayerCoin);
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
         DB::SetString(core::keys::ParrotName, text);
@@ -115,7 +115,7 @@ void UIChangeName::OnOk() {
     }
     ui::UIManager::Instance().CloseAll();
     // The story goes on at once and the HUD is hidden; without a word the coins would turn up unexplained.
-    if (bonusDue && DB::HasKey("NewPlayerCoin"))
+    if (bonusDue && DB::HasKey(keys::NewPlayerCoin))
         ui::UIManager::Instance().ShowTips(
             core::Localization::GetReplace("ChangeNameCoins", {std::to_string(NamingBonus)}));
 }

@@ -1,10 +1,8 @@
 #include "account/windows/settings/UIRewardCode.h"
 
-#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/GameADS.h"
 #include "cloud/CloudStore.h"
-#include "cloud/StoredKeys.h"
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
@@ -18,6 +16,7 @@
 #include "engine/util/Strings.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "live/StoredKeys.h"
 #include "live/stage/StageEventManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "ui/hud/TownHud.h"
@@ -104,7 +103,7 @@ void UIRewardCode::SetState(const std::string& text) {
 }
 
 bool UIRewardCode::IsGiftBoxDebugOpen() {
-    return DB::HasKey(keys::DEBUG_GIFTBOX);
+    return DB::HasKey(live::keys::DEBUG_GIFTBOX);
 }
 
 void UIRewardCode::ShowDebug() {
@@ -127,10 +126,10 @@ bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
     if (word.empty() || code != ToLower(word))
         return false;
     if (IsGiftBoxDebugOpen()) {
-        DB::DeleteKey(keys::DEBUG_GIFTBOX);
+        DB::DeleteKey(live::keys::DEBUG_GIFTBOX);
         ui::UIManager::Instance().ShowTips("无限礼包Debug关闭");
     } else {
-        DB::SetInt(keys::DEBUG_GIFTBOX, 1);
+        DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
         ui::UIManager::Instance().ShowTips("无限礼包Debug开启");
     }
     return true;

@@ -10,7 +10,6 @@
 #include "account/windows/settings/UIChangeLanguage.h"
 #include "account/windows/settings/UIRewardCode.h"
 #include "ads_analytics/Analytics.h"
-#include "cloud/StoredKeys.h"
 #include "cloud/records/CloudGameUser.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
