@@ -66,6 +66,8 @@ public:
     virtual void BackToMap() {}
     virtual void RestartLevel() {}
     virtual void RestartLevelInEditor() {}
+    // Opens the pre-level window of the player's next stage.
+    virtual void OpenStageInfo() {}
     // The content has loaded, and the game may take the Back key and show ads.
     virtual void SetLoadingFinished() {}
 

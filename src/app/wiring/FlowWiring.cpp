@@ -4,6 +4,8 @@
 #include "app/states/MapState.h"
 #include "app/wiring/Wiring.h"
 #include "core/AppPorts.h"
+#include "levelui/windows/UIStageInfo.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 
@@ -19,6 +21,7 @@ class Flow final : public core::AppFlow {
     void BackToMap() override { GameState::Instance().BackToMap(); }
     void RestartLevel() override { GameState::Instance().RestartGame(); }
     void RestartLevelInEditor() override { GameState::Instance().RestartGameEditor(); }
+    void OpenStageInfo() override { ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1)); }
     void SetLoadingFinished() override { QuesselApplication::Singleton().LoadingFinished = true; }
 
     bool IsQuittingTown() const override {
