@@ -12,6 +12,8 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
+#include "mapwindows/UIMission.h"
+#include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
 #include "ui/overlays/UITips.h"
@@ -91,12 +93,20 @@ class Names : public mapwindows::NameWindows {
     }
 };
 
+class Followers : public missions::MissionFollowers {
+    void StartStepStory(int chapter, int id, int step) override {
+        story::StoryManager::Instance().StartStory(chapter, id, step);
+    }
+    void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+};
+
 } // namespace
 
 void WireWindows() {
     ui::WindowHost::Wire(std::make_shared<GameWindowHost>());
     ui::TownHud::Wire(HudManager::Plug());
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
+    missions::MissionFollowers::Wire(std::make_shared<Followers>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();
