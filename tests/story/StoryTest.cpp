@@ -5,12 +5,15 @@
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 #include "live/hearts/HeartManager.h"
+#include "map/characters/Role.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "mapwindows/UIGetReward.h"
@@ -262,6 +265,24 @@ TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {
         UIDialog::Instance()->Destroy();
         RunFrames();
     }
+}
+
+// The plate names the speaker: the parrot is "The parrot" until the player names it, then its name.
+TEST_F(StoryTest, TheParrotsPlateSaysWhatItIsUntilItHasAName) {
+    const engine::NodeHandle root =
+        test::Instantiate(R"({"name": "Root", "components": [{"type": "AnchoredRect", "size": [1920, 1080]}]})");
+    content::GameBundleManager::GetInstantiatePrefab("UIDialog", root);
+    RunFrames(2);
+    UIDialog& dialog = *UIDialog::Instance();
+    const engine::Label& plate = *dialog.Owner().FindDeep<engine::Label>("NameTxt");
+    core::LocalUser::Current().ParrotName.clear();
+    dialog.SetName(map::Role::Parrot);
+    EXPECT_EQ(plate.Text(), "The parrot");
+    core::LocalUser::Current().ParrotName = "Kiwi";
+    dialog.SetName(map::Role::Parrot);
+    EXPECT_EQ(plate.Text(), "Kiwi");
+    dialog.Destroy();
+    RunFrames();
 }
 
 } // namespace

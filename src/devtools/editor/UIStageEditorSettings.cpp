@@ -2,7 +2,7 @@
 // configurations, the random-box weights, the buttons that act on the running level, and the save.
 
 #include "board/data/StageData.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
@@ -70,7 +70,7 @@ public:
         return slot < static_cast<int>(m_items.size()) ? m_items[slot].numInput->Text() : "0";
     }
 
-    int EditRandHoneyCreatorCD() const override { return UIStageEditor::EditRandHoneyCreatorCD; }
+    int EditRandHoneyCreatorCD() const override { return UIStageEditor::Tools().EditRandHoneyCreatorCD; }
 
 private:
     const UIStageEditor& m_panel;

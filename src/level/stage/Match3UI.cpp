@@ -3,7 +3,7 @@
 #include "content/GameBundleManager.h"
 #include "core/DeveloperSwitches.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Screen.h"
+#include "level/scene/BlockAreaGame.h"
 #include "ui/transitions/UIEffect.h"
 
 #include <stdexcept>
@@ -19,7 +19,8 @@ Match3UI::Match3UI(std::string name, NodeHandle parent) {
         throw std::runtime_error("Match3UI: there is no template " + m_name);
     m_uiObject->SetActive(false);
     m_effect = m_uiObject->Get<ui::UIEffect>();
-    const float factor = static_cast<float>(Screen::Width()) / DesignWidth;
+    // The widgets beside the board shrink only on a screen too narrow for them and the board.
+    const float factor = BlockAreaGame::WidgetScale();
     if (factor < 1)
         m_uiObject->SetLocalScale({factor, factor, 1});
 }

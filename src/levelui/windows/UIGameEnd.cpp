@@ -50,6 +50,7 @@
 #include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
 #include "ui/hud/TownHud.h"
+#include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -213,6 +214,24 @@ bool UIGameEnd::IsTargetAlmostDone(const board::CollectData& collect, int rest) 
     return share <= FirebaseConfig::Instance().GiveupConfirmPercent;
 }
 
+bool UIGameEnd::IsCloseToWinning(const std::vector<board::CollectData>& targets, const std::vector<int>& rest) {
+    const FirebaseConfig& config = FirebaseConfig::Instance();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const int left = i < rest.size() ? rest[i] : 0;
+        if (left <= 0)
+            continue;
+        if (IsCheckByCount(targets[i].BlockColor)) {
+            if (left > config.GiveupConfirmCount)
+                return false;
+        } else if (targets[i].CollectCount <= 0 ||
+                   static_cast<float>(left) / static_cast<float>(targets[i].CollectCount) >
+                       config.GiveupConfirmPercent) {
+            return false;
+        }
+    }
+    return true;
+}
+
 UIGameEnd::UIGameEnd(const board::StageDataRuntime& stageDataRuntime, int plusStepTime)
     : UIGameEnd(LevelProgress(stageDataRuntime), plusStepTime) {}
 
@@ -297,7 +316,16 @@ void UIGameEnd::OnShow() {
     Refresh();
 }
 
+// "So close!" only where it is true; far from the targets the title asks whether to go on.
+void UIGameEnd::ShowTitle() {
+    const bool close = IsCloseToWinning(m_targets, m_stageDataRuntime.restCollectTarget);
+    if (const NodeHandle title = Find("Title_Normal"))
+        if (const Handle<ui::LocalizeUGUI> text = title->Get<ui::LocalizeUGUI>())
+            text->SetKey(close ? "UIGameEnd_Title" : "UIGameEnd_TitleFar");
+}
+
 void UIGameEnd::Refresh() {
+    ShowTitle();
     SetChildActive("UseTxt", false);
     SetChildActive("PlusStepCoinTxt", true);
     SetChildText("PlusStepTxt", Localization::GetReplace("UIGameEndPlusStep", {std::to_string(VideoMoves)}));

@@ -43,6 +43,10 @@ void SubscriptionManager::ShowFirstReward() {
         UIDailyRewardOPen::TitleType::SubscriptionFirst);
     // The items are granted when the flight starts; the mark goes with them, so that a kill cannot pay them twice.
     window->SetCreditedAction([] { SubscriptionManager::Instance().SetFirstRewardMark(); });
+    // The mark pays the star; the window shows it among the gifts and flies it to the counter.
+    core::GameRewards star;
+    star.Items.push_back({core::GameRewardType::Item, 1, core::PurchasedItem::Star});
+    window->ShowPaidApart(std::move(star));
 }
 
 void SubscriptionManager::SetFirstRewardMark() {

@@ -166,15 +166,15 @@ void MapDrag::SetCameraCenter(Vec3 center) {
     Update();
 }
 
-void MapDrag::GlideTo(Vec3 center, float seconds) {
+void MapDrag::GlideTo(Vec3 point, float seconds) {
     if (!mapRoot || !_mapCamera)
         return;
-    const Vec3 from = -_mapCamera->Owner().LocalPosition();
+    const Vec3 from = _mapCamera->Owner().LocalPosition();
     // Through the bounds, which otherwise put the camera back where they last had it.
-    Tweens::Value(Vec2(from), Vec2(center), seconds,
+    Tweens::Value(Vec2(from), Vec2(point), seconds,
                   [this](Vec2 at) {
                       Node& camera = _mapCamera->Owner();
-                      camera.SetLocalPosition({-at.x, -at.y, camera.LocalPosition().z});
+                      camera.SetLocalPosition({at.x, at.y, camera.LocalPosition().z});
                       UpdateToCurrentCamera();
                   })
         .SetEase(Ease::OutQuad)

@@ -104,6 +104,7 @@ void UIChangeName::OnOk() {
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");
+    const bool bonusDue = m_type == NameType::Player && !DB::HasKey("NewPlayerCoin");
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
         DB::SetString("ParrotName", text);
@@ -111,6 +112,10 @@ void UIChangeName::OnOk() {
         return;
     }
     ui::UIManager::Instance().CloseAll();
+    // The story goes on at once and the HUD is hidden; without a word the coins would turn up unexplained.
+    if (bonusDue && DB::HasKey("NewPlayerCoin"))
+        ui::UIManager::Instance().ShowTips(
+            core::Localization::GetReplace("ChangeNameCoins", {std::to_string(NamingBonus)}));
 }
 
 bool UIChangeName::NamePlayer(const std::string& text) {
