@@ -12,6 +12,7 @@
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 #include "missions/MissionFollowers.h"
+#include "missions/MissionStories.h"
 #include "missions/MissionTest.h"
 
 namespace missions {
@@ -438,7 +439,7 @@ bool MissionManager::ExecuteStepMission(int chapter, int id) {
         const int unique = MissionUniqueId(chapter, id);
         int& count = m_stepMissions[unique];
         ++count;
-        MissionFollowers::Get().StartStepStory(chapter, id, count);
+        MissionStories::Get().StartStepStory(chapter, id, count);
         if (count >= mission.step) {
             m_stepMissions.erase(unique);
             m_finishedMissions.insert(unique);

@@ -94,9 +94,6 @@ class Names : public mapwindows::NameWindows {
 };
 
 class Followers : public missions::MissionFollowers {
-    void StartStepStory(int chapter, int id, int step) override {
-        story::StoryManager::Instance().StartStory(chapter, id, step);
-    }
     void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
 };
 
