@@ -50,6 +50,31 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// A picture drawn before the threads reach it is not held up by the pages decoded ahead of it, which wait for their
+// upload and hold the threads back meanwhile.
+TEST_F(DrawingTest, APictureWantedOutOfTurnIsNotHeldUpByThoseAheadOfIt) {
+    const std::string page = Bitmap({2048, 2048}, Red).EncodePng();
+    PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    std::vector<std::shared_ptr<Texture>> ahead;
+    for (int i = 0; i < 8; ++i) {
+        ahead.push_back(Texture::Decode({"Page", page}));
+        preparer.Add(*ahead.back());
+    }
+    const std::shared_ptr<Sprite> wanted = Encoded(Green);
+    preparer.Add(*wanted->GetTexture());
+    // Until the threads have gone as far as they may.
+    size_t decoded = 0;
+    for (int still = 0, wait = 0; still < 10 && wait < 250; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const size_t now = preparer.Decoded().size();
+        still = now == decoded && now > 0 ? still + 1 : 0;
+        decoded = now;
+    }
+    EXPECT_LT(decoded, ahead.size());
+    Show(wanted);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+}
+
 // The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.
 TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     Bitmap noise({64, 64});

@@ -11,9 +11,15 @@ namespace engine {
 
 namespace {
 
-// Decoded pictures, at up to 16 MB each, that may wait for their upload at once.
-constexpr int MostWaiting = 6;
+// The memory that pictures being decoded, or decoded and waiting for their upload, may take at once: about four atlas
+// pages. Each is counted at twice its size, which covers the decoder's copy beside its own while it works. One picture
+// is always let through, however large.
+constexpr size_t MostBytes = size_t{128} << 20;
 constexpr unsigned MostThreads = 6;
+
+size_t ChargeFor(const Texture& texture) {
+    return size_t{2} * static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+}
 
 template <class Convert>
 void ConvertColors(Bitmap& bitmap, Convert convert) {
@@ -27,11 +33,12 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
 
 } // namespace
 
-// What the threads and the pictures share: the count of decoded pictures not yet taken, and the threads' queue.
+// What the threads and the pictures share: the memory that pictures under way or not yet taken are counted for, and
+// the threads' queue.
 struct PreparedPicture::Gate {
     std::mutex mutex;
     std::condition_variable_any changed;
-    int waiting = 0;
+    size_t bytes = 0;
     bool stopping = false;
 };
 
@@ -85,6 +92,13 @@ bool PreparedPicture::IsDone() const {
 }
 
 std::optional<UploadPixels> PreparedPicture::Take() {
+    // One that no thread has started may wait behind others that are held back until the caller takes them: it is
+    // left to the caller.
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        if (!std::exchange(m_started, true))
+            return std::nullopt;
+    }
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
@@ -97,10 +111,6 @@ std::optional<UploadPixels> PreparedPicture::Take() {
 }
 
 void PreparedPicture::Finish(std::optional<UploadPixels> pixels) {
-    {
-        const std::lock_guard lock(m_gate->mutex);
-        ++m_gate->waiting;
-    }
     {
         const std::lock_guard lock(m_mutex);
         m_pixels = std::move(pixels);
@@ -118,7 +128,7 @@ void PreparedPicture::Release() {
     }
     {
         const std::lock_guard lock(m_gate->mutex);
-        --m_gate->waiting;
+        m_gate->bytes -= m_charge;
     }
     m_gate->changed.notify_all();
 }
@@ -149,7 +159,7 @@ void PicturePreparer::Add(const Texture& texture) {
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
-        m_jobs.push_back({texture.m_encoded, texture.m_prepared});
+        m_jobs.push_back({texture.m_encoded, texture.m_prepared, ChargeFor(texture)});
     }
     m_gate->changed.notify_all();
 }
@@ -172,16 +182,20 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         Job job;
         {
             std::unique_lock lock(m_gate->mutex);
-            m_gate->changed.wait(
-                lock, stop, [this] { return m_gate->stopping || (!m_jobs.empty() && m_gate->waiting < MostWaiting); });
+            m_gate->changed.wait(lock, stop, [this] {
+                return m_gate->stopping ||
+                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+            });
             if (m_gate->stopping || stop.stop_requested())
                 break;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            // Its texture has gone, or it was taken undecoded.
+            if (job.picture.use_count() == 1 || std::exchange(job.picture->m_started, true))
+                continue;
+            m_gate->bytes += job.bytes;
+            job.picture->m_charge = job.bytes;
         }
-        // Its texture has gone.
-        if (job.picture.use_count() == 1)
-            continue;
         std::optional<UploadPixels> pixels;
         // A picture that fails here is decoded again on upload, where the failure is logged.
         try {

@@ -46,12 +46,15 @@ public:
     PreparedPicture& operator=(const PreparedPicture&) = delete;
 
     bool IsDone() const;
-    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs.
+    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs, and
+    // when no thread had started on it, which leaves the decoding to the caller.
     std::optional<UploadPixels> Take();
 
     void Finish(std::optional<UploadPixels> pixels);
 
 private:
+    friend class PicturePreparer;
+
     void Release();
 
     std::shared_ptr<Gate> m_gate;
@@ -59,12 +62,17 @@ private:
     std::condition_variable m_finished;
     bool m_done = false;
     bool m_taken = false;
+    // Under the gate's lock: a thread has begun on it, or its taker has claimed it undecoded.
+    bool m_started = false;
+    // What it counts for against the others until it is taken or dropped; set by the thread that decodes it.
+    size_t m_charge = 0;
     std::optional<UploadPixels> m_pixels;
 };
 
 // Decodes pictures ahead of their first frame, on threads of its own, for a game that draws to a window: a frame that
 // meets a new atlas then finds it decoded, or waits only for what is left. So that decoded pictures do not pile up
-// faster than they are uploaded, only a few may wait at once. Main thread only, but for its own threads.
+// faster than they are uploaded, only so much memory may be taken by them at once. Main thread only, but for its own
+// threads.
 class PicturePreparer {
 public:
     PicturePreparer();
@@ -86,6 +94,7 @@ private:
     struct Job {
         std::shared_ptr<const std::string> encoded;
         std::shared_ptr<PreparedPicture> picture;
+        size_t bytes = 0;
     };
 
     void Work(const std::stop_token& stop);
