@@ -39,6 +39,8 @@ struct PreparedPicture::Gate {
     std::mutex mutex;
     std::condition_variable_any changed;
     size_t bytes = 0;
+    // Takers waiting for a picture, for whom the limit is lifted.
+    int hurried = 0;
     bool stopping = false;
 };
 
@@ -92,19 +94,22 @@ bool PreparedPicture::IsDone() const {
 }
 
 std::optional<UploadPixels> PreparedPicture::Take() {
-    // One that no thread has started may wait behind others that are held back until the caller takes them: it is
-    // left to the caller.
+    // Those ahead of it would wait for this caller to take them: while it waits, the threads go on regardless.
     {
         const std::lock_guard lock(m_gate->mutex);
-        if (!std::exchange(m_started, true))
-            return std::nullopt;
+        ++m_gate->hurried;
     }
+    m_gate->changed.notify_all();
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
         m_finished.wait(lock, [this] { return m_done; });
         pixels = std::move(m_pixels);
         m_pixels.reset();
+    }
+    {
+        const std::lock_guard lock(m_gate->mutex);
+        --m_gate->hurried;
     }
     Release();
     return pixels;
@@ -183,15 +188,15 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(m_gate->mutex);
             m_gate->changed.wait(lock, stop, [this] {
-                return m_gate->stopping ||
-                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->hurried > 0 ||
+                                                                m_gate->bytes + m_jobs.front().bytes <= MostBytes));
             });
             if (m_gate->stopping || stop.stop_requested())
                 break;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
-            // Its texture has gone, or it was taken undecoded.
-            if (job.picture.use_count() == 1 || std::exchange(job.picture->m_started, true))
+            // Its texture has gone.
+            if (job.picture.use_count() == 1)
                 continue;
             m_gate->bytes += job.bytes;
             job.picture->m_charge = job.bytes;

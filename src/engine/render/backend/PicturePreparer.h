@@ -46,8 +46,7 @@ public:
     PreparedPicture& operator=(const PreparedPicture&) = delete;
 
     bool IsDone() const;
-    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs, and
-    // when no thread had started on it, which leaves the decoding to the caller.
+    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
 
     void Finish(std::optional<UploadPixels> pixels);
@@ -62,8 +61,6 @@ private:
     std::condition_variable m_finished;
     bool m_done = false;
     bool m_taken = false;
-    // Under the gate's lock: a thread has begun on it, or its taker has claimed it undecoded.
-    bool m_started = false;
     // What it counts for against the others until it is taken or dropped; set by the thread that decodes it.
     size_t m_charge = 0;
     std::optional<UploadPixels> m_pixels;
