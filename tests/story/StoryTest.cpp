@@ -1,4 +1,5 @@
 #include "ads_analytics/Analytics.h"
+#include "app/wiring/Wiring.h"
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "content/DownloadManager.h"
@@ -224,6 +225,8 @@ TEST_F(StoryTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
 }
 
 TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsAHeart) {
+    // The way into a level goes through the application's states.
+    app::WireFlow();
     map::MultiMapManager& maps = map::MultiMapManager::Create();
     maps.LoadCurrentMapTestByStep();
     live::HeartManager& hearts = live::HeartManager::Create();

@@ -4,13 +4,11 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/BaseApplication.h"
-#include "app/HudManager.h"
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/TGameFlow.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -51,6 +49,7 @@
 #include "live/stage/StageEventManager.h"
 #include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
 
@@ -388,7 +387,7 @@ void UIGameEnd::OnPlayOn() {
         const int total = DB::GetInt("TotalAddStepTime") + 1;
         DB::SetInt("TotalAddStepTime", total);
         if (total == 2)
-            app::BaseApplication::AddHighValueUserScore("AddStep");
+            core::Installation::AddHighValueUserScore("AddStep");
         if (game)
             game->AddStep(item == PurchasedItem::ItemAfterGame_PlusStep10 ? 10 : 5);
     }
@@ -545,7 +544,7 @@ void UIGameEnd::AfterGiftBox() {
         game->SetGameFailReason(board::TGameFailReason::None);
     }
     Util::PlayDefaultMusic();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
     m_config = nullptr;
     Analytics::GiftBoxAction(name, ads_analytics::GiftBoxAction::GetReward);
@@ -582,7 +581,7 @@ void UIGameEnd::OnBackKey() {
     if (!isPass)
         ShowLevelInterstitial(false);
     if (isPass || isOrder) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();
@@ -604,12 +603,12 @@ void UIGameEnd::OnBackKey() {
 }
 
 void UIGameEnd::OnHide() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 
 void UIGameEnd::OnRelease() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 

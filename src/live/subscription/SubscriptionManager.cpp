@@ -1,12 +1,12 @@
 #include "live/subscription/SubscriptionManager.h"
 
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -55,7 +55,7 @@ void SubscriptionManager::SetFirstRewardMark() {
         return;
     DB::SetInt(FirstRewardKey, 1);
     LocalUser::Current().AddStar(1);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 

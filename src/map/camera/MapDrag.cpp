@@ -1,10 +1,10 @@
 #include "map/camera/MapDrag.h"
 
 #include "buildings/objects/BuildingUpgrade.h"
+#include "core/CampaignPosition.h"
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
@@ -21,9 +21,9 @@
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
 #include "map/scene/MapGlobal.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
-#include "story/StoryManager.h"
 
 #include <cmath>
 
@@ -45,8 +45,7 @@ constexpr float UpgradeHideDistance = 50;
 constexpr Vec3 Nowhere{-10000, -10000, 0};
 
 bool StoryPlaying() {
-    const story::StoryManager* story = story::StoryManager::Find();
-    return story && story->IsStoryMode();
+    return core::StoryState::Get().IsStoryMode();
 }
 
 bool MapInputOn() {
@@ -285,7 +284,7 @@ void MapDrag::Update() {
     oldPosition = position;
     if (mapRoot)
         position = mapRoot->LocalPosition();
-    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
+    map::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
     UpdateFollowers(glided);
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();

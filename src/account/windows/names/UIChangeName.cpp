@@ -2,7 +2,6 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -127,7 +127,7 @@ bool UIChangeName::NamePlayer(const std::string& text) {
     }
     if (namingStep && text == Settings::Text("DevModeName")) {
         core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->RefreshTestBtn();
         DB::SetInt("HasOpenDevMode", 1);
     } else if (!namingStep && text == Settings::Text("WipeDataName")) {

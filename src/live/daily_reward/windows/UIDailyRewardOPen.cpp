@@ -1,6 +1,5 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
-#include "app/HudManager.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -12,6 +11,7 @@
 #include "levelui/windows/UIStageInfo.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -61,8 +61,8 @@ int LockedBoosterSlot(const GameRewards::RewardValue& reward) {
     return -1;
 }
 
-app::HudManager::HudFlyEffect FlightOf(const GameRewards::RewardValue& reward) {
-    using enum app::HudManager::HudFlyEffect;
+ui::HudFlyEffect FlightOf(const GameRewards::RewardValue& reward) {
+    using enum ui::HudFlyEffect;
     if (reward.Type == core::GameRewardType::Gold)
         return Coin;
     if (reward.IsHeartItem())
@@ -212,9 +212,9 @@ void UIDailyRewardOPen::OnClose() {
         // Over the consecutive pass's menu only the reward button is there to fly to.
         const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
         if (pass && pass->isInConsencutivgePasMenu)
-            app::HudManager::Instance().ShowGetReward();
+            ui::TownHud::Instance().ShowGetReward();
         else
-            app::HudManager::Instance().ShowMapItems();
+            ui::TownHud::Instance().ShowMapItems();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }
@@ -231,11 +231,11 @@ void UIDailyRewardOPen::StartFlight() {
     for (size_t i = bundleRows; i < icons.size(); ++i)
         if (icons[i]) {
             icons[i]->Owner().SetActive(false);
-            app::HudManager::Instance().FlyItem2(icons[i], FlightOf(m_paidApart.Items[i - bundleRows]), nullptr);
+            ui::TownHud::Instance().FlyItem(FlightOf(m_paidApart.Items[i - bundleRows]), icons[i], nullptr);
         }
     icons.resize(bundleRows);
     // A bundle with nothing to fly ends at once, and the window goes with it.
-    app::HudManager::Instance().PlayFlyRewards(
+    ui::TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, source, source,
         [self] {
             core::Debug::Log("PlayFlyRewards完成");
