@@ -578,14 +578,15 @@ TEST_F(EditorPanelTest, ClosingEndsEditModeAndReopeningShowsTheLastPageAgain) {
 }
 
 TEST_F(EditorPanelTest, AWideBoardMovesClearOfThePanelWhileItShowsAndClicksFollowIt) {
-    // A screen of 4:3, where a nine-wide board reaches under the panel; the panel's parent spans it, as in the game.
+    // A screen of 4:3, where a seven-wide board fills the room between the level's widgets with cells so large that
+    // the panel, which grows with them, reaches over it; the panel's parent spans the screen, as in the game.
     const engine::Vec2Int pixels = engine::Screen::Pixels();
     engine::Screen::SetPixels({1440, 1080});
     const engine::Handle<engine::AnchoredRect> root =
         ui::UIManager::Instance().GetUGUIParent()->GetOrAdd<engine::AnchoredRect>();
     root->SetAnchors({0, 0}, {1, 1});
     root->SetExtraSize({0, 0});
-    Match3GameMain& game = Play(test::Rows(8, "?????????"));
+    Match3GameMain& game = Play(test::Rows(8, "???????"));
     const auto leftEdge = [&game] {
         return game.Geometry().GetBlockScreenPosition(Position(0, 0)).x - game.Geometry().CurBlockWidth / 2;
     };

@@ -1,6 +1,5 @@
 #include "devtools/editor/UIStageEditor.h"
 
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"

@@ -1,4 +1,4 @@
-#include "devtools/diagnostics/MapStaticTimeTest.h"
+#include "map/scene/MapStaticTimeTest.h"
 
 #include "ads_analytics/Analytics.h"
 #include "core/GlobalVars.h"
@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace devtools {
+namespace map {
 
 void MapStaticTimeTest::Update() {
     const float dt = engine::Time::Delta();
@@ -42,4 +42,4 @@ void MapStaticTimeTest::Analyse(int time) {
     ads_analytics::Analytics::DevMapStaticTime(minutes, static_cast<int>(_staticTime));
 }
 
-} // namespace devtools
+} // namespace map

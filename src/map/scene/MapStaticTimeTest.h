@@ -2,7 +2,7 @@
 
 #include "core/base/SingletonClass.h"
 
-namespace devtools {
+namespace map {
 
 // How long the town map stands still: reported after 5 and after 20 minutes of play.
 class MapStaticTimeTest : public core::SingletonClass<MapStaticTimeTest> {
@@ -27,4 +27,4 @@ public:
     bool _isAnalysed20Min = false;
 };
 
-} // namespace devtools
+} // namespace map
