@@ -420,6 +420,39 @@ TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
     }
 }
 
+// A new target holds transparent pixels wherever it is looked at before something covers it: read, drawn with, or
+// drawn on in part. Earlier targets of its size were filled, so that memory handed on would show.
+TEST_F(DrawingTest, ANewTargetIsTransparentUntilDrawnOn) {
+    for (int i = 0; i < 3; ++i) {
+        const auto filled = RenderTexture::Create({40, 40});
+        const auto painter = AddCamera();
+        painter->SetBackground(Red);
+        painter->SetTarget(filled);
+        Graphics::Screenshot();
+        EXPECT_EQ(filled->ReadPixels().Pixel(5, 5), Red);
+        painter->Owner().Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(RenderTexture::Create({40, 40})->ReadPixels().Pixel(5, 5), Color::Clear());
+
+    Show(Plain(Green, {40, 40}));
+    const auto unseen = Show(nullptr, {}, 1);
+    unseen->Owner().SetLocalScale({40, 40, 0});
+    unseen->OwnMaterial().SetTexture("_Texture", RenderTexture::Create({40, 40}));
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+
+    const auto studio = AddCamera();
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetOrthographicSize(20);
+    studio->SetClearMode(ClearMode::Nothing);
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    Show(Plain(Blue, {10, 10}), {-2000, 0});
+    RunFrames();
+    Graphics::Screenshot();
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(20, 20), Blue);
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(2, 2), Color::Clear());
+}
+
 TEST_F(DrawingTest, TexturesSurviveTheirContext) {
     const auto sprite = Plain(Green);
     Show(sprite);

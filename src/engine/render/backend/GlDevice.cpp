@@ -41,6 +41,9 @@ struct GlTexture {
     bool isPicture = false;
     // Its storage was given back; the texture is uploaded again when next drawn.
     bool released = false;
+    // A target not yet written: it is cleared before anything reads it or draws over part of it, unless something
+    // covers it all first.
+    bool blank = false;
     // The last frame that drew with it.
     int64_t drawnInFrame = -1;
 };
@@ -166,7 +169,7 @@ void AllocateTarget(const RenderTexture& texture, GlTexture& uploaded) {
     glGenFramebuffers(1, &uploaded.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, uploaded.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
-    ClearTransparent();
+    uploaded.blank = true;
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -361,6 +364,8 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
         }
     }
     texture.m_uploaded->drawnInFrame = m_frame;
+    if (texture.m_uploaded->blank && texture.m_format == Texture::Format::Target && &texture != m_target)
+        ClearBlank(*texture.m_uploaded);
     if (const Vec2Int rows = std::exchange(texture.m_changedRows, Vec2Int(0)); rows.y > rows.x) {
         glActiveTexture(UploadUnit);
         glBindTexture(GL_TEXTURE_2D, texture.m_uploaded->texture);
@@ -530,6 +535,7 @@ void GlDevice::Resolve() {
     SetStencil({});
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_target->m_uploaded->blank = false;
     SetTarget(m_target);
 }
 
@@ -539,6 +545,23 @@ void GlDevice::Clear(Color color) {
     SetStencil({});
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // A target's clear covers it all.
+    if (m_target && !m_multisample)
+        m_target->m_uploaded->blank = false;
+}
+
+void GlDevice::ClearIfBlank() {
+    if (m_target && !m_multisample && std::exchange(m_target->m_uploaded->blank, false))
+        ClearTransparent();
+}
+
+void GlDevice::ClearBlank(GlTexture& target) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    ClearTransparent();
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    target.blank = false;
 }
 
 void GlDevice::ClearWindow() {
@@ -589,6 +612,7 @@ void GlDevice::Draw(const DrawList& list) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     if (batches.empty())
         return;
+    ClearIfBlank();
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
     if (std::any_of(batches.begin(), batches.end(), usesStencil))
         PrepareStencil();
@@ -646,10 +670,14 @@ void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_drawCalls;
+    // It covers the target without blending.
+    if (m_target)
+        m_target->m_uploaded->blank = false;
 }
 
 Bitmap GlDevice::Read(const RenderTexture& texture) {
     SetTarget(&texture);
+    ClearIfBlank();
     Bitmap bitmap(m_size);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes().data());
     Unpremultiply(bitmap);
