@@ -420,6 +420,22 @@ TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
     }
 }
 
+// Over green: an opaque picture covers it, and one that lets anything through, or is faded, shows it.
+TEST_F(DrawingTest, OnlyWhatLetsNothingThroughCoversWhatIsUnder) {
+    Show(Plain(Green, {192, 108}));
+    const auto holed = Painted({20, 20}, [](int x, int y) { return x < 10 && y < 10 ? Color::Clear() : Red; });
+    Show(Plain(Red), {-60, 0}, 1);
+    Show(Sprite::FromTexture(holed), {0, 0}, 1);
+    Show(Plain(Red), {60, 0}, 1)->SetColor({1, 1, 1, 0.5f});
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(At(picture, -60, 0), Red);
+    EXPECT_EQ(At(picture, -5, 5), Green);
+    EXPECT_EQ(At(picture, 5, 5), Red);
+    const Color faded = At(picture, 60, 0);
+    EXPECT_NEAR(faded.r, 0.5f, 0.01f);
+    EXPECT_NEAR(faded.g, 0.5f, 0.01f);
+}
+
 // A new target holds transparent pixels wherever it is looked at before something covers it: read, drawn with, or
 // drawn on in part. Earlier targets of its size were filled, so that memory handed on would show.
 TEST_F(DrawingTest, ANewTargetIsTransparentUntilDrawnOn) {
