@@ -4,9 +4,8 @@
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
-#include "app/HudManager.h"
-#include "app/states/MapState.h"
 #include "board/data/StageData.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -40,6 +39,7 @@
 #include "mapwindows/UIMission.h"
 #include "missions/MissionManager.h"
 #include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
@@ -68,12 +68,12 @@ void Tip(const std::string& text) {
 }
 
 void RefreshHudMenu() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu();
 }
 
 void RefreshHudHearts() {
-    if (app::HudManager* hud = app::HudManager::Find()) {
+    if (ui::TownHud* hud = ui::TownHud::Find()) {
         hud->RefreshHeart(true);
         hud->RefreshMenu();
     }
@@ -221,7 +221,7 @@ void UITest::OnPlay() {
     globals.CurStageNum = *level;
     globals.CurStageData = std::move(data);
     ClosePanel();
-    app::MapState::Instance().GotoGame();
+    core::AppFlow::Get().EnterLevel();
 }
 
 void UITest::OnStory() {
@@ -231,7 +231,7 @@ void UITest::OnStory() {
         return;
     story::StoryManager& stories = story::StoryManager::Instance();
     if (stories.StartStory(story, nullptr)) {
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
         stories.NotifyFsmStoryStart();
     }
@@ -273,7 +273,7 @@ void UITest::OnMission() {
     missions::MissionManager::Instance().SetDataTest(*chapter, *major);
     UIManager::Instance().ForceDestory("UIMission");
     mapwindows::UIMission::SetRefreshItems();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     account::CloudConnect::ReloadBuildingJungles();
     if (map::MapGlobal* global = map::MapGlobal::Find())
@@ -358,7 +358,7 @@ void UITest::OnAddStars() {
 
 void UITest::OnCloseDeveloperMode() {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = false;
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshTestBtn();
     DB::SetInt("HasOpenDevMode", 0);
     ads_analytics::GameADS::SetOpenDebug(false);

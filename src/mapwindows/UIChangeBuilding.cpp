@@ -4,12 +4,11 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
@@ -74,7 +74,7 @@ void UIChangeBuilding::Pop(int groupId, Callback cb) {
     window->m_btnClose->SetActive(true);
     window->activeRoles.HideVisible();
     UIManager::Instance().Push(window);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowRes();
 }
 
@@ -91,7 +91,7 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     SetButttonEvent("ConfirmBtn", [this] { OnClickChangeBtn(); });
     m_item->SetActive(false);
-    if (app::QuesselApplication::Singleton().isNotchScreen) {
+    if (core::Installation::Instance().IsNotchScreen()) {
         for (const auto& [name, x] : {std::pair("BottomLeft", NotchInset), std::pair("BottomRight", -NotchInset)}) {
             if (const NodeHandle corner = Find(name)) {
                 Vec3 at = corner->LocalPosition();
@@ -261,7 +261,7 @@ void UIChangeBuilding::OnConfirm() {
     }
     const ChangeBuildingState state = data.ChangeBuilding(m_groupId, m_selIndex);
     if (m_isShowInStory) {
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
     }
     const int selection = m_selIndex;

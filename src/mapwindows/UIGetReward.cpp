@@ -1,6 +1,5 @@
 #include "mapwindows/UIGetReward.h"
 
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Timer.h"
@@ -11,13 +10,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "mapwindows/UIMission.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
 
 using namespace core;
 using namespace engine;
-using app::HudManager;
+using ui::TownHud;
 using ui::UIManager;
 
 namespace {
@@ -97,7 +97,7 @@ UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide), m_cha
     SetChildActive("Body", true);
     m_flying = false;
 
-    if (HudManager* hud = HudManager::Find()) {
+    if (TownHud* hud = TownHud::Find()) {
         hud->ShowRes();
         hud->ShowStageBtn();
     }
@@ -136,7 +136,7 @@ void UIGetReward::OnBackKey() {
     m_flying = true;
     PlayAnimByTrigger("move_out");
     Timer::AddDelayFunc(HudBackAfter, [] {
-        if (HudManager* hud = HudManager::Find())
+        if (TownHud* hud = TownHud::Find())
             hud->ShowMapItems();
     });
     const std::shared_ptr<UIGetReward> self = Shared(this);
@@ -144,14 +144,14 @@ void UIGetReward::OnBackKey() {
 }
 
 void UIGetReward::FlyRewards() {
-    std::vector<HudManager::Icon> icons;
+    std::vector<TownHud::Icon> icons;
     for (const NodeHandle& item : m_items) {
         if (item)
             icons.push_back(item->FindDeep<Image>("IconBG/Icon"));
     }
     const std::shared_ptr<UIGetReward> self = Shared(this);
     // The rewards are owed whatever has become of the window by then.
-    HudManager::Instance().PlayFlyRewards(
+    TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, "ChapterReward", "ChapterReward",
         [self] {
             if (!self->IsReleased())

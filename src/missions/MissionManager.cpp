@@ -1,7 +1,7 @@
 #include "missions/MissionManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/states/MapState.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -24,6 +24,19 @@ using namespace mapwindows;
 using ads_analytics::Analytics;
 
 namespace {
+
+// The mission tree's position, as the map and the hints read it.
+class Position final : public core::CampaignPosition {
+    static const MissionManager& Missions() { return MissionManager::Instance(); }
+
+    int CurrentChapter() const override { return Missions().CurrentChapter(); }
+    int MajorProgress() const override { return Missions().MajorProgress(); }
+    float ChapterProgress() const override { return Missions().ChapterProgress(); }
+    int DisplayCurrentChapter() const override { return Missions().DisplayCurrentChapter(); }
+    int DisplayMajorProgress() const override { return Missions().DisplayMajorProgress(); }
+    int FsmChapter() const override { return Missions().GetFsmChapter(); }
+    bool Exists() const override { return MissionManager::Find() != nullptr; }
+};
 
 constexpr const char* ProgressKey = "MissionProgress";
 constexpr const char* FinishedKey = "MissionFinished";
@@ -209,13 +222,18 @@ int MissionManager::GetCurChapterAvailable() const {
 void MissionManager::LoadChapterText() {
     if (GlobalVars::Instance().CurAppFlow() == TAppFlow::LoginScreen)
         return;
-    if (const app::MapState* map = app::MapState::Find(); map && map->m_QuitGame)
+    if (core::AppFlow::Get().IsQuittingTown())
         return;
     Localization::LoadChapter(GetCurChapterAvailable());
 }
 
 int MissionManager::LimitChapter() const {
     return std::min(m_resourceLimitChapter, m_stageLimitChapter);
+}
+
+MissionManager::MissionManager() {
+    Init();
+    core::CampaignPosition::Wire(std::make_shared<Position>());
 }
 
 int MissionManager::DisplayCurrentChapter() const {

@@ -3,8 +3,8 @@
 
 #include "account/windows/names/UIChangeName.h"
 #include "ads_analytics/Analytics.h"
-#include "app/states/MapState.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -393,7 +393,7 @@ REGISTER_SCRIPT_ACTION(CameraTween);
 class FsmGotoGame : public InstantAction {
     void Run() override {
         live::HeartManager::Instance().UseHeart();
-        app::MapState::Instance().GotoGame();
+        core::AppFlow::Get().EnterLevel();
         Analytics::InvokeStarterStep(Analytics::StarterStep::FinishStartStory);
     }
 };

@@ -130,6 +130,9 @@ TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {
     Button& ok = window->Child<Button>("OKBtn");
     EXPECT_EQ(field.Text(), "");
     EXPECT_FALSE(ok.IsInteractable());
+    // The empty field asks for a name; the rule stands once, under it.
+    EXPECT_EQ(window->Child<Label>("MessageLabel").Text(), "A name of 1 to 16 characters");
+    EXPECT_EQ(window->Child<Label>("Placeholder").Text(), "Type a name");
 
     field.SetText(std::string(17, 'a'));
     EXPECT_FALSE(ok.IsInteractable());

@@ -1,15 +1,19 @@
 #include "ads_analytics/Analytics.h"
+#include "app/wiring/Wiring.h"
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 #include "live/hearts/HeartManager.h"
+#include "map/characters/Role.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "mapwindows/UIGetReward.h"
@@ -221,6 +225,8 @@ TEST_F(StoryTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
 }
 
 TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsAHeart) {
+    // The way into a level goes through the application's states.
+    app::WireFlow();
     map::MultiMapManager& maps = map::MultiMapManager::Create();
     maps.LoadCurrentMapTestByStep();
     live::HeartManager& hearts = live::HeartManager::Create();
@@ -259,6 +265,24 @@ TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {
         UIDialog::Instance()->Destroy();
         RunFrames();
     }
+}
+
+// The plate names the speaker: the parrot is "The parrot" until the player names it, then its name.
+TEST_F(StoryTest, TheParrotsPlateSaysWhatItIsUntilItHasAName) {
+    const engine::NodeHandle root =
+        test::Instantiate(R"({"name": "Root", "components": [{"type": "AnchoredRect", "size": [1920, 1080]}]})");
+    content::GameBundleManager::GetInstantiatePrefab("UIDialog", root);
+    RunFrames(2);
+    UIDialog& dialog = *UIDialog::Instance();
+    const engine::Label& plate = *dialog.Owner().FindDeep<engine::Label>("NameTxt");
+    core::LocalUser::Current().ParrotName.clear();
+    dialog.SetName(map::Role::Parrot);
+    EXPECT_EQ(plate.Text(), "The parrot");
+    core::LocalUser::Current().ParrotName = "Kiwi";
+    dialog.SetName(map::Role::Parrot);
+    EXPECT_EQ(plate.Text(), "Kiwi");
+    dialog.Destroy();
+    RunFrames();
 }
 
 } // namespace

@@ -3,12 +3,10 @@
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
@@ -28,6 +26,7 @@
 #include "story/FsmUI.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
@@ -125,8 +124,7 @@ void CloudConnect::MergeAtLoginScreen(bool missionsChanged) {
         signals.reloadSignal = true;
     if (CloudLoginManager::Instance().GetNewProgress) {
         signals.reloadBundleSignal = true;
-        if (app::MapState* map = app::MapState::Find())
-            map->m_QuitGame = true;
+        core::AppFlow::Get().SetQuittingTown(true);
     }
     SyncFromSever();
 }
@@ -170,7 +168,7 @@ void CloudConnect::UploadIfDue() {
 
 void CloudConnect::RefreshUIData() {
     LocalUser::Current().ClearTempStar();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 
@@ -200,7 +198,7 @@ void CloudConnect::ReloadBehindCurtain() {
     const Handle<ui::UILoadingGame> curtain = ui::UILoadingGame::Show();
     if (!curtain)
         return;
-    curtain->SetLoadAction([curtain] { app::QuesselApplication::Singleton().StartRoutine(ReloadMap(curtain)); });
+    curtain->SetLoadAction([curtain] { core::Installation::Instance().StartRoutine(ReloadMap(curtain)); });
 }
 
 Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
@@ -222,7 +220,7 @@ Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
         global->MapDrag->SetStoryMode(false);
     map::MapGlobal::Reload();
     map::MapGlobal::Blur(false);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     Resources::UnloadUnusedAssets();
     co_await NextFrame();

@@ -77,6 +77,7 @@ class GameWindowHost : public ui::WindowHost {
 
 void WireWindows() {
     ui::WindowHost::Wire(std::make_shared<GameWindowHost>());
+    ui::TownHud::Wire(HudManager::Plug());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

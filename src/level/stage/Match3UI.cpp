@@ -1,9 +1,9 @@
 #include "level/stage/Match3UI.h"
 
 #include "content/GameBundleManager.h"
-#include "devtools/TestEnviroment.h"
+#include "core/DeveloperSwitches.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Screen.h"
+#include "level/scene/BlockAreaGame.h"
 #include "ui/transitions/UIEffect.h"
 
 #include <stdexcept>
@@ -19,13 +19,14 @@ Match3UI::Match3UI(std::string name, NodeHandle parent) {
         throw std::runtime_error("Match3UI: there is no template " + m_name);
     m_uiObject->SetActive(false);
     m_effect = m_uiObject->Get<ui::UIEffect>();
-    const float factor = static_cast<float>(Screen::Width()) / DesignWidth;
+    // The widgets beside the board shrink only on a screen too narrow for them and the board.
+    const float factor = BlockAreaGame::WidgetScale();
     if (factor < 1)
         m_uiObject->SetLocalScale({factor, factor, 1});
 }
 
 void Match3UI::Show() {
-    if (devtools::TestEnviroment::CaptureScreen() && m_effect && m_uiObject->Get<Animator>())
+    if (core::DeveloperSwitches::CaptureScreen() && m_effect && m_uiObject->Get<Animator>())
         m_effect->moveInTrigger = "fast_idle";
     m_uiObject->SetActive(true);
     if (!m_effect) {

@@ -10,6 +10,7 @@
 #include "core/text/Localization.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Colliders.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
@@ -17,10 +18,12 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweeners.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
+#include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
@@ -268,9 +271,18 @@ void UIFTUENew::StartStep() {
         return;
     m_dialogContents = SplitPages(m_currentFtue->dialog);
     m_curDialogIndex = 0;
-    if (m_dialogBoard)
-        m_dialogBoard->SetLocalPosition(
-            {static_cast<float>(m_currentFtue->dialogX), static_cast<float>(m_currentFtue->dialogY), 0});
+    if (m_dialogBoard) {
+        float x = static_cast<float>(m_currentFtue->dialogX);
+        // On a narrow screen the column beside the board would meet the chef at the card's left end.
+        const NodeHandle chef = m_dialogBoard->FindDeep("Chef");
+        const Handle<AnchoredRect> chefRect = chef ? chef->Get<AnchoredRect>() : nullptr;
+        if (InLevel() && chefRect) {
+            const float clear = level::BlockAreaGame::LeftWidgets * level::BlockAreaGame::WidgetScale() -
+                                static_cast<float>(Screen::Width()) / 2;
+            x += std::max(0.0f, clear - (x + chef->LocalPosition().x + chefRect->LocalRect().x));
+        }
+        m_dialogBoard->SetLocalPosition({x, static_cast<float>(m_currentFtue->dialogY), 0});
+    }
     if (m_clickLabel)
         m_clickLabel->Owner().SetActive(false);
     SetActive(Find("PosTxt"), false);

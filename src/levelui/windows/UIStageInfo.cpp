@@ -4,10 +4,9 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/states/GameState.h"
-#include "app/states/MapState.h"
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -544,12 +543,12 @@ void UIStageInfo::OnPlayBtn() {
         if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
             Audio::StopMusic();
             windows.Pop();
-            app::GameState::Instance().RestartGame();
+            core::AppFlow::Get().RestartLevel();
         } else {
             map::MapGlobal::GotoGame();
             SetCloseTrigger("move_out_play");
             windows.Pop();
-            app::MapState::Instance().GotoGame();
+            core::AppFlow::Get().EnterLevel();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
             DB::DeleteKey(ADSDefine::RewardVideoShown);
@@ -576,7 +575,7 @@ void UIStageInfo::OnBackKey() {
     m_clearAD = true;
     ui::UIManager::Instance().Pop();
     if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else if (!m_isRetry) {
         if (StageKind::IsOrderChallenge())
             live::OrderChallengeManager::Instance().DoQuitChallenge();

@@ -1,12 +1,12 @@
 #include "live/loading_hints/LoadingTextManager.h"
 
+#include "core/CampaignPosition.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
-#include "missions/MissionManager.h"
 
 #include <fmt/format.h>
 
@@ -75,7 +75,7 @@ std::string LoadingTextManager::_GetLoadingText(int chapter, int progress) {
 }
 
 std::string LoadingTextManager::GetLoadingText() {
-    const missions::MissionManager& missions = missions::MissionManager::Instance();
+    const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return Util::GetLocalizeReplaceKey(_GetLoadingText(missions.CurrentChapter(), missions.MajorProgress()));
 }
 

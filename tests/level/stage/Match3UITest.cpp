@@ -17,9 +17,12 @@ TEST_F(Match3UITest, AWidgetShrinksOnANarrowScreenAndStartsHidden) {
     const engine::NodeHandle anchor = engine::Node::Create("Anchor");
     engine::Screen::SetPixels({1080, 1080});
     const auto narrow = std::make_shared<Match3UI>("UIBloomingTime", anchor);
-    EXPECT_FLOAT_EQ(narrow->GetNode()->LocalScale().x, 0.5625f);
+    // The widgets keep their size down to a screen 1440 wide.
+    EXPECT_FLOAT_EQ(narrow->GetNode()->LocalScale().x, 0.75f);
     EXPECT_FALSE(narrow->IsVisible());
 
+    engine::Screen::SetPixels({1440, 1080});
+    EXPECT_FLOAT_EQ(std::make_shared<Match3UI>("UIBloomingTime", anchor)->GetNode()->LocalScale().x, 1);
     engine::Screen::SetPixels({2400, 1080});
     const auto wide = std::make_shared<Match3UI>("UIBloomingTime", anchor);
     EXPECT_FLOAT_EQ(wide->GetNode()->LocalScale().x, 1);
