@@ -54,20 +54,24 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
 // wait for the very frame to upload them, decodes it itself rather than wait for ever.
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
     PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    constexpr int Count = 20;
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < Count; ++i) {
         sprites.push_back(Encoded(i % 2 == 0 ? Red : Green));
         preparer.Add(*sprites.back()->GetTexture());
     }
-    // As many as may wait are decoded; the rest stay queued behind them.
-    for (int wait = 0; wait < 500 && preparer.Decoded().size() < 6; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(preparer.Decoded().size(), 6U);
+    // As many as may wait are decoded, give or take those that the threads had begun; the rest stay queued.
+    for (size_t decoded = 0, wait = 0; wait < 100; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::exchange(decoded, preparer.Decoded().size()) == decoded && decoded >= 6)
+            break;
+    }
+    ASSERT_GE(preparer.Decoded().size(), 6U);
+    ASSERT_LT(preparer.Decoded().size(), size_t{Count});
     // The queued ones are drawn, and so uploaded, first.
-    for (int i = 0; i < 10; ++i)
-        Show(sprites[i], {i * 18 - 81, 0}, -i);
-    EXPECT_EQ(Colors({{-81, 0}, {-63, 0}, {-45, 0}, {81, 0}}), "RGRG");
+    for (int i = 0; i < Count; ++i)
+        Show(sprites[i], {i * 9 - 90, 0}, -i);
+    EXPECT_EQ(Colors({{-85, 0}, {-76, 0}, {-67, 0}, {86, 0}}), "RGRG");
     EXPECT_TRUE(preparer.Decoded().empty());
 }
 

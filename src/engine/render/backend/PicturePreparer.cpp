@@ -43,6 +43,15 @@ void Unpremultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+    const std::span<const uint8_t> bytes = bitmap.Bytes();
+    for (size_t at = 3; at < bytes.size(); at += Bitmap::BytesPerPixel) {
+        if (bytes[at] != 255)
+            return false;
+    }
+    return true;
+}
+
 Bitmap PremultipliedPixels(const Texture& texture) {
     Bitmap bitmap = texture.ReadPixels();
     Premultiply(bitmap);
@@ -117,6 +126,7 @@ std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded)
     try {
         pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
         Premultiply(pixels->picture);
+        pixels->opaque = IsOpaque(pixels->picture);
         for (int copy = 0; copy < SmallerCopies; ++copy)
             pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
     } catch (...) {

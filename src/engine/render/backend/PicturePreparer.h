@@ -29,7 +29,12 @@ struct UploadPixels {
     Bitmap picture;
     // Each half the size of the one before; empty when the device is to make them.
     std::vector<Bitmap> smaller;
+    // Whether every pixel is opaque, when that has been found out.
+    std::optional<bool> opaque;
 };
+
+// No pixel lets anything through.
+bool IsOpaque(const Bitmap& bitmap);
 
 // Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
 Bitmap HalfSize(const Bitmap& bitmap);
