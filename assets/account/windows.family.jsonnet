@@ -114,7 +114,8 @@ local inputWindow(layout, title, fields, button) = w.window([
     w.dialog('Body', false, [
       w.ribbon('Tile', null, 700, label='TitleTxt'),
       w.text('RoleTxt', null, 'caption', [700, 60]),
-      w.input('NameTxt', 'ChangeNameHint', [640, 100]),
+      // The rule of 1 to 16 characters stands under the field; the empty field only asks for a name.
+      w.input('NameTxt', 'ChangeNamePlaceholder', [640, 100]),
       w.paragraph('MessageLabel', null, 700, 'small'),
     ], close='CloseBtn', width=900, buttons=[
       w.button('OKBtn', 'UIMessageBox_OK', 'green'),

@@ -32,6 +32,30 @@ local withStrip(sprite, nativeHeight) = withImage(slicedSprite(sprite)) + {
   image+: { borderScale: height / nativeHeight },
 };
 
+// How wide a screen the parts need: those in the middle as far as they reach either way, and those pinned to a side
+// clear of them. Parts that stretch, cover any screen (a dim, an unseen button) or are parked far off it do not count.
+local neededWidth(children) =
+  local field(o, name, default) = if std.objectHasAll(o, name) then o[name] else default;
+  local spans = [
+    local box = c.box;
+    local size = pair(box.size)[0];
+    local position = field(c, 'position', [0, 0]);
+    local pivot = field(box, 'pivot', [0.5, 0.5])[0];
+    local anchor = field(box, 'anchorMin', [0.5, 0.5])[0];
+    local left = position[0] - size * pivot;
+    local right = position[0] + size * (1 - pivot);
+    { anchor: anchor, left: left, right: right }
+    for c in children
+    if std.objectHasAll(c, 'box')
+       && field(c.box, 'anchorMin', [0.5, 0.5])[0] == field(c.box, 'anchorMax', [0.5, 0.5])[0]
+       && pair(c.box.size)[0] < 4000
+       && std.abs(field(c, 'position', [0, 0])[1]) < 1500
+  ];
+  local middle = std.foldl(std.max, [std.max(std.abs(s.left), std.abs(s.right)) for s in spans if s.anchor == 0.5], 0);
+  local side = std.foldl(std.max, [s.right for s in spans if s.anchor == 0]
+                                  + [-s.left for s in spans if s.anchor == 1], 0);
+  2 * (middle + side);
+
 local anchors = {
   topLeft: [0, 1],
   top: [0.5, 1],
@@ -377,10 +401,13 @@ local anchors = {
 
   // The root of a window's template: it dims the scene, pops `children` in and out, and reports to the window.
   // `still` objects only fade. See window_animator.libsonnet for the other arguments.
-  window(children, still=[], dim=true, motion='pop', opens=[], closes=[], cues={}, firstStepAfter=[])::
+  // `width` is how wide the window's parts need the screen to be, before code shrinks the window to fit it; by default
+  // it is measured from `children`.
+  window(children, still=[], dim=true, motion='pop', opens=[], closes=[], cues={}, firstStepAfter=[], width=null)::
     w.layer('Window', [
       w.layer('WindowBack', (if dim then [w.dim()] else []) + list(still)) + w.fading(),
       w.layer('WindowFront', list(children)) + w.fading(),
     ]) + w.with('Animator', { graph: windowAnimator(motion, opens, closes, cues, firstStepAfter) })
-    + w.with('UIEffect'),
+    + w.with('UIEffect')
+    + w.with('ScreenFit', { width: if width == null then neededWidth(list(children)) else width }),
 }

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
@@ -14,6 +13,7 @@
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/order/windows/OrderChallengeWindows.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void OrderChallengeManager::CheckExpire() {
         return;
     Close();
     CheckOpen();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 

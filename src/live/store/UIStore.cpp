@@ -3,7 +3,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/WallManager.h"
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "core/player/LocalUser.h"
@@ -23,6 +22,7 @@
 #include "live/gift_boxes/GameGiftBoxManager_Store.h"
 #include "live/store/RewardItemLabel.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -186,7 +186,7 @@ void UIStore::OnBuyCoinPack(int coins) {
         windows.Pop();
         map::MapGlobal::EnableMap();
         if (!IsOverPassMenu())
-            app::HudManager::Instance().ShowMapItems();
+            ui::TownHud::Instance().ShowMapItems();
         else if (!windows.HasUI())
             UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
     } else if (flow == core::TAppFlow::GameMode_Normal) {

@@ -50,6 +50,27 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// A frame that needs a picture which no thread has begun, while the pictures decoded ahead fill their allowance and
+// wait for the very frame to upload them, decodes it itself rather than wait for ever.
+TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
+    PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 10; ++i) {
+        sprites.push_back(Encoded(i % 2 == 0 ? Red : Green));
+        preparer.Add(*sprites.back()->GetTexture());
+    }
+    // As many as may wait are decoded; the rest stay queued behind them.
+    for (int wait = 0; wait < 500 && preparer.Decoded().size() < 6; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(preparer.Decoded().size(), 6U);
+    // The queued ones are drawn, and so uploaded, first.
+    for (int i = 0; i < 10; ++i)
+        Show(sprites[i], {i * 18 - 81, 0}, -i);
+    EXPECT_EQ(Colors({{-81, 0}, {-63, 0}, {-45, 0}, {81, 0}}), "RGRG");
+    EXPECT_TRUE(preparer.Decoded().empty());
+}
+
 // The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.
 TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     Bitmap noise({64, 64});

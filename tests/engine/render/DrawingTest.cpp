@@ -387,6 +387,39 @@ TEST_F(MultisampleTest, AContextThatCannotSampleDrawsWithoutAndSaysSoOnce) {
     EXPECT_GT(PartlyCovered(Picture()), 0);
 }
 
+// A picture drawn alone, scaled and turned, comes out as it does when a far smaller copy of it in the same draw call
+// makes the whole call sample through its mipmaps.
+TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
+    // Stripes a texel wide, which shrinking blends and a skipped mipmap would not.
+    const auto stripes = Sprite::FromTexture(Painted({64, 64}, [](int x, int y) {
+        return (x + y / 8) % 2 == 0 ? Color{1, 0, 0} : Color{0, 1, 0};
+    }));
+    struct Case {
+        float texelsPerPixel;
+        float degrees;
+    };
+    for (const Case& drawn : {Case{1, 0}, Case{0.7f, 10}, Case{1.5f, 0}, Case{1.7f, 0}, Case{1.85f, 0}, Case{1.95f, 0},
+                              Case{2.5f, 0}, Case{1.3f, 45}, Case{1.6f, 30}}) {
+        SCOPED_TRACE(testing::Message() << drawn.texelsPerPixel << " texels a pixel, turned " << drawn.degrees);
+        const auto picture = Show(stripes, {20, 0});
+        picture->Owner().SetLocalScale({Vec2(1 / drawn.texelsPerPixel), 1});
+        picture->Owner().SetLocalAngles({0, 0, drawn.degrees});
+        const Bitmap alone = Graphics::Screenshot();
+        const auto tiny = Show(stripes, {-80, 40}, 1);
+        tiny->Owner().SetLocalScale({0.05f, 0.05f, 1});
+        const Bitmap withTiny = Graphics::Screenshot();
+        int differing = 0;
+        for (int y = 0; y < alone.Height(); ++y) {
+            for (int x = alone.Width() / 4; x < alone.Width(); ++x)
+                differing += alone.Pixel(x, y) != withTiny.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        picture->Owner().Destroy();
+        tiny->Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(DrawingTest, TexturesSurviveTheirContext) {
     const auto sprite = Plain(Green);
     Show(sprite);

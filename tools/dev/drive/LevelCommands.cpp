@@ -15,8 +15,8 @@
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>

@@ -340,6 +340,14 @@ wait UIStoryAddCoin/GetBtn 30
 picture story-gift-UIStoryAddCoin
 )"})},
 
+        // A new player's first gift, with the star that comes with it and the boosters that later levels unlock.
+        {"first-gift", R"(
+allow 还未装载
+allow menu.txt
+until UIDailyRewardOPen/NormalBtn1 120
+picture first-gift-UIDailyRewardOPen
+)"},
+
         {"tutorial", R"(
 allow 还未装载
 allow menu.txt
@@ -621,10 +629,10 @@ wait UIGameGiftBox 10
 picture gift-box-UIGameGiftBox
 )"})},
 
-        {"free-coins", Steps({Midway, R"(
-store ADS_ShowDebug 1
-)",
-                              ToTown, R"(
+        // Offered as to a player on a later return to the map that day, not through the ads' debug mode, whose
+        // overlay no player sees.
+        {"free-coins", Steps({Midway, ToTown, R"(
+store AdsFreeCoins_BackToMapTimes 3
 wait UIHud/AdsFreeCoinsBtn 30
 tap UIHud/AdsFreeCoinsBtn
 wait UIMessageBox_ADS/RightBtn 10

@@ -209,20 +209,60 @@ void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
                    BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
+// The most texels a pixel that a triangle may step over, in any direction, and still be sampled from the full-size
+// picture alone: the shader's bias of -0.4 leaves the level of detail below 0.5, where the nearest mipmap is the
+// picture itself. A little under 2^0.9, for rounding.
+constexpr float MostTexelsForFullSize = 1.75f;
+
+// How many texels of a texture of this size the triangle steps over per pixel, at most, along either axis of the
+// target; the sum of the two texel axes bounds any way of measuring it. Positions are in pixels.
+float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toPixels, Vec2 textureSize) {
+    const Vec2 e1 = (b.position - a.position) * toPixels;
+    const Vec2 e2 = (c.position - a.position) * toPixels;
+    const Vec2 f1 = (b.uv - a.uv) * textureSize;
+    const Vec2 f2 = (c.uv - a.uv) * textureSize;
+    const float area = e1.x * e2.y - e2.x * e1.y;
+    // Covers no pixel.
+    if (std::abs(area) < 1e-6f)
+        return 0;
+    const Vec2 alongX = (f1 * e2.y - f2 * e1.y) / area;
+    const Vec2 alongY = (f2 * e1.x - f1 * e2.x) / area;
+    return std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
+}
+
+} // namespace
+
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
-// textures. Calls cost it little, so it gets each run of one texture on its own. Gives the number of calls.
-int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const GLuint> textures) {
-    const auto slotAt = [&list](uint32_t index) { return list.Vertices()[list.Indexes()[index]].textureSlot; };
+// textures. Calls cost it little, so it gets each run of one texture on its own. A run that never shrinks its picture
+// enough to reach a mipmap is sampled without them, which gives the same pixels and spares the rasteriser working out
+// the level of detail of each one. Gives the number of calls.
+int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch,
+                                   std::span<const unsigned> textures) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indexes = list.Indexes();
+    const auto slotAt = [&](uint32_t index) { return vertices[indexes[index]].textureSlot; };
+    const Vec2 toPixels = Vec2(m_size) / list.View().Size();
     const uint32_t end = batch.firstIndex + batch.indexCount;
     int calls = 0;
     for (uint32_t first = batch.firstIndex, next = first; first < end; first = next, ++calls) {
-        while (next < end && slotAt(next) == slotAt(first))
-            next += 3;
-        BindTexture(0, textures[slotAt(first)]);
+        const uint32_t slot = slotAt(first);
+        const Texture* texture = batch.textures[slot];
+        const Vec2 textureSize = texture ? Vec2(texture->Size()) : Vec2(1);
+        bool fullSize = true;
+        for (; next < end && slotAt(next) == slot; next += 3) {
+            fullSize =
+                fullSize && TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]],
+                                           vertices[indexes[next + 2]], toPixels, textureSize) <= MostTexelsForFullSize;
+        }
+        BindTexture(0, textures[slot]);
+        glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
         DrawTriangles(first, next - first);
     }
+    glBindSampler(0, 0);
     return calls;
 }
+
+namespace {
 
 bool IsSoftwareRasteriser() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -258,9 +298,16 @@ GlDevice::GlDevice()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Filters and wraps as every texture does, but never reaches for a mipmap.
+    glGenSamplers(1, &m_fullSizeSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(m_fullSizeSampler, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(m_fullSizeSampler, wrap, GL_CLAMP_TO_EDGE);
 }
 
 GlDevice::~GlDevice() {
+    glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);

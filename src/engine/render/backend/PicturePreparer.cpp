@@ -88,11 +88,40 @@ std::optional<UploadPixels> PreparedPicture::Take() {
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
+        // While decoded pictures fill the gate, no thread starts another until this one uploads them; waiting here for
+        // one that no thread has begun would wait for ever.
+        if (!std::exchange(m_started, true)) {
+            lock.unlock();
+            pixels = Prepare(*m_encoded);
+            lock.lock();
+            // It never counted against the gate.
+            m_done = m_taken = true;
+            return pixels;
+        }
         m_finished.wait(lock, [this] { return m_done; });
         pixels = std::move(m_pixels);
         m_pixels.reset();
     }
     Release();
+    return pixels;
+}
+
+bool PreparedPicture::Start() {
+    const std::lock_guard lock(m_mutex);
+    return !std::exchange(m_started, true);
+}
+
+std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded) {
+    std::optional<UploadPixels> pixels;
+    // A picture that fails here is decoded again on upload, where the failure is logged.
+    try {
+        pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
+        Premultiply(pixels->picture);
+        for (int copy = 0; copy < SmallerCopies; ++copy)
+            pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
+    } catch (...) {
+        pixels.reset();
+    }
     return pixels;
 }
 
@@ -145,7 +174,7 @@ PicturePreparer::~PicturePreparer() {
 void PicturePreparer::Add(const Texture& texture) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate);
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
@@ -179,20 +208,10 @@ void PicturePreparer::Work(const std::stop_token& stop) {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        // Its texture has gone.
-        if (job.picture.use_count() == 1)
+        // Its texture has gone, or its upload could not wait for it.
+        if (job.picture.use_count() == 1 || !job.picture->Start())
             continue;
-        std::optional<UploadPixels> pixels;
-        // A picture that fails here is decoded again on upload, where the failure is logged.
-        try {
-            pixels.emplace(UploadPixels{Bitmap::Decode(*job.encoded), {}});
-            Premultiply(pixels->picture);
-            for (int copy = 0; copy < SmallerCopies; ++copy)
-                pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
-        } catch (...) {
-            pixels.reset();
-        }
-        job.picture->Finish(std::move(pixels));
+        job.picture->Finish(PreparedPicture::Prepare(*job.encoded));
     }
     // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
     // back before it ends.

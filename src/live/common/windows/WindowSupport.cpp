@@ -5,9 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/hearts/HeartManager.h"
+#include "ui/TutorialGate.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -19,8 +19,7 @@ void OpenStageInfo() {
 }
 
 bool IsTutorialRunning() {
-    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
-    return tutorial && tutorial->HasFtue();
+    return ui::TutorialGate::Get().IsRunning();
 }
 
 std::string RewardAmountText(const core::GameRewards::RewardValue& reward) {
