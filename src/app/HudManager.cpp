@@ -33,6 +33,9 @@ class HudPlug final : public ui::TownHud {
         HudManager::Instance().PlayFlyEffect(effect, std::move(fromObject), from, addnum, type, id, std::move(cb),
                                              std::move(toObject), std::move(onCredited));
     }
+    void FlyItem(HudFlyEffect effect, Icon icon, Action endCb) override {
+        HudManager::Instance().FlyItem2(std::move(icon), effect, std::move(endCb));
+    }
     void PlayFlyStarToDest(NodeHandle dest, Vec3 scale, int flyCount, Action hitCb, Action cb) override {
         HudManager::Instance().PlayFlyStarToDest(std::move(dest), scale, flyCount, std::move(hitCb), std::move(cb));
     }

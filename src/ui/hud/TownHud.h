@@ -53,6 +53,8 @@ public:
                                int /*addnum*/, const std::string& /*type*/, const std::string& /*id*/,
                                engine::Action /*cb*/, engine::NodeHandle /*toObject*/ = nullptr,
                                engine::Action /*onCredited*/ = nullptr) {}
+    // One reward's icon flying to its counter.
+    virtual void FlyItem(HudFlyEffect /*effect*/, Icon /*icon*/, engine::Action /*endCb*/) {}
     virtual void PlayFlyStarToDest(engine::NodeHandle /*dest*/, engine::Vec3 /*scale*/, int /*flyCount*/,
                                    engine::Action /*hitCb*/, engine::Action /*cb*/) {}
 

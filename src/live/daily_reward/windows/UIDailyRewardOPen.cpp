@@ -61,8 +61,8 @@ int LockedBoosterSlot(const GameRewards::RewardValue& reward) {
     return -1;
 }
 
-app::HudManager::HudFlyEffect FlightOf(const GameRewards::RewardValue& reward) {
-    using enum app::HudManager::HudFlyEffect;
+ui::HudFlyEffect FlightOf(const GameRewards::RewardValue& reward) {
+    using enum ui::HudFlyEffect;
     if (reward.Type == core::GameRewardType::Gold)
         return Coin;
     if (reward.IsHeartItem())
@@ -231,7 +231,7 @@ void UIDailyRewardOPen::StartFlight() {
     for (size_t i = bundleRows; i < icons.size(); ++i)
         if (icons[i]) {
             icons[i]->Owner().SetActive(false);
-            app::HudManager::Instance().FlyItem2(icons[i], FlightOf(m_paidApart.Items[i - bundleRows]), nullptr);
+            ui::TownHud::Instance().FlyItem(FlightOf(m_paidApart.Items[i - bundleRows]), icons[i], nullptr);
         }
     icons.resize(bundleRows);
     // A bundle with nothing to fly ends at once, and the window goes with it.
