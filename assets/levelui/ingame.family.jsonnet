@@ -27,7 +27,10 @@ local targets(n) = w.group('Collect%d' % n, [w.space(0) + { name: 'Frame' }] + [
 
 local hidden(name) = w.text(name, null, 'small', [200, 40]) + w.hidden;
 
-local head = w.window(dim=false, motion='fromLeft', cues={
+// The widgets beside the board keep their size down to a screen this wide; the board makes room for them.
+local besideBoard = 1440;
+
+local head = w.window(dim=false, motion='fromLeft', width=besideBoard, cues={
   step_add: motion.punch(1.3, 0.35, 'WindowFront/Panel/MoveStep'),
   step_few: motion.together([motion.shake(12, 0.5, 6, 'WindowFront/Panel/MoveStep')]),
   use_step: motion.punch(1.2, 0.3, 'WindowFront/Panel/MoveStep'),
@@ -111,7 +114,7 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
   }))],
 };
 
-local items = w.window(dim=false, motion='fromRight', children=[
+local items = w.window(dim=false, motion='fromRight', width=besideBoard, children=[
   // Far enough apart that a locked slot's level stands clear of the medal below it.
   w.group('Slots', [
     booster(1, 'ItemInGame_Hammer') + w.at(0, 250),
@@ -124,7 +127,7 @@ local items = w.window(dim=false, motion='fromRight', children=[
 local switchButton(name, sprite) = w.image(name, w.theme.sprite('Round', 'blue'), 110) + w.clickable
   + w.holding(w.image('Icon', ui(sprite), 68));
 
-local menu = w.window(dim=false, motion='fade', children=[
+local menu = w.window(dim=false, motion='fade', width=besideBoard, children=[
   w.tapAnywhere('CloseBtn') + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [

@@ -8,14 +8,14 @@ local hearts = w.window(closes=['move_out_play'], children=[
   w.dialog('Body', false, [
     w.text('TitleLabel', null, 'heading', [700, 70]),
     w.group('HeartArt', [
-      w.glow('MainBg', 250, '#FF9B8A'),
+      w.glow('MainBg', 220, '#FF9B8A'),
       // The heart's shadow on the panel, under it.
-      w.glow('BottomBg', [300, 80], '#9C6A3D88') + w.at(0, -108),
-      w.image('HeartBig', 'UIHud/Heart', 220) + w.at(0, 0) + { components+: [motion.playing(motion.pulse(1.06, 1.4))] },
+      w.glow('BottomBg', [280, 70], '#9C6A3D88') + w.at(0, -86),
+      w.image('HeartBig', 'UIHud/Heart', 180) + w.at(0, 0) + { components+: [motion.playing(motion.pulse(1.06, 1.4))] },
       w.image('HeartPlus', w.theme.sprite('Round', 'green'), 70) + w.pin('topRight', -200, -40)
       + w.holding(w.icon('Glyph', 'plus', 44)),
       w.image('HeartFree', 'UIHud/HeartInfinite', 150) + w.pin('topRight', -170, -30) + w.hidden,
-    ], [700, 260]),
+    ], [700, 190]),
     w.group('Countdown', [
       w.text('NextHeartTimeText', null, 'caption', [420, 50]) + w.pin('left', 230, 0),
       w.text('HeartTime', null, 'heading', [200, 60]) + w.pin('right', -120, 0),
@@ -33,7 +33,7 @@ local hearts = w.window(closes=['move_out_play'], children=[
         w.group('FillByItem', [
           w.text('FillByItemLabel', null, w.on('green', 46), [200, 70]) + w.pin('center', -80, 0),
           w.image('ItemIcon', 'UIProps/Item_AddOneHeart', 64) + w.pin('center', 50, 0)
-          + w.holding(w.badge('Owned', null, 'red', 'ItemNum', [60, 58]) + w.pin('topRight', 6, 4)),
+          + w.holding(w.badge('Owned', null, 'red', 'ItemNum', [68, 70]) + w.pin('topRight', 6, 4)),
           w.text('ItemCost', null, w.on('green', 46), [120, 70]) + w.pin('center', 130, 0),
         ], [380, 110]) + w.hidden,
       ], 'green', [420, 132]),
@@ -45,8 +45,8 @@ local hearts = w.window(closes=['move_out_play'], children=[
         w.text('ADSTime', null, w.on('grey', 44), [220, 70]) + w.snug(240),
       ], 'grey', [420, 120]) + w.hidden,
     ], [440, 130]),
-    w.space(6),
-  ], width=860, buttons=[w.button('PlayBtn', 'UINoMoreHeatPlay', 'green', [300, 120])]),
+  // Short enough that the panel need not shrink to the screen's height, which would shrink its texts with it.
+  ], width=860, gap=14, buttons=[w.button('PlayBtn', 'UINoMoreHeatPlay', 'green', [300, 120])]),
 ]);
 
 local boosterTip = w.window(children=[

@@ -8,7 +8,7 @@
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
 #include "ads_analytics/sinks/AnalyticsGA.h"
 #include "ads_analytics/sinks/MilestoneSinks.h"
-#include "app/BaseApplication.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/BuildVersion.h"
@@ -179,7 +179,7 @@ void Analytics::Init() {
 void Analytics::CheckFirstIn() {
     if (DB::HasKey(StarterStepKey))
         return;
-    const int group = app::BaseApplication::BaseSingleton().ABTest;
+    const int group = core::Installation::Instance().ABTest();
     LocalUser::Current().ABTest = group;
     LocalUser::Current().ABTest_Server = group + 1;
     Raise(&Events::ABTest, group);

@@ -1,5 +1,6 @@
 #include "app/BaseApplication.h"
 
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/ThreadManager.h"
@@ -36,6 +37,36 @@ std::optional<DateTime> StoredStartDate() {
     }
 }
 
+// The installation's facts as the features see them, while there is an application.
+class Facts final : public core::Installation {
+    static BaseApplication& App() { return BaseApplication::BaseSingleton(); }
+
+    bool IsFirstOpen() const override { return App().IsFirstOpen; }
+    int OpenAppCount() const override { return App().OpenAppCount; }
+    int ABTest() const override { return App().ABTest; }
+    double PlayMinutes() const override { return App().PlayMinutes(); }
+    int LT() const override { return App().LT(); }
+    bool IsNotchScreen() const override { return App().isNotchScreen; }
+
+    bool IsVersionNewUser() const override { return App().IsVersionNewUser; }
+    std::string MediaSource() const override { return App().MediaSource; }
+    std::string Campaign() const override { return App().Campaign; }
+    void SetSource(const std::string& mediaSource, const std::string& campaign) override {
+        App().MediaSource = mediaSource;
+        App().Campaign = campaign;
+    }
+    bool IsUserType(core::UserType type) const override { return App().IsUserType(type); }
+    int GetUserType() const override { return App().GetUserType(); }
+    void SetUserType(core::UserType type) override { App().SetUserType(type); }
+
+    RoutineId StartRoutine(Routine routine) override { return App().StartRoutine(std::move(routine)); }
+
+    bool Exists() const override {
+        const TheApplication* application = Singletons::Find<TheApplication>();
+        return application && application->object;
+    }
+};
+
 } // namespace
 
 BaseApplication::BaseApplication() {
@@ -43,6 +74,7 @@ BaseApplication::BaseApplication() {
     if (object)
         throw std::logic_error("重复的单例:BaseApplication");
     object = this;
+    core::Installation::Wire(std::make_shared<Facts>());
 }
 
 BaseApplication::~BaseApplication() {
@@ -134,18 +166,7 @@ void BaseApplication::ClearUserType(UserType type) {
 }
 
 void BaseApplication::AddHighValueUserScore(const std::string& reason) {
-    static const std::map<std::string, int> Scores = {
-        {"Purchase", 3}, {"AddStep", 4}, {"BattlePass", 7}, {"UseBooster", 4}};
-
-    const std::string mark = "AddedHighValueScore" + reason;
-    if (Preferences::GetInt(mark) == 1)
-        return;
-    Preferences::SetInt(mark, 1);
-    if (Scores.contains(reason))
-        Preferences::SetInt("HighValueUserScore",
-                            WrappingAdd(Preferences::GetInt("HighValueUserScore"), Scores.at(reason)));
-    else
-        core::Debug::LogError("Reason for adding high value user score can not be empty!!!");
+    core::Installation::AddHighValueUserScore(reason);
 }
 
 void BaseApplication::SetUserData() {

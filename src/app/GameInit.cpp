@@ -21,9 +21,6 @@
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "board/energy/GameEnergyLevel.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/missions/MissionTest.h"
-#include "buildings/story/StoryManager.h"
 #include "cloud/CloudFlag.h"
 #include "cloud/CloudStore.h"
 #include "cloud/rest/CloudInitializing.h"
@@ -52,7 +49,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 #include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -71,6 +68,9 @@
 #include "live/version_update/VersionUpdateManager.h"
 #include "map/characters/RoleDataManager.h"
 #include "map/scene/MultiMapManager.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionTest.h"
+#include "story/StoryManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/windows/UIManager.h"
@@ -234,9 +234,9 @@ void GameInit::CreateManagers() {
     live::ReturnUserManager::Create();
     account::AntiIndulgenceManager::Create();
     live::HeartManager::Create();
-    buildings::MissionTest::Create();
-    buildings::MissionManager::Create();
-    buildings::StoryManager::Create();
+    missions::MissionTest::Create();
+    missions::MissionManager::Create();
+    story::StoryManager::Create();
     map::RoleDataManager::Create();
     content::DownloadManager::Create();
     ui::UIManager::Create();

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "buildings/hud/UIHud.h"
 #include "core/base/SingletonClass.h"
+#include "townhud/UIHud.h"
+#include "ui/hud/TownHud.h"
+
+#include <memory>
 
 namespace core {
 class GameRewards;
@@ -10,14 +13,17 @@ class GameRewards;
 namespace app {
 
 // Owns the town's HUD, which windows lay out and fly their rewards to through this. It exists from the map's first
-// load on. See buildings::UIHud for what the forwarded operations do.
+// load on. See townhud::UIHud for what the forwarded operations do.
 class HudManager : public core::Manager<HudManager> {
 public:
-    using HudFlyEffect = buildings::HudFlyEffect;
+    using HudFlyEffect = ui::HudFlyEffect;
     using Icon = engine::Handle<engine::Image>;
 
     HudManager();
     ~HudManager();
+
+    // What features reach the HUD through; the application wires it.
+    static std::shared_ptr<ui::TownHud> Plug();
 
     // Takes the place of an earlier one.
     static HudManager& Create();
@@ -63,11 +69,11 @@ public:
     void RefreshTestBtn() { m_hud->RefreshTestBtn(); }
     void RefreshHeart(bool force) { m_hud->RefreshHeart(force); }
     void ClearHudResEffects() { m_hud->ClearHudResEffects(); }
-    bool HasShow(buildings::UIHud::Left button) const { return m_hud->HasShow(button); }
-    bool HasShow(buildings::UIHud::Right button) const { return m_hud->HasShow(button); }
+    bool HasShow(townhud::UIHud::Left button) const { return m_hud->HasShow(button); }
+    bool HasShow(townhud::UIHud::Right button) const { return m_hud->HasShow(button); }
 
 private:
-    engine::Handle<buildings::UIHud> m_hud;
+    engine::Handle<townhud::UIHud> m_hud;
 };
 
 } // namespace app

@@ -8,10 +8,6 @@
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AppStoreBinding.h"
 #include "app/states/MapState.h"
-#include "buildings/loading/UIDownload.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/windows/UIGetReward.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
@@ -39,6 +35,10 @@
 #include "live/subscription/SubscriptionManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
+#include "mapwindows/UIDownload.h"
+#include "mapwindows/UIGetReward.h"
+#include "story/StoryManager.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -47,9 +47,9 @@ namespace app {
 
 using namespace core;
 using namespace live;
-using buildings::UIDownload;
-using buildings::UIMessageBox;
+using mapwindows::UIDownload;
 using ui::UIManager;
+using ui::UIMessageBox;
 
 namespace {
 
@@ -113,11 +113,11 @@ void MapPopManager::CheckPopUpWindow() {
     }
     if (live::UIConsencutivePass_Manager::Instance().IsInConsencutivePassMenu())
         return;
-    if (buildings::StoryManager::Instance().IsStoryMode())
+    if (story::StoryManager::Instance().IsStoryMode())
         return;
 
     LastCheckPopTime = now;
-    buildings::UIGetReward::OfferOwed();
+    mapwindows::UIGetReward::OfferOwed();
     if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
         return;
     PushFirst(m_uiShowInMap);

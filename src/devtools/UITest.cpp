@@ -4,14 +4,8 @@
 #include "account/sync/CloudConnect.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
-#include "app/HudManager.h"
-#include "app/states/MapState.h"
 #include "board/data/StageData.h"
-#include "buildings/loading/UILoadingGame.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/windows/UIMission.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -42,6 +36,12 @@
 #include "live/version_update/VersionUpdateManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
+#include "mapwindows/UIMission.h"
+#include "missions/MissionManager.h"
+#include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
+#include "ui/loading/UILoadingGame.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -68,12 +68,12 @@ void Tip(const std::string& text) {
 }
 
 void RefreshHudMenu() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu();
 }
 
 void RefreshHudHearts() {
-    if (app::HudManager* hud = app::HudManager::Find()) {
+    if (ui::TownHud* hud = ui::TownHud::Find()) {
         hud->RefreshHeart(true);
         hud->RefreshMenu();
     }
@@ -221,7 +221,7 @@ void UITest::OnPlay() {
     globals.CurStageNum = *level;
     globals.CurStageData = std::move(data);
     ClosePanel();
-    app::MapState::Instance().GotoGame();
+    core::AppFlow::Get().EnterLevel();
 }
 
 void UITest::OnStory() {
@@ -229,9 +229,9 @@ void UITest::OnStory() {
     ClosePanel();
     if (story.empty())
         return;
-    buildings::StoryManager& stories = buildings::StoryManager::Instance();
+    story::StoryManager& stories = story::StoryManager::Instance();
     if (stories.StartStory(story, nullptr)) {
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
         stories.NotifyFsmStoryStart();
     }
@@ -239,7 +239,7 @@ void UITest::OnStory() {
 
 void UITest::OnClearLocalData() {
     DB::DeleteAll();
-    buildings::UIMessageBox::ShowConfirm("已清除本地数据，将重启游戏", nullptr, "UIMessageTitle");
+    ui::UIMessageBox::ShowConfirm("已清除本地数据，将重启游戏", nullptr, "UIMessageTitle");
 }
 
 void UITest::OnMap(int index) {
@@ -270,17 +270,17 @@ void UITest::OnMission() {
     const std::optional<int> major = chapter ? ReadInt(*m_majorProgressInput) : std::nullopt;
     if (!major)
         return;
-    buildings::MissionManager::Instance().SetDataTest(*chapter, *major);
+    missions::MissionManager::Instance().SetDataTest(*chapter, *major);
     UIManager::Instance().ForceDestory("UIMission");
-    buildings::UIMission::SetRefreshItems();
-    if (app::HudManager* hud = app::HudManager::Find())
+    mapwindows::UIMission::SetRefreshItems();
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     account::CloudConnect::ReloadBuildingJungles();
     if (map::MapGlobal* global = map::MapGlobal::Find())
         global->MapEnable = true;
     map::MultiMapManager& maps = map::MultiMapManager::Instance();
     if (maps.GetTotalOpenMapNum() == 1 && maps.GetCurrentMapIndex() != 3) {
-        buildings::UILoadingGame::Cover([](engine::Handle<buildings::UILoadingGame> loading) {
+        ui::UILoadingGame::Cover([](engine::Handle<ui::UILoadingGame> loading) {
             map::MultiMapManager::Instance().ChangeMap(3, [loading] {
                 if (loading)
                     loading->Hide();
@@ -348,7 +348,7 @@ void UITest::OnAddStars() {
     LocalUser& user = LocalUser::Current();
     user.AddStar(*stars);
     // The added stars count twice, as the testers expect.
-    const int total = *stars + buildings::MissionManager::Instance().GetStarUse() + user.GetStar();
+    const int total = *stars + missions::MissionManager::Instance().GetStarUse() + user.GetStar();
     if (user.CurStage < total) {
         live::StageEventManager::JumpStage(total);
         Tip("需要跳关同步下载");
@@ -358,7 +358,7 @@ void UITest::OnAddStars() {
 
 void UITest::OnCloseDeveloperMode() {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = false;
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshTestBtn();
     DB::SetInt("HasOpenDevMode", 0);
     ads_analytics::GameADS::SetOpenDebug(false);

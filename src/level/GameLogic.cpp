@@ -9,8 +9,8 @@
 #include "engine/platform/Time.h"
 #include "engine/util/Singletons.h"
 #include "level/flights/FishEffect.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <stdexcept>

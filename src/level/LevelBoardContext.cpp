@@ -6,7 +6,7 @@
 #include "engine/platform/Time.h"
 #include "engine/util/Random.h"
 #include "level/replay/GamePlayAutoPlay.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/order/OrderChallengeManager.h"

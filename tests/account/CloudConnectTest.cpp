@@ -1,8 +1,8 @@
 #include "account/sync/CloudConnect.h"
 
 #include "account/AccountTest.h"
-#include "buildings/loading/UILoadMap.h"
 #include "core/GlobalVars.h"
+#include "mapwindows/UILoadMap.h"
 
 namespace account {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(CloudConnectTest, ALoginAtTheStartMergesTheCloudsProgressAndMarksTheMap) 
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
     EXPECT_EQ(LocalUser::Current().CurStage, 50);
     EXPECT_EQ(LocalUser::Current().Coins, 300);
-    EXPECT_TRUE(buildings::MapLoadSignals::Instance().reloadBundleSignal);
+    EXPECT_TRUE(mapwindows::MapLoadSignals::Instance().reloadBundleSignal);
     EXPECT_EQ(DB::GetInt("SyncTimes"), merges + 1);
 
     // A second merge of the same copy pays nothing again.

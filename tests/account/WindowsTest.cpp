@@ -4,8 +4,6 @@
 #include "account/social/SocialPlatform.h"
 #include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/names/UIChangeName.h"
-#include "account/windows/overlays/UITips.h"
-#include "account/windows/overlays/UIWait.h"
 #include "account/windows/settings/SupportMail.h"
 #include "account/windows/settings/UIRewardCode.h"
 #include "account/windows/settings/UISetting.h"
@@ -27,6 +25,8 @@
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/TextInput.h"
 #include "support/Fixtures.h"
+#include "ui/overlays/UITips.h"
+#include "ui/overlays/UIWait.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -36,6 +36,7 @@ namespace account {
 namespace {
 
 using namespace engine;
+using namespace ui;
 using ui::UIManager;
 
 struct Overlays : ui::WindowHost {
@@ -129,6 +130,9 @@ TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {
     Button& ok = window->Child<Button>("OKBtn");
     EXPECT_EQ(field.Text(), "");
     EXPECT_FALSE(ok.IsInteractable());
+    // The empty field asks for a name; the rule stands once, under it.
+    EXPECT_EQ(window->Child<Label>("MessageLabel").Text(), "A name of 1 to 16 characters");
+    EXPECT_EQ(window->Child<Label>("Placeholder").Text(), "Type a name");
 
     field.SetText(std::string(17, 'a'));
     EXPECT_FALSE(ok.IsInteractable());

@@ -1,8 +1,8 @@
 #include "app/wiring/Wiring.h"
-#include "buildings/missions/MissionTest.h"
 #include "core/base/DB.h"
 #include "core/config/BuildVersion.h"
 #include "core/config/GameEnviroment.h"
+#include "missions/MissionTest.h"
 #include "support/EngineTest.h"
 
 #include <optional>
@@ -29,7 +29,7 @@ TEST_F(CoreWiringTest, AFirstStartOrAnotherVersionMarksTheMissionDataForARebuild
         if (start.stored)
             DB::SetInt("ClientVersion", *start.stored);
         GameEnviroment::Instance().Init();
-        EXPECT_EQ(buildings::MissionTestSignals::Instance().needUpdateData, start.marked);
+        EXPECT_EQ(missions::MissionTestSignals::Instance().needUpdateData, start.marked);
     }
 }
 

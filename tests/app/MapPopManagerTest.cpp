@@ -4,8 +4,6 @@
 #include "account/windows/UICommentStar.h"
 #include "ads_analytics/offers/WallManager.h"
 #include "app/states/MapState.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/windows/UIGetReward.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "core/base/DB.h"
@@ -16,6 +14,8 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "mapwindows/UIGetReward.h"
+#include "story/StoryManager.h"
 
 namespace app {
 namespace {
@@ -29,7 +29,7 @@ protected:
         live::DailyRewardManager::Create();
         live::ReturnUserManager::Create();
         live::SubscriptionManager::Create();
-        buildings::StoryManager::Create();
+        story::StoryManager::Create();
         content::DownloadManager::Create();
         cloud::CloudStore::Create();
         account::CloudLoginManager::Create();
@@ -136,7 +136,7 @@ TEST_F(MapPopManagerTest, AChapterRewardOwedAtAKillIsOfferedAgainAndPaidOnce) {
     const auto gift = CheckAfter(1.1f);
     ASSERT_NE(gift, nullptr);
     ASSERT_EQ(gift->GetName(), "UIGetReward");
-    auto& window = static_cast<buildings::UIGetReward&>(*gift);
+    auto& window = static_cast<mapwindows::UIGetReward&>(*gift);
     window.OnShowReward();
     RunGameSeconds(0.5f);
     window.OnBackKey();
@@ -153,7 +153,7 @@ TEST_F(MapPopManagerTest, AChapterRewardOwedAtAKillIsOfferedAgainAndPaidOnce) {
     // Neither a later visit nor a replayed chapter end gives it again.
     while (Windows().HasUI())
         Windows().Pop();
-    buildings::UIGetReward::Owe(1);
+    mapwindows::UIGetReward::Owe(1);
     EXPECT_TRUE(Globals().InMapNeedPopWindowQueue.empty());
     RunGameSeconds(2);
     Pops().CheckPopUpWindow();

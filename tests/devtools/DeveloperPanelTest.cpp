@@ -1,5 +1,4 @@
 #include "account/login/CloudLoginManager.h"
-#include "account/windows/overlays/UITips.h"
 #include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
 #include "cloud/CloudStore.h"
@@ -26,6 +25,7 @@
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/overlays/UITips.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -38,7 +38,7 @@ using core::DB;
 using ui::UIManager;
 
 struct Overlays : ui::WindowHost {
-    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<account::UITips>(); }
+    std::shared_ptr<ui::TipsWindow> CreateTips() override { return std::make_shared<ui::UITips>(); }
 };
 
 // The panel on its real layout, in a developer build with developer mode on.

@@ -5,15 +5,17 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "devtools/TestEnviroment.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace devtools {
 namespace {
+
+using map::MapStaticTimeTest;
 
 using core::TAppFlow;
 using testing::HasSubstr;

@@ -66,6 +66,32 @@ TEST_F(GameEndWindowTest, FarFromTheTargetThereIsNoConfirmation) {
     EXPECT_TRUE(confirm.Checked());
 }
 
+// The title says "So close!" only near the goal: 3 of 500 tomatoes is far from it.
+TEST_F(GameEndWindowTest, TheTitleSaysSoCloseOnlyNearTheTargets) {
+    const struct {
+        std::vector<CollectData> targets;
+        std::vector<int> rest;
+        bool close;
+    } cases[] = {
+        {{{TBlockColor::Block1, 30}}, {2}, true},
+        {{{TBlockColor::Block1, 30}}, {12}, true},
+        {{{TBlockColor::Block1, 30}}, {20}, false},
+        {{{TBlockColor::Block1, 500}}, {497}, false},
+        // Every target must be near: one done and one far is not close.
+        {{{TBlockColor::Block1, 30}, {TBlockColor::Block2, 30}}, {0, 25}, false},
+        // Counted kinds go by what is left: 2 boxes are close, 3 are not, whatever the goal.
+        {{{TBlockColor::Box, 40}}, {2}, true},
+        {{{TBlockColor::Box, 4}}, {3}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIGameEnd::IsCloseToWinning(c.targets, c.rest), c.close) << c.targets[0].CollectCount;
+    }
+    EXPECT_EQ(Open(2)->Child<engine::Label>("Title_Normal").Text(), "So close!");
+    Windows().CloseAll();
+    RunGameFrames(30);
+    EXPECT_EQ(Open(20)->Child<engine::Label>("Title_Normal").Text(), "Keep going?");
+}
+
 TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     const auto window = Open(5);
     window->Child<engine::Button>("PlayOnBtn").Click();

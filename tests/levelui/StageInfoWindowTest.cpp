@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerRouter.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "levelui/windows/UIBoosterTip.h"

@@ -2,7 +2,9 @@
 #include "cloud/LoginSession.h"
 #include "core/config/CapsConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
 #include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -171,8 +173,18 @@ TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
     Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
     SubscriptionManager& subscription = SubscriptionManager::Create();
     const int stars = User().GetStar();
+    core::LocalUser::Current().CurStage = 1;
     subscription.ShowFirstReward();
     RunGameSeconds(1);
+    // It shows what it pays: the three items and the star, and says from which levels the boosters serve.
+    const engine::Node& rows = Windows().GetTop()->Child("Items");
+    ASSERT_EQ(rows.ChildCount(), 4);
+    EXPECT_EQ(TextOf(rows.Child(3)), "X1");
+    EXPECT_EQ(rows.Child(3)->FindDeep<engine::Image>("Icon")->GetSprite()->Name(), "Star");
+    std::vector<std::string> locks;
+    for (const engine::NodeHandle& row : rows.Children())
+        locks.push_back(row->FindDeep("Locked")->IsActiveSelf() ? TextOf(row->FindDeep("Locked")) : "");
+    EXPECT_THAT(locks, ElementsAre("", "Level 40", "Level 20", ""));
     Tap(*Windows().GetTop(), "NormalBtn1");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -185,6 +197,7 @@ TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
     EXPECT_FALSE(Windows().HasUI());
     EXPECT_EQ(ItemCount(PurchasedItem::Item_AddOneHeart), 3);
     EXPECT_EQ(User().GetStar(), stars + 1);
+    EXPECT_EQ(ItemCount(PurchasedItem::Star), 0);
 }
 
 TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {

@@ -6,8 +6,6 @@
 #include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "board/FakeBoardContext.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/missions/MissionTest.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/player/GameUserItemManager.h"
@@ -27,6 +25,8 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "map/scene/MultiMapManager.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionTest.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
@@ -94,11 +94,12 @@ protected:
         SandwichChallengeManager::Create();
         PiggyBankManager::Create();
         VersionUpdateManager::Create();
-        buildings::MissionTest::Create();
-        buildings::MissionManager::Create();
+        missions::MissionTest::Create();
+        missions::MissionManager::Create();
         account::AntiIndulgenceManager::Create();
         ads_analytics::AdsFreeCoinsManager::Create();
         map::MultiMapManager::Create();
+        ui::TownHud::Wire(app::HudManager::Plug());
         app::HudManager::Create();
     }
 

@@ -11,6 +11,7 @@
 #include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace ui {
@@ -199,6 +200,29 @@ TEST_F(WindowStack, ANarrowScreenShrinksTheWindowAndKeepsItsPartsAtTheEdge) {
     UIBase::AlignRight2(window->Find("Ok"), 0);
     EXPECT_EQ(window->GetScale(), 0.75f);
     EXPECT_EQ(Vec2(window->Child("Ok").Position()), Vec2(720, -540));
+}
+
+TEST_F(WindowStack, AWindowShrinksOnlyAsFarAsItsPartsNeedAndItsEdgesFollowTheScreen) {
+    options.size = {1440, 1080};
+    Relaunch();
+    Scene::Load("Roots", Template(Json::parse(Roots)));
+    UIManager::Create();
+    struct Case {
+        int needs;
+        float scale;
+    };
+    for (const Case c : {Case{1200, 1}, Case{1600, 0.9f}, Case{0, 0.75f}}) {
+        const auto window = UIManager::Instance().Push<Window>(
+            "Fitted", fmt::format(R"([{{"type": "ScreenFit", "width": {}}}])", c.needs));
+        window->Child("Ok").SetLocalPosition({0, -540, 0});
+        window->SetScale();
+        UIBase::AlignRight2(window->Find("Ok"), 0);
+        EXPECT_FLOAT_EQ(window->GetScale(), c.scale) << c.needs;
+        EXPECT_EQ(window->GetIsScale(), c.scale < 1) << c.needs;
+        // The part's place in the window's units is the screen's right edge once the window's scale is applied.
+        EXPECT_FLOAT_EQ(window->Child("Ok").LocalPosition().x * c.scale, 720) << c.needs;
+        UIManager::Instance().Pop();
+    }
 }
 
 } // namespace

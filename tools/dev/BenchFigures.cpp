@@ -5,8 +5,8 @@
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>

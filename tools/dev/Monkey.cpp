@@ -12,7 +12,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/TextInput.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -84,6 +84,8 @@ local itemCue(stage) = motion.together([
 
   'UIConsencutivePassMenu.template': w.window(
     dim=false,
+    // The girl, the board and the buttons in the corners; the corners follow the edges of a narrower screen.
+    width=1560,
     firstStepAfter=['item%d' % stage for stage in std.range(1, 8)],
     cues={ ['item%d' % stage]: itemCue(stage) for stage in std.range(1, 8) } + {
       // The corners leave by the nearest edge while a small window is in front.

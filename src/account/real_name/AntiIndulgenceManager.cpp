@@ -2,7 +2,6 @@
 
 #include "account/real_name/RealNameWindows.h"
 #include "ads_analytics/Analytics.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -17,6 +16,7 @@
 #include "engine/util/Codec.h"
 #include "engine/util/DateTime.h"
 #include "engine/util/Numbers.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -169,7 +169,7 @@ bool AntiIndulgenceManager::IsChildForPlay() {
 
 void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, const std::string& id, Action onSuccess) {
     if (GetAge(id) < Adult) {
-        buildings::UIMessageBox::ShowConfirm(Settings::Text("RealNameMinorNotice"), nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm(Settings::Text("RealNameMinorNotice"), nullptr, "UIMessageTitle");
         return;
     }
     const std::string body =

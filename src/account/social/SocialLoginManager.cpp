@@ -4,7 +4,6 @@
 #include "account/social/SocialLoginAdapter.h"
 #include "account/windows/SocialWindows.h"
 #include "ads_analytics/Analytics.h"
-#include "app/QuesselApplication.h"
 #include "cloud/records/CloudGameUser.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"

@@ -3,9 +3,7 @@
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialHeadTexture.h"
 #include "account/sync/CloudSyncManager.h"
-#include "account/windows/overlays/UIWait.h"
 #include "ads_analytics/reporting/GA.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -17,11 +15,14 @@
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
+#include "ui/messages/UIMessageBox.h"
+#include "ui/overlays/UIWait.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
 
 using namespace engine;
+using namespace ui;
 using core::DB;
 using core::Debug;
 
@@ -213,13 +214,13 @@ void SocialPlatform::Logout(SocialLogOutState reason) {
         const auto thenLogOut = [this] { ChangeState(SocialLoginingState::LogOut); };
         switch (reason) {
         case SocialLogOutState::LogOutForAccountError:
-            buildings::UIMessageBox::ShowConfirm("ErrorDataRepair", thenLogOut, "UIMessageTitle");
+            ui::UIMessageBox::ShowConfirm("ErrorDataRepair", thenLogOut, "UIMessageTitle");
             return;
         case SocialLogOutState::LogOutByUserCancel:
-            buildings::UIMessageBox::ShowConfirm("FacebookLoginCancel", thenLogOut, "UIMessageTitle");
+            ui::UIMessageBox::ShowConfirm("FacebookLoginCancel", thenLogOut, "UIMessageTitle");
             return;
         case SocialLogOutState::LogOutForTokenTimeOut:
-            buildings::UIMessageBox::ShowConfirm("TokenHasTimeOut", thenLogOut, "UIMessageTitle");
+            ui::UIMessageBox::ShowConfirm("TokenHasTimeOut", thenLogOut, "UIMessageTitle");
             return;
         case SocialLogOutState::LogOutForSocialManager:
             return;
@@ -227,7 +228,7 @@ void SocialPlatform::Logout(SocialLogOutState reason) {
             break;
         }
         if (!Cloud().IsLoginSuccess()) {
-            buildings::UIMessageBox::ShowConfirm("FbLogOutBadNetWrok", nullptr, "UIMessageTitle");
+            ui::UIMessageBox::ShowConfirm("FbLogOutBadNetWrok", nullptr, "UIMessageTitle");
             return;
         }
         const auto wait =

@@ -3,19 +3,10 @@
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/loading/UILoadMap.h"
-#include "buildings/loading/UILoadingGame.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/story/FsmUI.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/story/UIDialog.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
@@ -30,6 +21,14 @@
 #include "map/characters/FeedbackManager.h"
 #include "map/clutter/JungleObjectManager.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/UILoadMap.h"
+#include "missions/MissionManager.h"
+#include "story/FsmUI.h"
+#include "story/StoryManager.h"
+#include "story/UIDialog.h"
+#include "ui/hud/TownHud.h"
+#include "ui/loading/UILoadingGame.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -97,7 +96,7 @@ CloudConnect::CloudConnect() {
 void CloudConnect::Instance_OnLoginStateChange(KiiLoginState state) {
     if (state != KiiLoginState::LoginSuccess)
         return;
-    const bool missionsChanged = buildings::MissionManager::CheckServerDataChanged();
+    const bool missionsChanged = missions::MissionManager::CheckServerDataChanged();
     if (core::GlobalVars::Instance().CurAppFlow() != TAppFlow::LoginScreen)
         MergeDuringPlay(missionsChanged);
     else
@@ -115,18 +114,17 @@ void CloudConnect::MergeDuringPlay(bool missionsChanged) {
     LocalUser::StopUpload();
     ui::UIManager::Instance().ForceDestory("UIFTUENew");
     const std::string& message = CloudLoginManager::Instance().GetNewProgressMsg;
-    buildings::UIMessageBox::ShowConfirm(
+    ui::UIMessageBox::ShowConfirm(
         message.empty() ? "DownloadProgress1" : message, [this] { SyncFromSever(); }, "UIMessageTitle");
 }
 
 void CloudConnect::MergeAtLoginScreen(bool missionsChanged) {
-    buildings::MapLoadSignals& signals = buildings::MapLoadSignals::Instance();
+    mapwindows::MapLoadSignals& signals = mapwindows::MapLoadSignals::Instance();
     if (missionsChanged)
         signals.reloadSignal = true;
     if (CloudLoginManager::Instance().GetNewProgress) {
         signals.reloadBundleSignal = true;
-        if (app::MapState* map = app::MapState::Find())
-            map->m_QuitGame = true;
+        core::AppFlow::Get().SetQuittingTown(true);
     }
     SyncFromSever();
 }
@@ -135,10 +133,10 @@ void CloudConnect::SyncFromSever() {
     LocalUser& user = LocalUser::Current();
     const int originStage = user.CurStage;
     const int originMission = user.MissionProgress;
-    const bool mapChanged = buildings::MissionManager::CheckServerDataChanged();
+    const bool mapChanged = missions::MissionManager::CheckServerDataChanged();
     const bool dataChanged = app::CloudMerge::SyncDataFromServer();
 
-    if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+    if (missions::MissionManager* missions = missions::MissionManager::Find())
         missions->SyncDataFromServer(mapChanged);
     if (live::HeartManager* hearts = live::HeartManager::Find())
         hearts->SyncDataFromServer();
@@ -170,7 +168,7 @@ void CloudConnect::UploadIfDue() {
 
 void CloudConnect::RefreshUIData() {
     LocalUser::Current().ClearTempStar();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 
@@ -197,24 +195,24 @@ void CloudConnect::StartReloadMap() {
 }
 
 void CloudConnect::ReloadBehindCurtain() {
-    const Handle<buildings::UILoadingGame> curtain = buildings::UILoadingGame::Show();
+    const Handle<ui::UILoadingGame> curtain = ui::UILoadingGame::Show();
     if (!curtain)
         return;
-    curtain->SetLoadAction([curtain] { app::QuesselApplication::Singleton().StartRoutine(ReloadMap(curtain)); });
+    curtain->SetLoadAction([curtain] { core::Installation::Instance().StartRoutine(ReloadMap(curtain)); });
 }
 
-Routine CloudConnect::ReloadMap(Handle<buildings::UILoadingGame> curtain) {
+Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
     if (content::DownloadManager* downloads = content::DownloadManager::Find())
         downloads->CheckChapterAndStageLock();
-    if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
+    if (const Handle<story::UIDialog> dialog = story::UIDialog::Instance())
         dialog->Owner().Destroy();
     ui::UIManager& windows = ui::UIManager::Instance();
     windows.ReleaseAll();
     windows.ForceDestory("UILoadMap");
-    buildings::FsmUI::DestoryAll();
+    story::FsmUI::DestoryAll();
     if (map::FeedbackManager* feedback = map::FeedbackManager::Find())
         feedback->ClearFeedback();
-    if (buildings::StoryManager* story = buildings::StoryManager::Find()) {
+    if (story::StoryManager* story = story::StoryManager::Find()) {
         story->DestroyCurrent();
         story->DestoryCurrentSkip();
     }
@@ -222,7 +220,7 @@ Routine CloudConnect::ReloadMap(Handle<buildings::UILoadingGame> curtain) {
         global->MapDrag->SetStoryMode(false);
     map::MapGlobal::Reload();
     map::MapGlobal::Blur(false);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     Resources::UnloadUnusedAssets();
     co_await NextFrame();
@@ -236,7 +234,7 @@ Routine CloudConnect::ReloadMap(Handle<buildings::UILoadingGame> curtain) {
 }
 
 void CloudConnect::ReloadBuildingJungles() {
-    if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+    if (missions::MissionManager* missions = missions::MissionManager::Find())
         missions->UpdateBuildingJungleData();
     if (const Handle<map::JungleObjectManager> clutter = map::JungleObjectManager::Singleton())
         clutter->Reload();

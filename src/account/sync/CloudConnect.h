@@ -3,7 +3,7 @@
 #include "account/login/CloudLoginManager.h"
 #include "engine/scene/Routine.h"
 
-namespace buildings {
+namespace ui {
 class UILoadingGame;
 }
 
@@ -37,7 +37,7 @@ private:
     void UploadIfDue();
 
     static void ReloadBehindCurtain();
-    static engine::Routine ReloadMap(engine::Handle<buildings::UILoadingGame> curtain);
+    static engine::Routine ReloadMap(engine::Handle<ui::UILoadingGame> curtain);
 
     bool m_isUploadDue = false;
 };

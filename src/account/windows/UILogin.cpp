@@ -7,10 +7,9 @@
 #include "account/windows/UIPrivacyPolicy.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
-#include "app/QuesselApplication.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/config/CustomConfig.h"
@@ -22,6 +21,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -131,16 +131,16 @@ void UILogin::OnLoginBtn() {
         OnLogin();
         return;
     }
-    buildings::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
-                                                   ui::UIManager::Instance().Pop();
-                                                   OnLogin();
-                                               }),
-                                               Bind([this] {
-                                                   ui::UIManager::Instance().Pop();
-                                                   content::GameBundleManager::SetAgreeUpgrade(true);
-                                                   OnLogin();
-                                               }),
-                                               "UIMessageTitle");
+    ui::UIMessageBox::ShowCancleConfirm("UIUpdate", Bind([this] {
+                                            ui::UIManager::Instance().Pop();
+                                            OnLogin();
+                                        }),
+                                        Bind([this] {
+                                            ui::UIManager::Instance().Pop();
+                                            content::GameBundleManager::SetAgreeUpgrade(true);
+                                            OnLogin();
+                                        }),
+                                        "UIMessageTitle");
 }
 
 void UILogin::OnLogin() {
@@ -155,9 +155,7 @@ void UILogin::OnLogin() {
     Close();
     core::Util::PlaySound("UILoginButton");
     DebugDeviceCount();
-    app::QuesselApplication& application = app::QuesselApplication::Singleton();
-    application.ChangeState(app::StateEnum::Map);
-    application.CalcWH();
+    core::AppFlow::Get().EnterTown();
     // The fly effects read the screen's size at each flight, so they have no half to refresh.
 }
 

@@ -1,9 +1,9 @@
 #include "account/windows/UIWorldMap.h"
 
-#include "buildings/loading/UILoadingGame.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Graphic.h"
 #include "map/scene/MultiMapManager.h"
+#include "ui/loading/UILoadingGame.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -65,7 +65,7 @@ void UIWorldMap::LoadMap(int id) {
         return;
     }
     Pop();
-    buildings::UILoadingGame::Cover([id](Handle<buildings::UILoadingGame> curtain) {
+    ui::UILoadingGame::Cover([id](Handle<ui::UILoadingGame> curtain) {
         map::MultiMapManager::Instance().ChangeMap(id, [curtain] {
             if (curtain)
                 curtain->Hide();

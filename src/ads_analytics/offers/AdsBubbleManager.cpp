@@ -11,7 +11,7 @@
 #include "core/config/FirebaseConfig.h"
 #include "engine/util/Strings.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 
 #include <numeric>
 

@@ -3,7 +3,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/OfferVideo.h"
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -12,6 +11,7 @@
 #include "core/helpers/Util.h"
 #include "engine/util/Strings.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace ads_analytics {
@@ -152,7 +152,7 @@ void AdsFreeCoinsManager::onAfterVideo() {
     const auto window = ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
         0, Rewards(),
         [] {
-            if (app::HudManager* hud = app::HudManager::Find())
+            if (ui::TownHud* hud = ui::TownHud::Find())
                 hud->RefreshMenu(false);
         },
         live::UIDailyRewardOPen::TitleType::AdsFreeCoins);

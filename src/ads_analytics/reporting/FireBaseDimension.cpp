@@ -2,8 +2,8 @@
 
 #include "ads_analytics/reporting/FireBaseMono.h"
 #include "ads_analytics/reporting/OmbrixTracker.h"
-#include "app/BaseApplication.h"
 #include "cloud/CloudFlag.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -17,7 +17,7 @@ namespace ads_analytics {
 
 using namespace core;
 using namespace engine;
-using app::BaseApplication;
+using core::Installation;
 
 namespace {
 
@@ -61,7 +61,7 @@ bool IsLevelEvent(std::string_view name) {
 
 void Send(FirebaseEventItem item) {
     try {
-        item.parameters.emplace_back("LT", BaseApplication::BaseSingleton().LT());
+        item.parameters.emplace_back("LT", Installation::Instance().LT());
         if (!IsLevelEvent(item.eventName))
             item.parameters.emplace_back("Lv", item.stage);
         GameDebug::Log(PumpTag, item.eventName);
@@ -105,12 +105,12 @@ void StartMessaging() {
 }
 
 void SetUserProperties(AppAnalyticsSdk& service) {
-    const BaseApplication& application = BaseApplication::BaseSingleton();
-    service.SetUserProperty("Campaign", application.Campaign);
-    service.SetUserProperty("MediaSource", application.MediaSource);
-    service.SetUserProperty("ABUser", ToText(application.ABTest));
+    const Installation& application = Installation::Instance();
+    service.SetUserProperty("Campaign", application.Campaign());
+    service.SetUserProperty("MediaSource", application.MediaSource());
+    service.SetUserProperty("ABUser", ToText(application.ABTest()));
     service.SetUserProperty("PlayDays", OmbrixTracker::GetPlayDays());
-    service.SetUserProperty("Install", application.IsVersionNewUser ? "New" : "Upgrade");
+    service.SetUserProperty("Install", application.IsVersionNewUser() ? "New" : "Upgrade");
     service.SetUserProperty("UserScore", ToText(DB::GetInt("HighValueUserScore")));
     if (DB::HasKey(FireBaseDimension::LevelHotFix)) {
         service.SetUserProperty(FireBaseDimension::LevelHotFix, DB::GetString(FireBaseDimension::LevelHotFix));
@@ -197,7 +197,7 @@ void FireBaseDimension::LogOnceStepEvent(const std::string& name) {
     DB::SetStringArray(OnceEventsKey, sent);
 
     const std::string stepName = Replace(name, ":", "_");
-    const int launches = BaseApplication::BaseSingleton().OpenAppCount;
+    const int launches = Installation::Instance().OpenAppCount();
     LogEvent("OnceStep", {{"OpenApp", launches}, {"Step", step}, {"StepName", stepName}});
     GameDebug::Log(Tag, fmt::format("OnceEvent:OpenApp{}:Step:{}:Name:{}", launches, step, stepName));
 }

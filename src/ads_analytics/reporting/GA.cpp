@@ -1,7 +1,7 @@
 #include "ads_analytics/reporting/GA.h"
 
 #include "ads_analytics/sdk/AnalyticsSdks.h"
-#include "app/BaseApplication.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/BuildVersion.h"
@@ -137,7 +137,7 @@ void GA::OnceOnlyStepEvent(const std::string& name) {
     const int step = ++Get().m_onceProgress;
     if (!MarkOnce(name))
         return;
-    const int launches = app::BaseApplication::BaseSingleton().OpenAppCount;
+    const int launches = core::Installation::Instance().OpenAppCount();
     Get().m_gaEvents.push_back({fmt::format("OnceEvent:OpenApp{}:Step:{:03}:{}", launches, step, name), 1.0f, step});
     DB::SetStringArray(OnceKey, Get().m_gaOnceOnlyKey);
 }

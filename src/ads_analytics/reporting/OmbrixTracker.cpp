@@ -2,8 +2,8 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
-#include "app/BaseApplication.h"
 #include "cloud/CloudFlag.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -21,8 +21,8 @@ namespace ads_analytics {
 
 using namespace core;
 using namespace engine;
-using app::BaseApplication;
-using app::UserType;
+using core::Installation;
+using core::UserType;
 
 namespace {
 
@@ -59,9 +59,9 @@ void ReportStart(const std::string& name) {
     }
 }
 
-void ClassifyByCampaign(BaseApplication& application) {
+void ClassifyByCampaign(Installation& application) {
     const auto matches = [&application](const std::string& fragment) {
-        return !IsBlank(fragment) && HasText(application.Campaign, fragment);
+        return !IsBlank(fragment) && HasText(application.Campaign(), fragment);
     };
     const auto assign = [&application](Text dimension, UserType type) {
         GA::Dimension1(dimension);
@@ -70,7 +70,7 @@ void ClassifyByCampaign(BaseApplication& application) {
 
     const std::string roas = Flag("PurchaseCampaignRoas");
     const std::string action = Flag("PurchaseCampaignAction");
-    if (IsBlank(roas) || IsBlank(action) || IsBlank(application.Campaign))
+    if (IsBlank(roas) || IsBlank(action) || IsBlank(application.Campaign()))
         return;
     if (matches(roas) || matches(action))
         assign("Purchase", UserType::AdvertisePurchase);
@@ -154,9 +154,8 @@ void OmbrixTracker::LoadInstallData(const std::string& conversionData) {
     const Json data = Json::parse(conversionData, nullptr, false);
     if (!data.is_object())
         return;
-    BaseApplication& application = BaseApplication::BaseSingleton();
-    application.MediaSource = TextOrOrganic(data, "media_source");
-    application.Campaign = TextOrOrganic(data, "campaign");
+    Installation& application = Installation::Instance();
+    application.SetSource(TextOrOrganic(data, "media_source"), TextOrOrganic(data, "campaign"));
 
     const std::string roas = Flag("PurchaseCampaignRoas");
     GameDebug::Log(LogTag, "roasExtend: " + roas);
@@ -176,16 +175,16 @@ void OmbrixTracker::LoadInstallData(const std::string& conversionData) {
 }
 
 void OmbrixTracker::Init_GA_TD() {
-    BaseApplication& application = BaseApplication::BaseSingleton();
+    Installation& application = Installation::Instance();
     GA::Init();
     ClassifyByCampaign(application);
     if (application.IsUserType(UserType::Normal))
-        GA::Dimension1(application.Campaign == Organic ? Organic : MediaSourceGroup(application.MediaSource));
-    GA::Dimension2(fmt::format("{}_{}", application.IsVersionNewUser ? "New" : "Upgrade",
+        GA::Dimension1(application.Campaign() == Organic ? Organic : MediaSourceGroup(application.MediaSource()));
+    GA::Dimension2(fmt::format("{}_{}", application.IsVersionNewUser() ? "New" : "Upgrade",
                                LocalUser::Current().ABTest == 0 ? "A" : "B"));
     GA::Dimension3(GetPlayDays());
     GA::SetActive(true);
-    if (application.IsFirstOpen)
+    if (application.IsFirstOpen())
         Analytics::FirstLaunch();
     Singletons::Get<State>().hasInitGameAnalytics = true;
 }
@@ -195,7 +194,7 @@ bool OmbrixTracker::HasInit_GA_TD() {
 }
 
 std::string OmbrixTracker::GetPlayDays() {
-    const auto days = static_cast<float>(BaseApplication::BaseSingleton().PlayMinutes() / 60 / 24);
+    const auto days = static_cast<float>(Installation::Instance().PlayMinutes() / 60 / 24);
     int from = 0;
     for (const int to : {5, 10, 15, 20, 25, 30, 40, 50, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360}) {
         if (days <= static_cast<float>(to))

@@ -3,7 +3,7 @@
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/reporting/PlayFacts.h"
-#include "app/QuesselApplication.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -36,11 +36,11 @@ std::string Dimension() {
     return fmt::format("{}_{}", user.ABTest, PaidTier(user.PurchaseTotal));
 }
 
-bool PaidOrCameFromCampaign(const app::BaseApplication& application) {
-    using enum app::UserType;
+bool PaidOrCameFromCampaign(const core::Installation& application) {
+    using enum core::UserType;
     return std::ranges::any_of(
         std::array{Purchased, AdvertisePurchase, AdvertiseHighValueAction, AdvertiseHighValueRoas},
-        [&application](app::UserType type) { return application.IsUserType(type); });
+        [&application](core::UserType type) { return application.IsUserType(type); });
 }
 
 EventParameter Currency(Text name) {
@@ -79,18 +79,18 @@ void AnalyticsFireBase::FireBaseEventLog(Text name, EventParameters parameters) 
 }
 
 void AnalyticsFireBase::PurchaseUserStageWin() {
-    const app::BaseApplication* application = app::QuesselApplication::Find();
+    const core::Installation* application = core::Installation::Find();
     if (!application || !PaidOrCameFromCampaign(*application))
         return;
     const LocalUser& user = LocalUser::Current();
     const PaymentManager& wallet = PaymentManager::Instance();
     Sender::LogEvent("purchase_user",
-                     {{"Campaign", application->Campaign},
+                     {{"Campaign", application->Campaign()},
                       {"Money", user.GetStar()},
                       {"Coin", user.Coins},
                       {"TotalPurchase", user.PurchaseTotal},
                       {"LastPurchaseTime", user.PurchaseTotal > 0 ? wallet.LastPurchaseTime.ToString() : ""},
-                      {"AppOpenCount", application->OpenAppCount},
+                      {"AppOpenCount", application->OpenAppCount()},
                       {"LastPurchaseItem", wallet.LastPurchaseItem}});
 }
 

@@ -7,7 +7,6 @@
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "board/data/StageData.h"
-#include "buildings/loading/UILoadingGame.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "engine/util/Numbers.h"
@@ -18,13 +17,14 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "ui/loading/UILoadingGame.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
 
 using namespace core;
 using namespace engine;
-using buildings::UILoadingGame;
+using ui::UILoadingGame;
 using ui::UIManager;
 
 void GameState::OnInit() {

@@ -4,7 +4,7 @@
 #include "core/base/SingletonClass.h"
 #include "engine/util/Event.h"
 
-namespace buildings {
+namespace ui {
 class UILoadingGame;
 }
 
@@ -32,8 +32,8 @@ protected:
 private:
     void StartLevel();
     void ClearLevel();
-    engine::Routine ReturnToMap(engine::Handle<buildings::UILoadingGame> curtain, engine::Action finishCB);
-    engine::Routine Restart(engine::Handle<buildings::UILoadingGame> curtain);
+    engine::Routine ReturnToMap(engine::Handle<ui::UILoadingGame> curtain, engine::Action finishCB);
+    engine::Routine Restart(engine::Handle<ui::UILoadingGame> curtain);
 
     int backToMapCountAnalyse = 0;
 };

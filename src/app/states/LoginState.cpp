@@ -4,17 +4,17 @@
 #include "app/GameInit.h"
 #include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
-#include "buildings/loading/UILoading.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
 
-using buildings::UILoading;
+using ui::UILoading;
 
 namespace {
 

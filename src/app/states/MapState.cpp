@@ -6,10 +6,6 @@
 #include "app/QuesselApplication.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/loading/UILoadMap.h"
-#include "buildings/loading/UILoadingGame.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/story/StoryManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
@@ -33,14 +29,18 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapMaskManager.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "mapwindows/UILoadMap.h"
+#include "story/StoryManager.h"
+#include "ui/loading/UILoadingGame.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
 
 using namespace core;
 using namespace engine;
-using buildings::StoryManager;
-using buildings::UILoadingGame;
+using story::StoryManager;
+using ui::UILoadingGame;
 using ui::UIManager;
 
 void MapState::OnInit() {
@@ -50,7 +50,7 @@ void MapState::OnInit() {
     m_gotoGameSignal = false;
 
     if (std::exchange(m_isFirstLoad, false)) {
-        buildings::UILoadMap::Load([this] { EnterGame(); });
+        mapwindows::UILoadMap::Load([this] { EnterGame(); });
     } else {
         content::GameBundleLoadManager::Instance().LoadBundle(nullptr);
         content::GameBundleLoadManager::Instance().PreDownload();
@@ -114,7 +114,7 @@ void MapState::OnReturnFromLevel() {
     live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
     if (!order.isChallengeStage && !pass.isChallengeStage &&
         LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount)
-        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+        ui::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
     if (order.isChallengeStage)
         order.DoQuitChallenge();
     if (pass.isChallengeStage)

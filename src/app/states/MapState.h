@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace buildings {
+namespace ui {
 class UILoadingGame;
 }
 
@@ -35,7 +35,7 @@ private:
     static void OnReturnFromLevel();
     static bool IsNewPlayer();
     static void PutMapAway();
-    engine::Routine EnterLevel(engine::Handle<buildings::UILoadingGame> curtain);
+    engine::Routine EnterLevel(engine::Handle<ui::UILoadingGame> curtain);
     void RecordLevelEntry();
 
     bool m_isFirstLoad = true;

@@ -4,9 +4,9 @@
 #include "app/MapPopManager.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/missions/MissionManager.h"
 #include "content/Ports.h"
+#include "missions/MissionManager.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -19,7 +19,7 @@ class GameDeliveryScreens : public content::DeliveryScreens {
     void ShowTips(const std::string& text) override { ui::UIManager::Instance().ShowTips(text); }
 
     void ShowConfirm(const std::string& textKey, const std::string& titleKey, Action onConfirm) override {
-        buildings::UIMessageBox::ShowConfirm(textKey, std::move(onConfirm), titleKey);
+        ui::UIMessageBox::ShowConfirm(textKey, std::move(onConfirm), titleKey);
     }
 
     void RefreshMenu() override {
@@ -82,7 +82,7 @@ class ApplicationFrameActions : public content::FrameActions {
 };
 
 class GameMissionProgress : public content::MissionProgress {
-    using Missions = buildings::MissionManager;
+    using Missions = missions::MissionManager;
 
     int CurrentChapter() override { return Missions::Instance().CurrentChapter(); }
     int MajorProgress() override { return Missions::Instance().MajorProgress(); }

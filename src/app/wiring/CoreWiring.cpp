@@ -1,9 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingStateManager.h"
-#include "buildings/messages/UIMessageBox.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/missions/MissionTest.h"
 #include "content/GameBundleManager.h"
 #include "core/Ports.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
@@ -11,7 +8,10 @@
 #include "live/version_update/VersionUpdateManager.h"
 #include "map/clutter/JungleManager.h"
 #include "map/scene/MapGlobal.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionTest.h"
 #include "services/notifications/RecordedNotifications.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -55,7 +55,7 @@ class GameMapRenderTarget : public core::MapRenderTarget {
 class GameProgressKeepers : public core::ProgressKeepers {
     void SaveToRecord() override {
         buildings::BuildingManager::Instance().SaveData();
-        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+        if (missions::MissionManager* missions = missions::MissionManager::Find())
             missions->SaveData();
     }
 
@@ -63,7 +63,7 @@ class GameProgressKeepers : public core::ProgressKeepers {
         buildings::BuildingManager::Instance().Reset();
         buildings::BuildingStateManager::Instance().Reset();
         map::JungleManager::Instance().Reset();
-        if (buildings::MissionManager* missions = buildings::MissionManager::Find())
+        if (missions::MissionManager* missions = missions::MissionManager::Find())
             missions->Reset();
     }
 
@@ -71,11 +71,11 @@ class GameProgressKeepers : public core::ProgressKeepers {
 
     void MarkNewVersion(int previous) override { live::VersionUpdateManager::Instance().MarkNewVersion(previous); }
 
-    void MarkMissionTestForRefresh() override { buildings::MissionTestSignals::Instance().needUpdateData = true; }
+    void MarkMissionTestForRefresh() override { missions::MissionTestSignals::Instance().needUpdateData = true; }
 };
 
 class GameMessageBoxes : public core::MessageBoxes {
-    using Box = buildings::UIMessageBox;
+    using Box = ui::UIMessageBox;
 
     void Ask(const Question& question) override {
         const auto box = Box::ShowCancleConfirm(question.text, question.onCancel, question.onConfirm, question.title);

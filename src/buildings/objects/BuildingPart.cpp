@@ -5,10 +5,8 @@
 #include "buildings/objects/BuildingPartAnimRef.h"
 #include "buildings/objects/BuildingUpgrade.h"
 #include "buildings/objects/GrowAnim.h"
-#include "buildings/windows/UIChangeBuilding.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Clip.h"
@@ -22,11 +20,14 @@
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
+#include "map/scene/MapStaticTimeTest.h"
+#include "mapwindows/UIChangeBuilding.h"
 
 namespace buildings {
 
 using namespace core;
 using namespace engine;
+using namespace mapwindows;
 
 namespace {
 
@@ -84,7 +85,7 @@ void BuildingPart::PlayPressAnim() {
         buildingComponent->PlayPressAttachAnim(*this);
     if (m_feedback)
         m_feedback->OnFeedback();
-    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
+    map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
     KeepBottomFresh(AfterPress);
 }
 
@@ -111,7 +112,7 @@ void BuildingPart::PlayChangeBuildingAnim() {
         press->PlayPressAgile(0);
     else
         FireOn(m_animator, "change");
-    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
+    map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
 }
 
 void BuildingPart::PlayUnlockAnim() {

@@ -5,7 +5,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/player/GameUserItemManager.h"
-#include "levelui/tutorial/FtueManager.h"
+#include "ui/TutorialGate.h"
 
 namespace cloud {
 
@@ -77,7 +77,7 @@ void CloudStore::ApplyConfig(const CloudConfigs& set) {
     for (const ConfigFileItem& file : set.ConfigFiles)
         files.emplace(file.FileName, file.Content);
     if (files.contains("Ftue") || files.contains("FtueB"))
-        levelui::FtueManager::SetNeedReload();
+        ui::TutorialGate::Get().ReloadSteps();
     SaveDownloadedConfig(set);
     for (const Reload& reload : Reloads) {
         if (files.contains(reload.fileName))

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/AnchoredRect.h"
 
 #include <unordered_set>
 
@@ -38,7 +39,8 @@ constexpr std::array systemLanguages{
     SystemLanguage::Italian,    SystemLanguage::Korean,  SystemLanguage::Japanese, SystemLanguage::Arabic,
     SystemLanguage::Indonesian};
 
-void AnnounceChange() {
+void AnnounceChange(const std::string& language) {
+    engine::AnchoredRect::SetRightToLeft(Localization::ReadsRightToLeft(language));
     for (const NodeHandle& root : Scene::Roots())
         root->Broadcast({.name = "OnLocalize"});
 }
@@ -122,7 +124,7 @@ void Texts::Install(const std::string& language, std::string_view bytes) {
     if (mDictionary.empty())
         mLanguages = {language};
     mLanguageIndex = ColumnOf(language).value_or(mDictionary.empty() ? 0 : mLanguageIndex.value_or(0));
-    AnnounceChange();
+    AnnounceChange(language);
 }
 
 void Texts::LoadAndSelect(const std::string& name) {
@@ -177,7 +179,7 @@ void Texts::SelectLanguage(const std::string& name) {
     mOldDictionary.clear();
     mLanguage = name;
     Preferences::SetString(LanguageNameKey, name);
-    AnnounceChange();
+    AnnounceChange(name);
 }
 
 std::optional<size_t> Texts::ColumnOf(const std::string& language) const {
@@ -275,6 +277,11 @@ std::string Localization::Language() {
 
 void Localization::SetLanguage(const std::string& name) {
     Loaded().SetLanguage(name);
+    engine::AnchoredRect::SetRightToLeft(ReadsRightToLeft(Language()));
+}
+
+bool Localization::ReadsRightToLeft(std::string_view language) {
+    return language == "Arabic";
 }
 
 std::vector<SystemLanguage> Localization::GetSystemLanguage() {

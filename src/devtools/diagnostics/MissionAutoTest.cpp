@@ -1,16 +1,16 @@
 #include "devtools/diagnostics/MissionAutoTest.h"
 
 #include "account/windows/names/UIVelmoraChangeName.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/windows/UIChangeBuilding.h"
-#include "buildings/windows/UIGetReward.h"
-#include "buildings/windows/UIMission.h"
 #include "core/base/Timer.h"
 #include "core/player/LocalUser.h"
 #include "devtools/TestEnviroment.h"
 #include "engine/platform/Time.h"
 #include "live/stage/StageEventManager.h"
+#include "mapwindows/UIChangeBuilding.h"
+#include "mapwindows/UIGetReward.h"
+#include "mapwindows/UIMission.h"
+#include "missions/MissionManager.h"
+#include "story/StoryManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace devtools {
@@ -44,16 +44,16 @@ void MissionAutoTest::AutoStart() {
 }
 
 void MissionAutoTest::StartMission() {
-    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    const missions::MissionManager& missions = missions::MissionManager::Instance();
     if (missions.CurrentChapter() > testChapter ||
         (missions.CurrentChapter() == testChapter && missions.MajorProgress() >= testMajorProgress))
         return;
     m_isAutoSelChangeBuilding = true;
     m_isAutoGetChapterReward = true;
     m_isAutoVelmoraChangeName = true;
-    m_uiMission = Open<buildings::UIMission>("UIMission");
+    m_uiMission = Open<mapwindows::UIMission>("UIMission");
     if (!m_uiMission)
-        m_uiMission = UIManager::Instance().Push<buildings::UIMission>();
+        m_uiMission = UIManager::Instance().Push<mapwindows::UIMission>();
     After(4, &MissionAutoTest::ExecuteMission);
 }
 
@@ -73,15 +73,15 @@ void MissionAutoTest::Update() {
         return;
     UIManager& windows = UIManager::Instance();
     const std::shared_ptr<ui::UI> top = windows.GetTop();
-    if (!buildings::StoryManager::Instance().IsStoryMode() && (!top || top->GetName() == "UIMission")) {
+    if (!story::StoryManager::Instance().IsStoryMode() && (!top || top->GetName() == "UIMission")) {
         m_inStory = false;
         After(2, &MissionAutoTest::StartMission);
     }
-    if (m_isAutoSelChangeBuilding && (m_uiChangeBuilding = Open<buildings::UIChangeBuilding>("UIChangeBuilding"))) {
+    if (m_isAutoSelChangeBuilding && (m_uiChangeBuilding = Open<mapwindows::UIChangeBuilding>("UIChangeBuilding"))) {
         m_isAutoSelChangeBuilding = false;
         After(2, &MissionAutoTest::SelBuilding);
     }
-    if (m_isAutoGetChapterReward && (m_uiGetReward = Open<buildings::UIGetReward>("UIGetReward"))) {
+    if (m_isAutoGetChapterReward && (m_uiGetReward = Open<mapwindows::UIGetReward>("UIGetReward"))) {
         m_isAutoGetChapterReward = false;
         After(5, &MissionAutoTest::GetChapterReward);
     }

@@ -7,11 +7,11 @@
 namespace account {
 class UIVelmoraChangeName;
 }
-namespace buildings {
+namespace mapwindows {
 class UIChangeBuilding;
 class UIGetReward;
 class UIMission;
-} // namespace buildings
+} // namespace mapwindows
 
 namespace devtools {
 
@@ -29,9 +29,9 @@ public:
     int testChapter = 0;
     int testMajorProgress = 0;
 
-    std::shared_ptr<buildings::UIMission> m_uiMission;
-    std::shared_ptr<buildings::UIChangeBuilding> m_uiChangeBuilding;
-    std::shared_ptr<buildings::UIGetReward> m_uiGetReward;
+    std::shared_ptr<mapwindows::UIMission> m_uiMission;
+    std::shared_ptr<mapwindows::UIChangeBuilding> m_uiChangeBuilding;
+    std::shared_ptr<mapwindows::UIGetReward> m_uiGetReward;
     std::shared_ptr<account::UIVelmoraChangeName> m_uiVelmoraChangeName;
     bool m_inStory = false;
     bool m_isAutoSelChangeBuilding = false;

@@ -11,10 +11,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Atlas.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
 
 #include <fmt/format.h>
 

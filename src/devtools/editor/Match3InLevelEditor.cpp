@@ -12,9 +12,9 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/TextInput.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>

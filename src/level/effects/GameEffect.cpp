@@ -6,9 +6,9 @@
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "engine/util/Numbers.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/effects/Match3EffectManager.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 #include "board/model/GameTimer.h"
 #include "board/model/Position.h"
 #include "core/base/SingletonClass.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 
 #include <map>
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweeners.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/RawImage.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 #include "level/scene/BlockAreaGame.h"
 
 namespace level {

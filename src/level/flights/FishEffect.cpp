@@ -6,7 +6,7 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/RawImage.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 
 namespace level {
 

@@ -6,10 +6,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/flights/CollectFlyViews.h"
 #include "level/flights/FishEffect.h"
-#include "level/running/FlyEffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Math.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/scene/Match3Root.h"
 
 namespace level {

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3SelfGrowLayer.h"
 #include "level/layers/views/LayerViews.h"

@@ -6,7 +6,7 @@
 #include "content/GameBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/layers/Match3BubbleCoverLayer.h"
 #include "level/layers/views/LayerViews.h"
 #include "level/scene/BlockAreaGame.h"

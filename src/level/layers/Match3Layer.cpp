@@ -3,7 +3,7 @@
 #include "board/data/StageDataRuntime.h"
 #include "content/GameBundleManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Atlas.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/effects/BoardEffectParts.h"
 #include "level/layers/Match3TransporterLayer.h"
 #include "level/pieces/GameBlock.h"

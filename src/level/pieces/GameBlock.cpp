@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "level/GameViewUtil.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/pieces/BlockInstance.h"
 #include "level/pieces/GameBlockPool.h"
 #include "level/scene/BlockAreaGame.h"

@@ -3,7 +3,7 @@
 #include "core/base/Debug.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Numbers.h"
-#include "level/controller/Match3Game.h"
+#include "level/board_play/Match3Game.h"
 #include "level/replay/GamePlayRecord.h"
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "level/scene/Match3Root.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace level {
@@ -16,11 +17,14 @@ using core::CustomConfig;
 
 namespace {
 
-// The board may take no more of the screen's height, and must leave this much of its width to the widgets.
+// The board may take no more of the screen's height.
 constexpr float MaxBoardHeight = 1000;
-constexpr int WidgetMargin = 540;
 
 } // namespace
+
+float BlockAreaGame::WidgetScale() {
+    return std::min(1.0f, static_cast<float>(Screen::Width()) / WidgetsFullSizeFrom);
+}
 
 BlockAreaGame::BlockAreaGame(std::shared_ptr<board::StageData> stage, Handle<Match3Root> root)
     : BlockArea(std::move(stage)), match3Root(root) {}
@@ -36,9 +40,14 @@ void BlockAreaGame::Init() {
         h = MaxBoardHeight / static_cast<float>(BlockAreaHeight);
         w = h * nominalWidth / nominalHeight;
     }
-    const int width = Screen::Width();
-    if (w * static_cast<float>(BlockAreaWidth) > static_cast<float>(width - WidgetMargin)) {
-        w = static_cast<float>(width - WidgetMargin) / static_cast<float>(BlockAreaWidth);
+    // Between the widgets at the sides: on a narrow screen the board gives up size before they do, and leaves the
+    // middle when one side needs more room than the other.
+    const auto width = static_cast<float>(Screen::Width());
+    const float left = LeftWidgets * WidgetScale();
+    const float right = RightWidgets * WidgetScale();
+    const float room = width - left - right;
+    if (w * static_cast<float>(BlockAreaWidth) > room) {
+        w = room / static_cast<float>(BlockAreaWidth);
         h = w * nominalHeight / nominalWidth;
     }
     CurBlockWidth = w;
@@ -46,8 +55,9 @@ void BlockAreaGame::Init() {
     BlockScaleX = w / nominalWidth;
     BlockScaleY = h / nominalHeight;
 
-    Pos.x =
-        (static_cast<float>(width) - w * static_cast<float>(BlockAreaWidth)) / 2 - w * static_cast<float>(BlockXStart);
+    const float boardWidth = w * static_cast<float>(BlockAreaWidth);
+    const float middle = std::clamp(width / 2, left + boardWidth / 2, width - right - boardWidth / 2);
+    Pos.x = middle - boardWidth / 2 - w * static_cast<float>(BlockXStart);
     Pos.y = (static_cast<float>(Screen::Height()) - h * static_cast<float>(BlockAreaHeight)) / 2 -
             h * static_cast<float>(BlockYStart);
 

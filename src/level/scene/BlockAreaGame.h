@@ -15,6 +15,14 @@ class BlockAreaGame : public board::BlockArea {
 public:
     using Position = board::Position;
 
+    // The widgets beside the board keep their size on screens at least this wide, and shrink on narrower ones.
+    static constexpr float WidgetsFullSizeFrom = 1440;
+    // How far they reach in from the left and the right edge at full size, with a little air.
+    static constexpr float LeftWidgets = 370;
+    static constexpr float RightWidgets = 305;
+    // The scale of the widgets beside the board.
+    static float WidgetScale();
+
     BlockAreaGame(std::shared_ptr<board::StageData> stage, engine::Handle<Match3Root> root);
 
     // Fits the board to the screen, and readies the root for it.

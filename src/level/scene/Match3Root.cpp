@@ -15,11 +15,11 @@
 #include "level/layers/Match3TableClothLayer.h"
 #include "level/layers/Match3TransporterLayer.h"
 #include "level/layers/Match3UnderIceLayer.h"
-#include "level/running/Match3UIReuse.h"
 #include "level/scene/Match3Atlas.h"
 #include "level/scene/Match3BirthMask.h"
 #include "level/scene/Match3BlockBackground.h"
 #include "level/scene/Match3GridFlash.h"
+#include "level/stage/Match3UIReuse.h"
 #include "ui/windows/UIManager.h"
 
 namespace level {

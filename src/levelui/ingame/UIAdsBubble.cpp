@@ -10,7 +10,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "levelui/common/LevelScreen.h"
 #include "ui/windows/UIManager.h"
 

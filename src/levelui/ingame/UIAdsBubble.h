@@ -2,7 +2,7 @@
 
 #include "ads_analytics/offers/AdsBubbleManager.h"
 #include "engine/util/Random.h"
-#include "level/running/Match3UI.h"
+#include "level/stage/Match3UI.h"
 
 namespace engine {
 class Animator;

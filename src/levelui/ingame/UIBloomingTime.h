@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/PrivateTimer.h"
-#include "level/running/Match3UI.h"
+#include "level/stage/Match3UI.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "board/model/Position.h"
 #include "core/player/PurchasedItem.h"
-#include "level/running/Match3UI.h"
+#include "level/stage/Match3UI.h"
 
 #include <array>
 #include <memory>

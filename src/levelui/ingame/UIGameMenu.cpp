@@ -13,7 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "level/GameLogic.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "levelui/common/LevelScreen.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"

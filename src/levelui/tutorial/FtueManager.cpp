@@ -1,7 +1,6 @@
 #include "levelui/tutorial/FtueManager.h"
 
 #include "account/login/CloudLoginManager.h"
-#include "app/HudManager.h"
 #include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -19,6 +18,8 @@
 #include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapSetting.h"
+#include "ui/TutorialGate.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,19 @@ std::string ProgressKey(FtueType type, int state) {
     return ProgressKey(type) + "_" + std::to_string(state);
 }
 
+// The tutorial as the features below it see it.
+class Gate final : public ui::TutorialGate {
+    bool IsRunning() const override {
+        const FtueManager* tutorial = FtueManager::Instance();
+        return tutorial && tutorial->HasFtue();
+    }
+    void ReloadSteps() override { FtueManager::SetNeedReload(); }
+    void StoryFinished(int chapter, int id) override {
+        if (FtueManager* tutorial = FtueManager::Instance())
+            tutorial->CheckStoryFinishFTUE(chapter, id);
+    }
+};
+
 } // namespace
 
 FtueManager* FtueManager::Instance() {
@@ -54,6 +68,7 @@ FtueManager* FtueManager::Instance() {
 FtueManager& FtueManager::Create() {
     if (FtueManager* manager = Instance())
         return *manager;
+    ui::TutorialGate::Wire(std::make_shared<Gate>());
     FtueHolder& holder = Singletons::Get<FtueHolder>();
     holder.current = std::make_unique<FtueManager>();
     return *holder.current;
@@ -245,9 +260,8 @@ bool FtueManager::CheckConsencutivePassFTUE() {
 
 bool FtueManager::CheckBattlePassFTUE() {
     live::BattlePassManager* pass = live::BattlePassManager::Find();
-    const app::HudManager* hud = app::HudManager::Find();
-    return pass && hud && pass->CanShowFTUE() && hud->HasShow(buildings::UIHud::Left::BattlePass) &&
-           CheckMapFTUE(BattlePassFtueId);
+    const ui::TownHud* hud = ui::TownHud::Find();
+    return pass && hud && pass->CanShowFTUE() && hud->ShowsBattlePass() && CheckMapFTUE(BattlePassFtueId);
 }
 
 bool FtueManager::CheckFeastFTUE() {

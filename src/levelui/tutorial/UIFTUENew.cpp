@@ -2,7 +2,6 @@
 
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "buildings/objects/Building.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
@@ -11,6 +10,7 @@
 #include "core/text/Localization.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Colliders.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
@@ -18,17 +18,20 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweeners.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/PreGameItem.h"
+#include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
@@ -268,9 +271,18 @@ void UIFTUENew::StartStep() {
         return;
     m_dialogContents = SplitPages(m_currentFtue->dialog);
     m_curDialogIndex = 0;
-    if (m_dialogBoard)
-        m_dialogBoard->SetLocalPosition(
-            {static_cast<float>(m_currentFtue->dialogX), static_cast<float>(m_currentFtue->dialogY), 0});
+    if (m_dialogBoard) {
+        float x = static_cast<float>(m_currentFtue->dialogX);
+        // On a narrow screen the column beside the board would meet the chef at the card's left end.
+        const NodeHandle chef = m_dialogBoard->FindDeep("Chef");
+        const Handle<AnchoredRect> chefRect = chef ? chef->Get<AnchoredRect>() : nullptr;
+        if (InLevel() && chefRect) {
+            const float clear = level::BlockAreaGame::LeftWidgets * level::BlockAreaGame::WidgetScale() -
+                                static_cast<float>(Screen::Width()) / 2;
+            x += std::max(0.0f, clear - (x + chef->LocalPosition().x + chefRect->LocalRect().x));
+        }
+        m_dialogBoard->SetLocalPosition({x, static_cast<float>(m_currentFtue->dialogY), 0});
+    }
     if (m_clickLabel)
         m_clickLabel->Owner().SetActive(false);
     SetActive(Find("PosTxt"), false);
@@ -734,7 +746,7 @@ void UIFTUENew::OnFtueSkip() {
     const auto self = std::static_pointer_cast<UIFTUENew>(shared_from_this());
     // The box's two buttons leave closing it to their actions.
     const auto close = [] { ui::UIManager::Instance().PopIfName("UIMessageBox"); };
-    buildings::UIMessageBox::ShowCancleConfirmText(
+    ui::UIMessageBox::ShowCancleConfirmText(
         "UIGameFTUESkipHint", close,
         [self, close] {
             self->SkipScript();

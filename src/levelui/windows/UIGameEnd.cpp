@@ -4,13 +4,11 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/BaseApplication.h"
-#include "app/HudManager.h"
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/TGameFlow.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -29,8 +27,8 @@
 #include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIBoosterTip.h"
@@ -51,6 +49,8 @@
 #include "live/stage/StageEventManager.h"
 #include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "ui/hud/TownHud.h"
+#include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -214,6 +214,24 @@ bool UIGameEnd::IsTargetAlmostDone(const board::CollectData& collect, int rest) 
     return share <= FirebaseConfig::Instance().GiveupConfirmPercent;
 }
 
+bool UIGameEnd::IsCloseToWinning(const std::vector<board::CollectData>& targets, const std::vector<int>& rest) {
+    const FirebaseConfig& config = FirebaseConfig::Instance();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const int left = i < rest.size() ? rest[i] : 0;
+        if (left <= 0)
+            continue;
+        if (IsCheckByCount(targets[i].BlockColor)) {
+            if (left > config.GiveupConfirmCount)
+                return false;
+        } else if (targets[i].CollectCount <= 0 ||
+                   static_cast<float>(left) / static_cast<float>(targets[i].CollectCount) >
+                       config.GiveupConfirmPercent) {
+            return false;
+        }
+    }
+    return true;
+}
+
 UIGameEnd::UIGameEnd(const board::StageDataRuntime& stageDataRuntime, int plusStepTime)
     : UIGameEnd(LevelProgress(stageDataRuntime), plusStepTime) {}
 
@@ -298,7 +316,16 @@ void UIGameEnd::OnShow() {
     Refresh();
 }
 
+// "So close!" only where it is true; far from the targets the title asks whether to go on.
+void UIGameEnd::ShowTitle() {
+    const bool close = IsCloseToWinning(m_targets, m_stageDataRuntime.restCollectTarget);
+    if (const NodeHandle title = Find("Title_Normal"))
+        if (const Handle<ui::LocalizeUGUI> text = title->Get<ui::LocalizeUGUI>())
+            text->SetKey(close ? "UIGameEnd_Title" : "UIGameEnd_TitleFar");
+}
+
 void UIGameEnd::Refresh() {
+    ShowTitle();
     SetChildActive("UseTxt", false);
     SetChildActive("PlusStepCoinTxt", true);
     SetChildText("PlusStepTxt", Localization::GetReplace("UIGameEndPlusStep", {std::to_string(VideoMoves)}));
@@ -360,7 +387,7 @@ void UIGameEnd::OnPlayOn() {
         const int total = DB::GetInt("TotalAddStepTime") + 1;
         DB::SetInt("TotalAddStepTime", total);
         if (total == 2)
-            app::BaseApplication::AddHighValueUserScore("AddStep");
+            core::Installation::AddHighValueUserScore("AddStep");
         if (game)
             game->AddStep(item == PurchasedItem::ItemAfterGame_PlusStep10 ? 10 : 5);
     }
@@ -517,7 +544,7 @@ void UIGameEnd::AfterGiftBox() {
         game->SetGameFailReason(board::TGameFailReason::None);
     }
     Util::PlayDefaultMusic();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
     m_config = nullptr;
     Analytics::GiftBoxAction(name, ads_analytics::GiftBoxAction::GetReward);
@@ -554,7 +581,7 @@ void UIGameEnd::OnBackKey() {
     if (!isPass)
         ShowLevelInterstitial(false);
     if (isPass || isOrder) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();
@@ -576,12 +603,12 @@ void UIGameEnd::OnBackKey() {
 }
 
 void UIGameEnd::OnHide() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 
 void UIGameEnd::OnRelease() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 

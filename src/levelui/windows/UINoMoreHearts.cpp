@@ -4,7 +4,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -19,6 +18,7 @@
 #include "live/common/windows/HeartsVideoOffer.h"
 #include "live/hearts/HeartManager.h"
 #include "live/store/UIStore.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -44,7 +44,7 @@ void SetActive(const NodeHandle& node, bool active) {
 }
 
 void RefreshHud() {
-    if (app::HudManager* hud = app::HudManager::Find()) {
+    if (ui::TownHud* hud = ui::TownHud::Find()) {
         hud->RefreshHeart(false);
         hud->RefreshMenu();
     }

@@ -4,11 +4,9 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/states/GameState.h"
-#include "app/states/MapState.h"
 #include "board/data/StageData.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -24,6 +22,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -31,8 +30,8 @@
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
 #include "level/GameViewUtil.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -50,6 +49,7 @@
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
@@ -277,7 +277,7 @@ void UIStageInfo::BuildSlots() {
         NodeHandle slot = prototype->Clone(prototype->Parent());
         slot->SetName(name);
         slot->SetActive(true);
-        slot->SetLocalPosition({first + SlotStep * i, 0, 0});
+        slot->SetLocalPosition({slot->Get<AnchoredRect>()->PlaceX(first + SlotStep * i), 0, 0});
         m_preGameItems[i] = slot;
         m_preGameSelect[i] = slot->FindDeep("Unlocked/Select");
         if (m_propsAtlas) {
@@ -490,7 +490,7 @@ void UIStageInfo::ShowVideoButton(bool show) {
 
 void UIStageInfo::OnVideo() {
     if (IsOrderTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
         return;
     }
     if (!HasHeart()) {
@@ -522,18 +522,18 @@ void UIStageInfo::OnPlayBtn() {
     if (m_isGotoGame)
         return;
     if (IsOrderTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
         return;
     }
     if (IsPassTimeUp()) {
-        buildings::UIMessageBox::ShowConfirm("UIConsencutivePass_HintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("UIConsencutivePass_HintOver", nullptr, "UIMessageTitle");
         return;
     }
     // The window can outlive the challenge that opened it; past the last level a plain play has nothing to enter,
     // and must not cost a heart.
     const int lastStage = CapsConfig::Instance().TotalStageCount;
     if (StageKind::IsNormal() && lastStage > 0 && LocalUser::Current().CurStage > lastStage) {
-        buildings::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
+        ui::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }
     ui::UIManager& windows = ui::UIManager::Instance();
@@ -544,12 +544,12 @@ void UIStageInfo::OnPlayBtn() {
         if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
             Audio::StopMusic();
             windows.Pop();
-            app::GameState::Instance().RestartGame();
+            core::AppFlow::Get().RestartLevel();
         } else {
             map::MapGlobal::GotoGame();
             SetCloseTrigger("move_out_play");
             windows.Pop();
-            app::MapState::Instance().GotoGame();
+            core::AppFlow::Get().EnterLevel();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
             DB::DeleteKey(ADSDefine::RewardVideoShown);
@@ -576,7 +576,7 @@ void UIStageInfo::OnBackKey() {
     m_clearAD = true;
     ui::UIManager::Instance().Pop();
     if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else if (!m_isRetry) {
         if (StageKind::IsOrderChallenge())
             live::OrderChallengeManager::Instance().DoQuitChallenge();

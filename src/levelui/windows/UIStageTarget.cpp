@@ -10,7 +10,7 @@
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
 #include "level/GameViewUtil.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "ui/numbers/NumberDrawerUGUI.h"

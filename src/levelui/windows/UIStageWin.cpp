@@ -6,12 +6,10 @@
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
-#include "app/HudManager.h"
 #include "app/MapPopManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/GameState.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -22,6 +20,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -36,6 +35,7 @@
 #include "live/order/windows/OrderChallengeWindows.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -51,7 +51,7 @@ using ads_analytics::ADSAction;
 using ads_analytics::ADSType;
 using ads_analytics::Analytics;
 using ads_analytics::GameADS;
-using app::HudManager;
+using ui::TownHud;
 
 namespace {
 
@@ -98,13 +98,13 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     SetButttonEvent("Plus2Btn", [this] { OnVideo(); });
     SetButttonEvent("Plus4Btn", [this] { OnVideo(); });
     if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
-        dark->SetSize({static_cast<float>(app::BaseApplication::Width() + 2),
-                       static_cast<float>(app::BaseApplication::Height() + 2)});
+        dark->SetSize(
+            {static_cast<float>(engine::Screen::Width() + 2), static_cast<float>(engine::Screen::Height() + 2)});
 
     SetChildActive("Coin", true);
     SetChildActive("GoldTxt", true);
     SetChildActive("Star", true);
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->ShowStageWinRes();
     Util::PlayMusic("LevelWin");
     const bool isOrder = StageKind::IsOrderChallenge();
@@ -384,7 +384,7 @@ void UIStageWin::FlyAll() {
     if (m_isEffect)
         return;
     m_isEffect = true;
-    HudManager* hud = HudManager::Find();
+    TownHud* hud = TownHud::Find();
     const std::string levelType = StageKind::IsOrderChallenge() ? "LevelOrderChallenge" : "LevelNormal";
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     if (!hud) {
@@ -393,10 +393,10 @@ void UIStageWin::FlyAll() {
     }
     // The crash-recovery mark goes with the credit, so that a quit in between cannot pay the coins twice.
     hud->PlayFlyEffect(
-        HudManager::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal, levelType, "Coins",
+        TownHud::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal, levelType, "Coins",
         [self] { self->hasFlyCoin = true; }, nullptr, [] { live::StageEventManager::RemoveGameWinMark(); });
     Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
-        HudManager* hud = HudManager::Find();
+        TownHud* hud = TownHud::Find();
         if (!hud) {
             self->hasFlyStar = true;
             return;
@@ -409,7 +409,7 @@ void UIStageWin::FlyAll() {
                 return;
             }
             hud->PlayFlyEffect(
-                HudManager::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
+                TownHud::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
                 "Coins",
                 [self] {
                     self->hasFlyStar = true;
@@ -417,14 +417,14 @@ void UIStageWin::FlyAll() {
                 },
                 self->m_OrderChallengeRoot);
         } else {
-            hud->PlayFlyEffect(HudManager::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")),
-                               1, levelType, "Coins", [self] { self->hasFlyStar = true; });
+            hud->PlayFlyEffect(TownHud::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")), 1,
+                               levelType, "Coins", [self] { self->hasFlyStar = true; });
         }
         Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
             // The panel's win animation follows whether or not any score flies.
             Timer::AddDelayFunc(PanelWinSeconds, [self] { self->m_UIChallengeListRoot.OnPlayWin(); });
             const int score = BattlePassScore();
-            HudManager* hud = HudManager::Find();
+            TownHud* hud = TownHud::Find();
             if (score <= 0 || !hud) {
                 self->hasFlyBattlePass = true;
                 self->PlayAnimByTrigger("move_out");
@@ -432,7 +432,7 @@ void UIStageWin::FlyAll() {
             }
             const NodeHandle source = self->Find("BattlePassScore");
             hud->PlayFlyEffect(
-                HudManager::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score, levelType,
+                TownHud::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score, levelType,
                 "BattlePassScore",
                 [self, source] {
                     self->hasFlyBattlePass = true;
@@ -460,7 +460,7 @@ void UIStageWin::FlyEnd() {
     SetChildActive("Body", false);
     SetChildActive("Role", false);
     ui::UIManager::Instance().Pop();
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->HideAllItem();
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     if (sandwich->IsFinalLevel()) {
@@ -469,7 +469,7 @@ void UIStageWin::FlyEnd() {
     }
     // The reward window pays the rewards out as they fly; the finish waits for it to close.
     sandwich->ShowReward(*rewards, false, [self] {
-        if (HudManager* hud = HudManager::Find())
+        if (TownHud* hud = TownHud::Find())
             hud->HideAllItem();
         Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
     });
@@ -478,15 +478,15 @@ void UIStageWin::FlyEnd() {
 void UIStageWin::Finish() {
     m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::RemoveGameWinMark();
-    app::GameState::Instance().BackToMap();
-    if (HudManager* hud = HudManager::Find()) {
+    core::AppFlow::Get().BackToMap();
+    if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }
     CheckGotoStore(CurStageNum);
     if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
         lottery && lottery->CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 void UIStageWin::CheckGotoStore(int stage) {

@@ -5,7 +5,7 @@
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Enum.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 
 #include <algorithm>
 

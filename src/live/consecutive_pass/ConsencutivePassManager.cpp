@@ -2,18 +2,18 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "buildings/messages/UIMessageBox.h"
+#include "core/AppPorts.h"
+#include "core/DeveloperSwitches.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
-#include "devtools/TestEnviroment.h"
 #include "engine/util/Numbers.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -95,8 +95,8 @@ ConsencutivePassManager::ConsencutivePassManager() {
     LoadConfig_ChallengeStageInfo();
     CheckShowDebug();
     // Developers may move the start of the rounds.
-    if (const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance())
-        GetDebugOriginTime(environment->ConsencutivePassOrgionTime);
+    if (const core::DeveloperSwitches* switches = core::DeveloperSwitches::Find())
+        GetDebugOriginTime(switches->ConsencutivePassOrgionTime());
 }
 
 void ConsencutivePassManager::LoadConfig_ChallengeStageGroup() {
@@ -202,8 +202,8 @@ void ConsencutivePassManager::ShowUI() {
         UIConsencutivePass_Manager::Instance().PushConsencutivePass(true);
         return;
     }
-    buildings::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,
-                                         core::Localization::Get("UIConsencutivePass_NeedUpdateTitle"));
+    ui::UIMessageBox::ShowConfirm(core::Localization::Get("UIConsencutivePass_NeedUpdateContent"), nullptr,
+                                  core::Localization::Get("UIConsencutivePass_NeedUpdateTitle"));
     Analytics::ConsencutivePass_ShowUpdate();
 }
 
@@ -232,7 +232,7 @@ int ConsencutivePassManager::GetLevelStage() {
 
 void ConsencutivePassManager::DoBeginChallenge() {
     isChallengeStage = true;
-    ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1));
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 void ConsencutivePassManager::StartRound() {

@@ -3,7 +3,7 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/MapPopManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -134,7 +134,7 @@ void EnergyLotteryManager::SetEveryDayShow() {
 
 void EnergyLotteryManager::CheckShowUI() {
     if (CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 bool EnergyLotteryManager::CanAddEnergy() const {

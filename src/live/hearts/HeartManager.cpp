@@ -1,11 +1,11 @@
 #include "live/hearts/HeartManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
+#include "ui/hud/TownHud.h"
 
 #include <algorithm>
 #include <limits>
@@ -221,7 +221,7 @@ void HeartManager::SyncDataFromServer() {
     DB::SetInt(HeartCountKey, m_heartCount);
     DB::SetLong(GetHeartSecKey, m_getHeartSec);
     RefreshHeart();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshHeart(false);
 }
 

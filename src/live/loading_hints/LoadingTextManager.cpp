@@ -1,6 +1,6 @@
 #include "live/loading_hints/LoadingTextManager.h"
 
-#include "buildings/missions/MissionManager.h"
+#include "core/CampaignPosition.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/FirebaseConfig.h"
@@ -75,7 +75,7 @@ std::string LoadingTextManager::_GetLoadingText(int chapter, int progress) {
 }
 
 std::string LoadingTextManager::GetLoadingText() {
-    const buildings::MissionManager& missions = buildings::MissionManager::Instance();
+    const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return Util::GetLocalizeReplaceKey(_GetLoadingText(missions.CurrentChapter(), missions.MajorProgress()));
 }
 

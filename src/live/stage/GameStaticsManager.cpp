@@ -3,7 +3,7 @@
 #include "board/rules/TGameFlow.h"
 #include "core/base/Debug.h"
 #include "core/player/GameUserItemManager.h"
-#include "level/running/PreGameItem.h"
+#include "level/stage/PreGameItem.h"
 
 #include <algorithm>
 #include <memory>

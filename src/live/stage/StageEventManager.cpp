@@ -3,7 +3,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
-#include "app/HudManager.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/model/GameUtil.h"
@@ -23,6 +22,7 @@
 #include "live/hearts/HeartManager.h"
 #include "live/order/OrderChallengeManager.h"
 #include "live/sandwich/SandwichChallengeManager.h"
+#include "ui/hud/TownHud.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +71,7 @@ void Increment(std::string_view key) {
 }
 
 void RefreshHudMenu() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 

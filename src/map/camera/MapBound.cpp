@@ -1,6 +1,6 @@
 #include "map/camera/MapBound.h"
 
-#include "buildings/missions/MissionManager.h"
+#include "core/CampaignPosition.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -69,7 +69,7 @@ void MapBound::Start() {
 }
 
 void MapBound::RefreshCurBoundInfo() {
-    SelectChapter(buildings::MissionManager::Instance().DisplayCurrentChapter());
+    SelectChapter(core::CampaignPosition::Instance().DisplayCurrentChapter());
 }
 
 void MapBound::SelectChapter(int chapter) {

@@ -1,11 +1,10 @@
 #include "map/scene/MapGlobal.h"
 
 #include "buildings/groups/BuildingObjectManager.h"
-#include "buildings/loading/UILoadMap.h"
-#include "buildings/missions/MissionManager.h"
 #include "buildings/objects/BuildingUpgrade.h"
-#include "buildings/story/StoryManager.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
+#include "core/CampaignPosition.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -91,7 +90,7 @@ void HideLoadingWithoutScript() {
         [] {
             if (const Handle<MapBottomRTT> bottom = Self().MapBottom)
                 bottom->RenderOneFrame();
-            buildings::UILoadMap::HideLoading();
+            core::AppFlow::Get().EndTownLoading();
             DynamicLoadManager::Instance().EnableAsyncResLoad();
         });
 }
@@ -335,9 +334,9 @@ void MapGlobal::EnableShadows() {
 
 void MapGlobal::InitFsm() {
     MapGlobal& self = Self();
-    if (const buildings::StoryManager* story = buildings::StoryManager::Find(); story && story->IsStoryMode())
+    if (core::StoryState::Get().IsStoryMode())
         return;
-    int chapter = buildings::MissionManager::Instance().GetFsmChapter();
+    int chapter = core::CampaignPosition::Instance().FsmChapter();
     if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton())
         chapter = FsmChapter(chapter, objects->chapterLimitMin, objects->chapterLimitMax);
 
@@ -360,7 +359,7 @@ void MapGlobal::InitFsm() {
 int MapGlobal::FsmChapter(int chapter, int chapterLimitMin, int chapterLimitMax) {
     // The prologue's buildings are shown: its last chapter's scripts serve.
     if (chapter <= 38 && chapterLimitMin >= 40)
-        return buildings::MissionManager::GetPreChapterMaxID();
+        return core::CampaignPosition::PreChapterMaxID;
     return std::max(std::min(chapter, chapterLimitMax), chapterLimitMin);
 }
 

@@ -1,7 +1,7 @@
 #include "map/streaming/DynamicLoadManager.h"
 
-#include "buildings/missions/MissionManager.h"
 #include "content/atlases/AssetBundleAsyncLoader.h"
+#include "core/CampaignPosition.h"
 #include "core/device/DeviceInfo.h"
 #include "engine/platform/Time.h"
 #include "map/scene/MapGlobal.h"
@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 int DisplayedChapter() {
-    const buildings::MissionManager* missions = buildings::MissionManager::Find();
+    const core::CampaignPosition* missions = core::CampaignPosition::Find();
     return missions ? missions->DisplayCurrentChapter() : 0;
 }
 

@@ -1,9 +1,11 @@
 #include "ui/windows/UIBase.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/widgets/UI_Extensions.h"
+#include "ui/windows/ScreenFit.h"
 
 #include <fmt/format.h>
 
@@ -28,22 +30,25 @@ float ScreenWidth() {
     return static_cast<float>(Screen::Width());
 }
 
-float WidthRatio() {
-    return ScreenWidth() / UIBase::DesignWidth;
+// How far SetScale shrinks the window that holds the node, or would.
+float FitRatio(const Node& node) {
+    return ScreenFit::ScaleFor(node);
 }
 
-// In the units of a window that SetScale has fitted.
-float FittedWidth() {
-    return std::max(ScreenWidth(), UIBase::DesignWidth);
+// The width of the screen in the units of the window that holds the node.
+float FittedWidth(const Node& node) {
+    return ScreenWidth() / FitRatio(node);
 }
 
+// As seen from the left: from the right where the screen reads that way.
 void PlaceAtX(Node& rect, float x) {
-    rect.SetLocalPosition({x, rect.LocalPosition().y, 0});
+    const Handle<AnchoredRect> box = rect.Get<AnchoredRect>();
+    rect.SetLocalPosition({box ? box->PlaceX(x) : x, rect.LocalPosition().y, 0});
 }
 
 // A shrunken window leaves a margin above and below; `direction` says across which one the part moves.
 void CrossMargin(const NodeHandle& rect, float direction) {
-    const float ratio = WidthRatio();
+    const float ratio = FitRatio(*rect);
     if (ratio >= 1)
         return;
     const float margin = (1 - ratio) * Screen::DesignHeight * 0.5f / ratio;
@@ -108,7 +113,7 @@ void UIBase::SetPositionY(float y) {
 }
 
 void UIBase::SetScale() {
-    const float ratio = WidthRatio();
+    const float ratio = FitRatio(*m_uiObject);
     if (ratio < 1) {
         m_uiObject->SetLocalScale({ratio, ratio, 1});
         m_isScale = true;
@@ -117,33 +122,35 @@ void UIBase::SetScale() {
 
 void UIBase::AlignBottom() {
     if (m_isScale)
-        SetPositionY(m_uiObject->Position().y - (1 - WidthRatio()) * Screen::DesignHeight * 0.5f);
+        SetPositionY(m_uiObject->Position().y - (1 - FitRatio(*m_uiObject)) * Screen::DesignHeight * 0.5f);
 }
 
 void UIBase::AlignRightNew(std::string_view name, int offset) {
-    PlaceAtX(Child(name), (ScreenWidth() - DesignWidth) * 0.5f + static_cast<float>(offset));
+    Node& rect = Child(name);
+    PlaceAtX(rect, (FittedWidth(rect) - DesignWidth) * 0.5f + static_cast<float>(offset));
 }
 
 void UIBase::AlignLeftNew(std::string_view name, int offset) {
-    PlaceAtX(Child(name), static_cast<float>(offset) - (ScreenWidth() - DesignWidth) * 0.5f);
+    Node& rect = Child(name);
+    PlaceAtX(rect, static_cast<float>(offset) - (FittedWidth(rect) - DesignWidth) * 0.5f);
 }
 
 void UIBase::SetScaleBack(NodeHandle node) {
-    const float ratio = WidthRatio();
+    const float ratio = FitRatio(*node);
     if (ratio < 1)
         node->SetLocalScale({1 / ratio, 1 / ratio, 1});
 }
 
 void UIBase::AlignRight(NodeHandle rect, int offset) {
-    PlaceAtX(*rect, (FittedWidth() - DesignWidth) * 0.5f + static_cast<float>(offset));
+    PlaceAtX(*rect, (FittedWidth(*rect) - DesignWidth) * 0.5f + static_cast<float>(offset));
 }
 
 void UIBase::AlignLeft2(NodeHandle rect, int offset) {
-    PlaceAtX(*rect, static_cast<float>(offset) - 0.5f * FittedWidth());
+    PlaceAtX(*rect, static_cast<float>(offset) - 0.5f * FittedWidth(*rect));
 }
 
 void UIBase::AlignRight2(NodeHandle rect, int offset) {
-    PlaceAtX(*rect, 0.5f * FittedWidth() + static_cast<float>(offset));
+    PlaceAtX(*rect, 0.5f * FittedWidth(*rect) + static_cast<float>(offset));
 }
 
 void UIBase::AlignBottom(NodeHandle rect) {

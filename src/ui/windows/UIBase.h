@@ -68,7 +68,8 @@ public:
     void SetScale(float scale) { m_uiObject->SetLocalScale(engine::Vec3(scale)); }
     virtual float GetScale() const { return m_uiObject->LocalScale().x; }
 
-    // Shrinks the window to a screen that is narrower than the design. The others then move its parts to the edges.
+    // Shrinks the window to a screen that is narrower than its parts need (ScreenFit, else the design width). The
+    // others then move its parts to the edges of the screen.
     void SetScale();
     bool GetIsScale() const { return m_isScale; }
     void AlignBottom();

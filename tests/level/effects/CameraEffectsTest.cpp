@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFilters.h"
 #include "engine/scene/Node.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/effects/Match3BombCameraEffect.h"
 #include "level/effects/Match3CameraEffect.h"
 #include "level/scene/Match3Root.h"

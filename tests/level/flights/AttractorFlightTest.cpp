@@ -1,9 +1,9 @@
 // Trails that are thrown, then pulled in to a counter of the level head.
 #include "engine/platform/Time.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/effects/Match3EffectManager.h"
+#include "level/flights/FlyEffectManager.h"
 #include "level/flights/Match3AttractorEffect.h"
-#include "level/running/FlyEffectManager.h"
 #include "level/scene/Match3Root.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Pictures of collected pieces that fly to their counters.
 #include "engine/scene/Node.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
+#include "level/flights/FlyEffectManager.h"
 #include "level/flights/Match3CollectEffect.h"
-#include "level/running/FlyEffectManager.h"
 #include "level/scene/Match3Root.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/effects/BoardEffectParts.h"
 #include "level/layers/Match3BoxLayer.h"
 #include "level/layers/Match3BubbleCoverLayer.h"

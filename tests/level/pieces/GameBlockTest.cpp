@@ -1,7 +1,7 @@
 #include "level/pieces/GameBlock.h"
 
 #include "engine/scene/Node.h"
-#include "level/controller/ControllerTest.h"
+#include "level/board_play/ControllerTest.h"
 #include "level/pieces/BlockInstance.h"
 
 namespace test {

@@ -2,8 +2,8 @@
 #include "level/GameLogic.h"
 #include "level/replay/GamePlayAutoPlay.h"
 #include "level/replay/GamePlayRecord.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/RunningLevelTest.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/RunningLevelTest.h"
 
 #include <optional>
 

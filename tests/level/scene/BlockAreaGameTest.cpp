@@ -52,11 +52,28 @@ TEST_F(BlockAreaGameTest, TallBoardsShrinkToTheHeightLimitAndWideOnesToTheWidthL
     EXPECT_FLOAT_EQ(tall.CurBlockWidth, 100);
     EXPECT_FLOAT_EQ(tall.BlockScaleY, 100.0f / 120);
 
-    // 1920 - 540 leaves 1380 for 15 columns.
+    // 1920 - 370 - 305 leaves 1245 for 15 columns, which start where the widgets at the left end.
     const BlockAreaGame wide = Fitted(Rectangle(0, 0, 15, 4));
-    EXPECT_FLOAT_EQ(wide.CurBlockWidth, 92);
-    EXPECT_FLOAT_EQ(wide.CurBlockHeight, 92);
-    EXPECT_FLOAT_EQ(wide.CurBlockWidth * 15, 1380);
+    EXPECT_FLOAT_EQ(wide.CurBlockWidth, 83);
+    EXPECT_FLOAT_EQ(wide.CurBlockHeight, 83);
+    EXPECT_FLOAT_EQ(wide.GetXPosF(0) - 83.0f / 2, 370);
+}
+
+TEST_F(BlockAreaGameTest, OnANarrowScreenTheBoardMakesRoomForTheWidgetsAtTheirFullSize) {
+    struct Case {
+        int pixels;
+        float widgets;
+    };
+    // At 4:3 the widgets keep their size; narrower, they shrink with the screen.
+    for (const Case c : {Case{1440, 1}, Case{1080, 0.75f}}) {
+        engine::Screen::SetPixels({c.pixels, 1080});
+        const BlockAreaGame area = Fitted(Rectangle(0, 0, 9, 9));
+        const float left = 370 * c.widgets;
+        const float right = 305 * c.widgets;
+        EXPECT_FLOAT_EQ(BlockAreaGame::WidgetScale(), c.widgets);
+        EXPECT_FLOAT_EQ(area.CurBlockWidth * 9, static_cast<float>(c.pixels) - left - right);
+        EXPECT_FLOAT_EQ(area.GetXPosF(0) - area.CurBlockWidth / 2, left);
+    }
 }
 
 TEST_F(BlockAreaGameTest, TouchesFindTheirCell) {

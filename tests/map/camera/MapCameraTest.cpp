@@ -138,6 +138,20 @@ TEST_F(MapCameraTest, GlidesFromTheReleaseSpeedToRestInAFixedTime) {
     EXPECT_TRUE(DynamicLoadManager::Instance().IsUnloadEnabled());
 }
 
+// A tutorial glides the town to what it speaks of: the point given ends in the middle of the view, not its mirror.
+TEST_F(MapCameraTest, AGlideBringsThePointItIsGivenToTheMiddleOfTheView) {
+    MapGlobal& map = MapGlobal::Instance();
+    map.MapEnable = true;
+    map.MapCamera = Node::Create("CameraMap")->Add<Camera>();
+    const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
+    drag->mapRoot = Node::Create("MapRoot");
+    drag->Init();
+    RunFrames(1);
+    drag->GlideTo({-2150, -1110, 0}, 0.6f);
+    RunSeconds(1);
+    EXPECT_EQ(Vec2(map.MapCamera->Owner().LocalPosition()), Vec2(-2150, -1110));
+}
+
 class MapBoundTest : public MapCameraTest {
 protected:
     MapBoundTest() {

@@ -1,6 +1,4 @@
 #include "buildings/BuildingsTest.h"
-#include "buildings/missions/MissionManager.h"
-#include "buildings/missions/MissionTest.h"
 #include "core/base/Timer.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +15,8 @@
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/StaticObjectRoot.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionTest.h"
 #include "support/EngineTest.h"
 #include "ui/windows/UIManager.h"
 
@@ -66,8 +66,8 @@ class MapScriptsTest : public buildings::BuildingsTest {};
 TEST_F(MapScriptsTest, AChapterWithoutItsFirstScriptStillEndsTheLoadingScreen) {
     SetTable("Mission", "45 Bench 1,1 0 0 1\n");
     Record().MissionProgress = 45001;
-    buildings::MissionTest::Create();
-    buildings::MissionManager::Create();
+    missions::MissionTest::Create();
+    missions::MissionManager::Create();
     Scene::Load("Roots", Template(Json::parse(R"({"children": [{"name": "Camera", "components": [{"type": "Camera"}]},
         {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
          "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})")));

@@ -1,5 +1,3 @@
-#include "buildings/missions/MissionManager.h"
-#include "buildings/missions/MissionTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -8,6 +6,8 @@
 #include "map/camera/MapBound.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MultiMapManager.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionTest.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -137,8 +137,8 @@ TEST_F(TownMapsTest, TheHarbourKeepsItsViewOffTheOpenSea) {
     const std::shared_ptr<Template> scene = Resources::FindScene("Map2");
     ASSERT_TRUE(scene);
     // The bounds take the chapter on display when they start.
-    buildings::MissionTest::Create();
-    buildings::MissionManager::Create();
+    missions::MissionTest::Create();
+    missions::MissionManager::Create();
     Scene::Load("Map2", *scene);
     RunFrames(1);
     const NodeHandle top = Scene::FindWithTag("MapRoot")->Parent();

@@ -2,8 +2,6 @@
 // result) until the bare map takes input.
 
 #include "app/QuesselApplication.h"
-#include "buildings/story/StoryManager.h"
-#include "buildings/story/UIDialog.h"
 #include "core/GlobalVars.h"
 #include "dev/Finger.h"
 #include "dev/Objects.h"
@@ -14,6 +12,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "map/scene/MapGlobal.h"
+#include "story/StoryManager.h"
+#include "story/UIDialog.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/UIManager.h"
 
@@ -41,7 +41,7 @@ bool IsBareMap() {
     const map::MapGlobal* map = map::MapGlobal::Find();
     return application && application->LoadingFinished && map && map->MapEnable &&
            core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map && !ui::UIManager::Instance().HasUI() &&
-           !buildings::StoryManager::Instance().IsStoryMode() && !buildings::UIDialog::Instance() &&
+           !story::StoryManager::Instance().IsStoryMode() && !story::UIDialog::Instance() &&
            FindActive("UIHud/MissionBtn") && !FindActive("UIFTUENew");
 }
 
@@ -137,7 +137,7 @@ bool CloseBeside(GameRun& game) {
 
 // One tap at what holds the map up; false when nothing could be tapped.
 bool TapOnwards(GameRun& game) {
-    if (const Handle<buildings::UIDialog> dialog = buildings::UIDialog::Instance())
+    if (const Handle<story::UIDialog> dialog = story::UIDialog::Instance())
         return TapActive(game, dialog->Owner(), "NextBtn");
     if (const NodeHandle tutorial = FindActive("UIFTUENew"))
         return FollowTutorial(game, *tutorial);
@@ -174,7 +174,7 @@ bool TapOnwards(GameRun& game) {
 }
 
 std::string WhatShows() {
-    if (buildings::UIDialog::Instance())
+    if (story::UIDialog::Instance())
         return "a story's dialog";
     if (const std::shared_ptr<ui::UI> top = ui::UIManager::Instance().GetTop())
         return "the window " + top->GetName();
@@ -182,8 +182,8 @@ std::string WhatShows() {
         if (window && window->GetNode() && window->GetNode()->IsActiveInHierarchy())
             return "the window " + window->GetName() + " beside the others";
     }
-    if (buildings::StoryManager::Instance().IsStoryMode())
-        return "the story " + buildings::StoryManager::Instance().CurrentStory();
+    if (story::StoryManager::Instance().IsStoryMode())
+        return "the story " + story::StoryManager::Instance().CurrentStory();
     const map::MapGlobal* map = map::MapGlobal::Find();
     return map && map->MapEnable ? "the map, loading" : "the map, without input";
 }

@@ -20,7 +20,7 @@
 #include "engine/storage/Files.h"
 #include "engine/util/Strings.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "ui/transitions/UIEffect.h"
 #include "ui/windows/UIManager.h"
 

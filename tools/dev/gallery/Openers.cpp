@@ -5,15 +5,13 @@
 #include "account/windows/UICommentStar.h"
 #include "account/windows/UIPrivacyPolicy.h"
 #include "account/windows/UISilentDownload.h"
-#include "account/windows/overlays/UIWait.h"
-#include "buildings/loading/UIDownload.h"
 #include "core/config/CapsConfig.h"
 #include "core/text/Localization.h"
 #include "devtools/UITest.h"
 #include "devtools/diagnostics/Diagnostics.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
-#include "level/running/Match3UIReuse.h"
+#include "level/stage/Match3GameMain.h"
+#include "level/stage/Match3UIReuse.h"
 #include "levelui/ingame/UIBombComboEffect.h"
 #include "levelui/windows/UIStageWin.h"
 #include "live/consecutive_pass/windows/ConsencutivePassSideWindows.h"
@@ -23,6 +21,8 @@
 #include "live/store/UIStoryAddCoin.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "live/version_update/windows/UIVersionUpdate.h"
+#include "mapwindows/UIDownload.h"
+#include "ui/overlays/UIWait.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -61,12 +61,10 @@ const std::map<std::string, std::function<void()>, std::less<>>& Openers() {
          }},
         {"UIAntiIndulgenceShowReward", [] { UIManager::Instance().Push<account::UIAntiIndulgenceShowReward>(); }},
         {"UIWait",
-         [] {
-             UIManager::Instance().Push<account::UIWait>(WaitSeconds, core::Localization::Get("WaitUploadProgress"));
-         }},
+         [] { UIManager::Instance().Push<ui::UIWait>(WaitSeconds, core::Localization::Get("WaitUploadProgress")); }},
         {"UICommentStar", [] { UIManager::Instance().Push<account::UICommentStar>(); }},
         {"UISilentDownload", [] { UIManager::Instance().Push<account::UISilentDownload>(); }},
-        {"UIDownload", [] { UIManager::Instance().Push<buildings::UIDownload>(); }},
+        {"UIDownload", [] { UIManager::Instance().Push<mapwindows::UIDownload>(); }},
         {"UIVersionUpdate", [] { UIManager::Instance().Push<live::UIVersionUpdate>(); }},
         {"UIVersionUpdateGetReward",
          [] {

@@ -340,6 +340,14 @@ wait UIStoryAddCoin/GetBtn 30
 picture story-gift-UIStoryAddCoin
 )"})},
 
+        // A new player's first gift, with the star that comes with it and the boosters that later levels unlock.
+        {"first-gift", R"(
+allow 还未装载
+allow menu.txt
+until UIDailyRewardOPen/NormalBtn1 120
+picture first-gift-UIDailyRewardOPen
+)"},
+
         {"tutorial", R"(
 allow 还未装载
 allow menu.txt
@@ -545,13 +553,14 @@ wait UIConsencutivePassFinish/SubmitBtn 30
 picture streak-finish-UIConsencutivePassFinish
 )"})},
 
-        // The sandwich run's twelfth layer, won with continues.
+        // The sandwich run's twelfth layer, won with continues: on a level that the bot's first moves lose however the
+        // screen reads, as the flights to a mirrored column take other times and so play out otherwise.
         {"sandwich-finish", Steps({Midway, R"(
-store CurStage 46
-store StageBackup 46
-store StageAvailableCount 46
+store CurStage 38
+store StageBackup 38
+store StageAvailableCount 38
 store Coins 5000
-store DB_Sandwich_StartStage 35
+store DB_Sandwich_StartStage 27
 store DB_Sandwich_EndTime "141696000"
 store Sandwich_IsShowStart 1
 store DB_PiggyBank_BuyTimes 3
@@ -571,7 +580,7 @@ solve lost
 wait UIGameEnd/PlayOnBtn 30
 tap UIGameEnd/PlayOnBtn
 gone UIGameEnd 30
-solve
+solve continuing
 wait UIStageWin/CloseBtn 30
 tap UIStageWin/CloseBtn
 wait UISandwichChallenge_Finish/CloseButton 30
@@ -620,10 +629,10 @@ wait UIGameGiftBox 10
 picture gift-box-UIGameGiftBox
 )"})},
 
-        {"free-coins", Steps({Midway, R"(
-store ADS_ShowDebug 1
-)",
-                              ToTown, R"(
+        // Offered as to a player on a later return to the map that day, not through the ads' debug mode, whose
+        // overlay no player sees.
+        {"free-coins", Steps({Midway, ToTown, R"(
+store AdsFreeCoins_BackToMapTimes 3
 wait UIHud/AdsFreeCoinsBtn 30
 tap UIHud/AdsFreeCoinsBtn
 wait UIMessageBox_ADS/RightBtn 10

@@ -2,8 +2,6 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
-#include "buildings/story/StoryManager.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -16,6 +14,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -40,7 +40,7 @@ bool IsLengthOk(const std::string& text) {
 }
 
 std::string CurrentStory() {
-    const buildings::StoryManager* story = buildings::StoryManager::Find();
+    const story::StoryManager* story = story::StoryManager::Find();
     return story ? story->CurrentStory() : std::string();
 }
 
@@ -104,6 +104,7 @@ void UIChangeName::OnOk() {
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");
+    const bool bonusDue = m_type == NameType::Player && !DB::HasKey("NewPlayerCoin");
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
         DB::SetString("ParrotName", text);
@@ -111,6 +112,10 @@ void UIChangeName::OnOk() {
         return;
     }
     ui::UIManager::Instance().CloseAll();
+    // The story goes on at once and the HUD is hidden; without a word the coins would turn up unexplained.
+    if (bonusDue && DB::HasKey("NewPlayerCoin"))
+        ui::UIManager::Instance().ShowTips(
+            core::Localization::GetReplace("ChangeNameCoins", {std::to_string(NamingBonus)}));
 }
 
 bool UIChangeName::NamePlayer(const std::string& text) {
@@ -122,7 +127,7 @@ bool UIChangeName::NamePlayer(const std::string& text) {
     }
     if (namingStep && text == Settings::Text("DevModeName")) {
         core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->RefreshTestBtn();
         DB::SetInt("HasOpenDevMode", 1);
     } else if (!namingStep && text == Settings::Text("WipeDataName")) {

@@ -2,7 +2,7 @@
 
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/names/UIVelmoraChangeName.h"
-#include "buildings/missions/MissionManager.h"
+#include "missions/MissionManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -16,7 +16,7 @@ UIChangeNamePanel::UIChangeNamePanel()
     SetButttonEvent("RoleOpen", [&windows] { windows.Push<UIChangeName>(NameType::Player, nullptr, true); });
     SetButttonEvent("ParrotOpen", [&windows] { windows.Push<UIChangeName>(NameType::Parrot, nullptr, true); });
     SetButttonEvent("VelmoraOpen", [&windows] { windows.Push<UIVelmoraChangeName>(); });
-    const buildings::MissionManager* missions = buildings::MissionManager::Find();
+    const missions::MissionManager* missions = missions::MissionManager::Find();
     const bool parrot = missions && missions->IsFinishParrotNameMission();
     const bool eatery = missions && missions->IsFinishVelmoraNameMission();
     m_ParrotOpen->SetActive(parrot);

@@ -1,7 +1,5 @@
 #include "account/windows/settings/UIChangeLanguage.h"
 
-#include "app/HudManager.h"
-#include "buildings/missions/MissionManager.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "levelui/tutorial/FtueManager.h"
+#include "missions/MissionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -49,7 +49,7 @@ void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
         return;
     Localization::SetLanguage(name);
     core::GameEnviroment::Instance().CurLanguage = language;
-    if (const buildings::MissionManager* missions = buildings::MissionManager::Find())
+    if (const missions::MissionManager* missions = missions::MissionManager::Find())
         Localization::LoadChapter(std::min(missions->GetCurChapterAvailable(), missions->MaxChapter()));
     Localization::LoadFTUE();
     OnChangeLanguage();
@@ -61,7 +61,7 @@ void UIChangeLanguage::OnChangeLanguage() {
     levelui::FtueManager::SetNeedReload();
     if (levelui::FtueManager* tutorials = levelui::FtueManager::Instance())
         tutorials->InitFtue();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshHeart(false);
     ui::UIManager::Instance().CloseAll();
     Pop();

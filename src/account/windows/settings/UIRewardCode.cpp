@@ -2,7 +2,6 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/GameADS.h"
-#include "app/HudManager.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/TextInput.h"
 #include "live/stage/StageEventManager.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -67,7 +67,7 @@ void GrantProps(const std::string& value) {
 
 void SetDeveloperMode(bool on) {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = on;
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshTestBtn();
     DB::SetInt("HasOpenDevMode", on ? 1 : 0);
 }

@@ -10,7 +10,6 @@
 #include "account/windows/settings/UIChangeLanguage.h"
 #include "account/windows/settings/UIRewardCode.h"
 #include "ads_analytics/Analytics.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "cloud/records/CloudGameUser.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
@@ -27,6 +26,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -230,7 +230,7 @@ void UISetting::OnSecondHiddenBtn() {
 
 void UISetting::OnSupportBtn() {
     if (core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun) {
-        buildings::UIMessageBox::ShowConfirm("UIPellunSupport", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("UIPellunSupport", nullptr, "UIMessageTitle");
         return;
     }
     Host::OpenAddress(SupportMailAddress());

@@ -44,12 +44,46 @@ struct PreparedPicture::Gate {
     bool stopping = false;
 };
 
+namespace {
+
+// Lifts the gate's limit for as long as it lives.
+class Hurry {
+public:
+    explicit Hurry(PreparedPicture::Gate& gate) : m_gate(gate) {
+        {
+            const std::lock_guard lock(m_gate.mutex);
+            ++m_gate.hurried;
+        }
+        m_gate.changed.notify_all();
+    }
+    ~Hurry() {
+        const std::lock_guard lock(m_gate.mutex);
+        --m_gate.hurried;
+    }
+    Hurry(const Hurry&) = delete;
+    Hurry& operator=(const Hurry&) = delete;
+
+private:
+    PreparedPicture::Gate& m_gate;
+};
+
+} // namespace
+
 void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
 }
 
 void Unpremultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+    const std::span<const uint8_t> bytes = bitmap.Bytes();
+    for (size_t at = 3; at < bytes.size(); at += Bitmap::BytesPerPixel) {
+        if (bytes[at] != 255)
+            return false;
+    }
+    return true;
 }
 
 Bitmap PremultipliedPixels(const Texture& texture) {
@@ -94,24 +128,47 @@ bool PreparedPicture::IsDone() const {
 }
 
 std::optional<UploadPixels> PreparedPicture::Take() {
-    // Those ahead of it would wait for this caller to take them: while it waits, the threads go on regardless.
-    {
-        const std::lock_guard lock(m_gate->mutex);
-        ++m_gate->hurried;
-    }
-    m_gate->changed.notify_all();
+    // What the threads have decoded waits for this taker, so while it waits they go on regardless of the limit, and
+    // the next pictures that it takes are likely under way.
+    const Hurry hurry(*m_gate);
+
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
+        // One that no thread has begun could wait behind the whole queue.
+        if (!std::exchange(m_started, true)) {
+            lock.unlock();
+            pixels = Prepare(*m_encoded);
+            lock.lock();
+            // It never counted against the gate.
+            m_done = m_taken = true;
+            return pixels;
+        }
         m_finished.wait(lock, [this] { return m_done; });
         pixels = std::move(m_pixels);
         m_pixels.reset();
     }
-    {
-        const std::lock_guard lock(m_gate->mutex);
-        --m_gate->hurried;
-    }
     Release();
+    return pixels;
+}
+
+bool PreparedPicture::Start() {
+    const std::lock_guard lock(m_mutex);
+    return !std::exchange(m_started, true);
+}
+
+std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded) {
+    std::optional<UploadPixels> pixels;
+    // A picture that fails here is decoded again on upload, where the failure is logged.
+    try {
+        pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
+        Premultiply(pixels->picture);
+        pixels->opaque = IsOpaque(pixels->picture);
+        for (int copy = 0; copy < SmallerCopies; ++copy)
+            pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
+    } catch (...) {
+        pixels.reset();
+    }
     return pixels;
 }
 
@@ -160,7 +217,7 @@ PicturePreparer::~PicturePreparer() {
 void PicturePreparer::Add(const Texture& texture) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate);
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
@@ -199,19 +256,19 @@ void PicturePreparer::Work(const std::stop_token& stop) {
             if (job.picture.use_count() == 1)
                 continue;
             m_gate->bytes += job.bytes;
-            job.picture->m_charge = job.bytes;
         }
-        std::optional<UploadPixels> pixels;
-        // A picture that fails here is decoded again on upload, where the failure is logged.
-        try {
-            pixels.emplace(UploadPixels{Bitmap::Decode(*job.encoded), {}});
-            Premultiply(pixels->picture);
-            for (int copy = 0; copy < SmallerCopies; ++copy)
-                pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
-        } catch (...) {
-            pixels.reset();
+        // Its upload could not wait for it.
+        if (!job.picture->Start()) {
+            {
+                const std::lock_guard lock(m_gate->mutex);
+                m_gate->bytes -= job.bytes;
+            }
+            m_gate->changed.notify_all();
+            continue;
         }
-        job.picture->Finish(std::move(pixels));
+        // Read by Release only once Finish has marked it done.
+        job.picture->m_charge = job.bytes;
+        job.picture->Finish(PreparedPicture::Prepare(*job.encoded));
     }
     // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
     // back before it ends.

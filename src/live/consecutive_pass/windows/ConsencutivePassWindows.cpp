@@ -1,8 +1,5 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
-#include "app/HudManager.h"
-#include "buildings/loading/UILoadingGame.h"
-#include "buildings/messages/UIMessageBox.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -26,6 +23,9 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/store/UIStore.h"
 #include "ui/effects/GameAudioManager.h"
+#include "ui/hud/TownHud.h"
+#include "ui/loading/UILoadingGame.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/numbers/TimeNumberUGUI.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
@@ -98,7 +98,7 @@ void UIConsencutivePass_Manager::PushConsencutivePass(bool showLoading) {
         return;
     }
     ui::GameAudioManager::PlaySound("26UIIn");
-    buildings::UILoadingGame::Cover([this](Handle<buildings::UILoadingGame> curtain) {
+    ui::UILoadingGame::Cover([this](Handle<ui::UILoadingGame> curtain) {
         OpenMenu();
         if (curtain)
             curtain->Hide();
@@ -111,7 +111,7 @@ void UIConsencutivePass_Manager::CloseMenu() {
     ui::UIManager::Instance().RemoveIfShowUI(consencutivePassMenu.get());
     consencutivePassMenu->Close();
     consencutivePassMenu.reset();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     isInConsencutivgePasMenu = false;
     if (m_ConsencutivePassRootUI)
@@ -122,7 +122,7 @@ void UIConsencutivePass_Manager::PopConsencutivePass(bool showLoading) {
     if (!consencutivePassMenu)
         return;
     if (showLoading) {
-        buildings::UILoadingGame::Cover([this](Handle<buildings::UILoadingGame> curtain) {
+        ui::UILoadingGame::Cover([this](Handle<ui::UILoadingGame> curtain) {
             CloseMenu();
             if (curtain)
                 curtain->Hide();
@@ -456,7 +456,7 @@ void UIConsencutivePassMenu::CheckGetReward() {
         if (self->GetNode() && self->m_script)
             self->m_script->InitReward(*self);
         self->isShowStageDone = false;
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
         if (!manager.IsFinishedStage())
             UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
@@ -525,7 +525,7 @@ void UIConsencutivePassMenu::OnPlayBtn() {
     isInSubMenu = true;
     ConsencutivePassManager& pass = Pass();
     if (pass.GetLeftTime() <= 0) {
-        buildings::UIMessageBox::ShowConfirm(
+        ui::UIMessageBox::ShowConfirm(
             Localization::Get("UIConsencutivePass_HintOver"),
             [] { UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu(); }, "UIMessageTitle");
     } else if (pass.IsFinishedStage()) {

@@ -7,7 +7,7 @@
 #include "engine/util/Numbers.h"
 #include "engine/widgets/Image.h"
 #include "level/GameLogic.h"
-#include "level/running/Match3GameMain.h"
+#include "level/stage/Match3GameMain.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/feast/windows/UIFeastChallenge_Reward.h"
 #include "live/stage/GameStaticsManager.h"

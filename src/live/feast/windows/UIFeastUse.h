@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/running/Match3UI.h"
+#include "level/stage/Match3UI.h"
 
 #include <memory>
 #include <vector>

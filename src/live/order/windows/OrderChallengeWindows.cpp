@@ -1,6 +1,5 @@
 #include "live/order/windows/OrderChallengeWindows.h"
 
-#include "buildings/messages/UIMessageBox.h"
 #include "core/helpers/Util.h"
 #include "core/text/Localization.h"
 #include "engine/animation/ClipPlayer.h"
@@ -17,6 +16,7 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/order/OrderChallengeManager.h"
 #include "ui/effects/GameAudioManager.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -240,7 +240,7 @@ void UIOrderChallengeMenu::OnPlayBtn(bool isCurrent) {
     if (isShowStageDone)
         return;
     if (Order().GetLeftTime() <= 0) {
-        buildings::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
+        ui::UIMessageBox::ShowConfirm("ChallengeOrder_UIHintOver", nullptr, "UIMessageTitle");
         return;
     }
     if (isCurrent) {

@@ -1,0 +1,197 @@
+#include "mapwindows/UILoadMap.h"
+
+#include "account/login/CloudLoginManager.h"
+#include "buildings/groups/BuildingObjectManager.h"
+#include "cloud/CloudStore.h"
+#include "content/AssetBundleLoadErrors.h"
+#include "content/DownloadManager.h"
+#include "content/GameBundleLoadManager.h"
+#include "content/files/FileAssetManager.h"
+#include "content/files/FileUnpack.h"
+#include "core/AppPorts.h"
+#include "core/GlobalVars.h"
+#include "core/base/Debug.h"
+#include "core/config/FirebaseConfig.h"
+#include "core/text/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "levelui/tutorial/FtueManager.h"
+#include "live/loading_hints/LoadingTextManager.h"
+#include "map/camera/MapBottomRTT.h"
+#include "map/clutter/JungleObjectManager.h"
+#include "map/scene/MapGlobal.h"
+#include "map/scene/MultiMapManager.h"
+#include "missions/MissionManager.h"
+#include "ui/hud/TownHud.h"
+#include "ui/messages/UIMessageBox.h"
+#include "ui/windows/UIManager.h"
+
+namespace mapwindows {
+
+using namespace content;
+using namespace engine;
+using namespace buildings;
+using namespace missions;
+using namespace ui;
+using ui::UIManager;
+
+namespace {
+
+constexpr const char* WindowName = "UILoadMap";
+constexpr int UnderMessages = 99;
+constexpr int OverEverything = 20000;
+
+} // namespace
+
+UILoadMap::UILoadMap(Action finish)
+    : UI(WindowName, HudState::NotChange), m_loadingBar(*this), m_finish(std::move(finish)) {
+    CoverScreen(*this);
+    m_TipsEN = Child("TipsEN").Get<Label>();
+    m_progressSubscription = GameBundleLoadManager::Instance().OnProgressChange.Subscribe(
+        Bind([this](BundleRequest&, float progress) { Instance_OnProgressChange(progress); }));
+}
+
+void UILoadMap::Load(Action finish) {
+    const auto screen = std::make_shared<UILoadMap>(std::move(finish));
+    UIManager::Instance().ShowUI(screen);
+    screen->m_TipsEN->SetText(core::Localization::Get("Loading"));
+    MapLoadSignals::Instance().reloadBundleSignal = false;
+    GameBundleLoadManager::Instance().LoadBundle([screen] { screen->OnBundleLoaded(); });
+}
+
+bool UILoadMap::HideLoading() {
+    if (std::exchange(MapLoadSignals::Instance().reloadSignal, false)) {
+        BuildingObjectManager::Singleton()->Reload();
+        map::JungleObjectManager::Singleton()->Reload();
+    }
+
+    const std::shared_ptr<UI> screen = UIManager::Instance().GetUI(WindowName);
+    if (screen) {
+        screen->Close();
+        GameBundleLoadManager::Instance().UnloadBundle_Login();
+        MissionManager::Instance().LoadChapterText();
+    }
+    Resources::UnloadUnusedAssets();
+    return screen != nullptr;
+}
+
+void UILoadMap::OnUpdate() {
+    if (!isLoadBundle && Time::Real() - lastTime > core::FirebaseConfig::Instance().LoadingTextInterval)
+        ShowNextHint();
+}
+
+void UILoadMap::OnRelease() {
+    GameBundleLoadManager::Instance().OnProgressChange.Unsubscribe(m_progressSubscription);
+}
+
+void UILoadMap::Instance_OnProgressChange(float progress) {
+    if (std::exchange(m_isNewBundleLoading, true))
+        SetChildText("TextLoading", fmt::format("{:.2f} %", progress * 100));
+    else
+        ShowDownloadHint();
+    SetLoadingProgress(progress * 100);
+}
+
+void UILoadMap::OnBundleLoaded() {
+    if (MapLoadSignals::Instance().reloadBundleSignal) {
+        SetSortingOrder(UnderMessages);
+        core::AppFlow::Get().SetQuittingTown(false);
+        const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+        UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
+        return;
+    }
+
+    m_isNewBundleLoading = false;
+    isLoadBundle = false;
+    SetChildText("TextLoading", "");
+    SetSortingOrder(OverEverything);
+    core::Installation::Instance().StartRoutine(LoadingRes(Shared(this)));
+    ShowNextHint();
+    levelui::FtueManager::Create();
+    core::Localization::LoadFTUE();
+}
+
+Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
+    Resources::UnloadUnusedAssets();
+    MapLoadSignals::Instance().reloadSignal = false;
+    co_await Until(cloud::CloudStore::isInitFinished);
+
+    screen->m_needUnpack = FileAssetManager::NeedUnpack();
+    if (screen->m_needUnpack)
+        co_await screen->Unpack();
+
+    DownloadManager::Instance().CheckChapterAndStageLock();
+    screen->SetLoadingProgress(5);
+    co_await NextFrame();
+
+    map::MultiMapManager& maps = map::MultiMapManager::Instance();
+    maps.LoadCurrentMap();
+    co_await NextFrame();
+    while (maps.IsLoadingMap()) {
+        screen->SetLoadingProgress(maps.GetLoadProgress() * 0.9f + 5);
+        co_await NextFrame();
+    }
+
+    screen->LoadStep2();
+    co_await NextFrame();
+    if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom)
+        bottom->RenderOneFrame();
+    co_await NextFrame();
+
+    DownloadManager& downloads = DownloadManager::Instance();
+    downloads.CheckDownload(downloads.IsUserDataChanged() ? "UserDataChange" : "NormalLogin");
+    AssetBundleLoadErrors::Log("map");
+    screen->LoadStep3();
+}
+
+Routine UILoadMap::Unpack() {
+    FileUnpack unpack;
+    unpack.Prepare();
+    while (!unpack.Step()) {
+        SetLoadingProgress(unpack.progress * 25 - 20);
+        co_await NextFrame();
+    }
+    if (unpack.UnpackFinish())
+        FileAssetManager::UnpackFinish();
+    core::Debug::Log("unpack finished");
+    co_await NextFrame();
+}
+
+void UILoadMap::LoadStep2() {
+    ui::TownHud::Create().RefreshMenu();
+    SetLoadingProgress(95);
+}
+
+void UILoadMap::LoadStep3() {
+    Invoke(m_finish);
+    core::AppFlow::Get().SetLoadingFinished();
+    core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::Map);
+    // The login script may have hidden this screen while the flow was still the login's, when the dialogue could not
+    // load; the first story needs it now.
+    MissionManager::Instance().LoadChapterText();
+    SetLoadingProgress(100);
+}
+
+void UILoadMap::SetLoadingProgress(float percent) {
+    // The map's script may have hidden the screen already. Unpacking takes the first fifth of the bar.
+    if (m_uiObject)
+        m_loadingBar.SetPercent(m_needUnpack ? percent * 0.8f + 20 : percent);
+}
+
+void UILoadMap::SetSortingOrder(int order) {
+    m_uiObject->Get<Canvas>()->SetSortingOrder(order);
+}
+
+void UILoadMap::ShowNextHint() {
+    m_TipsEN->SetText(live::LoadingTextManager::Instance().GetLoadingText());
+    lastTime = Time::Real();
+}
+
+void UILoadMap::ShowDownloadHint() {
+    m_TipsEN->SetText(core::Localization::Get("UIDownload_Content"));
+    SetSortingOrder(UnderMessages);
+}
+
+} // namespace mapwindows

@@ -1,0 +1,79 @@
+#include "buildings/BuildingsTest.h"
+#include "content/GameBundleManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "townhud/UIHud.h"
+
+#include <nlohmann/json.hpp>
+
+namespace buildings {
+namespace {
+
+using namespace engine;
+using namespace townhud;
+using Left = UIHud::Left;
+using Right = UIHud::Right;
+
+constexpr std::string_view Roots = R"({"children": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}]}]})";
+
+// The HUD on its real template, before its first frame, so that no feature is asked anything.
+class SideButtonsTest : public BuildingsTest {
+protected:
+    SideButtonsTest() {
+        content::GameBundleManager::LoadPackagedBundles();
+        Scene::Load("Roots", Template(Json::parse(Roots)));
+        node = content::GameBundleManager::GetInstantiatePrefab("UIHud", Scene::FindWithTag("UGUIRootUI"));
+        hud = node->Get<UIHud>();
+    }
+
+    float Scale(std::string_view column) const { return node->FindDeep(column)->LocalScale().x; }
+    bool Shown(std::string_view root) const { return node->FindDeep(root)->IsActiveSelf(); }
+
+    NodeHandle node;
+    Handle<UIHud> hud;
+};
+
+TEST_F(SideButtonsTest, ColumnsShrinkWithTheirCountAndThePlayButtonDoesNotCount) {
+    struct Step {
+        int shown;
+        float scale;
+    };
+    const Left left[] = {Left::BattlePass, Left::EnergyLottery, Left::Feast,
+                         Left::Sandwich,   Left::VersionUpdate, Left::AntiIndulgence};
+    for (const Step step : {Step{4, 1}, Step{5, 0.9f}, Step{6, 0.75f}}) {
+        for (int i = 0; i < 6; ++i)
+            i < step.shown ? hud->ShowLeft(left[i]) : hud->HideLeft(left[i]);
+        EXPECT_FLOAT_EQ(Scale("LeftColumn"), step.scale) << step.shown;
+    }
+
+    const Right right[] = {Right::Play,    Right::OrderChallenge, Right::PiggyBank,
+                           Right::GiftBox, Right::FreeCoin,       Right::Download};
+    for (const Right item : right)
+        hud->ShowRight(item);
+    EXPECT_FLOAT_EQ(Scale("RightColumn"), 0.9f);
+    hud->HideRight(Right::Download);
+    EXPECT_FLOAT_EQ(Scale("RightColumn"), 1);
+    EXPECT_FALSE(Shown("DownloadBtnRoot"));
+    EXPECT_TRUE(Shown("AdsFreeCoinsBtnRoot"));
+}
+
+TEST_F(SideButtonsTest, AMemberIsListedOnceAndHidingAnUnlistedOneOnlySwitchesItsRoot) {
+    hud->ShowRight(Right::FreeCoin);
+    hud->ShowRight(Right::FreeCoin);
+    EXPECT_TRUE(hud->HasShow(Right::FreeCoin));
+    hud->HideRight(Right::FreeCoin);
+    EXPECT_FALSE(hud->HasShow(Right::FreeCoin));
+    EXPECT_FALSE(Shown("AdsFreeCoinsBtnRoot"));
+
+    hud->SetActiveLeft(Left::Feast, true);
+    hud->HideLeft(Left::Feast);
+    EXPECT_FALSE(Shown("FeastBtnRoot"));
+    EXPECT_FALSE(hud->HasShow(Left::Feast));
+    EXPECT_FLOAT_EQ(Scale("LeftColumn"), 1);
+}
+
+} // namespace
+} // namespace buildings
