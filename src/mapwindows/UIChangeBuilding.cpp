@@ -16,6 +16,7 @@
 #include "core/text/Localization.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
@@ -132,7 +133,8 @@ void UIChangeBuilding::AddStyleButtons() {
         if (const NodeHandle ads = item->FindDeep("AdsIcon"))
             ads->SetActive(data.IsBuildingLocked(m_groupId, i));
         Vec3 at = item->LocalPosition();
-        at.x = static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 + ItemStep * static_cast<float>(i);
+        at.x = item->Get<AnchoredRect>()->PlaceX(static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 +
+                                                 ItemStep * static_cast<float>(i));
         item->SetLocalPosition(at);
         const NodeHandle select = item->FindDeep("Select");
         if (select)
