@@ -169,13 +169,15 @@ TEST_F(CampaignTest, TheCameraReachesWhatAStoryChangesBeforeTheLinesThatSpeakOfI
             if (!missions.GetMission(chapter, id))
                 continue;
             const std::string story = fmt::format("{}-{}-{}", chapter, id / 100, id % 100);
-            const std::shared_ptr<engine::Template> script = content::GameBundleManager::GetGameObject("Story_" + story);
+            const std::shared_ptr<engine::Template> script =
+                content::GameBundleManager::GetGameObject("Story_" + story);
             ASSERT_TRUE(script) << story;
             std::vector<std::string> types;
             ForEachAction(script->Root(), [&](const Json& action) { types.push_back(action["type"]); });
             for (size_t i = 1; i < types.size(); ++i) {
                 looks += types[i] == "CameraTween";
-                EXPECT_FALSE(types[i] == "CameraTween" && types[i - 1] == "FsmDialogClose") << story << ", action " << i;
+                EXPECT_FALSE(types[i] == "CameraTween" && types[i - 1] == "FsmDialogClose")
+                    << story << ", action " << i;
             }
         }
     }
