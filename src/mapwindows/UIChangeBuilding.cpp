@@ -1,6 +1,5 @@
 #include "mapwindows/UIChangeBuilding.h"
 
-#include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/NameWindows.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
@@ -68,7 +68,7 @@ Handle<BuildingObjectManager> Objects() {
 
 void UIChangeBuilding::Pop(int groupId, Callback cb) {
     if (groupId == BuildingManager::EateryGroup) {
-        account::UIVelmoraChangeName::ShowFromLongTap(std::move(cb));
+        NameWindows::Get().ShowEateryNameFromLongTap(std::move(cb));
         return;
     }
     const auto window = std::make_shared<UIChangeBuilding>(groupId, std::move(cb), false);

@@ -4,6 +4,9 @@
 #include "app/states/MapState.h"
 #include "app/wiring/Wiring.h"
 #include "core/AppPorts.h"
+#include "levelui/windows/UIStageInfo.h"
+#include "mapwindows/UILoadMap.h"
+#include "ui/windows/UIManager.h"
 
 namespace app {
 
@@ -19,7 +22,10 @@ class Flow final : public core::AppFlow {
     void BackToMap() override { GameState::Instance().BackToMap(); }
     void RestartLevel() override { GameState::Instance().RestartGame(); }
     void RestartLevelInEditor() override { GameState::Instance().RestartGameEditor(); }
+    void OpenStageInfo() override { ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1)); }
     void SetLoadingFinished() override { QuesselApplication::Singleton().LoadingFinished = true; }
+
+    void EndTownLoading() override { mapwindows::UILoadMap::HideLoading(); }
 
     bool IsQuittingTown() const override {
         const MapState* map = MapState::Find();

@@ -40,6 +40,7 @@ enum class Trait : uint32_t {
     EditorKindTool = 1U << 23,        // the editor's first page has a tool that places it
     EditorSpecialTool = 1U << 24,     // the editor's special tool places it in a colour; its first kind names the tool
     FliesToTopBar = 1U << 25,         // collected as this kind, it flies straight to the level's top bar
+    EditorTakesHitPoints = 1U << 26,  // the editor places it with the hit points that its panel gives
 };
 
 using Traits = uint32_t;

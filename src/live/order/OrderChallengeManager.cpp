@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
@@ -9,7 +10,6 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/order/windows/OrderChallengeWindows.h"
@@ -214,7 +214,7 @@ void OrderChallengeManager::DoBeginChallenge() {
         windows.Pop();
         return;
     }
-    windows.Push(std::make_shared<levelui::UIStageInfo>(false, -1));
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 void OrderChallengeManager::DoQuitChallenge() {

@@ -580,7 +580,7 @@ solve lost
 wait UIGameEnd/PlayOnBtn 30
 tap UIGameEnd/PlayOnBtn
 gone UIGameEnd 30
-solve
+solve continuing
 wait UIStageWin/CloseBtn 30
 tap UIStageWin/CloseBtn
 wait UISandwichChallenge_Finish/CloseButton 30
