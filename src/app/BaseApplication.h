@@ -38,7 +38,7 @@ public:
     // The screen in design units. They follow the window as it is resized.
     static int Width() { return engine::Screen::Width(); }
     static int Height() { return engine::Screen::Height(); }
-    static constexpr float Factor3D = 1;
+    static constexpr float Factor3D = core::Installation::Factor3D;
     // Takes note of the window's size in pixels.
     void CalcWH();
     // To a whole pixel.

@@ -17,6 +17,9 @@ NAMED_ENUM(UserType, Normal = 1, GoodPlay = 2, Purchased = 4, AdvertisePurchase 
 // the application's component. The application object answers while it exists; before that there is none.
 class Installation : public Port<Installation> {
 public:
+    // What the scale of particles in 3D is multiplied by.
+    static constexpr float Factor3D = 1;
+
     // Null while there is no application.
     static Installation* Find() {
         Installation& facts = Get();
@@ -66,12 +69,21 @@ public:
     virtual void BackToMap() {}
     virtual void RestartLevel() {}
     virtual void RestartLevelInEditor() {}
+    // Opens the pre-level window of the player's next stage.
+    virtual void OpenStageInfo() {}
     // The content has loaded, and the game may take the Back key and show ads.
     virtual void SetLoadingFinished() {}
+
+    // The town has drawn itself: its loading window goes, and what a sync changed is reloaded.
+    virtual void EndTownLoading() {}
 
     // The town is being left to load the player's progress anew.
     virtual bool IsQuittingTown() const { return false; }
     virtual void SetQuittingTown(bool /*quitting*/) {}
+
+    // When the town is next shown it asks for a comment, or for a rating in the store (without a way to decline).
+    virtual void AskForCommentInTown() {}
+    virtual void AskForStoreRatingInTown(bool /*noCancel*/) {}
 
     // The energy lottery pops up when the town is next shown.
     virtual void ShowEnergyLotteryInTown() {}

@@ -1,6 +1,5 @@
 #include "mapwindows/UIChangeBuilding.h"
 
-#include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
@@ -17,10 +16,12 @@
 #include "core/text/Localization.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/NameWindows.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
@@ -67,7 +68,7 @@ Handle<BuildingObjectManager> Objects() {
 
 void UIChangeBuilding::Pop(int groupId, Callback cb) {
     if (groupId == BuildingManager::EateryGroup) {
-        account::UIVelmoraChangeName::ShowFromLongTap(std::move(cb));
+        NameWindows::Get().ShowEateryNameFromLongTap(std::move(cb));
         return;
     }
     const auto window = std::make_shared<UIChangeBuilding>(groupId, std::move(cb), false);
@@ -132,7 +133,8 @@ void UIChangeBuilding::AddStyleButtons() {
         if (const NodeHandle ads = item->FindDeep("AdsIcon"))
             ads->SetActive(data.IsBuildingLocked(m_groupId, i));
         Vec3 at = item->LocalPosition();
-        at.x = static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 + ItemStep * static_cast<float>(i);
+        at.x = item->Get<AnchoredRect>()->PlaceX(static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 +
+                                                 ItemStep * static_cast<float>(i));
         item->SetLocalPosition(at);
         const NodeHandle select = item->FindDeep("Select");
         if (select)

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "mapwindows/StoredKeys.h"
@@ -106,7 +107,9 @@ UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide), m_cha
     for (size_t i = 0; i < rewards.size(); ++i) {
         const NodeHandle item = pattern->Clone(pattern->Parent());
         item->SetActive(true);
-        item->SetLocalPosition({-ItemGap / 2 * (count - 1) + ItemGap * static_cast<float>(i), ItemY, 0});
+        item->SetLocalPosition(
+            {item->Get<AnchoredRect>()->PlaceX(-ItemGap / 2 * (count - 1) + ItemGap * static_cast<float>(i)), ItemY,
+             0});
         RefreshItem(*item, rewards[i]);
         if (const Handle<ParticleSystem> particle = item->FindDeep<ParticleSystem>("Particle"))
             particle->Settings().delay = ParticleStagger * static_cast<float>(i);

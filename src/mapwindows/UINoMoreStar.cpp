@@ -1,6 +1,6 @@
 #include "mapwindows/UINoMoreStar.h"
 
-#include "levelui/windows/UIStageInfo.h"
+#include "core/AppPorts.h"
 #include "townhud/UIHud.h"
 #include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
@@ -31,7 +31,7 @@ void UINoMoreStar::OnPlay() {
     }
     SetCloseTrigger("move_out_play");
     ui::TownHud::Instance().HideAllItem();
-    UIManager::Instance().Push<levelui::UIStageInfo>(false, -1);
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 } // namespace mapwindows

@@ -12,16 +12,14 @@
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
-#include "mapwindows/UIMission.h"
+#include "missions/MissionFollowers.h"
+#include "missions/MissionStories.h"
 #include "missions/MissionTest.h"
-#include "story/StoryManager.h"
 
 namespace missions {
 
 using namespace core;
 using namespace engine;
-using namespace story;
-using namespace mapwindows;
 using ads_analytics::Analytics;
 
 namespace {
@@ -440,7 +438,7 @@ bool MissionManager::ExecuteStepMission(int chapter, int id) {
         const int unique = MissionUniqueId(chapter, id);
         int& count = m_stepMissions[unique];
         ++count;
-        StoryManager::Instance().StartStory(chapter, id, count);
+        MissionStories::Get().StartStepStory(chapter, id, count);
         if (count >= mission.step) {
             m_stepMissions.erase(unique);
             m_finishedMissions.insert(unique);
@@ -510,7 +508,7 @@ void MissionManager::SyncDataFromServer(bool mapChanged) {
     m_majorProgress = user.MissionProgress % ChapterStep;
     ReadFinished(m_finishedMissions, user.MissionFinished);
     RefreshCurrentMissions();
-    UIMission::SetRefreshItems();
+    MissionFollowers::Get().ForgetShownMissions();
     if (mapChanged) {
         UpdateBuildingJungleData();
         SaveData();

@@ -293,6 +293,17 @@ TEST_F(LevelEditorTest, TheColourToolPlacesPiecesAndMarksFixedCells) {
     const TBlockColor before = game.GetBlock(0, 3)->color;
     game.EditorChangeColor({0, 3});
     EXPECT_EQ(game.GetBlock(0, 3)->color, before);
+
+    // The kinds whose families take hit points get the panel's; the others start with none of their own.
+    UIStageEditor::Tools().EditingColorHp = 4;
+    const std::pair<TBlockColor, int> placed[] = {
+        {TBlockColor::Chips, 4}, {TBlockColor::GroupBlock2, 4}, {TBlockColor::Strawberry, 4}, {TBlockColor::Fish, 0}};
+    for (const auto& [kind, hp] : placed) {
+        vars.EditingColor = kind;
+        game.EditorChangeColor({4, 4});
+        ASSERT_EQ(game.GetBlock(4, 4)->color, kind) << engine::EnumName(kind);
+        EXPECT_EQ(game.GetBlock(4, 4)->Hp, hp) << engine::EnumName(kind);
+    }
 }
 
 TEST_F(LevelEditorTest, CollectBoardsTakeTheirPartnerAndKeepOneEntryInTheOrder) {

@@ -107,7 +107,7 @@ inline constexpr ElementFamily PlaneFamily{.name = "planes", .members = PlaneMem
 inline constexpr ElementKinds NutMembers[] = {
     {.kinds = Nut,
      .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EatenOutright |
-               EditorKindTool | FliesToTopBar,
+               EditorKindTool | FliesToTopBar | EditorTakesHitPoints,
      .view = BlockInstanceType::Nut,
      .aim = PlaneAim::Obstacle},
 };
@@ -128,7 +128,8 @@ inline constexpr ElementFamily NestFamily{.name = "nest", .members = NestMembers
 // Steps, which give moves back.
 inline constexpr ElementKinds StepMembers[] = {
     {.kinds = Step,
-     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool,
+     .traits = TakesGrowingIce | TakesHoney | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool |
+               EditorTakesHitPoints,
      .view = BlockInstanceType::Step,
      .aim = PlaneAim::Avoided},
 };
@@ -140,7 +141,8 @@ inline constexpr ElementFamily StepFamily{.name = "step", .members = StepMembers
 // Plane blessings.
 inline constexpr ElementKinds PlaneBlessingMembers[] = {
     {.kinds = PlaneBless,
-     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool | FliesToTopBar,
+     .traits = TakesGrowingIce | AlwaysSavedAsFixed | Swappable | NoCream | EditorKindTool | FliesToTopBar |
+               EditorTakesHitPoints,
      .view = BlockInstanceType::PlaneBless,
      .aim = PlaneAim::Blessing},
 };
@@ -153,7 +155,7 @@ inline constexpr ElementFamily PlaneBlessingFamily{
 // Candles.
 inline constexpr ElementKinds CandleMembers[] = {
     {.kinds = PlaneAngle,
-     .traits = NeverMoves | AlwaysSavedAsFixed | EditorKindTool,
+     .traits = NeverMoves | AlwaysSavedAsFixed | EditorKindTool | EditorTakesHitPoints,
      .view = BlockInstanceType::PlaneAngle,
      .aim = PlaneAim::Obstacle},
 };
@@ -164,7 +166,9 @@ inline constexpr ElementFamily CandleFamily{.name = "candle", .members = CandleM
 
 // Strawberries.
 inline constexpr ElementKinds StrawberryMembers[] = {
-    {.kinds = Strawberry, .traits = TakesGrowingIce | EditorKindTool | FliesToTopBar, .aim = PlaneAim::Obstacle},
+    {.kinds = Strawberry,
+     .traits = TakesGrowingIce | EditorKindTool | FliesToTopBar | EditorTakesHitPoints,
+     .aim = PlaneAim::Obstacle},
 };
 inline constexpr Placement StrawberryPlacements[] = {
     {.name = "strawberry", .kind = Strawberry, .hp = 2, .target = Strawberry},

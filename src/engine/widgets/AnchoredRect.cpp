@@ -82,6 +82,13 @@ void AnchoredRect::MoveBy(Vec2 step) {
     Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(step, 0));
 }
 
+float AnchoredRect::PlaceX(float x) {
+    SettleOnce();
+    if (m_facing == Facing::Plain)
+        return x;
+    return 2 * ParentRect().Center().x - x + m_shift;
+}
+
 Vec2 AnchoredRect::OffsetNow() const {
     const Vec2 offset = Vec2(Owner().LocalPosition()) - m_anchorPoint;
     if (m_facing == Facing::Plain)
@@ -114,6 +121,11 @@ Vec2 AnchoredRect::ShownPivot() {
 bool AnchoredRect::TurnsContent() {
     SettleOnce();
     return m_turnsContent;
+}
+
+bool AnchoredRect::IsMirroredWhole() {
+    SettleOnce();
+    return m_facing == Facing::MirroredWhole;
 }
 
 void AnchoredRect::Describe(Fields& fields) {
@@ -175,7 +187,8 @@ void AnchoredRect::Settle() {
     const Facing facing = FacingNow(turnsContent);
     const Vec2 anchorPoint = AnchorPointIn(parent, facing);
     const float shift = ShiftFor(facing);
-    if (facing != m_facing || shift != m_shift) {
+    const bool faced = facing != m_facing;
+    if (faced || shift != m_shift) {
         // The offset as the layout counts it stays; only the side it is counted from changes.
         Vec3 local = Owner().LocalPosition();
         const float offset = SignOf(m_facing) * (local.x - m_anchorPoint.x - m_shift);
@@ -198,7 +211,7 @@ void AnchoredRect::Settle() {
     const Vec2 size = m_extraSize + parent.Size() * (m_anchorMax - m_anchorMin);
     const Vec2 pivot = PivotFor(facing);
     const Rect rect{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
-    const bool turned = std::exchange(m_turnsContent, turnsContent) != turnsContent;
+    const bool turned = (std::exchange(m_turnsContent, turnsContent) != turnsContent) || faced;
     const bool wasSettled = std::exchange(m_settled, true);
     const bool resized = rect != m_rect;
     if (wasSettled && !resized && !turned)
@@ -207,16 +220,20 @@ void AnchoredRect::Settle() {
     SettleBelow(Owner());
     if (!wasSettled)
         return;
-    for (const Handle<Widget>& widget : Owner().GetAll<Widget>()) {
-        if (!widget->IsLive())
-            continue;
-        if (turned)
-            widget->OnTurned();
-        if (resized)
-            widget->OnResized();
+    if (turned) {
+        for (size_t i = 0; i < Owner().Components().size(); ++i) {
+            Component& component = *Owner().Components()[i];
+            if (component.IsLive())
+                component.OnTurned();
+        }
     }
-    if (resized)
+    if (resized) {
+        for (const Handle<Widget>& widget : Owner().GetAll<Widget>()) {
+            if (widget->IsLive())
+                widget->OnResized();
+        }
         NotifyParent();
+    }
 }
 
 Rect AnchoredRect::ParentRect() const {

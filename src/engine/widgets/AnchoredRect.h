@@ -43,6 +43,9 @@ public:
     void SetAnchoredPosition(Vec2 position);
     // Moves the object as the layout counts: a step to the right goes left where the rectangle is mirrored.
     void MoveBy(Vec2 step);
+    // Where the object stands when code lines it up at this local x, as seen from the left: mirrored about the middle
+    // of the parent where the rectangle is.
+    float PlaceX(float x);
 
     // Changing the anchors or the pivot keeps the anchored position.
     Vec2 AnchorMin() const { return m_anchorMin; }
@@ -56,6 +59,9 @@ public:
     // True when what this rectangle holds is laid out from the right: its children, texts, rows and fills.
     bool TurnsContent();
     bool KeepsLeftToRight() const { return m_leftToRight; }
+    // True for one that keeps left to right and stands at its mirrored place: what code lines up inside it from one
+    // side goes from the other.
+    bool IsMirroredWhole();
 
     // True for a child that its parent's layout leaves alone.
     bool IgnoresLayout() const { return m_ignoreLayout; }

@@ -31,8 +31,6 @@ public:
     // These two reach live widgets only. A child's rectangle changes when it comes, goes or is resized.
     virtual void OnResized() {}
     virtual void OnChildRectChanged() {}
-    // The rectangle's content changed its reading direction.
-    virtual void OnTurned() {}
 
     // Whether a pointer inside the rectangle stops here.
     virtual bool BlocksPointer() const { return TakesPresses() || TakesDrags(); }

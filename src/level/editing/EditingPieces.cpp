@@ -130,18 +130,6 @@ void Match3GameMain::EditorChangeColor(Position p) {
         EditorChangeBlockColor(p.x, p.y, kind, 0);
         ClearSpecialData(p);
         break;
-    case Kind::Chips:
-    case Kind::Nut:
-    case Kind::RoundStone:
-    case Kind::Step:
-    case Kind::PlaneBless:
-    case Kind::PlaneAngle:
-    case Kind::Strawberry:
-    case Kind::GroupBlock1:
-    case Kind::GroupBlock2:
-    case Kind::GroupBlock3:
-        EditorChangeBlockColor(p.x, p.y, kind, colorHp);
-        break;
     case Kind::Nest:
         EditorChangeBlockColor(p.x, p.y, kind, 3);
         break;
@@ -194,12 +182,14 @@ void Match3GameMain::EditorChangeColor(Position p) {
             m_itemCreator->OnEditorChangeColor(p);
         break;
     default:
-        // A family whose logic lays out its own pieces says so; every other kind is one plain piece.
+        // A family whose logic lays out its own pieces says so; every other kind is one piece, with the panel's hit
+        // points when its family takes them.
         if (board::HasTrait(kind, board::Trait::EditorAsksLogic)) {
             if (board::ElementLogic* logic = GetElementLogic(kind))
                 logic->OnEditorChangeColor(p);
         } else {
-            EditorChangeBlockColor(p.x, p.y, kind, 0);
+            EditorChangeBlockColor(p.x, p.y, kind,
+                                   board::HasTrait(kind, board::Trait::EditorTakesHitPoints) ? colorHp : 0);
         }
         break;
     }

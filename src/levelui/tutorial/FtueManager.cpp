@@ -1,6 +1,6 @@
 #include "levelui/tutorial/FtueManager.h"
 
-#include "account/login/CloudLoginManager.h"
+#include "cloud/LoginSession.h"
 #include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -159,8 +159,7 @@ bool FtueManager::HasFtue() const {
         return true;
     if (GameEnviroment::Instance().OffLineMode)
         return true;
-    const account::CloudLoginManager* login = account::CloudLoginManager::Find();
-    return login && login->IsLoginSuccess();
+    return cloud::LoginSession::Get().IsLoginSuccess();
 }
 
 void FtueManager::SetFtueFinishedStage(FtueType type, int state) {

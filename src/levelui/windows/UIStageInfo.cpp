@@ -23,6 +23,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -279,7 +280,7 @@ void UIStageInfo::BuildSlots() {
         NodeHandle slot = prototype->Clone(prototype->Parent());
         slot->SetName(name);
         slot->SetActive(true);
-        slot->SetLocalPosition({first + SlotStep * i, 0, 0});
+        slot->SetLocalPosition({slot->Get<AnchoredRect>()->PlaceX(first + SlotStep * i), 0, 0});
         m_preGameItems[i] = slot;
         m_preGameSelect[i] = slot->FindDeep("Unlocked/Select");
         if (m_propsAtlas) {

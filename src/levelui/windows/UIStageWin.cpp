@@ -7,7 +7,6 @@
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
-#include "app/MapPopManager.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
@@ -497,15 +496,13 @@ void UIStageWin::CheckGotoStore(int stage) {
     if (!GameEnviroment::Instance().showRate || DB::HasKey(core::keys::UICommentHasGoToStore))
         return;
     const FirebaseConfig& config = FirebaseConfig::Instance();
-    app::MapPopManager& pops = app::MapPopManager::Instance();
+    core::AppFlow& flow = core::AppFlow::Get();
     const int rating = DB::GetInt(core::keys::UICommentSubmitStar);
     if (rating <= 4) {
         if (Contains(config.CommentStage, stage))
-            pops.m_isLocalComment = true;
+            flow.AskForCommentInTown();
     } else if (rating == 5 && Contains(config.GotoStoreStage, stage)) {
-        pops.m_isGotoAppStore = true;
-        if (!config.GotoStoreStage.empty() && config.GotoStoreStage.back() == stage)
-            pops.m_isGotoAppStoreNoCancel = true;
+        flow.AskForStoreRatingInTown(!config.GotoStoreStage.empty() && config.GotoStoreStage.back() == stage);
     }
 }
 

@@ -32,9 +32,11 @@ constexpr int Stages = 8;
 // This window is not fitted to the screen, so a holder at its left edge goes by the screen's own width: on a screen
 // narrower than the layout the fitted edge would be outside it.
 void AlignToLeftEdge(const NodeHandle& holder, float offset) {
-    if (holder)
-        holder->SetLocalPosition(
-            {offset - 0.5f * static_cast<float>(LevelScreen::Width()), holder->LocalPosition().y, 0});
+    if (!holder)
+        return;
+    const float x = offset - 0.5f * static_cast<float>(LevelScreen::Width());
+    const Handle<AnchoredRect> box = holder->Get<AnchoredRect>();
+    holder->SetLocalPosition({box ? box->PlaceX(x) : x, holder->LocalPosition().y, 0});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
+#include "core/AppPorts.h"
 #include "core/DeveloperSwitches.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -9,7 +10,6 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
@@ -222,7 +222,7 @@ int ConsencutivePassManager::GetLevelStage() {
 
 void ConsencutivePassManager::DoBeginChallenge() {
     isChallengeStage = true;
-    ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1));
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 void ConsencutivePassManager::StartRound() {

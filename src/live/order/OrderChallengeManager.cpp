@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/UserSourceManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
@@ -10,7 +11,6 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
@@ -207,7 +207,7 @@ void OrderChallengeManager::DoBeginChallenge() {
         windows.Pop();
         return;
     }
-    windows.Push(std::make_shared<levelui::UIStageInfo>(false, -1));
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 void OrderChallengeManager::DoQuitChallenge() {

@@ -3,6 +3,7 @@
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/objects/BuildingUpgrade.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/CampaignPosition.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
@@ -27,7 +28,6 @@
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
-#include "mapwindows/UILoadMap.h"
 #include "ui/windows/UIManager.h"
 
 #include <array>
@@ -90,7 +90,7 @@ void HideLoadingWithoutScript() {
         [] {
             if (const Handle<MapBottomRTT> bottom = Self().MapBottom)
                 bottom->RenderOneFrame();
-            mapwindows::UILoadMap::HideLoading();
+            core::AppFlow::Get().EndTownLoading();
             DynamicLoadManager::Instance().EnableAsyncResLoad();
         });
 }

@@ -420,6 +420,55 @@ TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
     }
 }
 
+// Over green: an opaque picture covers it, and one that lets anything through, or is faded, shows it.
+TEST_F(DrawingTest, OnlyWhatLetsNothingThroughCoversWhatIsUnder) {
+    Show(Plain(Green, {192, 108}));
+    const auto holed = Painted({20, 20}, [](int x, int y) { return x < 10 && y < 10 ? Color::Clear() : Red; });
+    Show(Plain(Red), {-60, 0}, 1);
+    Show(Sprite::FromTexture(holed), {0, 0}, 1);
+    Show(Plain(Red), {60, 0}, 1)->SetColor({1, 1, 1, 0.5f});
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(At(picture, -60, 0), Red);
+    EXPECT_EQ(At(picture, -5, 5), Green);
+    EXPECT_EQ(At(picture, 5, 5), Red);
+    const Color faded = At(picture, 60, 0);
+    EXPECT_NEAR(faded.r, 0.5f, 0.01f);
+    EXPECT_NEAR(faded.g, 0.5f, 0.01f);
+}
+
+// A new target holds transparent pixels wherever it is looked at before something covers it: read, drawn with, or
+// drawn on in part. Earlier targets of its size were filled, so that memory handed on would show.
+TEST_F(DrawingTest, ANewTargetIsTransparentUntilDrawnOn) {
+    for (int i = 0; i < 3; ++i) {
+        const auto filled = RenderTexture::Create({40, 40});
+        const auto painter = AddCamera();
+        painter->SetBackground(Red);
+        painter->SetTarget(filled);
+        Graphics::Screenshot();
+        EXPECT_EQ(filled->ReadPixels().Pixel(5, 5), Red);
+        painter->Owner().Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(RenderTexture::Create({40, 40})->ReadPixels().Pixel(5, 5), Color::Clear());
+
+    Show(Plain(Green, {40, 40}));
+    const auto unseen = Show(nullptr, {}, 1);
+    unseen->Owner().SetLocalScale({40, 40, 0});
+    unseen->OwnMaterial().SetTexture("_Texture", RenderTexture::Create({40, 40}));
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+
+    const auto studio = AddCamera();
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetOrthographicSize(20);
+    studio->SetClearMode(ClearMode::Nothing);
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    Show(Plain(Blue, {10, 10}), {-2000, 0});
+    RunFrames();
+    Graphics::Screenshot();
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(20, 20), Blue);
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(2, 2), Color::Clear());
+}
+
 TEST_F(DrawingTest, TexturesSurviveTheirContext) {
     const auto sprite = Plain(Green);
     Show(sprite);

@@ -407,10 +407,25 @@ std::string DescribeBoard() {
 
 namespace {
 
-// `solve lost` plays on until the moves run out, for journeys through the out-of-moves window.
+// `solve lost` plays on until the moves run out, for journeys through the out-of-moves window. `solve continuing`
+// buys more moves there until the level is won, for journeys that need the win however the bot's luck runs.
 void Solve(GameRun& game, const Step& step) {
+    constexpr int MostContinues = 6;
     const bool toLose = step.Count() > 0 && step.Word(0) == "lost";
-    const bool won = PlayToTheEnd(game).won;
+    const bool continuing = step.Count() > 0 && step.Word(0) == "continuing";
+    bool won = PlayToTheEnd(game).won;
+    for (int continues = 0; continuing && !won; ++continues) {
+        if (continues == MostContinues)
+            throw std::runtime_error(fmt::format("the level was lost after {} continues", continues));
+        const std::string playOn = "UIGameEnd/PlayOnBtn";
+        if (!game.RunUntil([&playOn] { return FindActive(playOn) != nullptr; }))
+            throw std::runtime_error("the out-of-moves window offered no continue");
+        Finger finger(game);
+        finger.Tap(finger.Aim(playOn));
+        if (!game.RunUntil([] { return FindActive("UIGameEnd") == nullptr; }))
+            throw std::runtime_error("the out-of-moves window stayed after its continue");
+        won = PlayToTheEnd(game).won;
+    }
     if (!won && !toLose)
         throw std::runtime_error("the level was lost");
     if (won && toLose)

@@ -547,12 +547,13 @@ wait UIConsencutivePassFinish/SubmitBtn 30
 picture streak-finish-UIConsencutivePassFinish
 )"})},
 
-        // The sandwich run's twelfth layer, won with continues.
+        // The sandwich run's twelfth layer, won with continues: on a level that the bot's first moves lose however the
+        // screen reads, as the flights to a mirrored column take other times and so play out otherwise.
         {"sandwich-finish", Steps({Midway, R"(
-store StageBackup 46
-store StageAvailableCount 46
+store StageBackup 38
+store StageAvailableCount 38
 store Coins 5000
-store DB_Sandwich_StartStage 35
+store DB_Sandwich_StartStage 27
 store DB_Sandwich_EndTime "141696000"
 store Sandwich_IsShowStart 1
 store DB_PiggyBank_BuyTimes 3
@@ -572,7 +573,7 @@ solve lost
 wait UIGameEnd/PlayOnBtn 30
 tap UIGameEnd/PlayOnBtn
 gone UIGameEnd 30
-solve
+solve continuing
 wait UIStageWin/CloseBtn 30
 tap UIStageWin/CloseBtn
 wait UISandwichChallenge_Finish/CloseButton 30

@@ -14,7 +14,7 @@ using enum Trait;
 // Chips.
 inline constexpr ElementKinds ChipsMembers[] = {
     {.kinds = Chips,
-     .traits = NeverMoves | AdoptedFromBoard | EditorKindTool | FliesToTopBar,
+     .traits = NeverMoves | AdoptedFromBoard | EditorKindTool | FliesToTopBar | EditorTakesHitPoints,
      .view = BlockInstanceType::Chips,
      .aim = PlaneAim::Obstacle,
      .flightSound = "Game_ChipsFly",

@@ -15,7 +15,7 @@ using enum Trait;
 inline constexpr ElementKinds RoundStoneMembers[] = {
     {.kinds = RoundStone,
      .traits = NeverMoves | TakesGrowingIce | AlwaysSavedAsFixed | EatenOutright | AdoptedFromBoard | SpecialHitByBomb |
-               EditorKindTool,
+               EditorKindTool | EditorTakesHitPoints,
      .aim = PlaneAim::Obstacle,
      .logic = RoundStoneLogicOf},
 };

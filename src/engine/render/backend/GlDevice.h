@@ -75,6 +75,10 @@ private:
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    // A new target is cleared only when something would see what it held before: its first clear or a filter drawn
+    // over it all spares that.
+    void ClearIfBlank();
+    void ClearBlank(GlTexture& target);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures);
 
     const Window& m_window;

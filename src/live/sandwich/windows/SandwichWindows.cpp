@@ -140,7 +140,8 @@ void UISandwichChallenge_Sandwich::InitSandwich() {
         templateSandwich->SetActive(false);
     }
     if (rewardOffsetX != 0 && rootReward)
-        rootReward->SetLocalPosition({static_cast<float>(rewardOffsetX), rootReward->LocalPosition().y, 0});
+        rootReward->SetLocalPosition({rootReward->Get<AnchoredRect>()->PlaceX(static_cast<float>(rewardOffsetX)),
+                                      rootReward->LocalPosition().y, 0});
 }
 
 void UISandwichChallenge_Sandwich::Start() {
