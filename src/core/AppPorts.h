@@ -81,6 +81,10 @@ public:
     virtual bool IsQuittingTown() const { return false; }
     virtual void SetQuittingTown(bool /*quitting*/) {}
 
+    // When the town is next shown it asks for a comment, or for a rating in the store (without a way to decline).
+    virtual void AskForCommentInTown() {}
+    virtual void AskForStoreRatingInTown(bool /*noCancel*/) {}
+
     // The energy lottery pops up when the town is next shown.
     virtual void ShowEnergyLotteryInTown() {}
     virtual bool IsForceDownloadingNewBundle() const { return false; }

@@ -1,8 +1,8 @@
 #include "mapwindows/UILoadMap.h"
 
-#include "account/login/CloudLoginManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/CloudStore.h"
+#include "cloud/LoginSession.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
@@ -98,7 +98,7 @@ void UILoadMap::OnBundleLoaded() {
     if (MapLoadSignals::Instance().reloadBundleSignal) {
         SetSortingOrder(UnderMessages);
         core::AppFlow::Get().SetQuittingTown(false);
-        const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+        const std::string message = cloud::LoginSession::Get().NewProgressMessage();
         UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
         return;
     }

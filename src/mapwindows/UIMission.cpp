@@ -19,7 +19,7 @@
 #include "map/scene/MultiMapManager.h"
 #include "mapwindows/UIDownload.h"
 #include "mapwindows/UINoMoreStar.h"
-#include "story/StoryManager.h"
+#include "missions/MissionStories.h"
 #include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
@@ -31,7 +31,6 @@ namespace mapwindows {
 using namespace core;
 using namespace engine;
 using namespace missions;
-using namespace story;
 using namespace ui;
 using ads_analytics::Analytics;
 using ui::TownHud;
@@ -303,7 +302,7 @@ void UIMission::CloseWindow() {
 void UIMission::OnRelease() {
     activeRoles.ShowAgain();
     if (std::exchange(notifyFsmStoryStartWhenClose, false))
-        StoryManager::Instance().NotifyFsmStoryStart();
+        MissionStories::Get().NotifyFsmStoryStart();
     if (TownHud* hud = TownHud::Find())
         hud->ClearHudResEffects();
 }
@@ -379,7 +378,7 @@ void UIMission::MissionItem::ExecuteMission() {
         LocalUser::Current().UseStar(cost);
     })
                            : Action();
-    if (!StoryManager::Instance().StartStory(mission.chapter, mission.id, std::move(paid))) {
+    if (!MissionStories::Get().StartMissionStory(mission.chapter, mission.id, std::move(paid))) {
         // No story, no purchase: the stars go back on show and the list takes taps again.
         if (cost > 0) {
             user.ClearTempStar();
@@ -420,7 +419,7 @@ void UIMission::MissionItem::_ExecuteMission() {
         return;
     }
     // The mission is no longer on offer: its story must not play, nor its stars be spent.
-    StoryManager::Instance().CancelWaitingStory();
+    MissionStories::Get().CancelWaitingStory();
     LocalUser::Current().ClearTempStar();
     if (TownHud* hud = TownHud::Find())
         hud->RefreshMenu(false);

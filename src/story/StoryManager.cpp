@@ -17,6 +17,7 @@
 #include "map/scene/MapMaskManager.h"
 #include "map/traffic/PatrolManager.h"
 #include "missions/MissionManager.h"
+#include "missions/MissionStories.h"
 #include "story/StoryFlowActions.h"
 #include "ui/TutorialGate.h"
 
@@ -62,6 +63,18 @@ NodeHandle CreateStory(const std::string& story) {
     return asset ? asset->Instantiate() : nullptr;
 }
 
+// The mission stories as the mission tree and its window start them.
+class Stories final : public missions::MissionStories {
+    bool StartMissionStory(int chapter, int id, Action paid) override {
+        return StoryManager::Instance().StartStory(chapter, id, std::move(paid));
+    }
+    void StartStepStory(int chapter, int id, int step) override {
+        StoryManager::Instance().StartStory(chapter, id, step);
+    }
+    void NotifyFsmStoryStart() override { StoryManager::Instance().NotifyFsmStoryStart(); }
+    void CancelWaitingStory() override { StoryManager::Instance().CancelWaitingStory(); }
+};
+
 // The runner's state as the map reads it.
 class State final : public core::StoryState {
     bool IsStoryMode() const override {
@@ -74,6 +87,7 @@ class State final : public core::StoryState {
 
 StoryManager::StoryManager() {
     core::StoryState::Wire(std::make_shared<State>());
+    missions::MissionStories::Wire(std::make_shared<Stories>());
     // Mission stories wait on it; it is declared here so that the window can always release them.
     if (!Variables::Global().Has(StartFlag))
         Variables::Global().Set(StartFlag, false);

@@ -37,6 +37,14 @@ class Flow final : public core::AppFlow {
             map->m_QuitGame = quitting;
     }
 
+    void AskForCommentInTown() override { MapPopManager::Instance().m_isLocalComment = true; }
+    void AskForStoreRatingInTown(bool noCancel) override {
+        MapPopManager& pops = MapPopManager::Instance();
+        pops.m_isGotoAppStore = true;
+        if (noCancel)
+            pops.m_isGotoAppStoreNoCancel = true;
+    }
+
     void ShowEnergyLotteryInTown() override { MapPopManager::Instance().m_showEnergyLottery = true; }
     bool IsForceDownloadingNewBundle() const override {
         return MapPopManager::Instance().m_isForceDownloadingNewBundle;

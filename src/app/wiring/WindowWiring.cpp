@@ -3,6 +3,7 @@
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/StyleWindow.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
+#include "mapwindows/UIChangeBuilding.h"
 #include "mapwindows/UIMission.h"
 #include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
@@ -94,10 +96,11 @@ class Names : public mapwindows::NameWindows {
 };
 
 class Followers : public missions::MissionFollowers {
-    void StartStepStory(int chapter, int id, int step) override {
-        story::StoryManager::Instance().StartStory(chapter, id, step);
-    }
     void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+};
+
+class Styles : public buildings::StyleWindow {
+    void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
 
 } // namespace
@@ -107,6 +110,7 @@ void WireWindows() {
     ui::TownHud::Wire(HudManager::Plug());
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
+    buildings::StyleWindow::Wire(std::make_shared<Styles>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

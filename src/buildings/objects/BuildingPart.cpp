@@ -1,5 +1,6 @@
 #include "buildings/objects/BuildingPart.h"
 
+#include "buildings/StyleWindow.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/objects/Building.h"
 #include "buildings/objects/BuildingPartAnimRef.h"
@@ -21,13 +22,11 @@
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapStaticTimeTest.h"
-#include "mapwindows/UIChangeBuilding.h"
 
 namespace buildings {
 
 using namespace core;
 using namespace engine;
-using namespace mapwindows;
 
 namespace {
 
@@ -102,7 +101,7 @@ void BuildingPart::OnLongTap() {
         return;
     indicator->Owner().SetActive(false);
     const int group = buildingComponent ? buildingComponent->GetBuildGroup() : 0;
-    UIChangeBuilding::Pop(group, nullptr);
+    StyleWindow::Get().OpenFromLongPress(group);
 }
 
 void BuildingPart::PlayChangeBuildingAnim() {

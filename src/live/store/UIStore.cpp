@@ -21,9 +21,9 @@
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/gift_boxes/GameGiftBoxManager_Store.h"
 #include "live/store/RewardItemLabel.h"
-#include "map/scene/MapGlobal.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/WindowHost.h"
 
 #include <fmt/format.h>
 
@@ -184,7 +184,7 @@ void UIStore::OnBuyCoinPack(int coins) {
     const core::TAppFlow flow = core::GlobalVars::Instance().CurAppFlow();
     if (flow == core::TAppFlow::Map) {
         windows.Pop();
-        map::MapGlobal::EnableMap();
+        ui::WindowHost::Get().EnableMap();
         if (!IsOverPassMenu())
             ui::TownHud::Instance().ShowMapItems();
         else if (!windows.HasUI())
