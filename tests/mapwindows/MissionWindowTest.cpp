@@ -1,8 +1,10 @@
 #include "buildings/BuildingsTest.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/PointerRouter.h"
 #include "live/WindowTest.h"
 #include "mapwindows/UIMission.h"
 #include "story/StoryManager.h"
@@ -119,6 +121,24 @@ TEST_F(MissionWindowTest, TheChapterRibbonCoversThePhotosTopEdge) {
     EXPECT_LE(bandBottom, frameTop);
     EXPECT_GE(bandBottom, photoTop) << "the band stays on the frame's edge, clear of the picture";
     EXPECT_GT(ribbon.SiblingIndex(), frame.SiblingIndex()) << "drawn over the frame";
+}
+
+// The close button sits on the board's corner and stands out past it; the window shrinks enough that all of it shows.
+TEST_F(MissionWindowTest, TheCloseButtonShowsWhole) {
+    MissionManager::Instance().SetDataTest(2, 1);
+    for (const int width : {1440, 1920, 2400}) {
+        engine::Screen::SetPixels({width, 1080});
+        const std::shared_ptr<UIMission> window = Open();
+        engine::Node& close = window->Child("CloseBtn");
+        const std::optional<engine::Vec2> middle = engine::PointerRouter::ScreenPointOf(close);
+        ASSERT_TRUE(middle) << width;
+        const float half = close.Get<engine::AnchoredRect>()->Width() * window->GetScale() / 2;
+        EXPECT_LE(middle->x + half, static_cast<float>(width)) << width;
+        EXPECT_LE(middle->y + half, 1080.0f) << width;
+        Windows().Pop();
+        RunGameSeconds(1);
+    }
+    TakeErrors();
 }
 
 } // namespace
