@@ -1,9 +1,14 @@
 #include "levelui/common/ChallengePanel.h"
 
 #include "content/GameBundleManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
+#include "ui/windows/ScreenFit.h"
 #include "ui/windows/UIBase.h"
+
+#include <algorithm>
 
 namespace levelui {
 
@@ -20,7 +25,28 @@ void ChallengePanel::Make(NodeHandle offset, NodeHandle root, bool canClick, boo
         m_panel = m_node->GetInChildren<live::UIChallengeListRoot>(Inactive::Include);
     if (m_panel)
         m_panel->Init(canClick, isPreLevel);
+    ui::ScreenFit::KeepTextsReadable(*m_node);
     ui::UIBase::AlignRight(root, 0);
+    MakeRoom(*root, *offset);
+}
+
+void ChallengePanel::MakeRoom(const Node& root, const Node& offset) const {
+    constexpr float Gap = 24;
+    const NodeHandle front = root.Parent();
+    const NodeHandle body = front ? front->Find("Body") : nullptr;
+    const Handle<AnchoredRect> bodyRect = body ? body->Get<AnchoredRect>() : nullptr;
+    const Handle<AnchoredRect> stripRect = m_node->Get<AnchoredRect>();
+    if (!bodyRect || !stripRect)
+        return;
+    // In the units of the window, whose middle is the screen's.
+    const float half = static_cast<float>(Screen::Width()) / ui::ScreenFit::ScaleFor(root) / 2;
+    const float stripLeft = root.LocalPosition().x + offset.LocalPosition().x + stripRect->LocalRect().x;
+    const Rect panel = bodyRect->LocalRect();
+    const float x = body->LocalPosition().x;
+    const float over = x + panel.Max().x + Gap - stripLeft;
+    const float room = x + panel.x - (Gap - half);
+    if (over > 0 && room > 0)
+        body->SetLocalPosition({x - std::min(over, room), body->LocalPosition().y, body->LocalPosition().z});
 }
 
 void ChallengePanel::OnShowEffectEnd() {
