@@ -114,7 +114,8 @@ local inputWindow(layout, title, fields, button) = w.window([
     w.dialog('Body', false, [
       w.ribbon('Tile', null, 700, label='TitleTxt'),
       w.text('RoleTxt', null, 'caption', [700, 60]),
-      w.input('NameTxt', 'ChangeNameHint', [640, 100]),
+      // The rule of 1 to 16 characters stands under the field; the empty field only asks for a name.
+      w.input('NameTxt', 'ChangeNamePlaceholder', [640, 100]),
       w.paragraph('MessageLabel', null, 700, 'small'),
     ], close='CloseBtn', width=900, buttons=[
       w.button('OKBtn', 'UIMessageBox_OK', 'green'),
@@ -230,7 +231,8 @@ local inputWindow(layout, title, fields, button) = w.window([
           w.group('Spot', [], 10) + w.at(110, 100),
         ], [300, 260]) + w.at([-420, -140, 140, 420][i], [-120, 50, -120, 50][i])
         for i in std.range(0, 3)
-      ], [1200, 640]) + w.at(0, -40),
+      // On their spots of the chart, which is a picture, in every language.
+      ], [1200, 640]) + w.at(0, -40) + w.leftToRight,
       w.medal('CurrentPos', 110, [w.icon('Here', 'person', 68) + w.tint(w.theme.paints.teal.dark) + w.at(0, 0)])
       + w.clickable + w.at(0, 0),
       w.roundButton('DestPos', 'arrowDown', 'green', 104) + w.at(0, 0),

@@ -159,25 +159,52 @@ local portrait(person, face) = svg.picture(520, 620, [
   mouth(face.mouth),
 ], [-260, -310]);
 
-// The parrot: green, with a yellow crest, a curved beak that opens with its mood and a red breast.
+// The parrot, face on: a green head with white eye patches and a yellow crest, a big hooked beak that opens with its
+// mood, a red breast between folded wings with blue tips, in the colours of its figure in the town.
 local parrot(face) =
   local open = std.member(['open', 'grin', 'o'], face.mouth);
   local eye(x) =
-    if face.eyes == 'happy' then svg.path('M%d -40 q16 -18 32 0' % (x - 16)) + svg.stroke('#2E2A38', 7)
-    else [svg.circle(x, -40, if face.eyes == 'wide' then 24 else 20) + svg.fill('#FFFFFF') + svg.outline('#2E2A38', 4),
-          svg.circle(x + (if face.eyes == 'side' then 8 else 2), -38, if face.eyes == 'wide' then 8 else 10) + svg.fill('#2E2A38')];
+    [svg.ellipse(x, -70, 50, 54) + svg.fill('#FFFFFF') + svg.outline('#CFE8C0', 4)] +
+    if face.eyes == 'happy' then [svg.path('M%d -66 q20 -24 40 0' % (x - 20)) + svg.stroke('#2E2A38', 8)]
+    else [svg.circle(x, -70, if face.eyes == 'wide' then 27 else 22) + svg.fill('#2E2A38'),
+          svg.circle(x + (if face.eyes == 'side' then 10 else 0) - 7, -79, 7) + svg.fill('#FFFFFF')];
+  local feather(x, y, angle) = svg.place(x, y, [svg.ellipse(0, 0, 18, 40) + svg.shaded('#2F9FF0', 3)], 1, angle);
   svg.picture(520, 620, [
-    svg.path('M-200 310 q10 -220 200 -230 q190 10 200 230z') + svg.shaded('#4FB83A'),
-    svg.path('M-120 310 q20 -150 120 -160 q100 10 120 160z') + svg.shaded('#F2685C'),
-    svg.path('M-40 -170 q-30 -70 10 -110 q0 60 40 80 q10 -60 60 -70 q-30 50 -20 100z') + svg.shaded('#FFD92E'),
-    svg.ellipse(0, -20, 140, 150) + svg.rounded('#63C132'),
-    svg.ellipse(-60, 20, 44, 30) + svg.fill('#FFFFFF', 0.5),
-    eye(-56), eye(56),
-    svg.line(-84, -80 + face.brow, -30, -76) + svg.stroke('#2F7A22', 9),
-    svg.line(30, -76, 84, -80 + face.brow) + svg.stroke('#2F7A22', 9),
-    svg.path(if open then 'M-34 0 q34 -30 68 0 q-4 44 -34 60 q-30 -16 -34 -60z' else 'M-34 4 q34 -34 68 0 q-6 60 -34 78 q-28 -18 -34 -78z')
+    // Crest, behind the head.
+    svg.path('M-40 -160 C-80 -220 -60 -280 -24 -300 C-30 -250 -10 -210 4 -170 Z') + svg.shaded('#FFD92E'),
+    svg.path('M-6 -168 C-10 -240 24 -292 64 -298 C34 -256 34 -210 34 -164 Z') + svg.shaded('#FFC21E'),
+    svg.path('M26 -160 C48 -220 100 -246 130 -238 C92 -214 72 -184 62 -150 Z') + svg.shaded('#FFD92E'),
+    // Shoulders, the folded wings and their blue tips, the breast.
+    svg.path('M-220 310 C-220 170 -130 96 0 96 C130 96 220 170 220 310 Z') + svg.shaded('#4FB83A'),
+    feather(-196, 282, 16), feather(-164, 290, 8), feather(196, 282, -16), feather(164, 290, -8),
+    svg.path('M-226 310 C-236 210 -190 130 -118 118 C-150 190 -152 260 -140 310 Z') + svg.shaded('#3FA52E'),
+    svg.path('M226 310 C236 210 190 130 118 118 C150 190 152 260 140 310 Z') + svg.shaded('#3FA52E'),
+    svg.path('M-112 310 C-112 200 -60 132 0 132 C60 132 112 200 112 310 Z') + svg.shaded('#F2685C'),
+    svg.path('M-60 200 q30 20 60 0 q30 20 60 0') + svg.stroke(svg.lighten('#F2685C', 0.35), 5),
+    svg.path('M-80 260 q40 24 80 0 q40 24 80 0') + svg.stroke(svg.lighten('#F2685C', 0.35), 5),
+    // Head.
+    svg.ellipse(0, -30, 150, 150) + svg.rounded('#63C132'),
+  ] + eye(-62) + eye(62) + [
+    svg.line(-100, -136 + face.brow, -40, -130) + svg.stroke('#2F7A22', 10),
+    svg.line(40, -130, 100, -136 + face.brow) + svg.stroke('#2F7A22', 10),
+    svg.ellipse(-104, 12, 24, 14) + svg.fill('#FF8A80', 0.5),
+    svg.ellipse(104, 12, 24, 14) + svg.fill('#FF8A80', 0.5),
+  ] + (if open then [
+    // The open beak: the lower half dropped, the mouth dark inside it.
+    svg.path('M-44 40 C-40 150 40 150 44 40 Z') + svg.shaded('#E0922E'),
+    svg.path('M-30 52 C-26 124 26 124 30 52 Z') + svg.fill('#3E465A'),
+    svg.ellipse(0, 104, 16, 12) + svg.fill('#F28C9A'),
+  ] else [
+    svg.path('M-34 50 C-30 104 30 104 34 50 Z') + svg.shaded('#E0922E'),
+  ]) + [
+    // The upper beak hooks down over the lower one.
+    svg.path(if open then 'M-56 -22 C-50 -52 50 -52 56 -22 C60 24 34 60 8 78 C0 84 -8 80 -6 70 C-2 60 -6 52 -16 46 C-42 28 -60 8 -56 -22 Z'
+             else 'M-56 -22 C-50 -52 50 -52 56 -22 C60 34 34 88 8 112 C0 118 -8 114 -6 104 C-2 92 -6 84 -16 76 C-42 52 -60 20 -56 -22 Z')
     + svg.shaded('#F2A93B'),
-  ] + (if open then [svg.path('M-26 40 q26 50 52 0 q-26 16 -52 0z') + svg.shaded('#3E465A', 3)] else []), [-260, -310]);
+    svg.path('M-44 -30 C-28 -46 28 -46 44 -30') + svg.stroke('#FFE7B8', 10),
+    svg.circle(-16, -30, 4) + svg.fill('#8C5A1E'),
+    svg.circle(16, -30, 4) + svg.fill('#8C5A1E'),
+  ], [-260, -310]);
 
 local heads = {
   ['%s%s.template' % [role, face]]: w.texture('Head', '%s%s' % [role, face], [520, 620])

@@ -148,12 +148,14 @@ local conversation(story, lines) =
   ]
   + [{ type: 'FsmDialogClose' }];
 
-// The beats as a story shows them.
+// The beats as a story shows them. The camera reaches what is about to change before the lines that lead up to it,
+// which speak of it.
 local show(story, beats) =
   local step(state, beat) =
     if beat.beat == 'say' then state { lines+: [beat] }
     else state {
-      actions+: (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat) + focus(beat) + change(beat),
+      actions+: focus(beat) + (if state.lines == [] then [] else conversation(story, state.lines)) + stage(beat)
+                + change(beat),
       lines: [],
     };
   local done = std.foldl(step, numbered(beats), { actions: [], lines: [] });

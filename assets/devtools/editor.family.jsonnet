@@ -2,9 +2,9 @@
 // a board cell of 108 units: the game scales it by the board's real cell. Its tool controls are generated from the
 // element kinds, whose numbers their names carry; the words are for the team.
 local w = import 'widgets.libsonnet';
-local kinds = import 'kinds.libsonnet';
+local kinds = import '<element kinds>';
 
-local kindNumber(name) = std.find(name, kinds)[0];
+local kindNumber(name) = std.find(name, kinds.names)[0];
 local words(text) = w.developerText(text);
 local panelWidth = 470;
 local pageSize = [446, 540];
@@ -54,14 +54,7 @@ local topLeft(node, x=0, y=0) = node + w.pin('topLeft', x, y) + w.pivot('topLeft
 
 // ---- The pages
 
-local page0Kinds = [
-  'None', 'Block1', 'Block2', 'Block3', 'Block4', 'Block5', 'Block6', 'MatchBomb', 'Bomb1', 'Bomb2', 'Bomb3', 'Bomb4',
-  'EatAColor', 'Fish', 'Statue', 'ItemCreator', 'MultipleColor', 'Chips', 'Nut', 'RoundStone', 'Nest', 'GrowHP',
-  'GrowHPCollect', 'Step', 'PlaneBless', 'PlaneAngle', 'Strawberry', 'CollectBlock', 'CollectBoard', 'CollectBoardH',
-  'Chocolate', 'BigChocolate', 'BigChocolateV', 'HardBlock7', 'Link', 'BigIceCreator', 'BigStagedCollectV',
-  'InvokeBlock', 'GroupIceBlock', 'FlowerCollector', 'Pizza', 'GroupBlock1', 'GroupBlock2', 'GroupBlock3',
-  'JamJarEmpty', 'TreasureBox', 'Plane7', 'PizzaSoftBox',
-];
+local page0Kinds = kinds.kindTools;
 
 local page0 = page(0, [
   topLeft(w.scroll('KindScroll', [446, 362], w.grid('Kinds', [kindTool('ChangeColor', k, 'Page0', [54, 58])
@@ -76,10 +69,7 @@ local page0 = page(0, [
           -428),
 ]);
 
-local specialFamilies = [
-  'Plane1', 'Bottle1', 'HardBlock1', 'Randbox1', 'HoneyCreator1', 'Flower1', 'PlaneFactory1', 'Key1', 'FoldingPaper1',
-  'PuzzlePiece1', 'CatPawCandy', 'JamJar1',
-];
+local specialFamilies = kinds.specialTools;
 local baseColors = ['Block1', 'Block2', 'Block3', 'Block4', 'Block5', 'Block6', 'RandColor'];
 
 local page1 = page(1, [

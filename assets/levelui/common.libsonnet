@@ -36,7 +36,7 @@ local w = import 'widgets.libsonnet';
       w.text('NumCurrent', null, w.theme.text.count + { fontSize: 40, align: 'Right' }, [96, 52]) + w.pin('center', -64, 0),
       w.text('Slash', w.literal('/'), w.theme.text.count + { fontSize: 40 }, [30, 52]) + w.at(0, 0),
       w.text('NumTarget', null, w.theme.text.count + { fontSize: 40, align: 'Left' }, [96, 52]) + w.pin('center', 64, 0),
-    ], [224, 56]) + w.pin('bottom', 0, 24),
+    ], [224, 56]) + w.pin('bottom', 0, 24) + w.leftToRight,
   ], [160, 170]),
 
   // The give-up confirmation of the out-of-moves and quit windows: the chef says it, from beside the panel, so that

@@ -91,7 +91,8 @@ local preBooster(stage, item) = script(stage, 2, [
 {
   'UIFTUENew.template': overlay,
   'Match3Layer_FTUEPointer.template': boardPointer,
-  'menu.json': ['1_0', '2_0', '3_1', '20_2', '33_0', '36_0', '40_2', '41_0', '43_0', '44_0', '46_0', '49_0', '51_0',
+  'menu.json': ['1_0', '2_0', '3_1', '12_0', '14_0', '16_0', '18_0', '20_2', '23_0', '25_0', '26_0', '31_0', '33_0',
+                '36_0', '40_2', '41_0', '43_0', '44_0', '46_0', '49_0', '51_0',
                 '53_0', '55_0', '57_0', '59_0', '60_2', '61_0', '63_0', '64_0', '65_0', '67_0', '69_0', '71_0',
                 '73_0', '76_0', '81_0', '83_0', '84_0', '85_0', '86_0', '88_0', '90_0', '92_0', '93_0', '94_0',
                 '95_0', '97_0', '98_0', '100_0', '112_0', '10102_1', '10103_1', '10104_1', '10105_1', '210101_1'],
@@ -121,10 +122,10 @@ local preBooster(stage, item) = script(stage, 2, [
   ]),
   // The cream grows onto a fixed cell while this runs, so the second page can point out where it went.
   'Ftue_71_0.json': script(71, 0, [move(0, 'FTUE_71_1', none, none), move(1, 'FTUE_71_2', none, none)]),
-  // Each element family's first level says in a line what it does.
+  // Each element family's first level says in a line what it does, from the first crates on.
 } + {
   ['Ftue_%d_0.json' % stage]: script(stage, 0, [move(0, 'FTUE_%d_1' % stage, none, none)])
-  for stage in [41, 44, 46, 49, 51, 53, 55, 57, 59, 61, 63, 64, 65, 67, 69, 73, 76, 81, 83, 84, 85, 86, 88, 90, 92, 93,
+  for stage in [12, 14, 16, 18, 23, 25, 26, 31, 41, 44, 46, 49, 51, 53, 55, 57, 59, 61, 63, 64, 65, 67, 69, 73, 76, 81, 83, 84, 85, 86, 88, 90, 92, 93,
                 94, 95, 97, 98, 100, 112]
 } + {
   'Ftue_10102_1.json': script(10102, 1, [point('Map', 'EnergyLotteryBtn', 'FTUE_Map_Lottery')]),

@@ -22,6 +22,10 @@ local withControl(type, fields) = { control:: fields, components+: [component(ty
 local clicking = { sound: theme.clickSound };
 
 local slicedSprite(sprite) = { sprite: sprite, mode: 'Sliced' };
+// Glyphs that point along the reading, drawn mirrored where it runs from the right.
+local pointsAlong(sprite) = std.isString(sprite) && std.length([
+  glyph for glyph in ['arrowLeft', 'arrowRight', 'next', 'previous'] if std.endsWith(sprite, '_' + glyph)
+]) > 0;
 // A sprite drawn `nativeHeight` high whose ends grow with the object.
 local withStrip(sprite, nativeHeight) = withImage(slicedSprite(sprite)) + {
   local height = self.box.size[1],
@@ -32,21 +36,30 @@ local withStrip(sprite, nativeHeight) = withImage(slicedSprite(sprite)) + {
 // clear of them. Parts that stretch, cover any screen (a dim, an unseen button) or are parked far off it do not count.
 local neededWidth(children) =
   local field(o, name, default) = if std.objectHasAll(o, name) then o[name] else default;
-  local spans = [
+  local pinned(c) = std.objectHasAll(c, 'box')
+                    && field(c.box, 'anchorMin', [0.5, 0.5])[0] == field(c.box, 'anchorMax', [0.5, 0.5])[0]
+                    && pair(c.box.size)[0] < 4000
+                    && std.abs(field(c, 'position', [0, 0])[1]) < 1500;
+  local span(c, offset) =
     local box = c.box;
     local size = pair(box.size)[0];
     local position = field(c, 'position', [0, 0]);
     local pivot = field(box, 'pivot', [0.5, 0.5])[0];
-    local anchor = field(box, 'anchorMin', [0.5, 0.5])[0];
-    local left = position[0] - size * pivot;
-    local right = position[0] + size * (1 - pivot);
-    { anchor: anchor, left: left, right: right }
-    for c in children
-    if std.objectHasAll(c, 'box')
-       && field(c.box, 'anchorMin', [0.5, 0.5])[0] == field(c.box, 'anchorMax', [0.5, 0.5])[0]
-       && pair(c.box.size)[0] < 4000
-       && std.abs(field(c, 'position', [0, 0])[1]) < 1500
+    { left: offset + position[0] - size * pivot, right: offset + position[0] + size * (1 - pivot) };
+  // A part pinned to a side of its holder can stand out past it, as a close button on a panel's corner does.
+  local overhangs(c, outer) = [
+    local at = outer.left + (outer.right - outer.left) * field(h.box, 'anchorMin', [0.5, 0.5])[0];
+    span(h, at)
+    for h in field(c, 'children', [])
+    if pinned(h) && field(h.box, 'anchorMin', [0.5, 0.5])[0] != 0.5
   ];
+  local spans = std.flattenArrays([
+    local anchor = field(c.box, 'anchorMin', [0.5, 0.5])[0];
+    local outer = span(c, 0);
+    [{ anchor: anchor, left: s.left, right: s.right } for s in [outer] + overhangs(c, outer)]
+    for c in children
+    if pinned(c)
+  ]);
   local middle = std.foldl(std.max, [std.max(std.abs(s.left), std.abs(s.right)) for s in spans if s.anchor == 0.5], 0);
   local side = std.foldl(std.max, [s.right for s in spans if s.anchor == 0]
                                   + [-s.left for s in spans if s.anchor == 1], 0);
@@ -84,6 +97,9 @@ local anchors = {
       position: [(m[0] - m[2]) / 2, (m[1] - m[3]) / 2],
       box+: { anchorMin: [0, 0], anchorMax: [1, 1], size: [-m[0] - m[2], -m[1] - m[3]], ignoreLayout: true },
     },
+  // Where the screen reads from the right, the object takes its mirrored place but keeps what it holds as laid out:
+  // for what has no reading direction, such as digits, a clock, a map or a picture made of parts.
+  leftToRight:: { box+: { leftToRight: true } },
   size(width, height=width):: { box+: { size: [width, height] } },
   pivot(anchor):: { box+: { pivot: anchors[anchor] } },
   hidden:: { active: false },
@@ -150,7 +166,8 @@ local anchors = {
   // Pictures
 
   // Keeps its proportions, whatever sprite code gives it. A null sprite is for code to set.
-  image(name, sprite=null, size=120):: node(name, size) + withImage({ sprite: sprite, keepAspect: true }),
+  image(name, sprite=null, size=120):: node(name, size) + withImage({ sprite: sprite, keepAspect: true }
+                                                                    + (if pointsAlong(sprite) then { pointsAlong: true } else {})),
   texture(name, texture=null, size=120):: node(name, size) + {
     image:: { texture: texture, keepAspect: true },
     components+: [component('RawImage', self.image)],
@@ -247,7 +264,7 @@ local anchors = {
   local digitStep(height) = std.floor(height * 0.64),
   digits(name, height=56, places=4, set='white', align='Center')::
     node(name, [digitStep(height) * places, height * 1.16], digitImages(places, height, set))
-    + w.pivot(std.asciiLower(align))
+    + w.pivot(std.asciiLower(align)) + w.leftToRight
     + withControl('NumberDrawerUGUI', {
       atlasName: 'Digits',
       prefix: set,
@@ -260,7 +277,7 @@ local anchors = {
     local colon = std.floor(step * 0.75);
     local width = if hours then 4 * step + 4 * colon else 3 * step + 2 * colon;
     node(name, [width, height * 1.16], digitImages(10, height, set))
-    + { box+: { pivot: [step / 2 / width, 0.5] } }
+    + { box+: { pivot: [step / 2 / width, 0.5] } } + w.leftToRight
     + withControl('TimeNumberUGUI', {
       atlasName: 'Digits',
       prefix: set,
@@ -317,9 +334,10 @@ local anchors = {
   local toggling(on, group, faces) =
     withControl('Toggle', clicking { on: on } + faces + (if group == null then {} else { group: group })),
   toggleGroup(allowNone=false):: w.with('ToggleGroup', { allowNone: allowNone }),
+  // Its knob goes the way the reading does.
   switch(name, on=false):: node(name, [164, 88], [
-    w.image('Off', theme.sprite('Switch', 'off')) + w.fill(),
-    w.image('On', theme.sprite('Switch', 'on')) + w.fill(),
+    w.image('Off', theme.sprite('Switch', 'off')) + w.fill() + { image+: { pointsAlong: true } },
+    w.image('On', theme.sprite('Switch', 'on')) + w.fill() + { image+: { pointsAlong: true } },
   ]) + toggling(on, null, { whenOn: 'On', whenOff: 'Off' }),
   checkbox(name, words=null, on=false, group=null, size=[360, 68], label='Text')::
     local side = size[1];

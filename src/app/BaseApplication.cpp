@@ -1,5 +1,8 @@
 #include "app/BaseApplication.h"
 
+#include "app/StoredKeys.h"
+#include "core/AppPorts.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/ThreadManager.h"
@@ -26,15 +29,45 @@ struct TheApplication {
 };
 
 std::optional<DateTime> StoredStartDate() {
-    if (!DB::HasKey("StartDate"))
+    if (!DB::HasKey(core::keys::StartDate))
         return std::nullopt;
     try {
-        return Util::ParseStringToDateTime(DB::GetString("StartDate"));
+        return Util::ParseStringToDateTime(DB::GetString(core::keys::StartDate));
     } catch (const std::exception& error) {
         core::Debug::LogException(error);
         return std::nullopt;
     }
 }
+
+// The installation's facts as the features see them, while there is an application.
+class Facts final : public core::Installation {
+    static BaseApplication& App() { return BaseApplication::BaseSingleton(); }
+
+    bool IsFirstOpen() const override { return App().IsFirstOpen; }
+    int OpenAppCount() const override { return App().OpenAppCount; }
+    int ABTest() const override { return App().ABTest; }
+    double PlayMinutes() const override { return App().PlayMinutes(); }
+    int LT() const override { return App().LT(); }
+    bool IsNotchScreen() const override { return App().isNotchScreen; }
+
+    bool IsVersionNewUser() const override { return App().IsVersionNewUser; }
+    std::string MediaSource() const override { return App().MediaSource; }
+    std::string Campaign() const override { return App().Campaign; }
+    void SetSource(const std::string& mediaSource, const std::string& campaign) override {
+        App().MediaSource = mediaSource;
+        App().Campaign = campaign;
+    }
+    bool IsUserType(core::UserType type) const override { return App().IsUserType(type); }
+    int GetUserType() const override { return App().GetUserType(); }
+    void SetUserType(core::UserType type) override { App().SetUserType(type); }
+
+    RoutineId StartRoutine(Routine routine) override { return App().StartRoutine(std::move(routine)); }
+
+    bool Exists() const override {
+        const TheApplication* application = Singletons::Find<TheApplication>();
+        return application && application->object;
+    }
+};
 
 } // namespace
 
@@ -43,6 +76,7 @@ BaseApplication::BaseApplication() {
     if (object)
         throw std::logic_error("重复的单例:BaseApplication");
     object = this;
+    core::Installation::Wire(std::make_shared<Facts>());
 }
 
 BaseApplication::~BaseApplication() {
@@ -134,39 +168,28 @@ void BaseApplication::ClearUserType(UserType type) {
 }
 
 void BaseApplication::AddHighValueUserScore(const std::string& reason) {
-    static const std::map<std::string, int> Scores = {
-        {"Purchase", 3}, {"AddStep", 4}, {"BattlePass", 7}, {"UseBooster", 4}};
-
-    const std::string mark = "AddedHighValueScore" + reason;
-    if (Preferences::GetInt(mark) == 1)
-        return;
-    Preferences::SetInt(mark, 1);
-    if (Scores.contains(reason))
-        Preferences::SetInt("HighValueUserScore",
-                            WrappingAdd(Preferences::GetInt("HighValueUserScore"), Scores.at(reason)));
-    else
-        core::Debug::LogError("Reason for adding high value user score can not be empty!!!");
+    core::Installation::AddHighValueUserScore(reason);
 }
 
 void BaseApplication::SetUserData() {
-    OpenAppCount = WrappingAdd(Preferences::GetInt("OpenAppCount"), 1);
-    Preferences::SetInt("OpenAppCount", OpenAppCount);
+    OpenAppCount = WrappingAdd(Preferences::GetInt(keys::OpenAppCount), 1);
+    Preferences::SetInt(keys::OpenAppCount, OpenAppCount);
 
-    if (!DB::HasKey("ABTest"))
-        DB::SetInt("ABTest", Random::NewSeed() % 2);
-    ABTest = DB::GetInt("ABTest");
+    if (!DB::HasKey(core::keys::ABTest))
+        DB::SetInt(core::keys::ABTest, Random::NewSeed() % 2);
+    ABTest = DB::GetInt(core::keys::ABTest);
     core::GameDebug::Log("ABTest", "ABTest = " + ToText(ABTest));
 
     const std::optional<DateTime> stored = StoredStartDate();
     IsFirstOpen = !stored;
     startDate = stored.value_or(WallClock::Now());
     if (IsFirstOpen)
-        DB::SetString("StartDate", Util::ParseDateTimeToString(startDate));
+        DB::SetString(core::keys::StartDate, Util::ParseDateTimeToString(startDate));
 }
 
 void BaseApplication::StoreUserType(int bits) {
     if (std::exchange(m_userType, bits) != bits)
-        Preferences::SetInt("App_UserType", bits);
+        Preferences::SetInt(keys::App_UserType, bits);
 }
 
 void BaseApplication::UpdateStates() {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/states/State.h"
+#include "core/AppPorts.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/util/DateTime.h"
 
 namespace app {
 
-// A set of these describes the player to analytics.
-NAMED_ENUM(UserType, Normal = 1, GoodPlay = 2, Purchased = 4, AdvertisePurchase = 8, AdvertiseHighValueAction = 16,
-           AdvertiseHighValueRoas = 32, HighValue = 64);
+using core::UserType;
 
 // The part of the application that knows no feature: the states, the frame, and the facts of this installation.
 class BaseApplication {
@@ -39,7 +38,7 @@ public:
     // The screen in design units. They follow the window as it is resized.
     static int Width() { return engine::Screen::Width(); }
     static int Height() { return engine::Screen::Height(); }
-    static constexpr float Factor3D = 1;
+    static constexpr float Factor3D = core::Installation::Factor3D;
     // Takes note of the window's size in pixels.
     void CalcWH();
     // To a whole pixel.

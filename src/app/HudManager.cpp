@@ -15,14 +15,56 @@ using namespace engine;
 
 namespace {
 
-townhud::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
-    using enum townhud::HudFlyEffect;
+ui::HudFlyEffect FlightOf(const GameRewards::RewardValue& item) {
+    using enum ui::HudFlyEffect;
     if (item.IsHeartItem())
         return Heart;
     return item.ItemId == PurchasedItem::Star ? ItemStar : Item;
 }
 
+// The town's HUD as the features see it: what HudManager offers them, while there is one.
+class HudPlug final : public ui::TownHud {
+    void PlayFlyRewards(const core::GameRewards& rewards, const std::vector<Icon>& icons, const std::string& type,
+                        const std::string& id, Action endCb, Action onCredited) override {
+        HudManager::Instance().PlayFlyRewards(rewards, icons, type, id, std::move(endCb), std::move(onCredited));
+    }
+    void PlayFlyEffect(HudFlyEffect effect, NodeHandle fromObject, Vec3 from, int addnum, const std::string& type,
+                       const std::string& id, Action cb, NodeHandle toObject, Action onCredited) override {
+        HudManager::Instance().PlayFlyEffect(effect, std::move(fromObject), from, addnum, type, id, std::move(cb),
+                                             std::move(toObject), std::move(onCredited));
+    }
+    void FlyItem(HudFlyEffect effect, Icon icon, Action endCb) override {
+        HudManager::Instance().FlyItem2(std::move(icon), effect, std::move(endCb));
+    }
+    void PlayFlyStarToDest(NodeHandle dest, Vec3 scale, int flyCount, Action hitCb, Action cb) override {
+        HudManager::Instance().PlayFlyStarToDest(std::move(dest), scale, flyCount, std::move(hitCb), std::move(cb));
+    }
+
+    void RefreshMenu(bool rapidCoin) override { HudManager::Instance().RefreshMenu(rapidCoin); }
+    void RefreshHeart(bool force) override { HudManager::Instance().RefreshHeart(force); }
+    void RefreshTestBtn() override { HudManager::Instance().RefreshTestBtn(); }
+    void SetActive(bool active) override { HudManager::Instance().SetActive(active); }
+
+    void ShowMapItems() override { HudManager::Instance().ShowMapItems(); }
+    void HideAllItem() override { HudManager::Instance().HideAllItem(); }
+    void ShowRes() override { HudManager::Instance().ShowRes(); }
+    void ShowStageWinRes() override { HudManager::Instance().ShowStageWinRes(); }
+    void ShowCoin() override { HudManager::Instance().ShowCoin(); }
+    void ShowGetReward() override { HudManager::Instance().ShowGetReward(); }
+    void ShowMissionBtn() override { HudManager::Instance().ShowMissionBtn(); }
+    void ShowStageBtn() override { HudManager::Instance().ShowStageBtn(); }
+    void ClearHudResEffects() override { HudManager::Instance().ClearHudResEffects(); }
+    bool ShowsBattlePass() const override { return HudManager::Instance().HasShow(townhud::UIHud::Left::BattlePass); }
+
+    bool Exists() const override { return HudManager::Find() != nullptr; }
+    void Make() override { HudManager::Create(); }
+};
+
 } // namespace
+
+std::shared_ptr<ui::TownHud> HudManager::Plug() {
+    return std::make_shared<HudPlug>();
+}
 
 HudManager::HudManager() {
     const NodeHandle hud = content::GameBundleManager::GetInstantiatePrefab("UIHud", Scene::FindWithTag("UGUIRootUI"));

@@ -2,6 +2,9 @@
 
 #include "core/base/SingletonClass.h"
 #include "townhud/UIHud.h"
+#include "ui/hud/TownHud.h"
+
+#include <memory>
 
 namespace core {
 class GameRewards;
@@ -13,11 +16,14 @@ namespace app {
 // load on. See townhud::UIHud for what the forwarded operations do.
 class HudManager : public core::Manager<HudManager> {
 public:
-    using HudFlyEffect = townhud::HudFlyEffect;
+    using HudFlyEffect = ui::HudFlyEffect;
     using Icon = engine::Handle<engine::Image>;
 
     HudManager();
     ~HudManager();
+
+    // What features reach the HUD through; the application wires it.
+    static std::shared_ptr<ui::TownHud> Plug();
 
     // Takes the place of an earlier one.
     static HudManager& Create();

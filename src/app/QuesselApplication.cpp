@@ -23,12 +23,12 @@
 #include "core/device/NotificationManager.h"
 #include "core/player/LocalUser.h"
 #include "devtools/diagnostics/Diagnostics.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "level/flights/FlyEffectManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
 #include "map/characters/FeedbackManager.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
@@ -158,7 +158,7 @@ void QuesselApplication::DoUpdate() {
         flights->Update();
     cloud::CloudFlag::Instance().Update();
     RunUpdateActions();
-    devtools::MapStaticTimeTest::Instance().Update();
+    map::MapStaticTimeTest::Instance().Update();
     ui::AgileManager::Update();
     if (ui::EffectManager* effects = ui::EffectManager::Find())
         effects->Update();

@@ -15,6 +15,8 @@ class LoginSession : public core::Port<LoginSession> {
 public:
     virtual std::shared_ptr<CloudGameUser> CurrentUser() { return nullptr; }
     virtual bool IsLoginSuccess() { return false; }
+    // What to say of a newer progress found in the cloud; blank for the usual words.
+    virtual std::string NewProgressMessage() { return {}; }
     virtual std::string Account() { return {}; }
     virtual void LogOut() {}
 

@@ -1,8 +1,10 @@
 #include "devtools/TestEnviroment.h"
 
-#include "app/BaseApplication.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
+#include "core/DeveloperSwitches.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/FPS.h"
@@ -22,6 +24,16 @@ namespace {
 
 struct Current {
     TestEnviroment* instance = nullptr;
+};
+
+// The switches as the features below see them, while the component is there.
+class Switches final : public core::DeveloperSwitches {
+    bool SkipDialog() const override { return TestEnviroment::Instance()->SkipDialog; }
+    bool IsCaptureScreen() const override { return TestEnviroment::Instance()->isCaptureScreen; }
+    std::string ConsencutivePassOrgionTime() const override {
+        return TestEnviroment::Instance()->ConsencutivePassOrgionTime;
+    }
+    bool Exists() const override { return TestEnviroment::Instance() != nullptr; }
 };
 
 } // namespace
@@ -57,10 +69,11 @@ std::string TestEnviroment::GetStringArrayStr(const std::vector<std::string>& li
 
 void TestEnviroment::Awake() {
     engine::Singletons::Get<Current>().instance = this;
+    core::DeveloperSwitches::Wire(std::make_shared<Switches>());
     testMatch3Pos.clear();
     if (core::GameEnviroment::Instance().OpenDevModeOnMobile)
         Owner().GetOrAdd<FPS>();
-    if (!core::DB::HasKey("MoreEffect"))
+    if (!core::DB::HasKey(core::keys::MoreEffect))
         core::GameEnviroment::Instance().UseShaderEffects = true;
     _style = 24;
 }
@@ -71,12 +84,13 @@ void TestEnviroment::Update() {
 
     if (DebugUserPrice) {
         constexpr float Size = 36;
-        const app::BaseApplication& application = app::BaseApplication::BaseSingleton();
+        const core::Installation& application = core::Installation::Instance();
         OverlayText::Add({Left, 40}, "<color=red>用户来源Debug！</color>", Size);
-        OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource + "</color>", Size);
-        OverlayText::Add(
-            {Left, 140},
-            "<color=red>用户类型： " + EnumTableOf(app::UserType{}).Name(application.GetUserType()) + "</color>", Size);
+        OverlayText::Add({Left, 90}, "<color=red>用户来源： " + application.MediaSource() + "</color>", Size);
+        OverlayText::Add({Left, 140},
+                         "<color=red>用户类型： " + EnumTableOf(core::UserType{}).Name(application.GetUserType()) +
+                             "</color>",
+                         Size);
         if (const cloud::CloudStore* store = cloud::CloudStore::Find(); store && store->GameInformation) {
             float y = 190;
             for (const cloud::UserPrice& price : store->GameInformation->UserPrices) {

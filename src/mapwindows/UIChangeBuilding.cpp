@@ -1,15 +1,13 @@
 #include "mapwindows/UIChangeBuilding.h"
 
-#include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -18,10 +16,13 @@
 #include "core/text/Localization.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RawImage.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/NameWindows.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
@@ -67,14 +68,14 @@ Handle<BuildingObjectManager> Objects() {
 
 void UIChangeBuilding::Pop(int groupId, Callback cb) {
     if (groupId == BuildingManager::EateryGroup) {
-        account::UIVelmoraChangeName::ShowFromLongTap(std::move(cb));
+        NameWindows::Get().ShowEateryNameFromLongTap(std::move(cb));
         return;
     }
     const auto window = std::make_shared<UIChangeBuilding>(groupId, std::move(cb), false);
     window->m_btnClose->SetActive(true);
     window->activeRoles.HideVisible();
     UIManager::Instance().Push(window);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowRes();
 }
 
@@ -91,7 +92,7 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
     SetButttonEvent("CloseBtn", [this] { OnBackKey(); });
     SetButttonEvent("ConfirmBtn", [this] { OnClickChangeBtn(); });
     m_item->SetActive(false);
-    if (app::QuesselApplication::Singleton().isNotchScreen) {
+    if (core::Installation::Instance().IsNotchScreen()) {
         for (const auto& [name, x] : {std::pair("BottomLeft", NotchInset), std::pair("BottomRight", -NotchInset)}) {
             if (const NodeHandle corner = Find(name)) {
                 Vec3 at = corner->LocalPosition();
@@ -132,7 +133,8 @@ void UIChangeBuilding::AddStyleButtons() {
         if (const NodeHandle ads = item->FindDeep("AdsIcon"))
             ads->SetActive(data.IsBuildingLocked(m_groupId, i));
         Vec3 at = item->LocalPosition();
-        at.x = static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 + ItemStep * static_cast<float>(i);
+        at.x = item->Get<AnchoredRect>()->PlaceX(static_cast<float>(count) * -ItemStep / 2 + ItemStep / 2 +
+                                                 ItemStep * static_cast<float>(i));
         item->SetLocalPosition(at);
         const NodeHandle select = item->FindDeep("Select");
         if (select)
@@ -261,7 +263,7 @@ void UIChangeBuilding::OnConfirm() {
     }
     const ChangeBuildingState state = data.ChangeBuilding(m_groupId, m_selIndex);
     if (m_isShowInStory) {
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
     }
     const int selection = m_selIndex;

@@ -1,8 +1,8 @@
 #include "mapwindows/UIDownload.h"
 
-#include "app/MapPopManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
+#include "core/AppPorts.h"
 #include "core/config/GameEnviroment.h"
 #include "ui/windows/UIManager.h"
 
@@ -31,8 +31,7 @@ void UIDownload::OnUpdate() {
     SetChildText("TextLoading",
                  core::GameEnviroment::Instance().OpenDevModeOnMobile ? downloads.GetProgressDebug() : "");
 
-    const bool isForced =
-        app::MapPopManager::Instance().m_isForceDownloadingNewBundle || downloads.IsForceDownloading();
+    const bool isForced = core::AppFlow::Get().IsForceDownloadingNewBundle() || downloads.IsForceDownloading();
     if (!isForced && !std::exchange(m_exitDownloadUI, true))
         ui::UIManager::Instance().PopIfName(Name);
 }

@@ -1,6 +1,5 @@
 #include "mapwindows/UIGetReward.h"
 
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Timer.h"
@@ -8,16 +7,19 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "mapwindows/StoredKeys.h"
 #include "mapwindows/UIMission.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
 
 using namespace core;
 using namespace engine;
-using app::HudManager;
+using ui::TownHud;
 using ui::UIManager;
 
 namespace {
@@ -30,19 +32,17 @@ constexpr float FlightAfter = 0.7f;
 constexpr float LeaveAfterFlight = 0.5f;
 // The chapter whose reward was earned and not credited yet; and the last chapter that was paid, so that a story
 // replayed after a kill cannot pay it twice.
-constexpr const char* DB_Owed = "ChapterReward_Owed";
-constexpr const char* DB_Paid = "ChapterReward_Paid";
 
 bool IsPaid(int chapter) {
-    return DB::HasKey(DB_Paid) && chapter <= DB::GetInt(DB_Paid);
+    return DB::HasKey(keys::ChapterReward_Paid) && chapter <= DB::GetInt(keys::ChapterReward_Paid);
 }
 
 // Taken with the first credit of the flight, together with the goods.
 void MarkCredited(int chapter) {
-    if (DB::HasKey(DB_Owed) && DB::GetInt(DB_Owed) == chapter)
-        DB::DeleteKey(DB_Owed);
+    if (DB::HasKey(keys::ChapterReward_Owed) && DB::GetInt(keys::ChapterReward_Owed) == chapter)
+        DB::DeleteKey(keys::ChapterReward_Owed);
     if (!IsPaid(chapter))
-        DB::SetInt(DB_Paid, chapter);
+        DB::SetInt(keys::ChapterReward_Paid, chapter);
 }
 
 GameRewards RewardsOf(int chapter) {
@@ -61,16 +61,16 @@ bool UIGetReward::HasReward(int chapter) {
 void UIGetReward::Owe(int chapter) {
     if (IsPaid(chapter))
         return;
-    DB::SetInt(DB_Owed, chapter);
+    DB::SetInt(keys::ChapterReward_Owed, chapter);
     GlobalVars::Instance().SetPopWindowInMap(std::make_shared<UIGetReward>(chapter));
 }
 
 void UIGetReward::OfferOwed() {
-    if (!DB::HasKey(DB_Owed))
+    if (!DB::HasKey(keys::ChapterReward_Owed))
         return;
-    const int chapter = DB::GetInt(DB_Owed);
+    const int chapter = DB::GetInt(keys::ChapterReward_Owed);
     if (IsPaid(chapter)) {
-        DB::DeleteKey(DB_Owed);
+        DB::DeleteKey(keys::ChapterReward_Owed);
         return;
     }
     // The remote list may not have come yet; the mark waits for it.
@@ -97,7 +97,7 @@ UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide), m_cha
     SetChildActive("Body", true);
     m_flying = false;
 
-    if (HudManager* hud = HudManager::Find()) {
+    if (TownHud* hud = TownHud::Find()) {
         hud->ShowRes();
         hud->ShowStageBtn();
     }
@@ -107,7 +107,9 @@ UIGetReward::UIGetReward(int chapter) : UI("UIGetReward", HudState::Hide), m_cha
     for (size_t i = 0; i < rewards.size(); ++i) {
         const NodeHandle item = pattern->Clone(pattern->Parent());
         item->SetActive(true);
-        item->SetLocalPosition({-ItemGap / 2 * (count - 1) + ItemGap * static_cast<float>(i), ItemY, 0});
+        item->SetLocalPosition(
+            {item->Get<AnchoredRect>()->PlaceX(-ItemGap / 2 * (count - 1) + ItemGap * static_cast<float>(i)), ItemY,
+             0});
         RefreshItem(*item, rewards[i]);
         if (const Handle<ParticleSystem> particle = item->FindDeep<ParticleSystem>("Particle"))
             particle->Settings().delay = ParticleStagger * static_cast<float>(i);
@@ -136,7 +138,7 @@ void UIGetReward::OnBackKey() {
     m_flying = true;
     PlayAnimByTrigger("move_out");
     Timer::AddDelayFunc(HudBackAfter, [] {
-        if (HudManager* hud = HudManager::Find())
+        if (TownHud* hud = TownHud::Find())
             hud->ShowMapItems();
     });
     const std::shared_ptr<UIGetReward> self = Shared(this);
@@ -144,14 +146,14 @@ void UIGetReward::OnBackKey() {
 }
 
 void UIGetReward::FlyRewards() {
-    std::vector<HudManager::Icon> icons;
+    std::vector<TownHud::Icon> icons;
     for (const NodeHandle& item : m_items) {
         if (item)
             icons.push_back(item->FindDeep<Image>("IconBG/Icon"));
     }
     const std::shared_ptr<UIGetReward> self = Shared(this);
     // The rewards are owed whatever has become of the window by then.
-    HudManager::Instance().PlayFlyRewards(
+    TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, "ChapterReward", "ChapterReward",
         [self] {
             if (!self->IsReleased())

@@ -1,16 +1,14 @@
 #include "mapwindows/UILoadMap.h"
 
-#include "account/login/CloudLoginManager.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/CloudStore.h"
+#include "cloud/LoginSession.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/files/FileAssetManager.h"
 #include "content/files/FileUnpack.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/config/FirebaseConfig.h"
@@ -26,6 +24,7 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "missions/MissionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
@@ -36,7 +35,6 @@ using namespace engine;
 using namespace buildings;
 using namespace missions;
 using namespace ui;
-using app::QuesselApplication;
 using ui::UIManager;
 
 namespace {
@@ -99,8 +97,8 @@ void UILoadMap::Instance_OnProgressChange(float progress) {
 void UILoadMap::OnBundleLoaded() {
     if (MapLoadSignals::Instance().reloadBundleSignal) {
         SetSortingOrder(UnderMessages);
-        app::MapState::Instance().m_QuitGame = false;
-        const std::string& message = account::CloudLoginManager::Instance().GetNewProgressMsg;
+        core::AppFlow::Get().SetQuittingTown(false);
+        const std::string message = cloud::LoginSession::Get().NewProgressMessage();
         UIMessageBox::ShowConfirm(message.empty() ? "DownloadProgress1" : message);
         return;
     }
@@ -109,7 +107,7 @@ void UILoadMap::OnBundleLoaded() {
     isLoadBundle = false;
     SetChildText("TextLoading", "");
     SetSortingOrder(OverEverything);
-    QuesselApplication::Singleton().StartRoutine(LoadingRes(Shared(this)));
+    core::Installation::Instance().StartRoutine(LoadingRes(Shared(this)));
     ShowNextHint();
     levelui::FtueManager::Create();
     core::Localization::LoadFTUE();
@@ -162,13 +160,13 @@ Routine UILoadMap::Unpack() {
 }
 
 void UILoadMap::LoadStep2() {
-    app::HudManager::Create().RefreshMenu();
+    ui::TownHud::Create().RefreshMenu();
     SetLoadingProgress(95);
 }
 
 void UILoadMap::LoadStep3() {
     Invoke(m_finish);
-    QuesselApplication::Singleton().LoadingFinished = true;
+    core::AppFlow::Get().SetLoadingFinished();
     core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::Map);
     // The login script may have hidden this screen while the flow was still the login's, when the dialogue could not
     // load; the first story needs it now.

@@ -1,7 +1,6 @@
 #include "mapwindows/UIMission.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
@@ -20,7 +19,8 @@
 #include "map/scene/MultiMapManager.h"
 #include "mapwindows/UIDownload.h"
 #include "mapwindows/UINoMoreStar.h"
-#include "story/StoryManager.h"
+#include "missions/MissionStories.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIListItem.h"
@@ -31,10 +31,9 @@ namespace mapwindows {
 using namespace core;
 using namespace engine;
 using namespace missions;
-using namespace story;
 using namespace ui;
 using ads_analytics::Analytics;
-using app::HudManager;
+using ui::TownHud;
 using ui::UIManager;
 
 namespace {
@@ -303,14 +302,14 @@ void UIMission::CloseWindow() {
 void UIMission::OnRelease() {
     activeRoles.ShowAgain();
     if (std::exchange(notifyFsmStoryStartWhenClose, false))
-        StoryManager::Instance().NotifyFsmStoryStart();
-    if (HudManager* hud = HudManager::Find())
+        MissionStories::Get().NotifyFsmStoryStart();
+    if (TownHud* hud = TownHud::Find())
         hud->ClearHudResEffects();
 }
 
 void UIMission::PlayFlyStarToDest(int count, Action hitCb, Action cb) {
     const float scale = GetScale();
-    HudManager::Instance().PlayFlyStarToDest(Find("FlyDest"), Vec3(scale), count, std::move(hitCb), std::move(cb));
+    TownHud::Instance().PlayFlyStarToDest(Find("FlyDest"), Vec3(scale), count, std::move(hitCb), std::move(cb));
 }
 
 void UIMission::ExecuteMissionTestAuto() {
@@ -372,18 +371,18 @@ void UIMission::MissionItem::ExecuteMission() {
     const int cost = mission.star;
     if (cost > 0) {
         user.ChangeStarTemp(-cost);
-        HudManager::Instance().RefreshMenu(false);
+        TownHud::Instance().RefreshMenu(false);
     }
     Action paid = cost > 0 ? Action([cost] {
         LocalUser::Current().ClearTempStar();
         LocalUser::Current().UseStar(cost);
     })
                            : Action();
-    if (!StoryManager::Instance().StartStory(mission.chapter, mission.id, std::move(paid))) {
+    if (!MissionStories::Get().StartMissionStory(mission.chapter, mission.id, std::move(paid))) {
         // No story, no purchase: the stars go back on show and the list takes taps again.
         if (cost > 0) {
             user.ClearTempStar();
-            HudManager::Instance().RefreshMenu(false);
+            TownHud::Instance().RefreshMenu(false);
         }
         window.itemSelEnable = true;
         return;
@@ -420,9 +419,9 @@ void UIMission::MissionItem::_ExecuteMission() {
         return;
     }
     // The mission is no longer on offer: its story must not play, nor its stars be spent.
-    StoryManager::Instance().CancelWaitingStory();
+    MissionStories::Get().CancelWaitingStory();
     LocalUser::Current().ClearTempStar();
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->RefreshMenu(false);
     if (owner) {
         owner->notifyFsmStoryStartWhenClose = false;

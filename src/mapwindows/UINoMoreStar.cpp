@@ -1,8 +1,8 @@
 #include "mapwindows/UINoMoreStar.h"
 
-#include "app/HudManager.h"
-#include "levelui/windows/UIStageInfo.h"
+#include "core/AppPorts.h"
 #include "townhud/UIHud.h"
+#include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
@@ -30,8 +30,8 @@ void UINoMoreStar::OnPlay() {
         return;
     }
     SetCloseTrigger("move_out_play");
-    app::HudManager::Instance().HideAllItem();
-    UIManager::Instance().Push<levelui::UIStageInfo>(false, -1);
+    ui::TownHud::Instance().HideAllItem();
+    core::AppFlow::Get().OpenStageInfo();
 }
 
 } // namespace mapwindows

@@ -1,8 +1,9 @@
 #include "missions/MissionManager.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/states/MapState.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -11,22 +12,31 @@
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
-#include "mapwindows/UIMission.h"
+#include "missions/MissionFollowers.h"
+#include "missions/MissionStories.h"
 #include "missions/MissionTest.h"
-#include "story/StoryManager.h"
 
 namespace missions {
 
 using namespace core;
 using namespace engine;
-using namespace story;
-using namespace mapwindows;
 using ads_analytics::Analytics;
 
 namespace {
 
-constexpr const char* ProgressKey = "MissionProgress";
-constexpr const char* FinishedKey = "MissionFinished";
+// The mission tree's position, as the map and the hints read it.
+class Position final : public core::CampaignPosition {
+    static const MissionManager& Missions() { return MissionManager::Instance(); }
+
+    int CurrentChapter() const override { return Missions().CurrentChapter(); }
+    int MajorProgress() const override { return Missions().MajorProgress(); }
+    float ChapterProgress() const override { return Missions().ChapterProgress(); }
+    int DisplayCurrentChapter() const override { return Missions().DisplayCurrentChapter(); }
+    int DisplayMajorProgress() const override { return Missions().DisplayMajorProgress(); }
+    int FsmChapter() const override { return Missions().GetFsmChapter(); }
+    bool Exists() const override { return MissionManager::Find() != nullptr; }
+};
+
 constexpr int ChapterStep = 1000;
 
 bool IsPrologue(int chapter) {
@@ -109,7 +119,7 @@ void MissionManager::Init() {
     m_stageLimitChapter = NoChapterLimit;
     LoadMission();
     const LocalUser& user = LocalUser::Current();
-    Analytics::DebugTrace(ProgressKey, std::to_string(user.MissionProgress));
+    Analytics::DebugTrace(std::string(core::keys::MissionProgress.name), std::to_string(user.MissionProgress));
     SetCurrentChapter(user.MissionProgress / ChapterStep);
     m_majorProgress = user.MissionProgress % ChapterStep;
     Analytics::DevChapterActive(m_currentChapter);
@@ -209,13 +219,18 @@ int MissionManager::GetCurChapterAvailable() const {
 void MissionManager::LoadChapterText() {
     if (GlobalVars::Instance().CurAppFlow() == TAppFlow::LoginScreen)
         return;
-    if (const app::MapState* map = app::MapState::Find(); map && map->m_QuitGame)
+    if (core::AppFlow::Get().IsQuittingTown())
         return;
     Localization::LoadChapter(GetCurChapterAvailable());
 }
 
 int MissionManager::LimitChapter() const {
     return std::min(m_resourceLimitChapter, m_stageLimitChapter);
+}
+
+MissionManager::MissionManager() {
+    Init();
+    core::CampaignPosition::Wire(std::make_shared<Position>());
 }
 
 int MissionManager::DisplayCurrentChapter() const {
@@ -423,7 +438,7 @@ bool MissionManager::ExecuteStepMission(int chapter, int id) {
         const int unique = MissionUniqueId(chapter, id);
         int& count = m_stepMissions[unique];
         ++count;
-        StoryManager::Instance().StartStory(chapter, id, count);
+        MissionStories::Get().StartStepStory(chapter, id, count);
         if (count >= mission.step) {
             m_stepMissions.erase(unique);
             m_finishedMissions.insert(unique);
@@ -481,10 +496,10 @@ int MissionManager::GetStarUse() const {
 void MissionManager::SaveData() {
     LocalUser& user = LocalUser::Current();
     user.MissionProgress = m_majorProgress + m_currentChapter * ChapterStep;
-    DB::SetInt(ProgressKey, user.MissionProgress);
-    Analytics::DebugTrace(ProgressKey, std::to_string(user.MissionProgress));
+    DB::SetInt(core::keys::MissionProgress, user.MissionProgress);
+    Analytics::DebugTrace(std::string(core::keys::MissionProgress.name), std::to_string(user.MissionProgress));
     user.MissionFinished = Joined(m_finishedMissions, ",");
-    DB::SetString(FinishedKey, Joined(m_finishedMissions, "|"));
+    DB::SetString(core::keys::MissionFinished, Joined(m_finishedMissions, "|"));
 }
 
 void MissionManager::SyncDataFromServer(bool mapChanged) {
@@ -493,7 +508,7 @@ void MissionManager::SyncDataFromServer(bool mapChanged) {
     m_majorProgress = user.MissionProgress % ChapterStep;
     ReadFinished(m_finishedMissions, user.MissionFinished);
     RefreshCurrentMissions();
-    UIMission::SetRefreshItems();
+    MissionFollowers::Get().ForgetShownMissions();
     if (mapChanged) {
         UpdateBuildingJungleData();
         SaveData();

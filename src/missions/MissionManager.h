@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CampaignPosition.h"
 #include "core/base/SingletonClass.h"
 #include "engine/util/OrderedMap.h"
 #include "engine/util/OrderedSet.h"
@@ -43,7 +44,7 @@ public:
     static constexpr int FirstPrologueChapter = 40;
     static constexpr int NoChapterLimit = 10000;
 
-    static constexpr int GetPreChapterMaxID() { return 42; }
+    static constexpr int GetPreChapterMaxID() { return core::CampaignPosition::PreChapterMaxID; }
     static constexpr int MajorOf(int id) { return id / 100; }
     static constexpr int MinorOf(int id) { return id % 100; }
     static constexpr int MissionUniqueId(int chapter, int id) { return chapter * 10000 + id; }
@@ -58,7 +59,7 @@ public:
     // Whether the cloud copy of the player record holds progress that the device lacks.
     static bool CheckServerDataChanged();
 
-    MissionManager() { Init(); }
+    MissionManager();
 
     void Init();
     void LoadMission();

@@ -1,7 +1,6 @@
 // The actions by which a story builds the town: unlocking groups and attachments, and showing, animating and
 // restyling buildings.
 
-#include "account/windows/names/UIVelmoraChangeName.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingMark.h"
 #include "buildings/groups/BuildingObjectGroup.h"
@@ -16,6 +15,7 @@
 #include "engine/script/ScriptAction.h"
 #include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/NameWindows.h"
 #include "mapwindows/UIChangeBuilding.h"
 #include "missions/MissionManager.h"
 #include "story/StoryManager.h"
@@ -100,7 +100,7 @@ class FsmUnlockBuilding : public ScriptAction {
         if (!m_finishImmediatly)
             chosen = Bind([this](int index) { Chosed(index); });
         if (m_groupId == BuildingManager::EateryGroup) {
-            account::UIVelmoraChangeName::ShowFromStory(chosen ? chosen : [](int) {});
+            NameWindows::Get().ShowEateryNameFromStory(chosen ? chosen : [](int) {});
             return;
         }
         ui::UIManager::Instance().Push(std::make_shared<UIChangeBuilding>(m_groupId, std::move(chosen), true));

@@ -1,6 +1,6 @@
 // The actions that put a story's conversation on the screen.
 
-#include "devtools/TestEnviroment.h"
+#include "core/DeveloperSwitches.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptAction.h"
@@ -16,8 +16,8 @@ namespace {
 
 // The developers' switch that lets a test run through the dialogue unread.
 bool SkipsDialog() {
-    const devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
-    return environment && environment->SkipDialog;
+    const core::DeveloperSwitches* switches = core::DeveloperSwitches::Find();
+    return switches && switches->SkipDialog();
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 // The small actions of story and map scripts: clutter, effects, the camera, changes of map, the way into a level,
 // names, coins and sound.
 
-#include "account/windows/names/UIChangeName.h"
 #include "ads_analytics/Analytics.h"
-#include "app/states/MapState.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -31,6 +30,7 @@
 #include "map/scene/MultiMapManager.h"
 #include "map/scene/SceneItemManager.h"
 #include "map/streaming/DynamicLoadManager.h"
+#include "mapwindows/NameWindows.h"
 #include "mapwindows/UILoadMap.h"
 #include "missions/MissionManager.h"
 #include "ui/loading/UILoadingGame.h"
@@ -393,7 +393,7 @@ REGISTER_SCRIPT_ACTION(CameraTween);
 class FsmGotoGame : public InstantAction {
     void Run() override {
         live::HeartManager::Instance().UseHeart();
-        app::MapState::Instance().GotoGame();
+        core::AppFlow::Get().EnterLevel();
         Analytics::InvokeStarterStep(Analytics::StarterStep::FinishStartStory);
     }
 };
@@ -408,7 +408,7 @@ class FsmAddCoin : public ScriptAction {
     }
 
     void OnEnter() override {
-        if (DB::HasKey("FSMAddCoin_" + m_key)) {
+        if (DB::HasKey(live::UIStoryAddCoin::GiftKey(m_key))) {
             Finish();
             return;
         }
@@ -427,13 +427,12 @@ class FsmChangeName : public ScriptAction {
 
     void OnEnter() override {
         Analytics::InvokeStarterStep(Analytics::StarterStep::StartChangeName);
-        using NameType = account::UIChangeName::NameType;
-        const NameType type = m_role == 1 ? NameType::Parrot : NameType::Player;
-        if (type == NameType::Parrot && !LocalUser::Current().ParrotName.empty()) {
+        const bool parrot = m_role == 1;
+        if (parrot && !LocalUser::Current().ParrotName.empty()) {
             Finish();
             return;
         }
-        ui::UIManager::Instance().Push(std::make_shared<account::UIChangeName>(type, Finisher(), false));
+        mapwindows::NameWindows::Get().ShowCharacterName(parrot, Finisher());
     }
 
     // Player 0, Parrot 1.

@@ -2,7 +2,6 @@
 
 #include "story/StoryFlowActions.h"
 
-#include "app/HudManager.h"
 #include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -15,6 +14,7 @@
 #include "mapwindows/UIGetReward.h"
 #include "missions/MissionManager.h"
 #include "story/StoryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace story {
@@ -23,17 +23,17 @@ using namespace core;
 using namespace engine;
 using namespace missions;
 using namespace mapwindows;
-using app::HudManager;
+using ui::TownHud;
 
 namespace {
 
 void HideHud() {
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->HideAllItem();
 }
 
 void ShowHudMapItems() {
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->ShowMapItems();
 }
 

@@ -4,12 +4,12 @@
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/GameBundleManager.h"
+#include "core/CampaignPosition.h"
 #include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
-#include "levelui/tutorial/FtueManager.h"
 #include "map/camera/MapDrag.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/clutter/JungleObjectManager.h"
@@ -17,7 +17,9 @@
 #include "map/scene/MapMaskManager.h"
 #include "map/traffic/PatrolManager.h"
 #include "missions/MissionManager.h"
+#include "missions/MissionStories.h"
 #include "story/StoryFlowActions.h"
+#include "ui/TutorialGate.h"
 
 namespace story {
 
@@ -61,9 +63,31 @@ NodeHandle CreateStory(const std::string& story) {
     return asset ? asset->Instantiate() : nullptr;
 }
 
+// The mission stories as the mission tree and its window start them.
+class Stories final : public missions::MissionStories {
+    bool StartMissionStory(int chapter, int id, Action paid) override {
+        return StoryManager::Instance().StartStory(chapter, id, std::move(paid));
+    }
+    void StartStepStory(int chapter, int id, int step) override {
+        StoryManager::Instance().StartStory(chapter, id, step);
+    }
+    void NotifyFsmStoryStart() override { StoryManager::Instance().NotifyFsmStoryStart(); }
+    void CancelWaitingStory() override { StoryManager::Instance().CancelWaitingStory(); }
+};
+
+// The runner's state as the map reads it.
+class State final : public core::StoryState {
+    bool IsStoryMode() const override {
+        const StoryManager* story = StoryManager::Find();
+        return story && story->IsStoryMode();
+    }
+};
+
 } // namespace
 
 StoryManager::StoryManager() {
+    core::StoryState::Wire(std::make_shared<State>());
+    missions::MissionStories::Wire(std::make_shared<Stories>());
     // Mission stories wait on it; it is declared here so that the window can always release them.
     if (!Variables::Global().Has(StartFlag))
         Variables::Global().Set(StartFlag, false);
@@ -166,8 +190,7 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    if (levelui::FtueManager* tutorial = levelui::FtueManager::Instance())
-        tutorial->CheckStoryFinishFTUE(m_currentChapter, m_currentId);
+    ui::TutorialGate::Get().StoryFinished(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
 }

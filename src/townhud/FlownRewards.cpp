@@ -13,6 +13,7 @@ namespace townhud {
 using namespace engine;
 using core::Timer;
 using core::Util;
+using ui::HudFlyEffect;
 
 // Several icons that fly the same way, one after another.
 struct UIHud::Volley {

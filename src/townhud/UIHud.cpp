@@ -1,9 +1,9 @@
 #include "townhud/UIHud.h"
 
 #include "account/windows/settings/UISetting.h"
-#include "app/QuesselApplication.h"
 #include "board/model/GameUtil.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/base/Timer.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/CustomConfig.h"
@@ -276,7 +276,7 @@ void UIHud::FitToScreen() {
     Vec2 size = Owner().Parent()->Get<AnchoredRect>()->Size();
     if (std::exchange(m_fittedTo, size) == size)
         return;
-    if (app::QuesselApplication::Singleton().isNotchScreen)
+    if (core::Installation::Instance().IsNotchScreen())
         size.x = std::trunc(size.x * 9.5f / 10);
     Owner().Get<AnchoredRect>()->SetSize(size);
 }

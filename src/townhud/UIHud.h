@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
-#include "townhud/HudFlyEffect.h"
+#include "ui/hud/HudFlyEffect.h"
 
 #include <array>
 #include <map>
@@ -26,7 +26,7 @@ class TimeNumberUGUI;
 namespace townhud {
 
 // The overlay of the town: counters, the play and mission buttons, a side button for each live feature that is running,
-// and the flights that carry rewards to their counters. Other code reaches it through app::HudManager.
+// and the flights that carry rewards to their counters. Other code reaches it through ui::TownHud.
 //
 // UIHud.cpp has the counters, layouts and main buttons; SideButtons.cpp and Flights.cpp have the rest.
 class UIHud : public engine::Component {
@@ -85,12 +85,12 @@ public:
     // Flights. They go on, and pay, when their source is gone. `type` and `id` tell analytics where coins came from.
 
     // The item has been granted already.
-    void FlyItem(HudFlyEffect effect, engine::Handle<engine::Image> fromImage, engine::Action endCb);
+    void FlyItem(ui::HudFlyEffect effect, engine::Handle<engine::Image> fromImage, engine::Action endCb);
     // The coins are granted at the first landing, and `onCredited` runs with that; `endCb` runs at the last.
     void FlyCoin(engine::Handle<engine::Image> fromImage, int addnum, const std::string& type, const std::string& id,
                  engine::Action endCb, engine::Action onCredited = nullptr);
     // Coins, stars, or a score that lands on `toObject`. `from` is a position in the HUD's parent.
-    void PlayFlyEffect(HudFlyEffect effect, engine::NodeHandle fromObject, engine::Vec3 from, int addnum,
+    void PlayFlyEffect(ui::HudFlyEffect effect, engine::NodeHandle fromObject, engine::Vec3 from, int addnum,
                        const std::string& type, const std::string& id, engine::Action cb, engine::NodeHandle toObject,
                        engine::Action onCredited = nullptr);
     // From the star counter to the local position of `dest`, times the x of `scale`. `hitCb` runs at every landing.

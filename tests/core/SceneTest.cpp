@@ -5,10 +5,12 @@
 #include "core/scene/NumberDrawerSR.h"
 #include "core/scene/RenderTex.h"
 #include "core/scene/SpriteRendererMaskHelper.h"
+#include "core/text/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 
 #include <nlohmann/json.hpp>
@@ -164,13 +166,14 @@ TEST_F(SceneHelpersTest, TheCaptureRigIsOnOnlyForACapture) {
 TEST_F(SceneHelpersTest, LabelsAdaptOnlyToArabic) {
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Arabic}) {
         GameEnviroment::Instance().CurLanguage = language;
+        AnchoredRect::SetRightToLeft(Localization::ReadsRightToLeft(EnumName(language)));
         const Handle<Label> label = Build(R"({"name": "Line", "components": [{"type": "AnchoredRect"},
             {"type": "Label", "align": "Left", "text": "<color=#FF0000>a</color><color=red>b"},
             {"type": "UI_ArabicText", "clearRichText": true}]})")
                                         ->Get<Label>();
         RunFrames();
         const bool isArabic = language == SystemLanguage::Arabic;
-        EXPECT_EQ(label->GetStyle().align == TextAlign::Right, isArabic);
+        EXPECT_EQ(label->ShownStyle().align == TextAlign::Right, isArabic);
         EXPECT_EQ(label->Text() == "a<color=red>b", isArabic);
     }
 }

@@ -3,17 +3,20 @@
 #include "app/QuesselApplication.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "devtools/TestEnviroment.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/OverlayText.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace devtools {
 namespace {
+
+using map::MapStaticTimeTest;
 
 using core::TAppFlow;
 using testing::HasSubstr;
@@ -39,7 +42,7 @@ protected:
 };
 
 TEST_F(DiagnosticsTest, TheMapIdleTimeIsReportedAtFiveAndAtTwentyMinutesOnly) {
-    core::DB::SetInt("GameDebugLog", 1);
+    core::DB::SetInt(core::keys::GameDebugLog, 1);
     Spend(4 * 60, TAppFlow::Map);
     EXPECT_TRUE(Reports().empty());
     // Time in a level counts toward the total but not as idle time.

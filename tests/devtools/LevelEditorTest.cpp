@@ -84,7 +84,7 @@ protected:
         game.OnLeftClick({point.x, point.y}, control);
     }
 
-    static void Use(GameEditState tool) { UIStageEditor::EditState = tool; }
+    static void Use(GameEditState tool) { UIStageEditor::Tools().EditState = tool; }
 
     static int IceAt(const Match3GameMain& game, Position p) { return game.runtimeStageData->iceMap[p]; }
 
@@ -99,7 +99,7 @@ protected:
 TEST_F(LevelEditorTest, ControlClicksSpanARectangleOnlyForTheToolThatOpenedIt) {
     Match3GameMain& game = Play(Board6());
     Use(GameEditState::EditIce);
-    UIStageEditor::EditingHp = 1;
+    UIStageEditor::Tools().EditingHp = 1;
     Click(game, {1, 1}, true);
     EXPECT_EQ(IceAt(game, {1, 1}), 1);
     EXPECT_EQ(IceAt(game, {2, 1}), 0);
@@ -107,7 +107,7 @@ TEST_F(LevelEditorTest, ControlClicksSpanARectangleOnlyForTheToolThatOpenedIt) {
     Use(GameEditState::DeleteIce);
     Click(game, {1, 1}, true);
     EXPECT_EQ(IceAt(game, {1, 1}), 0);
-    EXPECT_EQ(UIStageEditor::BatchEditState, GameEditState::EditIce);
+    EXPECT_EQ(UIStageEditor::Tools().BatchEditState, GameEditState::EditIce);
 
     Use(GameEditState::EditIce);
     Click(game, {4, 3}, true);
@@ -117,13 +117,13 @@ TEST_F(LevelEditorTest, ControlClicksSpanARectangleOnlyForTheToolThatOpenedIt) {
     EXPECT_EQ(iced, 12);
     EXPECT_EQ(IceAt(game, {1, 1}), 1);
     EXPECT_EQ(IceAt(game, {4, 3}), 1);
-    EXPECT_EQ(UIStageEditor::BatchEditState, GameEditState::None);
+    EXPECT_EQ(UIStageEditor::Tools().BatchEditState, GameEditState::None);
     EXPECT_TRUE(game.PlayingStageData->Ice.has_value());
 
     // A plain click drops a pending rectangle.
     Click(game, {0, 0}, true);
     Click(game, {5, 5});
-    EXPECT_EQ(UIStageEditor::BatchEditState, GameEditState::None);
+    EXPECT_EQ(UIStageEditor::Tools().BatchEditState, GameEditState::None);
 }
 
 TEST_F(LevelEditorTest, ClicksOffTheBoardOrOnAHoleChangeNothing) {
@@ -143,7 +143,7 @@ TEST_F(LevelEditorTest, ClicksOffTheBoardOrOnAHoleChangeNothing) {
 TEST_F(LevelEditorTest, RopesGoOnTheTopAndLeftSidesOfTheCellOrItsNeighbour) {
     Match3GameMain& game = Play(Board6());
     Use(GameEditState::EditRope);
-    UIStageEditor::EditingRopeDir = {true, true, true, true};
+    UIStageEditor::Tools().EditingRopeDir = {true, true, true, true};
     Click(game, {3, 4});
     const auto& ropes = game.runtimeStageData->ropeMap;
     EXPECT_TRUE(ropes[0][Position(3, 4)]);
@@ -169,7 +169,7 @@ TEST_F(LevelEditorTest, LayerToolsKeepTheDataAndTheRuntimeMapsTogether) {
     // The box-collect mark needs a box, and then alternates.
     game.EditorSpecialLayerBoxCollect({1, 1});
     EXPECT_FALSE(maps.boxCollectMap[Position(1, 1)]);
-    UIStageEditor::EditingHp = 2;
+    UIStageEditor::Tools().EditingHp = 2;
     game.EditorSpecialLayerBox({1, 1});
     EXPECT_EQ(maps.boxMap[Position(1, 1)], 2);
     game.EditorSpecialLayerBoxCollect({1, 1});
@@ -180,11 +180,11 @@ TEST_F(LevelEditorTest, LayerToolsKeepTheDataAndTheRuntimeMapsTogether) {
     EXPECT_TRUE(data.BoxCollect.empty());
 
     // A bubble cover of 0 hit points removes the cover and its collect mark.
-    UIStageEditor::EditingHp = 2;
+    UIStageEditor::Tools().EditingHp = 2;
     game.EditorSpecialLayerBubbleCover({2, 2});
     game.EditSpecialLayerBubbleCollect({2, 2});
     EXPECT_EQ(game.GetColorNum(TBlockColor::BubbleCollect), 1);
-    UIStageEditor::EditingHp = 0;
+    UIStageEditor::Tools().EditingHp = 0;
     game.EditorSpecialLayerBubbleCover({2, 2});
     EXPECT_EQ(maps.bubbleCoverMap[Position(2, 2)], 0);
     EXPECT_FALSE(maps.bubbleCollectMap[Position(2, 2)]);
@@ -192,10 +192,10 @@ TEST_F(LevelEditorTest, LayerToolsKeepTheDataAndTheRuntimeMapsTogether) {
     EXPECT_TRUE(data.BubbleCollect.empty());
 
     // A plane extra score of 0 deletes the entry.
-    UIStageEditor::EditingColorHp = 3;
+    UIStageEditor::Tools().EditingColorHp = 3;
     game.EditorPlaneExtraScore({3, 3});
     EXPECT_EQ(maps.PlaneExtraScoreMap[Position(3, 3)], 3);
-    UIStageEditor::EditingColorHp = 0;
+    UIStageEditor::Tools().EditingColorHp = 0;
     game.EditorPlaneExtraScore({3, 3});
     EXPECT_EQ(maps.PlaneExtraScoreMap[Position(3, 3)], 0);
     EXPECT_TRUE(data.PlaneExtraScore.empty());
@@ -209,7 +209,7 @@ TEST_F(LevelEditorTest, IceIsRefusedOnAConveyorAndAPortalViewIsBuiltAgain) {
     for (const Position p : {Position(0, 0), Position(1, 0), Position(1, 1), Position(0, 1), Position(0, 0)})
         Click(game, p);
     ASSERT_TRUE(game.runtimeStageData->transporterMap[Position(1, 0)]);
-    UIStageEditor::EditingHp = 1;
+    UIStageEditor::Tools().EditingHp = 1;
     game.EditorChangeIce({1, 0});
     EXPECT_EQ(IceAt(game, {1, 0}), 0);
 
@@ -293,6 +293,17 @@ TEST_F(LevelEditorTest, TheColourToolPlacesPiecesAndMarksFixedCells) {
     const TBlockColor before = game.GetBlock(0, 3)->color;
     game.EditorChangeColor({0, 3});
     EXPECT_EQ(game.GetBlock(0, 3)->color, before);
+
+    // The kinds whose families take hit points get the panel's; the others start with none of their own.
+    UIStageEditor::Tools().EditingColorHp = 4;
+    const std::pair<TBlockColor, int> placed[] = {
+        {TBlockColor::Chips, 4}, {TBlockColor::GroupBlock2, 4}, {TBlockColor::Strawberry, 4}, {TBlockColor::Fish, 0}};
+    for (const auto& [kind, hp] : placed) {
+        vars.EditingColor = kind;
+        game.EditorChangeColor({4, 4});
+        ASSERT_EQ(game.GetBlock(4, 4)->color, kind) << engine::EnumName(kind);
+        EXPECT_EQ(game.GetBlock(4, 4)->Hp, hp) << engine::EnumName(kind);
+    }
 }
 
 TEST_F(LevelEditorTest, CollectBoardsTakeTheirPartnerAndKeepOneEntryInTheOrder) {
@@ -344,13 +355,13 @@ TEST_F(LevelEditorTest, TheSpecialToolCombinesTheBaseColourAndChangesOnlyPlainPi
 
     Match3GameMain& game = Play(Board6());
     GlobalVars::Instance().EditingSpecialColor = TBlockColor::Plane1;
-    UIStageEditor::EditingBaseColor = TBlockColor::RandColor;
-    UIStageEditor::EditingHp = 2;
+    UIStageEditor::Tools().EditingBaseColor = TBlockColor::RandColor;
+    UIStageEditor::Tools().EditingHp = 2;
     game.EditorChangeSpecial({1, 1});
     EXPECT_EQ(game.GetBlock(1, 1)->color, TBlockColor::PlaneRand);
     EXPECT_EQ(game.GetBlock(1, 1)->Hp, 2);
     // A special that stands there already is left as it is.
-    UIStageEditor::EditingBaseColor = TBlockColor::Block2;
+    UIStageEditor::Tools().EditingBaseColor = TBlockColor::Block2;
     game.EditorChangeSpecial({1, 1});
     EXPECT_EQ(game.GetBlock(1, 1)->color, TBlockColor::PlaneRand);
 }
@@ -447,21 +458,21 @@ TEST_F(EditorPanelTest, PagesChooseTheirToolsAndTheEmptyPagesDoNothing) {
 
     // Page 0 has no toggle for planes, so it falls back on the first colour.
     Press(panel, "PageToggle0");
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::ChangeColor);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::ChangeColor);
     EXPECT_EQ(GlobalVars::Instance().EditingColor, TBlockColor::Block1);
     EXPECT_TRUE(panel.Find<engine::Toggle>("Page0/ChangeColor1")->IsOn());
 
     Press(panel, "PageToggle4");
     EXPECT_EQ(panel.CurrentPage(), 0);
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::ChangeColor);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::ChangeColor);
 
     // The first opening of page 3 takes the conveyor tool; a second portal selection keeps a marked start.
     Press(panel, "PageToggle3");
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditPortalTransporter);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::EditPortalTransporter);
     Press(panel, "Page3/EditPortal");
     Click(game, {1, 1});
     ASSERT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
-    UIStageEditor::EditState = GameEditState::EditPortal;
+    UIStageEditor::Tools().EditState = GameEditState::EditPortal;
     panel.Find<engine::Toggle>("Page3/EditPortal")->SetOn(false);
     panel.Find<engine::Toggle>("Page3/EditPortal")->SetOn(true);
     EXPECT_EQ(game.EditLayer()->PortalEditingPoint(), Position(1, 1));
@@ -474,9 +485,9 @@ TEST_F(EditorPanelTest, PagesChooseTheirToolsAndTheEmptyPagesDoNothing) {
                                                     {"Page3/SelfGrowIce", true},
                                                     {"Page3/GridFlagIce2", true}};
     for (const auto& [tool, drops] : cancels) {
-        UIStageEditor::BatchEditState = GameEditState::EditIce;
+        UIStageEditor::Tools().BatchEditState = GameEditState::EditIce;
         Press(panel, tool);
-        EXPECT_EQ(UIStageEditor::BatchEditState == GameEditState::None, drops) << tool;
+        EXPECT_EQ(UIStageEditor::Tools().BatchEditState == GameEditState::None, drops) << tool;
     }
 }
 
@@ -503,24 +514,24 @@ TEST_F(EditorPanelTest, ColourBoxesAddTheirHitPointsOnlyUnderTheirOwnTool) {
     Press(panel, "PageToggle11");
     Type(panel, "Page11/ColorBoxHPInput", "2");
     Press(panel, "Page11/ColorBox3");
-    EXPECT_EQ(UIStageEditor::EditingHp, 32);
+    EXPECT_EQ(UIStageEditor::Tools().EditingHp, 32);
     Type(panel, "Page11/ColorBoxHPInput", "4");
-    EXPECT_EQ(UIStageEditor::EditingHp, 34);
+    EXPECT_EQ(UIStageEditor::Tools().EditingHp, 34);
 
     Press(panel, "Page11/Bubble0");
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditSpecialLayerBubbleCover);
-    EXPECT_EQ(UIStageEditor::EditingHp, 0);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::EditSpecialLayerBubbleCover);
+    EXPECT_EQ(UIStageEditor::Tools().EditingHp, 0);
     Type(panel, "Page11/ColorBoxHPInput", "5");
-    EXPECT_EQ(UIStageEditor::EditingHp, 0);
+    EXPECT_EQ(UIStageEditor::Tools().EditingHp, 0);
     // A text that is not a number is refused and logged.
     Type(panel, "Page0/ColorHPInput", "3x");
-    EXPECT_EQ(UIStageEditor::EditingColorHp, 1);
+    EXPECT_EQ(UIStageEditor::Tools().EditingColorHp, 1);
     EXPECT_FALSE(TakeErrors().empty());
 
     // Opening the page again switches every one of its tools off.
     Press(panel, "PageToggle11");
     EXPECT_FALSE(panel.Find<engine::Toggle>("Page11/Bubble0")->IsOn());
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::None);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::None);
 }
 
 TEST_F(EditorPanelTest, ANewTargetGetsItsBoardCountInTheSlotItLandsIn) {
@@ -558,12 +569,12 @@ TEST_F(EditorPanelTest, ClosingEndsEditModeAndReopeningShowsTheLastPageAgain) {
     Press(panel, "CloseBtn");
     EXPECT_FALSE(GlobalVars::Instance().EditStageMode);
     EXPECT_FALSE(Match3InLevelEditor::IsVisible());
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::None);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::None);
 
     Open(game);
     EXPECT_TRUE(Match3InLevelEditor::IsVisible());
     EXPECT_EQ(panel.CurrentPage(), 10);
-    EXPECT_EQ(UIStageEditor::EditState, GameEditState::EditRope);
+    EXPECT_EQ(UIStageEditor::Tools().EditState, GameEditState::EditRope);
 }
 
 TEST_F(EditorPanelTest, AWideBoardMovesClearOfThePanelWhileItShowsAndClicksFollowIt) {
@@ -589,7 +600,7 @@ TEST_F(EditorPanelTest, AWideBoardMovesClearOfThePanelWhileItShowsAndClicksFollo
     EXPECT_GT(leftEdge(), panelRight);
 
     Use(GameEditState::EditIce);
-    UIStageEditor::EditingHp = 1;
+    UIStageEditor::Tools().EditingHp = 1;
     Click(game, {0, 0});
     EXPECT_EQ(IceAt(game, {0, 0}), 1);
     EXPECT_EQ(IceAt(game, {1, 0}), 0);

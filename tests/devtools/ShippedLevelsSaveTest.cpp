@@ -1,7 +1,7 @@
 #include "board/FakeBoardContext.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/colors/Match3Randbox.h"
+#include "board/elements/randbox/Match3Randbox.h"
 #include "board/rules/Match3Logic.h"
 #include "core/GlobalVars.h"
 #include "devtools/editor/StageEditorSave.h"

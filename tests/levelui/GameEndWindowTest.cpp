@@ -5,8 +5,10 @@
 #include "core/player/LocalUser.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(GameEndWindowTest, OpeningCountsARetryAndShowsWhatIsLeft) {
     const auto window = Open(2);
-    EXPECT_EQ(DB::GetInt("GetItemRetryTimes"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::GetItemRetryTimes), 1);
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumCurrent").Text(), "28");
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumTarget").Text(), "30");
     // The first continue of the day is half the first pack's price.
@@ -66,13 +68,39 @@ TEST_F(GameEndWindowTest, FarFromTheTargetThereIsNoConfirmation) {
     EXPECT_TRUE(confirm.Checked());
 }
 
+// The title says "So close!" only near the goal: 3 of 500 tomatoes is far from it.
+TEST_F(GameEndWindowTest, TheTitleSaysSoCloseOnlyNearTheTargets) {
+    const struct {
+        std::vector<CollectData> targets;
+        std::vector<int> rest;
+        bool close;
+    } cases[] = {
+        {{{TBlockColor::Block1, 30}}, {2}, true},
+        {{{TBlockColor::Block1, 30}}, {12}, true},
+        {{{TBlockColor::Block1, 30}}, {20}, false},
+        {{{TBlockColor::Block1, 500}}, {497}, false},
+        // Every target must be near: one done and one far is not close.
+        {{{TBlockColor::Block1, 30}, {TBlockColor::Block2, 30}}, {0, 25}, false},
+        // Counted kinds go by what is left: 2 boxes are close, 3 are not, whatever the goal.
+        {{{TBlockColor::Box, 40}}, {2}, true},
+        {{{TBlockColor::Box, 4}}, {3}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIGameEnd::IsCloseToWinning(c.targets, c.rest), c.close) << c.targets[0].CollectCount;
+    }
+    EXPECT_EQ(Open(2)->Child<engine::Label>("Title_Normal").Text(), "So close!");
+    Windows().CloseAll();
+    RunGameFrames(30);
+    EXPECT_EQ(Open(20)->Child<engine::Label>("Title_Normal").Text(), "Keep going?");
+}
+
 TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     const auto window = Open(5);
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(10);
     // Too few coins: the store opens above the window, and nothing is taken.
     EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
-    EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 0);
+    EXPECT_EQ(DB::GetInt(levelui::keys::Subscription_AddStepCoins_Times), 0);
     Windows().Pop();
     RunGameFrames(30);
     EXPECT_EQ(Windows().GetTop(), window);
@@ -83,8 +111,8 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(30);
     EXPECT_EQ(core::LocalUser::Current().Coins, 750);
-    EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 1);
-    EXPECT_EQ(DB::GetInt("TotalAddStepTime"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::Subscription_AddStepCoins_Times), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::TotalAddStepTime), 1);
     EXPECT_FALSE(Windows().HasUI());
 
     // The second showing in the level offers the next pack at its full price.

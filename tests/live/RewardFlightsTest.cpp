@@ -1,8 +1,12 @@
 #include "WindowTest.h"
 #include "cloud/LoginSession.h"
+#include "core/StoredKeys.h"
 #include "core/config/CapsConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -74,7 +78,7 @@ TEST_F(RewardFlightsTest, ABundleWithNothingToFlyClosesAtOnce) {
 TEST_F(RewardFlightsTest, TodaysBoxIsMarkedTakenWithItsFirstCredit) {
     DailyRewardManager::Create();
     User().CurStage = 30;
-    DB::SetInt("DailyRewardDay", 2);
+    DB::SetInt(core::keys::DailyRewardDay, 2);
     User().DailyRewardDay = 2;
     const auto board = std::make_shared<UIDailyReward>();
     board->SetDay(2);
@@ -86,10 +90,10 @@ TEST_F(RewardFlightsTest, TodaysBoxIsMarkedTakenWithItsFirstCredit) {
     Tap(*reward, "DoubleBtn");
     Tap(*reward, "NormalBtn1");
     RunGameSeconds(0.5f);
-    EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), 1);
-    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyGetRewardToday), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyRewardDay), 3);
     RunGameSeconds(6);
-    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyRewardDay), 3);
     EXPECT_FALSE(Windows().HasUI());
     EXPECT_EQ(DailyRewardManager::Instance().CheckDailyRewardAvailable(), -1);
 }
@@ -171,8 +175,18 @@ TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
     Config().SubscriptionRewardItems = "item:21-3,item:1-1,item:12-1";
     SubscriptionManager& subscription = SubscriptionManager::Create();
     const int stars = User().GetStar();
+    core::LocalUser::Current().CurStage = 1;
     subscription.ShowFirstReward();
     RunGameSeconds(1);
+    // It shows what it pays: the three items and the star, and says from which levels the boosters serve.
+    const engine::Node& rows = Windows().GetTop()->Child("Items");
+    ASSERT_EQ(rows.ChildCount(), 4);
+    EXPECT_EQ(TextOf(rows.Child(3)), "X1");
+    EXPECT_EQ(rows.Child(3)->FindDeep<engine::Image>("Icon")->GetSprite()->Name(), "Star");
+    std::vector<std::string> locks;
+    for (const engine::NodeHandle& row : rows.Children())
+        locks.push_back(row->FindDeep("Locked")->IsActiveSelf() ? TextOf(row->FindDeep("Locked")) : "");
+    EXPECT_THAT(locks, ElementsAre("", "Level 40", "Level 20", ""));
     Tap(*Windows().GetTop(), "NormalBtn1");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -185,6 +199,7 @@ TEST_F(RewardFlightsTest, TheWelcomeGiftIsMarkedWithItsItemsAndGivesOneStar) {
     EXPECT_FALSE(Windows().HasUI());
     EXPECT_EQ(ItemCount(PurchasedItem::Item_AddOneHeart), 3);
     EXPECT_EQ(User().GetStar(), stars + 1);
+    EXPECT_EQ(ItemCount(PurchasedItem::Star), 0);
 }
 
 TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) {
@@ -194,9 +209,9 @@ TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) 
     for (const engine::NodeHandle& entry : window->Child("Items").Children())
         entries.push_back(TextOf(entry));
     EXPECT_THAT(entries, ElementsAre("1h", "X1", "X1"));
-    EXPECT_EQ(DB::GetInt("VersionUpdate_ShowToday"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::VersionUpdate_ShowToday), 1);
     Tap(*window, "OKBtn");
-    EXPECT_EQ(DB::GetInt("NewVersionClickUpdate"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::NewVersionClickUpdate), 1);
     RunGameSeconds(1);
     EXPECT_TRUE(window->IsVisible());
     Tap(*window, "CloseBtn");
@@ -318,7 +333,7 @@ TEST_F(RewardFlightsTest, TheBankIsEmptiedWithTheFirstCoinsItPays) {
     User().CurStage = 30;
     PiggyBankManager& bank = Remake<PiggyBankManager>();
     User().PiggyBank_Coins = 4000;
-    DB::SetInt("DB_PiggyBank_Coins", 4000);
+    DB::SetInt(core::keys::DB_PiggyBank_Coins, 4000);
     bank.ShowUI();
     RunGameSeconds(1);
     Tap(*Windows().GetTop(), "BuyBtn");

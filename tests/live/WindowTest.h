@@ -99,6 +99,7 @@ protected:
         account::AntiIndulgenceManager::Create();
         ads_analytics::AdsFreeCoinsManager::Create();
         map::MultiMapManager::Create();
+        ui::TownHud::Wire(app::HudManager::Plug());
         app::HudManager::Create();
     }
 

@@ -159,5 +159,30 @@ TEST_F(CampaignTest, EveryStoryLeavesTheSameTownWatchedSkippedOrRebuiltAfterARel
     EXPECT_GT(stories, 0);
 }
 
+// "Who dumps rubbish in front of an eatery?" is said with the rubbish in view: the camera goes to what a story is about
+// to change before the lines that lead up to the change, not after them.
+TEST_F(CampaignTest, TheCameraReachesWhatAStoryChangesBeforeTheLinesThatSpeakOfIt) {
+    const MissionManager& missions = MissionManager::Instance();
+    int looks = 0;
+    for (int chapter = 1; chapter <= missions.MaxChapter(); ++chapter) {
+        for (int id = 101; id <= 9999; ++id) {
+            if (!missions.GetMission(chapter, id))
+                continue;
+            const std::string story = fmt::format("{}-{}-{}", chapter, id / 100, id % 100);
+            const std::shared_ptr<engine::Template> script =
+                content::GameBundleManager::GetGameObject("Story_" + story);
+            ASSERT_TRUE(script) << story;
+            std::vector<std::string> types;
+            ForEachAction(script->Root(), [&](const Json& action) { types.push_back(action["type"]); });
+            for (size_t i = 1; i < types.size(); ++i) {
+                looks += types[i] == "CameraTween";
+                EXPECT_FALSE(types[i] == "CameraTween" && types[i - 1] == "FsmDialogClose")
+                    << story << ", action " << i;
+            }
+        }
+    }
+    EXPECT_GT(looks, 0);
+}
+
 } // namespace
 } // namespace buildings

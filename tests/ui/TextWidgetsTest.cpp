@@ -1,6 +1,8 @@
 #include "content/GameBundleManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -8,6 +10,8 @@
 #include "ui/numbers/TimeNumberUGUI.h"
 #include "ui/widgets/AocTypewriterEffect.h"
 #include "ui/widgets/TypewriterEffectUGUI.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ui {
 namespace {
@@ -67,6 +71,38 @@ TEST_F(TextWidgets, DigitsAreAlignedAroundTheOrigin) {
         number.SetNumberRapid(value);
         EXPECT_EQ(Drawn(), expected);
     }
+}
+
+// A number that stands at the left of its box stands at its right where the screen reads from the right, with its
+// digits in their order, and comes back when the screen turns again.
+TEST_F(TextWidgets, ANumberTurnsToTheOtherSideOfItsBoxButNotItsDigits) {
+    const NodeHandle page = Template(Json::parse(R"({"name": "Page", "components": [
+        {"type": "AnchoredRect", "size": [400, 100]}], "children": [
+        {"name": "Count", "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "size": [100, 50],
+             "leftToRight": true},
+            {"type": "NumberDrawerUGUI", "atlasName": "Digits", "prefix": "white", "NumberInterval": 20,
+             "Align": "Left"}],
+         "children": [{"name": "A", "components": [{"type": "AnchoredRect"}, {"type": "Image"}]},
+                      {"name": "B", "components": [{"type": "AnchoredRect"}, {"type": "Image"}]},
+                      {"name": "C", "components": [{"type": "AnchoredRect"}, {"type": "Image"}]}]}]})"))
+                                .Instantiate(nullptr);
+    Node& count = *page->Find("Count");
+    const auto drawn = [&] {
+        std::string text;
+        for (const Handle<Image>& image : count.GetAllInChildren<Image>())
+            text += fmt::format("{}@{} ", image->GetSprite()->Name().back(), image->Owner().LocalPosition().x);
+        return text;
+    };
+    RunFrames();
+    count.Get<NumberDrawerUGUI>()->SetNumberRapid(107);
+    EXPECT_EQ(drawn(), "1@10 0@30 7@50 ");
+
+    AnchoredRect::SetRightToLeft(true);
+    EXPECT_EQ(drawn(), "1@50 0@70 7@90 ");
+    EXPECT_EQ(count.Get<AnchoredRect>()->WorldBounds().x, 100);
+    AnchoredRect::SetRightToLeft(false);
+    EXPECT_EQ(drawn(), "1@10 0@30 7@50 ");
 }
 
 TEST_F(TextWidgets, ACountSurvivesAPauseAndCanBeAskedForAgain) {

@@ -15,6 +15,7 @@
 #include "engine/storage/Preferences.h"
 #include "level/GameLogic.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Background.h"
 #include "level/stage/Match3GameMain.h"
 #include "ui/windows/UIManager.h"
 
@@ -77,9 +78,12 @@ double FloorMilliseconds(GameRun& game, int frames) {
     children.push_back({{"name", "Camera"},
                         {"position", {0, 0, -1000}},
                         {"components", {{{"type", "Camera"}, {"layers", {0}}, {"clear", "SolidColor"}}}}});
+    // As the level scales its own backdrop, so that it covers the screen.
+    const float cover =
+        level::Match3Background::CoverScale(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     children.push_back(
         {{"name", "Backdrop"},
-         {"scale", {2, 2, 1}},
+         {"scale", {cover, cover, 1}},
          {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Match3Atlas_Background/Background"}}}}});
     for (int layer = 0; layer < 3; ++layer) {
         for (int cell = 0; cell < 81; ++cell) {

@@ -1,6 +1,7 @@
 #include "dev/Compose.h"
 
 #include "board/data/StageData.h"
+#include "board/families/Families.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Strings.h"
 
@@ -12,6 +13,8 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace dev {
 
@@ -130,25 +133,31 @@ Recipe Pieces(TBlockColor kind, int hp, TBlockColor target = None, int perPiece 
     };
 }
 
-// A piece of several cells: its kind on the top-left (or middle) cell and the empty kind on the others.
-Recipe Large(TBlockColor kind, TBlockColor empty, int width, int height, int hp, TBlockColor target, int perPiece,
-             int emptyHp = 0) {
+// A piece of several cells: its kind on the cell that its footprint starts from, and the filler on the others.
+Recipe Large(TBlockColor kind, const board::Footprint& shape, TBlockColor filler, int hp, TBlockColor target,
+             int perPiece, int fillerHp) {
     return [=](Composer& c) {
         int placed = 0;
         for (int i = c.Between(1, 2); i > 0; --i) {
-            const std::optional<Position> leftTop = c.Take(width, height);
+            const std::optional<Position> leftTop = c.Take(shape.width, shape.height);
             if (!leftTop)
                 break;
-            // A three-cell chocolate keeps its kind in the middle.
-            const Position anchor = width == 3    ? *leftTop + Position(1, 0)
-                                    : height == 3 ? *leftTop + Position(0, 1)
-                                                  : *leftTop;
-            for (const Position cell : CellRange(*leftTop, width, height))
-                c.Piece(cell, cell == anchor ? kind : empty, cell == anchor ? hp : emptyHp);
+            const Position anchor = *leftTop + Position(-shape.dx, -shape.dy);
+            for (const Position cell : CellRange(*leftTop, shape.width, shape.height))
+                c.Piece(cell, cell == anchor ? kind : filler, cell == anchor ? hp : fillerHp);
             ++placed;
         }
         c.Target(target, perPiece * placed);
     };
+}
+
+// What a family's descriptor says of laying it out.
+Recipe FromPlacement(const board::Placement& placement) {
+    const board::ElementKinds& member = engine::Require(board::MemberOf(placement.kind));
+    if (member.footprint.IsLarge())
+        return Large(placement.kind, member.footprint, placement.filler, placement.hp, placement.target,
+                     placement.perPiece, placement.fillerHp);
+    return Pieces(placement.kind, placement.hp, placement.target, placement.perPiece, placement.coloured);
 }
 
 void Links(Composer& c) {
@@ -429,50 +438,24 @@ void VerticalCover(Composer& c) {
         c.level.VerticalCover.push_back(top->ToInt() * 100 + length);
 }
 
-const std::vector<std::pair<std::string, Recipe>>& Recipes() {
+// The layouts that the composer's own code makes: layers, and elements laid out in more than one way.
+const std::vector<std::pair<std::string, Recipe>>& OwnRecipes() {
     static const std::vector<std::pair<std::string, Recipe>> recipes = {
-        {"bombs", Pieces(Bomb1, 1, None, 1)},
-        {"planes", Pieces(Plane1, 1, None, 1, true)},
-        {"colourbomb", Pieces(EatAColor, 1)},
         {"matchbomb", MatchBombs},
-        {"hardblock", Pieces(HardBlock1, 1, HardBlock, 1, true)},
-        {"jamjar", Pieces(JamJarEmpty, 1, JamJarCollect)},
-        {"chips", Pieces(Chips, 5, TBlockColor::Chips, 4)},
-        {"nut", Pieces(Nut, 2, Nut)},
         {"link", Links},
         {"statue", Statues},
         {"bottle", Bottles},
-        {"growhp", Pieces(GrowHPCollect, 1, GrowHPCollect)},
-        {"pizza", Large(Pizza, PizzaEmpty, 2, 2, 9, Pizza, 8)},
-        {"pizzasoftbox", Large(PizzaSoftBox, PizzaSoftBoxEmpty, 2, 2, 9, Pizza, 8)},
-        {"bigchocolate", Large(BigChocolate, BigChocolateEmpty, 3, 1, 2, Chocolate, 3)},
-        {"bigchocolatev", Large(BigChocolateV, BigChocolateEmpty, 1, 3, 2, Chocolate, 3)},
-        {"chocolate", Pieces(Chocolate, 1, Chocolate)},
         {"bigicecreator", BigIceCreators},
-        {"stagedcollect", Large(BigStagedCollectV, BigStagedCollectEmpty, 1, 2, 6, BigStagedCollectBlock, 3, 6)},
         {"rotatecolors", RotatingBlocks},
         {"multicolour", MultiColourBlocks},
         {"catpaw", CatPawCandies},
         {"flowercollector", FlowerCollectors},
         {"foldingpaper", FoldingPapers},
         {"treasurebox", TreasureBoxes},
-        {"randbox", Pieces(Randbox1, 1, Randbox, 1, true)},
-        {"nest", Pieces(Nest, 3)},
-        {"candle", Pieces(PlaneAngle, 3, PlaneAngle)},
-        {"planebless", Pieces(PlaneBless, 3, PlaneBless)},
         {"fruit", Fruit},
-        {"planefactory", Pieces(PlaneFactory1, 3, None, 1, true)},
-        {"honeycreator", Pieces(HoneyCreator1, 6, None, 1, true)},
-        {"strawberry", Pieces(Strawberry, 2, Strawberry)},
-        {"itemcreator", Pieces(ItemCreator, 2)},
-        {"roundstone", Pieces(RoundStone, 2)},
-        {"step", Pieces(Step, 5)},
         {"groupblock", GroupBlocks},
-        {"groupice", Pieces(GroupIceBlock, 5, GroupIceBlock)},
-        {"invoke", Pieces(InvokeBlock, 1, InvokeBlock)},
         {"collectboard", CollectBoards},
         {"bigcolourbomb", BigColourBomb},
-        {"keys", Pieces(Key1, 1, None, 1, true)},
         {"cream", Layer(&StageData::Cream, 1, 1, SelfGrow)},
         {"selfgrowice", CellLayer(&StageData::SelfGrowIce, SelfGrowIce)},
         {"box", Boxes(false)},
@@ -491,6 +474,106 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
         {"puzzle", Puzzle},
         {"verticalcover", VerticalCover},
     };
+    return recipes;
+}
+
+// The order in which a random level draws its families; it keeps the levels of a seed as they were. A family's
+// layout that the list leaves out comes after it, in the order of the families.
+constexpr std::string_view DrawOrder[] = {
+    "bombs",
+    "planes",
+    "colourbomb",
+    "matchbomb",
+    "hardblock",
+    "jamjar",
+    "chips",
+    "nut",
+    "link",
+    "statue",
+    "bottle",
+    "growhp",
+    "pizza",
+    "pizzasoftbox",
+    "bigchocolate",
+    "bigchocolatev",
+    "chocolate",
+    "bigicecreator",
+    "stagedcollect",
+    "rotatecolors",
+    "multicolour",
+    "catpaw",
+    "flowercollector",
+    "foldingpaper",
+    "treasurebox",
+    "randbox",
+    "nest",
+    "candle",
+    "planebless",
+    "fruit",
+    "planefactory",
+    "honeycreator",
+    "strawberry",
+    "itemcreator",
+    "roundstone",
+    "step",
+    "groupblock",
+    "groupice",
+    "invoke",
+    "collectboard",
+    "bigcolourbomb",
+    "keys",
+    "cream",
+    "selfgrowice",
+    "box",
+    "colorbox",
+    "bubblecover",
+    "bubblecollect",
+    "ice",
+    "bread",
+    "salmon",
+    "strengthice",
+    "cage",
+    "cagemove",
+    "rope",
+    "conveyor",
+    "tablecloth",
+    "puzzle",
+    "verticalcover",
+};
+
+std::optional<Recipe> PlacementRecipe(std::string_view name) {
+    for (const board::ElementFamily* family : board::AllFamilies) {
+        for (const board::Placement& placement : family->placements) {
+            if (placement.name == name)
+                return FromPlacement(placement);
+        }
+    }
+    return std::nullopt;
+}
+
+const std::vector<std::pair<std::string, Recipe>>& Recipes() {
+    static const std::vector<std::pair<std::string, Recipe>> recipes = [] {
+        std::vector<std::pair<std::string, Recipe>> made;
+        auto add = [&made](std::string_view name) {
+            for (const auto& [own, recipe] : OwnRecipes()) {
+                if (own == name) {
+                    made.emplace_back(own, recipe);
+                    return;
+                }
+            }
+            std::optional<Recipe> recipe = PlacementRecipe(name);
+            made.emplace_back(std::string(name), std::move(engine::Require(recipe)));
+        };
+        for (const std::string_view name : DrawOrder)
+            add(name);
+        for (const board::ElementFamily* family : board::AllFamilies) {
+            for (const board::Placement& placement : family->placements) {
+                if (!engine::Contains(DrawOrder, placement.name))
+                    add(placement.name);
+            }
+        }
+        return made;
+    }();
     return recipes;
 }
 

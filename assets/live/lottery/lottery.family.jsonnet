@@ -62,7 +62,8 @@ local video = panel('ADSBtnRoot', [
       w.image('WheelRim', picture('WheelRim'), 2 * radius + 110),
       w.image('WheelHub', picture('WheelHub'), 150),
       w.image('Pointer', picture('Pointer'), [100, 150]) + w.at(0, radius + 40),
-    ], 2 * radius + 110) + w.at(-380, -10),
+    // A turn of the wheel is read by its angle, so its slots keep their order round it in every language.
+    ], 2 * radius + 110) + w.at(-380, -10) + w.leftToRight,
     w.group('Side', [
       w.ribbon('TitleRibbon', 'UIEnergyLottery_Title', 640, 'orange') + w.at(0, 330),
       energy + w.at(0, 80),

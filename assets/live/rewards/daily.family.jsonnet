@@ -50,7 +50,11 @@ local rewardRow(name) = w.row(name, [], gap=30) + w.size(900, 170);
         w.button('NormalBtn1', 'UIDailyReward_Collect') + w.at(0, 0),
       ], [840, 132]),
     ]) + w.holding(w.ribbon('TitleRibbon', null, 720, label='TitleText') + w.pin('top', 0, -22)),
-    w.group('Templates', [w.item('template', null, null, 150)], 10) + w.at(0, -2000),
+    // A booster that the player's levels cannot use yet wears a lock and the level that unlocks it, above its icon.
+    w.group('Templates', [w.item('template', null, null, 150) + w.holding(w.group('Locked', [
+      w.mark('Lock', 'lock', 56) + w.pin('topLeft', -4, -30),
+      w.text('Text', null, w.theme.outlined(32), [200, 44]) + w.pin('top', 0, 30),
+    ], 150) + w.at(0, 0) + w.hidden)], 10) + w.at(0, -2000),
   ], cues={
     click: motion.together([
       motion.clip('offset.y', [[0, 0], [0.25, 90, 'OutQuad']], 'Box (2)'),

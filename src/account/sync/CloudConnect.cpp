@@ -1,15 +1,15 @@
 #include "account/sync/CloudConnect.h"
 
+#include "account/StoredKeys.h"
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
-#include "app/HudManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/MapState.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
@@ -28,6 +28,7 @@
 #include "story/FsmUI.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
@@ -73,7 +74,7 @@ std::string SecondDetail(const std::string& platform, int originStage, int origi
 // Wipes what old clients left in the cloud, once an installation.
 void RepairCloudData() {
     const core::GameEnviroment& environment = core::GameEnviroment::Instance();
-    if (environment.state != core::GameEnviroment::RunState::Upgrade || DB::GetInt("RepairCloudData") != 0 ||
+    if (environment.state != core::GameEnviroment::RunState::Upgrade || DB::GetInt(keys::RepairCloudData) != 0 ||
         core::GlobalVars::Instance().LastClientVersionNumber > LastVersionToRepair)
         return;
     const std::shared_ptr<cloud::CloudGameUser>& user = CloudLoginManager::Instance().CurrentUser();
@@ -82,7 +83,7 @@ void RepairCloudData() {
         user->Clear1(social->MyInfo().Id, nullptr, nullptr);
         social->CancelSDKLogin();
     }
-    DB::SetInt("RepairCloudData", 1);
+    DB::SetInt(keys::RepairCloudData, 1);
 }
 
 } // namespace
@@ -125,8 +126,7 @@ void CloudConnect::MergeAtLoginScreen(bool missionsChanged) {
         signals.reloadSignal = true;
     if (CloudLoginManager::Instance().GetNewProgress) {
         signals.reloadBundleSignal = true;
-        if (app::MapState* map = app::MapState::Find())
-            map->m_QuitGame = true;
+        core::AppFlow::Get().SetQuittingTown(true);
     }
     SyncFromSever();
 }
@@ -170,14 +170,14 @@ void CloudConnect::UploadIfDue() {
 
 void CloudConnect::RefreshUIData() {
     LocalUser::Current().ClearTempStar();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 
 void CloudConnect::AnalyticsDataChange(int originStage, int originMission) {
     const SocialLoginManager* social = SocialLoginManager::Find();
     const std::string platform = social ? social->GetPlatform() : "device";
-    DB::SetInt("SyncTimes", DB::GetInt("SyncTimes") + 1);
+    DB::SetInt(core::keys::SyncTimes, DB::GetInt(core::keys::SyncTimes) + 1);
     const LocalUser& user = LocalUser::Current();
     Analytics::DebugDataChangeTraceDetail(user.IsLocalGenerateID == 1 ? "LocalGenerateID"
                                           : platform == "device"      ? LocalUser::SyncFlagStr()
@@ -200,7 +200,7 @@ void CloudConnect::ReloadBehindCurtain() {
     const Handle<ui::UILoadingGame> curtain = ui::UILoadingGame::Show();
     if (!curtain)
         return;
-    curtain->SetLoadAction([curtain] { app::QuesselApplication::Singleton().StartRoutine(ReloadMap(curtain)); });
+    curtain->SetLoadAction([curtain] { core::Installation::Instance().StartRoutine(ReloadMap(curtain)); });
 }
 
 Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
@@ -222,7 +222,7 @@ Routine CloudConnect::ReloadMap(Handle<ui::UILoadingGame> curtain) {
         global->MapDrag->SetStoryMode(false);
     map::MapGlobal::Reload();
     map::MapGlobal::Blur(false);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     Resources::UnloadUnusedAssets();
     co_await NextFrame();

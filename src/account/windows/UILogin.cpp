@@ -7,9 +7,9 @@
 #include "account/windows/UIPrivacyPolicy.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
-#include "app/QuesselApplication.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/config/CustomConfig.h"
@@ -155,9 +155,7 @@ void UILogin::OnLogin() {
     Close();
     core::Util::PlaySound("UILoginButton");
     DebugDeviceCount();
-    app::QuesselApplication& application = app::QuesselApplication::Singleton();
-    application.ChangeState(app::StateEnum::Map);
-    application.CalcWH();
+    core::AppFlow::Get().EnterTown();
     // The fly effects read the screen's size at each flight, so they have no half to refresh.
 }
 

@@ -1,6 +1,6 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 
-#include "app/QuesselApplication.h"
+#include "core/AppPorts.h"
 #include "core/config/FirebaseConfig.h"
 
 namespace ads_analytics {
@@ -14,8 +14,8 @@ const core::FirebaseConfig& Config() {
 } // namespace
 
 bool UserSourceManager::IsHighPriceUser() const {
-    using enum app::UserType;
-    const app::BaseApplication* application = app::QuesselApplication::Find();
+    using enum core::UserType;
+    const core::Installation* application = core::Installation::Find();
     return application && (application->IsUserType(AdvertiseHighValueAction) ||
                            application->IsUserType(AdvertiseHighValueRoas) || application->IsUserType(HighValue));
 }

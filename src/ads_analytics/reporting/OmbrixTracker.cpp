@@ -1,9 +1,10 @@
 #include "ads_analytics/reporting/OmbrixTracker.h"
 
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
-#include "app/BaseApplication.h"
 #include "cloud/CloudFlag.h"
+#include "core/AppPorts.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -21,17 +22,14 @@ namespace ads_analytics {
 
 using namespace core;
 using namespace engine;
-using app::BaseApplication;
-using app::UserType;
+using core::Installation;
+using core::UserType;
 
 namespace {
 
 constexpr Text LogTag = "SDK Log";
 constexpr Text Organic = "Organic";
 constexpr Text NoAdvertisingId = "00000000-0000-0000-0000-000000000000";
-constexpr Text PendingRevenueKey = "OB_AdsRevenue";
-constexpr Text TotalRevenueKey = "OB_AdsRevenueTotal";
-constexpr Text CountedRecordsKey = "UserAdsRevenue";
 constexpr float HighValueRevenue = 1;
 
 struct State {
@@ -52,16 +50,16 @@ std::string TextOrOrganic(const Json& data, const char* member) {
 // Also, the first time on this device, under the name with "_Once".
 void ReportStart(const std::string& name) {
     Analytics::DebugLog(name);
-    const std::string once = name + "_Once";
+    const KeyName once = keys::Once.With(name);
     if (!DB::HasKey(once)) {
         DB::SetInt(once, 1);
-        Analytics::DebugLog(once);
+        Analytics::DebugLog(std::string(once.Text()));
     }
 }
 
-void ClassifyByCampaign(BaseApplication& application) {
+void ClassifyByCampaign(Installation& application) {
     const auto matches = [&application](const std::string& fragment) {
-        return !IsBlank(fragment) && HasText(application.Campaign, fragment);
+        return !IsBlank(fragment) && HasText(application.Campaign(), fragment);
     };
     const auto assign = [&application](Text dimension, UserType type) {
         GA::Dimension1(dimension);
@@ -70,7 +68,7 @@ void ClassifyByCampaign(BaseApplication& application) {
 
     const std::string roas = Flag("PurchaseCampaignRoas");
     const std::string action = Flag("PurchaseCampaignAction");
-    if (IsBlank(roas) || IsBlank(action) || IsBlank(application.Campaign))
+    if (IsBlank(roas) || IsBlank(action) || IsBlank(application.Campaign()))
         return;
     if (matches(roas) || matches(action))
         assign("Purchase", UserType::AdvertisePurchase);
@@ -106,22 +104,22 @@ Text MediaSourceGroup(const std::string& mediaSource) {
 void CountRevenue(Text reply) {
     const std::vector<std::string> fields = Split(reply, ',');
     const std::optional<float> amount = fields.size() >= 2 ? TryParseFloat(fields[0]) : std::nullopt;
-    std::vector<std::string> counted = DB::GetStringArray(CountedRecordsKey);
+    std::vector<std::string> counted = DB::GetStringArray(keys::UserAdsRevenue);
     if (!amount || std::ranges::find(counted, fields[1]) != counted.end())
         return;
     counted.push_back(fields[1]);
 
-    const float pending = DB::GetFloat(PendingRevenueKey);
+    const float pending = DB::GetFloat(keys::OB_AdsRevenue);
     const float sum = *amount + std::max(pending, 0.0f);
     if (sum >= HighValueRevenue) {
         Analytics::HighValueUser("AdsRevenue", sum);
         Debug::LogFormat("ad Revenue:{}saveed!", fields[0]);
-        DB::SetFloat(PendingRevenueKey, 0);
+        DB::SetFloat(keys::OB_AdsRevenue, 0);
     } else {
-        DB::SetFloat(PendingRevenueKey, pending + *amount);
+        DB::SetFloat(keys::OB_AdsRevenue, pending + *amount);
     }
-    DB::SetFloat(TotalRevenueKey, DB::GetFloat(TotalRevenueKey) + *amount);
-    DB::SetStringArray(CountedRecordsKey, counted);
+    DB::SetFloat(keys::OB_AdsRevenueTotal, DB::GetFloat(keys::OB_AdsRevenueTotal) + *amount);
+    DB::SetStringArray(keys::UserAdsRevenue, counted);
 }
 
 void OnRevenueReply(const HttpRequest&, const HttpResult& result) {
@@ -154,9 +152,8 @@ void OmbrixTracker::LoadInstallData(const std::string& conversionData) {
     const Json data = Json::parse(conversionData, nullptr, false);
     if (!data.is_object())
         return;
-    BaseApplication& application = BaseApplication::BaseSingleton();
-    application.MediaSource = TextOrOrganic(data, "media_source");
-    application.Campaign = TextOrOrganic(data, "campaign");
+    Installation& application = Installation::Instance();
+    application.SetSource(TextOrOrganic(data, "media_source"), TextOrOrganic(data, "campaign"));
 
     const std::string roas = Flag("PurchaseCampaignRoas");
     GameDebug::Log(LogTag, "roasExtend: " + roas);
@@ -176,16 +173,16 @@ void OmbrixTracker::LoadInstallData(const std::string& conversionData) {
 }
 
 void OmbrixTracker::Init_GA_TD() {
-    BaseApplication& application = BaseApplication::BaseSingleton();
+    Installation& application = Installation::Instance();
     GA::Init();
     ClassifyByCampaign(application);
     if (application.IsUserType(UserType::Normal))
-        GA::Dimension1(application.Campaign == Organic ? Organic : MediaSourceGroup(application.MediaSource));
-    GA::Dimension2(fmt::format("{}_{}", application.IsVersionNewUser ? "New" : "Upgrade",
+        GA::Dimension1(application.Campaign() == Organic ? Organic : MediaSourceGroup(application.MediaSource()));
+    GA::Dimension2(fmt::format("{}_{}", application.IsVersionNewUser() ? "New" : "Upgrade",
                                LocalUser::Current().ABTest == 0 ? "A" : "B"));
     GA::Dimension3(GetPlayDays());
     GA::SetActive(true);
-    if (application.IsFirstOpen)
+    if (application.IsFirstOpen())
         Analytics::FirstLaunch();
     Singletons::Get<State>().hasInitGameAnalytics = true;
 }
@@ -195,7 +192,7 @@ bool OmbrixTracker::HasInit_GA_TD() {
 }
 
 std::string OmbrixTracker::GetPlayDays() {
-    const auto days = static_cast<float>(BaseApplication::BaseSingleton().PlayMinutes() / 60 / 24);
+    const auto days = static_cast<float>(Installation::Instance().PlayMinutes() / 60 / 24);
     int from = 0;
     for (const int to : {5, 10, 15, 20, 25, 30, 40, 50, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360}) {
         if (days <= static_cast<float>(to))

@@ -7,7 +7,8 @@ enum class SocialLoginState : int;
 namespace ads_analytics {
 
 // What the reports and offers need to know of the other features. Events are raised from the first moment of a run,
-// so each answer also holds before the manager behind it exists.
+// so each answer also holds before the manager behind it exists. The answers come from features above this one, so the
+// application's wiring defines them.
 class PlayFacts {
 public:
     struct ItemUse {

@@ -2,7 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
-#include "app/BaseApplication.h"
+#include "core/AppPorts.h"
 #include "core/base/Debug.h"
 #include "core/config/BuildVersion.h"
 #include "core/config/GameEnviroment.h"
@@ -38,7 +38,7 @@ void TD::Init() {
     GameDebug::Log("TD", "TD init");
     AccountAnalyticsSdk& service = AccountAnalyticsSdk::Get();
     service.Start(GameEnviroment::Instance().TA_AppId,
-                  app::BaseApplication::BaseSingleton().ABTest == 0 ? "ABTest_A" : "ABTest_B");
+                  core::Installation::Instance().ABTest() == 0 ? "ABTest_A" : "ABTest_B");
     service.SetAccount(AccountId());
     engine::Singletons::Get<Account>().exists = true;
     SetAccountType(AccountType::Anonymous);

@@ -1,10 +1,12 @@
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/reporting/PlayFacts.h"
-#include "app/QuesselApplication.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
@@ -36,11 +38,11 @@ std::string Dimension() {
     return fmt::format("{}_{}", user.ABTest, PaidTier(user.PurchaseTotal));
 }
 
-bool PaidOrCameFromCampaign(const app::BaseApplication& application) {
-    using enum app::UserType;
+bool PaidOrCameFromCampaign(const core::Installation& application) {
+    using enum core::UserType;
     return std::ranges::any_of(
         std::array{Purchased, AdvertisePurchase, AdvertiseHighValueAction, AdvertiseHighValueRoas},
-        [&application](app::UserType type) { return application.IsUserType(type); });
+        [&application](core::UserType type) { return application.IsUserType(type); });
 }
 
 EventParameter Currency(Text name) {
@@ -69,8 +71,8 @@ void AnalyticsFireBase::FireBaseEventLog(Text name, EventParameters parameters) 
             Debug::LogError("firebase too many parameters!");
             return;
         }
-        if (DB::GetString("StartDate").empty())
-            DB::SetString("StartDate", Util::ParseDateTimeToString(GlobalVars::TimeNow()));
+        if (DB::GetString(core::keys::StartDate).empty())
+            DB::SetString(core::keys::StartDate, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
         parameters.emplace_back("dimension", Dimension());
         Sender::LogEvent(name, std::move(parameters));
     } catch (const std::exception&) {
@@ -79,18 +81,18 @@ void AnalyticsFireBase::FireBaseEventLog(Text name, EventParameters parameters) 
 }
 
 void AnalyticsFireBase::PurchaseUserStageWin() {
-    const app::BaseApplication* application = app::QuesselApplication::Find();
+    const core::Installation* application = core::Installation::Find();
     if (!application || !PaidOrCameFromCampaign(*application))
         return;
     const LocalUser& user = LocalUser::Current();
     const PaymentManager& wallet = PaymentManager::Instance();
     Sender::LogEvent("purchase_user",
-                     {{"Campaign", application->Campaign},
+                     {{"Campaign", application->Campaign()},
                       {"Money", user.GetStar()},
                       {"Coin", user.Coins},
                       {"TotalPurchase", user.PurchaseTotal},
                       {"LastPurchaseTime", user.PurchaseTotal > 0 ? wallet.LastPurchaseTime.ToString() : ""},
-                      {"AppOpenCount", application->OpenAppCount},
+                      {"AppOpenCount", application->OpenAppCount()},
                       {"LastPurchaseItem", wallet.LastPurchaseItem}});
 }
 
@@ -183,9 +185,9 @@ void AnalyticsFireBase::SetUserType(Text userType) {
 void AnalyticsFireBase::LevelHotFix_Finish(int version) {
     const std::string text = fmt::format("{:04}", version);
     if (Sender::IsAvailable())
-        AppAnalyticsSdk::Get().SetUserProperty(Sender::LevelHotFix, text);
+        AppAnalyticsSdk::Get().SetUserProperty(keys::LevelHotFix, text);
     else
-        DB::SetString(Sender::LevelHotFix, text);
+        DB::SetString(keys::LevelHotFix, text);
 }
 
 } // namespace ads_analytics

@@ -91,6 +91,11 @@ class CloudAccount : public cloud::LoginSession {
         return login && login->IsLoginSuccess();
     }
 
+    std::string NewProgressMessage() override {
+        const CloudLoginManager* login = CloudLoginManager::Find();
+        return login ? login->GetNewProgressMsg : std::string();
+    }
+
     std::string Account() override {
         const CloudLoginManager* login = CloudLoginManager::Find();
         return login ? login->Account() : std::string();

@@ -1,6 +1,9 @@
+#include "account/windows/names/UIChangeName.h"
+#include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/Analytics.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
+#include "buildings/StyleWindow.h"
 #include "core/GlobalVars.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -9,11 +12,16 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "map/scene/MapGlobal.h"
+#include "mapwindows/NameWindows.h"
+#include "mapwindows/UIChangeBuilding.h"
+#include "mapwindows/UIMission.h"
+#include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
 #include "ui/overlays/UITips.h"
 #include "ui/overlays/UIWaiting.h"
 #include "ui/windows/UI.h"
+#include "ui/windows/UIManager.h"
 #include "ui/windows/WindowHost.h"
 
 namespace app {
@@ -73,10 +81,36 @@ class GameWindowHost : public ui::WindowHost {
     std::shared_ptr<ui::WaitingWindow> CreateWaiting() override { return std::make_shared<ui::UIWaiting>(); }
 };
 
+class Names : public mapwindows::NameWindows {
+    void ShowEateryNameFromStory(Callback callback) override {
+        account::UIVelmoraChangeName::ShowFromStory(std::move(callback));
+    }
+    void ShowEateryNameFromLongTap(Callback callback) override {
+        account::UIVelmoraChangeName::ShowFromLongTap(std::move(callback));
+    }
+    void ShowCharacterName(bool parrot, Action finished) override {
+        using NameType = account::UIChangeName::NameType;
+        ui::UIManager::Instance().Push(std::make_shared<account::UIChangeName>(
+            parrot ? NameType::Parrot : NameType::Player, std::move(finished), false));
+    }
+};
+
+class Followers : public missions::MissionFollowers {
+    void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+};
+
+class Styles : public buildings::StyleWindow {
+    void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
+};
+
 } // namespace
 
 void WireWindows() {
     ui::WindowHost::Wire(std::make_shared<GameWindowHost>());
+    ui::TownHud::Wire(HudManager::Plug());
+    mapwindows::NameWindows::Wire(std::make_shared<Names>());
+    missions::MissionFollowers::Wire(std::make_shared<Followers>());
+    buildings::StyleWindow::Wire(std::make_shared<Styles>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

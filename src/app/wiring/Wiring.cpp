@@ -9,6 +9,7 @@ void WireLayers() {
     WireServices();
     WireContent();
     WireWindows();
+    WireFlow();
     WireAccount();
 }
 

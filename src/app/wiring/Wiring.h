@@ -12,6 +12,8 @@ void WireAnalytics();
 void WireBoard();
 void WireContent();
 void WireCore();
+// The moves between the town and a level, to the states that make them.
+void WireFlow();
 void WireWindows();
 void WireAccount();
 // The outside services that the game reports to and shows ads through, played locally.

@@ -2,8 +2,9 @@
 
 #include "board/data/RandArea.h"
 #include "board/data/StageData.h"
-#include "board/elements/colors/Match3MultipleColorLogic.h"
-#include "board/elements/colors/Match3Randbox.h"
+#include "board/elements/multicolour/Match3MultipleColorLogic.h"
+#include "board/elements/randbox/Match3Randbox.h"
+#include "board/families/Families.h"
 #include "board/model/GameUtil.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Numbers.h"
@@ -173,14 +174,11 @@ void CheckConveyors(const StageData& stage) {
 void CheckFootprint(const Key& key, Position cell, TBlockColor kind) {
     using enum TBlockColor;
     key.Cell(cell);
-    if (kind == Pizza || kind == PizzaSoftBox)
-        key.Rectangle(cell, 2, 2);
-    else if (kind == BigStagedCollectV)
-        key.Rectangle(cell, 1, 2);
-    else if (kind == BigChocolate)
-        key.Rectangle(cell + Position(-1, 0), 3, 1);
-    else if (kind == BigChocolateV)
-        key.Rectangle(cell + Position(0, -1), 1, 3);
+    const ElementKinds* member = MemberOf(kind);
+    if (member && member->footprint.IsLarge()) {
+        const Footprint& shape = member->footprint;
+        key.Rectangle(cell + Position(shape.dx, shape.dy), shape.width, shape.height);
+    }
 }
 
 // Entries of cell * scale + kind * 10 + hp.

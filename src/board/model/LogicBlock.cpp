@@ -2,6 +2,7 @@
 
 #include "board/data/StageDataRuntime.h"
 #include "board/data/StageRecords.h"
+#include "board/families/Families.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/rules/Match3Logic.h"
 #include "core/config/CapsConfig.h"
@@ -14,33 +15,11 @@ using enum TBlockColor;
 
 namespace {
 
-// clang-format off
-constexpr KindTable<bool> NeverMoves = KindSet({
-    None, TransportationEmpty, BottleEmpty, StatueEmpty, Statue, MultipleColor, Chips, RoundStone, GrowHP,
-    GrowHPCollect, BigEatAColor2, BigEatAColor2Empty, PlaneAngle, Family(Bottle1), {CollectBoard, CollectBoardEmpty},
-    {BigChocolate, BigChocolateEmpty}, Link, BigIceCreator, BigIceCreatorEmpty, BigStagedCollectV,
-    BigStagedCollectEmpty, {RotateColors1, RotateColorsEmpty}, InvokeBlock, GroupIceBlock, FlowerCollector, Pizza,
-    PizzaEmpty, {GroupBlock1, GroupBlock3}, Family(PlaneFactory1), TreasureBox, {FoldingPaper1, FoldingPaperRand},
-    PizzaSoftBox, PizzaSoftBoxEmpty});
-
-constexpr KindTable<bool> TakesGrowingIce = KindSet({
-    {Bomb1, Bomb4}, EatAColor, MultipleColor, Nut, RoundStone, Step, PlaneBless, PlaneDesign, Strawberry,
-    {RotateColors1, RotateColorsEmpty}, InvokeBlock, SlicedSalmon, Pizza, PizzaEmpty, PizzaSoftBox, PizzaSoftBoxEmpty});
-
-constexpr KindTable<bool> TakesHoney = KindSet({
-    Family(Block1), MatchBomb, {Bomb1, Bomb4}, Nut, Step, CollectBlock, Family(Randbox1), {Flower1, FlowerRand},
-    {Plane1, PlaneRand}, {Key1, KeyRand}, Plane7, CatPawCandy, {PuzzlePiece1, PuzzlePieceRand}});
-
-constexpr KindTable<bool> AlwaysSavedAsFixed = KindSet({
-    TransportationEmpty, {Bomb1, Bomb4}, EatAColor, StatueEmpty, Statue, Nut, RoundStone, GrowHP, GrowHPCollect, Step,
-    PlaneBless, PlaneAngle, CollectBlock, {CollectBoard, CollectBoardEmpty}, {BigChocolate, BigChocolateEmpty}, Link,
-    BigIceCreator, BigIceCreatorEmpty, BigStagedCollectV, BigStagedCollectEmpty, {HoneyCreator1, HoneyCreatorRand},
-    InvokeBlock, GroupIceBlock, Pizza, PizzaEmpty, {GroupBlock1, GroupBlock3}, Family(PlaneFactory1),
-    {Plane1, PlaneRand}, {JamJarEmpty, JamJar6}, Plane7, PizzaSoftBox, PizzaSoftBoxEmpty});
-
-constexpr KindTable<bool> RefusesEveryBooster = KindSet({
-    Family(Bottle1), TransportationEmpty, {CollectBoard, CollectBoardEmpty}, {FoldingPaper1, FoldingPaperRand}});
-// clang-format on
+constexpr KindTable<bool> NeverMoves = KindsWith(Trait::NeverMoves);
+constexpr KindTable<bool> TakesGrowingIce = KindsWith(Trait::TakesGrowingIce);
+constexpr KindTable<bool> TakesHoney = KindsWith(Trait::TakesHoney);
+constexpr KindTable<bool> AlwaysSavedAsFixed = KindsWith(Trait::AlwaysSavedAsFixed);
+constexpr KindTable<bool> RefusesEveryBooster = KindsWith(Trait::RefusesEveryBooster);
 
 // A family's member of a colour, or its random member when no colour is given.
 TBlockColor MemberOrRandom(TBlockColor first, TBlockColor color) {

@@ -1,8 +1,8 @@
 // One frame of the board, and what ends a fall and a move.
 
 #include "board/data/StageData.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/energy/GameEnergy.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/gravity/DropLogic.h"

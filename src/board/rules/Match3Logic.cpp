@@ -1,6 +1,7 @@
 #include "board/rules/Match3Logic.h"
 
 #include "board/data/StageDataRuntime.h"
+#include "board/families/Families.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/ElementLogics.h"
 #include "board/rules/random/GameRandom.h"
@@ -45,30 +46,8 @@ std::string Match3Logic::GetSeed() const {
 }
 
 ElementLogic* Match3Logic::GetElementLogic(TBlockColor kind) const {
-    // clang-format off
-    switch (kind) {
-    case BigEatAColor2: case BigEatAColor2Empty:        return m_bigEatAColor2.get();
-    case BigIceCreator: case BigIceCreatorEmpty:        return m_bigIceCreator.get();
-    case BigStagedCollectV: case BigStagedCollectEmpty: return m_bigStagedCollect.get();
-    case CatPawCandy:                                   return m_catPawCandy.get();
-    case Chips:                                         return m_chips.get();
-    case GroupBlock1:                                   return m_groupBlock1.get();
-    case GroupBlock2:                                   return m_groupBlock2.get();
-    case GroupBlock3:                                   return m_groupBlock3.get();
-    case GroupIceBlock:                                 return m_groupIce.get();
-    case GrowHP:                                        return m_growHp.get();
-    case GrowHPCollect:                                 return m_growHpCollect.get();
-    case InvokeBlock:                                   return m_invokeBlock.get();
-    case MultipleColor:                                 return m_multipleColor.get();
-    case Pizza: case PizzaEmpty:                        return m_pizza.get();
-    case PizzaSoftBox: case PizzaSoftBoxEmpty:          return m_pizzaSoftBox.get();
-    case RotateColors1:                                 return m_rotateColors.get();
-    case RotateColors2: case RotateColorsEmpty:         return m_bigRotateColors.get();
-    case RoundStone:                                    return m_roundStone.get();
-    case Statue: case StatueEmpty:                      return m_statue.get();
-    default:                                            return nullptr;
-    }
-    // clang-format on
+    const ElementKinds* member = MemberOf(kind);
+    return member && member->logic ? member->logic(*this) : nullptr;
 }
 
 bool Match3Logic::IsTransporterMoveEnd() const {

@@ -1,7 +1,7 @@
 // Finding the match through a cell, making its special and eating it.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/hits/HitLogic.h"

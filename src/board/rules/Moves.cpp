@@ -2,7 +2,7 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
 #include "board/rules/Match3Logic.h"
 #include "core/GlobalVars.h"
 

@@ -2,9 +2,10 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
-#include "board/elements/collectors/Match3TreasureBoxLogic.h"
-#include "board/elements/colors/Match3CatPawCandyLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
+#include "board/elements/catpaw/Match3CatPawCandyLogic.h"
+#include "board/elements/treasurebox/Match3TreasureBoxLogic.h"
+#include "board/families/Families.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/random/GameRandom.h"
@@ -26,14 +27,10 @@ constexpr int PlainCellFactor = 10;
 constexpr int TightCellFactor = 1000;
 constexpr int ExpandedCellFactor = 10000;
 
-constexpr KindTable<bool> TakesRandomColor =
-    KindSet({PlaneFactoryRand, PlaneRand, KeyRand, FoldingPaperRand, PuzzlePieceRand, HardBlockRand, RandboxRand,
-             HoneyCreatorRand, FlowerRand});
+constexpr KindTable<bool> TakesRandomColor = KindsWith(Trait::TakesRandomColor);
 
 // The elements that have no record in the level file: their logics learn of them from their pieces.
-constexpr KindTable<bool> AdoptedFromBoard =
-    KindSet({Chips, RoundStone, GrowHP, GrowHPCollect, BigStagedCollectV, InvokeBlock, GroupIceBlock, Pizza,
-             GroupBlock1, GroupBlock2, GroupBlock3, PizzaSoftBox});
+constexpr KindTable<bool> AdoptedFromBoard = KindsWith(Trait::AdoptedFromBoard);
 
 } // namespace
 

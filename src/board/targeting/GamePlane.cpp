@@ -2,7 +2,8 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/ice/Match3UnderIceLayerLogic.h"
+#include "board/elements/underice/Match3UnderIceLayerLogic.h"
+#include "board/families/Families.h"
 #include "board/rules/Match3Logic.h"
 
 #include <algorithm>
@@ -26,26 +27,37 @@ struct Score {
     int always = 0;
 };
 
-// clang-format off
-constexpr KindTable<Score> Scores = [] {
-    KindTable<Score> table;
-    Assign(table, {Family(Block1), MatchBomb, MatchBombCollect}, Score{900, 0, 0});
-    Assign(table, {SelfGrow}, Score{11000, Obstacle, 0});
-    Assign(table, {{Bomb1, Bomb4}, Step}, Score{0, -Obstacle, 0});
-    Assign(table, {Randbox, Chocolate, BigStagedCollectBlock}, Score{9000, 0, Obstacle});
-    Assign(table, {Chips, ColorBox, Box, Nut, RoundStone, PlaneAngle, HardBlock, Strawberry, RotateColors, InvokeBlock,
-                   GroupIceBlock, SlicedSalmon, MultipleCollect, Pizza, JamJarCollect, CatPawCandyCollect},
-           Score{Wanted, Obstacle, 0});
-    Assign(table, {Nest}, Score{950, 950, 0});
-    Assign(table, {PlaneBless}, Score{Wanted, 0, 0});
-    Assign(table, {BigIceCreator}, Score{0, Obstacle, 0});
-    Assign(table, {CollectBlock, BigChocolate, BigChocolateV, Link, HoneyCreator, {GroupBlock1, GroupBlock3},
-                   Family(PuzzlePiece1)},
-           Score{0, 0, Obstacle});
-    Assign(table, {Family(Flower1), Family(Key1)}, Score{0, 0, 900});
-    return table;
-}();
-// clang-format on
+// A family names how a plane sees its kinds; the worth of each is the plane's.
+constexpr Score ScoreOf(PlaneAim aim) {
+    switch (aim) {
+    case PlaneAim::Ignored:
+        return {};
+    case PlaneAim::Plain:
+        return {900, 0, 0};
+    case PlaneAim::Cream:
+        return {11000, Obstacle, 0};
+    case PlaneAim::Avoided:
+        return {0, -Obstacle, 0};
+    case PlaneAim::Prize:
+        return {9000, 0, Obstacle};
+    case PlaneAim::Obstacle:
+        return {Wanted, Obstacle, 0};
+    case PlaneAim::Nest:
+        return {950, 950, 0};
+    case PlaneAim::Blessing:
+        return {Wanted, 0, 0};
+    case PlaneAim::IceSource:
+        return {0, Obstacle, 0};
+    case PlaneAim::Blocker:
+        return {0, 0, Obstacle};
+    case PlaneAim::Bonus:
+        return {0, 0, 900};
+    }
+    return {};
+}
+
+constexpr KindTable<Score> Scores =
+    KindsTable<Score>([](const ElementKinds& member, TBlockColor) { return ScoreOf(member.aim); });
 
 template <int Score::*Column>
 constexpr KindTable<int> ScoreColumn() {
@@ -59,35 +71,17 @@ constexpr KindTable<int> collectColorScore = ScoreColumn<&Score::collect>();
 constexpr KindTable<int> notCollectColorScore = ScoreColumn<&Score::notCollect>();
 constexpr KindTable<int> colorScore = ScoreColumn<&Score::always>();
 
-// clang-format off
 // The kind under which a piece is scored.
 constexpr KindTable<TBlockColor> colorTransform = [] {
     KindTable<TBlockColor> table;
-    for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1)
-        table[kind] = kind;
-    Assign(table, {StatueEmpty}, Statue);
-    Assign(table, {Family(HardBlock1), HardBlock7}, HardBlock);
-    Assign(table, {Family(Randbox1)}, Randbox);
-    Assign(table, {Family(HoneyCreator1)}, HoneyCreator);
-    Assign(table, {BigStagedCollectV}, BigStagedCollectBlock);
-    Assign(table, {RotateColors1, RotateColors2}, RotateColors);
-    Assign(table, {MultipleColor}, MultipleCollect);
-    Assign(table, {Family(JamJar1)}, JamJarCollect);
-    Assign(table, {CatPawCandy}, CatPawCandyCollect);
-    Assign(table, {PizzaSoftBox}, Pizza);
+    for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1) {
+        const ElementKinds* member = MemberOf(kind);
+        table[kind] = member && member->scoredAs != None ? member->scoredAs : kind;
+    }
     return table;
 }();
-
-constexpr KindTable<bool> isMinValueColor = KindSet({
-    TransportationEmpty, EatAColor, BottleEmpty, BigEatAColor2, BigEatAColor2Empty, PlaneDesign, Family(Bottle1),
-    {CollectBoard, CollectBoardEmpty}, BigChocolateEmpty, BigIceCreatorEmpty, BigStagedCollectEmpty, RotateColorsEmpty,
-    FlowerCollector, PizzaEmpty, Family(PlaneFactory1), JamJarEmpty, TreasureBox, Family(FoldingPaper1), Puzzle,
-    PizzaSoftBoxEmpty});
-
-constexpr KindTable<bool> isFruitExitIgnoreColor = KindSet({
-    TransportationEmpty, EatAColor, BottleEmpty, BigEatAColor2, BigEatAColor2Empty, PlaneDesign, Family(Bottle1),
-    {CollectBoard, CollectBoardEmpty}, BigIceCreatorEmpty, FlowerCollector});
-// clang-format on
+constexpr KindTable<bool> isMinValueColor = KindsWith(Trait::PlaneLeastValue);
+constexpr KindTable<bool> isFruitExitIgnoreColor = KindsWith(Trait::FruitExitIgnores);
 
 bool IsBusyOrSpent(const LogicBlock& block) {
     if (block.CurState() != BlockState::Normal && block.CurState() != BlockState::Locked)

@@ -1,8 +1,8 @@
 #include "buildings/objects/Building3D.h"
 
-#include "app/BaseApplication.h"
 #include "core/scene/TemplateRefs.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -67,8 +67,8 @@ void Building3DStage::FollowScreen(const Node& building) const {
     if (!_renderSpaceObject || !map || !map->MapCamera)
         return;
     const Vec3 screen = map->MapCamera->WorldToScreen(building.Position());
-    const auto width = static_cast<float>(app::BaseApplication::Width());
-    const auto height = static_cast<float>(app::BaseApplication::Height());
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
     const bool near = screen.x >= -Margin * width && screen.x <= (1 + Margin) * width && screen.y >= -Margin * height &&
                       screen.y <= (1 + Margin) * height;
     _renderSpaceObject->SetVisible(near, true);

@@ -1,5 +1,6 @@
 #include "buildings/objects/BuildingPart.h"
 
+#include "buildings/StyleWindow.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/objects/Building.h"
 #include "buildings/objects/BuildingPartAnimRef.h"
@@ -7,7 +8,6 @@
 #include "buildings/objects/GrowAnim.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Clip.h"
@@ -21,13 +21,12 @@
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
-#include "mapwindows/UIChangeBuilding.h"
+#include "map/scene/MapStaticTimeTest.h"
 
 namespace buildings {
 
 using namespace core;
 using namespace engine;
-using namespace mapwindows;
 
 namespace {
 
@@ -85,7 +84,7 @@ void BuildingPart::PlayPressAnim() {
         buildingComponent->PlayPressAttachAnim(*this);
     if (m_feedback)
         m_feedback->OnFeedback();
-    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
+    map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
     KeepBottomFresh(AfterPress);
 }
 
@@ -102,7 +101,7 @@ void BuildingPart::OnLongTap() {
         return;
     indicator->Owner().SetActive(false);
     const int group = buildingComponent ? buildingComponent->GetBuildGroup() : 0;
-    UIChangeBuilding::Pop(group, nullptr);
+    StyleWindow::Get().OpenFromLongPress(group);
 }
 
 void BuildingPart::PlayChangeBuildingAnim() {
@@ -112,7 +111,7 @@ void BuildingPart::PlayChangeBuildingAnim() {
         press->PlayPressAgile(0);
     else
         FireOn(m_animator, "change");
-    devtools::MapStaticTimeTest::Instance().SetTimeToStatic(2);
+    map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
 }
 
 void BuildingPart::PlayUnlockAnim() {

@@ -1,6 +1,5 @@
 #include "buildings/objects/BuildingUpgrade.h"
 
-#include "app/BaseApplication.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
@@ -23,8 +22,8 @@ void BuildingUpgrade::Awake() {
 }
 
 void BuildingUpgrade::StartPlay(Vec2 position) {
-    const auto w = static_cast<float>(app::BaseApplication::Width());
-    const auto h = static_cast<float>(app::BaseApplication::Height());
+    const auto w = static_cast<float>(engine::Screen::Width());
+    const auto h = static_cast<float>(engine::Screen::Height());
     const auto screenHeight = static_cast<float>(Screen::Height());
     map::MapGlobal& map = map::MapGlobal::Instance();
     const float scale = map::MapGlobal::GetMapScale();

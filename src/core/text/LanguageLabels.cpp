@@ -49,10 +49,9 @@ void UI_ArabicText::Describe(Fields& fields) {
     fields("clearRichText", clearRichText);
 }
 
+// The label itself stands at the right in Arabic, as every label that stands at a side does.
 void UI_ArabicText::Awake() {
     m_label = Owner().Get<Label>();
-    if (CurrentLanguage() == SystemLanguage::Arabic && m_label && m_label->GetStyle().align == TextAlign::Left)
-        m_label->SetAlign(TextAlign::Right);
 }
 
 void UI_ArabicText::Update() {

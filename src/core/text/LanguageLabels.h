@@ -23,8 +23,8 @@ private:
     void Start() override;
 };
 
-// In Arabic, turns left alignment into right and can strip colour tags. The engine joins and orders the letters when
-// it draws them.
+// In Arabic, can strip colour tags. The engine joins and orders the letters when it draws them, and a label that stands
+// at the left stands at the right wherever the screen reads right to left.
 class UI_ArabicText : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

@@ -28,6 +28,8 @@ public:
     // The name of a SystemLanguage.
     static std::string Language();
     static void SetLanguage(const std::string& name);
+    // The screen of such a language is laid out as in a mirror (see AnchoredRect).
+    static bool ReadsRightToLeft(std::string_view language);
     // Those on offer, in the order of the language window.
     static std::vector<SystemLanguage> GetSystemLanguage();
 

@@ -1,11 +1,11 @@
 #include "devtools/bundles/UIBundleDetail.h"
 
-#include "app/BaseApplication.h"
 #include "content/DownloadManager.h"
 #include "content/files/BundleDownloadManager.h"
 #include "content/files/FileAssetManager.h"
 #include "content/files/FileDownload.h"
 #include "content/files/FileUnpack.h"
+#include "core/AppPorts.h"
 #include "core/base/Debug.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Time.h"
@@ -160,7 +160,7 @@ void UIBundleDetail::CheckUnpack() {
 void UIBundleDetail::ReUnpack() {
     m_startTime = engine::Time::Real();
     Show("解压中");
-    app::BaseApplication::BaseSingleton().StartRoutine(
+    core::Installation::Instance().StartRoutine(
         Unpack(std::static_pointer_cast<UIBundleDetail>(shared_from_this()), m_startTime));
 }
 

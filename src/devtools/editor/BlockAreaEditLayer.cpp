@@ -176,7 +176,7 @@ void BlockAreaEditLayer::DelPortal(const Portal& p) {
 }
 
 bool BlockAreaEditLayer::OnTapEditor(Position /*p*/) {
-    if (UIStageEditor::EditState != GameEditState::ChangeColor ||
+    if (UIStageEditor::Tools().EditState != GameEditState::ChangeColor ||
         core::GlobalVars::Instance().EditingColor != board::TBlockColor::BigIceCreator)
         return false;
     ShowBigIceCreatorIceRange(true);

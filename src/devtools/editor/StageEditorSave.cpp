@@ -2,7 +2,7 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/colors/Match3Randbox.h"
+#include "board/elements/randbox/Match3Randbox.h"
 #include "board/rules/Match3Logic.h"
 #include "core/base/Debug.h"
 #include "engine/util/Numbers.h"

@@ -1,6 +1,5 @@
 #include "devtools/editor/UIStageEditor.h"
 
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -44,20 +43,6 @@ std::optional<int> ParseSetting(const std::string& text, std::string_view what) 
 }
 
 } // namespace
-
-void UIStageEditor::ResetEditing() {
-    EditingColorHp = 1;
-    EditingHp = 1;
-    EditingGroup = 1;
-    EditingFoldingPaper = 1;
-    EditRandHoneyCreatorCD = 1;
-    EditState = GameEditState::None;
-    BatchEditState = GameEditState::None;
-    BatchStart = {0, 0};
-    EditingRopeDir = {};
-    EditingDir = board::TDirection::EDir_Up;
-    EditingBaseColor = TBlockColor::None;
-}
 
 UIStageEditor::CollectItem::CollectItem(NodeHandle slot, int index, std::function<void(int)> onSel)
     : m_index(index), m_onSel(std::move(onSel)) {
@@ -238,7 +223,7 @@ void UIStageEditor::OpenPage(int index) {
     switch (index) {
     case 0: {
         OnPageToggle(0);
-        EditState = GameEditState::ChangeColor;
+        Tools().EditState = GameEditState::ChangeColor;
         const std::string wanted = fmt::format("ChangeColor{}", engine::ToInt(vars.EditingColor));
         Toggle* chosen = nullptr;
         for (Toggle* toggle : TogglesByPrefix(Required("Page0/Kinds"), "ChangeColor")) {
@@ -261,14 +246,14 @@ void UIStageEditor::OpenPage(int index) {
         if (!specials.empty())
             SetSelected(*specials.front());
         vars.EditingSpecialColor = TBlockColor::Plane1;
-        EditState = GameEditState::ChangeSpecialColor;
+        Tools().EditState = GameEditState::ChangeSpecialColor;
         break;
     }
     case 2:
     case 11:
         OnPageToggle(index);
         SwitchOffTools(index);
-        EditState = GameEditState::None;
+        Tools().EditState = GameEditState::None;
         break;
     case 3: {
         OnPageToggle(3);
@@ -309,20 +294,20 @@ void UIStageEditor::OpenPage(int index) {
         break;
     case 7:
         OnPageToggle(7);
-        EditState = GameEditState::EditStageGrid;
+        Tools().EditState = GameEditState::EditStageGrid;
         vars.EditingGrid = 0;
         RequiredToggle("Page7/GridFlag0").SetOnSilently(true);
         break;
     case 8:
         OnPageToggle(8);
-        EditState = GameEditState::EditTerrain;
+        Tools().EditState = GameEditState::EditTerrain;
         vars.EditingGrid = 1;
         RequiredToggle("Page8/GridFlag1").SetOnSilently(true);
         break;
     case 10:
         OnPageToggle(10);
-        EditingRopeDir = {};
-        EditState = GameEditState::EditRope;
+        Tools().EditingRopeDir = {};
+        Tools().EditState = GameEditState::EditRope;
         for (Toggle* toggle : m_ropeToggles)
             toggle->SetOnSilently(false);
         m_ropeDelToggle->SetOnSilently(false);
@@ -392,7 +377,7 @@ void UIStageEditor::BindPage1() {
     BindInput(*m_foldingPaperInput, [this](const std::string& text) { OnChangeFoldingPaper(text); });
     BindInput(RequiredInput("PlaneHpInput"), [](const std::string& text) {
         if (const std::optional<int> value = ParseSetting(text, "PlaneHpInput"))
-            EditingHp = *value;
+            Tools().EditingHp = *value;
     });
 }
 
@@ -504,7 +489,7 @@ void UIStageEditor::BindSettings() {
     settingInput("StepHp", &board::StageData::StepHp);
     BindInput(RequiredInput("RandHoneyCreatorCDInput"), [](const std::string& text) {
         if (const std::optional<int> value = ParseSetting(text, "RandHoneyCreatorCDInput"))
-            EditRandHoneyCreatorCD = *value;
+            Tools().EditRandHoneyCreatorCD = *value;
     });
     for (int n = 1; n <= 9; ++n)
         m_colorWeightInput[n - 1] = OptionalInput(fmt::format("ColorWeight{}", n));
@@ -577,10 +562,10 @@ void UIStageEditor::OnChangeColor(Toggle* toggle) {
         return;
     GlobalVars::Instance().EditingColor = board::ToKind(GetNumSufix(toggle->Owner().Name(), "ChangeColor"));
     if (const std::optional<int> hp = ParseSetting(m_colorHPInput->Text(), "ColorHPInput"))
-        EditingColorHp = *hp;
+        Tools().EditingColorHp = *hp;
     if (const std::optional<int> group = ParseSetting(m_groupInput->Text(), "GroupInput"))
-        EditingGroup = *group;
-    EditState = GameEditState::ChangeColor;
+        Tools().EditingGroup = *group;
+    Tools().EditState = GameEditState::ChangeColor;
     CancleBatchMode();
 }
 
@@ -588,27 +573,27 @@ void UIStageEditor::OnChangeSpecial(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
     GlobalVars::Instance().EditingSpecialColor = board::ToKind(GetNumSufix(toggle->Owner().Name(), "ChangeSpecial"));
-    EditState = GameEditState::ChangeSpecialColor;
+    Tools().EditState = GameEditState::ChangeSpecialColor;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnChangeSpecialBlockColor(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingBaseColor = board::ToKind(GetNumSufix(toggle->Owner().Name(), "SpecialBlockColor"));
-    EditState = GameEditState::ChangeSpecialColor;
+    Tools().EditingBaseColor = board::ToKind(GetNumSufix(toggle->Owner().Name(), "SpecialBlockColor"));
+    Tools().EditState = GameEditState::ChangeSpecialColor;
 }
 
 void UIStageEditor::OnChangeBlockDir(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingDir = static_cast<board::TDirection>(GetNumSufix(toggle->Owner().Name(), "BlockDir"));
-    EditState = GameEditState::ChangeSpecialColor;
+    Tools().EditingDir = static_cast<board::TDirection>(GetNumSufix(toggle->Owner().Name(), "BlockDir"));
+    Tools().EditState = GameEditState::ChangeSpecialColor;
 }
 
 void UIStageEditor::OnEditGridCheck(int page, int n) {
     GlobalVars::Instance().EditingGrid = n == 0 ? 0 : 1 << (n - 1);
-    EditState = page == 8 ? GameEditState::EditTerrain : GameEditState::EditStageGrid;
+    Tools().EditState = page == 8 ? GameEditState::EditTerrain : GameEditState::EditStageGrid;
     CancleBatchMode();
 }
 
@@ -621,9 +606,9 @@ bool UIStageEditor::Page3Selected(Toggle* toggle) {
 }
 
 void UIStageEditor::SelectPortalTool(GameEditState tool) {
-    if (EditState != tool)
+    if (Tools().EditState != tool)
         m_editLayer->ResetPortalEdit();
-    EditState = tool;
+    Tools().EditState = tool;
 }
 
 void UIStageEditor::OnEditPortal(Toggle* toggle) {
@@ -643,7 +628,7 @@ void UIStageEditor::OnEditTransporter(Toggle* toggle) {
 
 void UIStageEditor::OnDeleteTranspoter(Toggle* toggle) {
     if (Page3Selected(toggle))
-        EditState = GameEditState::DeleteTransporter;
+        Tools().EditState = GameEditState::DeleteTransporter;
 }
 
 void UIStageEditor::OnGridFlagIce(Toggle* toggle) {
@@ -653,26 +638,26 @@ void UIStageEditor::OnGridFlagIce(Toggle* toggle) {
     if (!source)
         return;
     const int k = GetNumSufix(source->Owner().Name(), "GridFlagIce");
-    EditingHp = k;
+    Tools().EditingHp = k;
     GlobalVars::Instance().EditingGrid = k == 0 ? 0 : 1 << (k - 1);
-    EditState = GameEditState::EditIce;
+    Tools().EditState = GameEditState::EditIce;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnStrengthIce(Toggle* toggle) {
     if (Page3Selected(toggle))
-        EditState = GameEditState::EditSpecialLayerStrengthIce;
+        Tools().EditState = GameEditState::EditSpecialLayerStrengthIce;
 }
 
 void UIStageEditor::OnDeleteIce(Toggle* toggle) {
     if (Page3Selected(toggle))
-        EditState = GameEditState::DeleteIce;
+        Tools().EditState = GameEditState::DeleteIce;
 }
 
 void UIStageEditor::OnEditSpecialLayerSelfGrowIce(Toggle* toggle) {
     if (!Page3Selected(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerSelfGrowIce;
+    Tools().EditState = GameEditState::EditSpecialLayerSelfGrowIce;
     CancleBatchMode();
 }
 
@@ -680,9 +665,9 @@ void UIStageEditor::OnRopeDir(Toggle* toggle) {
     if (!toggle)
         return;
     const int d = GetNumSufix(toggle->Owner().Name(), "GridRope");
-    EditingRopeDir[d] = toggle->IsOn();
+    Tools().EditingRopeDir[d] = toggle->IsOn();
     m_ropeDelToggle->SetOnSilently(false);
-    EditState = GameEditState::EditRope;
+    Tools().EditState = GameEditState::EditRope;
 }
 
 void UIStageEditor::OnRopeDel(Toggle* toggle) {
@@ -690,125 +675,125 @@ void UIStageEditor::OnRopeDel(Toggle* toggle) {
         return;
     for (Toggle* rope : m_ropeToggles)
         rope->SetOnSilently(false);
-    EditingRopeDir = {};
-    EditState = GameEditState::DeleteRope;
+    Tools().EditingRopeDir = {};
+    Tools().EditState = GameEditState::DeleteRope;
 }
 
 void UIStageEditor::OnDeleteNormalBlockLayer(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::DeleteNormalBlockLayer;
+    Tools().EditState = GameEditState::DeleteNormalBlockLayer;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerBox(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingHp = GetNumSufix(toggle->Owner().Name(), "Box");
-    EditState = GameEditState::EditSpecialLayerBox;
+    Tools().EditingHp = GetNumSufix(toggle->Owner().Name(), "Box");
+    Tools().EditState = GameEditState::EditSpecialLayerBox;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerCage(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingHp = GetNumSufix(toggle->Owner().Name(), "Cage");
-    EditState = GameEditState::EditSpecialLayerCage;
+    Tools().EditingHp = GetNumSufix(toggle->Owner().Name(), "Cage");
+    Tools().EditState = GameEditState::EditSpecialLayerCage;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerCageMove(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingHp = GetNumSufix(toggle->Owner().Name(), "CageMove");
-    EditState = GameEditState::EditSpecialLayerCageMove;
+    Tools().EditingHp = GetNumSufix(toggle->Owner().Name(), "CageMove");
+    Tools().EditState = GameEditState::EditSpecialLayerCageMove;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerCream(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerCream;
+    Tools().EditState = GameEditState::EditSpecialLayerCream;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerCreamEmpty(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerCreamEmpty;
+    Tools().EditState = GameEditState::EditSpecialLayerCreamEmpty;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerColorBox(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingHp = GetNumSufix(toggle->Owner().Name(), "ColorBox") * 10;
+    Tools().EditingHp = GetNumSufix(toggle->Owner().Name(), "ColorBox") * 10;
     if (const std::optional<int> hp = ParseSetting(m_colorBoxHPInput->Text(), "ColorBoxHPInput"))
-        EditingHp += *hp;
-    EditState = GameEditState::EditSpecialLayerColorBox;
+        Tools().EditingHp += *hp;
+    Tools().EditState = GameEditState::EditSpecialLayerColorBox;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerBoxCollect(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerColorBoxCollect;
+    Tools().EditState = GameEditState::EditSpecialLayerColorBoxCollect;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnDeleteLayerCream(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::DeleteSpecialLayerCream;
+    Tools().EditState = GameEditState::DeleteSpecialLayerCream;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnDeleteSpecialLayerBox(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::DeleteSpecialLayerBox;
+    Tools().EditState = GameEditState::DeleteSpecialLayerBox;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnPlaneExtraScore(Toggle* toggle) {
     if (IsOn(toggle))
-        EditState = GameEditState::EditPlaneExtraScore;
+        Tools().EditState = GameEditState::EditPlaneExtraScore;
 }
 
 void UIStageEditor::OnUnResort(Toggle* toggle) {
     if (IsOn(toggle))
-        EditState = GameEditState::EditUnResort;
+        Tools().EditState = GameEditState::EditUnResort;
 }
 
 void UIStageEditor::OnChangeBottleSeqAdd(Toggle* toggle) {
     if (IsOn(toggle))
-        EditState = GameEditState::EditBlockSeqAdd;
+        Tools().EditState = GameEditState::EditBlockSeqAdd;
 }
 
 void UIStageEditor::OnChangeBottleSeqMinus(Toggle* toggle) {
     if (IsOn(toggle))
-        EditState = GameEditState::EditBlockSeqMinus;
+        Tools().EditState = GameEditState::EditBlockSeqMinus;
 }
 
 void UIStageEditor::OnEditSpecialLayerBubbleCover(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditingHp = GetNumSufix(toggle->Owner().Name(), "Bubble");
-    EditState = GameEditState::EditSpecialLayerBubbleCover;
+    Tools().EditingHp = GetNumSufix(toggle->Owner().Name(), "Bubble");
+    Tools().EditState = GameEditState::EditSpecialLayerBubbleCover;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerBubbleCollect(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerBubbleCollect;
+    Tools().EditState = GameEditState::EditSpecialLayerBubbleCollect;
     CancleBatchMode();
 }
 
 void UIStageEditor::OnEditSpecialLayerDeleteBubbleCollect(Toggle* toggle) {
     if (!IsOn(toggle))
         return;
-    EditState = GameEditState::EditSpecialLayerDeleteBubbleCollect;
+    Tools().EditState = GameEditState::EditSpecialLayerDeleteBubbleCollect;
     CancleBatchMode();
 }
 
@@ -821,18 +806,18 @@ void UIStageEditor::OnNormalSpPageToggle(Toggle* toggle) {
     m_normalSpPages[index]->SetActive(true);
     if (index == 1) {
         SetSelected(RequiredToggle("Page1/SubPage1/DeleteNormalBlockLayer"));
-        EditState = GameEditState::DeleteNormalBlockLayer;
+        Tools().EditState = GameEditState::DeleteNormalBlockLayer;
     } else {
         const std::vector<Toggle*> specials = TogglesByPrefix(Required("Page1/SubPage0/Specials"), "ChangeSpecial");
         if (!specials.empty())
             SetSelected(*specials.front());
-        EditState = GameEditState::ChangeSpecialColor;
+        Tools().EditState = GameEditState::ChangeSpecialColor;
         GlobalVars::Instance().EditingSpecialColor = TBlockColor::Plane1;
     }
 }
 
 void UIStageEditor::OnColorBoxHPInputChange(const std::string& text) {
-    if (EditState != GameEditState::EditSpecialLayerColorBox)
+    if (Tools().EditState != GameEditState::EditSpecialLayerColorBox)
         return;
     int hp = 0;
     if (!text.empty()) {
@@ -841,22 +826,22 @@ void UIStageEditor::OnColorBoxHPInputChange(const std::string& text) {
             return;
         hp = *value;
     }
-    EditingHp = EditingHp - EditingHp % 10 + hp;
+    Tools().EditingHp = Tools().EditingHp - Tools().EditingHp % 10 + hp;
 }
 
 void UIStageEditor::OnChangeColorHP(const std::string& text) {
     if (const std::optional<int> value = ParseSetting(text, "ColorHPInput"))
-        EditingColorHp = *value;
+        Tools().EditingColorHp = *value;
 }
 
 void UIStageEditor::OnChangeGroup(const std::string& text) {
     if (const std::optional<int> value = ParseSetting(text, "GroupInput"))
-        EditingGroup = *value;
+        Tools().EditingGroup = *value;
 }
 
 void UIStageEditor::OnChangeFoldingPaper(const std::string& text) {
     if (const std::optional<int> value = ParseSetting(text, "FoldingPaperInput"))
-        EditingFoldingPaper = *value;
+        Tools().EditingFoldingPaper = *value;
 }
 
 void UIStageEditor::OnClearEditingPorterBtn() {
@@ -868,7 +853,7 @@ void UIStageEditor::OnClearEditingPorterBtn() {
 void UIStageEditor::OnCloseClicked() {
     m_uiObject->SetActive(false);
     firstFrame = false;
-    EditState = GameEditState::None;
+    Tools().EditState = GameEditState::None;
     GlobalVars::Instance().EditStageMode = false;
     m_editLayer->Clear();
     m_logic->DropDown();

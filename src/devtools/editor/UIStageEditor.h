@@ -3,6 +3,7 @@
 #include "board/model/BoardEnums.h"
 #include "board/model/Position.h"
 #include "board/model/TBlockColor.h"
+#include "devtools/editor/EditorTools.h"
 #include "engine/util/Enum.h"
 #include "ui/windows/UI.h"
 
@@ -32,15 +33,6 @@ namespace devtools {
 
 class BlockAreaEditLayer;
 
-// The editor's tools: what a click on a cell does.
-NAMED_ENUM(GameEditState, None, ChangeColor, ChangeSpecialColor, EditStageGrid, EditBigGrid, Eat, EditPortal,
-           EditPortalInvisible, EditPortalTransporter, DeleteTransporter, EditIce, EditSpecialLayerStrengthIce,
-           DeleteIce, EditTerrain, EditRope, DeleteRope, DeleteNormalBlockLayer, EditSpecialLayerBox,
-           EditSpecialLayerCage, EditSpecialLayerCream, EditSpecialLayerCreamEmpty, EditSpecialLayerColorBox,
-           EditSpecialLayerColorBoxCollect, DeleteSpecialLayerCream, DeleteSpecialLayerBox, EditPlaneExtraScore,
-           EditUnResort, EditBlockSeqAdd, EditBlockSeqMinus, EditSpecialLayerSelfGrowIce, EditSpecialLayerCageMove,
-           EditSpecialLayerBubbleCover, EditSpecialLayerBubbleCollect, EditSpecialLayerDeleteBubbleCollect);
-
 // The level editor's panel over a running level: its pages choose the tool that a click on a cell applies, and the
 // tool's parameters; it also edits the level's settings, targets, drops and random boxes, and saves the level. It is
 // not on the window stack, so that the level still takes taps while it shows.
@@ -49,19 +41,9 @@ public:
     static constexpr int PageCount = 13;
 
     // The editing state, shared with the running level's edits and kept from one level to the next.
-    static inline int EditingColorHp = 1;
-    static inline int EditingHp = 1;
-    static inline int EditingGroup = 1;
-    static inline int EditingFoldingPaper = 1;
-    static inline int EditRandHoneyCreatorCD = 1;
-    static inline GameEditState EditState = GameEditState::None;
-    static inline GameEditState BatchEditState = GameEditState::None;
-    static inline board::Position BatchStart{0, 0};
-    static inline std::array<bool, 4> EditingRopeDir{};
-    static inline board::TDirection EditingDir = board::TDirection::EDir_Up;
-    static inline board::TBlockColor EditingBaseColor = board::TBlockColor::None;
+    static EditorTools& Tools() { return EditorTools::Instance(); }
     // Back to the values of a fresh start.
-    static void ResetEditing();
+    static void ResetEditing() { Tools().Reset(); }
 
     // One target slot of the collection board.
     class CollectItem {
@@ -87,7 +69,7 @@ public:
 
     void ResetStageData(std::shared_ptr<board::StageData> stageData);
     static int GetNumSufix(std::string_view name, std::string_view prefix);
-    void CancleBatchMode() { BatchEditState = GameEditState::None; }
+    void CancleBatchMode() { Tools().BatchEditState = GameEditState::None; }
 
     // Pages.
     void OnPageToggle(int index);

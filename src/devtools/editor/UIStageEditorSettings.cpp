@@ -1,10 +1,10 @@
 // The configuration side of the editor panel: the level's settings, its targets and their kind board, the drop
 // configurations, the random-box weights, the buttons that act on the running level, and the save.
 
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -70,7 +70,7 @@ public:
         return slot < static_cast<int>(m_items.size()) ? m_items[slot].numInput->Text() : "0";
     }
 
-    int EditRandHoneyCreatorCD() const override { return UIStageEditor::EditRandHoneyCreatorCD; }
+    int EditRandHoneyCreatorCD() const override { return UIStageEditor::Tools().EditRandHoneyCreatorCD; }
 
 private:
     const UIStageEditor& m_panel;
@@ -324,7 +324,7 @@ void UIStageEditor::OnRestartBtn() {
     vars.CurStageData = board::StageData::LoadStageData(vars.CurStageNum);
     // The level and this panel are replaced; the panel lives to the end of the frame.
     const std::shared_ptr<UIStageEditor> keep = Shared(this);
-    app::GameState::Instance().RestartGameEditor();
+    core::AppFlow::Get().RestartLevelInEditor();
     RefreshControlls();
 }
 
@@ -349,7 +349,7 @@ void UIStageEditor::OnSaveClicked() {
 
     core::Timer::AddDelayFunc(1, [] {
         GlobalVars::Instance().EditStageMode = false;
-        app::GameState::Instance().RestartGameEditor();
+        core::AppFlow::Get().RestartLevelInEditor();
         // The holder belongs to the new level now; it is fetched again rather than kept.
         if (const level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
             Match3InLevelEditor::ResetStageData(logic->CurrentGame().PlayingStageData);

@@ -109,13 +109,22 @@ Bitmap Bitmap::Decode(std::string_view encoded) {
 
     const Surface loaded =
         Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
-    const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap({rgba->w, rgba->h});
+    // A picture with alpha usually comes in this layout already; copying it once, into memory that is not cleared
+    // first, spares an atlas page two passes over its pixels and a third copy of them.
+    Surface converted(nullptr, &SDL_FreeSurface);
+    const SDL_Surface* rgba = loaded.get();
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * BytesPerPixel;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(ByteCount({rgba->w, rgba->h}));
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        std::memcpy(&bitmap.m_bytes[bitmap.Offset(0, y)], row, static_cast<size_t>(rgba->w) * BytesPerPixel);
+        bytes.insert(bytes.end(), row, row + rowBytes);
     }
-    return bitmap;
+    return {{rgba->w, rgba->h}, std::move(bytes)};
 }
 
 void Bitmap::PrepareDecoding() {

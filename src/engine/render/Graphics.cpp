@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/PaceKeeper.h"
 #include "engine/render/backend/SceneBatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Log.h"
@@ -100,26 +101,20 @@ public:
 
     static GlDevice& Device() { return Singletons::Get<GlDevice>(); }
 
-    // A software rasteriser that takes too long over a window's frames too often draws fewer lines and stretches
-    // them: a sixth fewer at a time, down to 720 lines (or the window's own, if fewer), so that 60 frames a second
-    // still leave time for the rest of the frame. A graphics card is left alone.
+    // A software rasteriser that cannot draw the window's frames in time draws fewer lines and stretches them; see
+    // PaceKeeper. A graphics card is left alone.
     void KeepPace(std::chrono::steady_clock::duration drawing) {
-        using namespace std::chrono_literals;
-        constexpr auto Slow = 11ms;
-        constexpr int Looked = 120;
-        constexpr int TooSlow = Looked / 10;
-        constexpr int FewestLines = 720;
         if (!Device().IsSoftware())
             return;
-        m_slowFrames += drawing > Slow;
-        if (++m_pacedFrames < Looked)
+        const int windowLines = Screen::Pixels().y;
+        if (!m_pace.Drawn(windowLines, drawing))
             return;
-        const int lines = paceLimit.value_or(Screen::Pixels().y);
-        if (m_slowFrames >= TooSlow && lines > FewestLines) {
-            paceLimit = std::max(FewestLines, lines * 5 / 6 / 2 * 2);
-            Log::Info("The window's frames are drawn with {} lines, as drawing all takes too long", *paceLimit);
-        }
-        m_pacedFrames = m_slowFrames = 0;
+        paceLimit = m_pace.Lines();
+        if (paceLimit)
+            Log::Info("The window's frames are drawn with {} lines, as drawing all {} takes too long", *paceLimit,
+                      windowLines);
+        else
+            Log::Info("The window's frames are drawn with all {} lines again", windowLines);
     }
 
     // True while a picture that this frame would draw is still being decoded elsewhere, or waits for an upload that
@@ -276,8 +271,7 @@ private:
 
     SceneBatcher m_batcher;
     DrawList m_list;
-    int m_pacedFrames = 0;
-    int m_slowFrames = 0;
+    PaceKeeper m_pace;
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;

@@ -63,6 +63,8 @@ public:
     virtual void Describe(Fields&) {}
     // The fields were written from outside: by a template or a copy, before Awake, or by a clip.
     virtual void OnFieldsChanged() {}
+    // The object's rectangle began, or ceased, to be laid out from the right (see AnchoredRect).
+    virtual void OnTurned() {}
 
 protected:
     // Stops or resumes the per-frame hooks, for a component that often has nothing to do.

@@ -41,8 +41,9 @@ void CellScroller::PlaceContent() {
         if (index >= m_count)
             continue;
         const float along = m_padding + static_cast<float>(index) * Pitch() + CellSize() / 2 - Offset();
-        cell->SetLocalPosition(IsVertical() ? Vec3(view.Center().x, view.Max().y - along, 0)
-                                            : Vec3(view.x + along, view.Center().y, 0));
+        cell->SetLocalPosition(IsVertical()           ? Vec3(view.Center().x, view.Max().y - along, 0)
+                               : Box().TurnsContent() ? Vec3(view.Max().x - along, view.Center().y, 0)
+                                                      : Vec3(view.x + along, view.Center().y, 0));
         if (isNew)
             FillCell(*cell, index);
     }

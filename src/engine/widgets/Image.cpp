@@ -104,6 +104,7 @@ void Image::Describe(Fields& fields) {
     fields("solid", m_solid);
     fields("additive", m_additive);
     fields("decor", m_decor);
+    fields("pointsAlong", m_pointsAlong);
     fields("nativeSize", m_nativeSize);
 }
 
@@ -123,14 +124,28 @@ void Image::Paint(Painter& painter) {
     DrawList& list = painter.Begin(Owner(), m_additive ? Painter::Ink::Additive : usual);
     if (!list.IsVisible(rect))
         return;
+    // Where the screen reads from the right, a bar fills from the right, and an arrow that points along the reading
+    // points the other way.
+    const bool turned =
+        (m_pointsAlong || m_fill == ImageFill::FromLeft || m_fill == ImageFill::FromRight) && Box().TurnsContent();
+    const ImageFill fill = !turned                          ? m_fill
+                           : m_fill == ImageFill::FromLeft  ? ImageFill::FromRight
+                           : m_fill == ImageFill::FromRight ? ImageFill::FromLeft
+                                                            : m_fill;
+    if (turned && m_pointsAlong) {
+        Matrix mirror(1);
+        mirror[0].x = -1;
+        mirror[3].x = 2 * rect.Center().x;
+        painter.Begin(Owner(), m_additive ? Painter::Ink::Additive : usual, &mirror);
+    }
     if (sprite)
-        PaintSprite(list, *sprite, rect, color);
+        PaintSprite(list, *sprite, rect, color, fill);
     else
-        list.AddRect(PartOf(rect, FilledPart(m_fill, m_fillAmount)), color);
+        list.AddRect(PartOf(rect, FilledPart(fill, m_fillAmount)), color);
 }
 
-void Image::PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, Color color) const {
-    const bool isWhole = m_fill == ImageFill::None || m_fillAmount >= 1;
+void Image::PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, Color color, ImageFill fill) const {
+    const bool isWhole = fill == ImageFill::None || m_fillAmount >= 1;
     if (!isWhole && m_fillAmount <= 0)
         return;
 
@@ -140,13 +155,13 @@ void Image::PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, 
             list.AddSprite(sprite, shown, color);
             return;
         }
-        for (const Polygon& piece : FilledPieces(sprite.Content(), m_fill, m_fillAmount))
+        for (const Polygon& piece : FilledPieces(sprite.Content(), fill, m_fillAmount))
             AddPiece(list, sprite, shown, piece, color);
         return;
     }
 
     if (!isWhole)
-        list.PushClip(PartOf(rect, FilledPart(m_fill, m_fillAmount)));
+        list.PushClip(PartOf(rect, FilledPart(fill, m_fillAmount)));
     if (m_mode == ImageMode::Sliced)
         list.AddSliced(sprite, rect, color, m_borderScale);
     else

@@ -43,7 +43,7 @@ public:
 
 private:
     void Awake() override;
-    void PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, Color color) const;
+    void PaintSprite(DrawList& list, const Sprite& sprite, const Rect& rect, Color color, ImageFill fill) const;
 
     std::shared_ptr<Sprite> m_sprite;
     std::shared_ptr<Sprite> m_override;
@@ -56,6 +56,9 @@ private:
     bool m_solid = false;
     bool m_additive = false;
     bool m_decor = false;
+    // The picture points along the reading, as an arrow to the next page: it is drawn mirrored where that runs right
+    // to left. Other pictures never are.
+    bool m_pointsAlong = false;
     // Takes the sprite's size when it wakes.
     bool m_nativeSize = false;
 };

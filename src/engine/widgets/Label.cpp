@@ -69,9 +69,19 @@ Vec2 Label::Measure(float width) const {
 
 const TextLayout& Label::Glyphs() {
     const Vec2 box = Box().Size();
-    if (!m_shaped || m_shaped->box != box || m_shaped->text != m_text || m_shaped->style != m_style)
-        m_shaped = std::make_unique<Shaped>(Shaped{m_text, m_style, box, TextLayout::Build(m_text, m_style, box)});
+    const bool mirrored = m_style.align != TextAlign::Center && Box().TurnsContent();
+    const TextStyle& style = mirrored ? ShownStyle() : m_style;
+    if (!m_shaped || m_shaped->box != box || m_shaped->text != m_text || m_shaped->style != style)
+        m_shaped = std::make_unique<Shaped>(Shaped{m_text, style, box, TextLayout::Build(m_text, style, box)});
     return m_shaped->layout;
+}
+
+TextStyle Label::ShownStyle() {
+    TextStyle style = m_style;
+    // A text that stands at one side stands at the other where the screen reads from the right.
+    if (style.align != TextAlign::Center && Box().TurnsContent())
+        style.align = style.align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+    return style;
 }
 
 void Label::RequestFit() {

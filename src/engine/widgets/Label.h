@@ -20,6 +20,8 @@ public:
     void SetText(std::string text);
 
     const TextStyle& GetStyle() const { return m_style; }
+    // The style as drawn: the alignment is mirrored where the screen reads right to left.
+    TextStyle ShownStyle();
     void SetStyle(TextStyle style);
     float FontSize() const { return m_style.size; }
     void SetFontSize(float size);

@@ -68,22 +68,32 @@ void Layout::Arrange() {
         sizes.push_back(child->Size());
 
     const Vec2 margins(m_padding.x + m_padding.z, m_padding.y + m_padding.w);
-    const std::vector<Rect> places = Place(sizes, Box().Size() - margins);
+    std::vector<Rect> places = Place(sizes, Box().Size() - margins);
     Vec2 block(0);
     for (const Rect& place : places)
         block = glm::max(block, place.Max());
     if (m_fitWidth || m_fitHeight)
         Box().SetSize(glm::mix(Box().Size(), block + margins, glm::bvec2(m_fitWidth, m_fitHeight)));
 
+    // Read from the right, the block is the mirror of itself: the first child stands at the right, and the padding and
+    // the alignment count from there.
+    Vec2 padding(m_padding);
+    Vec2 align = m_align;
+    if (Box().TurnsContent()) {
+        for (Rect& place : places)
+            place.x = block.x - place.Max().x;
+        padding.x = m_padding.z;
+        align.x = 1 - align.x;
+    }
     const Rect rect = Box().LocalRect();
-    const Vec2 bottomLeft = rect.Min() + Vec2(m_padding) + (rect.Size() - margins - block) * m_align;
+    const Vec2 bottomLeft = rect.Min() + padding + (rect.Size() - margins - block) * align;
     for (size_t i = 0; i < children.size(); ++i) {
         AnchoredRect& child = *children[i];
         const Rect& place = places[i];
         if (ResizesChildren())
             child.SetSize(place.Size());
         const Vec2 corner = bottomLeft + Vec2(place.x, block.y - place.Max().y);
-        child.Owner().SetLocalPosition({corner + place.Size() * child.Pivot(), child.Owner().LocalPosition().z});
+        child.Owner().SetLocalPosition({corner + place.Size() * child.ShownPivot(), child.Owner().LocalPosition().z});
     }
     ShrinkToLimit();
     m_arranging = false;

@@ -24,6 +24,7 @@ public:
     void OnFieldsChanged() override { RequestArrange(); }
     void OnResized() override { RequestArrange(); }
     void OnChildRectChanged() override { RequestArrange(); }
+    void OnTurned() override { RequestArrange(); }
 
 protected:
     // The places of children of these sizes, in a block whose top left is the origin, with y downwards.
@@ -55,7 +56,7 @@ private:
     bool m_arranging = false;
 };
 
-// Children side by side, from the left.
+// Children side by side, from the left; from the right where the screen reads that way.
 class RowLayout : public Layout {
     std::vector<Rect> Place(const std::vector<Vec2>& sizes, Vec2 room) const override;
 };

@@ -53,8 +53,9 @@ void Painter::ScaleAbout(Vec3 worldPoint, float scale) {
     m_distortion = m_distortion ? *m_distortion * scaling : scaling;
 }
 
-DrawList& Painter::Begin(const Node& node, Ink ink) const {
-    m_list->SetTransform(m_distortion ? *m_distortion * node.LocalToWorld() : node.LocalToWorld());
+DrawList& Painter::Begin(const Node& node, Ink ink, const Matrix* local) const {
+    const Matrix toWorld = local ? node.LocalToWorld() * *local : node.LocalToWorld();
+    m_list->SetTransform(m_distortion ? *m_distortion * toWorld : toWorld);
     if (ink == Ink::Plain)
         m_list->SetMaterial(nullptr);
     else

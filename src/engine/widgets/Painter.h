@@ -30,8 +30,8 @@ public:
 
     enum class Ink { Plain, Grey, Additive };
 
-    // The list, ready to draw in the space of an object.
-    DrawList& Begin(const Node& node, Ink ink = Ink::Plain) const;
+    // The list, ready to draw in the space of an object, changed by `local` when it is given.
+    DrawList& Begin(const Node& node, Ink ink = Ink::Plain, const Matrix* local = nullptr) const;
     // About how many pixels a unit of that space covers. It moves in big steps, so an animated scale rarely changes it.
     float Density(const Node& node) const;
 

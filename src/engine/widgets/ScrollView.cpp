@@ -101,16 +101,20 @@ void Scroller::MoveTo(float offset) {
         Scrolled();
 }
 
-// Growing from the left or the top, as the offset does.
+// Growing from the start, as the offset does: the top, or the side that the reading starts from.
 float Scroller::AlongAxis(Vec3 world) {
     const Vec3 local = Owner().InverseTransformPoint(world);
-    return m_vertical ? -local.y : local.x;
+    if (m_vertical)
+        return -local.y;
+    return Box().TurnsContent() ? -local.x : local.x;
 }
 
 void ScrollView::ScrollTo(const Node& target, float alignment) {
     const Vec3 local = Owner().InverseTransformPoint(target.Position());
     const Rect view = Box().LocalRect();
-    const float fromStart = IsVertical() ? view.Max().y - local.y : local.x - view.x;
+    const float fromStart = IsVertical()           ? view.Max().y - local.y
+                            : Box().TurnsContent() ? view.Max().x - local.x
+                                                   : local.x - view.x;
     SetOffset(Offset() + fromStart - ViewLength() * alignment);
 }
 
@@ -131,6 +135,8 @@ void ScrollView::PlaceContent() {
     Vec3 position = m_content->Owner().LocalPosition();
     if (IsVertical())
         position.y = view.Max().y - content.Max().y + Offset();
+    else if (Box().TurnsContent())
+        position.x = view.Max().x - content.Max().x + Offset();
     else
         position.x = view.x - content.x - Offset();
     m_content->Owner().SetLocalPosition(position);

@@ -10,7 +10,7 @@ class Scroller : public Widget {
 public:
     Event<> Scrolled;
 
-    // How far the view is from the left or the top end.
+    // How far the view is from the start: the top, or the end that the reading starts from.
     float Offset() const { return m_offset; }
     // Stops any motion. Clamped to the ends.
     void SetOffset(float offset);
@@ -23,6 +23,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnResized() override { Refresh(); }
+    void OnTurned() override { Refresh(); }
     bool TakesDrags() const override { return true; }
     void OnDragBegin(const WidgetPointer& pointer) override;
     void OnDrag(const WidgetPointer& pointer) override;

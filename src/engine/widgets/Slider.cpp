@@ -50,7 +50,9 @@ void Slider::OnDrag(const WidgetPointer& pointer) {
     const Handle<AnchoredRect> knobTrack = m_knob ? m_knob->Owner().Parent()->Get<AnchoredRect>() : nullptr;
     AnchoredRect& track = knobTrack ? *knobTrack : Box();
     const Rect rect = track.LocalRect();
-    const Vec2 fractions = (Vec2(track.Owner().InverseTransformPoint(pointer.world)) - rect.Min()) / rect.Size();
+    Vec2 fractions = (Vec2(track.Owner().InverseTransformPoint(pointer.world)) - rect.Min()) / rect.Size();
+    if (track.TurnsContent())
+        fractions.x = 1 - fractions.x;
     SetValue(Lerp(m_min, m_max, fractions[m_vertical]));
 }
 

@@ -2,7 +2,7 @@
 // is eaten once the rays have arrived.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/colors/Match3EatAColorLogic.h"
+#include "board/elements/colourbomb/Match3EatAColorLogic.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/hits/HitLogic.h"
 #include "board/rules/random/Match3ColorRandom.h"

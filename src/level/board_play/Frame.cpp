@@ -2,7 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/ElementLogics.h"
 #include "board/rules/gravity/DropLogic.h"

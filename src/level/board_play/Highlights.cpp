@@ -1,6 +1,6 @@
 // The highlights that the tutorial and the glove put on cells.
 
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameUtil.h"
 #include "level/board_play/Match3Game.h"
 #include "level/layers/Match3BoxLayer.h"

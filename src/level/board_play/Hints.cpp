@@ -1,7 +1,7 @@
 // The hint of a move that works, and the reshuffle when there is none.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
 #include "board/model/GameUtil.h"
 #include "core/GlobalVars.h"
 #include "core/config/CapsConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/elements/layers/VerticalCoverView.h"
+#include "board/elements/verticalcover/VerticalCoverView.h"
 #include "board/rules/Match3Logic.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/colors/Match3CatPawCandyLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/catpaw/Match3CatPawCandyLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/hits/GameSpecialLayerPool.h"
 #include "core/base/Debug.h"

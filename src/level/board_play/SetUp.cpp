@@ -3,8 +3,8 @@
 #include "board/BoardContext.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameSound.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
@@ -76,7 +76,7 @@ GameEnergyInGame& Match3Game::Energy() const {
 }
 
 engine::Vec3 Match3Game::GetBlockWorldPos(int x, int y) const {
-    return Geometry().GetBlockWorldPos(x, y) - core::CustomConfig::GameAreaOffset;
+    return Geometry().GetBlockWorldPos(x, y) - core::CustomConfig::GameAreaOffset();
 }
 
 Match3EffectManager& Match3Game::Effects() {

@@ -2,7 +2,7 @@
 // level waits until what they threw has landed.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/gravity/DropLogic.h"
 #include "board/rules/random/GameFTUESpecific.h"

@@ -4,11 +4,11 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
-#include "board/elements/collectors/Match3FlowerCollectorLogic.h"
-#include "board/elements/colors/Match3MultipleColorLogic.h"
-#include "board/elements/layers/Match3PuzzleLogic.h"
-#include "board/elements/layers/Match3TableClothLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
+#include "board/elements/flowercollector/Match3FlowerCollectorLogic.h"
+#include "board/elements/multicolour/Match3MultipleColorLogic.h"
+#include "board/elements/puzzle/Match3PuzzleLogic.h"
+#include "board/elements/tablecloth/Match3TableClothLogic.h"
 #include "board/rules/random/Match3ColorRandom.h"
 #include "core/GlobalVars.h"
 #include "devtools/editor/BlockAreaEditLayer.h"
@@ -105,7 +105,7 @@ void Match3GameMain::OnEditMode() {
     GlobalVars::Instance().EditStageMode = true;
     EnsureEditLayer();
     devtools::Match3LevelEditBirthFlag::Find(*this).ShowFlag(*this);
-    UIStageEditor::BatchEditState = GameEditState::None;
+    UIStageEditor::Tools().BatchEditState = GameEditState::None;
     if (devtools::Match3InLevelEditor::IsVisible())
         HideEditorWindow();
     else
@@ -229,17 +229,17 @@ void Match3GameMain::OnLeftClick(engine::Vec2 screenPoint, bool control) {
         return;
     EnsureEditLayer();
 
-    const GameEditState tool = UIStageEditor::EditState;
+    const GameEditState tool = UIStageEditor::Tools().EditState;
     bool batch = false;
     if (control && IsRectangleTool(tool)) {
-        if (UIStageEditor::BatchEditState == GameEditState::None) {
-            UIStageEditor::BatchEditState = tool;
-            UIStageEditor::BatchStart = p;
-        } else if (UIStageEditor::BatchEditState == tool) {
+        if (UIStageEditor::Tools().BatchEditState == GameEditState::None) {
+            UIStageEditor::Tools().BatchEditState = tool;
+            UIStageEditor::Tools().BatchStart = p;
+        } else if (UIStageEditor::Tools().BatchEditState == tool) {
             batch = true;
         }
     } else {
-        UIStageEditor::BatchEditState = GameEditState::None;
+        UIStageEditor::Tools().BatchEditState = GameEditState::None;
     }
 
     using enum GameEditState;
@@ -280,7 +280,7 @@ void Match3GameMain::OnLeftClick(engine::Vec2 screenPoint, bool control) {
     case EditRope:
         for (const TDirection d : board::StraightDirections) {
             const int side = engine::ToInt(d);
-            if (!UIStageEditor::EditingRopeDir[side] || runtimeStageData->ropeMap[side][p])
+            if (!UIStageEditor::Tools().EditingRopeDir[side] || runtimeStageData->ropeMap[side][p])
                 continue;
             // Ropes are stored on the top and left sides: the right and bottom ones belong to the neighbour.
             Position cell = p;
@@ -391,12 +391,12 @@ void Match3GameMain::RightClickDeleteBlock(Position p) {
 }
 
 void Match3GameMain::OnTapEditor(const engine::Gesture& gesture) {
-    if (Editing() && UIStageEditor::EditState == GameEditState::EditTerrain)
+    if (Editing() && UIStageEditor::Tools().EditState == GameEditState::EditTerrain)
         OnEditorTerrain(gesture);
 }
 
 void Match3GameMain::OnTouchMoveEditor(const engine::Gesture& gesture) {
-    if (Editing() && UIStageEditor::EditState == GameEditState::EditTerrain)
+    if (Editing() && UIStageEditor::Tools().EditState == GameEditState::EditTerrain)
         OnEditorTerrain(gesture);
 }
 
@@ -408,12 +408,12 @@ void Match3GameMain::EditorAction(CellAction action, Position p, bool batch) {
 }
 
 void Match3GameMain::EditorBatch(Position p, CellAction action) {
-    const Position start = UIStageEditor::BatchStart;
+    const Position start = UIStageEditor::Tools().BatchStart;
     for (int x = std::min(start.x, p.x); x <= std::max(start.x, p.x); ++x) {
         for (int y = std::min(start.y, p.y); y <= std::max(start.y, p.y); ++y)
             (this->*action)(Position(x, y));
     }
-    UIStageEditor::BatchEditState = GameEditState::None;
+    UIStageEditor::Tools().BatchEditState = GameEditState::None;
 }
 
 // ---- Terrain
@@ -422,7 +422,7 @@ void Match3GameMain::OnEditorTerrain(const engine::Gesture& gesture) {
     if (gesture.isOverWidget || gesture.fingerIndex != 0 || !IsMovable())
         return;
     const Position p = Geometry().TranslateTouch(gesture.position);
-    if (!OnBoard(p) || UIStageEditor::EditState != GameEditState::EditTerrain)
+    if (!OnBoard(p) || UIStageEditor::Tools().EditState != GameEditState::EditTerrain)
         return;
     EditTerrainAt(p);
 }
@@ -526,8 +526,8 @@ void Match3GameMain::EditorChangeIce(Position p) {
     if (!CellExists(p) || runtimeStageData->transporterMap[p])
         return;
     EditorRemoveAllIce(p);
-    PlayingStageData->AddOrModifyIce(p, UIStageEditor::EditingHp);
-    runtimeStageData->iceMap[p] = UIStageEditor::EditingHp;
+    PlayingStageData->AddOrModifyIce(p, UIStageEditor::Tools().EditingHp);
+    runtimeStageData->iceMap[p] = UIStageEditor::Tools().EditingHp;
     RefreshBackImageEditor(p.x, p.y);
 }
 
@@ -566,7 +566,7 @@ void Match3GameMain::EditorRemoveAllIce(Position p) {
 void Match3GameMain::EditorSpecialLayerBox(Position p) {
     if (!CellExists(p))
         return;
-    const int value = UIStageEditor::EditingHp;
+    const int value = UIStageEditor::Tools().EditingHp;
     PlayingStageData->Add(TStageDataStruct::Box, p, value);
     runtimeStageData->boxMap[p] = value;
     RefreshBackImageEditor(p.x, p.y);
@@ -612,9 +612,9 @@ void Match3GameMain::EditorDeleteSpecialLayerBox(Position p) {
 void Match3GameMain::EditorSpecialLayerCage(Position p) {
     if (!CellExists(p))
         return;
-    PlayingStageData->Add(TStageDataStruct::Cage, p, UIStageEditor::EditingHp);
+    PlayingStageData->Add(TStageDataStruct::Cage, p, UIStageEditor::Tools().EditingHp);
     if (const std::shared_ptr<GameBlock> block = GetBlock(p)) {
-        block->ChangeCage(static_cast<board::TCage>(std::clamp(UIStageEditor::EditingHp, 0, 2)));
+        block->ChangeCage(static_cast<board::TCage>(std::clamp(UIStageEditor::Tools().EditingHp, 0, 2)));
         block->SetCurState(board::BlockState::Locked);
         block->RefreshBlock();
     }
@@ -623,9 +623,9 @@ void Match3GameMain::EditorSpecialLayerCage(Position p) {
 void Match3GameMain::EditorSpecialLayerCageMove(Position p) {
     if (!CellExists(p))
         return;
-    PlayingStageData->Add(TStageDataStruct::CageMove, p, UIStageEditor::EditingHp);
+    PlayingStageData->Add(TStageDataStruct::CageMove, p, UIStageEditor::Tools().EditingHp);
     if (const std::shared_ptr<GameBlock> block = GetBlock(p)) {
-        block->ChangeCageMove(UIStageEditor::EditingHp);
+        block->ChangeCageMove(UIStageEditor::Tools().EditingHp);
         block->RefreshBlock();
     }
 }
@@ -688,7 +688,7 @@ void Match3GameMain::EditorDeleteSpecialLayerCream(Position p) {
 void Match3GameMain::EditorSpecialLayerBubbleCover(Position p) {
     if (!CellExists(p))
         return;
-    const int hp = UIStageEditor::EditingHp;
+    const int hp = UIStageEditor::Tools().EditingHp;
     runtimeStageData->bubbleCoverMap[p] = hp;
     if (hp != 0) {
         PlayingStageData->AddBubbleCover(p, hp);
@@ -724,7 +724,7 @@ void Match3GameMain::EditSpecialLayerDeleteBubbleCollect(Position p) {
 void Match3GameMain::EditorPlaneExtraScore(Position p) {
     if (!OnBoard(p))
         return;
-    const int value = UIStageEditor::EditingColorHp;
+    const int value = UIStageEditor::Tools().EditingColorHp;
     if (value <= 0)
         PlayingStageData->Del(TStageDataStruct::PlaneExtraScore, p);
     else

@@ -3,15 +3,16 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
-#include "board/elements/collectors/Match3TreasureBoxLogic.h"
-#include "board/elements/colors/Match3BigEatAColor2Logic.h"
-#include "board/elements/colors/Match3CatPawCandyLogic.h"
-#include "board/elements/colors/Match3MultipleColorLogic.h"
-#include "board/elements/ice/Match3UnderIceLayerLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
-#include "board/elements/obstacles/Match3ItemCreatorLogic.h"
+#include "board/elements/bigcolourbomb/Match3BigEatAColor2Logic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
+#include "board/elements/catpaw/Match3CatPawCandyLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
+#include "board/elements/itemcreator/Match3ItemCreatorLogic.h"
+#include "board/elements/multicolour/Match3MultipleColorLogic.h"
+#include "board/elements/treasurebox/Match3TreasureBoxLogic.h"
+#include "board/elements/underice/Match3UnderIceLayerLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
+#include "board/families/Families.h"
 #include "board/rules/StartingBoard.h"
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
@@ -98,7 +99,7 @@ void Match3GameMain::EditorChangeColor(Position p) {
         if (!block || block->color != Kind::Nut)
             ++nutCreateState.currentNum;
     }
-    const int colorHp = UIStageEditor::EditingColorHp;
+    const int colorHp = UIStageEditor::Tools().EditingColorHp;
     const bool fixedBoard = data.FixupStageInit == 1;
 
     auto setLocked = [this](Position cell) {
@@ -129,18 +130,6 @@ void Match3GameMain::EditorChangeColor(Position p) {
         EditorChangeBlockColor(p.x, p.y, kind, 0);
         ClearSpecialData(p);
         break;
-    case Kind::Chips:
-    case Kind::Nut:
-    case Kind::RoundStone:
-    case Kind::Step:
-    case Kind::PlaneBless:
-    case Kind::PlaneAngle:
-    case Kind::Strawberry:
-    case Kind::GroupBlock1:
-    case Kind::GroupBlock2:
-    case Kind::GroupBlock3:
-        EditorChangeBlockColor(p.x, p.y, kind, colorHp);
-        break;
     case Kind::Nest:
         EditorChangeBlockColor(p.x, p.y, kind, 3);
         break;
@@ -149,7 +138,7 @@ void Match3GameMain::EditorChangeColor(Position p) {
         break;
     case Kind::Link:
         EditorChangeBlockColor(p.x, p.y, kind, colorHp);
-        runtimeStageData->linkMap[p] = UIStageEditor::EditingGroup;
+        runtimeStageData->linkMap[p] = UIStageEditor::Tools().EditingGroup;
         runtimeStageData->RefreshLinkGroupData(*this);
         RefreshLinkBlocks();
         return;
@@ -192,22 +181,16 @@ void Match3GameMain::EditorChangeColor(Position p) {
         if (m_itemCreator)
             m_itemCreator->OnEditorChangeColor(p);
         break;
-    case Kind::Statue:
-    case Kind::MultipleColor:
-    case Kind::GrowHP:
-    case Kind::GrowHPCollect:
-    case Kind::BigIceCreator:
-    case Kind::BigStagedCollectV:
-    case Kind::InvokeBlock:
-    case Kind::GroupIceBlock:
-    case Kind::FlowerCollector:
-    case Kind::Pizza:
-    case Kind::PizzaSoftBox:
-        if (board::ElementLogic* logic = GetElementLogic(kind))
-            logic->OnEditorChangeColor(p);
-        break;
     default:
-        EditorChangeBlockColor(p.x, p.y, kind, 0);
+        // A family whose logic lays out its own pieces says so; every other kind is one piece, with the panel's hit
+        // points when its family takes them.
+        if (board::HasTrait(kind, board::Trait::EditorAsksLogic)) {
+            if (board::ElementLogic* logic = GetElementLogic(kind))
+                logic->OnEditorChangeColor(p);
+        } else {
+            EditorChangeBlockColor(p.x, p.y, kind,
+                                   board::HasTrait(kind, board::Trait::EditorTakesHitPoints) ? colorHp : 0);
+        }
         break;
     }
 
@@ -233,13 +216,14 @@ void Match3GameMain::EditorChangeSpecial(Position p) {
     if (const std::shared_ptr<GameBlock> block = GetBlock(p); block && !block->IsNormalBlock())
         return;
     const Kind family = GlobalVars::Instance().EditingSpecialColor;
-    const Kind kind = CalSpecialColor(UIStageEditor::EditingBaseColor, family);
-    const int hp = UIStageEditor::EditingHp;
+    const Kind kind = CalSpecialColor(UIStageEditor::Tools().EditingBaseColor, family);
+    const int hp = UIStageEditor::Tools().EditingHp;
     switch (family) {
     case Kind::Bottle1:
         if (m_bottleLogic)
-            m_bottleLogic->CreateBottleBlock(p, kind, hp, UIStageEditor::EditingDir);
-        PlayingStageData->AddBottle({.color = kind, .dir = UIStageEditor::EditingDir, .pos = p.ToInt(), .hp = hp});
+            m_bottleLogic->CreateBottleBlock(p, kind, hp, UIStageEditor::Tools().EditingDir);
+        PlayingStageData->AddBottle(
+            {.color = kind, .dir = UIStageEditor::Tools().EditingDir, .pos = p.ToInt(), .hp = hp});
         if (const std::shared_ptr<GameBlock> block = GetBlock(p))
             block->ForceSetDepth(p.x, p.y);
         break;
@@ -252,11 +236,11 @@ void Match3GameMain::EditorChangeSpecial(Position p) {
         break;
     case Kind::FoldingPaper1:
         if (m_foldingPaper)
-            m_foldingPaper->OnEditorChangeColor(p, kind, hp, UIStageEditor::EditingFoldingPaper);
+            m_foldingPaper->OnEditorChangeColor(p, kind, hp, UIStageEditor::Tools().EditingFoldingPaper);
         break;
     case Kind::CatPawCandy:
         if (m_catPawCandy)
-            m_catPawCandy->OnEditorChangeColor(p, Kind::CatPawCandy, UIStageEditor::EditingBaseColor, hp);
+            m_catPawCandy->OnEditorChangeColor(p, Kind::CatPawCandy, UIStageEditor::Tools().EditingBaseColor, hp);
         break;
     default:
         EditorChangeBlockColor(p.x, p.y, kind, 1);

@@ -1,7 +1,7 @@
 #include "level/flights/Match3AttractorEffect.h"
 
-#include "app/BaseApplication.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -82,7 +82,7 @@ NodeHandle Match3AttractorEffect::LoadEffect(const std::string& name) {
     obj->SetLayerRecursively(parent->Layer());
     obj->SetActive(true);
     for (const Handle<ParticleSystem>& system : core::Util::GetComponentsInSelfAndChildren<ParticleSystem>(obj))
-        GameViewUtil::ScaleParticleSystem(*system, app::BaseApplication::Factor3D);
+        GameViewUtil::ScaleParticleSystem(*system, core::Installation::Factor3D);
     return obj;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/elements/collectors/CollectFlights.h"
+#include "board/elements/CollectFlights.h"
 #include "board/model/BlockColorUtil.h"
 #include "engine/util/Event.h"
 #include "engine/util/Handle.h"

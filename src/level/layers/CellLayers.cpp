@@ -2,7 +2,7 @@
 // of fruit and ropes.
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/ice/Match3UnderIceLayerLogic.h"
+#include "board/elements/underice/Match3UnderIceLayerLogic.h"
 #include "content/GameBundleManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 // The table cloths and puzzles: covers of several cells that lift once enough pieces have flown onto them.
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3PuzzleLogic.h"
-#include "board/elements/layers/Match3TableClothLogic.h"
+#include "board/elements/puzzle/Match3PuzzleLogic.h"
+#include "board/elements/tablecloth/Match3TableClothLogic.h"
 #include "board/model/GameSound.h"
 #include "content/GameBundleManager.h"
 #include "core/config/CustomConfig.h"

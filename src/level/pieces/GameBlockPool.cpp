@@ -1,5 +1,6 @@
 #include "level/pieces/GameBlockPool.h"
 
+#include "board/families/Families.h"
 #include "board/model/LogicBlock.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
@@ -27,55 +28,9 @@ std::string StageText() {
     return std::to_string(core::GlobalVars::Instance().CurStageNum);
 }
 
-struct KindRange {
-    TBlockColor first;
-    TBlockColor last;
-    BlockInstanceType type;
-};
-
-// The kinds that have a view of their own; every other kind is drawn by the plain view.
-constexpr KindRange OwnViews[] = {
-    {TBlockColor::Bomb1, TBlockColor::Bomb1, BlockInstanceType::Bomb1},
-    {TBlockColor::Bomb2, TBlockColor::Bomb2, BlockInstanceType::Bomb2},
-    {TBlockColor::Bomb3, TBlockColor::Bomb3, BlockInstanceType::Bomb3},
-    {TBlockColor::Bomb4, TBlockColor::Bomb4, BlockInstanceType::Bomb4},
-    {TBlockColor::EatAColor, TBlockColor::EatAColor, BlockInstanceType::EatAColor},
-    {TBlockColor::Statue, TBlockColor::Statue, BlockInstanceType::Statue},
-    {TBlockColor::ItemCreator, TBlockColor::ItemCreator, BlockInstanceType::ItemCreator},
-    {TBlockColor::MultipleColor, TBlockColor::MultipleColor, BlockInstanceType::MultipleColor},
-    {TBlockColor::Chips, TBlockColor::Chips, BlockInstanceType::Chips},
-    {TBlockColor::Nut, TBlockColor::Nut, BlockInstanceType::Nut},
-    {TBlockColor::Nest, TBlockColor::Nest, BlockInstanceType::Nest},
-    {TBlockColor::GrowHP, TBlockColor::GrowHP, BlockInstanceType::GrowHP},
-    {TBlockColor::GrowHPCollect, TBlockColor::GrowHPCollect, BlockInstanceType::GrowHP},
-    {TBlockColor::Step, TBlockColor::Step, BlockInstanceType::Step},
-    {TBlockColor::BigEatAColor2, TBlockColor::BigEatAColor2, BlockInstanceType::BigEatAColor2},
-    {TBlockColor::PlaneBless, TBlockColor::PlaneBless, BlockInstanceType::PlaneBless},
-    {TBlockColor::PlaneAngle, TBlockColor::PlaneAngle, BlockInstanceType::PlaneAngle},
-    {TBlockColor::Bottle1, TBlockColor::BottleRand, BlockInstanceType::Bottle},
-    {TBlockColor::HardBlock1, TBlockColor::HardBlock6, BlockInstanceType::Hard},
-    {TBlockColor::HardBlock7, TBlockColor::HardBlock7, BlockInstanceType::Hard},
-    {TBlockColor::CollectBoard, TBlockColor::CollectBoardH, BlockInstanceType::CollectBoard},
-    {TBlockColor::BigChocolate, TBlockColor::BigChocolate, BlockInstanceType::BigChocolate},
-    {TBlockColor::BigChocolateV, TBlockColor::BigChocolateV, BlockInstanceType::BigChocolate},
-    {TBlockColor::Link, TBlockColor::Link, BlockInstanceType::Link},
-    {TBlockColor::BigIceCreator, TBlockColor::BigIceCreator, BlockInstanceType::BigIceCreator},
-    {TBlockColor::BigStagedCollectV, TBlockColor::BigStagedCollectV, BlockInstanceType::BigStagedCollect},
-    {TBlockColor::HoneyCreator1, TBlockColor::HoneyCreatorRand, BlockInstanceType::HoneyCreator},
-    {TBlockColor::RotateColors1, TBlockColor::RotateColors1, BlockInstanceType::RotateColors0},
-    {TBlockColor::RotateColors2, TBlockColor::RotateColors2, BlockInstanceType::RotateColors1},
-    {TBlockColor::InvokeBlock, TBlockColor::InvokeBlock, BlockInstanceType::InvokeBlock},
-    {TBlockColor::GroupIceBlock, TBlockColor::GroupIceBlock, BlockInstanceType::GroupIceBlock},
-    {TBlockColor::FlowerCollector, TBlockColor::FlowerCollector, BlockInstanceType::FlowerCollector},
-    {TBlockColor::Pizza, TBlockColor::Pizza, BlockInstanceType::Pizza},
-    {TBlockColor::GroupBlock1, TBlockColor::GroupBlock3, BlockInstanceType::GroupBlock},
-    {TBlockColor::PlaneFactory1, TBlockColor::PlaneFactory6, BlockInstanceType::PlaneFactory},
-    {TBlockColor::Plane1, TBlockColor::Plane6, BlockInstanceType::Plane},
-    {TBlockColor::JamJarEmpty, TBlockColor::JamJar6, BlockInstanceType::JamJar},
-    {TBlockColor::TreasureBox, TBlockColor::TreasureBox, BlockInstanceType::TreasureBox},
-    {TBlockColor::CatPawCandy, TBlockColor::CatPawCandy, BlockInstanceType::CatPawCandy},
-    {TBlockColor::PizzaSoftBox, TBlockColor::PizzaSoftBox, BlockInstanceType::PizzaSoftBox},
-};
+// The view that draws each kind, as its family names it.
+constexpr board::KindTable<BlockInstanceType> Views = board::KindsTable<BlockInstanceType>(
+    [](const board::ElementKinds& member, TBlockColor) { return member.view; }, BlockInstanceType::Normal);
 
 } // namespace
 
@@ -90,14 +45,7 @@ GameBlockPool::GameBlockPool(const BlockAreaGame& blockArea) {
 GameBlockPool::~GameBlockPool() = default;
 
 BlockInstanceType GameBlockPool::GetBlockInstanceType(TBlockColor color) {
-    if (board::InRange(color, TBlockColor::FoldingPaper1, TBlockColor::FoldingPaper6))
-        return static_cast<BlockInstanceType>(ToInt(BlockInstanceType::FoldingPaper1) +
-                                              (color - TBlockColor::FoldingPaper1));
-    for (const KindRange& range : OwnViews) {
-        if (board::InRange(color, range.first, range.last))
-            return range.type;
-    }
-    return BlockInstanceType::Normal;
+    return Views[color];
 }
 
 GameBlockPool::View GameBlockPool::GetBlockInstance(const board::LogicBlock& block) {

@@ -1,10 +1,11 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
-#include "board/elements/collectors/Match3FlowerCollectorLogic.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
-#include "board/elements/collectors/Match3TreasureBoxLogic.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
+#include "board/elements/flowercollector/Match3FlowerCollectorLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
+#include "board/elements/treasurebox/Match3TreasureBoxLogic.h"
+#include "board/families/Families.h"
 #include "board/model/GameSound.h"
 #include "board/targeting/GamePlane.h"
 #include "core/GlobalVars.h"
@@ -33,64 +34,13 @@ bool InEndFlows(TGameFlow flow) {
 
 // The sound that a collected piece makes as it flies, by the kind it counts as; null for none.
 const char* CollectSound(TBlockColor kind) {
-    switch (kind) {
-    case TBlockColor::Fish:
-        return "19CatApear";
-    case TBlockColor::BubbleCollect:
-        return "Game_BubbleCollectFly";
-    case TBlockColor::Chips:
-        return "Game_ChipsFly";
-    case TBlockColor::GrowHPCollect:
-        return "Game_GrowHPFly";
-    case TBlockColor::PlaneDesign:
-        return "Game_PlaneDesignFly";
-    case TBlockColor::Chocolate:
-        return "Game_ChocolateFly";
-    case TBlockColor::BigStagedCollectBlock:
-        return "Game_BigStagedCollectVFly";
-    case TBlockColor::RotateColors:
-        return "Game_RotateColorsFly";
-    case TBlockColor::InvokeBlock:
-        return "Game_InvokeBlockFly";
-    case TBlockColor::GroupIceBlock:
-        return "Game_GroupIceFly";
-    case TBlockColor::FlowerCollector:
-        return "Game_FlowerFly";
-    case TBlockColor::MultipleCollect:
-        return "Game_MultipleCollectFly";
-    case TBlockColor::Pizza:
-        return "Game_PizzaFly";
-    case TBlockColor::JamJarCollect:
-        return "Game_JamJarFly";
-    case TBlockColor::CatPawCandyCollect:
-        return "Game_CatPawCandyFly";
-    default:
-        return nullptr;
-    }
+    const board::ElementKinds* member = board::MemberOf(kind);
+    return member && !member->flightSound.empty() ? member->flightSound.data() : nullptr;
 }
 
 // The kinds that fly straight to the top bar; the others take the plain flight.
 bool FliesToUI(TBlockColor kind) {
-    if (CollectSound(kind) && kind != TBlockColor::Fish)
-        return true;
-    switch (kind) {
-    case TBlockColor::MatchBombCollect:
-    case TBlockColor::SelfGrow:
-    case TBlockColor::Randbox:
-    case TBlockColor::SelfGrowIce:
-    case TBlockColor::ColorBox:
-    case TBlockColor::Box:
-    case TBlockColor::Nut:
-    case TBlockColor::PlaneBless:
-    case TBlockColor::HardBlock:
-    case TBlockColor::Strawberry:
-    case TBlockColor::CollectBoard:
-    case TBlockColor::SlicedSalmon:
-    case TBlockColor::PizzaSoftBox:
-        return true;
-    default:
-        return false;
-    }
+    return board::HasTrait(kind, board::Trait::FliesToTopBar);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ads_analytics/Analytics.h"
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -266,7 +266,7 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
             "UICanNotRestore",
             [] {
                 live::StageEventManager::GetOrCreate().DoGameEnd(TGameFailReason::CanNotResort);
-                app::GameState::Instance().BackToMap();
+                core::AppFlow::Get().BackToMap();
             },
             "UIMessageTitle");
         return;

@@ -1,7 +1,7 @@
 #include "level/stage/Match3UI.h"
 
 #include "content/GameBundleManager.h"
-#include "devtools/TestEnviroment.h"
+#include "core/DeveloperSwitches.h"
 #include "engine/animation/Animator.h"
 #include "level/scene/BlockAreaGame.h"
 #include "ui/transitions/UIEffect.h"
@@ -26,7 +26,7 @@ Match3UI::Match3UI(std::string name, NodeHandle parent) {
 }
 
 void Match3UI::Show() {
-    if (devtools::TestEnviroment::CaptureScreen() && m_effect && m_uiObject->Get<Animator>())
+    if (core::DeveloperSwitches::CaptureScreen() && m_effect && m_uiObject->Get<Animator>())
         m_effect->moveInTrigger = "fast_idle";
     m_uiObject->SetActive(true);
     if (!m_effect) {

@@ -1,9 +1,9 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "core/DeveloperSwitches.h"
 #include "core/GlobalVars.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
-#include "devtools/TestEnviroment.h"
 #include "level/GameLogic.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/GameEnergyInGame.h"
@@ -54,7 +54,7 @@ void Match3GameMain::InitUI() {
     m_UIEnergyLotteryEffect = cache.GetUIEnergyLotteryEffect();
     m_UIBombComboEffect = cache.GetUIBombComboEffect();
 
-    if (devtools::TestEnviroment::CaptureScreen()) {
+    if (core::DeveloperSwitches::CaptureScreen()) {
         timer3.AddDelayFunc(0.01f, Bind([] {
                                 if (Match3GameMain* game = GameLogic::FindGame())
                                     game->WaitForShowUI(0);

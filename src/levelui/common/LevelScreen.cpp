@@ -1,20 +1,21 @@
 #include "levelui/common/LevelScreen.h"
 
-#include "app/QuesselApplication.h"
+#include "core/AppPorts.h"
+#include "engine/platform/Screen.h"
 
 namespace levelui {
 
 int LevelScreen::Width() {
-    return app::BaseApplication::Width();
+    return engine::Screen::Width();
 }
 
 int LevelScreen::Height() {
-    return app::BaseApplication::Height();
+    return engine::Screen::Height();
 }
 
 bool LevelScreen::IsNotch() {
-    const app::QuesselApplication* application = app::QuesselApplication::Find();
-    return application && application->isNotchScreen;
+    const core::Installation* application = core::Installation::Find();
+    return application && application->IsNotchScreen();
 }
 
 float LevelScreen::NotchShift() {

@@ -1,7 +1,6 @@
 #include "levelui/tutorial/FtueManager.h"
 
-#include "account/login/CloudLoginManager.h"
-#include "app/HudManager.h"
+#include "cloud/LoginSession.h"
 #include "content/DownloadManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -11,6 +10,7 @@
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Singletons.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "live/battle_pass/BattlePassManager.h"
@@ -19,6 +19,8 @@
 #include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapSetting.h"
+#include "ui/TutorialGate.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -36,13 +38,26 @@ struct FtueHolder {
     std::vector<std::unique_ptr<FtueManager>> retired;
 };
 
-std::string ProgressKey(FtueType type) {
-    return "FtueType_" + std::to_string(engine::ToInt(type));
+core::KeyName ProgressKey(FtueType type) {
+    return keys::FtueType_.With(std::to_string(engine::ToInt(type)));
 }
 
-std::string ProgressKey(FtueType type, int state) {
-    return ProgressKey(type) + "_" + std::to_string(state);
+core::KeyName ProgressKey(FtueType type, int state) {
+    return keys::FtueType_.With(std::to_string(engine::ToInt(type)) + "_" + std::to_string(state));
 }
+
+// The tutorial as the features below it see it.
+class Gate final : public ui::TutorialGate {
+    bool IsRunning() const override {
+        const FtueManager* tutorial = FtueManager::Instance();
+        return tutorial && tutorial->HasFtue();
+    }
+    void ReloadSteps() override { FtueManager::SetNeedReload(); }
+    void StoryFinished(int chapter, int id) override {
+        if (FtueManager* tutorial = FtueManager::Instance())
+            tutorial->CheckStoryFinishFTUE(chapter, id);
+    }
+};
 
 } // namespace
 
@@ -54,6 +69,7 @@ FtueManager* FtueManager::Instance() {
 FtueManager& FtueManager::Create() {
     if (FtueManager* manager = Instance())
         return *manager;
+    ui::TutorialGate::Wire(std::make_shared<Gate>());
     FtueHolder& holder = Singletons::Get<FtueHolder>();
     holder.current = std::make_unique<FtueManager>();
     return *holder.current;
@@ -124,10 +140,10 @@ void FtueManager::LoadStageFtue(FtueType type, int id) {
 
 bool FtueManager::IsFtueFinished(FtueType type, int state) {
     if (type == FtueType::Game) {
-        const std::string key = ProgressKey(FtueType::Game);
+        const core::KeyName key = ProgressKey(FtueType::Game);
         return DB::HasKey(key) && DB::GetInt(key) >= state;
     }
-    const std::string key = ProgressKey(type);
+    const core::KeyName key = ProgressKey(type);
     if (DB::HasKey(key) && DB::GetInt(key) >= state)
         return true;
     return DB::GetInt(ProgressKey(type, state)) == 1;
@@ -143,8 +159,7 @@ bool FtueManager::HasFtue() const {
         return true;
     if (GameEnviroment::Instance().OffLineMode)
         return true;
-    const account::CloudLoginManager* login = account::CloudLoginManager::Find();
-    return login && login->IsLoginSuccess();
+    return cloud::LoginSession::Get().IsLoginSuccess();
 }
 
 void FtueManager::SetFtueFinishedStage(FtueType type, int state) {
@@ -245,9 +260,8 @@ bool FtueManager::CheckConsencutivePassFTUE() {
 
 bool FtueManager::CheckBattlePassFTUE() {
     live::BattlePassManager* pass = live::BattlePassManager::Find();
-    const app::HudManager* hud = app::HudManager::Find();
-    return pass && hud && pass->CanShowFTUE() && hud->HasShow(townhud::UIHud::Left::BattlePass) &&
-           CheckMapFTUE(BattlePassFtueId);
+    const ui::TownHud* hud = ui::TownHud::Find();
+    return pass && hud && pass->CanShowFTUE() && hud->ShowsBattlePass() && CheckMapFTUE(BattlePassFtueId);
 }
 
 bool FtueManager::CheckFeastFTUE() {

@@ -1,7 +1,6 @@
 #include "levelui/windows/UIBoosterTip.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
@@ -13,6 +12,7 @@
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/store/UIStore.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -107,7 +107,7 @@ void UIBoosterTip::OnBuyBtn() {
     GameUserItemManager::Instance().AddItem(bombs, BombsSold, 0);
     Analytics::ConsumeCoins(price, EnumName(bombs), EnumName(bombs));
     Analytics::BuyItem(bombs, BombsSold, price, "BuyBoosterTip", "BuyBoosterTip");
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu();
     LocalUser::UploadUserData(nullptr, nullptr, true);
     ToRetry(BombIndex);

@@ -3,14 +3,13 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/UserSourceManager.h"
-#include "app/BaseApplication.h"
-#include "app/HudManager.h"
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/rules/TGameFlow.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -31,11 +30,13 @@
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "levelui/windows/UIStageWin.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -51,6 +52,8 @@
 #include "live/stage/StageEventManager.h"
 #include "live/store/UIStore.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "ui/hud/TownHud.h"
+#include "ui/widgets/LayoutComponents.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -89,7 +92,7 @@ level::Match3GameMain* Game() {
 }
 
 int DiscountedToday() {
-    return DB::GetInt(live::SubscriptionManager::DiscountCountKey);
+    return DB::GetInt(keys::Subscription_AddStepCoins_Times);
 }
 
 std::string DurationText(int seconds) {
@@ -214,6 +217,24 @@ bool UIGameEnd::IsTargetAlmostDone(const board::CollectData& collect, int rest) 
     return share <= FirebaseConfig::Instance().GiveupConfirmPercent;
 }
 
+bool UIGameEnd::IsCloseToWinning(const std::vector<board::CollectData>& targets, const std::vector<int>& rest) {
+    const FirebaseConfig& config = FirebaseConfig::Instance();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const int left = i < rest.size() ? rest[i] : 0;
+        if (left <= 0)
+            continue;
+        if (IsCheckByCount(targets[i].BlockColor)) {
+            if (left > config.GiveupConfirmCount)
+                return false;
+        } else if (targets[i].CollectCount <= 0 ||
+                   static_cast<float>(left) / static_cast<float>(targets[i].CollectCount) >
+                       config.GiveupConfirmPercent) {
+            return false;
+        }
+    }
+    return true;
+}
+
 UIGameEnd::UIGameEnd(const board::StageDataRuntime& stageDataRuntime, int plusStepTime)
     : UIGameEnd(LevelProgress(stageDataRuntime), plusStepTime) {}
 
@@ -260,7 +281,7 @@ void UIGameEnd::Build() {
     level::Match3GameAreaBlurEffect::SetBlur(true);
     Util::PlayMusic("LevelFail");
 
-    const char* retry = ADSDefine::Key(ADSDefine::GetItemRetryTimes);
+    const core::StoredKey& retry = ADSDefine::Key(live::keys::GetItemRetryTimes);
     DB::SetInt(retry, DB::GetInt(retry) + 1);
 
     GiveUpConfirm::ShowStageKind(*this, m_isPass, m_isOrder, m_boardAtlas.get());
@@ -298,7 +319,16 @@ void UIGameEnd::OnShow() {
     Refresh();
 }
 
+// "So close!" only where it is true; far from the targets the title asks whether to go on.
+void UIGameEnd::ShowTitle() {
+    const bool close = IsCloseToWinning(m_targets, m_stageDataRuntime.restCollectTarget);
+    if (const NodeHandle title = Find("Title_Normal"))
+        if (const Handle<ui::LocalizeUGUI> text = title->Get<ui::LocalizeUGUI>())
+            text->SetKey(close ? "UIGameEnd_Title" : "UIGameEnd_TitleFar");
+}
+
 void UIGameEnd::Refresh() {
+    ShowTitle();
     SetChildActive("UseTxt", false);
     SetChildActive("PlusStepCoinTxt", true);
     SetChildText("PlusStepTxt", Localization::GetReplace("UIGameEndPlusStep", {std::to_string(VideoMoves)}));
@@ -357,16 +387,16 @@ void UIGameEnd::OnPlayOn() {
         }
         if (item != PurchasedItem::ItemAfterGame_PlusStep10 && item != PurchasedItem::ItemAfterGame_PlusStep)
             continue;
-        const int total = DB::GetInt("TotalAddStepTime") + 1;
-        DB::SetInt("TotalAddStepTime", total);
+        const int total = DB::GetInt(keys::TotalAddStepTime) + 1;
+        DB::SetInt(keys::TotalAddStepTime, total);
         if (total == 2)
-            app::BaseApplication::AddHighValueUserScore("AddStep");
+            core::Installation::AddHighValueUserScore("AddStep");
         if (game)
             game->AddStep(item == PurchasedItem::ItemAfterGame_PlusStep10 ? 10 : 5);
     }
     AddStepAndResumeGame();
     if (discount)
-        DB::SetInt(live::SubscriptionManager::DiscountCountKey, DiscountedToday() + 1);
+        DB::SetInt(keys::Subscription_AddStepCoins_Times, DiscountedToday() + 1);
     const std::string param = std::to_string(times + 1);
     Analytics::ConsumeCoins(price, "PlusStepByCoins", "PlusStepByCoins");
     Analytics::UseItem(PurchasedItem::ItemAfterGame_PlusStep, 1, "PlusStepByCoins", "PlusStepByCoins", param);
@@ -403,8 +433,8 @@ bool UIGameEnd::checkVideo() {
         const int maxPerDay = m_isPass ? config.ConsencutivePass_ADGetStepsMaxPerDay : source.ADGetStepsMaxPerDay();
         const int interval = m_isPass ? config.ConsencutivePass_ADGetStepsInterval : source.ADGetStepsInterval();
         eligible = failPasses && (GameEnviroment::Instance().OpenDevModeOnMobile ||
-                                  (ADSDefine::DayAvailable(ADSDefine::Key(ADSDefine::GetStepsTimes), maxPerDay) &&
-                                   ADSDefine::TimeAvailable(ADSDefine::Key(ADSDefine::GetStepsTimeStamp), interval)));
+                                  (ADSDefine::DayAvailable(ADSDefine::Key(keys::GetStepsTimes), maxPerDay) &&
+                                   ADSDefine::TimeAvailable(ADSDefine::Key(keys::GetStepTimeStamp), interval)));
     }
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (eligible)
@@ -420,7 +450,7 @@ void UIGameEnd::OnVideo() {
     Analytics::ADSAction(type, ADSAction::ClickButton);
     if (isConfirm)
         Analytics::GiveUpConfirm_ADSTry(m_confirm.GetGiveUpReason());
-    ADSDefine::WritePress(ADSDefine::Key(ADSDefine::GetStepsTimes), ADSDefine::Key(ADSDefine::GetStepsTimeStamp));
+    ADSDefine::WritePress(ADSDefine::Key(keys::GetStepsTimes), ADSDefine::Key(keys::GetStepTimeStamp));
     if (!GameADS::HasADS())
         return;
     // The moves are owed once the video has played, even if the window has gone by then.
@@ -445,7 +475,7 @@ void UIGameEnd::AfterVideo() {
         Analytics::GiveUpConfirm_ADSSuccess(m_confirm.GetGiveUpReason());
     SetCloseTrigger("move_out");
     // Holds back this level's interstitials.
-    DB::SetInt(ADSDefine::RewardVideoShown, 1);
+    DB::SetInt(ads_analytics::keys::RewardVideoShown, 1);
     if (level::Match3GameMain* game = Game())
         game->AddStep(VideoMoves);
     AddStepAndResumeGame();
@@ -517,7 +547,7 @@ void UIGameEnd::AfterGiftBox() {
         game->SetGameFailReason(board::TGameFailReason::None);
     }
     Util::PlayDefaultMusic();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
     m_config = nullptr;
     Analytics::GiftBoxAction(name, ads_analytics::GiftBoxAction::GetReward);
@@ -554,7 +584,7 @@ void UIGameEnd::OnBackKey() {
     if (!isPass)
         ShowLevelInterstitial(false);
     if (isPass || isOrder) {
-        app::GameState::Instance().BackToMap();
+        core::AppFlow::Get().BackToMap();
     } else {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         live::PreGameTimeItem_Manager* timed = &live::PreGameTimeItem_Manager::Instance();
@@ -576,12 +606,12 @@ void UIGameEnd::OnBackKey() {
 }
 
 void UIGameEnd::OnHide() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 
 void UIGameEnd::OnRelease() {
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 

@@ -75,6 +75,9 @@ public:
     static bool IsTargetAlmostDone(const board::CollectData& collect, int rest);
     static bool IsCheckByCount(board::TBlockColor kind);
     static bool IsCheckByPercent(board::TBlockColor kind);
+    // Whether the title may say the player nearly made it: every target within the remote count of its goal, or
+    // within its share for the kinds that are not counted one by one.
+    static bool IsCloseToWinning(const std::vector<board::CollectData>& targets, const std::vector<int>& rest);
 
     // The pack on offer, and the count that chose it before it was clamped to the table; none for an empty table.
     const core::ItemPack* GetCurItemPack(int& times) const;
@@ -98,6 +101,7 @@ protected:
 private:
     void Build();
     void Refresh();
+    void ShowTitle();
     void OnPlayOn();
     void AddStepAndResumeGame();
     bool checkVideo();

@@ -1,7 +1,6 @@
 #include "levelui/windows/UIGetItem.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
@@ -19,6 +18,7 @@
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "live/store/UIStore.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -61,7 +61,7 @@ UIGetItem::UIGetItem(PurchasedItem buyItem, std::weak_ptr<UIGameItem> uiGameItem
 void UIGetItem::RestoreLevel() {
     if (level::Match3GameMain* game = level::GameLogic::FindGame())
         game->ShowUI();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->HideAllItem();
 }
 
@@ -78,7 +78,7 @@ void UIGetItem::OnBuyBtn() {
     const std::string name = EnumName(buyItem);
     Analytics::ConsumeCoins(price, name, name);
     Analytics::BuyItem(buyItem, buyNum, price, "BuyItem", "BuyItem");
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu();
     if (GameUserItemManager::IsInGameItem(buyItem)) {
         RestoreLevel();

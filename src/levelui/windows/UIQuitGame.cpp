@@ -1,9 +1,9 @@
 #include "levelui/windows/UIQuitGame.h"
 
-#include "app/states/GameState.h"
 #include "board/data/StageData.h"
 #include "board/rules/TGameFlow.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
 #include "engine/animation/Animator.h"
@@ -77,7 +77,7 @@ void UIQuitGame::OnEndGame() {
     }
     SetCloseTrigger(m_isPass ? "consencutive_quit" : "quit");
     ui::UIManager::Instance().Pop();
-    app::GameState::Instance().BackToMap();
+    core::AppFlow::Get().BackToMap();
     live::StageEventManager::Instance().DoGameEnd(board::TGameFailReason::QuitStage);
 }
 

@@ -3,16 +3,15 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
-#include "app/HudManager.h"
-#include "app/MapPopManager.h"
-#include "app/QuesselApplication.h"
-#include "app/states/GameState.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -22,12 +21,14 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
@@ -36,6 +37,7 @@
 #include "live/order/windows/OrderChallengeWindows.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -51,7 +53,7 @@ using ads_analytics::ADSAction;
 using ads_analytics::ADSType;
 using ads_analytics::Analytics;
 using ads_analytics::GameADS;
-using app::HudManager;
+using ui::TownHud;
 
 namespace {
 
@@ -98,13 +100,13 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     SetButttonEvent("Plus2Btn", [this] { OnVideo(); });
     SetButttonEvent("Plus4Btn", [this] { OnVideo(); });
     if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
-        dark->SetSize({static_cast<float>(app::BaseApplication::Width() + 2),
-                       static_cast<float>(app::BaseApplication::Height() + 2)});
+        dark->SetSize(
+            {static_cast<float>(engine::Screen::Width() + 2), static_cast<float>(engine::Screen::Height() + 2)});
 
     SetChildActive("Coin", true);
     SetChildActive("GoldTxt", true);
     SetChildActive("Star", true);
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->ShowStageWinRes();
     Util::PlayMusic("LevelWin");
     const bool isOrder = StageKind::IsOrderChallenge();
@@ -310,9 +312,10 @@ InterstitialGate CheckInterstitialGate(bool afterWin) {
     if (!afterWin && !Contains(source.InterstitialADFailedTimes(), DB::GetInt(ADSDefine::GetFailInCurrentLevel())))
         return InterstitialGate::Locked;
     const int interval = ads_analytics::ADSManager::Instance().GetInterstitialADInterval(stage);
-    if (!ADSDefine::TimeAvailable(ADSDefine::InsertTimeStamp, interval))
+    if (!ADSDefine::TimeAvailable(keys::InsertTimeStamp, interval))
         return InterstitialGate::TooSoon;
-    return DB::HasKey(ADSDefine::RewardVideoShown) ? InterstitialGate::BlockedByReward : InterstitialGate::Open;
+    return DB::HasKey(ads_analytics::keys::RewardVideoShown) ? InterstitialGate::BlockedByReward
+                                                             : InterstitialGate::Open;
 }
 
 void ShowLevelInterstitial(bool afterWin) {
@@ -340,7 +343,7 @@ void ShowLevelInterstitial(bool afterWin) {
     const auto show = [type] {
         Analytics::ADSAction(type, ADSAction::ShowInterstitialAD);
         GameADS::ShowInterstitialAd(
-            [] { DB::SetString(ADSDefine::InsertTimeStamp, Util::ParseDateTimeToString(Util::Now())); });
+            [] { DB::SetString(keys::InsertTimeStamp, Util::ParseDateTimeToString(Util::Now())); });
     };
     std::string abTest = FirebaseConfig::Instance().TipsADS_ABTest;
     std::transform(abTest.begin(), abTest.end(), abTest.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -384,7 +387,7 @@ void UIStageWin::FlyAll() {
     if (m_isEffect)
         return;
     m_isEffect = true;
-    HudManager* hud = HudManager::Find();
+    TownHud* hud = TownHud::Find();
     const std::string levelType = StageKind::IsOrderChallenge() ? "LevelOrderChallenge" : "LevelNormal";
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     if (!hud) {
@@ -393,10 +396,10 @@ void UIStageWin::FlyAll() {
     }
     // The crash-recovery mark goes with the credit, so that a quit in between cannot pay the coins twice.
     hud->PlayFlyEffect(
-        HudManager::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal, levelType, "Coins",
+        TownHud::HudFlyEffect::Coin, Find("Coin"), GetFlyPos(Find("Coin")), m_goldNumTotal, levelType, "Coins",
         [self] { self->hasFlyCoin = true; }, nullptr, [] { live::StageEventManager::RemoveGameWinMark(); });
     Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
-        HudManager* hud = HudManager::Find();
+        TownHud* hud = TownHud::Find();
         if (!hud) {
             self->hasFlyStar = true;
             return;
@@ -409,7 +412,7 @@ void UIStageWin::FlyAll() {
                 return;
             }
             hud->PlayFlyEffect(
-                HudManager::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
+                TownHud::HudFlyEffect::Order, self->Find("Order"), self->GetFlyPos(self->Find("Star")), 1, levelType,
                 "Coins",
                 [self] {
                     self->hasFlyStar = true;
@@ -417,14 +420,14 @@ void UIStageWin::FlyAll() {
                 },
                 self->m_OrderChallengeRoot);
         } else {
-            hud->PlayFlyEffect(HudManager::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")),
-                               1, levelType, "Coins", [self] { self->hasFlyStar = true; });
+            hud->PlayFlyEffect(TownHud::HudFlyEffect::Star, self->Find("Star"), self->GetFlyPos(self->Find("Star")), 1,
+                               levelType, "Coins", [self] { self->hasFlyStar = true; });
         }
         Timer::AddDelayFunc(FlightGapSeconds, [self, levelType] {
             // The panel's win animation follows whether or not any score flies.
             Timer::AddDelayFunc(PanelWinSeconds, [self] { self->m_UIChallengeListRoot.OnPlayWin(); });
             const int score = BattlePassScore();
-            HudManager* hud = HudManager::Find();
+            TownHud* hud = TownHud::Find();
             if (score <= 0 || !hud) {
                 self->hasFlyBattlePass = true;
                 self->PlayAnimByTrigger("move_out");
@@ -432,7 +435,7 @@ void UIStageWin::FlyAll() {
             }
             const NodeHandle source = self->Find("BattlePassScore");
             hud->PlayFlyEffect(
-                HudManager::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score, levelType,
+                TownHud::HudFlyEffect::BattlePassScore, source, self->GetFlyPos(source), score, levelType,
                 "BattlePassScore",
                 [self, source] {
                     self->hasFlyBattlePass = true;
@@ -460,7 +463,7 @@ void UIStageWin::FlyEnd() {
     SetChildActive("Body", false);
     SetChildActive("Role", false);
     ui::UIManager::Instance().Pop();
-    if (HudManager* hud = HudManager::Find())
+    if (TownHud* hud = TownHud::Find())
         hud->HideAllItem();
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
     if (sandwich->IsFinalLevel()) {
@@ -469,7 +472,7 @@ void UIStageWin::FlyEnd() {
     }
     // The reward window pays the rewards out as they fly; the finish waits for it to close.
     sandwich->ShowReward(*rewards, false, [self] {
-        if (HudManager* hud = HudManager::Find())
+        if (TownHud* hud = TownHud::Find())
             hud->HideAllItem();
         Timer::AddDelayFunc(SandwichFinishSeconds, [self] { self->Finish(); });
     });
@@ -478,30 +481,28 @@ void UIStageWin::FlyEnd() {
 void UIStageWin::Finish() {
     m_UIChallengeListRoot.OnBackKey();
     live::StageEventManager::RemoveGameWinMark();
-    app::GameState::Instance().BackToMap();
-    if (HudManager* hud = HudManager::Find()) {
+    core::AppFlow::Get().BackToMap();
+    if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }
     CheckGotoStore(CurStageNum);
     if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
         lottery && lottery->CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 void UIStageWin::CheckGotoStore(int stage) {
-    if (!GameEnviroment::Instance().showRate || DB::HasKey("UICommentHasGoToStore"))
+    if (!GameEnviroment::Instance().showRate || DB::HasKey(core::keys::UICommentHasGoToStore))
         return;
     const FirebaseConfig& config = FirebaseConfig::Instance();
-    app::MapPopManager& pops = app::MapPopManager::Instance();
-    const int rating = DB::GetInt("UICommentSubmitStar");
+    core::AppFlow& flow = core::AppFlow::Get();
+    const int rating = DB::GetInt(core::keys::UICommentSubmitStar);
     if (rating <= 4) {
         if (Contains(config.CommentStage, stage))
-            pops.m_isLocalComment = true;
+            flow.AskForCommentInTown();
     } else if (rating == 5 && Contains(config.GotoStoreStage, stage)) {
-        pops.m_isGotoAppStore = true;
-        if (!config.GotoStoreStage.empty() && config.GotoStoreStage.back() == stage)
-            pops.m_isGotoAppStoreNoCancel = true;
+        flow.AskForStoreRatingInTown(!config.GotoStoreStage.empty() && config.GotoStoreStage.back() == stage);
     }
 }
 

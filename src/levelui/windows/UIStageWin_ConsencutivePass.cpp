@@ -1,13 +1,11 @@
 #include "levelui/windows/UIStageWin_ConsencutivePass.h"
 
-#include "app/BaseApplication.h"
-#include "app/HudManager.h"
-#include "app/MapPopManager.h"
-#include "app/states/GameState.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "core/config/FirebaseConfig.h"
+#include "engine/platform/Screen.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "levelui/common/LevelScreen.h"
 #include "levelui/windows/UIStageWin.h"
@@ -15,6 +13,7 @@
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -23,7 +22,7 @@ namespace levelui {
 
 using namespace core;
 using namespace engine;
-using app::HudManager;
+using ui::TownHud;
 
 namespace {
 
@@ -33,9 +32,11 @@ constexpr int Stages = 8;
 // This window is not fitted to the screen, so a holder at its left edge goes by the screen's own width: on a screen
 // narrower than the layout the fitted edge would be outside it.
 void AlignToLeftEdge(const NodeHandle& holder, float offset) {
-    if (holder)
-        holder->SetLocalPosition(
-            {offset - 0.5f * static_cast<float>(LevelScreen::Width()), holder->LocalPosition().y, 0});
+    if (!holder)
+        return;
+    const float x = offset - 0.5f * static_cast<float>(LevelScreen::Width());
+    const Handle<AnchoredRect> box = holder->Get<AnchoredRect>();
+    holder->SetLocalPosition({box ? box->PlaceX(x) : x, holder->LocalPosition().y, 0});
 }
 
 } // namespace
@@ -88,9 +89,9 @@ UIStageWin_ConsencutivePass::UIStageWin_ConsencutivePass(int bombNum)
     } else {
         SetChildActive("BattlePassScore", false);
     }
-    const int width = app::BaseApplication::Width();
+    const int width = engine::Screen::Width();
     if (const Handle<AnchoredRect> dark = Find<AnchoredRect>("DarkSide"))
-        dark->SetSize({static_cast<float>(width + 2), static_cast<float>(app::BaseApplication::Height() + 2)});
+        dark->SetSize({static_cast<float>(width + 2), static_cast<float>(engine::Screen::Height() + 2)});
     if (const Handle<AnchoredRect> hint = Find<AnchoredRect>("ClickContinueTxt"))
         hint->SetWidth(HintWidth(hint->Width(), width));
 }
@@ -123,26 +124,26 @@ void UIStageWin_ConsencutivePass::ScoreStep() {
     };
     const live::BattlePassManager* battlePass = live::BattlePassManager::Find();
     const int score = battlePass ? battlePass->lastTimeAddScore : 0;
-    HudManager* hud = HudManager::Find();
+    TownHud* hud = TownHud::Find();
     if (score <= 0 || !m_BattlePassScore || !m_BattlePassScore->IsActiveInHierarchy() || !hud) {
         finishLater();
         return;
     }
     const NodeHandle root = ui::UIManager::Instance().GetUGUIRoot();
     const Vec3 from = root && m_coinFrom ? root->InverseTransformPoint(m_coinFrom->Position()) : Vec3(0);
-    hud->PlayFlyEffect(HudManager::HudFlyEffect::BattlePassScore, m_BattlePassScore, from, score, "ConsencutivePass",
+    hud->PlayFlyEffect(TownHud::HudFlyEffect::BattlePassScore, m_BattlePassScore, from, score, "ConsencutivePass",
                        "BattlePassScore", finishLater, m_BattlePassRoot);
 }
 
 void UIStageWin_ConsencutivePass::Finish() {
-    app::GameState::Instance().BackToMap();
-    if (HudManager* hud = HudManager::Find()) {
+    core::AppFlow::Get().BackToMap();
+    if (TownHud* hud = TownHud::Find()) {
         hud->ClearHudResEffects();
         hud->RefreshMenu(false);
     }
     if (live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
         lottery && lottery->CanShowLotteryUI())
-        app::MapPopManager::Instance().m_showEnergyLottery = true;
+        core::AppFlow::Get().ShowEnergyLotteryInTown();
 }
 
 } // namespace levelui

@@ -3,7 +3,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/offers/WallManager.h"
-#include "app/HudManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
 #include "core/player/LocalUser.h"
@@ -11,6 +10,7 @@
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/util/Numbers.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -21,8 +21,9 @@
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/gift_boxes/GameGiftBoxManager_Store.h"
 #include "live/store/RewardItemLabel.h"
-#include "map/scene/MapGlobal.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/WindowHost.h"
 
 #include <fmt/format.h>
 
@@ -91,8 +92,8 @@ void UIStore::AddCoinPack(int payIndex, int place) {
     pack->SetActive(true);
     const int column = place % PacksInARow;
     const int row = place / PacksInARow;
-    pack->SetLocalPosition(m_coinItem->LocalPosition() +
-                           Vec3(PackStepX * static_cast<float>(column), PackStepY * static_cast<float>(row), 0));
+    pack->SetLocalPosition(m_coinItem->LocalPosition());
+    pack->Get<AnchoredRect>()->MoveBy({PackStepX * static_cast<float>(column), PackStepY * static_cast<float>(row)});
 
     if (const Handle<Label> number = pack->FindDeep<Label>("CoinNum"))
         number->SetText(ToText(item.Coins));
@@ -156,8 +157,7 @@ void UIStore::OnShow() {
                                       grid->SetEnabled(false);
                                   const size_t copies = m_giftItems.size();
                                   if (copies > 1 && copies % 2 == 1 && m_giftItems.back())
-                                      m_giftItems.back()->SetLocalPosition(m_giftItems.back()->LocalPosition() +
-                                                                           Vec3(OddLastShift, 0, 0));
+                                      m_giftItems.back()->Get<AnchoredRect>()->MoveBy({OddLastShift, 0});
                               }));
 
     SetButttonEvent("GiftBox_Btn", [this] { OnGiftBox(); });
@@ -184,9 +184,9 @@ void UIStore::OnBuyCoinPack(int coins) {
     const core::TAppFlow flow = core::GlobalVars::Instance().CurAppFlow();
     if (flow == core::TAppFlow::Map) {
         windows.Pop();
-        map::MapGlobal::EnableMap();
+        ui::WindowHost::Get().EnableMap();
         if (!IsOverPassMenu())
-            app::HudManager::Instance().ShowMapItems();
+            ui::TownHud::Instance().ShowMapItems();
         else if (!windows.HasUI())
             UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();
     } else if (flow == core::TAppFlow::GameMode_Normal) {

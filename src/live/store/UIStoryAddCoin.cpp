@@ -1,10 +1,10 @@
 #include "live/store/UIStoryAddCoin.h"
 
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "engine/util/Numbers.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -26,14 +26,14 @@ void UIStoryAddCoin::OnGet() {
         return;
     m_coinFrom->SetPosition(m_coinTransform->Position());
     const auto self = Shared(this);
-    const std::string mark = GiftKey(m_key);
-    app::HudManager::Instance().PlayFlyEffect(
-        app::HudManager::HudFlyEffect::Coin, m_coinTransform, m_coinFrom->LocalPosition(), m_coinNum, "Func", "Func",
+    const core::KeyName mark = GiftKey(m_key);
+    ui::TownHud::Instance().PlayFlyEffect(
+        ui::TownHud::HudFlyEffect::Coin, m_coinTransform, m_coinFrom->LocalPosition(), m_coinNum, "Func", "Func",
         [self, mark] {
             InvokeOnce(self->m_cb);
             core::DB::SetInt(mark, 1);
             ui::UIManager::Instance().PopIfName(Name);
-            app::HudManager::Instance().HideAllItem();
+            ui::TownHud::Instance().HideAllItem();
         },
         nullptr,
         // Stored with the coins, so that a game killed during the flight does not give the gift again.

@@ -1,23 +1,20 @@
 #include "live/subscription/SubscriptionManager.h"
 
-#include "app/HudManager.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
 
 using namespace core;
 
-namespace {
-
-constexpr std::string_view FirstRewardKey = "Subscription_FirstReward";
-
-} // namespace
+namespace {} // namespace
 
 void SubscriptionManager::Init() {
     m_GameRewards = {};
@@ -30,7 +27,7 @@ void SubscriptionManager::Init() {
 }
 
 bool SubscriptionManager::GetFirstRewardMark() const {
-    return DB::GetInt(FirstRewardKey) == 1;
+    return DB::GetInt(keys::Subscription_FirstReward) == 1;
 }
 
 bool SubscriptionManager::CanShowFirstReward() const {
@@ -43,15 +40,19 @@ void SubscriptionManager::ShowFirstReward() {
         UIDailyRewardOPen::TitleType::SubscriptionFirst);
     // The items are granted when the flight starts; the mark goes with them, so that a kill cannot pay them twice.
     window->SetCreditedAction([] { SubscriptionManager::Instance().SetFirstRewardMark(); });
+    // The mark pays the star; the window shows it among the gifts and flies it to the counter.
+    core::GameRewards star;
+    star.Items.push_back({core::GameRewardType::Item, 1, core::PurchasedItem::Star});
+    window->ShowPaidApart(std::move(star));
 }
 
 void SubscriptionManager::SetFirstRewardMark() {
     // Marked once, with its one star, however many times the window reports.
     if (GetFirstRewardMark())
         return;
-    DB::SetInt(FirstRewardKey, 1);
+    DB::SetInt(keys::Subscription_FirstReward, 1);
     LocalUser::Current().AddStar(1);
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);
 }
 

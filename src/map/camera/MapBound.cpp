@@ -1,11 +1,11 @@
 #include "map/camera/MapBound.h"
 
+#include "core/CampaignPosition.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "map/scene/MapUtil.h"
-#include "missions/MissionManager.h"
 
 #include <cmath>
 
@@ -69,7 +69,7 @@ void MapBound::Start() {
 }
 
 void MapBound::RefreshCurBoundInfo() {
-    SelectChapter(missions::MissionManager::Instance().DisplayCurrentChapter());
+    SelectChapter(core::CampaignPosition::Instance().DisplayCurrentChapter());
 }
 
 void MapBound::SelectChapter(int chapter) {

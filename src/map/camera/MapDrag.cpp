@@ -1,10 +1,10 @@
 #include "map/camera/MapDrag.h"
 
 #include "buildings/objects/BuildingUpgrade.h"
+#include "core/CampaignPosition.h"
 #include "core/GlobalVars.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
-#include "devtools/diagnostics/MapStaticTimeTest.h"
 #include "engine/input/Colliders.h"
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
@@ -21,9 +21,9 @@
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
 #include "map/scene/MapGlobal.h"
+#include "map/scene/MapStaticTimeTest.h"
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
-#include "story/StoryManager.h"
 
 #include <cmath>
 
@@ -45,8 +45,7 @@ constexpr float UpgradeHideDistance = 50;
 constexpr Vec3 Nowhere{-10000, -10000, 0};
 
 bool StoryPlaying() {
-    const story::StoryManager* story = story::StoryManager::Find();
-    return story && story->IsStoryMode();
+    return core::StoryState::Get().IsStoryMode();
 }
 
 bool MapInputOn() {
@@ -167,15 +166,15 @@ void MapDrag::SetCameraCenter(Vec3 center) {
     Update();
 }
 
-void MapDrag::GlideTo(Vec3 center, float seconds) {
+void MapDrag::GlideTo(Vec3 point, float seconds) {
     if (!mapRoot || !_mapCamera)
         return;
-    const Vec3 from = -_mapCamera->Owner().LocalPosition();
+    const Vec3 from = _mapCamera->Owner().LocalPosition();
     // Through the bounds, which otherwise put the camera back where they last had it.
-    Tweens::Value(Vec2(from), Vec2(center), seconds,
+    Tweens::Value(Vec2(from), Vec2(point), seconds,
                   [this](Vec2 at) {
                       Node& camera = _mapCamera->Owner();
-                      camera.SetLocalPosition({-at.x, -at.y, camera.LocalPosition().z});
+                      camera.SetLocalPosition({at.x, at.y, camera.LocalPosition().z});
                       UpdateToCurrentCamera();
                   })
         .SetEase(Ease::OutQuad)
@@ -285,7 +284,7 @@ void MapDrag::Update() {
     oldPosition = position;
     if (mapRoot)
         position = mapRoot->LocalPosition();
-    devtools::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
+    map::MapStaticTimeTest::Instance().SetMapDrag(Settings()._storyMode && gliding);
     UpdateFollowers(glided);
     UpdateMapTreeDynamicLoad();
     UpdateRoleVisibility();

@@ -50,8 +50,9 @@ public:
 
     void SetStoryMode(bool storyMode);
     void SetCameraCenter(engine::Vec3 center);
-    // Moves the centre there over that time, as the player would by dragging, within the map's bounds.
-    void GlideTo(engine::Vec3 center, float seconds);
+    // Moves the view over that time, as the player would by dragging and within the map's bounds, until that point
+    // of the town is in its middle. Unlike SetCameraCenter's, the point is not negated.
+    void GlideTo(engine::Vec3 point, float seconds);
     // Makes the bounds go on from where the camera has been put.
     void UpdateToCurrentCamera();
     void RefreshMapBound();

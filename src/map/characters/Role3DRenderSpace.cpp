@@ -1,9 +1,9 @@
 #include "map/characters/Role3DRenderSpace.h"
 
 #include "content/GameBundleManager.h"
+#include "core/DeveloperSwitches.h"
 #include "core/base/Debug.h"
 #include "core/device/DeviceInfo.h"
-#include "devtools/TestEnviroment.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -75,7 +75,7 @@ void Role3DRenderSpace::Describe(Fields& fields) {
 
 void Role3DRenderSpace::Awake() {
     camera3D = Owner().Find("Camera3D")->Get<Camera>();
-    if (!devtools::TestEnviroment::Instance())
+    if (!core::DeveloperSwitches::Find())
         return;
     if (IsWeak()) {
         if (const NodeHandle plane = Owner().Find("Plane"))

@@ -1,8 +1,9 @@
 #include "map/characters/RoleController.h"
 
 #include "content/GameBundleManager.h"
+#include "core/CampaignPosition.h"
+#include "core/DeveloperSwitches.h"
 #include "core/base/Debug.h"
-#include "devtools/TestEnviroment.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,6 @@
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MapUtil.h"
 #include "map/scene/MultiMapManager.h"
-#include "missions/MissionManager.h"
 
 namespace map {
 
@@ -83,7 +83,7 @@ void RoleController::UpdatePosition() {
 }
 
 void RoleController::UpdateDepth() {
-    if (!devtools::TestEnviroment::Instance())
+    if (!core::DeveloperSwitches::Find())
         return;
     depth = _isStaticDepth ? _staticDepth : MapUtil::GetDepthByTransform(Owner(), 0) + depthOffset + DepthLead;
 }
@@ -147,7 +147,7 @@ void RoleController::LoadIdleFsm() {
     if (!m_idleTemplate)
         InitImpl();
     if (!m_idleTemplate) {
-        const missions::MissionManager& missions = missions::MissionManager::Instance();
+        const core::CampaignPosition& missions = core::CampaignPosition::Instance();
         core::Debug::LogError(fmt::format("Idle报错：{}, {}, {}", Owner().Name(), missions.CurrentChapter(),
                                           ToText(missions.ChapterProgress())));
         return;
@@ -157,7 +157,7 @@ void RoleController::LoadIdleFsm() {
 }
 
 void RoleController::InitImpl() {
-    if (!devtools::TestEnviroment::Instance())
+    if (!core::DeveloperSwitches::Find())
         return;
     const int mapIndex = MultiMapManager::Instance().GetCurrentMapIndex();
     std::string path = "Map/FSM/" + idleFsmName;

@@ -3,6 +3,8 @@
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/objects/BuildingUpgrade.h"
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
+#include "core/CampaignPosition.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -26,9 +28,6 @@
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
-#include "mapwindows/UILoadMap.h"
-#include "missions/MissionManager.h"
-#include "story/StoryManager.h"
 #include "ui/windows/UIManager.h"
 
 #include <array>
@@ -91,7 +90,7 @@ void HideLoadingWithoutScript() {
         [] {
             if (const Handle<MapBottomRTT> bottom = Self().MapBottom)
                 bottom->RenderOneFrame();
-            mapwindows::UILoadMap::HideLoading();
+            core::AppFlow::Get().EndTownLoading();
             DynamicLoadManager::Instance().EnableAsyncResLoad();
         });
 }
@@ -335,9 +334,9 @@ void MapGlobal::EnableShadows() {
 
 void MapGlobal::InitFsm() {
     MapGlobal& self = Self();
-    if (const story::StoryManager* story = story::StoryManager::Find(); story && story->IsStoryMode())
+    if (core::StoryState::Get().IsStoryMode())
         return;
-    int chapter = missions::MissionManager::Instance().GetFsmChapter();
+    int chapter = core::CampaignPosition::Instance().FsmChapter();
     if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton())
         chapter = FsmChapter(chapter, objects->chapterLimitMin, objects->chapterLimitMax);
 
@@ -360,7 +359,7 @@ void MapGlobal::InitFsm() {
 int MapGlobal::FsmChapter(int chapter, int chapterLimitMin, int chapterLimitMax) {
     // The prologue's buildings are shown: its last chapter's scripts serve.
     if (chapter <= 38 && chapterLimitMin >= 40)
-        return missions::MissionManager::GetPreChapterMaxID();
+        return core::CampaignPosition::PreChapterMaxID;
     return std::max(std::min(chapter, chapterLimitMax), chapterLimitMin);
 }
 

@@ -1,9 +1,9 @@
 #include "map/scene/MapMaskManager.h"
 
+#include "core/CampaignPosition.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
-#include "missions/MissionManager.h"
 
 namespace map {
 
@@ -40,7 +40,7 @@ void MapMaskManager::UpdateMask() {
         if (mask)
             mask->SetActive(false);
     }
-    const int chapter = missions::MissionManager::Instance().DisplayCurrentChapter();
+    const int chapter = core::CampaignPosition::Instance().DisplayCurrentChapter();
     if (chapter >= 1 && chapter <= static_cast<int>(manager->masks.size())) {
         if (const NodeHandle mask = manager->masks[static_cast<size_t>(chapter - 1)])
             mask->SetActive(true);

@@ -1,8 +1,9 @@
 #include "map/scene/MultiMapManager.h"
 
-#include "app/QuesselApplication.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "core/AppPorts.h"
+#include "core/CampaignPosition.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,6 @@
 #include "map/streaming/DynamicLoadManager.h"
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
-#include "missions/MissionManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace map {
@@ -55,12 +55,12 @@ int MultiMapManager::OpenMapNumFor(int chapter, int majorProgress) {
 }
 
 int MultiMapManager::GetNeedLoadMapIndex() const {
-    const missions::MissionManager& missions = missions::MissionManager::Instance();
+    const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return MapIndexFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
 }
 
 int MultiMapManager::GetTotalOpenMapNum() const {
-    const missions::MissionManager& missions = missions::MissionManager::Instance();
+    const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
 }
 
@@ -79,7 +79,7 @@ void MultiMapManager::LoadMap(int index, Action afterLoad) {
     MapGlobal::DestroyCurrentMap();
     // The nodes of the old tree go with its scene.
     DynamicLoadManager::Instance().ForgetNodes();
-    app::QuesselApplication::Singleton().StartRoutine(Load(index, std::move(afterLoad)));
+    core::Installation::Instance().StartRoutine(Load(index, std::move(afterLoad)));
 }
 
 bool MultiMapManager::AddScene() {

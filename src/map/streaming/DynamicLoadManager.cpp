@@ -1,12 +1,12 @@
 #include "map/streaming/DynamicLoadManager.h"
 
 #include "content/atlases/AssetBundleAsyncLoader.h"
+#include "core/CampaignPosition.h"
 #include "core/device/DeviceInfo.h"
 #include "engine/platform/Time.h"
 #include "map/scene/MapGlobal.h"
 #include "map/streaming/DynamicLoadObject.h"
 #include "map/streaming/MapTreeNode.h"
-#include "missions/MissionManager.h"
 #include "ui/windows/UIManager.h"
 
 namespace map {
@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 int DisplayedChapter() {
-    const missions::MissionManager* missions = missions::MissionManager::Find();
+    const core::CampaignPosition* missions = core::CampaignPosition::Find();
     return missions ? missions->DisplayCurrentChapter() : 0;
 }
 

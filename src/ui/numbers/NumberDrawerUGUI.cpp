@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 
 namespace ui {
@@ -28,13 +29,24 @@ void NumberDrawerUGUI::SetNumberRapid(int number) {
     text = sign + text.substr(text.size() - std::min(places, text.size()));
 
     const int count = std::min(Count(text), Count(m_numbers));
-    const int first = number == 0 ? 0 : FirstOffset(count);
+    int first = number == 0 ? 0 : FirstOffset(count);
+    // The digits keep their order, but a number that stands at one side of its box stands at the other where the
+    // screen reads from the right.
+    if (const Handle<AnchoredRect> box = Owner().Get<AnchoredRect>(); box && box->IsMirroredWhole())
+        first = static_cast<int>(std::lround(2 * box->LocalRect().Center().x)) - first - (count - 1) * NumberInterval;
     for (int i = 0; i < Count(m_numbers); ++i) {
         if (i < count)
             digits.ShowCharacter(*m_numbers[i], text[i], first + i * NumberInterval);
         else
             m_numbers[i]->Owner().SetActive(false);
     }
+}
+
+void NumberDrawerUGUI::OnTurned() {
+    if (m_numbers.empty())
+        return;
+    const int shown = std::exchange(m_number, m_number + 1);
+    SetNumberRapid(shown);
 }
 
 void NumberDrawerUGUI::CheckImages() {

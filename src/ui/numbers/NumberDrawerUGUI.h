@@ -18,6 +18,7 @@ public:
     void CheckImages();
 
     void Describe(engine::Fields& fields) override;
+    void OnTurned() override;
 
     DigitAtlas digits;
 

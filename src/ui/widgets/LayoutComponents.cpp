@@ -99,6 +99,12 @@ void LocalizeUGUI::OnMessage(const Message& message) {
         Localize();
 }
 
+void LocalizeUGUI::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    m_language.clear();
+    Localize();
+}
+
 void LocalizeUGUI::Localize() {
     const Handle<Label> label = Owner().Get<Label>();
     if (!label || (!m_language.empty() && label->Text() != m_written))

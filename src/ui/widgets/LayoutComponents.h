@@ -67,6 +67,9 @@ public:
 
     std::string key;
 
+    // Shows another key's text from now on, through changes of language too.
+    void SetKey(std::string newKey);
+
 private:
     void Awake() override;
     // An inactive object hears no change of language, so it catches up when it shows again.

@@ -1,6 +1,7 @@
 #include "ui/windows/UIBase.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/widgets/UI_Extensions.h"
@@ -39,8 +40,10 @@ float FittedWidth(const Node& node) {
     return ScreenWidth() / FitRatio(node);
 }
 
+// As seen from the left: from the right where the screen reads that way.
 void PlaceAtX(Node& rect, float x) {
-    rect.SetLocalPosition({x, rect.LocalPosition().y, 0});
+    const Handle<AnchoredRect> box = rect.Get<AnchoredRect>();
+    rect.SetLocalPosition({box ? box->PlaceX(x) : x, rect.LocalPosition().y, 0});
 }
 
 // A shrunken window leaves a margin above and below; `direction` says across which one the part moves.

@@ -1,8 +1,8 @@
 #include "board/elements/ElementTest.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
-#include "board/elements/collectors/Match3FlowerCollectorLogic.h"
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
-#include "board/elements/collectors/Match3TreasureBoxLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
+#include "board/elements/flowercollector/Match3FlowerCollectorLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
+#include "board/elements/treasurebox/Match3TreasureBoxLogic.h"
 
 namespace test {
 namespace {

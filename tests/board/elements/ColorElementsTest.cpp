@@ -1,9 +1,9 @@
 #include "board/elements/ElementTest.h"
-#include "board/elements/colors/Match3BigEatAColor2Logic.h"
-#include "board/elements/colors/Match3CatPawCandyLogic.h"
-#include "board/elements/colors/Match3MultipleColorLogic.h"
-#include "board/elements/colors/Match3Randbox.h"
-#include "board/elements/colors/Match3RotateColorsLogic.h"
+#include "board/elements/bigcolourbomb/Match3BigEatAColor2Logic.h"
+#include "board/elements/catpaw/Match3CatPawCandyLogic.h"
+#include "board/elements/multicolour/Match3MultipleColorLogic.h"
+#include "board/elements/randbox/Match3Randbox.h"
+#include "board/elements/rotatecolors/Match3RotateColorsLogic.h"
 
 namespace test {
 namespace {

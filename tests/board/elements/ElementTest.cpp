@@ -1,6 +1,6 @@
 #include "board/elements/ElementTest.h"
 
-#include "board/elements/layers/Match3TransporterLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
 #include "engine/util/Strings.h"
 
 namespace test {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/BoardTest.h"
+#include "board/elements/CollectFlights.h"
 #include "board/elements/ElementLogic.h"
-#include "board/elements/collectors/CollectFlights.h"
 
 namespace test {
 

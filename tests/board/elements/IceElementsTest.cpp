@@ -1,7 +1,7 @@
 #include "board/elements/ElementTest.h"
-#include "board/elements/ice/Match3BigIceCreatorLogic.h"
-#include "board/elements/ice/Match3GroupIceBlockLogic.h"
-#include "board/elements/ice/Match3UnderIceLayerLogic.h"
+#include "board/elements/bigicecreator/Match3BigIceCreatorLogic.h"
+#include "board/elements/groupice/Match3GroupIceBlockLogic.h"
+#include "board/elements/underice/Match3UnderIceLayerLogic.h"
 #include "board/rules/random/GameRandom.h"
 
 namespace test {

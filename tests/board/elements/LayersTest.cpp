@@ -1,9 +1,9 @@
 #include "board/elements/ElementTest.h"
-#include "board/elements/layers/Match3PuzzleLogic.h"
-#include "board/elements/layers/Match3TableClothLogic.h"
-#include "board/elements/layers/Match3TransporterLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
-#include "board/elements/obstacles/Match3ChipsLogic.h"
+#include "board/elements/chips/Match3ChipsLogic.h"
+#include "board/elements/conveyor/Match3TransporterLogic.h"
+#include "board/elements/puzzle/Match3PuzzleLogic.h"
+#include "board/elements/tablecloth/Match3TableClothLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 
 namespace test {
 namespace {

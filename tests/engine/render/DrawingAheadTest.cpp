@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -48,6 +49,36 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedOnDemand) {
     Show(Sprite::FromTexture(cut), {0, 30});
     EXPECT_EQ(Colors({{0, 30}, {-30, 0}}), ".G");
     EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+// A frame that needs a picture which no thread has begun, while the pictures decoded ahead fill their allowance of
+// memory and wait for the very frame to upload them, gets it rather than wait for ever.
+TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
+    PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    // Pages the size of an atlas's, so that a few fill the allowance.
+    const std::array<std::string, 2> pages{Bitmap({2048, 2048}, Red).EncodePng(),
+                                           Bitmap({2048, 2048}, Green).EncodePng()};
+    constexpr int Count = 12;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < Count; ++i) {
+        sprites.push_back(Sprite::FromTexture(Texture::Decode({"Page", pages[i % 2]})));
+        preparer.Add(*sprites.back()->GetTexture());
+    }
+    // As many as fit are decoded, give or take those that the threads had begun; the rest stay queued.
+    size_t decoded = 0;
+    for (int still = 0, wait = 0; still < 10 && wait < 250; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const size_t now = preparer.Decoded().size();
+        still = now == decoded && now > 0 ? still + 1 : 0;
+        decoded = now;
+    }
+    ASSERT_GE(decoded, 2U);
+    ASSERT_LT(decoded, size_t{Count});
+    // The queued ones are drawn, and so uploaded, first.
+    for (int i = 0; i < Count; ++i)
+        Show(sprites[i], {i * 9 - 50, 0}, -i)->Owner().SetLocalScale({4.0f / 2048, 4.0f / 2048, 1});
+    EXPECT_EQ(Colors({{-50, 0}, {-41, 0}, {-32, 0}, {49, 0}}), "RGRG");
+    EXPECT_TRUE(preparer.Decoded().empty());
 }
 
 // The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.

@@ -387,6 +387,88 @@ TEST_F(MultisampleTest, AContextThatCannotSampleDrawsWithoutAndSaysSoOnce) {
     EXPECT_GT(PartlyCovered(Picture()), 0);
 }
 
+// A picture drawn alone, scaled and turned, comes out as it does when a far smaller copy of it in the same draw call
+// makes the whole call sample through its mipmaps.
+TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
+    // Stripes a texel wide, which shrinking blends and a skipped mipmap would not.
+    const auto stripes = Sprite::FromTexture(Painted({64, 64}, [](int x, int y) {
+        return (x + y / 8) % 2 == 0 ? Color{1, 0, 0} : Color{0, 1, 0};
+    }));
+    struct Case {
+        float texelsPerPixel;
+        float degrees;
+    };
+    for (const Case& drawn : {Case{1, 0}, Case{0.7f, 10}, Case{1.5f, 0}, Case{1.7f, 0}, Case{1.85f, 0}, Case{1.95f, 0},
+                              Case{2.5f, 0}, Case{1.3f, 45}, Case{1.6f, 30}}) {
+        SCOPED_TRACE(testing::Message() << drawn.texelsPerPixel << " texels a pixel, turned " << drawn.degrees);
+        const auto picture = Show(stripes, {20, 0});
+        picture->Owner().SetLocalScale({Vec2(1 / drawn.texelsPerPixel), 1});
+        picture->Owner().SetLocalAngles({0, 0, drawn.degrees});
+        const Bitmap alone = Graphics::Screenshot();
+        const auto tiny = Show(stripes, {-80, 40}, 1);
+        tiny->Owner().SetLocalScale({0.05f, 0.05f, 1});
+        const Bitmap withTiny = Graphics::Screenshot();
+        int differing = 0;
+        for (int y = 0; y < alone.Height(); ++y) {
+            for (int x = alone.Width() / 4; x < alone.Width(); ++x)
+                differing += alone.Pixel(x, y) != withTiny.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        picture->Owner().Destroy();
+        tiny->Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
+// Over green: an opaque picture covers it, and one that lets anything through, or is faded, shows it.
+TEST_F(DrawingTest, OnlyWhatLetsNothingThroughCoversWhatIsUnder) {
+    Show(Plain(Green, {192, 108}));
+    const auto holed = Painted({20, 20}, [](int x, int y) { return x < 10 && y < 10 ? Color::Clear() : Red; });
+    Show(Plain(Red), {-60, 0}, 1);
+    Show(Sprite::FromTexture(holed), {0, 0}, 1);
+    Show(Plain(Red), {60, 0}, 1)->SetColor({1, 1, 1, 0.5f});
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(At(picture, -60, 0), Red);
+    EXPECT_EQ(At(picture, -5, 5), Green);
+    EXPECT_EQ(At(picture, 5, 5), Red);
+    const Color faded = At(picture, 60, 0);
+    EXPECT_NEAR(faded.r, 0.5f, 0.01f);
+    EXPECT_NEAR(faded.g, 0.5f, 0.01f);
+}
+
+// A new target holds transparent pixels wherever it is looked at before something covers it: read, drawn with, or
+// drawn on in part. Earlier targets of its size were filled, so that memory handed on would show.
+TEST_F(DrawingTest, ANewTargetIsTransparentUntilDrawnOn) {
+    for (int i = 0; i < 3; ++i) {
+        const auto filled = RenderTexture::Create({40, 40});
+        const auto painter = AddCamera();
+        painter->SetBackground(Red);
+        painter->SetTarget(filled);
+        Graphics::Screenshot();
+        EXPECT_EQ(filled->ReadPixels().Pixel(5, 5), Red);
+        painter->Owner().Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(RenderTexture::Create({40, 40})->ReadPixels().Pixel(5, 5), Color::Clear());
+
+    Show(Plain(Green, {40, 40}));
+    const auto unseen = Show(nullptr, {}, 1);
+    unseen->Owner().SetLocalScale({40, 40, 0});
+    unseen->OwnMaterial().SetTexture("_Texture", RenderTexture::Create({40, 40}));
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+
+    const auto studio = AddCamera();
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetOrthographicSize(20);
+    studio->SetClearMode(ClearMode::Nothing);
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    Show(Plain(Blue, {10, 10}), {-2000, 0});
+    RunFrames();
+    Graphics::Screenshot();
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(20, 20), Blue);
+    EXPECT_EQ(studio->Target()->ReadPixels().Pixel(2, 2), Color::Clear());
+}
+
 TEST_F(DrawingTest, TexturesSurviveTheirContext) {
     const auto sprite = Plain(Green);
     Show(sprite);

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <numeric>
 
 namespace engine {
@@ -95,6 +96,76 @@ TEST_F(WidgetsTest, AnchoredObjectsFollowTheScreenAndKeepWhatCodeSet) {
 
     corner->SetParent(Make<AnchoredRect>({0, 0}, {10, 10})->GetNode());
     EXPECT_EQ(Vec2(corner->Position()), Vec2(1040, 500));
+}
+
+// Screen units: the page is 1920 wide, from -960 to 960.
+TEST_F(WidgetsTest, AScreenThatReadsFromTheRightIsAMirrorExceptWhatKeepsLeftToRight) {
+    const char* page = R"({"name": "Page", "components": [
+        {"type": "AnchoredRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}], "children": [
+        {"name": "Corner", "position": [60, -40], "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "size": [100, 60]}]},
+        {"name": "Tail", "position": [-8, 0], "angles": [0, 0, -90], "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [40, 40]}]},
+        {"name": "Row", "position": [0, -300], "components": [{"type": "AnchoredRect"},
+            {"type": "RowLayout", "spacing": [10, 0], "fitWidth": true, "fitHeight": true}], "children": [
+            {"name": "First", "components": [{"type": "AnchoredRect", "size": [100, 50]}]},
+            {"name": "Second", "components": [{"type": "AnchoredRect", "size": [200, 50]}]}]},
+        {"name": "Caption", "components": [{"type": "AnchoredRect", "size": [400, 60]},
+            {"type": "Label", "align": "Left", "text": "a"}]},
+        {"name": "Bar", "position": [0, 200], "components": [{"type": "AnchoredRect", "size": [400, 40]},
+            {"type": "Slider", "value": 0.25, "fill": "Fill"}], "children": [
+            {"name": "Fill", "components": [{"type": "AnchoredRect", "size": [0, 0]}]}]},
+        {"name": "Number", "position": [20, 100], "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+             "size": [300, 50], "leftToRight": true}], "children": [
+            {"name": "Digit", "position": [30, 0], "components": [
+                {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [40, 50]}]}]}]})";
+    const auto bounds = [](const NodeHandle& node, const char* name) {
+        return node->FindDeep<AnchoredRect>(name)->WorldBounds();
+    };
+    const auto mirrored = [](Rect rect) { return Rect{-rect.Max().x, rect.y, rect.width, rect.height}; };
+    const char* names[] = {"Corner", "Tail", "Row", "First", "Second", "Caption", "Fill", "Number"};
+
+    const NodeHandle plain = Build(page);
+    RunFrames();
+    std::map<std::string, Rect> before;
+    for (const char* name : names)
+        before[name] = bounds(plain, name);
+    EXPECT_EQ(before["Corner"], (Rect{-950, 470, 100, 60}));
+    EXPECT_EQ(before["Fill"], (Rect{-200, 180, 100, 40}));
+    EXPECT_LT(before["First"].x, before["Second"].x);
+    EXPECT_EQ(bounds(plain, "Digit"), (Rect{-930, 75, 40, 50}));
+
+    // Turned while on screen, and built while turned, the page is the same mirror of itself.
+    AnchoredRect::SetRightToLeft(true);
+    RunFrames();
+    const NodeHandle built = Build(page);
+    RunFrames();
+    for (const NodeHandle& node : {plain, built}) {
+        for (const char* name : names)
+            EXPECT_EQ(bounds(node, name), mirrored(before[name])) << name;
+        EXPECT_GT(bounds(node, "First").x, bounds(node, "Second").x);
+        EXPECT_EQ(node->FindDeep<Label>("Caption")->ShownStyle().align, TextAlign::Right);
+        EXPECT_EQ(node->FindDeep<Label>("Caption")->GetStyle().align, TextAlign::Left);
+        EXPECT_EQ(node->Find("Tail")->LocalAngles().z, 90);
+        // What keeps left to right stands at its mirrored place, and lays out what it holds from its left.
+        EXPECT_EQ(bounds(node, "Number"), (Rect{640, 75, 300, 50}));
+        EXPECT_EQ(bounds(node, "Digit"), (Rect{650, 75, 40, 50}));
+        EXPECT_EQ(node->Find("Corner")->Get<AnchoredRect>()->AnchoredPosition(), Vec2(60, -40));
+    }
+
+    // A fill grows from the right, and the pointer reads the bar so (the later page is in front).
+    Drag({150, 200}, {150, 200});
+    EXPECT_EQ(built->FindDeep<Slider>("Bar")->Value(), 0.125f);
+    built->FindDeep<AnchoredRect>("Corner")->SetAnchoredPosition({160, -40});
+    EXPECT_EQ(bounds(built, "Corner").x, 750);
+
+    AnchoredRect::SetRightToLeft(false);
+    RunFrames();
+    for (const char* name : names)
+        EXPECT_EQ(bounds(plain, name), before[name]) << name;
+    EXPECT_EQ(bounds(plain, "Digit"), (Rect{-930, 75, 40, 50}));
+    EXPECT_EQ(plain->Find("Tail")->LocalAngles().z, -90);
 }
 
 TEST_F(WidgetsTest, AClickNeedsAPressAndAReleaseOnAUsableButton) {

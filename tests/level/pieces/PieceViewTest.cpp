@@ -1,4 +1,4 @@
-#include "board/elements/collectors/Match3FoldingPaperLogic.h"
+#include "board/elements/foldingpaper/Match3FoldingPaperLogic.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "engine/animation/Animator.h"

@@ -1,3 +1,5 @@
+#include "app/StoredKeys.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -138,6 +140,20 @@ TEST_F(MapCameraTest, GlidesFromTheReleaseSpeedToRestInAFixedTime) {
     EXPECT_TRUE(DynamicLoadManager::Instance().IsUnloadEnabled());
 }
 
+// A tutorial glides the town to what it speaks of: the point given ends in the middle of the view, not its mirror.
+TEST_F(MapCameraTest, AGlideBringsThePointItIsGivenToTheMiddleOfTheView) {
+    MapGlobal& map = MapGlobal::Instance();
+    map.MapEnable = true;
+    map.MapCamera = Node::Create("CameraMap")->Add<Camera>();
+    const Handle<MapDrag> drag = Node::Create("MapGlobal")->Add<MapDrag>();
+    drag->mapRoot = Node::Create("MapRoot");
+    drag->Init();
+    RunFrames(1);
+    drag->GlideTo({-2150, -1110, 0}, 0.6f);
+    RunSeconds(1);
+    EXPECT_EQ(Vec2(map.MapCamera->Owner().LocalPosition()), Vec2(-2150, -1110));
+}
+
 class MapBoundTest : public MapCameraTest {
 protected:
     MapBoundTest() {
@@ -265,7 +281,7 @@ protected:
 };
 
 TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
-    core::DB::SetInt("NewPlayerFinished", 1);
+    core::DB::SetInt(core::keys::NewPlayerFinished, 1);
     bottom->CalcSize();
     EXPECT_EQ(bottom->RTTWidth, 3276);
     EXPECT_EQ(bottom->RTTHeight, 1512);
@@ -283,7 +299,7 @@ TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
 }
 
 TEST_F(MapBottomTest, ADeviceShortOfMemoryCachesLessAtHalfTheColourDepth) {
-    core::DB::SetInt("NewPlayerFinished", 1);
+    core::DB::SetInt(core::keys::NewPlayerFinished, 1);
     bottom->CreateRenderTexture();
     ASSERT_TRUE(bottom->renderTexture);
     EXPECT_EQ(bottom->renderTexture->GetLayout().channelBits, 8);

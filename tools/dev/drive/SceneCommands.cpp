@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/PointerRouter.h"
 
 namespace dev {
 
@@ -52,6 +53,15 @@ void Tree(GameRun& game, const Step& step) {
         fmt::print("{}", DescribeTree(*root));
 }
 
+// The middle of an object on the screen, in whole screen units from the bottom left.
+void Where(GameRun& game, const Step& step) {
+    game.Start();
+    const std::optional<Vec2> point = PointerRouter::ScreenPointOf(Active(game, step.Text(0)));
+    if (!point)
+        throw std::runtime_error(step.Text(0) + " is not on a canvas that a camera shows");
+    fmt::print("{} {},{}\n", step.Text(0), std::lround(point->x), std::lround(point->y));
+}
+
 void Shot(GameRun& game, const Step& step) {
     game.Start();
     WriteFile(step.Text(0), Graphics::Screenshot().EncodePng());
@@ -88,6 +98,7 @@ Commands SceneCommands() {
         {"text", [](GameRun& game, const Step& step) { fmt::print("{}\n", LabelText(game, step.Text(0))); }},
         {"shows", Shows},
         {"tree", Tree},
+        {"where", Where},
         {"shot", Shot},
         {"sounds", Sounds},
         {"clock", MoveClock},

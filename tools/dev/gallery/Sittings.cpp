@@ -12,7 +12,6 @@ namespace {
 // behind them.
 const std::string Midway = R"(
 store NewPlayerFinished 1
-store CurStage 35
 store StageBackup 35
 store StageAvailableCount 35
 store MissionProgress 2003
@@ -300,7 +299,6 @@ picture lost-UIBoosterTip
 
         // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
         {"lost-gift-box", Steps({Midway, R"(
-store CurStage 72
 store StageBackup 72
 store StageAvailableCount 72
 store Coins 600
@@ -340,6 +338,14 @@ wait UIStoryAddCoin/GetBtn 30
 picture story-gift-UIStoryAddCoin
 )"})},
 
+        // A new player's first gift, with the star that comes with it and the boosters that later levels unlock.
+        {"first-gift", R"(
+allow 还未装载
+allow menu.txt
+until UIDailyRewardOPen/NormalBtn1 120
+picture first-gift-UIDailyRewardOPen
+)"},
+
         {"tutorial", R"(
 allow 还未装载
 allow menu.txt
@@ -376,7 +382,6 @@ picture renovation-UIGetReward
 )"})},
 
         {"battle-pass", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 )",
@@ -455,7 +460,6 @@ picture feast-UIEnergyLotteryEffect 0.5
 )"})},
 
         {"order", Steps({Midway, R"(
-store CurStage 121
 store StageBackup 121
 store StageAvailableCount 121
 store DB_ConsencutivePass_EndTime "178516800"
@@ -472,7 +476,6 @@ picture order-UIOrderChallengeMenu
 )"})},
 
         {"streak", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 )",
@@ -514,7 +517,6 @@ picture streak-UIStageWin_ConsencutivePass
 
         // The streak's last stage won: its last milestone, and the finish.
         {"streak-finish", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 store DB_ConsencutivePass_EndTime "178516800"
@@ -545,13 +547,13 @@ wait UIConsencutivePassFinish/SubmitBtn 30
 picture streak-finish-UIConsencutivePassFinish
 )"})},
 
-        // The sandwich run's twelfth layer, won with continues.
+        // The sandwich run's twelfth layer, won with continues: on a level that the bot's first moves lose however the
+        // screen reads, as the flights to a mirrored column take other times and so play out otherwise.
         {"sandwich-finish", Steps({Midway, R"(
-store CurStage 46
-store StageBackup 46
-store StageAvailableCount 46
+store StageBackup 38
+store StageAvailableCount 38
 store Coins 5000
-store DB_Sandwich_StartStage 35
+store DB_Sandwich_StartStage 27
 store DB_Sandwich_EndTime "141696000"
 store Sandwich_IsShowStart 1
 store DB_PiggyBank_BuyTimes 3
@@ -620,10 +622,10 @@ wait UIGameGiftBox 10
 picture gift-box-UIGameGiftBox
 )"})},
 
-        {"free-coins", Steps({Midway, R"(
-store ADS_ShowDebug 1
-)",
-                              ToTown, R"(
+        // Offered as to a player on a later return to the map that day, not through the ads' debug mode, whose
+        // overlay no player sees.
+        {"free-coins", Steps({Midway, ToTown, R"(
+store AdsFreeCoins_BackToMapTimes 3
 wait UIHud/AdsFreeCoinsBtn 30
 tap UIHud/AdsFreeCoinsBtn
 wait UIMessageBox_ADS/RightBtn 10
@@ -635,7 +637,6 @@ picture free-coins-HouseAd
 
         // Every feature of the left column running at once, so that it shrinks, and a timed offer on the right.
         {"side-buttons", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 store FailInCurrentLevel 3

@@ -96,7 +96,7 @@ float ScaleOnScreen(const Node& node, const DrawList& list) {
 // Where the glyphs go in the label's own space.
 Rect InkOf(Label& label, const TextLayout& layout) {
     const Rect box = label.Box().LocalRect();
-    const TextStyle& style = label.GetStyle();
+    const TextStyle style = label.ShownStyle();
     const float left = box.x + (box.width - layout.size.x) * static_cast<float>(ToInt(style.align)) / 2;
     const float below = (box.height - layout.size.y) * static_cast<float>(ToInt(style.verticalAlign)) / 2;
     const float top = box.Max().y - below;

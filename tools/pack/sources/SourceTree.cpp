@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/util/Codec.h"
+#include "pack/sources/ElementKinds.h"
 
 namespace pack {
 
@@ -15,6 +16,10 @@ SourceTree::SourceTree(const fs::path& folder) {
         SourceFile& file = m_files[path] = {path, engine::ReadFile(entry.path())};
         file.hash = engine::Md5Hex(file.content);
     }
+    // Made from the game's own code, and hashed like a file, so that what reads it is made again when it changes.
+    const std::string generated(ElementKindsFile);
+    SourceFile& kinds = m_files[generated] = {generated, ElementKindsSource()};
+    kinds.hash = engine::Md5Hex(kinds.content);
 }
 
 const SourceFile* SourceTree::Find(const std::string& path) const {

@@ -1,6 +1,6 @@
 #include "account/windows/settings/UIChangeLanguage.h"
 
-#include "app/HudManager.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "missions/MissionManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace account {
@@ -53,7 +54,7 @@ void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
         Localization::LoadChapter(std::min(missions->GetCurChapterAvailable(), missions->MaxChapter()));
     Localization::LoadFTUE();
     OnChangeLanguage();
-    core::DB::SetInt("CurLanguage", ToInt(language));
+    core::DB::SetInt(core::keys::CurLanguage, ToInt(language));
 }
 
 void UIChangeLanguage::OnChangeLanguage() {
@@ -61,7 +62,7 @@ void UIChangeLanguage::OnChangeLanguage() {
     levelui::FtueManager::SetNeedReload();
     if (levelui::FtueManager* tutorials = levelui::FtueManager::Instance())
         tutorials->InitFtue();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshHeart(false);
     ui::UIManager::Instance().CloseAll();
     Pop();

@@ -1,7 +1,7 @@
 // What kind a refill piece is, and the counters that limit the special kinds.
 
 #include "board/data/StageData.h"
-#include "board/elements/collectors/Match3FlowerCollectorLogic.h"
+#include "board/elements/flowercollector/Match3FlowerCollectorLogic.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/random/Match3ColorRandom.h"

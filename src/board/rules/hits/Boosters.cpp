@@ -1,8 +1,8 @@
 // The hammer, the glove, and the knives and forks.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
-#include "board/elements/obstacles/Match3PizzaLogic.h"
+#include "board/elements/pizza/Match3PizzaLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameSound.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"

@@ -2,7 +2,7 @@
 
 #include "board/data/StageDataRuntime.h"
 #include "board/elements/ElementLogic.h"
-#include "board/elements/collectors/Match3BottleLogic.h"
+#include "board/elements/bottle/Match3BottleLogic.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"

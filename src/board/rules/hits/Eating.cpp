@@ -1,7 +1,7 @@
 // Eating the piece of a cell, and queueing what follows from that.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/colors/Match3Randbox.h"
+#include "board/elements/randbox/Match3Randbox.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/model/GameSound.h"
 #include "board/model/GameUtil.h"

@@ -1,7 +1,7 @@
 // Bombs, match bombs and planes going off.
 
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/energy/GameEnergy.h"
 #include "board/model/GameSound.h"
 #include "board/model/GameUtil.h"

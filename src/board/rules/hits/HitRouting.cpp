@@ -3,6 +3,7 @@
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/elements/ElementLogic.h"
+#include "board/families/Families.h"
 #include "board/model/BlockColorUtil.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"
@@ -16,18 +17,10 @@ using enum TBlockColor;
 namespace {
 
 // The elements that care which colour was eaten next to them, and on which side.
-constexpr KindTable<bool> HeedsNeighbourColor = KindSet({BigEatAColor2,
-                                                         BigEatAColor2Empty,
-                                                         {RotateColors1, RotateColorsEmpty},
-                                                         MultipleColor,
-                                                         Pizza,
-                                                         PizzaEmpty,
-                                                         PizzaSoftBox,
-                                                         PizzaSoftBoxEmpty});
+constexpr KindTable<bool> HeedsNeighbourColor = KindsWith(Trait::HeedsNeighbourColour);
 
 // After-effects do nothing to these, and do not reach the ice under them.
-constexpr KindTable<bool> IgnoresAfterEffect =
-    KindSet({BigEatAColor2, BigEatAColor2Empty, {CollectBoard, CollectBoardEmpty}, InvokeBlock, TreasureBox});
+constexpr KindTable<bool> IgnoresAfterEffect = KindsWith(Trait::IgnoresAfterEffect);
 
 enum class LayerHit { NoLayer, Refused, Taken };
 
@@ -53,11 +46,10 @@ bool IsBigChocolate(TBlockColor kind) {
 
 // Every element has its own idea of which hits are special.
 bool IsSpecialHitFor(const LogicBlock& element, bool isBomb, bool isPlane) {
-    if (element.IsStatue())
+    const TBlockColor kind = element.color;
+    if (HasTrait(kind, Trait::SpecialHitUnlessPlane))
         return !isPlane;
-    if (element.color == RoundStone)
-        return isBomb;
-    return (element.IsPizza() || element.IsPizzaSoftBox()) && (isBomb || isPlane);
+    return (isBomb && HasTrait(kind, Trait::SpecialHitByBomb)) || (isPlane && HasTrait(kind, Trait::SpecialHitByPlane));
 }
 
 // A special's hit on a piece that the rules look after themselves. True when it absorbs the hit.

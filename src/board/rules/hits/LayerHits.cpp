@@ -2,9 +2,9 @@
 
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
-#include "board/elements/ice/Match3GroupIceBlockLogic.h"
-#include "board/elements/ice/Match3UnderIceLayerLogic.h"
-#include "board/elements/layers/Match3VerticalCoverLogic.h"
+#include "board/elements/groupice/Match3GroupIceBlockLogic.h"
+#include "board/elements/underice/Match3UnderIceLayerLogic.h"
+#include "board/elements/verticalcover/Match3VerticalCoverLogic.h"
 #include "board/model/GameSound.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"

@@ -41,6 +41,11 @@ struct GlTexture {
     bool isPicture = false;
     // Its storage was given back; the texture is uploaded again when next drawn.
     bool released = false;
+    // A picture with no pixel that lets anything through.
+    bool opaque = false;
+    // A target not yet written: it is cleared before anything reads it or draws over part of it, unless something
+    // covers it all first.
+    bool blank = false;
     // The last frame that drew with it.
     int64_t drawnInFrame = -1;
 };
@@ -118,26 +123,29 @@ void DescribeVertex() {
     }
 }
 
-// Takes the premultiplied pixels, and their smaller copies, when they have been made already.
-void UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded) {
+// Takes the premultiplied pixels, and their smaller copies, when they have been made already. Tells whether the
+// picture is opaque.
+bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
         bitmap = std::move(decoded->picture);
     else
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
+    const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Bytes().data());
     if (!decoded || static_cast<int>(decoded->smaller.size()) != LastMipLevel) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        return;
+        return opaque;
     }
     for (int level = 1; level <= LastMipLevel; ++level) {
         const Bitmap& smaller = decoded->smaller[level - 1];
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Width(), smaller.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      smaller.Bytes().data());
     }
+    return opaque;
 }
 
 void AllocateCoverage(Vec2Int size) {
@@ -166,7 +174,7 @@ void AllocateTarget(const RenderTexture& texture, GlTexture& uploaded) {
     glGenFramebuffers(1, &uploaded.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, uploaded.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
-    ClearTransparent();
+    uploaded.blank = true;
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -209,20 +217,70 @@ void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
                    BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
+// The most texels a pixel that a triangle may step over, in any direction, and still be sampled from the full-size
+// picture alone: the shader's bias of -0.4 leaves the level of detail below 0.5, where the nearest mipmap is the
+// picture itself. A little under 2^0.9, for rounding.
+constexpr float MostTexelsForFullSize = 1.75f;
+
+// How many texels of a texture of this size the triangle steps over per pixel, at most, along either axis of the
+// target; the sum of the two texel axes bounds any way of measuring it. Positions are in pixels.
+float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toPixels, Vec2 textureSize) {
+    const Vec2 e1 = (b.position - a.position) * toPixels;
+    const Vec2 e2 = (c.position - a.position) * toPixels;
+    const Vec2 f1 = (b.uv - a.uv) * textureSize;
+    const Vec2 f2 = (c.uv - a.uv) * textureSize;
+    const float area = e1.x * e2.y - e2.x * e1.y;
+    // Covers no pixel.
+    if (std::abs(area) < 1e-6f)
+        return 0;
+    const Vec2 alongX = (f1 * e2.y - f2 * e1.y) / area;
+    const Vec2 alongY = (f2 * e1.x - f1 * e2.x) / area;
+    return std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
+}
+
+} // namespace
+
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
-// textures. Calls cost it little, so it gets each run of one texture on its own. Gives the number of calls.
-int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const GLuint> textures) {
-    const auto slotAt = [&list](uint32_t index) { return list.Vertices()[list.Indexes()[index]].textureSlot; };
+// textures. Calls cost it little, so it gets each run of one texture on its own. A run that never shrinks its picture
+// enough to reach a mipmap is sampled without them, and a plain run of an opaque picture at full strength is drawn
+// without blending: both give the same pixels for less work. Gives the number of calls.
+int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch,
+                                   std::span<const unsigned> textures) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indexes = list.Indexes();
+    const auto slotAt = [&](uint32_t index) { return vertices[indexes[index]].textureSlot; };
+    const auto isSolid = [&](uint32_t index) {
+        return std::bit_cast<std::array<uint8_t, 4>>(vertices[indexes[index]].color)[3] == 0xFF;
+    };
+    const Vec2 toPixels = Vec2(m_size) / list.View().Size();
+    const bool plain = !batch.state.shader && !batch.state.material && batch.state.stencil == DrawList::Stencil();
     const uint32_t end = batch.firstIndex + batch.indexCount;
     int calls = 0;
     for (uint32_t first = batch.firstIndex, next = first; first < end; first = next, ++calls) {
-        while (next < end && slotAt(next) == slotAt(first))
-            next += 3;
-        BindTexture(0, textures[slotAt(first)]);
+        const uint32_t slot = slotAt(first);
+        const Texture* texture = batch.textures[slot];
+        const Vec2 textureSize = texture ? Vec2(texture->Size()) : Vec2(1);
+        bool fullSize = true;
+        bool opaque = plain && textures[slot] != 0 && texture && texture->m_uploaded && texture->m_uploaded->opaque;
+        for (; next < end && slotAt(next) == slot; next += 3) {
+            fullSize =
+                fullSize && TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]],
+                                           vertices[indexes[next + 2]], toPixels, textureSize) <= MostTexelsForFullSize;
+            opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
+        }
+        BindTexture(0, textures[slot]);
+        glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
+        if (opaque)
+            glDisable(GL_BLEND);
         DrawTriangles(first, next - first);
+        if (opaque)
+            glEnable(GL_BLEND);
     }
+    glBindSampler(0, 0);
     return calls;
 }
+
+namespace {
 
 bool IsSoftwareRasteriser() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -258,9 +316,16 @@ GlDevice::GlDevice()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Filters and wraps as every texture does, but never reaches for a mipmap.
+    glGenSamplers(1, &m_fullSizeSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(m_fullSizeSampler, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(m_fullSizeSampler, wrap, GL_CLAMP_TO_EDGE);
 }
 
 GlDevice::~GlDevice() {
+    glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);
@@ -314,6 +379,8 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
         }
     }
     texture.m_uploaded->drawnInFrame = m_frame;
+    if (texture.m_uploaded->blank && texture.m_format == Texture::Format::Target && &texture != m_target)
+        ClearBlank(*texture.m_uploaded);
     if (const Vec2Int rows = std::exchange(texture.m_changedRows, Vec2Int(0)); rows.y > rows.x) {
         glActiveTexture(UploadUnit);
         glBindTexture(GL_TEXTURE_2D, texture.m_uploaded->texture);
@@ -421,7 +488,7 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
                 preparer->Forget(texture);
         }
         const Clock::time_point start = Clock::now();
-        UploadPicture(texture, std::move(decoded));
+        uploaded.opaque = UploadPicture(texture, std::move(decoded));
         m_uploadSpent += Clock::now() - start;
         break;
     }
@@ -483,6 +550,7 @@ void GlDevice::Resolve() {
     SetStencil({});
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_target->m_uploaded->blank = false;
     SetTarget(m_target);
 }
 
@@ -492,6 +560,23 @@ void GlDevice::Clear(Color color) {
     SetStencil({});
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // A target's clear covers it all.
+    if (m_target && !m_multisample)
+        m_target->m_uploaded->blank = false;
+}
+
+void GlDevice::ClearIfBlank() {
+    if (m_target && !m_multisample && std::exchange(m_target->m_uploaded->blank, false))
+        ClearTransparent();
+}
+
+void GlDevice::ClearBlank(GlTexture& target) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    ClearTransparent();
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    target.blank = false;
 }
 
 void GlDevice::ClearWindow() {
@@ -542,6 +627,7 @@ void GlDevice::Draw(const DrawList& list) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     if (batches.empty())
         return;
+    ClearIfBlank();
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
     if (std::any_of(batches.begin(), batches.end(), usesStencil))
         PrepareStencil();
@@ -599,10 +685,14 @@ void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_drawCalls;
+    // It covers the target without blending.
+    if (m_target)
+        m_target->m_uploaded->blank = false;
 }
 
 Bitmap GlDevice::Read(const RenderTexture& texture) {
     SetTarget(&texture);
+    ClearIfBlank();
     Bitmap bitmap(m_size);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes().data());
     Unpremultiply(bitmap);

@@ -75,6 +75,11 @@ private:
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    // A new target is cleared only when something would see what it held before: its first clear or a filter drawn
+    // over it all spares that.
+    void ClearIfBlank();
+    void ClearBlank(GlTexture& target);
+    int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures);
 
     const Window& m_window;
     bool m_isSoftware;
@@ -87,6 +92,8 @@ private:
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    // Samples a texture without its mipmaps.
+    unsigned m_fullSizeSampler = 0;
 
     const RenderTexture* m_target = nullptr;
     std::shared_ptr<GlMultisample> m_multisample;

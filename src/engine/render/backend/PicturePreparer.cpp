@@ -11,9 +11,15 @@ namespace engine {
 
 namespace {
 
-// Decoded pictures, at up to 16 MB each, that may wait for their upload at once.
-constexpr int MostWaiting = 6;
+// The memory that pictures being decoded, or decoded and waiting for their upload, may take at once: about four atlas
+// pages. Each is counted at twice its size, which covers the decoder's copy beside its own while it works. One picture
+// is always let through, however large.
+constexpr size_t MostBytes = size_t{128} << 20;
 constexpr unsigned MostThreads = 6;
+
+size_t ChargeFor(const Texture& texture) {
+    return size_t{2} * static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+}
 
 template <class Convert>
 void ConvertColors(Bitmap& bitmap, Convert convert) {
@@ -27,13 +33,41 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
 
 } // namespace
 
-// What the threads and the pictures share: the count of decoded pictures not yet taken, and the threads' queue.
+// What the threads and the pictures share: the memory that pictures under way or not yet taken are counted for, and
+// the threads' queue.
 struct PreparedPicture::Gate {
     std::mutex mutex;
     std::condition_variable_any changed;
-    int waiting = 0;
+    size_t bytes = 0;
+    // Takers waiting for a picture, for whom the limit is lifted.
+    int hurried = 0;
     bool stopping = false;
 };
+
+namespace {
+
+// Lifts the gate's limit for as long as it lives.
+class Hurry {
+public:
+    explicit Hurry(PreparedPicture::Gate& gate) : m_gate(gate) {
+        {
+            const std::lock_guard lock(m_gate.mutex);
+            ++m_gate.hurried;
+        }
+        m_gate.changed.notify_all();
+    }
+    ~Hurry() {
+        const std::lock_guard lock(m_gate.mutex);
+        --m_gate.hurried;
+    }
+    Hurry(const Hurry&) = delete;
+    Hurry& operator=(const Hurry&) = delete;
+
+private:
+    PreparedPicture::Gate& m_gate;
+};
+
+} // namespace
 
 void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
@@ -41,6 +75,15 @@ void Premultiply(Bitmap& bitmap) {
 
 void Unpremultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+    const std::span<const uint8_t> bytes = bitmap.Bytes();
+    for (size_t at = 3; at < bytes.size(); at += Bitmap::BytesPerPixel) {
+        if (bytes[at] != 255)
+            return false;
+    }
+    return true;
 }
 
 Bitmap PremultipliedPixels(const Texture& texture) {
@@ -85,9 +128,22 @@ bool PreparedPicture::IsDone() const {
 }
 
 std::optional<UploadPixels> PreparedPicture::Take() {
+    // What the threads have decoded waits for this taker, so while it waits they go on regardless of the limit, and
+    // the next pictures that it takes are likely under way.
+    const Hurry hurry(*m_gate);
+
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
+        // One that no thread has begun could wait behind the whole queue.
+        if (!std::exchange(m_started, true)) {
+            lock.unlock();
+            pixels = Prepare(*m_encoded);
+            lock.lock();
+            // It never counted against the gate.
+            m_done = m_taken = true;
+            return pixels;
+        }
         m_finished.wait(lock, [this] { return m_done; });
         pixels = std::move(m_pixels);
         m_pixels.reset();
@@ -96,11 +152,27 @@ std::optional<UploadPixels> PreparedPicture::Take() {
     return pixels;
 }
 
-void PreparedPicture::Finish(std::optional<UploadPixels> pixels) {
-    {
-        const std::lock_guard lock(m_gate->mutex);
-        ++m_gate->waiting;
+bool PreparedPicture::Start() {
+    const std::lock_guard lock(m_mutex);
+    return !std::exchange(m_started, true);
+}
+
+std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded) {
+    std::optional<UploadPixels> pixels;
+    // A picture that fails here is decoded again on upload, where the failure is logged.
+    try {
+        pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
+        Premultiply(pixels->picture);
+        pixels->opaque = IsOpaque(pixels->picture);
+        for (int copy = 0; copy < SmallerCopies; ++copy)
+            pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
+    } catch (...) {
+        pixels.reset();
     }
+    return pixels;
+}
+
+void PreparedPicture::Finish(std::optional<UploadPixels> pixels) {
     {
         const std::lock_guard lock(m_mutex);
         m_pixels = std::move(pixels);
@@ -118,7 +190,7 @@ void PreparedPicture::Release() {
     }
     {
         const std::lock_guard lock(m_gate->mutex);
-        --m_gate->waiting;
+        m_gate->bytes -= m_charge;
     }
     m_gate->changed.notify_all();
 }
@@ -145,11 +217,11 @@ PicturePreparer::~PicturePreparer() {
 void PicturePreparer::Add(const Texture& texture) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate);
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
-        m_jobs.push_back({texture.m_encoded, texture.m_prepared});
+        m_jobs.push_back({texture.m_encoded, texture.m_prepared, ChargeFor(texture)});
     }
     m_gate->changed.notify_all();
 }
@@ -172,27 +244,31 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         Job job;
         {
             std::unique_lock lock(m_gate->mutex);
-            m_gate->changed.wait(
-                lock, stop, [this] { return m_gate->stopping || (!m_jobs.empty() && m_gate->waiting < MostWaiting); });
+            m_gate->changed.wait(lock, stop, [this] {
+                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->hurried > 0 ||
+                                                                m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+            });
             if (m_gate->stopping || stop.stop_requested())
                 break;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            // Its texture has gone.
+            if (job.picture.use_count() == 1)
+                continue;
+            m_gate->bytes += job.bytes;
         }
-        // Its texture has gone.
-        if (job.picture.use_count() == 1)
+        // Its upload could not wait for it.
+        if (!job.picture->Start()) {
+            {
+                const std::lock_guard lock(m_gate->mutex);
+                m_gate->bytes -= job.bytes;
+            }
+            m_gate->changed.notify_all();
             continue;
-        std::optional<UploadPixels> pixels;
-        // A picture that fails here is decoded again on upload, where the failure is logged.
-        try {
-            pixels.emplace(UploadPixels{Bitmap::Decode(*job.encoded), {}});
-            Premultiply(pixels->picture);
-            for (int copy = 0; copy < SmallerCopies; ++copy)
-                pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
-        } catch (...) {
-            pixels.reset();
         }
-        job.picture->Finish(std::move(pixels));
+        // Read by Release only once Finish has marked it done.
+        job.picture->m_charge = job.bytes;
+        job.picture->Finish(PreparedPicture::Prepare(*job.encoded));
     }
     // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
     // back before it ends.

@@ -29,7 +29,12 @@ struct UploadPixels {
     Bitmap picture;
     // Each half the size of the one before; empty when the device is to make them.
     std::vector<Bitmap> smaller;
+    // Whether every pixel is opaque, when that has been found out.
+    std::optional<bool> opaque;
 };
+
+// No pixel lets anything through.
+bool IsOpaque(const Bitmap& bitmap);
 
 // Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
 Bitmap HalfSize(const Bitmap& bitmap);
@@ -39,32 +44,46 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    explicit PreparedPicture(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded)
+        : m_gate(std::move(gate)), m_encoded(std::move(encoded)) {}
     ~PreparedPicture();
 
     PreparedPicture(const PreparedPicture&) = delete;
     PreparedPicture& operator=(const PreparedPicture&) = delete;
 
     bool IsDone() const;
-    // Waits until it is done. Empty when the picture could not be decoded, which its upload then finds and logs.
+    // Waits until it is done, or decodes it on the spot when no thread has begun it. Empty when the picture could not
+    // be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
 
+    // For a thread: false when the picture is already being decoded elsewhere.
+    bool Start();
     void Finish(std::optional<UploadPixels> pixels);
 
+    // Decoded, premultiplied and with its smaller copies; empty when it cannot be decoded.
+    static std::optional<UploadPixels> Prepare(const std::string& encoded);
+
 private:
+    friend class PicturePreparer;
+
     void Release();
 
     std::shared_ptr<Gate> m_gate;
+    std::shared_ptr<const std::string> m_encoded;
     mutable std::mutex m_mutex;
     std::condition_variable m_finished;
+    bool m_started = false;
     bool m_done = false;
     bool m_taken = false;
+    // What it counts for against the others until it is taken or dropped; set by the thread that decodes it.
+    size_t m_charge = 0;
     std::optional<UploadPixels> m_pixels;
 };
 
 // Decodes pictures ahead of their first frame, on threads of its own, for a game that draws to a window: a frame that
 // meets a new atlas then finds it decoded, or waits only for what is left. So that decoded pictures do not pile up
-// faster than they are uploaded, only a few may wait at once. Main thread only, but for its own threads.
+// faster than they are uploaded, only so much memory may be taken by them at once. Main thread only, but for its own
+// threads.
 class PicturePreparer {
 public:
     PicturePreparer();
@@ -86,6 +105,7 @@ private:
     struct Job {
         std::shared_ptr<const std::string> encoded;
         std::shared_ptr<PreparedPicture> picture;
+        size_t bytes = 0;
     };
 
     void Work(const std::stop_token& stop);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/elements/layers/VerticalCoverView.h"
+#include "board/elements/verticalcover/VerticalCoverView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 

@@ -1,13 +1,13 @@
 #include "live/common/windows/WindowSupport.h"
 
 #include "content/GameBundleManager.h"
+#include "core/AppPorts.h"
 #include "core/helpers/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "levelui/tutorial/FtueManager.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/hearts/HeartManager.h"
+#include "ui/TutorialGate.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -15,12 +15,11 @@ namespace live {
 void OpenStageInfo() {
     ui::UIManager& windows = ui::UIManager::Instance();
     if (!windows.HasUI("UIStageInfo"))
-        windows.Push(std::make_shared<levelui::UIStageInfo>(false, -1));
+        core::AppFlow::Get().OpenStageInfo();
 }
 
 bool IsTutorialRunning() {
-    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
-    return tutorial && tutorial->HasFtue();
+    return ui::TutorialGate::Get().IsRunning();
 }
 
 std::string RewardAmountText(const core::GameRewards::RewardValue& reward) {

@@ -1,6 +1,5 @@
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
-#include "app/HudManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -24,6 +23,7 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/store/UIStore.h"
 #include "ui/effects/GameAudioManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
@@ -111,7 +111,7 @@ void UIConsencutivePass_Manager::CloseMenu() {
     ui::UIManager::Instance().RemoveIfShowUI(consencutivePassMenu.get());
     consencutivePassMenu->Close();
     consencutivePassMenu.reset();
-    if (app::HudManager* hud = app::HudManager::Find())
+    if (ui::TownHud* hud = ui::TownHud::Find())
         hud->ShowMapItems();
     isInConsencutivgePasMenu = false;
     if (m_ConsencutivePassRootUI)
@@ -456,7 +456,7 @@ void UIConsencutivePassMenu::CheckGetReward() {
         if (self->GetNode() && self->m_script)
             self->m_script->InitReward(*self);
         self->isShowStageDone = false;
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->HideAllItem();
         if (!manager.IsFinishedStage())
             UIConsencutivePass_Manager::Instance().BackToConsencutivePassMenu();

@@ -1,6 +1,5 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
-#include "app/HudManager.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -8,8 +7,11 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "level/stage/PreGameItem.h"
+#include "levelui/windows/UIStageInfo.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -47,6 +49,25 @@ constexpr Title Titles[] = {
 
 Handle<Image> FirstImage(const NodeHandle& item) {
     return item ? item->GetInChildren<Image>(Inactive::Include) : nullptr;
+}
+
+// The pre-level slot of a booster that the player's level has not unlocked yet, or -1.
+int LockedBoosterSlot(const GameRewards::RewardValue& reward) {
+    if (reward.Type != core::GameRewardType::Item)
+        return -1;
+    for (int i = 0; i < level::PreGameItem::SlotCount; ++i)
+        if (level::PreGameItem::Items[i] == reward.ItemId)
+            return levelui::UIStageInfo::IsUnlock(i) ? -1 : i;
+    return -1;
+}
+
+ui::HudFlyEffect FlightOf(const GameRewards::RewardValue& reward) {
+    using enum ui::HudFlyEffect;
+    if (reward.Type == core::GameRewardType::Gold)
+        return Coin;
+    if (reward.IsHeartItem())
+        return Heart;
+    return reward.ItemId == core::PurchasedItem::Star ? ItemStar : Item;
 }
 
 } // namespace
@@ -89,6 +110,11 @@ void UIDailyRewardOPen::SetTitle(TitleType titleType, const std::string& titleNa
         SetChildText("Reason", core::Localization::Get("UIDailyReword_SubscriptionFirst_Reason"));
 }
 
+void UIDailyRewardOPen::ShowPaidApart(GameRewards rewards) {
+    m_paidApart = std::move(rewards);
+    InitReward(m_hasDoubled ? m_singleRewards : m_rewards);
+}
+
 void UIDailyRewardOPen::SetRewardData(int id, GameRewards rewards, Action callback, TitleType titleType,
                                       std::string titleName) {
     m_id = id;
@@ -127,23 +153,34 @@ void UIDailyRewardOPen::InitReward(const GameRewards& rewards) {
             child->Destroy();
     }
     m_items.clear();
-    const auto addRows = [&](Node& parent) {
-        for (const GameRewards::RewardValue& reward : rewards.Items) {
+    const auto addRows = [&](Node& parent, const GameRewards& shown) {
+        for (const GameRewards::RewardValue& reward : shown.Items) {
             const NodeHandle row = itemTemplate.Clone(&parent);
             row->SetName("Item");
             RefreshItem(row, reward);
             m_items.push_back(row);
         }
     };
-    addRows(items);
+    addRows(items, rewards);
     if (m_hasDoubled)
-        addRows(doubled);
+        addRows(doubled, rewards);
+    // After the bundle's rows, so that the flight pairs the bundle with the first icons.
+    addRows(items, m_paidApart);
     doubled.SetActive(m_hasDoubled);
     itemTemplate.SetActive(false);
 }
 
 void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::RewardValue& reward) {
     ShowRewardItem(item, reward, atlasProps);
+    // A booster that the player's levels cannot use yet says from which level on it can, as the pre-level window does.
+    const int locked = LockedBoosterSlot(reward);
+    if (const NodeHandle lock = item->FindDeep("Locked")) {
+        lock->SetActive(locked >= 0);
+        if (locked >= 0)
+            if (const Handle<Label> text = lock->FindDeep<Label>("Text"))
+                text->SetText(core::Localization::GetReplace(
+                    "UIItemUnlockLevel", {std::to_string(levelui::UIStageInfo::GetUnlockLevel(locked))}));
+    }
 }
 
 void UIDailyRewardOPen::OnShow() {
@@ -175,9 +212,9 @@ void UIDailyRewardOPen::OnClose() {
         // Over the consecutive pass's menu only the reward button is there to fly to.
         const UIConsencutivePass_Manager* pass = UIConsencutivePass_Manager::Find();
         if (pass && pass->isInConsencutivgePasMenu)
-            app::HudManager::Instance().ShowGetReward();
+            ui::TownHud::Instance().ShowGetReward();
         else
-            app::HudManager::Instance().ShowMapItems();
+            ui::TownHud::Instance().ShowMapItems();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }
@@ -189,8 +226,16 @@ void UIDailyRewardOPen::StartFlight() {
         icons.push_back(FirstImage(item));
     const std::string source = EnumName(m_titleType);
     const auto self = Shared(this);
+    // The rows paid apart fly on their own, after the bundle's.
+    const size_t bundleRows = icons.size() - std::min(icons.size(), m_paidApart.Items.size());
+    for (size_t i = bundleRows; i < icons.size(); ++i)
+        if (icons[i]) {
+            icons[i]->Owner().SetActive(false);
+            ui::TownHud::Instance().FlyItem(FlightOf(m_paidApart.Items[i - bundleRows]), icons[i], nullptr);
+        }
+    icons.resize(bundleRows);
     // A bundle with nothing to fly ends at once, and the window goes with it.
-    app::HudManager::Instance().PlayFlyRewards(
+    ui::TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, source, source,
         [self] {
             core::Debug::Log("PlayFlyRewards完成");

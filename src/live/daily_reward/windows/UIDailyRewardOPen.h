@@ -36,6 +36,9 @@ public:
     void InitReward(const core::GameRewards& rewards);
     // Runs with the first credit of the flight, for a caller whose mark must be stored together with the goods.
     void SetCreditedAction(engine::Action action) { m_onCredited = std::move(action); }
+    // Rows that the caller pays by itself: they show and fly to the HUD with the bundle, but the window credits
+    // nothing for them.
+    void ShowPaidApart(core::GameRewards rewards);
 
     static std::string TitleKey(TitleType titleType, const std::string& titleName);
 
@@ -66,6 +69,7 @@ private:
     core::GameRewards m_rewards;
     // The bundle as it was before doubling, whose rows a doubled window shows twice.
     core::GameRewards m_singleRewards;
+    core::GameRewards m_paidApart;
     engine::Action m_callback;
     engine::Action m_onCredited;
     TitleType m_titleType = TitleType::DailyReward;

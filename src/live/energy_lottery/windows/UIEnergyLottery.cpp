@@ -13,10 +13,10 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "levelui/tutorial/FtueManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
 #include "live/store/RewardItemLabel.h"
+#include "ui/TutorialGate.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -47,8 +47,7 @@ EnergyLotteryManager& Lottery() {
 }
 
 bool IsTutorialRunning() {
-    const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
-    return tutorial && tutorial->HasFtue();
+    return ui::TutorialGate::Get().IsRunning();
 }
 
 // A wheel short of prizes would stop on a slot that gives nothing.

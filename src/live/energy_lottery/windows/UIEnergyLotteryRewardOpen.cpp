@@ -1,11 +1,11 @@
 #include "live/energy_lottery/windows/UIEnergyLotteryRewardOpen.h"
 
-#include "app/HudManager.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
 #include "engine/widgets/Image.h"
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/store/RewardItemLabel.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -63,7 +63,7 @@ void UIEnergyLotteryRewardOpen::OnCloseSelf() {
     Timer::AddDelayFunc(CollectStepSeconds, [self] {
         if (self->GetNode())
             self->PlayAnimByTrigger("click");
-        app::HudManager::Instance().ShowGetReward();
+        ui::TownHud::Instance().ShowGetReward();
         Timer::AddDelayFunc(CollectStepSeconds, [self] { self->StartFlight(); });
     });
 }
@@ -75,7 +75,7 @@ void UIEnergyLotteryRewardOpen::StartFlight() {
     const auto self = Shared(this);
     // The spin counts in the frame that credits its prize, so that a kill during the flight neither loses the prize
     // nor lets the spin be made again.
-    app::HudManager::Instance().PlayFlyRewards(
+    ui::TownHud::Instance().PlayFlyRewards(
         m_rewards, icons, RewardSource, RewardSource,
         [self] {
             // A prize with nothing in it credits nothing, and the spin counts here instead.
@@ -85,9 +85,9 @@ void UIEnergyLotteryRewardOpen::StartFlight() {
             // The HUD stays hidden for the windows still open; a wheel closed while the prize flew gives the town
             // back.
             if (ui::UIManager::Instance().HasUI())
-                app::HudManager::Instance().HideAllItem();
+                ui::TownHud::Instance().HideAllItem();
             else
-                app::HudManager::Instance().ShowMapItems();
+                ui::TownHud::Instance().ShowMapItems();
             UIEnergyLottery::ForceRefresh();
         },
         [self] { InvokeOnce(self->m_callback); });

@@ -1,6 +1,5 @@
 #include "live/sandwich/windows/SandwichWindows.h"
 
-#include "app/HudManager.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -16,6 +15,7 @@
 #include "live/common/windows/WindowSupport.h"
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "ui/effects/GameAudioManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
@@ -140,7 +140,8 @@ void UISandwichChallenge_Sandwich::InitSandwich() {
         templateSandwich->SetActive(false);
     }
     if (rewardOffsetX != 0 && rootReward)
-        rootReward->SetLocalPosition({static_cast<float>(rewardOffsetX), rootReward->LocalPosition().y, 0});
+        rootReward->SetLocalPosition({rootReward->Get<AnchoredRect>()->PlaceX(static_cast<float>(rewardOffsetX)),
+                                      rootReward->LocalPosition().y, 0});
 }
 
 void UISandwichChallenge_Sandwich::Start() {
@@ -245,10 +246,10 @@ void UISandwichChallenge_Finish::Collect() {
     if (std::exchange(hasClose, true))
         return;
     PlayAnimByTrigger("get_reward");
-    app::HudManager* hud = app::HudManager::Find();
+    ui::TownHud* hud = ui::TownHud::Find();
     if (hud)
         hud->ShowMapItems();
-    std::vector<app::HudManager::Icon> icons;
+    std::vector<ui::TownHud::Icon> icons;
     for (const NodeHandle& item : m_items)
         icons.push_back(item->GetInChildren<Image>(Inactive::Include));
     const std::shared_ptr<UISandwichChallenge_Finish> self = Shared(this);
@@ -259,7 +260,7 @@ void UISandwichChallenge_Finish::Collect() {
             InvokeOnce(self->m_onCredited);
             Invoke(self->m_callback);
         };
-        if (app::HudManager* hud = app::HudManager::Find())
+        if (ui::TownHud* hud = ui::TownHud::Find())
             hud->PlayFlyRewards(self->m_rewards, icons, "SandwichChallenge", "SandwichChallenge", finish,
                                 [self] { InvokeOnce(self->m_onCredited); });
         else

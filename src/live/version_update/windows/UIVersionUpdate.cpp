@@ -1,12 +1,12 @@
 #include "live/version_update/windows/UIVersionUpdate.h"
 
 #include "ads_analytics/Analytics.h"
-#include "app/HudManager.h"
 #include "core/base/Debug.h"
 #include "engine/platform/Host.h"
 #include "engine/widgets/Image.h"
 #include "live/store/RewardItemLabel.h"
 #include "live/version_update/VersionUpdateManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace live {
@@ -90,7 +90,7 @@ void UIVersionUpdateGetReward::OnPlayBtn() {
     if (std::exchange(m_collected, true))
         return;
     PlayAnimByTrigger("get_reward");
-    app::HudManager& hud = app::HudManager::Instance();
+    ui::TownHud& hud = ui::TownHud::Instance();
     hud.ShowMapItems();
     std::vector<Handle<Image>> icons;
     for (const NodeHandle& item : m_items)

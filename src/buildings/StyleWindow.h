@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Ports.h"
+
+namespace buildings {
+
+// The window in which the player chooses a building's style, which the town's windows own, above. A long press on a
+// building opens it; the application wires it.
+class StyleWindow : public core::Port<StyleWindow> {
+public:
+    virtual void OpenFromLongPress(int /*groupId*/) {}
+};
+
+} // namespace buildings

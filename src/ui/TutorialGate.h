@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Ports.h"
+
+namespace ui {
+
+// What the town's features ask of the tutorial: whether it holds the screen, and what it must hear. The tutorial offers
+// it once it is made; until then nothing runs, and there is nothing to tell.
+class TutorialGate : public core::Port<TutorialGate> {
+public:
+    // While it runs, pop-ups and offers wait.
+    virtual bool IsRunning() const { return false; }
+    // New step files arrived; they are read again at the next start.
+    virtual void ReloadSteps() {}
+    virtual void StoryFinished(int /*chapter*/, int /*id*/) {}
+};
+
+} // namespace ui
