@@ -38,15 +38,22 @@ void ChallengePanel::MakeRoom(const Node& root, const Node& offset) const {
     const Handle<AnchoredRect> stripRect = m_node->Get<AnchoredRect>();
     if (!bodyRect || !stripRect)
         return;
-    // In the units of the window, whose middle is the screen's.
+    // In the units of the window, whose middle is the screen's. A screen read from the right has the strip at the
+    // left edge, and the panel moves the other way.
     const float half = static_cast<float>(Screen::Width()) / ui::ScreenFit::ScaleFor(root) / 2;
-    const float stripLeft = root.LocalPosition().x + offset.LocalPosition().x + stripRect->LocalRect().x;
+    const float at = root.LocalPosition().x + offset.LocalPosition().x + m_node->LocalPosition().x;
+    const Rect strip = stripRect->LocalRect();
     const Rect panel = bodyRect->LocalRect();
     const float x = body->LocalPosition().x;
-    const float over = x + panel.Max().x + Gap - stripLeft;
-    const float room = x + panel.x - (Gap - half);
-    if (over > 0 && room > 0)
-        body->SetLocalPosition({x - std::min(over, room), body->LocalPosition().y, body->LocalPosition().z});
+    const float left = x + panel.x;
+    const float right = x + panel.Max().x;
+    const bool stripRight = 2 * at + strip.x + strip.Max().x >= left + right;
+    const float over = stripRight ? right + Gap - (at + strip.x) : at + strip.Max().x + Gap - left;
+    const float room = stripRight ? left - (Gap - half) : half - Gap - right;
+    if (over > 0 && room > 0) {
+        const float shift = std::min(over, room);
+        body->SetLocalPosition({stripRight ? x - shift : x + shift, body->LocalPosition().y, body->LocalPosition().z});
+    }
 }
 
 void ChallengePanel::OnShowEffectEnd() {
