@@ -14,7 +14,7 @@ local missionRow = w.card('Item', [940, 190], [
       // The price above, the caption below, so that neither covers the other.
       w.image('TypeIcon', star, 56) + w.at(-55, 18),
       w.text('NumTxt', null, w.on('green', 50), [90, 64]) + w.at(15, 18),
-      w.text('ActionTxt', null, w.on('green', 32), [200, 44]) + w.at(0, -36) + w.hidden,
+      w.text('ActionTxt', null, w.on('green', 32), [224, 44]) + w.at(0, -36) + w.hidden,
       w.text('ActionTxt2', null, w.on('green', 46), [240, 80]) + w.at(0, 0),
     ], 'green', [260, 124]) + w.at(320, 0),
     w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden
@@ -47,7 +47,8 @@ local uiMission = w.window([
     w.group('FlyDest', [], 10) + w.at(0, 0),
   ], 'teal') + w.blocking + w.holding(w.ribbon('TitleRibbon', 'MissionTitle', 640) + w.pin('top', 0, -22))
   + w.holding(w.closeButton()),
-]);
+// The close button stands out past the panel's corner.
+], width=1690);
 
 local uiNoMoreStar = w.window(closes=['move_out_play'], children=[
   w.dialog('Body', 'NoMoreStarTitle', [

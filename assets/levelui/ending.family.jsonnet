@@ -27,7 +27,8 @@ local videoButton(name, times) = w.plate(name, [
   w.medal('Plus%d_Bonus' % times, 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;
 
-local stageWin = w.window(children=[
+// Wide enough for the chef, the panel and the challenge strip side by side; the panel moves over for the strip.
+local stageWin = w.window(width=1710, children=[
   w.solid('DarkSide', '#10233B80', [1922, 1082]) + w.at(0, 0),
   w.image('BG', null, 620) + w.at(0, 120),
   w.group('Body', [
@@ -82,7 +83,7 @@ local stageWin = w.window(children=[
   w.group('Role', [chef({ idle: motion.bob(10, 1.4) })], [240, 330]) + w.pin('bottomLeft', 260, 40),
   w.group('Mask', [], [1920, 10]) + w.pin('top', 0, 0),
   c.leftHolder('BattlePassRoot', 'BattlePass_Offset', 190, 240),
-  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 215, 200),
 ], dim=false);
 
 local rewardSkip = w.window(dim=false, motion='fromRight', children=[
@@ -116,7 +117,8 @@ local hintRow(k) = w.bubble('Row%d' % (k + 1), [110 * (k + 1) + 50, 124], [
   for n in std.range(1, k + 1)
 ]) + w.at(0, 0) + w.hidden;
 
-local gameEnd = w.window(opens=['consencutive_move_in'], children=[
+// Wide enough for the chef, the panel and the challenge strip side by side; the panel moves over for the strip.
+local gameEnd = w.window(opens=['consencutive_move_in'], width=1720, children=[
   w.dialog('Body', 'UIGameEnd_Ribbon', [
     titles('UIGameEnd_Title'),
     passDressing,
@@ -125,7 +127,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
     // video's moves over the video button, what the coins buy over the button that charges them.
     w.group('NormalRoot', [
       // Three lines at a readable size, clear of the tail.
-      w.bubble('VideoHint', [340, 150], [w.text('PlusStepTxt', null, 'caption', [310, 116]) + w.at(0, 10)])
+      w.bubble('VideoHint', [370, 170], [w.text('PlusStepTxt', null, 'caption', [340, 136]) + w.at(0, 10)])
       + w.at(-230, 0) + w.hidden,
       w.group('ItemHint', [hintRow(k) for k in std.range(0, 3)], [500, 124]) + w.at(170, 0),
     ], [840, 150]),
@@ -152,7 +154,7 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
       w.button('GiveUpBtn', 'UIGameEnd_GiveUp', 'orange', [300, 132]) + w.at(-230, 0),
       // Its moves are in the bubble above it; the badge marks the bonus move without a second count, as a present: a
       // star there read as the coin that the other button charges.
-      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [320, 132], icon=w.theme.sprite('Icon', 'video'))
+      w.button('VideoPlus5StepBtn', 'UIMessageBox_Watch', 'blue', [340, 132], icon=w.theme.sprite('Icon', 'video'))
       + w.at(-230, 0) + w.hidden
       + w.holding(w.medal('VideoBonusBadge', 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)])
                   + w.pin('topRight', -4, 4)),
@@ -176,11 +178,13 @@ local gameEnd = w.window(opens=['consencutive_move_in'], children=[
           [240, 330]) + w.pin('bottomLeft', 220, 40),
   // The strip fills downwards from its top cell: high enough that the first cell sits over the dimmed booster
   // column, not on the hammer.
-  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 350),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 195, 350),
 ]);
 
+// Wide enough for the chef, the panel and the challenge strip side by side; the panel moves over for the strip.
 local quitGame = w.window(
   opens=['consencutive_move_in'],
+  width=1700,
   closes=['play', 'quit', 'consencutive_play', 'consencutive_move_out', 'consencutive_quit'],
   children=[
     w.dialog('Body', 'UIQuitGame_Ribbon', [
@@ -191,13 +195,13 @@ local quitGame = w.window(
       w.space(10),
     ], width=900, gap=16, buttons=[
       w.group('QuitButtons', [
-        w.button('EndGameBtn', 'UIQuitGame_End', 'orange', [320, 132]) + w.at(-180, 0),
-        w.button('PlayOnBtn', 'UIQuitGame_Resume', 'green', [320, 132]) + w.at(180, 0),
+        w.button('EndGameBtn', 'UIQuitGame_End', 'orange', [360, 132]) + w.at(-195, 0),
+        w.button('PlayOnBtn', 'UIQuitGame_Resume', 'green', [360, 132]) + w.at(195, 0),
       ], [720, 132]),
     ]) + w.at(120, -10),
     w.group('w', [chef({ retry: motion.bob(8, 1.2) }), c.confirm()], [240, 330]) + w.pin('bottomLeft', 220, 40),
     // As on the out-of-moves window, the first cell above the booster column.
-    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 180, 350),
+    c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 195, 350),
   ]
 );
 

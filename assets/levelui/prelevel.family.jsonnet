@@ -33,7 +33,8 @@ local slot = w.group('PreGameItem', [
   }))],
 };
 
-local stageInfo = w.window(closes=['move_out_play'], children=[
+// The panel moves over for the challenge strip at the right edge; the chef for a retry stands at the left.
+local stageInfo = w.window(closes=['move_out_play'], width=1440, children=[
   w.dialog('Body', null, [
     w.group('Titles', [
       w.text('Title_Normal', 'UIStageInfo_Goal', 'heading', [600, 64]) + w.at(0, 0),
@@ -73,7 +74,7 @@ local stageInfo = w.window(closes=['move_out_play'], children=[
   w.group('Role', [w.group('RoleRoot', [], [300, 420]) + w.pin('bottom', 0, 0)], [300, 420]) + w.pin('left', 200, -200)
   + w.hidden,
   c.rightHolder('SandwichRoot', 'SandwichOffset', 200, 0),
-  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 200, 200),
+  c.rightHolder('ChallengeListRoot', 'ChallengeListOffset', 215, 200),
   // Over the whole window, taking its taps: only the slot of the booster being unlocked, on a canvas of its own, draws
   // above it.
   w.solid('FTUEMask', '#10233BC8', [8000, 4000]) + w.at(0, 0) + w.blocking + w.hidden,

@@ -411,12 +411,15 @@ local anchors = {
   // The root of a window's template: it dims the scene, pops `children` in and out, and reports to the window.
   // `still` objects only fade. See window_animator.libsonnet for the other arguments.
   // `width` is how wide the window's parts need the screen to be, before code shrinks the window to fit it; by default
-  // it is measured from `children`.
+  // it is measured from `children`. A window that shrinks sets its texts no smaller than the theme's small text.
   window(children, still=[], dim=true, motion='pop', opens=[], closes=[], cues={}, firstStepAfter=[], width=null)::
     w.layer('Window', [
       w.layer('WindowBack', (if dim then [w.dim()] else []) + list(still)) + w.fading(),
       w.layer('WindowFront', list(children)) + w.fading(),
     ]) + w.with('Animator', { graph: windowAnimator(motion, opens, closes, cues, firstStepAfter) })
     + w.with('UIEffect')
-    + w.with('ScreenFit', { width: if width == null then neededWidth(list(children)) else width }),
+    + w.with('ScreenFit', {
+      width: if width == null then neededWidth(list(children)) else width,
+      readable: theme.text.small.fontSize,
+    }),
 }

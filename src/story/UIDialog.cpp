@@ -169,6 +169,9 @@ void UIDialog::FitToScreen() {
             const Vec2 at = skip->AnchoredPosition();
             skip->SetAnchoredPosition({at.x, at.y / b});
         }
+        // The scene shrinks to a narrow screen, but the button's word stays readable.
+        if (const NodeHandle corner = self.FindDeep("Top/TopRoot"))
+            corner->SetLocalScale({1 / b, 1 / b, 1});
     }
 }
 

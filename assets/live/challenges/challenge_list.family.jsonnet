@@ -2,24 +2,24 @@
 local motion = import 'motion.libsonnet';
 local w = import 'widgets.libsonnet';
 
-local cellWidth = 370;
+local cellWidth = 400;
 local cellHeight = 176;
 
 // Everything stays inside the cell: the strip sits close to the screen's right edge, and the emblem's round window
 // must not be covered by the clock of the timer.
 local cell = w.panel('CellTemplate', [cellWidth, cellHeight], [
-  w.image('IconMask', w.theme.sprite('Circle'), 124) + w.at(-118, 8) + w.tint('#FFF4D9') + w.shaping()
+  w.image('IconMask', w.theme.sprite('Circle'), 124) + w.at(-132, 8) + w.tint('#FFF4D9') + w.shaping()
   + w.holding([w.group('IconRoot', [], 124)]),
   w.bar('Progress', [128, 50], 'green', label='ProgressTxt') + w.at(38, 42),
   // Wide enough for hours, minutes and seconds at a readable size.
-  w.timer('TimeBoard', label='Time', width=240) + w.at(64, -40),
+  w.timer('TimeBoard', label='Time', width=270) + w.at(64, -40),
   w.group('RewardRoot', [
     w.image('RewardIcon', 'UIGiftBag/Gift-Bag_02', 80) + w.clickable,
     // The copies of the item are laid out in the bubble itself, which is where the cell puts them.
     w.bubble('Detail', [330, 130], [w.item('DetailTemplate', 'UIProps/Item_Coin', null, 96, digits=true)], tail='bottom')
     + w.asRow(8, 20) + w.at(-110, 120) + w.hidden,
   ], 80) + w.at(144, 44),
-  w.image('FailedMark', w.theme.sprite('Mark', 'cross'), 104) + w.at(-118, 8) + w.hidden,
+  w.image('FailedMark', w.theme.sprite('Mark', 'cross'), 104) + w.at(-132, 8) + w.hidden,
 ]) + w.clickable + {
   components+: [
     motion.player({

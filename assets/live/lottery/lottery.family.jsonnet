@@ -16,7 +16,8 @@ local slot = w.group('template', [
 local panel(name, children) = w.card(name, [560, 300], children);
 // The face of a spin button: the button itself is the group around it, so that taps reach it.
 local face(name, paint) = w.sliced(name, w.theme.sprite('Button', paint), [400, 120]) + { image+: { borderScale: 120 / 132 } };
-local note(name, words) = w.text(name, words, 'caption', [500, 60]);
+// Two lines where a language needs them.
+local note(name, words) = w.text(name, words, 'caption', [500, 90]);
 
 local energy = panel('EnergyPanel', [
   w.group('EnergyHasTimes', [

@@ -37,7 +37,8 @@ local giftBox = w.card('GiftBox', [520, 650], [
     ]) + w.blocking,
     w.group('Templates', [w.item('Item_templete', null, null, 140, icon='Item')], 10)
     + w.at(0, -3000),
-  ]),
+  // The close button stands out past the panel's corner.
+  ], width=1700),
 
   'UIStoryAddCoin.template': w.window([
     w.dialog('Body', 'UIStoryAddCoin_Title', [

@@ -25,6 +25,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_panel); }
 
 private:
+    // On a narrow screen the strip at the edge would reach over the window's panel, "Body": the panel moves over, as
+    // far as the other edge lets it.
+    void MakeRoom(const engine::Node& root, const engine::Node& offset) const;
+
     engine::NodeHandle m_node;
     engine::Handle<live::UIChallengeListRoot> m_panel;
 };

@@ -117,6 +117,7 @@ void UIBase::SetScale() {
     if (ratio < 1) {
         m_uiObject->SetLocalScale({ratio, ratio, 1});
         m_isScale = true;
+        ScreenFit::KeepTextsReadable(*m_uiObject);
     }
 }
 

@@ -47,7 +47,9 @@ struct Drawn {
     // Texts only.
     Label* label = nullptr;
     bool fits = true;
+    // As the player sees it, in screen units: the size it is set at, times the scale of the label and its parents.
     float fontSize = 0;
+    float scale = 1;
     // The button that the text is on, if it is set on its face rather than beside it: it must stay on the face.
     std::optional<Rect> button;
 };
@@ -81,6 +83,14 @@ Rect OnScreen(const Node& node, const Rect& local, const DrawList& list) {
     const Rect& view = list.View();
     const float scale = view.height > 0 ? ScreenHeight / view.height : 1;
     return {(world.x - view.x) * scale, (world.y - view.y) * scale, world.width * scale, world.height * scale};
+}
+
+// How many screen units one unit of the node's height spans: a window scaled down to fit the screen scales its
+// texts with it.
+float ScaleOnScreen(const Node& node, const DrawList& list) {
+    const Rect& view = list.View();
+    const float toScreen = view.height > 0 ? ScreenHeight / view.height : 1;
+    return glm::length(Vec3(node.LocalToWorld() * Vec4(0, 1, 0, 0))) * toScreen;
 }
 
 // Where the glyphs go in the label's own space.
@@ -129,7 +139,8 @@ std::vector<Drawn> Watch() {
             if (Drawn* text = add(Kind::Text, InkOf(*label, layout))) {
                 text->label = label;
                 text->fits = layout.fits;
-                text->fontSize = layout.fontSize;
+                text->scale = ScaleOnScreen(node, list);
+                text->fontSize = layout.fontSize * text->scale;
                 for (const Node* above = &node; above; above = above->Parent().Get()) {
                     if (const Handle<Button> button = above->Get<Button>()) {
                         // A plate's face is a strip; a caption may hang from the edge of a round picture.
@@ -244,7 +255,8 @@ std::vector<Json> ReadTexts(const std::string& picture, const std::string& langu
              !text.fits || text.fontSize < ReadableSize - 0.01F || (text.button && !Holds(*text.button, text.rect))},
             {"overlaps", overlaps},
             {"size", rounded(text.fontSize)},
-            {"full_size", rounded(label.FontSize())},
+            {"full_size", rounded(label.FontSize() * text.scale)},
+            {"scale", std::round(text.scale * 1000) / 1000},
             {"box", {rounded(label.Box().Size().x), rounded(label.Box().Size().y)}},
             {"rect", {rounded(text.rect.x), rounded(text.rect.y), rounded(text.rect.width), rounded(text.rect.height)}},
         });
