@@ -36,21 +36,30 @@ local withStrip(sprite, nativeHeight) = withImage(slicedSprite(sprite)) + {
 // clear of them. Parts that stretch, cover any screen (a dim, an unseen button) or are parked far off it do not count.
 local neededWidth(children) =
   local field(o, name, default) = if std.objectHasAll(o, name) then o[name] else default;
-  local spans = [
+  local pinned(c) = std.objectHasAll(c, 'box')
+                    && field(c.box, 'anchorMin', [0.5, 0.5])[0] == field(c.box, 'anchorMax', [0.5, 0.5])[0]
+                    && pair(c.box.size)[0] < 4000
+                    && std.abs(field(c, 'position', [0, 0])[1]) < 1500;
+  local span(c, offset) =
     local box = c.box;
     local size = pair(box.size)[0];
     local position = field(c, 'position', [0, 0]);
     local pivot = field(box, 'pivot', [0.5, 0.5])[0];
-    local anchor = field(box, 'anchorMin', [0.5, 0.5])[0];
-    local left = position[0] - size * pivot;
-    local right = position[0] + size * (1 - pivot);
-    { anchor: anchor, left: left, right: right }
-    for c in children
-    if std.objectHasAll(c, 'box')
-       && field(c.box, 'anchorMin', [0.5, 0.5])[0] == field(c.box, 'anchorMax', [0.5, 0.5])[0]
-       && pair(c.box.size)[0] < 4000
-       && std.abs(field(c, 'position', [0, 0])[1]) < 1500
+    { left: offset + position[0] - size * pivot, right: offset + position[0] + size * (1 - pivot) };
+  // A part pinned to a side of its holder can stand out past it, as a close button on a panel's corner does.
+  local overhangs(c, outer) = [
+    local at = outer.left + (outer.right - outer.left) * field(h.box, 'anchorMin', [0.5, 0.5])[0];
+    span(h, at)
+    for h in field(c, 'children', [])
+    if pinned(h) && field(h.box, 'anchorMin', [0.5, 0.5])[0] != 0.5
   ];
+  local spans = std.flattenArrays([
+    local anchor = field(c.box, 'anchorMin', [0.5, 0.5])[0];
+    local outer = span(c, 0);
+    [{ anchor: anchor, left: s.left, right: s.right } for s in [outer] + overhangs(c, outer)]
+    for c in children
+    if pinned(c)
+  ]);
   local middle = std.foldl(std.max, [std.max(std.abs(s.left), std.abs(s.right)) for s in spans if s.anchor == 0.5], 0);
   local side = std.foldl(std.max, [s.right for s in spans if s.anchor == 0]
                                   + [-s.left for s in spans if s.anchor == 1], 0);

@@ -10,7 +10,9 @@ local variant(look) = {
   name: look.name,
   position: [-40, 270],
   children: [
-    w.bubble('BG', [look.width, height], shift=70 - look.width / 2) + { box+: { pivot: pivot } },
+    // The code turns the bubble to the side with room; its tail points at the character whichever way the screen
+    // reads.
+    w.bubble('BG', [look.width, height], shift=70 - look.width / 2) + { box+: { pivot: pivot } } + w.leftToRight,
     w.text('Text', null, 'body', [look.width - 56, height - 40]) + w.fontSize(32) + w.at(look.width / 2, -4),
   ],
 };

@@ -1,5 +1,6 @@
 #include "ads_analytics/Analytics.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/Buckets.h"
 #include "ads_analytics/reporting/PlayFacts.h"
 #include "ads_analytics/sdk/BuglyInitor.h"
@@ -22,9 +23,6 @@ using namespace core;
 using namespace engine;
 
 namespace {
-
-constexpr Text StarterStepKey = "StarterStep";
-constexpr Text DeviceReportedKey = "AnalysedDeviceInfo";
 
 // Each event interface has its list of sinks, in the order of registration.
 #define ANALYTICS_LISTS(LIST)                                                                                          \
@@ -149,11 +147,11 @@ void Analytics::Init() {
     }
     Register<AnalyticsEngine, IAnalytics, IAnalyticsDev>();
 
-    Get().curStarterStep = static_cast<StarterStep>(DB::GetInt(StarterStepKey));
+    Get().curStarterStep = static_cast<StarterStep>(DB::GetInt(keys::StarterStep));
     // Only the sinks above are meant to hear of the hardware.
-    if (!DB::HasKey(DeviceReportedKey)) {
+    if (!DB::HasKey(keys::AnalysedDeviceInfo)) {
         AnalyticsDeviceInfo(DeviceInfo::Instance());
-        DB::SetInt(DeviceReportedKey, 1);
+        DB::SetInt(keys::AnalysedDeviceInfo, 1);
     }
 
     Register<AnalyticsFacebook, IAnalyticsUserProgerss>();
@@ -177,7 +175,7 @@ void Analytics::Init() {
 }
 
 void Analytics::CheckFirstIn() {
-    if (DB::HasKey(StarterStepKey))
+    if (DB::HasKey(keys::StarterStep))
         return;
     const int group = core::Installation::Instance().ABTest();
     LocalUser::Current().ABTest = group;
@@ -190,7 +188,7 @@ void Analytics::InvokeStarterStep(StarterStep step) {
         return;
     Raise(&Events::StarterStep, step);
     Get().curStarterStep = step;
-    DB::SetInt(StarterStepKey, ToInt(step));
+    DB::SetInt(keys::StarterStep, ToInt(step));
 }
 
 void Analytics::FirstLaunch() {

@@ -1,6 +1,7 @@
 #include "ads_analytics/GameADS.h"
 
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/ads/DebugLabel.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "ads_analytics/ads/MAX_Android.h"
@@ -18,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Text DebugKey = "ADS_ShowDebug";
 constexpr int LowestApiLevel = 23;
 
 // The requests of this run.
@@ -41,7 +41,7 @@ void HideWaiting() {
 void GameADS::Init() {
     if (DeviceInfo::GetAndroidAPILevel() < LowestApiLevel)
         return;
-    if (DB::HasKey(DebugKey))
+    if (DB::HasKey(keys::ADS_ShowDebug))
         SetOpenDebug(true);
     if (HasADS())
         BackEnd()->Init();
@@ -57,9 +57,9 @@ bool GameADS::IsOpenDebug() {
 
 void GameADS::SetOpenDebug(bool open) {
     if (open)
-        DB::SetInt(DebugKey, 1);
+        DB::SetInt(keys::ADS_ShowDebug, 1);
     else
-        DB::DeleteKey(DebugKey);
+        DB::DeleteKey(keys::ADS_ShowDebug);
     if (HasADS())
         BackEnd()->openDebug = open;
 }

@@ -1,6 +1,8 @@
 #include "app/BaseApplication.h"
 
+#include "app/StoredKeys.h"
 #include "core/AppPorts.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/ThreadManager.h"
@@ -27,10 +29,10 @@ struct TheApplication {
 };
 
 std::optional<DateTime> StoredStartDate() {
-    if (!DB::HasKey("StartDate"))
+    if (!DB::HasKey(core::keys::StartDate))
         return std::nullopt;
     try {
-        return Util::ParseStringToDateTime(DB::GetString("StartDate"));
+        return Util::ParseStringToDateTime(DB::GetString(core::keys::StartDate));
     } catch (const std::exception& error) {
         core::Debug::LogException(error);
         return std::nullopt;
@@ -170,24 +172,24 @@ void BaseApplication::AddHighValueUserScore(const std::string& reason) {
 }
 
 void BaseApplication::SetUserData() {
-    OpenAppCount = WrappingAdd(Preferences::GetInt("OpenAppCount"), 1);
-    Preferences::SetInt("OpenAppCount", OpenAppCount);
+    OpenAppCount = WrappingAdd(Preferences::GetInt(keys::OpenAppCount), 1);
+    Preferences::SetInt(keys::OpenAppCount, OpenAppCount);
 
-    if (!DB::HasKey("ABTest"))
-        DB::SetInt("ABTest", Random::NewSeed() % 2);
-    ABTest = DB::GetInt("ABTest");
+    if (!DB::HasKey(core::keys::ABTest))
+        DB::SetInt(core::keys::ABTest, Random::NewSeed() % 2);
+    ABTest = DB::GetInt(core::keys::ABTest);
     core::GameDebug::Log("ABTest", "ABTest = " + ToText(ABTest));
 
     const std::optional<DateTime> stored = StoredStartDate();
     IsFirstOpen = !stored;
     startDate = stored.value_or(WallClock::Now());
     if (IsFirstOpen)
-        DB::SetString("StartDate", Util::ParseDateTimeToString(startDate));
+        DB::SetString(core::keys::StartDate, Util::ParseDateTimeToString(startDate));
 }
 
 void BaseApplication::StoreUserType(int bits) {
     if (std::exchange(m_userType, bits) != bits)
-        Preferences::SetInt("App_UserType", bits);
+        Preferences::SetInt(keys::App_UserType, bits);
 }
 
 void BaseApplication::UpdateStates() {

@@ -3,6 +3,7 @@
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "buildings/groups/BuildingManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
@@ -30,13 +31,77 @@ std::tuple<int, int, int> MissionOrder(int progress) {
     return {chapter >= PrologueChapter ? 0 : 1, chapter, progress % 1000};
 }
 
-bool TakeLarger(int& mine, int theirs, std::string_view key) {
-    if (theirs <= mine)
-        return false;
-    mine = theirs;
-    if (!key.empty())
-        DB::SetInt(key, mine);
-    return true;
+using Field = LocalUser::Field;
+
+// The travelling field of a member, with the key that holds it on the device.
+template <class T>
+const Field& FieldOf(T LocalUser::*member) {
+    for (const Field& field : LocalUser::CloudFields()) {
+        const auto* held = std::get_if<T LocalUser::*>(&field.member);
+        if (held && *held == member && field.stored)
+            return field;
+    }
+    throw std::logic_error("a merged field has no stored key");
+}
+
+void StoreValue(const core::StoredKey& key, int value) {
+    DB::SetInt(key, value);
+}
+
+void StoreValue(const core::StoredKey& key, int64_t value) {
+    DB::SetLong(key, value);
+}
+
+void StoreValue(const core::StoredKey& key, float value) {
+    DB::SetFloat(key, value);
+}
+
+void StoreValue(const core::StoredKey& key, const std::string& value) {
+    if (key.kind != core::KeyKind::IntArray) {
+        DB::SetString(key, value);
+        return;
+    }
+    try {
+        DB::SetIntArray(key, Util::StringToIntArray(value));
+    } catch (const std::exception&) {
+        // A text that does not parse stays in the record only.
+    }
+}
+
+// Stores the device's value of a field under its key.
+template <class T>
+void Store(const LocalUser& c, T LocalUser::*member) {
+    StoreValue(*FieldOf(member).stored, c.*member);
+}
+
+template <class T>
+void Take(LocalUser& c, const LocalUser& s, T LocalUser::*member) {
+    c.*member = s.*member;
+    Store(c, member);
+}
+
+template <class T>
+bool TakeLarger(LocalUser& c, const LocalUser& s, T LocalUser::*member) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (!(s.*member > c.*member))
+            return false;
+        Take(c, s, member);
+        return true;
+    } else {
+        throw std::logic_error("a text has no larger value");
+    }
+}
+
+// The fields whose keys the tables merge by the larger value alone. Gives those that changed.
+std::vector<const Field*> MergeLarger(LocalUser& c, const LocalUser& s) {
+    std::vector<const Field*> changed;
+    for (const Field& field : LocalUser::CloudFields()) {
+        if (!field.stored || field.stored->cloud != core::Cloud::Larger)
+            continue;
+        if (std::visit([&c, &s](auto member) { return TakeLarger(c, s, member); }, field.member))
+            changed.push_back(&field);
+    }
+    return changed;
 }
 
 std::vector<std::string> SplitIds(const std::string& text) {
@@ -96,12 +161,9 @@ int64_t Seconds(const std::string& text) {
 
 bool SyncMission(LocalUser& c, const LocalUser& s) {
     if (s.Coins_Get != 0 && MissionOrder(s.MissionProgress) > MissionOrder(c.MissionProgress)) {
-        c.MissionProgress = s.MissionProgress;
-        c.MissionFinished = s.MissionFinished;
-        c.CurStar = s.CurStar;
-        DB::SetInt("MissionProgress", c.MissionProgress);
-        DB::SetString("MissionFinished", c.MissionFinished);
-        DB::SetInt("StarAvailableCount", c.CurStar);
+        Take(c, s, &LocalUser::MissionProgress);
+        Take(c, s, &LocalUser::MissionFinished);
+        Take(c, s, &LocalUser::CurStar);
         return true;
     }
     if (s.MissionProgress != c.MissionProgress)
@@ -110,7 +172,7 @@ bool SyncMission(LocalUser& c, const LocalUser& s) {
     if (!Join(finished, SplitIds(s.MissionFinished)))
         return false;
     c.MissionFinished = JoinIds(finished, ",");
-    DB::SetString("MissionFinished", c.MissionFinished);
+    Store(c, &LocalUser::MissionFinished);
     return true;
 }
 
@@ -125,27 +187,23 @@ bool MergeCoins(LocalUser& c, const LocalUser& s) {
     c.Coins_Use = spent;
     c.Coins = std::max(engine::WrappingAdd(c.Coins, difference), 0);
     c.Coins_Get = earned;
-    DB::SetInt("Coins", c.Coins);
-    DB::SetInt("Coins_Get", c.Coins_Get);
-    DB::SetInt("Coins_Use", c.Coins_Use);
+    Store(c, &LocalUser::Coins);
+    Store(c, &LocalUser::Coins_Get);
+    Store(c, &LocalUser::Coins_Use);
     return true;
 }
 
 void TakeDailyReward(LocalUser& c, const LocalUser& s, bool withDay) {
-    if (withDay) {
-        c.LastLoginDay = s.LastLoginDay;
-        DB::SetString("ADSLastLoginDay", c.LastLoginDay);
-    }
-    c.DailyRewardDay = s.DailyRewardDay;
-    c.DailyGetRewardToday = s.DailyGetRewardToday;
-    DB::SetInt("DailyRewardDay", c.DailyRewardDay);
-    DB::SetInt("DailyGetRewardToday", c.DailyGetRewardToday);
+    if (withDay)
+        Take(c, s, &LocalUser::LastLoginDay);
+    Take(c, s, &LocalUser::DailyRewardDay);
+    Take(c, s, &LocalUser::DailyGetRewardToday);
 }
 
 bool MergeDailyReward(LocalUser& c, const LocalUser& s) {
     if (Seconds(c.LastLoginDay) == Seconds(s.LastLoginDay)) {
         if (c.DailyRewardDay == s.DailyRewardDay)
-            return TakeLarger(c.DailyGetRewardToday, s.DailyGetRewardToday, "DailyGetRewardToday");
+            return TakeLarger(c, s, &LocalUser::DailyGetRewardToday);
         if (s.DailyRewardDay > c.DailyRewardDay) {
             TakeDailyReward(c, s, false);
             return true;
@@ -159,22 +217,17 @@ bool MergeDailyReward(LocalUser& c, const LocalUser& s) {
 }
 
 void TakeOrderRound(LocalUser& c, const LocalUser& s) {
-    c.OrderChallenge_IsOpen = s.OrderChallenge_IsOpen;
-    c.OrderChallenge_StartTime = s.OrderChallenge_StartTime;
-    c.OrderChallenge_CurrentStage = s.OrderChallenge_CurrentStage;
-    c.OrderChallenge_CurrentReward = s.OrderChallenge_CurrentReward;
-    DB::SetInt("OrderChallenge_IsOpen", c.OrderChallenge_IsOpen);
-    DB::SetString("OrderChallenge_StartTime", c.OrderChallenge_StartTime);
-    DB::SetInt("OrderChallenge_Stage", c.OrderChallenge_CurrentStage);
-    DB::SetInt("OrderChallenge_RewardIndex", c.OrderChallenge_CurrentReward);
+    Take(c, s, &LocalUser::OrderChallenge_IsOpen);
+    Take(c, s, &LocalUser::OrderChallenge_StartTime);
+    Take(c, s, &LocalUser::OrderChallenge_CurrentStage);
+    Take(c, s, &LocalUser::OrderChallenge_CurrentReward);
 }
 
 bool MergeOrderChallenge(LocalUser& c, const LocalUser& s) {
     if (c.OrderChallenge_ID != s.OrderChallenge_ID) {
         if (s.OrderChallenge_ID <= c.OrderChallenge_ID)
             return false;
-        c.OrderChallenge_ID = s.OrderChallenge_ID;
-        DB::SetInt("OrderChallenge_OrderID", c.OrderChallenge_ID);
+        Take(c, s, &LocalUser::OrderChallenge_ID);
         TakeOrderRound(c, s);
         return true;
     }
@@ -191,10 +244,9 @@ bool MergeOrderChallenge(LocalUser& c, const LocalUser& s) {
     // Equal start times are the same round played further elsewhere: its progress must not be dropped.
     if (!theirs.empty() &&
         (c.OrderChallenge_StartTime.empty() || Seconds(c.OrderChallenge_StartTime) <= Seconds(theirs))) {
-        c.OrderChallenge_StartTime = theirs;
-        DB::SetString("OrderChallenge_StartTime", theirs);
-        TakeLarger(c.OrderChallenge_CurrentStage, s.OrderChallenge_CurrentStage, "OrderChallenge_Stage");
-        TakeLarger(c.OrderChallenge_CurrentReward, s.OrderChallenge_CurrentReward, "OrderChallenge_RewardIndex");
+        Take(c, s, &LocalUser::OrderChallenge_StartTime);
+        TakeLarger(c, s, &LocalUser::OrderChallenge_CurrentStage);
+        TakeLarger(c, s, &LocalUser::OrderChallenge_CurrentReward);
     }
     return changed;
 }
@@ -202,18 +254,15 @@ bool MergeOrderChallenge(LocalUser& c, const LocalUser& s) {
 bool MergeEnergyLottery(LocalUser& c, const LocalUser& s) {
     if (c.EnergyLottery_LoginDay != s.EnergyLottery_LoginDay)
         return false;
-    bool grew = TakeLarger(c.EnergyLottery_Value, s.EnergyLottery_Value, "EnergyLottery_Value");
-    grew = TakeLarger(c.EnergyLottery_NormalTimes, s.EnergyLottery_NormalTimes, "EnergyLottery_NormalTimes") || grew;
-    grew = TakeLarger(c.EnergyLottery_ADTimes, s.EnergyLottery_ADTimes, "EnergyLottery_ADTimes") || grew;
-    grew = TakeLarger(c.EnergyLottery_Free, s.EnergyLottery_Free, "EnergyLottery_Free") || grew;
+    bool grew = TakeLarger(c, s, &LocalUser::EnergyLottery_Value);
+    grew = TakeLarger(c, s, &LocalUser::EnergyLottery_NormalTimes) || grew;
+    grew = TakeLarger(c, s, &LocalUser::EnergyLottery_ADTimes) || grew;
+    grew = TakeLarger(c, s, &LocalUser::EnergyLottery_Free) || grew;
     if (!grew)
         return false;
-    c.EnergyLottery_SequenceLast = s.EnergyLottery_SequenceLast;
-    c.EnergyLottery_SequenceNow = s.EnergyLottery_SequenceNow;
-    c.EnergyLottery_IDInSequence = s.EnergyLottery_IDInSequence;
-    DB::SetInt("EnergyLottery_SequenceLast", c.EnergyLottery_SequenceLast);
-    DB::SetInt("EnergyLottery_SequenceNow", c.EnergyLottery_SequenceNow);
-    DB::SetInt("EnergyLottery_IDInSequence", c.EnergyLottery_IDInSequence);
+    Take(c, s, &LocalUser::EnergyLottery_SequenceLast);
+    Take(c, s, &LocalUser::EnergyLottery_SequenceNow);
+    Take(c, s, &LocalUser::EnergyLottery_IDInSequence);
     return true;
 }
 
@@ -221,19 +270,9 @@ bool MergeSandwich(LocalUser& c, const LocalUser& s) {
     if (s.Sandwich_StartTime.empty() ||
         (!c.Sandwich_StartTime.empty() && DateOf(s.Sandwich_StartTime) <= DateOf(c.Sandwich_StartTime)))
         return false;
-    c.Sandwich_StartTime = s.Sandwich_StartTime;
-    c.Sandwich_StartStage = s.Sandwich_StartStage;
-    DB::SetString("Sandwich_StartTime", c.Sandwich_StartTime);
-    DB::SetInt("Sandwich_StartStage", c.Sandwich_StartStage);
+    Take(c, s, &LocalUser::Sandwich_StartTime);
+    Take(c, s, &LocalUser::Sandwich_StartStage);
     return true;
-}
-
-void StoreRewardStates(std::string_view key, const std::string& text) {
-    try {
-        DB::SetIntArray(key, Util::StringToIntArray(text));
-    } catch (const std::exception&) {
-        // A text that does not parse stays in the record only.
-    }
 }
 
 bool MergeBattlePass(LocalUser& c, const LocalUser& s) {
@@ -243,33 +282,23 @@ bool MergeBattlePass(LocalUser& c, const LocalUser& s) {
                                 (c.BattlePass_EndTime == 0 && s.BattlePass_EndTime > 0);
     if (!theirsIsBetter)
         return false;
-    c.BattlePass_HasVIP = s.BattlePass_HasVIP;
-    c.BattlePass_EndTime = s.BattlePass_EndTime;
-    c.BattlePass_Score = s.BattlePass_Score;
-    c.BattlePass_RewardState_Normal = s.BattlePass_RewardState_Normal;
-    c.BattlePass_RewardState_VIP = s.BattlePass_RewardState_VIP;
-    c.BattlePass_Reward_NoPurchase = s.BattlePass_Reward_NoPurchase;
-    c.BattlePass_BuyTimes = s.BattlePass_BuyTimes;
-    DB::SetInt("DB_BattlePass_HasVIP", c.BattlePass_HasVIP);
-    DB::SetLong("DB_BattlePass_EndTime", c.BattlePass_EndTime);
-    DB::SetInt("DB_BattlePass_Score", c.BattlePass_Score);
-    StoreRewardStates("DB_BattlePass_RewardID", c.BattlePass_RewardState_Normal);
-    StoreRewardStates("DB_BattlePass_RewardID_VIP", c.BattlePass_RewardState_VIP);
-    DB::SetInt("DB_BattlePass_Reward_NoPurchase", c.BattlePass_Reward_NoPurchase);
-    DB::SetInt("DB_BattlePass_BuyTimes", c.BattlePass_BuyTimes);
+    Take(c, s, &LocalUser::BattlePass_HasVIP);
+    Take(c, s, &LocalUser::BattlePass_EndTime);
+    Take(c, s, &LocalUser::BattlePass_Score);
+    Take(c, s, &LocalUser::BattlePass_RewardState_Normal);
+    Take(c, s, &LocalUser::BattlePass_RewardState_VIP);
+    Take(c, s, &LocalUser::BattlePass_Reward_NoPurchase);
+    Take(c, s, &LocalUser::BattlePass_BuyTimes);
     return true;
 }
 
 bool MergePiggyBank(LocalUser& c, const LocalUser& s) {
     if (s.PiggyBank_BuyTimes > c.PiggyBank_BuyTimes) {
-        c.PiggyBank_BuyTimes = s.PiggyBank_BuyTimes;
-        c.PiggyBank_Coins = s.PiggyBank_Coins;
-        DB::SetInt("DB_PiggyBank_BuyTimes", c.PiggyBank_BuyTimes);
-        DB::SetInt("DB_PiggyBank_Coins", c.PiggyBank_Coins);
+        Take(c, s, &LocalUser::PiggyBank_BuyTimes);
+        Take(c, s, &LocalUser::PiggyBank_Coins);
         return true;
     }
-    return s.PiggyBank_BuyTimes == c.PiggyBank_BuyTimes &&
-           TakeLarger(c.PiggyBank_Coins, s.PiggyBank_Coins, "DB_PiggyBank_Coins");
+    return s.PiggyBank_BuyTimes == c.PiggyBank_BuyTimes && TakeLarger(c, s, &LocalUser::PiggyBank_Coins);
 }
 
 void MergeOtherData(LocalUser& c, const LocalUser& s) {
@@ -279,36 +308,28 @@ void MergeOtherData(LocalUser& c, const LocalUser& s) {
     if (buildings::BuildingManager* manager = buildings::BuildingManager::Find())
         manager->LoadUnlockedBuilding();
 
-    if (c.IsDefaultName() && !s.IsDefaultName()) {
-        c.DisplayName = s.DisplayName;
-        DB::SetString("DisplayName", c.DisplayName);
-    }
-    if (c.ParrotName.empty() && !s.ParrotName.empty()) {
-        c.ParrotName = s.ParrotName;
-        DB::SetString("ParrotName", c.ParrotName);
-    }
+    // A name, and the parrot's, travel up but come down only to a device that has none.
+    if (c.IsDefaultName() && !s.IsDefaultName())
+        Take(c, s, &LocalUser::DisplayName);
+    if (c.ParrotName.empty() && !s.ParrotName.empty())
+        Take(c, s, &LocalUser::ParrotName);
     if (s.ABTest_Server != 0) {
         c.ABTest = s.ABTest_Server - 1;
-        DB::SetInt("ABTest", c.ABTest);
+        DB::SetInt(core::keys::ABTest, c.ABTest);
     }
     c.CombineDeviceID(s.UsedDeviceID);
-    if (s.PurchaseTotal > c.PurchaseTotal) {
-        c.PurchaseTotal = s.PurchaseTotal;
-        DB::SetFloat("PurchaseTotal", c.PurchaseTotal);
-    }
-    TakeLarger(c.PurchaseTimes, s.PurchaseTimes, "PurchaseTimes");
 }
 
 // The highest level ever reached here is never lost to a merge.
 void GuardStage(LocalUser& c) {
-    const int backup = DB::GetInt("StageBackup");
+    const int backup = DB::GetInt(core::keys::StageBackup);
     if (c.CurStage < backup) {
         c.CurStage = backup;
         core::GlobalVars::Instance().CurStageNum = backup;
     } else {
-        DB::SetInt("StageBackup", c.CurStage);
+        DB::SetInt(core::keys::StageBackup, c.CurStage);
     }
-    c.StageBackup = DB::GetInt("StageBackup");
+    c.StageBackup = DB::GetInt(core::keys::StageBackup);
 }
 
 } // namespace
@@ -318,11 +339,12 @@ bool CloudMerge::SyncDataFromServer() {
     const LocalUser& s = LocalUser::Server();
     const bool wasNew = IsNew(c);
 
-    TakeLarger(c.RemoveADS, s.RemoveADS, "RemoveAD");
+    // Ads removed, the level and the purchase totals.
+    const std::vector<const Field*> larger = MergeLarger(c, s);
     if (c.IsLocalGenerateID == 0 && s.IsLocalGenerateID == 1)
         c.IsLocalGenerateID = 1;
 
-    const bool stage = TakeLarger(c.CurStage, s.CurStage, "StageAvailableCount");
+    const bool stage = std::find(larger.begin(), larger.end(), &FieldOf(&LocalUser::CurStage)) != larger.end();
     if (stage)
         core::GlobalVars::Instance().CurStageNum = c.CurStage;
     const bool missions = SyncMission(c, s);

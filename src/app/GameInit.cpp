@@ -27,6 +27,7 @@
 #include "content/atlases/AssetBundleSpriteAtlas.h"
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -48,6 +49,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/util/Strings.h"
 #include "level/flights/FlyEffectManager.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -153,9 +155,9 @@ void GameInit::RefreshSystemOnNewDay() {
     if (!IsNewDay(user.LastLoginDay))
         return;
 
-    DB::SetInt("GetItemTimes", 0);
-    DB::SetInt("GetStepsTimes", 0);
-    DB::DeleteKey("Subscription_AddStepCoins_Times");
+    DB::SetInt(levelui::keys::GetItemTimes, 0);
+    DB::SetInt(levelui::keys::GetStepsTimes, 0);
+    DB::DeleteKey(levelui::keys::Subscription_AddStepCoins_Times);
     // These feed daily limits too, although nothing else resets them.
     levelui::ADSDefine::ClearDailyCounters();
     // The daily reward must see the last login day before it is overwritten below.
@@ -174,7 +176,7 @@ void GameInit::RefreshSystemOnNewDay() {
     live::OnlineAnalyticsManager::Instance().ResetPlayToday();
 
     user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
-    DB::SetString("ADSLastLoginDay", user.LastLoginDay);
+    DB::SetString(core::keys::ADSLastLoginDay, user.LastLoginDay);
 }
 
 void GameInit::InitSDK() {

@@ -11,6 +11,7 @@
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
@@ -57,15 +58,15 @@ namespace {
 constexpr float LongAgo = -100;
 
 void AnswerStorePrompt(std::string_view answer) {
-    if (GameEnviroment::Instance().EnableGA && DB::GetInt("UICommentSubmitStar", -1) == 5)
+    if (GameEnviroment::Instance().EnableGA && DB::GetInt(core::keys::UICommentSubmitStar, -1) == 5)
         ads_analytics::GA::AddDesignEvent(
-            fmt::format("Comment:UICommentPop{}{}", DB::GetInt("UICommentShowTimes", 0), answer));
+            fmt::format("Comment:UICommentPop{}{}", DB::GetInt(core::keys::UICommentShowTimes, 0), answer));
     UIManager::Instance().Pop();
 }
 
 void GoToStore() {
     ads_analytics::AppStoreBinding::GotoComment(GameEnviroment::Instance().RateUrl);
-    DB::SetInt("UICommentHasGoToStore", 1);
+    DB::SetInt(core::keys::UICommentHasGoToStore, 1);
     AnswerStorePrompt(":OkToStoreWith5Star");
 }
 

@@ -1,5 +1,6 @@
 #include "cloud/ServerFlag.h"
 
+#include "cloud/StoredKeys.h"
 #include "core/base/DB.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
@@ -8,15 +9,11 @@ namespace cloud {
 
 using namespace engine;
 
-namespace {
-
-constexpr std::string_view FlagsKey = "ServerExtend";
-
-} // namespace
+namespace {} // namespace
 
 FlagMap StoredFlags::Load() {
     FlagMap flags;
-    for (const std::string& entry : Split(core::DB::GetString(FlagsKey), '|', EmptyParts::Drop)) {
+    for (const std::string& entry : Split(core::DB::GetString(keys::ServerExtend), '|', EmptyParts::Drop)) {
         const std::vector<std::string> parts = Split(entry, ',');
         if (parts.size() >= 2)
             flags.emplace(parts[0], parts[1]);
@@ -25,7 +22,7 @@ FlagMap StoredFlags::Load() {
 }
 
 void StoredFlags::Store(const std::string& text) {
-    core::DB::SetString(FlagsKey, text);
+    core::DB::SetString(keys::ServerExtend, text);
 }
 
 void ServerFlag::LoadServerFlag(const std::string& serverdata) {

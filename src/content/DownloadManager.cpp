@@ -2,7 +2,9 @@
 
 #include "content/ContentServers.h"
 #include "content/Ports.h"
+#include "content/StoredKeys.h"
 #include "content/files/BundleDownloadManager.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -15,13 +17,9 @@ using namespace core;
 
 namespace {
 
-constexpr std::string_view TestServerKey = "IsTestServer";
-constexpr std::string_view CloseCheckKey = "IsCloseDownloadCheck";
-constexpr std::string_view PauseKey = "IsPauseDownload";
-constexpr const char* ForcedKeyPrefix = "IsDownloading_";
 constexpr const char* ShippedGroup = "Chapter1_2";
 
-void StoreSwitch(std::string_view key, bool on) {
+void StoreSwitch(const StoredKey& key, bool on) {
     if (on)
         DB::SetInt(key, 1);
     else
@@ -54,9 +52,9 @@ std::string DownloadManager::BundleDownloadURL_Test() {
 }
 
 void DownloadManager::InitData() {
-    _isTestServer = DB::HasKey(TestServerKey);
-    _isCloseDownloadCheck = DB::HasKey(CloseCheckKey);
-    _isPauseDownload = DB::HasKey(PauseKey);
+    _isTestServer = DB::HasKey(keys::IsTestServer);
+    _isCloseDownloadCheck = DB::HasKey(keys::IsCloseDownloadCheck);
+    _isPauseDownload = DB::HasKey(keys::IsPauseDownload);
     fileDownload.SetPaused(_isPauseDownload);
     groupList = FileAssetManager::GetDownloadGroup();
     if (groupList.size() != DOWNLOAD_CHAPTER.size())
@@ -129,18 +127,18 @@ std::string DownloadManager::GetSilentProgressDebug() const {
 
 void DownloadManager::SetIsTestServer(bool on) {
     _isTestServer = on;
-    StoreSwitch(TestServerKey, on);
+    StoreSwitch(keys::IsTestServer, on);
 }
 
 void DownloadManager::SetIsCloseDownloadCheck(bool on) {
     _isCloseDownloadCheck = on;
-    StoreSwitch(CloseCheckKey, on);
+    StoreSwitch(keys::IsCloseDownloadCheck, on);
 }
 
 void DownloadManager::SetIsPauseDownload(bool on) {
     _isPauseDownload = on;
     fileDownload.SetPaused(on);
-    StoreSwitch(PauseKey, on);
+    StoreSwitch(keys::IsPauseDownload, on);
 }
 
 void DownloadManager::_Debug(const std::string& text) {
@@ -186,9 +184,9 @@ void DownloadManager::StartForceDownload(int index) {
     fileDownload.StartDownload(group, [this] { OnForceDownLoadFinish(); });
     _Debug("开始强制下载：" + group + ": " + forceDownloadType);
     downloadStartTime = Time::Now();
-    if (!DB::HasKey(ForcedKeyPrefix + group)) {
+    if (!DB::HasKey(keys::IsDownloading_.With(group))) {
         DeliveryReports::Get().DownloadForceStart_DR(group, StartLabel(miss, isCleared));
-        DB::SetInt(ForcedKeyPrefix + group, 1);
+        DB::SetInt(keys::IsDownloading_.With(group), 1);
     }
     CheckDownloadTag(group);
 }
@@ -198,7 +196,7 @@ std::string DownloadManager::StartLabel(int miss, bool isCleared) const {
         return forceDownloadType;
     if (isCleared)
         return "LoginGroupClear";
-    if (DB::HasKey("VersionUpdateFormLowBundleVersion"))
+    if (DB::HasKey(core::keys::VersionUpdateFormLowBundleVersion))
         return "UpdateLowBundleVersion";
     return fmt::format("LoginC{}M{}", ChapterBucket(), MissBucket(miss));
 }
@@ -209,7 +207,7 @@ void DownloadManager::OnForceDownLoadFinish() {
     _Debug(fmt::format("强制下载完成：{}，用时：{}，失败次数：{}", downloadingGroup, seconds, failures));
     DeliveryReports::Get().DownloadForceTime(downloadingGroup, seconds);
     DeliveryReports::Get().DownloadForceFailed(downloadingGroup, failures);
-    DB::DeleteKey(ForcedKeyPrefix + downloadingGroup);
+    DB::DeleteKey(keys::IsDownloading_.With(downloadingGroup));
     CheckForceDownLoad();
 }
 
@@ -242,12 +240,12 @@ void DownloadManager::OnSilentDownLoadFinish() {
 }
 
 void DownloadManager::CheckDownloadTag(const std::string& group) {
-    const std::string tag = "DownloadTag" + group;
+    const KeyName tag = keys::DownloadTag.With(group);
     const bool isRepeat = DB::HasKey(tag);
     const int count = DB::GetInt(tag) + 1;
     DB::SetInt(tag, count);
     if (isRepeat)
-        DeliveryReports::Get().DownloadTag(tag, count);
+        DeliveryReports::Get().DownloadTag(std::string(tag.Text()), count);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/GameBundleLoadManager.h"
 
 #include "content/Ports.h"
+#include "content/StoredKeys.h"
 #include "content/bundles/BundleQueues.h"
 #include "content/bundles/BundleStructure.h"
 #include "core/base/DB.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr std::string_view LogTag = "GameBundleLoadManager";
 constexpr int RegionalTag = -1;
 
-constexpr const char* SilentStartTag = "SilentDownloadFlag_Start";
-constexpr const char* SilentFinishTag = "SilentDownloadFlag_Finish";
-constexpr const char* LoginDownloadTag = "NewBundle_LoginDownloadStart";
-constexpr const char* MapDownloadTag = "NewBundle_MapDownloadStart";
-constexpr const char* UpdateDownloadTag = "NewBundle_UpdateDownloadStart";
-
 struct StageLock {
     int part;
     int chapter;
@@ -33,13 +28,13 @@ struct StageLock {
 constexpr StageLock StageLocks[] = {{3, 3}, {4, 8}};
 
 // Each is true when it changed something.
-bool RaiseTag(const std::string& tag) {
+bool RaiseTag(const KeyName& tag) {
     const bool isNew = !GameBundleLoadManager::HasAnalyticsTag(tag);
     GameBundleLoadManager::SetAnalyticsTag(tag);
     return isNew;
 }
 
-bool LowerTag(const std::string& tag) {
+bool LowerTag(const KeyName& tag) {
     const bool wasSet = GameBundleLoadManager::HasAnalyticsTag(tag);
     GameBundleLoadManager::RemoveAnalyticsTag(tag);
     return wasSet;
@@ -198,15 +193,15 @@ std::vector<std::string> GameBundleLoadManager::GetBundlesByGroup_Res(int part) 
     return bundles ? *bundles : std::vector<std::string>();
 }
 
-bool GameBundleLoadManager::HasAnalyticsTag(const std::string& tag) {
+bool GameBundleLoadManager::HasAnalyticsTag(const KeyName& tag) {
     return DB::HasKey(tag);
 }
 
-void GameBundleLoadManager::SetAnalyticsTag(const std::string& tag) {
+void GameBundleLoadManager::SetAnalyticsTag(const KeyName& tag) {
     DB::SetInt(tag, 1);
 }
 
-void GameBundleLoadManager::RemoveAnalyticsTag(const std::string& tag) {
+void GameBundleLoadManager::RemoveAnalyticsTag(const KeyName& tag) {
     DB::DeleteKey(tag);
 }
 
@@ -265,7 +260,8 @@ void GameBundleLoadManager::CountLoaded(const IBundleRequestState& request) {
         m_downloadpart.push_back(*part);
     if (HaveLoadsFinished())
         FinishBatch();
-    if (HaveDownloadsFinished() && isDownload && part && RaiseTag(SilentFinishTag + std::to_string(*part)))
+    if (HaveDownloadsFinished() && isDownload && part &&
+        RaiseTag(keys::SilentDownloadFlag_Finish.With(std::to_string(*part))))
         DeliveryReports::Get().NewBundle_FinishSilentDownload_Part(*part);
 }
 
@@ -286,26 +282,26 @@ void GameBundleLoadManager::FinishBatch() {
 void GameBundleLoadManager::ReportDownloadStart(int part) const {
     DeliveryReports& reports = DeliveryReports::Get();
     if (IsForceDownloadState(part)) {
-        if (RaiseTag(MapDownloadTag + std::to_string(part)))
+        if (RaiseTag(keys::NewBundle_MapDownloadStart.With(std::to_string(part))))
             reports.NewBundle_MapDownloadStart(part);
         return;
     }
-    if (RaiseTag(LoginDownloadTag + std::to_string(part)))
+    if (RaiseTag(keys::NewBundle_LoginDownloadStart.With(std::to_string(part))))
         reports.NewBundle_LoginDownloadStart(part);
-    if (RaiseTag(UpdateDownloadTag))
+    if (RaiseTag(keys::NewBundle_UpdateDownloadStart))
         reports.NewBundle_UpdateDownloadStart();
 }
 
 void GameBundleLoadManager::ReportDownloadFinish(int part) const {
     DeliveryReports& reports = DeliveryReports::Get();
     if (IsForceDownloadState(part)) {
-        if (LowerTag(MapDownloadTag + std::to_string(part)))
+        if (LowerTag(keys::NewBundle_MapDownloadStart.With(std::to_string(part))))
             reports.NewBundle_MapDownloadFinish(part);
         return;
     }
-    if (LowerTag(LoginDownloadTag + std::to_string(part)))
+    if (LowerTag(keys::NewBundle_LoginDownloadStart.With(std::to_string(part))))
         reports.NewBundle_LoginDownloadFinish(part);
-    if (LowerTag(UpdateDownloadTag))
+    if (LowerTag(keys::NewBundle_UpdateDownloadStart))
         reports.NewBundle_UpdateDownloadFinish();
 }
 
@@ -321,7 +317,8 @@ void GameBundleLoadManager::GameBundleManager_OnBundleProgressChange(BundleReque
 void GameBundleLoadManager::GameBundleManager_OnBeforeDownload(const IBundleRequestState& request,
                                                                const Action& action) {
     const IBundleRequestState::Tag part = request.GetTag();
-    if (part && request.GetState() == State::Download && RaiseTag(SilentStartTag + std::to_string(*part)))
+    if (part && request.GetState() == State::Download &&
+        RaiseTag(keys::SilentDownloadFlag_Start.With(std::to_string(*part))))
         DeliveryReports::Get().NewBundle_StartSilentDownload_Part(*part);
     if (part && request.GetState() == State::RemoteLoad) {
         if (std::exchange(m_blocked, false))

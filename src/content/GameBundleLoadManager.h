@@ -2,6 +2,7 @@
 
 #include "content/bundles/BundleRequest.h"
 #include "core/base/SingletonClass.h"
+#include "core/base/StoredKey.h"
 
 #include <array>
 #include <string>
@@ -43,9 +44,9 @@ public:
     std::vector<std::string> GetBundlesByGroup_Loadable(int part) const;
     std::vector<std::string> GetBundlesByGroup_Res(int part) const;
 
-    static bool HasAnalyticsTag(const std::string& tag);
-    static void SetAnalyticsTag(const std::string& tag);
-    static void RemoveAnalyticsTag(const std::string& tag);
+    static bool HasAnalyticsTag(const core::KeyName& tag);
+    static void SetAnalyticsTag(const core::KeyName& tag);
+    static void RemoveAnalyticsTag(const core::KeyName& tag);
 
     // Of the downloads in the background.
     float DownloadProgress = 0;

@@ -1,6 +1,7 @@
 #include "core/GlobalVars.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/player/LocalUser.h"
@@ -45,12 +46,12 @@ int GlobalVars::WonStageNum() const {
 
 void GlobalVars::LoadLocalData() {
     CurStageNum = LocalUser::Current().CurStage;
-    if (!DB::HasKey("Music")) {
-        DB::SetInt("Music", 1);
-        DB::SetInt("SFX", 1);
+    if (!DB::HasKey(keys::Music)) {
+        DB::SetInt(keys::Music, 1);
+        DB::SetInt(keys::SFX, 1);
     }
-    UseMusic = DB::GetInt("Music") == 1;
-    UseSFX = DB::GetInt("SFX") == 1;
+    UseMusic = DB::GetInt(keys::Music) == 1;
+    UseSFX = DB::GetInt(keys::SFX) == 1;
 }
 
 void GlobalVars::RefreshADInterval() {

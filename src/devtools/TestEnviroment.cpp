@@ -4,6 +4,7 @@
 #include "content/DownloadManager.h"
 #include "core/AppPorts.h"
 #include "core/DeveloperSwitches.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/FPS.h"
@@ -72,7 +73,7 @@ void TestEnviroment::Awake() {
     testMatch3Pos.clear();
     if (core::GameEnviroment::Instance().OpenDevModeOnMobile)
         Owner().GetOrAdd<FPS>();
-    if (!core::DB::HasKey("MoreEffect"))
+    if (!core::DB::HasKey(core::keys::MoreEffect))
         core::GameEnviroment::Instance().UseShaderEffects = true;
     _style = 24;
 }

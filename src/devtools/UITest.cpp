@@ -7,6 +7,7 @@
 #include "board/data/StageData.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -27,6 +28,7 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
@@ -119,7 +121,7 @@ UITest::UITest()
     Bind("TestSyncServerDataBtn", [] { LocalUser::UploadUserData(nullptr, nullptr, true); });
     Bind("ServerTestBtn", [this] { ClosePanel(); });
     for (int tier = 0; tier < 4; ++tier)
-        Bind(fmt::format("Performance{}Btn", tier), [tier] { DB::SetInt("Performance", tier); });
+        Bind(fmt::format("Performance{}Btn", tier), [tier] { DB::SetInt(core::keys::Performance, tier); });
     Bind("AddOneHeart", [this] { OnAddOneHeart(); });
     Bind("AddFreeHeart", [] {
         core::GameUserItemManager::Instance().AddItem(PurchasedItem::Item_InfiniteHeart30Min);
@@ -130,9 +132,9 @@ UITest::UITest()
         live::HeartManager::Instance().ClearHeartFree(1);
         RefreshHudHearts();
     });
-    Bind("CoinsGetBtn", [this] { OnSetCoins("Coins_Get"); });
-    Bind("CoinsUseBtn", [this] { OnSetCoins("Coins_Use"); });
-    Bind("CoinsBtn", [this] { OnSetCoins("Coins"); });
+    Bind("CoinsGetBtn", [this] { OnSetCoins(core::keys::Coins_Get); });
+    Bind("CoinsUseBtn", [this] { OnSetCoins(core::keys::Coins_Use); });
+    Bind("CoinsBtn", [this] { OnSetCoins(core::keys::Coins); });
     Bind("TestSaturationBtn", [this] { OnAddStars(); });
     Bind("SandwichBtn", [] { live::SandwichChallengeManager::Instance().ResetAll(); });
     Bind("CloseDEVBtn", [this] { OnCloseDeveloperMode(); });
@@ -144,9 +146,9 @@ UITest::UITest()
     Bind("ChangeABBtn", [this] { OnChangeAB(); });
     Bind("BattlePassBtn", [this] { OnBattlePass(); });
     Bind("PiggyBankBtn", [this] { OnPiggyBank(); });
-    Bind("DebugLogBtn", [this] { OnToggleKey("GameDebugLog", "开启log显示", "关闭log显示"); });
+    Bind("DebugLogBtn", [this] { OnToggleKey(core::keys::GameDebugLog, "开启log显示", "关闭log显示"); });
     Bind("ChallengeForceOpenBtn",
-         [this] { OnToggleKey("DB_ChallengeForceOpenBtn", "活动Debug开启", "活动Debug关闭"); });
+         [this] { OnToggleKey(live::keys::DB_ChallengeForceOpenBtn, "活动Debug开启", "活动Debug关闭"); });
     Bind("OnlineAnalyticsBtn", [this] { OnResetOnlineTime(); });
     Bind("CloseBtn", [this] { ClosePanel(); });
 
@@ -325,15 +327,14 @@ void UITest::OnUseHeart() {
     RefreshHudHearts();
 }
 
-void UITest::OnSetCoins(const char* key) {
+void UITest::OnSetCoins(const core::StoredKey& key) {
     const std::optional<int> coins = ReadInt(*m_coinsInput);
     if (!coins)
         return;
     LocalUser& user = LocalUser::Current();
-    const std::string_view name = key;
-    if (name == "Coins_Get")
+    if (&key == &core::keys::Coins_Get)
         user.Coins_Get = *coins;
-    else if (name == "Coins_Use")
+    else if (&key == &core::keys::Coins_Use)
         user.Coins_Use = *coins;
     else
         user.Coins = *coins;
@@ -360,7 +361,7 @@ void UITest::OnCloseDeveloperMode() {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = false;
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshTestBtn();
-    DB::SetInt("HasOpenDevMode", 0);
+    DB::SetInt(core::keys::HasOpenDevMode, 0);
     ads_analytics::GameADS::SetOpenDebug(false);
     live::VersionUpdateManager::SetShowDebug(false);
 }
@@ -374,7 +375,7 @@ void UITest::OnChangeAB() {
     // The player record's group is the one that picks a level's B variant.
     LocalUser& user = LocalUser::Current();
     user.ABTest = 1 - user.ABTest;
-    DB::SetInt("ABTest", user.ABTest);
+    DB::SetInt(core::keys::ABTest, user.ABTest);
     Tip("AB用户切换为：" + std::to_string(user.ABTest));
 }
 
@@ -392,7 +393,7 @@ void UITest::OnPiggyBank() {
     }
 }
 
-void UITest::OnToggleKey(const char* key, const char* onTip, const char* offTip) {
+void UITest::OnToggleKey(const core::StoredKey& key, const char* onTip, const char* offTip) {
     if (DB::HasKey(key)) {
         DB::DeleteKey(key);
         Tip(offTip);

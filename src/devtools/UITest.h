@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/StoredKey.h"
 #include "ui/windows/UI.h"
 
 #include <memory>
@@ -47,14 +48,14 @@ private:
     void OnAddOneHeart();
     void OnHeartChanged();
     void OnUseHeart();
-    void OnSetCoins(const char* key);
+    void OnSetCoins(const core::StoredKey& key);
     void OnAddStars();
     void OnCloseDeveloperMode();
     void OnBundleDetail();
     void OnChangeAB();
     void OnBattlePass();
     void OnPiggyBank();
-    void OnToggleKey(const char* key, const char* onTip, const char* offTip);
+    void OnToggleKey(const core::StoredKey& key, const char* onTip, const char* offTip);
     void OnResetOnlineTime();
 
     void RefreshCoins();

@@ -10,6 +10,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "mapwindows/StoredKeys.h"
 #include "mapwindows/UIMission.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
@@ -31,19 +32,17 @@ constexpr float FlightAfter = 0.7f;
 constexpr float LeaveAfterFlight = 0.5f;
 // The chapter whose reward was earned and not credited yet; and the last chapter that was paid, so that a story
 // replayed after a kill cannot pay it twice.
-constexpr const char* DB_Owed = "ChapterReward_Owed";
-constexpr const char* DB_Paid = "ChapterReward_Paid";
 
 bool IsPaid(int chapter) {
-    return DB::HasKey(DB_Paid) && chapter <= DB::GetInt(DB_Paid);
+    return DB::HasKey(keys::ChapterReward_Paid) && chapter <= DB::GetInt(keys::ChapterReward_Paid);
 }
 
 // Taken with the first credit of the flight, together with the goods.
 void MarkCredited(int chapter) {
-    if (DB::HasKey(DB_Owed) && DB::GetInt(DB_Owed) == chapter)
-        DB::DeleteKey(DB_Owed);
+    if (DB::HasKey(keys::ChapterReward_Owed) && DB::GetInt(keys::ChapterReward_Owed) == chapter)
+        DB::DeleteKey(keys::ChapterReward_Owed);
     if (!IsPaid(chapter))
-        DB::SetInt(DB_Paid, chapter);
+        DB::SetInt(keys::ChapterReward_Paid, chapter);
 }
 
 GameRewards RewardsOf(int chapter) {
@@ -62,16 +61,16 @@ bool UIGetReward::HasReward(int chapter) {
 void UIGetReward::Owe(int chapter) {
     if (IsPaid(chapter))
         return;
-    DB::SetInt(DB_Owed, chapter);
+    DB::SetInt(keys::ChapterReward_Owed, chapter);
     GlobalVars::Instance().SetPopWindowInMap(std::make_shared<UIGetReward>(chapter));
 }
 
 void UIGetReward::OfferOwed() {
-    if (!DB::HasKey(DB_Owed))
+    if (!DB::HasKey(keys::ChapterReward_Owed))
         return;
-    const int chapter = DB::GetInt(DB_Owed);
+    const int chapter = DB::GetInt(keys::ChapterReward_Owed);
     if (IsPaid(chapter)) {
-        DB::DeleteKey(DB_Owed);
+        DB::DeleteKey(keys::ChapterReward_Owed);
         return;
     }
     // The remote list may not have come yet; the mark waits for it.

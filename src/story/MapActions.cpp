@@ -408,7 +408,7 @@ class FsmAddCoin : public ScriptAction {
     }
 
     void OnEnter() override {
-        if (DB::HasKey("FSMAddCoin_" + m_key)) {
+        if (DB::HasKey(live::UIStoryAddCoin::GiftKey(m_key))) {
             Finish();
             return;
         }

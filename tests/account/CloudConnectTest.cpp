@@ -2,6 +2,7 @@
 
 #include "account/AccountTest.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "mapwindows/UILoadMap.h"
 
 namespace account {
@@ -36,17 +37,17 @@ protected:
 TEST_F(CloudConnectTest, ALoginAtTheStartMergesTheCloudsProgressAndMarksTheMap) {
     PlayElsewhere(50, 300);
     LocalUser::Current().CurStage = 40;
-    const int merges = DB::GetInt("SyncTimes");
+    const int merges = DB::GetInt(core::keys::SyncTimes);
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
     EXPECT_EQ(LocalUser::Current().CurStage, 50);
     EXPECT_EQ(LocalUser::Current().Coins, 300);
     EXPECT_TRUE(mapwindows::MapLoadSignals::Instance().reloadBundleSignal);
-    EXPECT_EQ(DB::GetInt("SyncTimes"), merges + 1);
+    EXPECT_EQ(DB::GetInt(core::keys::SyncTimes), merges + 1);
 
     // A second merge of the same copy pays nothing again.
     CloudConnect::Instance().SyncFromSever();
     EXPECT_EQ(LocalUser::Current().Coins, 300);
-    EXPECT_EQ(DB::GetInt("SyncTimes"), merges + 1);
+    EXPECT_EQ(DB::GetInt(core::keys::SyncTimes), merges + 1);
 }
 
 TEST_F(CloudConnectTest, AnUploadAskedForWithoutALoginFollowsTheMerge) {

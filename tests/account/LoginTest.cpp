@@ -1,5 +1,7 @@
 #include "account/AccountTest.h"
+#include "account/StoredKeys.h"
 #include "account/social/SocialHeadTexture.h"
+#include "core/StoredKeys.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RawImage.h"
 
@@ -15,9 +17,9 @@ TEST_F(AccountTest, FirstLaunchRegistersAndTheNextLogsInByToken) {
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
     EXPECT_EQ(Login().CurrLoginFlow(), KiiLoginFlow::EndLogin);
     EXPECT_EQ(Login().Account(), core::DeviceID::Instance().Get());
-    EXPECT_FALSE(DB::GetString("kiitoken").empty());
-    EXPECT_TRUE(DB::HasKey("EnterGameDay"));
-    const std::string account = DB::GetString("CloudAccount");
+    EXPECT_FALSE(DB::GetString(core::keys::kiitoken).empty());
+    EXPECT_TRUE(DB::HasKey(account::keys::EnterGameDay));
+    const std::string account = DB::GetString(core::keys::CloudAccount);
 
     bool uploaded = false;
     Login().UploadUserData([&] { uploaded = true; }, nullptr);
@@ -52,7 +54,7 @@ TEST_F(AccountTest, ALoginUnderWayIsNotStartedAgain) {
 
 TEST_F(AccountTest, AnExistingAccountIsLoggedIntoWhenRegisteringFinds409) {
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
-    DB::DeleteKey("kiitoken");
+    DB::DeleteKey(core::keys::kiitoken);
     RelaunchClient();
     EXPECT_TRUE(cloud::CloudInitializing::Instance().Token.empty());
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
@@ -61,27 +63,27 @@ TEST_F(AccountTest, AnExistingAccountIsLoggedIntoWhenRegisteringFinds409) {
 // Only a server that turns the token down costs the player the stored name; no answer at all keeps everything.
 TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
     ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
-    DB::SetString("DisplayName", "Ada");
+    DB::SetString(core::keys::DisplayName, "Ada");
 
     RelaunchClient();
     backend.reset();
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
-    EXPECT_FALSE(DB::GetString("kiitoken").empty());
-    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_FALSE(DB::GetString(core::keys::kiitoken).empty());
+    EXPECT_EQ(DB::GetString(core::keys::DisplayName), "Ada");
     TakeErrors();
 
     backend.emplace(services::BackendOptions{.dataFolder = m_data.Path(), .passwordRounds = 10});
     RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 200, "nonsense");
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
-    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(DB::GetString(core::keys::DisplayName), "Ada");
     TakeErrors();
 
     // An account whose fields are not what they should be ends the login too, so that a later one may start.
     RelaunchClient();
     Answer("GET /api/apps/quessel/users/me", 200, R"({"_id":"someone","AvailabeStage":"many","numid":"x"})");
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::LoginFailed);
-    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(DB::GetString(core::keys::DisplayName), "Ada");
     EXPECT_EQ(Login().CurrentUser()->NumberId(), 0);
     backend->ClearFaults();
     Login().RetryAutoLogin();
@@ -93,8 +95,8 @@ TEST_F(AccountTest, ATokenLoginLogsOutOnlyWhenTheServerRejectsTheToken) {
     Answer("GET /api/apps/quessel/users/me", 401);
     EXPECT_EQ(LogInAndSettle(), KiiLoginState::UnLogin);
     EXPECT_EQ(Login().CurrLoginFlow(), KiiLoginFlow::None);
-    EXPECT_FALSE(DB::HasKey("kiitoken"));
-    EXPECT_FALSE(DB::HasKey("DisplayName"));
+    EXPECT_FALSE(DB::HasKey(core::keys::kiitoken));
+    EXPECT_FALSE(DB::HasKey(core::keys::DisplayName));
     EXPECT_TRUE(cloud::CloudInitializing::Instance().Token.empty());
     TakeErrors();
 }
@@ -167,7 +169,7 @@ TEST_F(AccountTest, HigherCloudProgressIsAnnouncedAndRenamingChangesTheRecord) {
     EXPECT_FALSE(Login().ChangeName(""));
     EXPECT_TRUE(Login().ChangeName("Ada"));
     EXPECT_EQ(LocalUser::Current().DisplayName, "Ada");
-    EXPECT_EQ(DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(DB::GetString(core::keys::DisplayName), "Ada");
     EXPECT_EQ(Login().CurrentUser()->UserType(), cloud::KiiUserType::NameChangedUser);
 }
 

@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
+#include "core/StoredKeys.h"
 #include "engine/platform/WallClock.h"
 #include "engine/storage/Preferences.h"
 
@@ -57,12 +58,12 @@ TEST_F(RealNameTest, AMergeTakesTheCloudsRegistrationOnlyWhenTheDeviceHasNone) {
     server.AntiIndulgenceID = "11010519491231002X";
     server.HasGotAntiIndulgenceReward = 1;
     Manager().SyncLoad();
-    EXPECT_EQ(DB::GetString("AntiIndulgenceName"), "李四");
-    EXPECT_EQ(DB::GetInt("HasGotAntiIndulgenceReward"), 1);
+    EXPECT_EQ(DB::GetString(core::keys::AntiIndulgenceName), "李四");
+    EXPECT_EQ(DB::GetInt(core::keys::HasGotAntiIndulgenceReward), 1);
 
     server.AntiIndulgenceName = "王五";
     Manager().SyncLoad();
-    EXPECT_EQ(DB::GetString("AntiIndulgenceName"), "李四");
+    EXPECT_EQ(DB::GetString(core::keys::AntiIndulgenceName), "李四");
 }
 
 } // namespace

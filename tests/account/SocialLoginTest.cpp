@@ -1,5 +1,7 @@
 #include "account/AccountTest.h"
+#include "account/StoredKeys.h"
 #include "account/social/SocialLoginAdapter.h"
+#include "core/StoredKeys.h"
 #include "engine/platform/Time.h"
 
 namespace account {
@@ -14,7 +16,7 @@ protected:
     SocialLoginTest() { UseFacebook(); }
 
     void UseFacebook() {
-        DB::SetInt("LoginType", engine::ToInt(ESocialPlatform::Facebook));
+        DB::SetInt(account::keys::LoginType.With(""), engine::ToInt(ESocialPlatform::Facebook));
         engine::Singletons::Destroy<SocialLoginManager>();
         SocialLoginManager::Create();
     }
@@ -46,15 +48,15 @@ TEST_F(SocialLoginTest, TheDeviceAccountBecomesTheSocialOneAndASecondDeviceTakes
     EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Success);
     const std::string socialId = engine::Settings::Text("SocialStandInId");
     EXPECT_EQ(Login().Account(), socialId);
-    EXPECT_EQ(DB::GetString("CloudAccount"), socialId);
+    EXPECT_EQ(DB::GetString(core::keys::CloudAccount), socialId);
     EXPECT_EQ(LocalUser::Current().DisplayName, engine::Settings::Text("SocialStandInName"));
-    EXPECT_TRUE(DB::HasKey("FBToken"));
-    EXPECT_EQ(DB::GetString("FBLoginAdapter_Id"), socialId);
+    EXPECT_TRUE(DB::HasKey(account::keys::FBToken));
+    EXPECT_EQ(DB::GetString(account::keys::AdapterId.With("FBLoginAdapter")), socialId);
     // The network's portrait is published as the player's own, and the address that fetched it is nowhere kept.
     EXPECT_TRUE(Login().MyHeadImg());
-    EXPECT_TRUE(CloudLoginManager::IsWebAddress(DB::GetString("HeadUrl")));
-    EXPECT_EQ(Login().CurrentUser()->HeadUrl(), DB::GetString("HeadUrl"));
-    EXPECT_FALSE(DB::HasKey("SocialHeadUrl"));
+    EXPECT_TRUE(CloudLoginManager::IsWebAddress(DB::GetString(account::keys::HeadUrl)));
+    EXPECT_EQ(Login().CurrentUser()->HeadUrl(), DB::GetString(account::keys::HeadUrl));
+    EXPECT_FALSE(DB::HasKey(account::keys::SocialHeadUrl));
     for (const std::string& line : LogLines())
         EXPECT_EQ(line.find("access_token"), std::string::npos) << line;
     Settle();
@@ -80,11 +82,11 @@ TEST_F(SocialLoginTest, AStoredLoginStartsInSuccessAndAFailureForgetsIt) {
 
     // A forgotten login starts afresh when it is asked for again.
     Social().CancelSDKLogin();
-    EXPECT_FALSE(DB::HasKey("FBToken"));
+    EXPECT_FALSE(DB::HasKey(account::keys::FBToken));
     StartLogin();
     Settle();
     EXPECT_THAT(LogInSocially(), testing::ElementsAre("success"));
-    EXPECT_TRUE(DB::HasKey("FBToken"));
+    EXPECT_TRUE(DB::HasKey(account::keys::FBToken));
 }
 
 TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
@@ -100,7 +102,7 @@ TEST_F(SocialLoginTest, AFailedCloudLoginEndsTheWaitAndLogsTheDeviceOut) {
     EXPECT_THAT(failures, testing::ElementsAre("游戏服务器未知错误"));
     EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
     EXPECT_EQ(Login().CurrLoginState(), KiiLoginState::LoginFailed);
-    EXPECT_FALSE(DB::HasKey("FBToken"));
+    EXPECT_FALSE(DB::HasKey(account::keys::FBToken));
 
     // Failed gives way only to a new login.
     Social().ChangeSDKState(SocialLoginState::Success);
@@ -181,7 +183,7 @@ TEST_F(SocialLoginTest, AProfileAnswerOfNoUseEndsTheLoginAsAFailure) {
         UseFacebook();
         EXPECT_THAT(LogInSocially(), testing::ElementsAre(reason)) << reason;
         EXPECT_EQ(Social().CurrentLoginState(), SocialLoginState::Failed);
-        EXPECT_FALSE(DB::HasKey("FBToken"));
+        EXPECT_FALSE(DB::HasKey(account::keys::FBToken));
     }
     TakeErrors();
 }

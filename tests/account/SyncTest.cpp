@@ -1,4 +1,5 @@
 #include "account/AccountTest.h"
+#include "core/StoredKeys.h"
 
 namespace account {
 namespace {
@@ -42,11 +43,11 @@ TEST_F(AccountTest, TheServerWinsAfterARestoredBackup) {
     cloudUser.Set("Coins", 321);
     cloudUser.Set("displayName", std::string("Cloud"));
     CloudSyncManager::Instance().CoverWithServerData();
-    EXPECT_EQ(DB::GetLong("GetHeartSec"), 6'000'000'123);
+    EXPECT_EQ(DB::GetLong(core::keys::GetHeartSec), 6'000'000'123);
     EXPECT_EQ(user.Coins, 321);
-    EXPECT_EQ(DB::GetInt("Coins"), 321);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins), 321);
     EXPECT_EQ(user.DisplayName, "Device");
-    EXPECT_EQ(DB::GetString("displayName"), "Cloud");
+    EXPECT_EQ(DB::GetString(core::keys::displayName), "Cloud");
 }
 
 TEST_F(AccountTest, ADownloadCountsTheTutorialsOfEarlierLevelsAsDone) {

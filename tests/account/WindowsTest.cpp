@@ -10,6 +10,7 @@
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/device/DeviceInfo.h"
 #include "core/player/PaymentManager.h"
 #include "core/text/FilterWord.h"
@@ -148,7 +149,7 @@ TEST_F(AccountWindowsTest, NamesFollowTheLengthAndDefaultRules) {
     ok.Click();
     RunWindows(1);
     EXPECT_EQ(core::LocalUser::Current().DisplayName, "Ada");
-    EXPECT_EQ(core::DB::GetString("DisplayName"), "Ada");
+    EXPECT_EQ(core::DB::GetString(core::keys::DisplayName), "Ada");
     EXPECT_FALSE(Windows().HasUI());
 }
 
@@ -248,9 +249,9 @@ TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) 
     const auto settings = Windows().Push<UISetting>();
     RunWindows(1);
     settings->Child<Button>("MusicBtn/OnBtn").Click();
-    EXPECT_FALSE(core::DB::HasKey("Music"));
+    EXPECT_FALSE(core::DB::HasKey(core::keys::Music));
     settings->Child<Button>("MusicBtn/OffBtn").Click();
-    EXPECT_EQ(core::DB::GetInt("Music"), 0);
+    EXPECT_EQ(core::DB::GetInt(core::keys::Music), 0);
     EXPECT_FALSE(core::GlobalVars::Instance().UseMusic);
     EXPECT_TRUE(settings->Child("MusicBtn/OffBtn/sprite").IsActiveSelf());
     EXPECT_FALSE(settings->Child("MusicBtn/OnBtn/sprite").IsActiveSelf());
@@ -259,7 +260,7 @@ TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) 
     EXPECT_EQ(settings->Child<engine::AnchoredRect>("MusicBtn/OffBtn/sprite").WorldBounds(),
               settings->Child<engine::AnchoredRect>("MusicBtn/OffBtn").WorldBounds());
     settings->Child<Button>("SoundBtn/OnBtn").Click();
-    EXPECT_EQ(core::DB::GetInt("SFX"), 1);
+    EXPECT_EQ(core::DB::GetInt(core::keys::SFX), 1);
 
     settings->Child<Button>("ChangeLanguageBtn").Click();
     RunWindows(1);
@@ -267,10 +268,10 @@ TEST_F(AccountWindowsTest, TheSwitchesStoreOnlyAChangeAndALanguageIsChosenOnce) 
     ASSERT_TRUE(languages);
     EXPECT_TRUE(languages->Child("EnglishBtn/icon/Mark").IsActiveSelf());
     languages->Child<Button>("EnglishBtn").Click();
-    EXPECT_FALSE(core::DB::HasKey("CurLanguage"));
+    EXPECT_FALSE(core::DB::HasKey(core::keys::CurLanguage));
     languages->Child<Button>("GermanBtn").Click();
     RunWindows(1);
-    EXPECT_EQ(core::DB::GetInt("CurLanguage"), engine::ToInt(core::SystemLanguage::German));
+    EXPECT_EQ(core::DB::GetInt(core::keys::CurLanguage), engine::ToInt(core::SystemLanguage::German));
     EXPECT_EQ(core::Localization::Language(), "German");
     EXPECT_FALSE(Windows().HasUI());
     // The windows' own sounds belong to the theme, which may not have them yet.

@@ -1,5 +1,6 @@
 #include "ads_analytics/Analytics.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "core/GlobalVars.h"
@@ -42,8 +43,8 @@ protected:
     AnalyticsTest() {
         GameAnalyticsSdk::Wire(game);
         EngineAnalyticsSdk::Wire(engine);
-        DB::SetInt("StarterStep", 0);
-        DB::SetInt("AnalysedDeviceInfo", 1);
+        DB::SetInt(ads_analytics::keys::StarterStep, 0);
+        DB::SetInt(ads_analytics::keys::AnalysedDeviceInfo, 1);
     }
 
     void Init(bool enableGA) {
@@ -101,18 +102,18 @@ TEST_F(AnalyticsTest, WithoutGameAnalyticsLoginEventsReachNoSink) {
 
 TEST_F(AnalyticsTest, TheFunnelOnlyMovesForward) {
     Init(true);
-    EXPECT_EQ(DB::GetInt("StarterStep"), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::StarterStep), 1);
     Analytics::InvokeStarterStep(Analytics::StarterStep::Stage1UseStep2);
     Analytics::InvokeStarterStep(Analytics::StarterStep::Stage1UseStep1);
-    EXPECT_EQ(DB::GetInt("StarterStep"), 11);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::StarterStep), 11);
     EXPECT_THAT(DesignEvents(), ElementsAre("Starter:001_GameInited", "Starter:011_Stage1UseStep2"));
 }
 
 TEST_F(AnalyticsTest, TheHardwareIsReportedOnceToTheSinksRegisteredBeforeIt) {
-    DB::DeleteKey("AnalysedDeviceInfo");
+    DB::DeleteKey(ads_analytics::keys::AnalysedDeviceInfo);
     core::DeviceInfo::Create();
     Init(true);
-    EXPECT_EQ(DB::GetInt("AnalysedDeviceInfo"), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::AnalysedDeviceInfo), 1);
     ASSERT_FALSE(engine->events.empty());
     EXPECT_THAT(engine->events.front(), testing::StartsWith("DevicePF "));
     EXPECT_THAT(DesignEvents(), testing::Contains("DeviceInfo:Performance:High"));

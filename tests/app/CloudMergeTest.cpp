@@ -1,6 +1,7 @@
 #include "app/CloudMerge.h"
 
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
 #include "support/EngineTest.h"
@@ -36,12 +37,12 @@ TEST_F(CloudMergeTest, CoinsAreRebuiltFromWhatBothSidesEarnedAndSpent) {
         device.Coins = c.held;
         cloud.Coins_Get = c.cloudEarned;
         cloud.Coins_Use = c.cloudSpent;
-        DB::DeleteKey("Coins");
+        DB::DeleteKey(core::keys::Coins);
         EXPECT_EQ(CloudMerge::SyncDataFromServer(), c.changed);
         EXPECT_EQ(device.Coins, c.expectedHeld);
         EXPECT_EQ(device.Coins_Get, c.expectedEarned);
         EXPECT_EQ(device.Coins_Use, c.expectedSpent);
-        EXPECT_EQ(DB::HasKey("Coins"), c.changed);
+        EXPECT_EQ(DB::HasKey(core::keys::Coins), c.changed);
     }
     EXPECT_EQ(LocalUser::SyncFlagStr(), "00100000000");
 }
@@ -62,23 +63,23 @@ TEST_F(CloudMergeTest, MissionsMoveOnOnlyWithCoinsEarnedElsewhereAndOtherwiseJoi
     cloud.MissionFinished = "5|7";
     EXPECT_TRUE(CloudMerge::SyncDataFromServer());
     EXPECT_EQ(device.MissionFinished, "3,5,7");
-    EXPECT_EQ(DB::GetString("MissionFinished"), "3,5,7");
+    EXPECT_EQ(DB::GetString(core::keys::MissionFinished), "3,5,7");
 }
 
 TEST_F(CloudMergeTest, TheHigherLevelWinsAndNoMergeGoesBelowTheLevelReachedHere) {
     cloud.CurStage = 9;
     EXPECT_TRUE(CloudMerge::SyncDataFromServer());
     EXPECT_EQ(device.CurStage, 9);
-    EXPECT_EQ(DB::GetInt("StageAvailableCount"), 9);
-    EXPECT_EQ(DB::GetInt("StageBackup"), 9);
+    EXPECT_EQ(DB::GetInt(core::keys::StageAvailableCount), 9);
+    EXPECT_EQ(DB::GetInt(core::keys::StageBackup), 9);
 
-    DB::SetInt("StageBackup", 40);
+    DB::SetInt(core::keys::StageBackup, 40);
     device.CurStage = 3;
     cloud.CurStage = 3;
     CloudMerge::SyncDataFromServer();
     EXPECT_EQ(device.CurStage, 40);
     EXPECT_EQ(core::GlobalVars::Instance().CurStageNum, 40);
-    EXPECT_EQ(DB::GetInt("StageAvailableCount"), 9);
+    EXPECT_EQ(DB::GetInt(core::keys::StageAvailableCount), 9);
 }
 
 TEST_F(CloudMergeTest, RoundsTakeTheNewerAndNamesFillOnlyDefaults) {
@@ -109,7 +110,7 @@ TEST_F(CloudMergeTest, RoundsTakeTheNewerAndNamesFillOnlyDefaults) {
     EXPECT_TRUE(CloudMerge::SyncDataFromServer());
     EXPECT_EQ(device.OrderChallenge_CurrentStage, 5);
     EXPECT_EQ(device.OrderChallenge_CurrentReward, 2);
-    EXPECT_EQ(DB::GetInt("OrderChallenge_RewardIndex"), 2);
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_RewardIndex), 2);
 
     // A later start here keeps this device's round as it is.
     device.OrderChallenge_StartTime = "300";
@@ -141,17 +142,17 @@ TEST_F(CloudMergeTest, TheDailyRewardTakesTheLaterLoginOrTheFurtherDayOfTheSameO
         cloud.LastLoginDay = c.cloudLast;
         cloud.DailyRewardDay = c.cloudDay;
         cloud.DailyGetRewardToday = c.cloudToday;
-        DB::DeleteKey("DailyRewardDay");
+        DB::DeleteKey(core::keys::DailyRewardDay);
         EXPECT_EQ(CloudMerge::SyncDataFromServer(), c.changed) << c.last << " " << c.cloudLast;
         EXPECT_EQ(device.LastLoginDay, c.expectedLast);
         EXPECT_EQ(device.DailyRewardDay, c.expectedDay);
         EXPECT_EQ(device.DailyGetRewardToday, c.expectedToday);
-        EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), c.changed ? c.expectedToday : 0);
-        EXPECT_EQ(DB::HasKey("DailyRewardDay"), c.changed && c.expectedDay != c.day);
+        EXPECT_EQ(DB::GetInt(core::keys::DailyGetRewardToday), c.changed ? c.expectedToday : 0);
+        EXPECT_EQ(DB::HasKey(core::keys::DailyRewardDay), c.changed && c.expectedDay != c.day);
         EXPECT_EQ(LocalUser::SyncFlagStr(), c.changed ? "00010000000" : "00000000000");
-        DB::DeleteKey("DailyGetRewardToday");
+        DB::DeleteKey(core::keys::DailyGetRewardToday);
     }
-    EXPECT_EQ(DB::GetString("ADSLastLoginDay"), "200");
+    EXPECT_EQ(DB::GetString(core::keys::ADSLastLoginDay), "200");
 }
 
 TEST_F(CloudMergeTest, AnOrderRoundIsTakenWhenItIsNewerOrOpenOnlyInTheCloud) {
@@ -179,9 +180,9 @@ TEST_F(CloudMergeTest, AnOrderRoundIsTakenWhenItIsNewerOrOpenOnlyInTheCloud) {
         EXPECT_EQ(device.OrderChallenge_CurrentStage, c.taken ? 1 : 6);
         EXPECT_EQ(device.OrderChallenge_CurrentReward, c.taken ? 0 : 3);
     }
-    EXPECT_EQ(DB::GetInt("OrderChallenge_OrderID"), 4);
-    EXPECT_EQ(DB::GetString("OrderChallenge_StartTime"), "50");
-    EXPECT_EQ(DB::GetInt("OrderChallenge_Stage"), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_OrderID), 4);
+    EXPECT_EQ(DB::GetString(core::keys::OrderChallenge_StartTime), "50");
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_Stage), 1);
 
     // The same round started later here is reported as a difference, though nothing is taken.
     cloud.OrderChallenge_IsOpen = 1;
@@ -220,8 +221,8 @@ TEST_F(CloudMergeTest, TheLotteryOfTheSameDayTakesEachLargerCountAndTheCloudsSeq
         EXPECT_EQ(device.EnergyLottery_SequenceNow, c.taken ? 3 : 0);
         EXPECT_EQ(device.EnergyLottery_IDInSequence, c.taken ? 4 : 0);
     }
-    EXPECT_EQ(DB::GetInt("EnergyLottery_Free"), 3);
-    EXPECT_EQ(DB::GetInt("EnergyLottery_SequenceLast"), 2);
+    EXPECT_EQ(DB::GetInt(core::keys::EnergyLottery_Free), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::EnergyLottery_SequenceLast), 2);
     EXPECT_EQ(LocalUser::SyncFlagStr(), "00000100000");
 }
 
@@ -240,8 +241,8 @@ TEST_F(CloudMergeTest, TheSandwichTakesTheLaterStart) {
         EXPECT_EQ(device.Sandwich_StartTime, c.taken ? c.cloudStart : c.start);
         EXPECT_EQ(device.Sandwich_StartStage, c.taken ? 14 : 11);
     }
-    EXPECT_EQ(DB::GetString("Sandwich_StartTime"), "2000");
-    EXPECT_EQ(DB::GetInt("Sandwich_StartStage"), 14);
+    EXPECT_EQ(DB::GetString(core::keys::Sandwich_StartTime), "2000");
+    EXPECT_EQ(DB::GetInt(core::keys::Sandwich_StartStage), 14);
 }
 
 TEST_F(CloudMergeTest, ThePassIsTakenWholeUnlessThisDeviceHoldsARunningPremiumTrack) {
@@ -273,11 +274,11 @@ TEST_F(CloudMergeTest, ThePassIsTakenWholeUnlessThisDeviceHoldsARunningPremiumTr
         EXPECT_EQ(device.BattlePass_RewardState_Normal, c.taken ? "1,0,0" : "1,1,0");
         EXPECT_EQ(device.BattlePass_BuyTimes, c.taken ? 2 : 0);
     }
-    EXPECT_EQ(DB::GetLong("DB_BattlePass_EndTime"), 900);
-    EXPECT_EQ(DB::GetIntArray("DB_BattlePass_RewardID"), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(DB::GetIntArray("DB_BattlePass_RewardID_VIP"), (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(DB::GetInt("DB_BattlePass_Reward_NoPurchase"), 1);
-    EXPECT_EQ(DB::GetInt("DB_BattlePass_BuyTimes"), 2);
+    EXPECT_EQ(DB::GetLong(core::keys::DB_BattlePass_EndTime), 900);
+    EXPECT_EQ(DB::GetIntArray(core::keys::DB_BattlePass_RewardID), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(DB::GetIntArray(core::keys::DB_BattlePass_RewardID_VIP), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(DB::GetInt(core::keys::DB_BattlePass_Reward_NoPurchase), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_BattlePass_BuyTimes), 2);
 }
 
 TEST_F(CloudMergeTest, ThePiggyBankTakesMoreRoundsOrMoreCoinsInTheSameRound) {
@@ -295,8 +296,8 @@ TEST_F(CloudMergeTest, ThePiggyBankTakesMoreRoundsOrMoreCoinsInTheSameRound) {
         EXPECT_EQ(device.PiggyBank_BuyTimes, c.expectedRounds);
         EXPECT_EQ(device.PiggyBank_Coins, c.expectedCoins);
     }
-    EXPECT_EQ(DB::GetInt("DB_PiggyBank_BuyTimes"), 3);
-    EXPECT_EQ(DB::GetInt("DB_PiggyBank_Coins"), 900);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_PiggyBank_BuyTimes), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_PiggyBank_Coins), 900);
     EXPECT_EQ(LocalUser::SyncFlagStr(), "00000000000");
 }
 

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/BuildVersion.h"
 #include "core/config/GameEnviroment.h"
@@ -27,7 +28,7 @@ TEST_F(CoreWiringTest, AFirstStartOrAnotherVersionMarksTheMissionDataForARebuild
         Relaunch();
         WireCore();
         if (start.stored)
-            DB::SetInt("ClientVersion", *start.stored);
+            DB::SetInt(core::keys::ClientVersion, *start.stored);
         GameEnviroment::Instance().Init();
         EXPECT_EQ(missions::MissionTestSignals::Instance().needUpdateData, start.marked);
     }

@@ -14,6 +14,7 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/returning_user/ReturnUserManager.h"
 #include "live/subscription/SubscriptionManager.h"
+#include "mapwindows/StoredKeys.h"
 #include "mapwindows/UIGetReward.h"
 #include "story/StoryManager.h"
 
@@ -132,7 +133,7 @@ TEST_F(MapPopManagerTest, TheReturningGiftAndTheWallCoinsAreMarkedWithTheirFirst
 
 // A kill between the chapter's end and the reward's flight leaves only the stored mark: the next visit pays it, once.
 TEST_F(MapPopManagerTest, AChapterRewardOwedAtAKillIsOfferedAgainAndPaidOnce) {
-    core::DB::SetInt("ChapterReward_Owed", 1);
+    core::DB::SetInt(mapwindows::keys::ChapterReward_Owed, 1);
     const auto gift = CheckAfter(1.1f);
     ASSERT_NE(gift, nullptr);
     ASSERT_EQ(gift->GetName(), "UIGetReward");
@@ -143,12 +144,12 @@ TEST_F(MapPopManagerTest, AChapterRewardOwedAtAKillIsOfferedAgainAndPaidOnce) {
     ASSERT_TRUE(RunUntil(
         [this] {
             RunGameFrames(1);
-            return !core::DB::HasKey("ChapterReward_Owed");
+            return !core::DB::HasKey(mapwindows::keys::ChapterReward_Owed);
         },
         6));
     RunGameSeconds(6);
     EXPECT_EQ(User().Coins, 1000);
-    EXPECT_EQ(core::DB::GetInt("ChapterReward_Paid"), 1);
+    EXPECT_EQ(core::DB::GetInt(mapwindows::keys::ChapterReward_Paid), 1);
 
     // Neither a later visit nor a replayed chapter end gives it again.
     while (Windows().HasUI())

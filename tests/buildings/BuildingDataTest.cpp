@@ -1,5 +1,6 @@
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
+#include "core/StoredKeys.h"
 #include "engine/util/OrderedSet.h"
 
 namespace buildings {
@@ -31,16 +32,17 @@ TEST_F(BuildingDataTest, StoresSelectionsByHundredsAsOneDigitEach) {
     buildings.ChangeBuilding(105, 1);
     buildings.SaveData();
 
-    const std::string first = DB::GetString("BuildingSel0");
+    const std::string first = DB::GetString(core::keys::BuildingSel0);
     ASSERT_EQ(first.size(), 100u);
     EXPECT_EQ(first.substr(0, 5), "0009"
                                   "0");
-    EXPECT_EQ(DB::GetString("BuildingSel1"), "00000"
-                                             "2" +
-                                                 std::string(14, '0'));
-    for (const char* empty : {"BuildingSel2", "BuildingSel5", "BuildingSel20"})
-        EXPECT_EQ(DB::GetString(empty), "") << empty;
-    EXPECT_EQ(Record().BuildingSel1, DB::GetString("BuildingSel1"));
+    EXPECT_EQ(DB::GetString(core::keys::BuildingSel1), "00000"
+                                                       "2" +
+                                                           std::string(14, '0'));
+    for (const core::StoredKey* empty :
+         {&core::keys::BuildingSel2, &core::keys::BuildingSel5, &core::keys::BuildingSel20})
+        EXPECT_EQ(DB::GetString(*empty), "") << empty->name;
+    EXPECT_EQ(Record().BuildingSel1, DB::GetString(core::keys::BuildingSel1));
 
     // An unlocked group without a stored choice takes style 0; a choice that was not saved is lost.
     buildings.ChangeBuilding(119, 1);
@@ -54,7 +56,7 @@ TEST_F(BuildingDataTest, AGroupThatTheTableLacksIsReportedAndLeftAlone) {
     EXPECT_EQ(buildings.ChangeBuilding(150, 1), ChangeBuildingState::ChangeBuilding);
     EXPECT_EQ(TakeErrors().size(), 1u);
     buildings.SaveData();
-    EXPECT_EQ(DB::GetString("BuildingSel1"), std::string(20, '0'));
+    EXPECT_EQ(DB::GetString(core::keys::BuildingSel1), std::string(20, '0'));
 }
 
 TEST_F(BuildingDataTest, TheCloudOnlyFillsGroupsWithoutAChoice) {
@@ -72,7 +74,7 @@ TEST_F(BuildingDataTest, TheCloudOnlyFillsGroupsWithoutAChoice) {
     EXPECT_TRUE(buildings.SyncServerBuildingGroupSel(server));
     // The sections are read over the old form.
     EXPECT_EQ(buildings.GetSelection(12), 2);
-    EXPECT_EQ(DB::GetString("BuildingSel0").substr(12, 1), "3");
+    EXPECT_EQ(DB::GetString(core::keys::BuildingSel0).substr(12, 1), "3");
 }
 
 TEST_F(BuildingDataTest, UnlocksGroupsAttachmentsAndStylesBehindVideos) {
@@ -88,11 +90,11 @@ TEST_F(BuildingDataTest, UnlocksGroupsAttachmentsAndStylesBehindVideos) {
         EXPECT_EQ(buildings.IsBuildingLocked(12, c.index), c.locked) << c.index;
     buildings.UnloadBuilding(12, 2);
     EXPECT_FALSE(buildings.IsBuildingLocked(12, 2));
-    EXPECT_EQ(DB::GetString("UnlockedBuildingFlags"), "122");
+    EXPECT_EQ(DB::GetString(core::keys::UnlockedBuildingFlags), "122");
     // A free style needs no unlocking; that is reported, and nothing changes.
     buildings.UnloadBuilding(12, 1);
     EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(DB::GetString("UnlockedBuildingFlags"), "122");
+    EXPECT_EQ(DB::GetString(core::keys::UnlockedBuildingFlags), "122");
 
     Unlock({12}, {121});
     EXPECT_TRUE(buildings.IsAllAttachUnlock(12, 1));

@@ -4,6 +4,7 @@
 #include "cloud/LoginSession.h"
 #include "cloud/ServerFlag.h"
 #include "cloud/rest/CloudInitializing.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
@@ -119,7 +120,7 @@ private:
             services::BackendOptions{.dataFolder = m_folder.Path() / "data", .seedFile = seed, .passwordRounds = 10});
         engine::Settings::Set("ServerUrl", backend->Url());
         engine::Settings::Set("ServerType", engine::EnumName(GetParam()));
-        core::DB::SetInt("GameDebugLog", 1);
+        core::DB::SetInt(core::keys::GameDebugLog, 1);
         core::GameEnviroment::Instance().clientVersionNumber = ClientVersion;
         core::GameEnviroment::Instance().EnableGA = false;
         core::CapsConfig::Create().TotalStageCount = 3;

@@ -1,4 +1,5 @@
 #include "cloud/CloudTest.h"
+#include "cloud/StoredKeys.h"
 #include "core/player/GameUserItemManager.h"
 
 namespace cloud {
@@ -215,10 +216,10 @@ TEST_P(CommunityTest, AFullBoardGivesUpItsLastRowOnlyToABetterResult) {
     EXPECT_EQ(mine.Score, 30'000'900);
     EXPECT_EQ(mine.NumberId, ann->NumberId());
 
-    core::DB::SetString("LevelScore_2_Stage", "junk");
+    core::DB::SetString(cloud::keys::LevelScore_.With("2_Stage"), "junk");
     Store().GetLevelScoreData(2, "", nullptr, Note("unreadable"));
     EXPECT_THAT(Outcome(), ElementsAre("unreadable"));
-    EXPECT_FALSE(core::DB::HasKey("LevelScore_2_Stage"));
+    EXPECT_FALSE(core::DB::HasKey(cloud::keys::LevelScore_.With("2_Stage")));
 }
 
 TEST_P(CommunityTest, AChallengeFromJoiningARoomToTheRankings) {

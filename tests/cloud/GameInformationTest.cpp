@@ -1,5 +1,6 @@
 #include "cloud/CloudTest.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "engine/platform/WallClock.h"
 
 namespace cloud {
@@ -108,9 +109,10 @@ TEST_P(GameInformationTest, TheNewestConfigurationForThisClientIsDownloadedOnce)
     Publish("{}", fmt::format(R"(,"NewGameVersionConfigs":[{},{},{},{}])", set(6, ClientVersion, base),
                               set(7, ClientVersion, base), set(8, ClientVersion - 1, base), set(9, ClientVersion, "")));
 
-    EXPECT_EQ(DB::GetInt("DownloadedConfigVersion"), 7);
+    EXPECT_EQ(DB::GetInt(core::keys::DownloadedConfigVersion), 7);
     EXPECT_EQ(Store().ServerConfig.LocalMap.at("Notes"), "v7");
-    EXPECT_EQ(CloudConfig::Unpack(DB::GetString("DownloadedConfigContent")).LocalMap, Store().ServerConfig.LocalMap);
+    EXPECT_EQ(CloudConfig::Unpack(DB::GetString(core::keys::DownloadedConfigContent)).LocalMap,
+              Store().ServerConfig.LocalMap);
     Store().TryToDownloadConfig(Note("downloaded"));
     EXPECT_THAT(Outcome(), IsEmpty());
 }
@@ -140,14 +142,14 @@ TEST_P(GameInformationTest, ARollbackRestoresTheFittingBackupOnceAndOnlyForListe
         const auto boxes = std::make_shared<RecordingBoxes>();
         core::MessageBoxes::Wire(boxes);
         me->SetVersion("110");
-        DB::DeleteKey("RollbackVersion");
+        DB::DeleteKey(core::keys::RollbackVersion);
         Store().Update();
         Store().Update();
 
         EXPECT_EQ(me->Get<int>("Coins"), coins) << accounts;
         EXPECT_EQ(Outcome().size(), coins ? 1u : 0u);
         EXPECT_EQ(boxes->titles.size(), coins ? 1u : 0u);
-        EXPECT_EQ(DB::HasKey("RollbackVersion"), coins == 0);
+        EXPECT_EQ(DB::HasKey(core::keys::RollbackVersion), coins == 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "cloud/CloudTest.h"
 #include "cloud/objects/CloudFileBucket.h"
 #include "cloud/rest/CloudServerCodeEntry.h"
+#include "core/StoredKeys.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/WallClock.h"
@@ -332,12 +333,12 @@ TEST_P(RequestLayerTest, TheEndpointPicksItsAddressAndSetsShortTokensAside) {
                 ThrowsMessage<std::logic_error>(StrEq("重复的单例:CloudInitializing")));
 
     for (const size_t length : {60, 59}) {
-        DB::SetString("kiitoken", std::string(length, 't'));
+        DB::SetString(core::keys::kiitoken, std::string(length, 't'));
         endpoint.Init();
         const bool kept = length == 60 || SpeaksKii();
         EXPECT_EQ(endpoint.Token.size(), kept ? length : 0);
-        EXPECT_EQ(DB::HasKey("kiitoken"), kept);
-        EXPECT_EQ(DB::HasKey("savedtoken"), !kept);
+        EXPECT_EQ(DB::HasKey(core::keys::kiitoken), kept);
+        EXPECT_EQ(DB::HasKey(core::keys::savedtoken), !kept);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/AssetBundleLoadErrors.h"
 #include "content/ContentTest.h"
 #include "content/DownloadManager.h"
+#include "content/StoredKeys.h"
 #include "content/atlases/AssetBundleAtlasRef.h"
 #include "content/atlases/AssetBundleSpriteAtlas.h"
 #include "content/files/BundleDownloadManager.h"
@@ -183,7 +184,7 @@ TEST_F(LooseFilesTest, TheRealWorkerStopsAtQuitAndTheNextRunFetchesOnlyTheRest) 
     DownloadManager& manager = StartAtChapter(2);
     ASSERT_TRUE(runInRealTime([&] { return !manager.isForceDownloading; }));
     EXPECT_EQ(Done(), 1);
-    EXPECT_FALSE(core::DB::HasKey("IsDownloading_Chapter3_5"));
+    EXPECT_FALSE(core::DB::HasKey(content::keys::IsDownloading_.With("Chapter3_5")));
 }
 
 TEST_F(LooseFilesTest, TheSwitchesAndThePrologueHoldDownloadsBack) {

@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/StoredKeys.h"
 #include "core/base/BaseManager.h"
 #include "core/base/ComponentSingleton.h"
 #include "core/base/Debug.h"
@@ -22,61 +23,62 @@ using namespace engine;
 using DBTest = CoreTest;
 
 TEST_F(DBTest, ArraysAndLongsAreStoredAsText) {
-    DB::SetLong("long", -9'000'000'000);
-    DB::SetBoolArray("bools", {true, false});
-    DB::SetVector3("vector", {1.5f, -2, 0.1f});
-    DB::SetStringArray("texts", {"a|b", "", "c,d"});
+    DB::SetLong(core::KeyName::Unregistered("long"), -9'000'000'000);
+    DB::SetBoolArray(core::KeyName::Unregistered("bools"), {true, false});
+    DB::SetVector3(core::KeyName::Unregistered("vector"), {1.5f, -2, 0.1f});
+    DB::SetStringArray(core::KeyName::Unregistered("texts"), {"a|b", "", "c,d"});
     Relaunch();
 
-    EXPECT_EQ(DB::GetString("long"), "-9000000000");
-    EXPECT_EQ(DB::GetLong("long"), -9'000'000'000);
-    EXPECT_EQ(DB::GetLong("absent", 4), 4);
-    EXPECT_EQ(DB::GetString("bools"), "True|False");
-    EXPECT_THAT(DB::GetBoolArray("bools", true, 5), ElementsAre(true, false));
-    EXPECT_EQ(DB::GetVector3("vector"), Vec3(1.5f, -2, 0.1f));
-    EXPECT_THAT(DB::GetStringArray("texts"), ElementsAre("a|b", "", "c,d"));
+    EXPECT_EQ(DB::GetString(core::KeyName::Unregistered("long")), "-9000000000");
+    EXPECT_EQ(DB::GetLong(core::KeyName::Unregistered("long")), -9'000'000'000);
+    EXPECT_EQ(DB::GetLong(core::KeyName::Unregistered("absent"), 4), 4);
+    EXPECT_EQ(DB::GetString(core::KeyName::Unregistered("bools")), "True|False");
+    EXPECT_THAT(DB::GetBoolArray(core::KeyName::Unregistered("bools"), true, 5), ElementsAre(true, false));
+    EXPECT_EQ(DB::GetVector3(core::KeyName::Unregistered("vector")), Vec3(1.5f, -2, 0.1f));
+    EXPECT_THAT(DB::GetStringArray(core::KeyName::Unregistered("texts")), ElementsAre("a|b", "", "c,d"));
 
-    DB::SetString("bad", "1||2");
-    EXPECT_THROW(DB::GetIntArray("bad"), FormatError);
-    EXPECT_THROW(DB::GetLong("bad"), FormatError);
+    DB::SetString(core::KeyName::Unregistered("bad"), "1||2");
+    EXPECT_THROW(DB::GetIntArray(core::KeyName::Unregistered("bad")), FormatError);
+    EXPECT_THROW(DB::GetLong(core::KeyName::Unregistered("bad")), FormatError);
 }
 
 TEST_F(DBTest, AnIntArrayIsPaddedWithZerosAndNeverEmptied) {
-    EXPECT_THAT(DB::GetIntArray("a", 7, 0), ElementsAre(7));
-    EXPECT_THAT(DB::GetIntArray("a", 7, 3), ElementsAre(7, 7, 7));
-    DB::SetIntArray("a", {1, 2});
-    EXPECT_FALSE(DB::SetIntArray("a", {}));
-    EXPECT_THAT(DB::GetIntArray("a", 7, 4), ElementsAre(1, 2, 0, 0));
-    EXPECT_THAT(DB::GetIntArray("a", 7, 1), ElementsAre(1, 2));
+    EXPECT_THAT(DB::GetIntArray(core::KeyName::Unregistered("a"), 7, 0), ElementsAre(7));
+    EXPECT_THAT(DB::GetIntArray(core::KeyName::Unregistered("a"), 7, 3), ElementsAre(7, 7, 7));
+    DB::SetIntArray(core::KeyName::Unregistered("a"), {1, 2});
+    EXPECT_FALSE(DB::SetIntArray(core::KeyName::Unregistered("a"), {}));
+    EXPECT_THAT(DB::GetIntArray(core::KeyName::Unregistered("a"), 7, 4), ElementsAre(1, 2, 0, 0));
+    EXPECT_THAT(DB::GetIntArray(core::KeyName::Unregistered("a"), 7, 1), ElementsAre(1, 2));
 }
 
 TEST_F(DBTest, TheRegistryListsTheKeysOfThisRun) {
-    DB::SetInt("old", 1);
+    DB::SetInt(core::KeyName::Unregistered("old"), 1);
     Relaunch();
-    DB::SetInt("a", 1);
-    DB::SetString("b", "x");
-    DB::DeleteKey("a");
-    EXPECT_THAT(DB::GetStringArray("_GameKeys", ','), testing::UnorderedElementsAre("b", "_GameKeys"));
+    DB::SetInt(core::KeyName::Unregistered("a"), 1);
+    DB::SetString(core::KeyName::Unregistered("b"), "x");
+    DB::DeleteKey(core::KeyName::Unregistered("a"));
+    EXPECT_THAT(DB::GetStringArray(core::keys::Registry, ','), testing::UnorderedElementsAre("b", "_GameKeys"));
 }
 
 TEST_F(DBTest, TrackedKeysSumTheirChanges) {
-    DB::SetInt("coins", 10);
-    DB::SetIntArray("items", {1, 2});
+    DB::SetInt(core::KeyName::Unregistered("coins"), 10);
+    DB::SetIntArray(core::KeyName::Unregistered("items"), {1, 2});
     DB::InitCoreResourcesSyncField({"coins", "items"});
-    DB::SetInt("coins", 25);
-    DB::SetInt("coins", 20);
-    DB::SetIntArray("items", {4, 2, 9});
-    DB::SetIntArray("items", {4});
-    EXPECT_EQ(DB::GetInt("coins_Change"), 10);
-    EXPECT_THAT(DB::GetIntArray("items_Change"), ElementsAre(3, -2, 0));
+    DB::SetInt(core::KeyName::Unregistered("coins"), 25);
+    DB::SetInt(core::KeyName::Unregistered("coins"), 20);
+    DB::SetIntArray(core::KeyName::Unregistered("items"), {4, 2, 9});
+    DB::SetIntArray(core::KeyName::Unregistered("items"), {4});
+    EXPECT_EQ(DB::GetInt(core::keys::Change.With("coins")), 10);
+    EXPECT_THAT(DB::GetIntArray(core::keys::Change.With("items")), ElementsAre(3, -2, 0));
     DB::ClearCoreResourceChange();
-    EXPECT_FALSE(DB::HasKey("coins_Change"));
+    EXPECT_FALSE(DB::HasKey(core::keys::Change.With("coins")));
 }
 
 TEST_F(DBTest, TokensAndRealNamesAreSecrets) {
-    for (const char* key : {"kiitoken", "savedtoken", "AntiIndulgenceName", "AntiIndulgenceID"}) {
-        DB::SetString(key, "x");
-        EXPECT_TRUE(Preferences::IsSecret(key)) << key;
+    for (const StoredKey* key :
+         {&keys::kiitoken, &keys::savedtoken, &keys::AntiIndulgenceName, &keys::AntiIndulgenceID}) {
+        DB::SetString(*key, "x");
+        EXPECT_TRUE(Preferences::IsSecret(*key)) << key->name;
     }
 }
 
@@ -226,7 +228,7 @@ TEST_F(BasesTest, PlainLinesNeedTheSwitchAndTaggedErrorsAvoidAPlayersConsole) {
     CrashLog::Wire(reporter);
 
     Debug::Log("unseen");
-    DB::SetInt("GameDebugLog", 0);
+    DB::SetInt(core::keys::GameDebugLog, 0);
     Debug::LogFormat("seen {}", 1);
     GameDebug::LogError("Tag", "player");
     GameEnviroment::Instance().OpenDevModeOnMobile = true;

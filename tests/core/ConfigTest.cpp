@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/ThreadManager.h"
 #include "core/config/CustomConfig.h"
 #include "core/config/FireBaseFlag.h"
@@ -180,7 +181,7 @@ TEST_F(RemoteConfigTest, FlagsAreCopiedOnceWhenTheServiceHasAny) {
         RunSeconds(seconds);
         flags.Update();
     };
-    DB::SetInt("FirebaseFlagblank", 3);
+    DB::SetInt(core::keys::FirebaseFlag.With("blank"), 3);
     later(1.1f);
     service->values = {{"n", "25"}, {"big", "10000000000"}, {"word", "on"}, {"blank", " "}};
     later(0.5f);
@@ -215,18 +216,18 @@ TEST_F(ConfigTest, AStartIsAnInstallAnUpgradeOrNeither) {
         SCOPED_TRACE(start.stored.value_or(-1));
         Relaunch();
         if (start.stored)
-            DB::SetInt("ClientVersion", *start.stored);
-        DB::SetString("DownloadedConfigContent", "x");
+            DB::SetInt(core::keys::ClientVersion, *start.stored);
+        DB::SetString(core::keys::DownloadedConfigContent, "x");
         GameEnviroment& environment = GameEnviroment::Instance();
         environment.Init();
 
         EXPECT_EQ(environment.state, start.state);
         EXPECT_EQ(environment.IsVersionNewUser, start.state == State::Install);
         EXPECT_EQ(GlobalVars::Instance().LastClientVersionNumber, start.last);
-        EXPECT_EQ(DB::GetInt("RollbackVersion"), start.rollback);
-        EXPECT_EQ(DB::GetInt("ClientVersion"), 10113);
-        EXPECT_EQ(DB::HasKey("DownloadedConfigContent"), start.state != State::Upgrade);
-        EXPECT_EQ(DB::HasKey("VersionUpdateFormLowBundleVersion"), start.last == 10112);
+        EXPECT_EQ(DB::GetInt(core::keys::RollbackVersion), start.rollback);
+        EXPECT_EQ(DB::GetInt(core::keys::ClientVersion), 10113);
+        EXPECT_EQ(DB::HasKey(core::keys::DownloadedConfigContent), start.state != State::Upgrade);
+        EXPECT_EQ(DB::HasKey(core::keys::VersionUpdateFormLowBundleVersion), start.last == 10112);
         EXPECT_EQ(above->TakeCalls(), start.calls);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/StoredKeys.h"
 #include "core/base/Timer.h"
 #include "core/device/DeviceID.h"
 #include "core/device/DeviceInfo.h"
@@ -34,11 +35,11 @@ TEST_F(DeviceTest, TheAccountIdIsChosenFromWhatIsKnown) {
     for (const Case& start : cases) {
         DB::DeleteAll();
         if (start.account)
-            DB::SetString("CloudAccount", *start.account);
+            DB::SetString(core::keys::CloudAccount, *start.account);
         above->socialId = start.social;
         const DeviceID device("device");
         EXPECT_EQ(device.Get(), start.id);
-        EXPECT_EQ(DB::GetInt("CloudAccountAlert"), start.alert);
+        EXPECT_EQ(DB::GetInt(core::keys::CloudAccountAlert), start.alert);
         EXPECT_EQ(device.IsDeviceIDChanged(), start.alert == 2);
         EXPECT_FALSE(device.IsGenerateDeviceID());
         EXPECT_EQ(above->TakeCalls(), start.calls);
@@ -53,7 +54,7 @@ TEST_F(DeviceTest, ADeviceWithoutAnIdKeepsTheOneItIsGiven) {
     const DeviceID& device = DeviceID::Create(zero);
     EXPECT_EQ(device.Get(), first);
     EXPECT_EQ(LocalUser::Current().IsLocalGenerateID, 1);
-    EXPECT_EQ(DB::GetString("UsedDeviceID"), first + "," + zero);
+    EXPECT_EQ(DB::GetString(core::keys::UsedDeviceID), first + "," + zero);
     EXPECT_EQ(device.GetUsedCount(), 1);
     EXPECT_THAT(above->calls, ElementsAre("LoginTrack:0000000000"));
 }
@@ -102,9 +103,9 @@ TEST_F(DeviceTest, OtherDevicesAreRatedByTheirHardware) {
 }
 
 TEST_F(DeviceTest, OnlyADeveloperChoosesTheLevel) {
-    DB::SetInt("Performance", 2);
+    DB::SetInt(core::keys::Performance, 2);
     EXPECT_EQ(Probe(), High);
-    DB::SetInt("HasOpenDevMode", 1);
+    DB::SetInt(core::keys::HasOpenDevMode, 1);
     Relaunch();
     EXPECT_EQ(Probe(), Low);
 }

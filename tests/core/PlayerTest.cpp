@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/StoredKeys.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
@@ -60,40 +61,42 @@ protected:
 
 TEST_F(PlayerTest, AFirstLoadStartsInThePrologue) {
     user.LoadLocalData();
-    EXPECT_EQ(DB::GetInt("StageAvailableCount"), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::StageAvailableCount), 1);
     EXPECT_EQ(user.CurStar, 0);
     EXPECT_EQ(user.MissionProgress, 40001);
-    EXPECT_FALSE(DB::HasKey("MissionProgress"));
+    EXPECT_FALSE(DB::HasKey(core::keys::MissionProgress));
     EXPECT_EQ(user.EnergyLottery_SequenceNow, -1);
     EXPECT_EQ(user.EnergyLottery_LoginDay, 61);
     EXPECT_EQ(user.GetDisplayName(), "User0");
-    DB::SetString("UserShortId", "1234");
+    DB::SetString(core::keys::UserShortId, "1234");
     EXPECT_EQ(user.GetDisplayName(), "User1234");
 }
 
 TEST_F(PlayerTest, ProgressOutOfRangeIsCorrectedAndStored) {
     using Progress = std::array<int, 3>;
-    constexpr std::array keys{"StageAvailableCount", "StarAvailableCount", "MissionProgress"};
+    const std::array<const StoredKey*, 3> stored{&keys::StageAvailableCount, &keys::StarAvailableCount,
+                                                 &keys::MissionProgress};
     const std::tuple<int, Progress, Progress> cases[] = {
         {10, {5, 9, 43001}, {5, 5, 1001}},
         {10, {5, 6, 42999}, {5, 6, 42999}},
         {10, {50, -1, 1000}, {11, 0, 1001}},
         {0, {50, 20, 2003}, {50, 20, 2003}},
     };
-    for (const auto& [levels, stored, expected] : cases) {
+    for (const auto& [levels, values, expected] : cases) {
         CapsConfig::Instance().TotalStageCount = levels;
-        for (size_t i = 0; i < keys.size(); ++i)
-            DB::SetInt(keys[i], stored[i]);
+        for (size_t i = 0; i < stored.size(); ++i)
+            DB::SetInt(*stored[i], values[i]);
         user.LoadLocalData();
         EXPECT_EQ((Progress{user.CurStage, user.CurStar, user.MissionProgress}), expected);
-        EXPECT_EQ((Progress{DB::GetInt(keys[0]), DB::GetInt(keys[1]), DB::GetInt(keys[2])}), expected);
+        EXPECT_EQ((Progress{DB::GetInt(*stored[0]), DB::GetInt(*stored[1]), DB::GetInt(*stored[2])}), expected);
     }
 }
 
 TEST_F(PlayerTest, AStoredValueOfTheWrongFormCountsAsAbsent) {
-    for (const char* key : {"DB_BattlePass_EndTime", "DB_BattlePass_RewardID", "FreeItems", "Coins"})
-        DB::SetString(key, "1|junk");
-    DB::SetIntArray("DB_BattlePass_RewardID_VIP", {1, 0});
+    for (const StoredKey* key :
+         {&keys::DB_BattlePass_EndTime, &keys::DB_BattlePass_RewardID, &keys::FreeItems, &keys::Coins})
+        DB::SetString(*key, "1|junk");
+    DB::SetIntArray(core::keys::DB_BattlePass_RewardID_VIP, {1, 0});
     user.LoadLocalData();
 
     EXPECT_EQ(user.BattlePass_EndTime, 0);
@@ -107,17 +110,17 @@ TEST_F(PlayerTest, AStoredValueOfTheWrongFormCountsAsAbsent) {
 TEST_F(PlayerTest, AResetKeepsOnlyTheLoginTheLanguageAndTheBestLevel) {
     GameUserItemManager::Create().AddItem(ItemInGame_Hammer);
     user.AddStar(3);
-    DB::SetInt("StageBackup", 40);
-    DB::SetInt("CurLanguage", 15);
-    DB::SetString("kiitoken", "t");
+    DB::SetInt(core::keys::StageBackup, 40);
+    DB::SetInt(core::keys::CurLanguage, 15);
+    DB::SetString(core::keys::kiitoken, "t");
     LocalUser::ResetGameData();
 
     EXPECT_EQ(user.CurStar, 1);
     EXPECT_EQ(user.StageBackup, 40);
     EXPECT_EQ(GameUserItemManager::Instance().GetAllItemsCount(), 0);
-    EXPECT_FALSE(DB::HasKey("StarAvailableCount") || DB::HasKey("StartDate"));
-    EXPECT_EQ(DB::GetInt("CurLanguage"), 15);
-    EXPECT_EQ(DB::GetString("kiitoken"), "t");
+    EXPECT_FALSE(DB::HasKey(core::keys::StarAvailableCount) || DB::HasKey(core::keys::StartDate));
+    EXPECT_EQ(DB::GetInt(core::keys::CurLanguage), 15);
+    EXPECT_EQ(DB::GetString(core::keys::kiitoken), "t");
 }
 
 TEST_F(PlayerTest, AnUploadNeedsALoginAndCanBeStopped) {
@@ -137,13 +140,13 @@ TEST_F(PlayerTest, TheFirstTenDeviceIdsAreKept) {
     user.CombineDeviceID("a,b,c");
     user.CombineDeviceID("");
     user.CombineDeviceID("c,d,e,f,g,h,i,j,k,l");
-    EXPECT_EQ(DB::GetString("UsedDeviceID"), "a,b,c,d,e,f,g,h,i,j");
+    EXPECT_EQ(DB::GetString(core::keys::UsedDeviceID), "a,b,c,d,e,f,g,h,i,j");
 }
 
 TEST_F(PlayerTest, ItemsAreCountedWithTheirTotalsAndTimeGoodsPassedOn) {
-    DB::SetString("FreeItems", "3|0|5");
+    DB::SetString(core::keys::FreeItems, "3|0|5");
     GameUserItemManager& items = GameUserItemManager::Create();
-    EXPECT_EQ(DB::GetString("Items_Get"), "3|0|5");
+    EXPECT_EQ(DB::GetString(core::keys::Items_Get), "3|0|5");
 
     items.AddItem(ItemPreGame_AddEatColor, 1);
     items.AddItem(Item_InfiniteHeart30Min, 3);
@@ -161,9 +164,9 @@ TEST_F(PlayerTest, ItemsAreCountedWithTheirTotalsAndTimeGoodsPassedOn) {
 }
 
 TEST_F(PlayerTest, ExtraStoredSlotsSurviveASave) {
-    DB::SetIntArray("FreeItems", std::vector<int>(64, 1));
+    DB::SetIntArray(core::keys::FreeItems, std::vector<int>(64, 1));
     GameUserItemManager::Create().AddItem(ItemInGame_Hammer, 1);
-    EXPECT_EQ(DB::GetIntArray("FreeItems").size(), 64u);
+    EXPECT_EQ(DB::GetIntArray(core::keys::FreeItems).size(), 64u);
 }
 
 TEST_F(PlayerTest, ReloadedTablesReplaceTheOldOnes) {
@@ -176,15 +179,15 @@ TEST_F(PlayerTest, ReloadedTablesReplaceTheOldOnes) {
 }
 
 TEST_F(PlayerTest, TheItemMergeAppliesEachSidesTotalsOnce) {
-    DB::SetString("FreeItems", "2|1");
-    DB::SetString("Items_Get", "4|1");
-    DB::SetString("Items_Use", "2|0");
+    DB::SetString(core::keys::FreeItems, "2|1");
+    DB::SetString(core::keys::Items_Get, "4|1");
+    DB::SetString(core::keys::Items_Use, "2|0");
     GameUserItemManager& items = GameUserItemManager::Create();
     LocalUser::NewServer().Items_Get = "6|0";
     LocalUser::Server().Items_Use = "3|5";
     EXPECT_TRUE(items.MergeFromServer());
     EXPECT_FALSE(items.MergeFromServer());
-    EXPECT_THAT(DB::GetString("FreeItems"), testing::StartsWith("3|0|"));
+    EXPECT_THAT(DB::GetString(core::keys::FreeItems), testing::StartsWith("3|0|"));
     EXPECT_THAT(user.Items_Get, testing::StartsWith("6|1|"));
 
     LocalUser::NewServer().Items = "0|0|7";
@@ -204,9 +207,9 @@ TEST_F(PlayerTest, TheBalanceAndItsTotalsMoveTogether) {
     wallet.SetCurrentPayingItem(wallet.GetPaymentItemByName("5500 gold coins"));
     wallet.OnBuyCoinPackageSuccess();
     EXPECT_THAT(above->TakeCalls(), testing::Contains("LoginAndUpload"));
-    EXPECT_EQ(DB::GetInt("Coins"), 5500);
-    EXPECT_EQ(DB::GetInt("Coins_Get"), 5600);
-    EXPECT_EQ(DB::GetInt("Coins_Use"), 100);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins), 5500);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins_Get), 5600);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins_Use), 100);
 
     user.Coins = 100'000'001;
     EXPECT_FALSE(wallet.ConsumeCoins(1));

@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/StoredKeys.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/EditorFileUtil.h"
 #include "core/helpers/MD5.h"
@@ -210,12 +211,12 @@ TEST_F(TextTest, DataIsPackedDigestedAndSaved) {
 }
 
 TEST_F(TextTest, LocalDataIsWipedOnlyAfterTheClouds) {
-    DB::SetInt("Coins", 5);
+    DB::SetInt(core::keys::Coins, 5);
     for (const bool cloudAgrees : {false, true}) {
         above->loggedIn = cloudAgrees;
         Util::ClearServerDataAlert();
         above->question->onConfirm();
-        EXPECT_EQ(DB::HasKey("Coins"), !cloudAgrees);
+        EXPECT_EQ(DB::HasKey(core::keys::Coins), !cloudAgrees);
     }
     EXPECT_THAT(above->calls, ElementsAre("Close", "清除失败", "Close", "已清除服务器和本地数据，将重启游戏"));
 }

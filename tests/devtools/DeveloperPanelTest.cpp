@@ -1,11 +1,14 @@
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/sdk/AdSdks.h"
 #include "app/QuesselApplication.h"
+#include "app/StoredKeys.h"
 #include "cloud/CloudStore.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/StoredKeys.h"
 #include "content/files/BundleDownloadManager.h"
 #include "content/files/FileAssetManager.h"
+#include "core/StoredKeys.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
 #include "core/config/GameEnviroment.h"
@@ -21,6 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/online_time/OnlineAnalyticsManager.h"
@@ -120,13 +124,13 @@ TEST_F(DeveloperPanelTest, BadNumbersGetTheTipAndChangeNothing) {
         }
     }
     EXPECT_EQ(core::LocalUser::Current().Coins, 70);
-    EXPECT_FALSE(DB::HasKey("Coins"));
+    EXPECT_FALSE(DB::HasKey(core::keys::Coins));
     EXPECT_EQ(core::LocalUser::Current().CurStage, 1);
 
     Type(*panel, "GoldTest/CoinsInput", "1234");
     panel->Press("CoinsBtn");
     EXPECT_EQ(core::LocalUser::Current().Coins, 1234);
-    EXPECT_EQ(DB::GetInt("Coins"), 1234);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins), 1234);
     EXPECT_EQ(panel->Child<engine::Label>("GoldTest/Coins").Text(), "1234");
 }
 
@@ -140,14 +144,14 @@ TEST_F(DeveloperPanelTest, PlayRefusesALevelThatHasNoFile) {
 }
 
 TEST_F(DeveloperPanelTest, UsingAHeartNeverTakesTheCountBelowZero) {
-    DB::SetInt("HeartCount", 1);
+    DB::SetInt(core::keys::HeartCount, 1);
     live::HeartManager& hearts = live::HeartManager::Create();
     const std::shared_ptr<UITest> panel = OpenPanel();
     panel->Press("UseHeart");
     EXPECT_EQ(hearts.HeartCount(), 0);
     panel->Press("UseHeart");
     EXPECT_EQ(hearts.HeartCount(), 0);
-    EXPECT_EQ(DB::GetInt("HeartCount"), 0);
+    EXPECT_EQ(DB::GetInt(core::keys::HeartCount), 0);
 }
 
 TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
@@ -155,24 +159,24 @@ TEST_F(DeveloperPanelTest, SwitchesFlipAndSayWhichWayTheyWent) {
     const int group = core::LocalUser::Current().ABTest;
     panel->Press("ChangeABBtn");
     EXPECT_EQ(Tip(), "AB用户切换为：" + std::to_string(1 - group));
-    EXPECT_EQ(DB::GetInt("ABTest"), 1 - group);
+    EXPECT_EQ(DB::GetInt(core::keys::ABTest), 1 - group);
     // The record's group picks the B levels, so the switch reaches them at once.
     EXPECT_EQ(core::LocalUser::Current().ABTest, 1 - group);
     RunWindows(3.1f);
     panel->Press("ChangeABBtn");
-    EXPECT_EQ(DB::GetInt("ABTest"), group);
+    EXPECT_EQ(DB::GetInt(core::keys::ABTest), group);
     RunWindows(3.1f);
 
     panel->Press("DebugLogBtn");
-    EXPECT_TRUE(DB::HasKey("GameDebugLog"));
+    EXPECT_TRUE(DB::HasKey(core::keys::GameDebugLog));
     EXPECT_EQ(Tip(), "开启log显示");
     RunWindows(3.1f);
     panel->Press("DebugLogBtn");
-    EXPECT_FALSE(DB::HasKey("GameDebugLog"));
+    EXPECT_FALSE(DB::HasKey(core::keys::GameDebugLog));
     EXPECT_EQ(Tip(), "关闭log显示");
 
     panel->Press("Performance2Btn");
-    EXPECT_EQ(DB::GetInt("Performance"), 2);
+    EXPECT_EQ(DB::GetInt(core::keys::Performance), 2);
 }
 
 TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
@@ -187,15 +191,15 @@ TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
     panel->Press("CoinsGetBtn");
     panel->Press("CoinsUseBtn");
     EXPECT_EQ(core::LocalUser::Current().Coins_Get, 55);
-    EXPECT_EQ(DB::GetInt("Coins_Use"), 55);
+    EXPECT_EQ(DB::GetInt(core::keys::Coins_Use), 55);
     EXPECT_EQ(panel->Child<engine::Label>("GoldTest/CoinsUse").Text(), "55");
 
     panel->Press("ChallengeForceOpenBtn");
-    EXPECT_TRUE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_TRUE(DB::HasKey(live::keys::DB_ChallengeForceOpenBtn));
     EXPECT_EQ(Tip(), "活动Debug开启");
     RunWindows(3.1f);
     panel->Press("ChallengeForceOpenBtn");
-    EXPECT_FALSE(DB::HasKey("DB_ChallengeForceOpenBtn"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_ChallengeForceOpenBtn));
     EXPECT_EQ(Tip(), "活动Debug关闭");
     RunWindows(3.1f);
     panel->Press("OnlineAnalyticsBtn");
@@ -213,13 +217,13 @@ TEST_F(DeveloperPanelTest, TheGrantingButtonsAddWhatTheySayAndShowIt) {
 TEST_F(DeveloperPanelTest, ClearingTheServerDataDoesNothingWithoutACloudLogin) {
     cloud::CloudStore::Create();
     account::CloudLoginManager::Create();
-    DB::SetInt("NewPlayerFinished", 1);
+    DB::SetInt(core::keys::NewPlayerFinished, 1);
     const std::shared_ptr<UITest> panel = OpenPanel();
     panel->Press("TestClearServerDataBtn");
     RunWindows(0.5f);
     EXPECT_EQ(UITest::Current(), panel);
     EXPECT_FALSE(UIManager::Instance().GetUI("UIMessageBox"));
-    EXPECT_TRUE(DB::HasKey("NewPlayerFinished"));
+    EXPECT_TRUE(DB::HasKey(core::keys::NewPlayerFinished));
 }
 
 TEST_F(DeveloperPanelTest, HidingObjectsTakesOneGroupAPressTheLooseObjectsFirst) {
@@ -264,7 +268,7 @@ TEST_F(DeveloperPanelTest, TheUserPriceButtonOpensTheMediationDebugger) {
 TEST_F(DeveloperPanelTest, ClosingDeveloperModeStoresItAndClosesTheWayIn) {
     OpenPanel()->Press("CloseDEVBtn");
     EXPECT_FALSE(core::GameEnviroment::Instance().OpenDevModeOnMobile);
-    EXPECT_EQ(DB::GetInt("HasOpenDevMode"), 0);
+    EXPECT_EQ(DB::GetInt(core::keys::HasOpenDevMode), 0);
     UITest::Current()->Press("CloseBtn");
     EXPECT_FALSE(OpenPanel());
 }
@@ -288,13 +292,13 @@ TEST_F(DeveloperPanelTest, TheBundleWindowSaysWhatItDidAndDeletesTheFlagOnlyWhen
     window->ShowBundleDir();
     EXPECT_EQ(window->Shown(), engine::Host::ProfileFolder().string());
 
-    DB::SetInt("FileAssetVersion", 7);
+    DB::SetInt(content::keys::FileAssetVersion, 7);
     window->DeleteUnpack();
     EXPECT_EQ(window->Shown(), "删除Unpack包完成（不含标志位）");
-    EXPECT_TRUE(DB::HasKey("FileAssetVersion"));
+    EXPECT_TRUE(DB::HasKey(content::keys::FileAssetVersion));
     window->DeleteUnpackAndFlag();
     EXPECT_EQ(window->Shown(), "删除Unpack包完成（含标志位）");
-    EXPECT_FALSE(DB::HasKey("FileAssetVersion"));
+    EXPECT_FALSE(DB::HasKey(content::keys::FileAssetVersion));
 
     // The download button of a group starts nothing and says so.
     window->OnDownloadClick("Chapter3_5");

@@ -3,6 +3,7 @@
 #include "app/QuesselApplication.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "devtools/TestEnviroment.h"
 #include "engine/scene/Node.h"
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(DiagnosticsTest, TheMapIdleTimeIsReportedAtFiveAndAtTwentyMinutesOnly) {
-    core::DB::SetInt("GameDebugLog", 1);
+    core::DB::SetInt(core::keys::GameDebugLog, 1);
     Spend(4 * 60, TAppFlow::Map);
     EXPECT_TRUE(Reports().empty());
     // Time in a level counts toward the total but not as idle time.

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/OverlayText.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/version_update/VersionUpdateManager.h"
@@ -37,13 +38,13 @@ TEST_F(FeatureTestOverlaysTest, TheSwitchAttachesTheOverlayOfItsFeature) {
 
     // Switching it off takes effect at the next start.
     bank.SetShowDebug(false);
-    EXPECT_FALSE(core::DB::HasKey("PiggyBank_ShowDebug"));
+    EXPECT_FALSE(core::DB::HasKey(live::keys::PiggyBank_ShowDebug));
     RunFrames(1);
     EXPECT_EQ(Texts().size(), 3u);
 }
 
 TEST_F(FeatureTestOverlaysTest, TheVersionOverlayHasSevenLargerRows) {
-    core::DB::SetInt("VersionUpdate_ShowDebug", 1);
+    core::DB::SetInt(live::keys::VersionUpdate_ShowDebug, 1);
     live::VersionUpdateManager::Create();
     RunFrames(1);
     const std::vector<OverlayText::Line>& lines = OverlayText::Lines();
@@ -55,7 +56,7 @@ TEST_F(FeatureTestOverlaysTest, TheVersionOverlayHasSevenLargerRows) {
 }
 
 TEST_F(FeatureTestOverlaysTest, TheFeastOverlayIsThereAndDrawsNothing) {
-    core::DB::SetInt("Feast_ShowDebug", 1);
+    core::DB::SetInt(live::keys::Feast_ShowDebug, 1);
     live::FeastChallengeManager::Create();
     RunFrames(1);
     EXPECT_THAT(Texts(), IsEmpty());

@@ -1,6 +1,7 @@
 #include "LevelWindowTest.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/ingame/UIGameItem.h"
 
 namespace levelui {
@@ -21,7 +22,7 @@ TEST_F(BoosterBarTest, TheUnlockGiftComesOnceAndAgainOnlyWhenNoneAreLeft) {
     EXPECT_TRUE(UIGameItem::IsFTUEStage());
     UIGameItem::CheckFTUE();
     EXPECT_EQ(Hammers(), 2);
-    EXPECT_EQ(DB::GetInt("FTUE_Give_ItemInGame_Hammer"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FTUE_Give_.With("ItemInGame_Hammer")), 1);
     UIGameItem::CheckFTUE();
     EXPECT_EQ(Hammers(), 2);
     core::GameUserItemManager::Instance().UseItem(PurchasedItem::ItemInGame_Hammer, 2);

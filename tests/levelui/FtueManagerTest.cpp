@@ -3,6 +3,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "support/EngineTest.h"
 
@@ -66,15 +67,15 @@ TEST_F(FtueManagerTest, GameProgressIsOverwrittenNotMaximised) {
     FtueManager::SetFtueFinishedStage(FtueType::Game, 3);
     EXPECT_FALSE(FtueManager::IsFtueFinished(FtueType::Game, 8));
     EXPECT_TRUE(FtueManager::IsFtueFinished(FtueType::Game, 3));
-    EXPECT_EQ(DB::GetInt("FtueType_0"), 3);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("0")), 3);
 }
 
 TEST_F(FtueManagerTest, MapScriptsAreFinishedByTheirOwnKeyOrByTheTypeWideOne) {
     EXPECT_FALSE(FtueManager::IsFtueFinished(FtueType::Map, 10103));
     FtueManager::SetFtueFinishedStage(FtueType::Map, 10103);
-    EXPECT_EQ(DB::GetInt("FtueType_1_10103"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("1_10103")), 1);
     EXPECT_TRUE(FtueManager::IsFtueFinished(FtueType::Map, 10103));
-    DB::SetInt("FtueType_2", 40);
+    DB::SetInt(levelui::keys::FtueType_.With("2"), 40);
     EXPECT_TRUE(FtueManager::IsFtueFinished(FtueType::PreGameItem, 20));
     EXPECT_FALSE(FtueManager::IsFtueFinished(FtueType::PreGameItem, 60));
 }
@@ -96,7 +97,7 @@ TEST_F(FtueManagerTest, SelectionKeepsAnUnfinishedScriptAndDropsAFinishedOne) {
     manager.FinishedFtue();
     EXPECT_EQ(manager.CurrentFtue, nullptr);
     EXPECT_TRUE(three->finished);
-    EXPECT_EQ(DB::GetInt("FtueType_0"), 3);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("0")), 3);
     // A script recorded as done is not selected again.
     manager.LoadStageFtue(FtueType::Game, 3);
     EXPECT_EQ(manager.CurrentFtue, nullptr);

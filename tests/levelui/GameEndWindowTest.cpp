@@ -5,8 +5,10 @@
 #include "core/player/LocalUser.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/subscription/SubscriptionManager.h"
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(GameEndWindowTest, OpeningCountsARetryAndShowsWhatIsLeft) {
     const auto window = Open(2);
-    EXPECT_EQ(DB::GetInt("GetItemRetryTimes"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::GetItemRetryTimes), 1);
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumCurrent").Text(), "28");
     EXPECT_EQ(window->Child<engine::Label>("Board0/Item1/Num/NumTarget").Text(), "30");
     // The first continue of the day is half the first pack's price.
@@ -98,7 +100,7 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     RunGameFrames(10);
     // Too few coins: the store opens above the window, and nothing is taken.
     EXPECT_EQ(Windows().GetTop()->GetName(), "UIStore");
-    EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 0);
+    EXPECT_EQ(DB::GetInt(levelui::keys::Subscription_AddStepCoins_Times), 0);
     Windows().Pop();
     RunGameFrames(30);
     EXPECT_EQ(Windows().GetTop(), window);
@@ -109,8 +111,8 @@ TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     window->Child<engine::Button>("PlayOnBtn").Click();
     RunGameFrames(30);
     EXPECT_EQ(core::LocalUser::Current().Coins, 750);
-    EXPECT_EQ(DB::GetInt(live::SubscriptionManager::DiscountCountKey), 1);
-    EXPECT_EQ(DB::GetInt("TotalAddStepTime"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::Subscription_AddStepCoins_Times), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::TotalAddStepTime), 1);
     EXPECT_FALSE(Windows().HasUI());
 
     // The second showing in the level offers the next pack at its full price.

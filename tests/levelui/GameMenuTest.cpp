@@ -1,5 +1,6 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "levelui/ingame/UIGameMenu.h"
 
@@ -39,9 +40,9 @@ TEST_F(GameMenuTest, TheSwitchesAreStoredAndForceCloseFoldsAtOnce) {
     core::GlobalVars::Instance().UseMusic = true;
     menu->OnMusicBtn();
     EXPECT_FALSE(core::GlobalVars::Instance().UseMusic);
-    EXPECT_EQ(DB::GetInt("Music", -1), 0);
+    EXPECT_EQ(DB::GetInt(core::keys::Music, -1), 0);
     menu->OnSoundBtn();
-    EXPECT_EQ(DB::GetInt("SFX", -1), core::GlobalVars::Instance().UseSFX ? 1 : 0);
+    EXPECT_EQ(DB::GetInt(core::keys::SFX, -1), core::GlobalVars::Instance().UseSFX ? 1 : 0);
 
     Press();
     RunGameFrames(2);

@@ -1,9 +1,12 @@
+#include "ads_analytics/StoredKeys.h"
+#include "board/StoredKeys.h"
 #include "board/data/StageRecords.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/TargetBoards.h"
 #include "levelui/ingame/UIBloomingTime.h"
@@ -24,16 +27,16 @@ class LevelWindowRulesTest : public test::EngineTest {};
 
 // A video's stored time that cannot be read counts as no video watched, rather than throwing on every frame.
 TEST_F(LevelWindowRulesTest, ADamagedVideoTimeCountsAsNone) {
-    core::DB::SetString("GetHeartsTimeStamp", "not a time");
-    EXPECT_EQ(ADSDefine::SecondsToWait("GetHeartsTimeStamp", 600), -600);
-    EXPECT_TRUE(ADSDefine::TimeAvailable("GetHeartsTimeStamp", 600));
+    core::DB::SetString(levelui::keys::GetHeartsTimeStamp, "not a time");
+    EXPECT_EQ(ADSDefine::SecondsToWait(levelui::keys::GetHeartsTimeStamp, 600), -600);
+    EXPECT_TRUE(ADSDefine::TimeAvailable(levelui::keys::GetHeartsTimeStamp, 600));
 }
 
 // The built-in plan: wins from stage 20, losses from stage 50 at the second and fourth failure, four seconds apart.
 TEST_F(LevelWindowRulesTest, LevelEndInterstitialsPassTheirGatesInOrder) {
     using core::DB;
     const auto secondsAgo = [](int seconds) {
-        DB::SetString(ADSDefine::InsertTimeStamp,
+        DB::SetString(levelui::keys::InsertTimeStamp,
                       core::Util::ParseDateTimeToString(core::Util::Now().AddSeconds(-seconds)));
     };
     struct Case {
@@ -51,13 +54,13 @@ TEST_F(LevelWindowRulesTest, LevelEndInterstitialsPassTheirGatesInOrder) {
           Case{false, 49, 4, -1, false, InterstitialGate::Locked},
           Case{false, 60, 4, 3, true, InterstitialGate::TooSoon}}) {
         core::GlobalVars::Instance().CurStageNum = c.stage;
-        DB::SetInt(ADSDefine::FailInCurrentLevel, c.fails);
-        DB::DeleteKey(ADSDefine::InsertTimeStamp);
+        DB::SetInt(board::keys::FailInCurrentLevel, c.fails);
+        DB::DeleteKey(levelui::keys::InsertTimeStamp);
         if (c.lastShownAgo >= 0)
             secondsAgo(c.lastShownAgo);
-        DB::DeleteKey(ADSDefine::RewardVideoShown);
+        DB::DeleteKey(ads_analytics::keys::RewardVideoShown);
         if (c.rewardWatched)
-            DB::SetInt(ADSDefine::RewardVideoShown, 1);
+            DB::SetInt(ads_analytics::keys::RewardVideoShown, 1);
         EXPECT_EQ(CheckInterstitialGate(c.afterWin), c.gate) << c.afterWin << " " << c.stage << " " << c.fails;
     }
 }
@@ -84,14 +87,14 @@ TEST_F(LevelWindowRulesTest, TheFirstContinueOfADayIsHalfPriceWhileTheRemoteNumb
     pack.Coin = 501;
     EXPECT_EQ(UIGameEnd::Price(pack, 0), 250);
     EXPECT_EQ(UIGameEnd::Price(pack, 1), 501);
-    core::DB::SetInt(live::SubscriptionManager::DiscountCountKey, 2);
+    core::DB::SetInt(levelui::keys::Subscription_AddStepCoins_Times, 2);
     EXPECT_EQ(UIGameEnd::Price(pack, 0), 501);
     // The badge and the price follow one rule: at three a day the third is still half.
     core::FirebaseConfig::Instance().SubscriptionGameEndDiscountTimes = 3;
     EXPECT_TRUE(UIGameEnd::IsDiscount(0));
     EXPECT_EQ(UIGameEnd::Price(pack, 0), 250);
     core::FirebaseConfig::Instance().SubscriptionGameEndDiscountTimes = 0;
-    core::DB::DeleteKey(live::SubscriptionManager::DiscountCountKey);
+    core::DB::DeleteKey(levelui::keys::Subscription_AddStepCoins_Times);
     EXPECT_FALSE(UIGameEnd::IsDiscount(0));
 }
 

@@ -1,8 +1,10 @@
 #include "LevelWindowTest.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UINoMoreHearts.h"
 #include "live/hearts/HeartManager.h"
@@ -19,8 +21,8 @@ using live::HeartManager;
 class ShopWindowsTest : public LevelWindowTest {
 protected:
     HeartManager& Hearts(int count) {
-        DB::SetInt("HeartCount", count);
-        DB::SetLong("GetHeartSec", core::Util::NowSec());
+        DB::SetInt(core::keys::HeartCount, count);
+        DB::SetLong(core::keys::GetHeartSec, core::Util::NowSec());
         return HeartManager::Create();
     }
 
@@ -74,8 +76,8 @@ TEST_F(ShopWindowsTest, FullHeartsHideTheRefillAndAVideoPressIsCountedWithoutAnA
     EXPECT_FALSE(window->Child("ButtonGroup").IsActiveSelf());
     EXPECT_FALSE(window->Child("ADSGroup").IsActiveSelf());
     window->OnVideo();
-    EXPECT_EQ(DB::GetInt("GetHeartsTimes"), 1);
-    EXPECT_FALSE(DB::GetString("GetHeartsTimeStamp").empty());
+    EXPECT_EQ(DB::GetInt(levelui::keys::GetHeartsTimes), 1);
+    EXPECT_FALSE(DB::GetString(levelui::keys::GetHeartsTimeStamp).empty());
 }
 
 TEST_F(ShopWindowsTest, TheBoosterTipSuggestsTheFirstOwnedBoosterOrSellsBombs) {

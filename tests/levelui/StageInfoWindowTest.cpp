@@ -1,5 +1,6 @@
 #include "LevelWindowTest.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
@@ -27,8 +28,8 @@ protected:
 
     std::shared_ptr<UIStageInfo> Open(int stage, int hearts = 5) {
         core::LocalUser::Current().CurStage = stage;
-        DB::SetInt("HeartCount", hearts);
-        DB::SetLong("GetHeartSec", core::Util::NowSec());
+        DB::SetInt(core::keys::HeartCount, hearts);
+        DB::SetLong(core::keys::GetHeartSec, core::Util::NowSec());
         if (!live::HeartManager::Find())
             live::HeartManager::Create();
         auto window = std::make_shared<UIStageInfo>(false, -1);
@@ -124,7 +125,7 @@ TEST_F(StageInfoWindowTest, ABoosterBoughtFromAnEmptySlotIsChosenAtOnce) {
 
 TEST_F(StageInfoWindowTest, BuyingBombsFromTheBoosterTipRetriesWithThemChosen) {
     core::LocalUser::Current().CurStage = 25;
-    DB::SetInt("HeartCount", 5);
+    DB::SetInt(core::keys::HeartCount, 5);
     live::HeartManager::Create();
     core::PaymentManager::Instance().AddCoins(700, "Test", "Test", {}, {}, false, false);
     Windows().Push(std::make_shared<UIBoosterTip>());
@@ -154,7 +155,7 @@ TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMas
     tutorial.FtueMap["20_2"] = script;
 
     core::LocalUser::Current().CurStage = 20;
-    DB::SetInt("HeartCount", 5);
+    DB::SetInt(core::keys::HeartCount, 5);
     live::HeartManager::Create();
     auto window = std::make_shared<UIStageInfo>(false, -1);
     Windows().Push(window);

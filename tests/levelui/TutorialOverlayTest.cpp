@@ -5,6 +5,7 @@
 #include "engine/tween/Tweeners.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "support/Fixtures.h"
@@ -49,7 +50,7 @@ TEST_F(TutorialOverlayTest, AStepWithoutAnObjectTypesItsPageAndEndsOnAPress) {
     RunGameFrames(5);
     EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
     EXPECT_EQ(manager.CurrentFtue, nullptr);
-    EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("1_3")), 1);
 }
 
 // Every page of every tutorial, in every language, fits the card at a readable size (the gallery's 30 units).
@@ -95,7 +96,7 @@ TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds
     EXPECT_TRUE(ended);
     EXPECT_FALSE(core::GlobalVars::Instance().LockBackButton);
     EXPECT_FALSE(manager.HasFtue());
-    EXPECT_EQ(DB::GetInt("FtueType_1_3"), 1);
+    EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("1_3")), 1);
 }
 
 TEST_F(TutorialOverlayTest, ABoosterButtonThatWasNeverLiftedStaysWhereItIs) {

@@ -1,4 +1,5 @@
 #include "levelui/windows/UIStageWin.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
 
@@ -18,7 +19,7 @@ protected:
 };
 
 TEST_F(WinFlightsTest, CollectingCreditsTheCoinsDropsTheMarkAndMovesTheStripOn) {
-    core::DB::SetInt("GameWinMarkCoin", 20);
+    core::DB::SetInt(live::keys::GameWinMarkCoin, 20);
     const auto window = std::make_shared<UIStageWin>(0);
     Windows().Push(window);
     const engine::Handle<live::UIChallengeListRoot> strip =
@@ -32,7 +33,7 @@ TEST_F(WinFlightsTest, CollectingCreditsTheCoinsDropsTheMarkAndMovesTheStripOn) 
     Tap(*window, "NormaltBtn");
     RunGameSeconds(3);
     EXPECT_EQ(User().Coins, 20);
-    EXPECT_FALSE(core::DB::HasKey("GameWinMarkCoin"));
+    EXPECT_FALSE(core::DB::HasKey(live::keys::GameWinMarkCoin));
     // No battle-pass score flew this time; the strip plays its win all the same.
     EXPECT_EQ(feast->progressTxt->Text(), "2/3");
 }

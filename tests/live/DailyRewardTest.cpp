@@ -1,4 +1,5 @@
 #include "LiveClockTest.h"
+#include "core/StoredKeys.h"
 #include "live/daily_reward/DailyRewardManager.h"
 
 namespace live {
@@ -17,9 +18,9 @@ protected:
     void LastLogin(DateTime local, int day, int claimed) {
         User().LastLoginDay = core::Util::ParseDateTimeToString(local);
         User().DailyRewardDay = day;
-        DB::SetInt("DailyRewardDay", day);
+        DB::SetInt(core::keys::DailyRewardDay, day);
         User().DailyGetRewardToday = claimed;
-        DB::SetInt("DailyGetRewardToday", claimed);
+        DB::SetInt(core::keys::DailyGetRewardToday, claimed);
     }
 
     DailyRewardManager& rewards = DailyRewardManager::Create();
@@ -39,17 +40,17 @@ TEST_F(DailyRewardTest, CalendarDaysDecideWhetherTheCycleGoesOnOrStartsAgain) {
         SetClock(c.now.AddHours(-2), 2);
         LastLogin(late, 4, 1);
         rewards.CheckDailyRewardDate();
-        EXPECT_EQ(DB::GetInt("DailyRewardDay"), c.expectDay) << c.now.ToString();
+        EXPECT_EQ(DB::GetInt(core::keys::DailyRewardDay), c.expectDay) << c.now.ToString();
         EXPECT_EQ(User().DailyRewardDay, c.expectDay);
-        EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), c.expectClaimed) << c.now.ToString();
+        EXPECT_EQ(DB::GetInt(core::keys::DailyGetRewardToday), c.expectClaimed) << c.now.ToString();
         const bool advanced = c.expectClaimed == 0;
-        EXPECT_EQ(DB::GetString("ADSLastLoginDay") == core::Util::ParseDateTimeToString(c.now), advanced);
-        DB::DeleteKey("ADSLastLoginDay");
+        EXPECT_EQ(DB::GetString(core::keys::ADSLastLoginDay) == core::Util::ParseDateTimeToString(c.now), advanced);
+        DB::DeleteKey(core::keys::ADSLastLoginDay);
     }
 }
 
 TEST_F(DailyRewardTest, ANewPlayerStartsAtTheFirstDay) {
-    DB::SetInt("DailyRewardDay", 3);
+    DB::SetInt(core::keys::DailyRewardDay, 3);
     rewards.CheckDailyRewardDate();
     EXPECT_EQ(rewards.CheckDailyRewardAvailable(), 0);
 }
@@ -62,7 +63,7 @@ TEST_F(DailyRewardTest, AClaimIsOfferedOnceADayAndTheSeventhLeadsBackToTheFirst)
     rewards.SaveGetDailyReward();
     EXPECT_EQ(rewards.CheckDailyRewardAvailable(), -1);
     EXPECT_EQ(User().DailyRewardDay, 0);
-    EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyGetRewardToday), 1);
 
     rewards.CheckDailyRewardDate();
     EXPECT_EQ(rewards.CheckDailyRewardAvailable(), -1);

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 #include "board/FakeBoardContext.h"
+#include "core/StoredKeys.h"
 #include "core/config/CapsConfig.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
@@ -82,8 +83,8 @@ protected:
 };
 
 TEST_F(DailyBoardTest, OnlyTodaysBoxOpensAndTheSeventhDayHasItsOwnBox) {
-    DB::SetInt("DailyRewardDay", 6);
-    DB::SetInt("DailyGetRewardToday", 0);
+    DB::SetInt(core::keys::DailyRewardDay, 6);
+    DB::SetInt(core::keys::DailyGetRewardToday, 0);
     User().DailyRewardDay = 6;
     const auto board = std::make_shared<UIDailyReward>();
     board->SetDay(6);

@@ -1,5 +1,7 @@
 #include "LiveClockTest.h"
+#include "core/StoredKeys.h"
 #include "core/player/GameUserItemManager.h"
+#include "live/StoredKeys.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 
 #include <set>
@@ -43,7 +45,7 @@ TEST_F(EnergyLotteryTest, EnergySpinsNeedTheDaysTotalAndTheFourthIsNeverPossible
     EXPECT_THAT(TakeErrorsWith("当前次数越界：3, 3"), testing::SizeIs(1));
     EXPECT_FALSE(lottery.CanLotteryNormal());
     TakeErrorsWith("当前次数越界");
-    EXPECT_EQ(DB::GetInt("EnergyLottery_NormalTimes"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::EnergyLottery_NormalTimes), 3);
 }
 
 TEST_F(EnergyLotteryTest, EnergyIsNeverNegativeAndTheLotteryOpensAtItsStage) {
@@ -110,7 +112,7 @@ TEST_F(EnergyLotteryTest, PrizesFollowTheSequenceAcrossDaysAndANewOneIsDrawnAtIt
     // The first sequence is in use, and the last is never drawn.
     EXPECT_EQ(User().EnergyLottery_IDInSequence, 0);
     EXPECT_TRUE(User().EnergyLottery_SequenceNow == 1 || User().EnergyLottery_SequenceNow == 2);
-    EXPECT_EQ(DB::GetInt("EnergyLottery_SequenceNow"), User().EnergyLottery_SequenceNow);
+    EXPECT_EQ(DB::GetInt(core::keys::EnergyLottery_SequenceNow), User().EnergyLottery_SequenceNow);
 }
 
 TEST_F(EnergyLotteryTest, AnIdWithoutAPrizeIsReportedAndGivesNothing) {
@@ -150,7 +152,7 @@ TEST_F(EnergyLotteryTest, TheWindowPopsOnceADayForAnySpinThenOnlyForEnergy) {
     lottery.GetRewardNormal();
     EXPECT_FALSE(lottery.CanShowLotteryUI());
     lottery.NewDay();
-    EXPECT_EQ(DB::GetInt("EnergyLottery_EveryDayShow"), 0);
+    EXPECT_EQ(DB::GetInt(live::keys::EnergyLottery_EveryDayShow), 0);
     EXPECT_EQ(lottery.GetCurrentEnergy(), 0);
     EXPECT_EQ(lottery.GetNormalTimesUsed(), 0);
 }
@@ -169,7 +171,7 @@ TEST_F(EnergyLotteryTest, TheDeveloperResetsStartTheDayAndTheSequencesOver) {
     EXPECT_EQ(lottery.GetNormalTimesUsed(), 0);
     EXPECT_EQ(lottery.GetADSLeftSecond(), 0);
     EXPECT_TRUE(lottery.CanLotteryFree());
-    EXPECT_FALSE(DB::HasKey("EnergyLottery_SequenceNow"));
+    EXPECT_FALSE(DB::HasKey(core::keys::EnergyLottery_SequenceNow));
     lottery.DebugUseAllADSTimes();
     EXPECT_EQ(lottery.GetADSTimesLeft(), 0);
     EXPECT_EQ(EnergyLotteryManager::GetIntArrayStr({10, 20, 30}), "10, 20, 30, ");

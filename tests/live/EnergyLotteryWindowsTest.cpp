@@ -1,8 +1,10 @@
 #include "WindowTest.h"
 #include "board/FakeBoardContext.h"
+#include "core/StoredKeys.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "live/StoredKeys.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLottery.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
@@ -66,9 +68,9 @@ TEST_F(LotteryWindowTest, TheEnergyPanelColoursTheEnergyByWhetherItIsEnough) {
         Windows().Pop();
         RunGameSeconds(1);
     }
-    EXPECT_EQ(core::DB::GetInt("EnergyLottery_EveryDayShow"), 1);
+    EXPECT_EQ(core::DB::GetInt(live::keys::EnergyLottery_EveryDayShow), 1);
 
-    core::DB::SetInt("EnergyLottery_NormalTimes", 3);
+    core::DB::SetInt(core::keys::EnergyLottery_NormalTimes, 3);
     User().EnergyLottery_NormalTimes = 3;
     const auto spent = Windows().Push<UIEnergyLottery>();
     EXPECT_TRUE(Shows(*spent, "EnergyNoTimes"));
@@ -128,7 +130,7 @@ TEST_F(LotteryWindowTest, RefusedSpinsChangeNothing) {
     RunGameSeconds(1);
     Tap(*window, "EnergyBtn");
     EXPECT_FALSE(window->IsRotating());
-    core::DB::SetInt("EnergyLottery_ADTimes", 3);
+    core::DB::SetInt(core::keys::EnergyLottery_ADTimes, 3);
     User().EnergyLottery_ADTimes = 3;
     Tap(*window, "ADSBtn");
     EXPECT_FALSE(window->IsRotating());
@@ -136,7 +138,7 @@ TEST_F(LotteryWindowTest, RefusedSpinsChangeNothing) {
 
 TEST_F(LotteryWindowTest, TheWinWindowsBarShowsTheEnergyAgainstTheNextSpin) {
     Lottery().AddEnergy(15);
-    core::DB::SetInt("EnergyLottery_NormalTimes", 1);
+    core::DB::SetInt(core::keys::EnergyLottery_NormalTimes, 1);
     User().EnergyLottery_NormalTimes = 1;
     const engine::NodeHandle bar =
         content::GameBundleManager::GetInstantiatePrefab("UIEnergyLottery_Progress", Windows().GetUGUIParent(), true);

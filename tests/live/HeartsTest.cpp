@@ -1,4 +1,6 @@
 #include "LiveClockTest.h"
+#include "core/StoredKeys.h"
+#include "live/StoredKeys.h"
 #include "live/hearts/HeartManager.h"
 
 namespace live {
@@ -11,10 +13,10 @@ class HeartsTest : public LiveClockTest {
 protected:
     // Hearts as a run would find them in the store, `elapsed` seconds into the refill.
     HeartManager& StartWith(int count, int maximum, int64_t elapsed) {
-        DB::SetInt("HeartCount", count);
+        DB::SetInt(core::keys::HeartCount, count);
         if (maximum > HeartManager::DefaultMaxHeartCount)
-            DB::SetInt("MaxHeartCount", maximum);
-        DB::SetLong("GetHeartSec", NowSec() - elapsed);
+            DB::SetInt(live::keys::MaxHeartCount, maximum);
+        DB::SetLong(core::keys::GetHeartSec, NowSec() - elapsed);
         return HeartManager::Create();
     }
 };
@@ -23,7 +25,7 @@ TEST_F(HeartsTest, ABuiltInPlayerHasSixHeartsThatComeBackEveryFifteenMinutes) {
     HeartManager& hearts = HeartManager::Create();
     hearts.SetSubscription(true, Config().SubscriptionMaxHeart);
     EXPECT_EQ(hearts.MaxHeartCount(), 6);
-    EXPECT_EQ(DB::GetInt("MaxHeartCount"), 6);
+    EXPECT_EQ(DB::GetInt(live::keys::MaxHeartCount), 6);
     EXPECT_EQ(HeartManager::GetHeartInterval(), 900);
     // A new player's refill clock stands at 2000, so the sixth heart is there at once.
     EXPECT_EQ(hearts.HeartCount(), 6);
@@ -31,7 +33,7 @@ TEST_F(HeartsTest, ABuiltInPlayerHasSixHeartsThatComeBackEveryFifteenMinutes) {
 
     hearts.SetSubscription(false, 0);
     EXPECT_EQ(hearts.MaxHeartCount(), 5);
-    EXPECT_FALSE(DB::HasKey("MaxHeartCount"));
+    EXPECT_FALSE(DB::HasKey(live::keys::MaxHeartCount));
 }
 
 TEST_F(HeartsTest, WholeIntervalsRefillAndTheRestCountsTowardTheNext) {
@@ -46,7 +48,7 @@ TEST_F(HeartsTest, WholeIntervalsRefillAndTheRestCountsTowardTheNext) {
         const int64_t clock = NowSec() - c.elapsed;
         HeartManager& hearts = StartWith(c.count, c.maximum, c.elapsed);
         EXPECT_EQ(hearts.HeartCount(), c.expectCount) << c.elapsed;
-        EXPECT_EQ(DB::GetInt("HeartCount"), c.expectCount);
+        EXPECT_EQ(DB::GetInt(core::keys::HeartCount), c.expectCount);
         EXPECT_EQ(User().GetHeartSec, clock + c.expectClockMove) << c.elapsed;
         Relaunch();
         DB::DeleteAll();
@@ -95,7 +97,7 @@ TEST_F(HeartsTest, UnlimitedPeriodsExtendAndCannotBeStretchedByTheClock) {
 
     hearts.StartFreeHeart(PurchasedItem::Item_InfiniteHeart30Min, 2);
     EXPECT_EQ(hearts.FreeTimeSec(), 4200);
-    EXPECT_EQ(DB::GetLong("FreeHeartMaxTime"), 4200);
+    EXPECT_EQ(DB::GetLong(live::keys::FreeHeartMaxTime), 4200);
 
     Advance(-3600);
     hearts.RefreshHeart();
@@ -110,7 +112,7 @@ TEST_F(HeartsTest, UnlimitedPeriodsExtendAndCannotBeStretchedByTheClock) {
     EXPECT_TRUE(hearts.IsFreeHeart());
     hearts.RefreshHeart();
     EXPECT_FALSE(hearts.IsFreeHeart());
-    EXPECT_FALSE(DB::HasKey("FreeHeartEndTime"));
+    EXPECT_FALSE(DB::HasKey(live::keys::FreeHeartEndTime));
 }
 
 TEST_F(HeartsTest, ClearingAPeriodEndsItOnceTheWaitIsOver) {
@@ -123,16 +125,17 @@ TEST_F(HeartsTest, ClearingAPeriodEndsItOnceTheWaitIsOver) {
 }
 
 TEST_F(HeartsTest, TheOlderClockTextIsConvertedOnce) {
-    DB::SetInt("HeartCount", 9);
-    DB::SetString("GetHeartTime", core::Util::ParseDateTimeToString(core::GlobalVars::TimeUtcNow().AddSeconds(-100)));
+    DB::SetInt(core::keys::HeartCount, 9);
+    DB::SetString(live::keys::GetHeartTime,
+                  core::Util::ParseDateTimeToString(core::GlobalVars::TimeUtcNow().AddSeconds(-100)));
     HeartManager& hearts = HeartManager::Create();
     EXPECT_EQ(hearts.HeartCount(), 5);
-    EXPECT_FALSE(DB::HasKey("GetHeartTime"));
-    EXPECT_EQ(DB::GetLong("GetHeartSec"), NowSec() - 100);
+    EXPECT_FALSE(DB::HasKey(live::keys::GetHeartTime));
+    EXPECT_EQ(DB::GetLong(core::keys::GetHeartSec), NowSec() - 100);
 
     Relaunch();
-    DB::SetInt("HeartCount", 2);
-    DB::SetString("GetHeartTime", "not a date");
+    DB::SetInt(core::keys::HeartCount, 2);
+    DB::SetString(live::keys::GetHeartTime, "not a date");
     EXPECT_EQ(HeartManager::Create().NextHeartSec(), 900);
 }
 
@@ -149,7 +152,7 @@ TEST_F(HeartsTest, ATimedBoosterStartsNoUnlimitedHearts) {
     hearts.StartFreeHeart(PurchasedItem::ItemPreGame_AddBomb_30, 2);
     hearts.StartFreeHeart(PurchasedItem::Item_AddOneHeart, 1);
     EXPECT_FALSE(hearts.IsFreeHeart());
-    EXPECT_FALSE(DB::HasKey("FreeHeartEndTime"));
+    EXPECT_FALSE(DB::HasKey(live::keys::FreeHeartEndTime));
     hearts.StartFreeHeart(PurchasedItem::Item_InfiniteHeart15Min, 2);
     EXPECT_EQ(hearts.FreeTimeSec(), 1800);
 }
@@ -160,7 +163,7 @@ TEST_F(HeartsTest, TheCloudCopyReplacesCountAndClock) {
     User().GetHeartSec = NowSec() - 1000;
     hearts.SyncDataFromServer();
     EXPECT_EQ(hearts.HeartCount(), 2);
-    EXPECT_EQ(DB::GetInt("HeartCount"), 2);
+    EXPECT_EQ(DB::GetInt(core::keys::HeartCount), 2);
     EXPECT_EQ(hearts.NextHeartSec(), 800);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "map/scene/MultiMapManager.h"
@@ -62,7 +63,7 @@ TEST_F(HudSideButtonsTest, TheWorldMapButtonTellsTheTutorialThatPointsAtIt) {
     button->Get<engine::Button>()->Click();
     RunGameFrames(5);
     EXPECT_TRUE(Windows().HasUI("UIWorldMap"));
-    EXPECT_EQ(core::DB::GetInt("FtueType_1_210101"), 1);
+    EXPECT_EQ(core::DB::GetInt(levelui::keys::FtueType_.With("1_210101")), 1);
     EXPECT_EQ(tutorial.CurrentFtue, nullptr);
     EXPECT_EQ(button->Parent().Get(), hud->FindDeep("WorldMapBtnRoot").Get());
 }

@@ -1,10 +1,12 @@
 #include "WindowTest.h"
 #include "cloud/LoginSession.h"
+#include "core/StoredKeys.h"
 #include "core/config/CapsConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -76,7 +78,7 @@ TEST_F(RewardFlightsTest, ABundleWithNothingToFlyClosesAtOnce) {
 TEST_F(RewardFlightsTest, TodaysBoxIsMarkedTakenWithItsFirstCredit) {
     DailyRewardManager::Create();
     User().CurStage = 30;
-    DB::SetInt("DailyRewardDay", 2);
+    DB::SetInt(core::keys::DailyRewardDay, 2);
     User().DailyRewardDay = 2;
     const auto board = std::make_shared<UIDailyReward>();
     board->SetDay(2);
@@ -88,10 +90,10 @@ TEST_F(RewardFlightsTest, TodaysBoxIsMarkedTakenWithItsFirstCredit) {
     Tap(*reward, "DoubleBtn");
     Tap(*reward, "NormalBtn1");
     RunGameSeconds(0.5f);
-    EXPECT_EQ(DB::GetInt("DailyGetRewardToday"), 1);
-    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyGetRewardToday), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyRewardDay), 3);
     RunGameSeconds(6);
-    EXPECT_EQ(DB::GetInt("DailyRewardDay"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DailyRewardDay), 3);
     EXPECT_FALSE(Windows().HasUI());
     EXPECT_EQ(DailyRewardManager::Instance().CheckDailyRewardAvailable(), -1);
 }
@@ -207,9 +209,9 @@ TEST_F(RewardFlightsTest, TheInvitationPreviewsTheGiftAndStaysOpenForTheUpdate) 
     for (const engine::NodeHandle& entry : window->Child("Items").Children())
         entries.push_back(TextOf(entry));
     EXPECT_THAT(entries, ElementsAre("1h", "X1", "X1"));
-    EXPECT_EQ(DB::GetInt("VersionUpdate_ShowToday"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::VersionUpdate_ShowToday), 1);
     Tap(*window, "OKBtn");
-    EXPECT_EQ(DB::GetInt("NewVersionClickUpdate"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::NewVersionClickUpdate), 1);
     RunGameSeconds(1);
     EXPECT_TRUE(window->IsVisible());
     Tap(*window, "CloseBtn");
@@ -331,7 +333,7 @@ TEST_F(RewardFlightsTest, TheBankIsEmptiedWithTheFirstCoinsItPays) {
     User().CurStage = 30;
     PiggyBankManager& bank = Remake<PiggyBankManager>();
     User().PiggyBank_Coins = 4000;
-    DB::SetInt("DB_PiggyBank_Coins", 4000);
+    DB::SetInt(core::keys::DB_PiggyBank_Coins, 4000);
     bank.ShowUI();
     RunGameSeconds(1);
     Tap(*Windows().GetTop(), "BuyBtn");

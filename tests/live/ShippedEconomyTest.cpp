@@ -3,6 +3,7 @@
 #include "core/config/FirebaseSyncManager.h"
 #include "level/LevelBoardContext.h"
 #include "levelui/windows/UIStageWin.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
@@ -98,7 +99,7 @@ TEST_F(ShippedEconomyTest, AWinPaysTwentyCoinsTwoASpecialLeftAndSixtyMoreOnAHard
 }
 
 TEST_F(ShippedEconomyTest, ThePiggyBankTakesTwiceAWinsCoinsAndPaysOutWhatItHolds) {
-    core::DB::SetInt("DB_PiggyBank_FirstTime", 1);
+    core::DB::SetInt(live::keys::DB_PiggyBank_FirstTime, 1);
     PiggyBankManager& bank = PiggyBankManager::Instance();
     struct Case {
         bool hard;

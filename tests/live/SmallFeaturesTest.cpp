@@ -2,6 +2,7 @@
 #include "board/rules/TGameFlow.h"
 #include "core/player/GameUserItemManager.h"
 #include "live/SecondConstruction.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/daily_reward/DailyRewardManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -33,7 +34,7 @@ TEST_F(LoadingHintsTest, OnlyTheGroupsThatTheStoryHasReachedSpeak) {
     EXPECT_EQ(keys.size(), 10u);
     EXPECT_TRUE(keys.contains("Loading_Tolbek_1") && keys.contains("Loading_Tolbek_10"));
     // With fewer than three groups the last ones are not remembered.
-    EXPECT_FALSE(DB::HasKey("LoadingText_Now"));
+    EXPECT_FALSE(DB::HasKey(live::keys::LoadingText_Now));
 
     struct Case {
         int chapter, progress;
@@ -65,8 +66,8 @@ TEST_F(LoadingHintsTest, WithThreeGroupsOrMoreTheTwoThatSpokeLastSitOut) {
         EXPECT_NE(spoken[i], spoken[i - 1]);
         EXPECT_NE(spoken[i], spoken[i - 2]);
     }
-    EXPECT_EQ(DB::GetString("LoadingText_Now"), spoken.back());
-    EXPECT_EQ(DB::GetString("LoadingText_Last"), spoken[spoken.size() - 2]);
+    EXPECT_EQ(DB::GetString(live::keys::LoadingText_Now), spoken.back());
+    EXPECT_EQ(DB::GetString(live::keys::LoadingText_Last), spoken[spoken.size() - 2]);
 }
 
 TEST_F(LoadingHintsTest, ABrokenRowIsReportedAndTheRowsBeforeItStay) {
@@ -86,8 +87,8 @@ TEST_F(BoosterTimeTest, TimedItemsAddTheirTimeOnceWhateverTheCount) {
     Advance(700);
     EXPECT_EQ(boosters.GetItemLeftTime(PurchasedItem::ItemPreGame_AddBomb), 200);
     EXPECT_TRUE(boosters.UseItem(PurchasedItem::ItemPreGame_AddBomb_30));
-    EXPECT_EQ(DB::GetLong("ItemPreGame_AddBomb_EndTime"), NowSec() + 2000);
-    EXPECT_EQ(DB::GetLong("ItemPreGame_AddBomb_TotalSec"), 2000);
+    EXPECT_EQ(DB::GetLong(live::keys::EndTime.With("ItemPreGame_AddBomb")), NowSec() + 2000);
+    EXPECT_EQ(DB::GetLong(live::keys::TotalSec.With("ItemPreGame_AddBomb")), 2000);
 
     EXPECT_TRUE(boosters.UseItem(PurchasedItem::ItemPreGame_AddPlane_15));
     EXPECT_EQ(boosters.GetItemLeftTime(PurchasedItem::ItemPreGame_MaxColorToPlane), 900);
@@ -96,7 +97,7 @@ TEST_F(BoosterTimeTest, TimedItemsAddTheirTimeOnceWhateverTheCount) {
 
     Advance(2001);
     EXPECT_EQ(boosters.GetItemLeftTime(PurchasedItem::ItemPreGame_AddBomb), 0);
-    EXPECT_FALSE(DB::HasKey("ItemPreGame_AddBomb_EndTime"));
+    EXPECT_FALSE(DB::HasKey(live::keys::EndTime.With("ItemPreGame_AddBomb")));
     EXPECT_FALSE(boosters.HasTimeTime());
 }
 
@@ -109,10 +110,10 @@ TEST_F(BoosterTimeTest, AClockSetBackCannotLengthenTheTime) {
     EXPECT_THAT(TakeErrorsWith("PreGameTime: 剩余时间出现问题"), testing::SizeIs(1));
     EXPECT_EQ(boosters.GetItemLeftTime(PurchasedItem::ItemPreGame_AddEatColor), 900);
 
-    DB::SetLong("ItemPreGame_AddEatColor_EndTime", 0);
+    DB::SetLong(live::keys::EndTime.With("ItemPreGame_AddEatColor"), 0);
     EXPECT_EQ(boosters.GetItemLeftTime(PurchasedItem::ItemPreGame_AddEatColor), 0);
     EXPECT_THAT(TakeErrorsWith("PreGameTime: 结束时间错误"), testing::SizeIs(1));
-    EXPECT_FALSE(DB::HasKey("ItemPreGame_AddEatColor_TotalSec"));
+    EXPECT_FALSE(DB::HasKey(live::keys::TotalSec.With("ItemPreGame_AddEatColor")));
 }
 
 using StatisticsTest = LiveClockTest;

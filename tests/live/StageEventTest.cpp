@@ -1,8 +1,11 @@
 #include "LiveClockTest.h"
 #include "board/FakeBoardContext.h"
+#include "board/StoredKeys.h"
 #include "board/rules/TGameFlow.h"
+#include "core/StoredKeys.h"
 #include "core/config/CustomConfig.h"
 #include "core/player/PaymentManager.h"
+#include "live/StoredKeys.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/hearts/HeartManager.h"
 #include "live/stage/StageEventManager.h"
@@ -37,22 +40,22 @@ protected:
 };
 
 TEST_F(StageEventTest, AFrontierWinAdvancesThePlayerAndKeepsItsCoinsUntilPaid) {
-    DB::SetInt("FailInCurrentLevel", 2);
+    DB::SetInt(board::keys::FailInCurrentLevel, 2);
     const int stars = User().GetStar();
     StageEventManager& hooks = Play(5, 5);
-    EXPECT_EQ(DB::GetInt("StageTryTime"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::StageTryTime), 1);
     EXPECT_EQ(HeartManager::Instance().HeartCount(), 4);
     hooks.DoStageWin(3);
 
     EXPECT_EQ(User().CurStage, 6);
     EXPECT_EQ(Globals().CurStageNum, 6);
-    EXPECT_EQ(DB::GetInt("StageAvailableCount"), 6);
-    EXPECT_EQ(DB::GetInt("StageBackup"), 6);
+    EXPECT_EQ(DB::GetInt(core::keys::StageAvailableCount), 6);
+    EXPECT_EQ(DB::GetInt(core::keys::StageBackup), 6);
     EXPECT_EQ(User().GetStar(), stars + 1);
     EXPECT_EQ(User().GetStarShow(), stars);
-    EXPECT_EQ(DB::GetInt("GameWinMarkCoin"), 20 + 2 * 3);
-    EXPECT_EQ(DB::GetInt("StageTryTime"), 0);
-    EXPECT_EQ(DB::GetInt("FailInCurrentLevel"), 0);
+    EXPECT_EQ(DB::GetInt(live::keys::GameWinMarkCoin), 20 + 2 * 3);
+    EXPECT_EQ(DB::GetInt(live::keys::StageTryTime), 0);
+    EXPECT_EQ(DB::GetInt(board::keys::FailInCurrentLevel), 0);
     EXPECT_EQ(HeartManager::Instance().HeartCount(), 5);
 
     // The game stops before the win window pays: the next start pays once.
@@ -60,7 +63,7 @@ TEST_F(StageEventTest, AFrontierWinAdvancesThePlayerAndKeepsItsCoinsUntilPaid) {
     Start();
     StageEventManager::Create();
     EXPECT_EQ(User().Coins, 26);
-    EXPECT_FALSE(DB::HasKey("GameWinMarkCoin"));
+    EXPECT_FALSE(DB::HasKey(live::keys::GameWinMarkCoin));
 }
 
 TEST_F(StageEventTest, AReplayAdvancesNothingButReturnsTheHeart) {
@@ -68,7 +71,7 @@ TEST_F(StageEventTest, AReplayAdvancesNothingButReturnsTheHeart) {
     hooks.DoStageWin(0);
     EXPECT_EQ(User().CurStage, 8);
     EXPECT_EQ(Globals().CurStageNum, 3);
-    EXPECT_FALSE(DB::HasKey("GameWinMarkCoin"));
+    EXPECT_FALSE(DB::HasKey(live::keys::GameWinMarkCoin));
     EXPECT_EQ(HeartManager::Instance().HeartCount(), 5);
 }
 
@@ -91,11 +94,11 @@ TEST_F(StageEventTest, ALostLevelKeepsItsHeartSpentAndCountsTheFailure) {
     hooks.DoGameEnd(TGameFailReason::StepLimit);
     hooks.DoLevelStart();
     hooks.DoGameEnd(TGameFailReason::QuitStage);
-    EXPECT_EQ(DB::GetInt("FailInCurrentLevel"), 2);
-    EXPECT_EQ(DB::GetInt("StageTryTime"), 2);
+    EXPECT_EQ(DB::GetInt(board::keys::FailInCurrentLevel), 2);
+    EXPECT_EQ(DB::GetInt(live::keys::StageTryTime), 2);
     EXPECT_EQ(HeartManager::Instance().HeartCount(), 4);
     EXPECT_EQ(User().CurStage, 5);
-    EXPECT_STREQ(StageEventManager::FailCountKey(), "FailInCurrentLevel");
+    EXPECT_EQ(StageEventManager::FailCountKey().name, "FailInCurrentLevel");
 }
 
 TEST_F(StageEventTest, JumpsStayAtLeastAtTheFirstStage) {
@@ -103,7 +106,7 @@ TEST_F(StageEventTest, JumpsStayAtLeastAtTheFirstStage) {
         StageEventManager::JumpStage(jump);
         EXPECT_EQ(User().CurStage, 1);
         EXPECT_EQ(Globals().CurStageNum, 1);
-        EXPECT_EQ(DB::GetInt("StageAvailableCount"), 1);
+        EXPECT_EQ(DB::GetInt(core::keys::StageAvailableCount), 1);
     }
     StageEventManager::JumpStage(37);
     EXPECT_EQ(User().StageBackup, 37);
@@ -122,9 +125,9 @@ TEST_F(StageEventTest, TheAnalyticsNumbersOfTheVariantsHaveRangesOfTheirOwn) {
 }
 
 TEST_F(StageEventTest, AWinMarkOfNothingIsDroppedUnpaid) {
-    DB::SetInt("GameWinMarkCoin", 0);
+    DB::SetInt(live::keys::GameWinMarkCoin, 0);
     StageEventManager::Create();
-    EXPECT_FALSE(DB::HasKey("GameWinMarkCoin"));
+    EXPECT_FALSE(DB::HasKey(live::keys::GameWinMarkCoin));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
+#include "core/StoredKeys.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTest.h"
 
@@ -76,7 +77,7 @@ TEST_F(MissionsTest, ANewPlayerStartsInThePrologueAndCrossesIntoChapterOne) {
     EXPECT_THAT(CurrentIds(missions), ElementsAre(101));
 
     missions.SaveData();
-    EXPECT_EQ(core::DB::GetInt("MissionProgress"), 1001);
+    EXPECT_EQ(core::DB::GetInt(core::keys::MissionProgress), 1001);
 }
 
 TEST_F(MissionsTest, OpensMissionsInTurnAndSkipsTheGapsBetweenMajors) {
@@ -88,7 +89,7 @@ TEST_F(MissionsTest, OpensMissionsInTurnAndSkipsTheGapsBetweenMajors) {
     EXPECT_THAT(CurrentIds(missions), ElementsAre(202));
     // Finished within the major: unique ids, written with "|" and travelling with ",".
     missions.SaveData();
-    EXPECT_EQ(core::DB::GetString("MissionFinished"), "10201");
+    EXPECT_EQ(core::DB::GetString(core::keys::MissionFinished), "10201");
 
     EXPECT_TRUE(missions.FinishMission(1, 202));
     EXPECT_EQ(missions.MajorProgress(), 5);

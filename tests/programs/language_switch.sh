@@ -51,7 +51,6 @@ for pair in English:German English:Arabic Arabic:German; do
     # A player well into the campaign, so that the HUD shows its side buttons.
     cat >"$work/$run.journey" <<JOURNEY
 $start
-store CurStage 100
 store StageBackup 100
 store NewPlayerFinished 1
 store FtueType_1 99999

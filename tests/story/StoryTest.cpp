@@ -1,10 +1,12 @@
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/StoredKeys.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/player/LocalUser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +14,7 @@
 #include "engine/script/Variables.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "live/StoredKeys.h"
 #include "live/hearts/HeartManager.h"
 #include "map/characters/Role.h"
 #include "map/scene/MapGlobal.h"
@@ -95,7 +98,7 @@ TEST_F(StoryTest, ASkipWithoutItsScriptStillPaysSavesAndGivesTheMapBack) {
     EXPECT_FALSE(stories.IsStoryMode());
     EXPECT_FALSE(stories.isSkipExcuting);
     EXPECT_TRUE(map::MapGlobal::Instance().MapEnable);
-    EXPECT_EQ(core::DB::GetInt("MissionProgress"), 40001);
+    EXPECT_EQ(core::DB::GetInt(core::keys::MissionProgress), 40001);
 }
 
 TEST_F(StoryTest, AWaitingStoryThatIsTakenBackNeitherPaysNorKeepsTheMap) {
@@ -153,7 +156,7 @@ TEST_F(StoryTest, AOneStyleGroupIsBuiltAndStoredAtOnce) {
     RunFrames(3);
     EXPECT_EQ(Global("lamp").As<bool>(), true);
     EXPECT_EQ(BuildingManager::Instance().GetSelection(8), 0);
-    EXPECT_EQ(core::DB::GetString("BuildingSel0").substr(8, 1), "1");
+    EXPECT_EQ(core::DB::GetString(core::keys::BuildingSel0).substr(8, 1), "1");
 }
 
 TEST_F(StoryTest, AChapterWithoutAGiftQueuesNone) {
@@ -169,7 +172,7 @@ TEST_F(StoryTest, AChapterWithoutAGiftQueuesNone) {
 
 // Off the map the story's small actions still finish, so that a story never waits on one that has nothing to act on.
 TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
-    core::DB::SetInt("FSMAddCoin_gift", 1);
+    core::DB::SetInt(live::keys::FSMAddCoin_.With("gift"), 1);
     Play(R"([{"type": "FsmShowBuilding", "groupId": 7},
              {"type": "FsmAssertBuildingGroup", "buildingGroup": 7},
              {"type": "FsmBuildingLockedDisapearAnim", "groupId": 7, "isExcuted": "$faded"},
@@ -241,7 +244,8 @@ TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsA
     // The map state has begun its way into the level, behind the curtain.
     EXPECT_TRUE(engine::Scene::Find("UILoadingGame"));
     // The funnel marks the end of the opening story; the level itself reports its start once it is built.
-    EXPECT_EQ(core::DB::GetInt("StarterStep"), engine::ToInt(ads_analytics::Analytics::StarterStep::FinishStartStory));
+    EXPECT_EQ(core::DB::GetInt(ads_analytics::keys::StarterStep),
+              engine::ToInt(ads_analytics::Analytics::StarterStep::FinishStartStory));
 }
 
 TEST_F(StoryTest, TheDialogFitsScreensNarrowerAndTallerThanTheDesign) {

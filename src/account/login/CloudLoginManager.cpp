@@ -1,5 +1,6 @@
 #include "account/login/CloudLoginManager.h"
 
+#include "account/StoredKeys.h"
 #include "account/social/SocialHeadTexture.h"
 #include "account/social/SocialLoginManager.h"
 #include "account/sync/CloudSyncManager.h"
@@ -13,6 +14,7 @@
 #include "cloud/rest/CloudInitializing.h"
 #include "cloud/rest/CloudRequestState.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -116,10 +118,11 @@ void CloudLoginManager::OnCreate() {
 void CloudLoginManager::LoadDownloadConfig() {
     CloudStore& store = CloudStore::Instance();
     store.ServerConfig = {};
-    if (!DB::HasKey(cloud::CloudConfig::ContentKey))
+    if (!DB::HasKey(core::keys::DownloadedConfigContent))
         return;
     try {
-        const cloud::CloudConfig stored = cloud::CloudConfig::Unpack(DB::GetString(cloud::CloudConfig::ContentKey));
+        const cloud::CloudConfig stored =
+            cloud::CloudConfig::Unpack(DB::GetString(core::keys::DownloadedConfigContent));
         for (const auto& [name, text] : stored.LocalMap) {
             if (!store.ServerConfig.LocalMap.contains(name))
                 store.ServerConfig.LocalMap.emplace(name, text);
@@ -258,7 +261,7 @@ void CloudLoginManager::OnRegisterReply(int status, const CloudRequestState& sta
         return ChangeLoginState(KiiLoginState::LoginFailed);
     if (state.ResponseSuccess) {
         Developer("注册成功：" + m_loginAccount);
-        DB::SetString("EnterGameDay", GlobalVars::ServerTime().ToString());
+        DB::SetString(keys::EnterGameDay, GlobalVars::ServerTime().ToString());
         return Login(m_loginAccount, m_defaultPwd, nullptr);
     }
     if (status == 409) {
@@ -298,9 +301,9 @@ void CloudLoginManager::Login(const std::string& account, const std::string& pas
 
 void CloudLoginManager::OnAccountLoggedIn(const std::string& account) {
     m_loginAccount = account;
-    DB::SetString("CloudAccount", m_loginAccount);
-    DB::SetString(CloudInitializing::TokenKey, CloudInitializing::Instance().Token);
-    DB::SetInt("ServerTimeToLocalInterval", ServerTimeToLocalInterval(*m_currentUser));
+    DB::SetString(core::keys::CloudAccount, m_loginAccount);
+    DB::SetString(core::keys::kiitoken, CloudInitializing::Instance().Token);
+    DB::SetInt(keys::ServerTimeToLocalInterval, ServerTimeToLocalInterval(*m_currentUser));
     Debug::Log("[kiicloud] servertime:" + m_currentUser->ServerTime().ToString());
     CloudStore::Instance().GetGameInformation(
         [this] { OnGetUserPrice(CloudStore::Instance().GameInformation->UserPrices); });
@@ -338,7 +341,7 @@ void CloudLoginManager::OnTokenLoginFailed(const std::optional<CloudRequestState
 
 void CloudLoginManager::OnTokenLoggedIn() {
     m_loginAccount = m_currentUser->Account();
-    DB::SetString("CloudAccount", m_loginAccount);
+    DB::SetString(core::keys::CloudAccount, m_loginAccount);
     const std::string numberId = std::to_string(m_currentUser->NumberId());
     Debug::Log("[kiicloud] account: " + m_loginAccount + "  number id:" + numberId);
     Developer("使用Token登陆本地账号成功: account: " + m_loginAccount + "  number id:" + numberId);
@@ -392,9 +395,9 @@ void CloudLoginManager::FinishLogin() {
     CheatUser = m_currentUser->CheatUser() > 0;
     Debug::Log("[kiicloud] login account:" + m_loginAccount);
     Analytics::LoginSyncToClient();
-    if (DB::GetInt("ads_source") == 0 && DB::HasKey("ads_source_url")) {
-        DB::SetInt("ads_source", 1);
-        CloudStore::Instance().SaveAdsSource(DB::GetString("ads_source_url"));
+    if (DB::GetInt(keys::ads_source) == 0 && DB::HasKey(keys::ads_source_url)) {
+        DB::SetInt(keys::ads_source, 1);
+        CloudStore::Instance().SaveAdsSource(DB::GetString(keys::ads_source_url));
     }
     InvokeOnce(m_onLoginSuccess);
     Developer("下载用户数据成功");
@@ -457,7 +460,7 @@ void CloudLoginManager::RenameToSocialAccount(const SocialIdentity& identity) {
 void CloudLoginManager::OnRenameReply(const SocialIdentity& identity, const CloudRequestState& state) {
     if (state.ResponseSuccess) {
         Invoke(identity.onSuccess);
-        DB::SetString("CloudAccount", identity.platformid);
+        DB::SetString(core::keys::CloudAccount, identity.platformid);
         m_loginAccount = identity.platformid;
         Developer("绑定本地账号到社交账号成功: " + identity.platformid + ", " + identity.nickName);
         return;
@@ -499,8 +502,9 @@ void CloudLoginManager::LogOut() {
         line += "！";
     Developer(line);
     m_currentUser = std::make_shared<CloudGameUser>();
-    for (const char* key : {"kiitoken", "kiiEmail", "HeadUrl", "DisplayName", "UserShortId", "SocialHeadUrl"})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key : {&core::keys::kiitoken, &keys::kiiEmail, &keys::HeadUrl, &core::keys::DisplayName,
+                                       &core::keys::UserShortId, &keys::SocialHeadUrl})
+        DB::DeleteKey(*key);
     m_flow = KiiLoginFlow::None;
     ChangeLoginState(KiiLoginState::UnLogin);
     CloudInitializing::Instance().Token.clear();
@@ -575,7 +579,7 @@ bool CloudLoginManager::ChangeName(const std::string& name) {
     m_currentUser->SetDisplayName(name);
     m_currentUser->SetUserType(cloud::KiiUserType::NameChangedUser);
     LocalUser::Current().DisplayName = name;
-    DB::SetString("DisplayName", name);
+    DB::SetString(core::keys::DisplayName, name);
     return true;
 }
 
@@ -693,9 +697,9 @@ void CloudLoginManager::UploadHeadImage(std::string bytes, Action callback) {
 
 void CloudLoginManager::OnHeadPublished(const std::string& address, const Action& callback) {
     Debug::Log("[kiicloud] publish head url success! " + address);
-    DB::SetString("HeadUrl", address);
+    DB::SetString(keys::HeadUrl, address);
     m_currentUser->SetHeadUrl(address);
-    DB::DeleteKey("SocialHeadUrl");
+    DB::DeleteKey(keys::SocialHeadUrl);
     Invoke(callback);
     LocalUser::UploadUserData(nullptr, nullptr, true);
 }

@@ -1,9 +1,11 @@
 #include "account/real_name/AntiIndulgenceManager.h"
 
+#include "account/StoredKeys.h"
 #include "account/real_name/RealNameWindows.h"
 #include "ads_analytics/Analytics.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -129,7 +131,7 @@ void AntiIndulgenceManager::ShowUI() {
 }
 
 bool AntiIndulgenceManager::HasAuthentication() const {
-    return !DB::GetString("AntiIndulgenceName").empty();
+    return !DB::GetString(core::keys::AntiIndulgenceName).empty();
 }
 
 bool AntiIndulgenceManager::CheckIDCard(std::string_view id) {
@@ -152,8 +154,8 @@ int AntiIndulgenceManager::GetAge(const std::optional<std::string>& intputID) {
     std::string number;
     if (intputID)
         number = *intputID;
-    else if (DB::HasKey("AntiIndulgenceID"))
-        number = DB::GetString("AntiIndulgenceID");
+    else if (DB::HasKey(core::keys::AntiIndulgenceID))
+        number = DB::GetString(core::keys::AntiIndulgenceID);
     if (number.size() < 10)
         return 0;
     const std::optional<int64_t> birthYear = TryParseLong(number.substr(6, 4));
@@ -179,32 +181,32 @@ void AntiIndulgenceManager::CheckAntiIndulgence(const std::string& username, con
 }
 
 void AntiIndulgenceManager::SaveNameID(const std::string& name, const std::string& id) {
-    DB::SetString("AntiIndulgenceName", name);
-    DB::SetString("AntiIndulgenceID", id);
-    DB::DeleteKey("TodayPlayTime");
+    DB::SetString(core::keys::AntiIndulgenceName, name);
+    DB::SetString(core::keys::AntiIndulgenceID, id);
+    DB::DeleteKey(keys::TodayPlayTime);
     SyncSave();
     ads_analytics::Analytics::AntiIndulgence(IsChildForPlay() ? "Child" : "Adult");
 }
 
 void AntiIndulgenceManager::SyncSave() {
     LocalUser& user = LocalUser::Current();
-    user.AntiIndulgenceName = DB::GetString("AntiIndulgenceName");
-    user.AntiIndulgenceID = DB::GetString("AntiIndulgenceID");
-    user.HasGotAntiIndulgenceReward = DB::GetInt("HasGotAntiIndulgenceReward");
+    user.AntiIndulgenceName = DB::GetString(core::keys::AntiIndulgenceName);
+    user.AntiIndulgenceID = DB::GetString(core::keys::AntiIndulgenceID);
+    user.HasGotAntiIndulgenceReward = DB::GetInt(core::keys::HasGotAntiIndulgenceReward);
     LocalUser::UploadUserData(nullptr, nullptr, true);
 }
 
 void AntiIndulgenceManager::SyncLoad() {
-    if (!DB::GetString("AntiIndulgenceName").empty())
+    if (!DB::GetString(core::keys::AntiIndulgenceName).empty())
         return;
     const LocalUser& server = LocalUser::Server();
-    DB::SetString("AntiIndulgenceName", server.AntiIndulgenceName);
-    DB::SetString("AntiIndulgenceID", server.AntiIndulgenceID);
-    DB::SetInt("HasGotAntiIndulgenceReward", server.HasGotAntiIndulgenceReward);
+    DB::SetString(core::keys::AntiIndulgenceName, server.AntiIndulgenceName);
+    DB::SetString(core::keys::AntiIndulgenceID, server.AntiIndulgenceID);
+    DB::SetInt(core::keys::HasGotAntiIndulgenceReward, server.HasGotAntiIndulgenceReward);
 }
 
 void AntiIndulgenceManager::SetGetRewardMark() {
-    DB::SetInt("HasGotAntiIndulgenceReward", 1);
+    DB::SetInt(core::keys::HasGotAntiIndulgenceReward, 1);
     SyncSave();
 }
 

@@ -1,5 +1,6 @@
 #include "account/social/SocialLoginAdapter.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginManager.h"
 #include "account/social/SocialPlatform.h"
@@ -35,7 +36,7 @@ constexpr int64_t TicksPerDay = int64_t{864'000'000'000};
 // The token and the id of the current login, for the run.
 struct FacebookSession {
     std::string token;
-    std::string id = DB::GetString("FBID");
+    std::string id = DB::GetString(keys::FBID);
 };
 
 FacebookSession& Session() {
@@ -133,7 +134,7 @@ void FBLoginAdapter::GetMyInfoCallback(const std::string& json) {
     const std::optional<SocialSdk::AccessToken> token = SocialSdk::Get().CurrentAccessToken();
     const std::string userId = token ? token->userId : Session().id;
     Debug::Log("fbid:" + userId);
-    DB::SetString("FBID", userId);
+    DB::SetString(keys::FBID, userId);
     const auto name = profile.find("name");
     const std::string nickName =
         name != profile.end() && name->is_string() ? name->get<std::string>() : std::string("Anon FB Player");
@@ -160,8 +161,8 @@ void FBLoginAdapter::CancelAuthorize() {
         Debug::Log("-------------------Cancel Login FB-----------------------");
         if (SocialSdk::Get().IsLoggedIn())
             SocialSdk::Get().LogOut();
-        DB::DeleteKey("FBID");
-        DB::DeleteKey("FBToken");
+        DB::DeleteKey(keys::FBID);
+        DB::DeleteKey(keys::FBToken);
         Session().token.clear();
         Session().id.clear();
     } catch (const std::exception& error) {
@@ -170,28 +171,28 @@ void FBLoginAdapter::CancelAuthorize() {
 }
 
 std::string FBLoginAdapter::GetSocialLoginID() const {
-    return DB::GetString("FBID");
+    return DB::GetString(keys::FBID);
 }
 
 void FBLoginAdapter::SaveAuthorizeState() {
-    DB::SetString("FBToken", LoginMark);
-    DB::SetString("FBID", Session().id);
+    DB::SetString(keys::FBToken, LoginMark);
+    DB::SetString(keys::FBID, Session().id);
     const int64_t expiry = (core::GlobalVars::TimeNow() + TimeSpan::FromSeconds(TokenDays * 86400.0)).Ticks();
-    DB::SetString("FBTokenTimeOutDate", std::to_string(expiry));
+    DB::SetString(keys::FBTokenTimeOutDate, std::to_string(expiry));
 }
 
 bool FBLoginAdapter::HasLogin() const {
-    return DB::HasKey("FBToken");
+    return DB::HasKey(keys::FBToken);
 }
 
 void FBLoginAdapter::SaveData() {
-    Save_Token = DB::GetString("FBToken");
-    Save_ID = DB::GetString("FBID");
+    Save_Token = DB::GetString(keys::FBToken);
+    Save_ID = DB::GetString(keys::FBID);
 }
 
 void FBLoginAdapter::LoadData() {
-    DB::SetString("FBToken", Save_Token);
-    DB::SetString("FBID", Save_ID);
+    DB::SetString(keys::FBToken, Save_Token);
+    DB::SetString(keys::FBID, Save_ID);
 }
 
 void FBLoginAdapter::OnInitComplete() {
@@ -203,7 +204,7 @@ void FBLoginAdapter::OnHideUnity(bool) {
 }
 
 bool FBLoginAdapter::IsTokenTimeOut() {
-    const std::string stored = DB::GetString("FBTokenTimeOutDate");
+    const std::string stored = DB::GetString(keys::FBTokenTimeOutDate);
     const std::optional<int64_t> ticks = TryParseLong(stored);
     if (!ticks)
         return false;

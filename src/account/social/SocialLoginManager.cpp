@@ -1,5 +1,6 @@
 #include "account/social/SocialLoginManager.h"
 
+#include "account/StoredKeys.h"
 #include "account/social/SocialHeadTexture.h"
 #include "account/social/SocialLoginAdapter.h"
 #include "account/windows/SocialWindows.h"
@@ -51,9 +52,9 @@ SocialLoginManager::SocialLoginManager() : m_curLoginAdapter(std::make_unique<Em
     if (CheckeSocialLogin())
         m_state = SocialLoginState::Success;
     core::GameDebug::Log("SocialLoginManager", "m_curLoginAdapter:" + m_curLoginAdapter->Name());
-    m_myInfo.Id = DB::GetString(UserKey("_Id"));
-    m_myInfo.NickName = DB::GetString(UserKey("_NickName"));
-    m_myInfo.PlatformHeadUrl = DB::GetString(UserKey("_HeadUrl"));
+    m_myInfo.Id = DB::GetString(UserKey(keys::AdapterId));
+    m_myInfo.NickName = DB::GetString(UserKey(keys::AdapterNickName));
+    m_myInfo.PlatformHeadUrl = DB::GetString(UserKey(keys::AdapterHeadUrl));
     m_cloudStateToken =
         Cloud().OnLoginStateChange.Subscribe([this](KiiLoginState state) { OnLoginStageChanged(state); });
 }
@@ -63,12 +64,12 @@ SocialLoginManager::~SocialLoginManager() {
         login->OnLoginStateChange.Unsubscribe(m_cloudStateToken);
 }
 
-std::string SocialLoginManager::UserKey(std::string_view suffix) const {
-    return m_curLoginAdapter->Name() + std::string(suffix);
+core::KeyName SocialLoginManager::UserKey(const core::StoredKey& suffix) const {
+    return suffix.With(m_curLoginAdapter->Name());
 }
 
 ESocialPlatform SocialLoginManager::AdapterLogined() {
-    return static_cast<ESocialPlatform>(DB::GetInt(Prefix() + "LoginType", -1));
+    return static_cast<ESocialPlatform>(DB::GetInt(keys::LoginType.With(Prefix()), -1));
 }
 
 bool SocialLoginManager::HasCreatedSocialLoginAdapter() const {
@@ -92,8 +93,8 @@ bool SocialLoginManager::CheckeSocialLogin() {
 }
 
 void SocialLoginManager::CancelSDKLogin() {
-    for (const char* suffix : {"_Id", "_NickName", "_HeadUrl"})
-        DB::DeleteKey(UserKey(suffix));
+    for (const core::StoredKey* suffix : {&keys::AdapterId, &keys::AdapterNickName, &keys::AdapterHeadUrl})
+        DB::DeleteKey(UserKey(*suffix));
     m_curLoginAdapter->CancelAuthorize();
 }
 
@@ -251,8 +252,8 @@ void SocialLoginManager::EnterLoginingToKii() {
 }
 
 void SocialLoginManager::EnterSuccess() {
-    DB::SetInt(Prefix() + "LoginType", ToInt(m_loginPlatform));
-    DB::SetInt(Prefix() + "LoginState", 1);
+    DB::SetInt(keys::LoginType.With(Prefix()), ToInt(m_loginPlatform));
+    DB::SetInt(keys::LoginState.With(Prefix()), 1);
     Debug::Log("[socialLogin]Login Suc");
     m_curLoginAdapter->SaveAuthorizeState();
     AdapterLoginResult = true;
@@ -307,7 +308,7 @@ void SocialLoginManager::TakeOverHead() const {
         });
         return;
     }
-    DB::SetString("SocialHeadUrl", m_myInfo.PlatformHeadUrl);
+    DB::SetString(keys::SocialHeadUrl, m_myInfo.PlatformHeadUrl);
     Cloud().SaveHeadImg(fetch, nullptr);
 }
 
@@ -362,9 +363,9 @@ void SocialLoginManager::FillUserData(const std::string& nickName, const std::st
 }
 
 void SocialLoginManager::ReWriteUserData() const {
-    DB::SetString(UserKey("_Id"), m_myInfo.Id);
-    DB::SetString(UserKey("_NickName"), m_myInfo.NickName);
-    DB::SetString(UserKey("_HeadUrl"), m_myInfo.PlatformHeadUrl);
+    DB::SetString(UserKey(keys::AdapterId), m_myInfo.Id);
+    DB::SetString(UserKey(keys::AdapterNickName), m_myInfo.NickName);
+    DB::SetString(UserKey(keys::AdapterHeadUrl), m_myInfo.PlatformHeadUrl);
 }
 
 void SocialLoginManager::RefreshMyInfo() {

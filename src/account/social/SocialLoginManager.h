@@ -2,6 +2,7 @@
 
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialLoginState.h"
+#include "core/base/StoredKey.h"
 
 namespace account {
 
@@ -80,7 +81,7 @@ public:
 
 private:
     bool CheckeSocialLogin();
-    std::string UserKey(std::string_view suffix) const;
+    core::KeyName UserKey(const core::StoredKey& suffix) const;
     void UploadThenLogin();
     void ContinueAfterCloudLogin();
     void OnLoginStageChanged(KiiLoginState cloudState);

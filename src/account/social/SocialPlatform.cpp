@@ -1,5 +1,6 @@
 #include "account/social/SocialPlatform.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "account/social/SocialHeadTexture.h"
 #include "account/sync/CloudSyncManager.h"
@@ -55,19 +56,19 @@ SocialDatas& SocialDatas::Instance() {
 void SocialPlatform::Init() {
     if (std::exchange(m_isinit, true))
         return;
-    Token = DB::GetString("SocialToken");
+    Token = DB::GetString(keys::SocialToken);
     DoInit();
 }
 
 void SocialPlatform::SetToken(const std::string& token) {
     Token = token;
-    DB::SetString("SocialToken", token);
+    DB::SetString(keys::SocialToken, token);
     const int64_t expiry = (core::GlobalVars::TimeNow() + TimeSpan::FromSeconds(TokenDays * 86400.0)).Ticks();
-    DB::SetString("SocialTokenTimeOutDate", std::to_string(expiry));
+    DB::SetString(keys::SocialTokenTimeOutDate, std::to_string(expiry));
 }
 
 bool SocialPlatform::IsTokenTimeOut() const {
-    const std::optional<int64_t> ticks = TryParseLong(DB::GetString("SocialTokenTimeOutDate"));
+    const std::optional<int64_t> ticks = TryParseLong(DB::GetString(keys::SocialTokenTimeOutDate));
     return ticks && (*ticks - core::GlobalVars::TimeNow().Ticks()) / TicksPerDay <= 0;
 }
 
@@ -145,7 +146,7 @@ void SocialPlatform::FinishLoginToKii() {
     if (vars.GiveFacebookGold > 0) {
         const int coins = std::exchange(vars.GiveFacebookGold, 0);
         core::PaymentManager::Instance().AddCoins(coins, "Facebook", "Facebook");
-        DB::SetInt("GiveFacebookGold", 0);
+        DB::SetInt(keys::GiveFacebookGold, 0);
         if (core::GameEnviroment::Instance().EnableGA) {
             ads_analytics::GA::LogResourceEvent(ads_analytics::GAResourceFlow::Source, "Coins",
                                                 static_cast<float>(coins), "Func", "BindToFacebook");
@@ -186,8 +187,8 @@ void SocialPlatform::Update() {
 void SocialPlatform::EnterLogOut() {
     ui::UIManager::Instance().Pop();
     Token.clear();
-    DB::DeleteKey("SocialToken");
-    DB::DeleteKey("SocialTokenTimeOutDate");
+    DB::DeleteKey(keys::SocialToken);
+    DB::DeleteKey(keys::SocialTokenTimeOutDate);
     for (auto& [id, widgets] : m_headMap) {
         for (const Handle<SocialHeadTexture>& widget : widgets) {
             if (widget)

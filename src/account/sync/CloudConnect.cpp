@@ -1,5 +1,6 @@
 #include "account/sync/CloudConnect.h"
 
+#include "account/StoredKeys.h"
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
 #include "app/CloudMerge.h"
@@ -8,6 +9,7 @@
 #include "content/DownloadManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
@@ -72,7 +74,7 @@ std::string SecondDetail(const std::string& platform, int originStage, int origi
 // Wipes what old clients left in the cloud, once an installation.
 void RepairCloudData() {
     const core::GameEnviroment& environment = core::GameEnviroment::Instance();
-    if (environment.state != core::GameEnviroment::RunState::Upgrade || DB::GetInt("RepairCloudData") != 0 ||
+    if (environment.state != core::GameEnviroment::RunState::Upgrade || DB::GetInt(keys::RepairCloudData) != 0 ||
         core::GlobalVars::Instance().LastClientVersionNumber > LastVersionToRepair)
         return;
     const std::shared_ptr<cloud::CloudGameUser>& user = CloudLoginManager::Instance().CurrentUser();
@@ -81,7 +83,7 @@ void RepairCloudData() {
         user->Clear1(social->MyInfo().Id, nullptr, nullptr);
         social->CancelSDKLogin();
     }
-    DB::SetInt("RepairCloudData", 1);
+    DB::SetInt(keys::RepairCloudData, 1);
 }
 
 } // namespace
@@ -175,7 +177,7 @@ void CloudConnect::RefreshUIData() {
 void CloudConnect::AnalyticsDataChange(int originStage, int originMission) {
     const SocialLoginManager* social = SocialLoginManager::Find();
     const std::string platform = social ? social->GetPlatform() : "device";
-    DB::SetInt("SyncTimes", DB::GetInt("SyncTimes") + 1);
+    DB::SetInt(core::keys::SyncTimes, DB::GetInt(core::keys::SyncTimes) + 1);
     const LocalUser& user = LocalUser::Current();
     Analytics::DebugDataChangeTraceDetail(user.IsLocalGenerateID == 1 ? "LocalGenerateID"
                                           : platform == "device"      ? LocalUser::SyncFlagStr()

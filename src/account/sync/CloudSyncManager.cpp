@@ -1,7 +1,9 @@
 #include "account/sync/CloudSyncManager.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "cloud/records/CloudGameUser.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 
@@ -36,7 +38,8 @@ CloudSyncManager::Value ReadField(const LocalUser& record, const core::LocalUser
     return std::visit([&](auto pointer) -> CloudSyncManager::Value { return record.*pointer; }, member);
 }
 
-void StoreValue(const std::string& key, const CloudSyncManager::Value& value) {
+void StoreValue(const CloudSyncManager::SyncTag& tag, const CloudSyncManager::Value& value) {
+    const core::StoredKey& key = engine::Require(tag.Stored);
     std::visit(
         [&](const auto& held) {
             using T = std::decay_t<decltype(held)>;
@@ -65,8 +68,8 @@ int CloudSyncManager::FlagOrderComparer::Compare(const std::string& x, const std
 void CloudSyncManager::SetSyncLocalObject(LocalUser& record) {
     m_localUser = &record;
     for (const LocalUser::Field& field : LocalUser::CloudFields()) {
-        const std::string key(field.cloudKey);
-        SyncTag tag{.Key = key, .CacheField = field.member};
+        const std::string key(field.cloud->name);
+        SyncTag tag{.Key = key, .CacheField = field.member, .Stored = field.cloud};
         if (m_cloudSyncFlagMap.contains(key))
             m_cloudSyncFlagMap.at(key) = std::move(tag);
         else
@@ -124,7 +127,7 @@ void CloudSyncManager::CoverWithServerData() {
                 // Texts go only to the store: the record keeps its own until it loads again.
                 if constexpr (!std::is_same_v<T, std::string>)
                     record.*pointer = value;
-                StoreValue(key, value);
+                StoreValue(tag, value);
             },
             tag.CacheField);
     }
@@ -179,8 +182,8 @@ void CloudSyncManager::MergeToCloud(const SyncTag& tag) {
 
 void CloudSyncManager::SyncDataToClient_V2(const engine::Action& completion) {
     OnSyncDataToClient();
-    const bool hasSyncedBefore = DB::GetInt("CloudSync_FirstInstall") != 0;
-    DB::SetInt("CloudSync_FirstInstall", 1);
+    const bool hasSyncedBefore = DB::GetInt(keys::CloudSync_FirstInstall) != 0;
+    DB::SetInt(keys::CloudSync_FirstInstall, 1);
     if (m_localUser && m_serverUser) {
         for (const auto& entry : m_cloudSyncFlagMap) {
             try {
@@ -202,7 +205,7 @@ void CloudSyncManager::MergeToClient(const SyncTag& tag, bool hasSyncedBefore) {
             const T theirs = ReadCloud<T>(*m_serverUser, tag.Key);
             const auto take = [&](T value) {
                 mine = value;
-                StoreValue(tag.Key, value);
+                StoreValue(tag, value);
             };
             // For a text the better and the lower are both nothing, so those two branches read alike there.
             switch (tag.ToClient) {
@@ -225,11 +228,11 @@ void CloudSyncManager::MergeToClient(const SyncTag& tag, bool hasSyncedBefore) {
                 break;
             case SyncMode::Mix:
                 if constexpr (!std::is_same_v<T, std::string>) {
-                    const auto change = static_cast<T>(DB::GetInt(tag.Key + "_Change"));
+                    const auto change = static_cast<T>(DB::GetInt(core::keys::Change.With(tag.Key)));
                     if (!hasSyncedBefore && mine != theirs + change)
                         take(theirs);
-                    DB::DeleteKey(tag.Key + "_Change");
-                    DB::SetInt("Mix" + tag.Key, 1);
+                    DB::DeleteKey(core::keys::Change.With(tag.Key));
+                    DB::SetInt(keys::Mix.With(tag.Key), 1);
                 }
                 break;
             default:

@@ -27,6 +27,8 @@ public:
     struct SyncTag {
         std::string Key;
         core::LocalUser::Member CacheField;
+        // The entry of the cloud key, under which the copies also store.
+        const core::StoredKey* Stored = nullptr;
         SyncMode ToServer = SyncMode::UseBetter;
         SyncMode ToClient = SyncMode::UseBetter;
         int Order = 0;

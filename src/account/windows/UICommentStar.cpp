@@ -1,6 +1,8 @@
 #include "account/windows/UICommentStar.h"
 
+#include "account/StoredKeys.h"
 #include "ads_analytics/Analytics.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/text/Localization.h"
@@ -40,8 +42,8 @@ UICommentStar::UICommentStar()
         SetButttonEvent("StarBtn" + std::to_string(i), [this, i] { ChooseStar(i); });
     }
     SetButttonEvent("SubmitBtn", [this] { OnClickSubmit(); });
-    showTimes = DB::GetInt("UICommentShowTimes") + 1;
-    DB::SetInt("UICommentShowTimes", showTimes);
+    showTimes = DB::GetInt(core::keys::UICommentShowTimes) + 1;
+    DB::SetInt(core::keys::UICommentShowTimes, showTimes);
     ads_analytics::Analytics::CommentStarShow();
 }
 
@@ -65,8 +67,8 @@ void UICommentStar::OnClickSubmit() {
         return;
     }
     ui::UIManager::Instance().Pop();
-    DB::SetInt("UICommentHasCommentStar", 1);
-    DB::SetInt("UICommentSubmitStar", m_star);
+    DB::SetInt(keys::UICommentHasCommentStar, 1);
+    DB::SetInt(core::keys::UICommentSubmitStar, m_star);
     ads_analytics::Analytics::CommentStarCommit(m_star);
 }
 

@@ -1,8 +1,10 @@
 #include "ads_analytics/ads/AdsAdapter.h"
 
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/player/LocalUser.h"
@@ -16,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view EntitlementKey = "RemoveAD";
-constexpr std::string_view AdFreeStartKey = "RemoveADbyAD";
 constexpr double AdFreeHours = 48;
 
 } // namespace
@@ -29,14 +29,14 @@ void AdsAdapter::Init() {
 }
 
 void AdsAdapter::LoadEntitlement() {
-    m_hasRemoveAd = DB::GetInt(EntitlementKey) > 0;
+    m_hasRemoveAd = DB::GetInt(core::keys::RemoveAD) > 0;
 }
 
 bool AdsAdapter::IsRemoveAdByAds() {
-    if (!DB::HasKey(AdFreeStartKey))
+    if (!DB::HasKey(keys::RemoveADbyAD))
         return false;
     const DateTime now = GlobalVars::TimeNow();
-    const double hours = (now - DateTime(DB::GetLong(AdFreeStartKey, now.Ticks()))).TotalHours();
+    const double hours = (now - DateTime(DB::GetLong(keys::RemoveADbyAD, now.Ticks()))).TotalHours();
     const bool running = hours > 0 && hours < AdFreeHours;
     hasRemovedAdByWatchvideo |= running;
     return running;
@@ -44,7 +44,7 @@ bool AdsAdapter::IsRemoveAdByAds() {
 
 void AdsAdapter::SetHasBuyRemoveAds(bool held) {
     if (held && LocalUser::Current().RemoveADS == 0) {
-        DB::SetInt(EntitlementKey, 1);
+        DB::SetInt(core::keys::RemoveAD, 1);
         LocalUser::Current().RemoveADS = 1;
         UploadRecord();
         if (const std::shared_ptr<IAdsAdapter> installed = GlobalVars::Instance().Ads)

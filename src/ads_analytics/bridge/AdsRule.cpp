@@ -1,5 +1,6 @@
 #include "ads_analytics/bridge/AdsRule.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
 #include "ads_analytics/sdk/AdSdks.h"
 #include "core/GlobalVars.h"
@@ -18,9 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view CountSuffix = "PopCount";
-constexpr std::string_view TimeSuffix = "Time";
-
 // The upltv network's own defaults when its configuration gives nothing.
 constexpr int UpltvNetworkCap = 999999;
 constexpr int UpltvAdInterval = 30;
@@ -28,12 +26,12 @@ constexpr int UpltvAdCap = 9999;
 constexpr int UpltvOpenStage = 1;
 
 DateTime StoredTime(const std::string& key) {
-    return DateTime(DB::GetLong(key + std::string(TimeSuffix), 0));
+    return DateTime(DB::GetLong(keys::Time.With(key), 0));
 }
 
 // Reads the count, starting it again on a new calendar day.
 int StoredCount(const std::string& key) {
-    const std::string countKey = key + std::string(CountSuffix);
+    const KeyName countKey = keys::PopCount.With(key);
     if ((GlobalVars::TimeNow().Date() - StoredTime(key).Date()).TotalDays() >= 1)
         DB::SetInt(countKey, 0);
     return DB::GetInt(countKey, 0);
@@ -41,7 +39,7 @@ int StoredCount(const std::string& key) {
 
 // Counts one more show, up to the cap. Answers the resulting count.
 int CountShow(const std::string& key, int cap) {
-    const std::string countKey = key + std::string(CountSuffix);
+    const KeyName countKey = keys::PopCount.With(key);
     int count = DB::GetInt(countKey, 0);
     if (StoredTime(key).Date() < GlobalVars::TimeNow().Date())
         count = 0;
@@ -53,7 +51,7 @@ int CountShow(const std::string& key, int cap) {
 }
 
 void StampShow(const std::string& key) {
-    DB::SetLong(key + std::string(TimeSuffix), GlobalVars::TimeNow().Ticks());
+    DB::SetLong(keys::Time.With(key), GlobalVars::TimeNow().Ticks());
 }
 
 double SecondsSince(DateTime moment) {

@@ -1,5 +1,6 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/ads/DebugLabel.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
 #include "ads_analytics/sdk/AdSdks.h"
@@ -26,7 +27,6 @@ REGISTER_COMPONENT(OmbrixADS);
 
 namespace {
 
-constexpr std::string_view PriorityKey = "Ombrix_AdsPriority";
 constexpr std::array ProbeSettings = {"AdProbeUrl1", "AdProbeUrl2", "AdProbeUrl3"};
 // A load request older than this is taken as lost.
 constexpr double RequestPatience = 30;
@@ -182,7 +182,7 @@ void OmbrixADS::StartPlugin() {
         return;
     }
     m_loaclPriority = ServerText("AdsPriority");
-    DB::SetString(PriorityKey, m_loaclPriority);
+    DB::SetString(keys::Ombrix_AdsPriority, m_loaclPriority);
     if (!m_loaclPriority.empty() && !ApplyServerPriority(m_loaclPriority))
         Debug::LogError("ombrix ads server Priority error!");
     if (m_sdklist.empty()) {

@@ -24,8 +24,6 @@ public:
 
     static constexpr std::string_view PluginClass = "com.ombrix.ads.ADManager";
     // First click on a rewarded video, and first rewarded video paid out.
-    static constexpr std::string_view ClickAD = "Track_ClickAD";
-    static constexpr std::string_view ViewVideoAd = "Track_ViewVideoAd";
 
     struct AdId {
         std::shared_ptr<AdsRule> Rule;

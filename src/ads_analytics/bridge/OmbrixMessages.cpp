@@ -1,4 +1,5 @@
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
 #include "ads_analytics/offers/WallManager.h"
@@ -21,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view GdprKey = "AdsGdpr";
-constexpr std::string_view ClickCountKey = "FireBaseAdClick";
-constexpr std::string_view FirstClickKey = "FirstClickTime";
-constexpr std::string_view RevenueTotalKey = "ApplovinRevenueTotal";
-constexpr std::string_view RevenueKey = "ApplovinRevenue";
 // Video errors are reported at most once in this many seconds.
 constexpr float VideoErrorPause = 300;
 // A video played this long pays even without a reward message; one closed later without paying is reported.
@@ -133,7 +129,7 @@ void OmbrixADS::OnSdkInitGDPR(AdPlatform platform) {
         Debug::Log("OmbrixAds " + Name(platform) + " ShowPrivacyPolicy!（openDebug）");
         OnInitGdpr(platform);
     }
-    if (DB::HasKey(GdprKey)) {
+    if (DB::HasKey(keys::AdsGdpr)) {
         Debug::Log("OmbrixAds  AcceptGdpr!");
         CallPlugin("AcceptGdpr");
     } else {
@@ -221,12 +217,12 @@ void OmbrixADS::OnAdClick(AdPlatform platform, AdType type, const std::string& i
     CustomEvent(platform, ":Clicked_", type);
     Debug::Log(Name(platform) + " " + Name(type) + " clicked!");
     OnClick(platform, type, id);
-    if (type == AdType::Video && DB::GetInt(ClickAD, 0) == 0)
-        DB::SetInt(ClickAD, 1);
-    const int clicks = DB::GetInt(ClickCountKey, 1);
+    if (type == AdType::Video && DB::GetInt(keys::Track_ClickAD, 0) == 0)
+        DB::SetInt(keys::Track_ClickAD, 1);
+    const int clicks = DB::GetInt(keys::FireBaseAdClick, 1);
     if (clicks == 1)
-        DB::SetLong(FirstClickKey, GlobalVars::TimeNow().Ticks());
-    DB::SetInt(ClickCountKey, clicks + 1);
+        DB::SetLong(keys::FirstClickTime, GlobalVars::TimeNow().Ticks());
+    DB::SetInt(keys::FireBaseAdClick, clicks + 1);
     FireBaseDimension::LogEvent("AdClick", {{"click", clicks + 1}, {"type", Name(type)}});
 }
 
@@ -271,8 +267,8 @@ void OmbrixADS::OnAdCancel(AdPlatform platform, AdType type, const std::string& 
             parameter->startPlayTime = 0;
             parameter->isReward = false;
             InvokeOnce(parameter->videoCallback);
-            if (DB::GetInt(ViewVideoAd, 0) == 0) {
-                DB::SetInt(ViewVideoAd, 1);
+            if (DB::GetInt(keys::Track_ViewVideoAd, 0) == 0) {
+                DB::SetInt(keys::Track_ViewVideoAd, 1);
                 FireBaseDimension::LogEvent("AdView");
             }
         } else if (elapsed > UnpaidPlay) {
@@ -310,13 +306,13 @@ void OmbrixADS::ApplovinRevenueCallback(const std::string& text) {
         const std::optional<float> revenue = TryParseFloat(report[0]);
         if (!revenue)
             return;
-        DB::SetFloat(RevenueTotalKey, DB::GetFloat(RevenueTotalKey, 0) + *revenue);
-        const float sum = DB::GetFloat(RevenueKey, 0) + *revenue;
+        DB::SetFloat(keys::ApplovinRevenueTotal, DB::GetFloat(keys::ApplovinRevenueTotal, 0) + *revenue);
+        const float sum = DB::GetFloat(keys::ApplovinRevenue, 0) + *revenue;
         if (sum >= RevenueStep) {
             FireBaseDimension::LogHighValue(sum, "AdsRevenue");
-            DB::SetFloat(RevenueKey, 0);
+            DB::SetFloat(keys::ApplovinRevenue, 0);
         } else {
-            DB::SetFloat(RevenueKey, sum);
+            DB::SetFloat(keys::ApplovinRevenue, sum);
         }
         AdjustTracker::TrackAdRevenue({report.begin(), report.begin() + 7});
     } catch (const std::exception& error) {

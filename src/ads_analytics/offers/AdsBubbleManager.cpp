@@ -2,8 +2,10 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/OfferVideo.h"
 #include "ads_analytics/reporting/PlayFacts.h"
+#include "board/StoredKeys.h"
 #include "board/data/StageDataRuntime.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -24,7 +26,6 @@ using RewardType = AdsBubbleManager::RewardType;
 
 namespace {
 
-constexpr Text ShownTodayKey = "AdsBubble_ShowToday";
 constexpr int PlaneHitPoints = 5;
 
 ADSType Placement() {
@@ -89,8 +90,8 @@ void AdsBubbleManager::UseBubble(std::function<void(RewardType)> handler) {
 }
 
 void AdsBubbleManager::onAfterVideo() {
-    DB::SetInt("RewardVideoShown", 1);
-    CountOfferVideo(Placement(), ShownTodayKey);
+    DB::SetInt(keys::RewardVideoShown, 1);
+    CountOfferVideo(Placement(), keys::AdsBubble_ShowToday);
     const RewardType reward = GetRandomReward();
     // The level may have ended while the video played.
     if (UseBubble(reward))
@@ -128,11 +129,12 @@ bool AdsBubbleManager::UseCountDown() const {
 }
 
 void AdsBubbleManager::NewDay() {
-    DB::DeleteKey(ShownTodayKey);
+    DB::DeleteKey(keys::AdsBubble_ShowToday);
 }
 
-std::string_view AdsBubbleManager::GetFailInCurrentLevel() {
-    return PlayFacts::IsConsencutivePassStage() ? "FailInCurrentLevel_ConsencutivePass" : "FailInCurrentLevel";
+const core::StoredKey& AdsBubbleManager::GetFailInCurrentLevel() {
+    return PlayFacts::IsConsencutivePassStage() ? board::keys::FailInCurrentLevel_ConsencutivePass
+                                                : board::keys::FailInCurrentLevel;
 }
 
 } // namespace ads_analytics

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/ADSType.h"
 #include "core/base/SingletonClass.h"
+#include "core/base/StoredKey.h"
 #include "engine/util/Random.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ private:
     static bool UseBubble(RewardType reward);
     // The placement is that of the kind of level being played, whatever the caller names.
     static void AnalyticsADSAction(ADSType type, ADSAction action, std::string_view param = {});
-    static std::string_view GetFailInCurrentLevel();
+    static const core::StoredKey& GetFailInCurrentLevel();
 
     std::function<void(RewardType)> callback;
     engine::Random random{engine::Random::NewSeed()};

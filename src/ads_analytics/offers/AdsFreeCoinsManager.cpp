@@ -2,6 +2,7 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/OfferVideo.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -21,13 +22,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Text DB_IsOpen = "AdsFreeCoins_IsOpen";
-constexpr Text DB_BackToMapTimes = "AdsFreeCoins_BackToMapTimes";
 // When the offer opened or, while it is closed, when it closed.
-constexpr Text DB_StartTime = "AdsFreeCoins_StartTime";
-constexpr Text DB_Today = "AdsFreeCoins_Today";
 // TryShowButton has been reported, and ShowButton has yet to follow.
-constexpr Text DB_TryShow = "AdsFreeCoins_TryShow";
 constexpr int FallbackCoins = 300;
 
 void Report(ADSAction action) {
@@ -35,13 +31,13 @@ void Report(ADSAction action) {
 }
 
 int64_t PastSeconds() {
-    const std::string stored = DB::GetString(DB_StartTime);
+    const std::string stored = DB::GetString(keys::AdsFreeCoins_StartTime);
     const DateTime start = IsBlank(stored) ? DateTime() : Util::ParseStringToDateTime(stored);
     return (GlobalVars::TimeNow() - start).WholeSeconds();
 }
 
 bool CheckTimeOpen() {
-    return DB::HasKey(DB_IsOpen) && PastSeconds() < FirebaseConfig::Instance().AdsFreeCoinsActivityTime;
+    return DB::HasKey(keys::AdsFreeCoins_IsOpen) && PastSeconds() < FirebaseConfig::Instance().AdsFreeCoinsActivityTime;
 }
 
 bool CheckTimeAvailable() {
@@ -53,39 +49,39 @@ bool checkADUserAvailable() {
         return true;
     const FirebaseConfig& config = FirebaseConfig::Instance();
     return GlobalVars::Instance().CurStageNum >= config.AdsFreeCoinsUnLockLevel && CheckTimeAvailable() &&
-           std::ranges::count(config.AdsFreeCoinsBackToMapTimes, DB::GetInt(DB_BackToMapTimes)) > 0;
+           std::ranges::count(config.AdsFreeCoinsBackToMapTimes, DB::GetInt(keys::AdsFreeCoins_BackToMapTimes)) > 0;
 }
 
 bool checkVideo() {
     if (!GameADS::HasADS())
         return false;
     const bool eligible = checkADUserAvailable();
-    if (eligible && !DB::HasKey(DB_TryShow)) {
+    if (eligible && !DB::HasKey(keys::AdsFreeCoins_TryShow)) {
         Report(ADSAction::TryShowButton);
-        DB::SetInt(DB_TryShow, 1);
+        DB::SetInt(keys::AdsFreeCoins_TryShow, 1);
     }
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (!eligible || !ready)
         return false;
     Report(ADSAction::ShowButton);
-    DB::DeleteKey(DB_TryShow);
+    DB::DeleteKey(keys::AdsFreeCoins_TryShow);
     return true;
 }
 
 void RestartClock() {
-    DB::SetString(DB_StartTime, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
+    DB::SetString(keys::AdsFreeCoins_StartTime, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
 }
 
 void Open() {
     RestartClock();
-    DB::SetInt(DB_IsOpen, 1);
+    DB::SetInt(keys::AdsFreeCoins_IsOpen, 1);
 }
 
 void Close() {
-    if (!DB::HasKey(DB_IsOpen))
+    if (!DB::HasKey(keys::AdsFreeCoins_IsOpen))
         return;
     RestartClock();
-    DB::DeleteKey(DB_IsOpen);
+    DB::DeleteKey(keys::AdsFreeCoins_IsOpen);
 }
 
 } // namespace
@@ -148,7 +144,7 @@ void AdsFreeCoinsManager::ShowVideo() {
 
 void AdsFreeCoinsManager::onAfterVideo() {
     RefreshRewards();
-    CountOfferVideo(ADSType::FreeCoins, DB_Today);
+    CountOfferVideo(ADSType::FreeCoins, keys::AdsFreeCoins_Today);
     const auto window = ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
         0, Rewards(),
         [] {
@@ -161,16 +157,16 @@ void AdsFreeCoinsManager::onAfterVideo() {
 }
 
 void AdsFreeCoinsManager::SetBackToMap() {
-    DB::SetInt(DB_BackToMapTimes, DB::GetInt(DB_BackToMapTimes) + 1);
+    DB::SetInt(keys::AdsFreeCoins_BackToMapTimes, DB::GetInt(keys::AdsFreeCoins_BackToMapTimes) + 1);
 }
 
 void AdsFreeCoinsManager::ResetBackToMap() {
-    DB::DeleteKey(DB_BackToMapTimes);
+    DB::DeleteKey(keys::AdsFreeCoins_BackToMapTimes);
 }
 
 void AdsFreeCoinsManager::NewDay() {
     ResetBackToMap();
-    DB::DeleteKey(DB_Today);
+    DB::DeleteKey(keys::AdsFreeCoins_Today);
 }
 
 } // namespace ads_analytics

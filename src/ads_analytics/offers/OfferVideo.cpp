@@ -14,7 +14,7 @@ void ShowOfferVideo(const engine::Action& onAfterVideo) {
     });
 }
 
-void CountOfferVideo(ADSType placement, std::string_view todayKey) {
+void CountOfferVideo(ADSType placement, const core::StoredKey& todayKey) {
     const int count = core::DB::GetInt(todayKey) + 1;
     core::DB::SetInt(todayKey, count);
     Analytics::ADSAction(placement, ADSAction::ShowSuccess, Analytics::FormatSmallCount(count));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads_analytics/ADSType.h"
+#include "core/base/StoredKey.h"
 #include "engine/util/Event.h"
 
 #include <string_view>
@@ -12,6 +13,6 @@ namespace ads_analytics {
 void ShowOfferVideo(const engine::Action& onAfterVideo);
 
 // Adds one to the day's count under that key, and reports the placement's success with it.
-void CountOfferVideo(ADSType placement, std::string_view todayKey);
+void CountOfferVideo(ADSType placement, const core::StoredKey& todayKey);
 
 } // namespace ads_analytics

@@ -2,18 +2,15 @@
 
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "core/base/DB.h"
 
 namespace ads_analytics {
 
-namespace {
-
-constexpr Text ConsentKey = "AdsGdpr";
-
-} // namespace
+namespace {} // namespace
 
 bool PrivacyPolicyManager::HasConsent() {
-    return core::DB::HasKey(ConsentKey);
+    return core::DB::HasKey(keys::AdsGdpr);
 }
 
 void PrivacyPolicyManager::ShowPrivacyPolicy() {
@@ -27,7 +24,7 @@ void PrivacyPolicyManager::ShowPrivacyPolicy() {
 
 void PrivacyPolicyManager::MarkPrivacyPolicyShown() {
     m_needShow = false;
-    core::DB::SetInt(ConsentKey, 1);
+    core::DB::SetInt(keys::AdsGdpr, 1);
 }
 
 } // namespace ads_analytics

@@ -1,5 +1,6 @@
 #include "ads_analytics/offers/WallManager.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -11,36 +12,32 @@ namespace ads_analytics {
 
 using namespace core;
 
-namespace {
-
-constexpr std::string_view CoinsKey = "WallAddCoins";
-
-} // namespace
+namespace {} // namespace
 
 bool WallManager::HasWallOpen() const {
     return engine::ToLower(FirebaseConfig::Instance().WallABTest) == "true";
 }
 
 bool WallManager::HasWallCoin() const {
-    return HasWallOpen() && DB::GetInt(CoinsKey) > 0;
+    return HasWallOpen() && DB::GetInt(keys::WallAddCoins) > 0;
 }
 
 void WallManager::AddWallCoin(int coins) {
     if (coins <= 0)
         return;
-    const int64_t sum = int64_t{DB::GetInt(CoinsKey)} + coins;
+    const int64_t sum = int64_t{DB::GetInt(keys::WallAddCoins)} + coins;
     const auto total = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
-    DB::SetInt(CoinsKey, total);
+    DB::SetInt(keys::WallAddCoins, total);
     Debug::LogFormat("WallManager: AddWallCoin: {}", total);
 }
 
 GameRewards WallManager::GetGameRewards() {
-    m_offered = DB::GetInt(CoinsKey);
+    m_offered = DB::GetInt(keys::WallAddCoins);
     return CapsConfig::TranslateStrToRewards("gold:" + engine::ToText(m_offered));
 }
 
 void WallManager::UseWallCoin() {
-    DB::SetInt(CoinsKey, std::max(DB::GetInt(CoinsKey) - std::exchange(m_offered, 0), 0));
+    DB::SetInt(keys::WallAddCoins, std::max(DB::GetInt(keys::WallAddCoins) - std::exchange(m_offered, 0), 0));
 }
 
 } // namespace ads_analytics

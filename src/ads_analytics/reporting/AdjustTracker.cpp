@@ -1,5 +1,6 @@
 #include "ads_analytics/reporting/AdjustTracker.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -35,7 +36,7 @@ std::string MilestoneOf(int level) {
     return isEarly || opensHundred ? fmt::format("level_{}", level) : "";
 }
 
-void CountVideo(std::string_view key, int milestone, std::string_view eventName) {
+void CountVideo(const StoredKey& key, int milestone, std::string_view eventName) {
     const int count = DB::GetInt(key) + 1;
     DB::SetInt(key, count);
     if (count == milestone)
@@ -63,11 +64,11 @@ void AdjustTracker::Track(const std::string& token) {
 }
 
 void AdjustTracker::TrackADS() {
-    CountVideo("Adjust_TrackADS", 10, "ads_v_count_10");
+    CountVideo(keys::Adjust_TrackADS, 10, "ads_v_count_10");
 }
 
 void AdjustTracker::TrackADSGameWin() {
-    CountVideo("Adjust_TrackADSGameWin", 15, "ads_v_count_gamewin_15");
+    CountVideo(keys::Adjust_TrackADSGameWin, 15, "ads_v_count_gamewin_15");
 }
 
 void AdjustTracker::TrackLevel(int level) {
@@ -77,10 +78,9 @@ void AdjustTracker::TrackLevel(int level) {
 }
 
 void AdjustTracker::TrackLevel40And20Cent(int) {
-    constexpr std::string_view SentKey = "Lv40And20Cent";
-    if (DB::GetFloat("ApplovinRevenueTotal") > RevenueThreshold && GlobalVars::Instance().CurStageNum >= RevenueLevel &&
-        DB::GetInt(SentKey) == 0) {
-        DB::SetInt(SentKey, 1);
+    if (DB::GetFloat(keys::ApplovinRevenueTotal) > RevenueThreshold &&
+        GlobalVars::Instance().CurStageNum >= RevenueLevel && DB::GetInt(keys::Lv40And20Cent) == 0) {
+        DB::SetInt(keys::Lv40And20Cent, 1);
         Track(TokenOf("lv40and20cent"));
     }
 }

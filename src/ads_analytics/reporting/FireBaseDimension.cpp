@@ -1,9 +1,11 @@
 #include "ads_analytics/reporting/FireBaseDimension.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/FireBaseMono.h"
 #include "ads_analytics/reporting/OmbrixTracker.h"
 #include "cloud/CloudFlag.h"
 #include "core/AppPorts.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -23,7 +25,6 @@ namespace {
 
 constexpr std::string_view Tag = "Firebase";
 constexpr std::string_view PumpTag = "FireBaseDimension";
-constexpr std::string_view OnceEventsKey = "FirebaseOnceEvent";
 constexpr float FirstEventDelay = 5;
 constexpr float SecondsBetweenEvents = 0.2f;
 constexpr double SessionMinutes = 30;
@@ -111,10 +112,10 @@ void SetUserProperties(AppAnalyticsSdk& service) {
     service.SetUserProperty("ABUser", ToText(application.ABTest()));
     service.SetUserProperty("PlayDays", OmbrixTracker::GetPlayDays());
     service.SetUserProperty("Install", application.IsVersionNewUser() ? "New" : "Upgrade");
-    service.SetUserProperty("UserScore", ToText(DB::GetInt("HighValueUserScore")));
-    if (DB::HasKey(FireBaseDimension::LevelHotFix)) {
-        service.SetUserProperty(FireBaseDimension::LevelHotFix, DB::GetString(FireBaseDimension::LevelHotFix));
-        DB::DeleteKey(FireBaseDimension::LevelHotFix);
+    service.SetUserProperty("UserScore", ToText(DB::GetInt(core::keys::HighValueUserScore)));
+    if (DB::HasKey(keys::LevelHotFix)) {
+        service.SetUserProperty(keys::LevelHotFix, DB::GetString(keys::LevelHotFix));
+        DB::DeleteKey(keys::LevelHotFix);
     }
 }
 
@@ -189,12 +190,12 @@ void FireBaseDimension::LogEvent(std::string_view name, EventParameters paramete
 void FireBaseDimension::LogOnceStepEvent(const std::string& name) {
     std::vector<std::string>& sent = Get().m_onceEvents;
     if (sent.empty())
-        sent = DB::GetStringArray(OnceEventsKey);
+        sent = DB::GetStringArray(keys::FirebaseOnceEvent);
     const int step = ++Get().m_progressStep;
     if (std::ranges::find(sent, name) != sent.end())
         return;
     sent.push_back(name);
-    DB::SetStringArray(OnceEventsKey, sent);
+    DB::SetStringArray(keys::FirebaseOnceEvent, sent);
 
     const std::string stepName = Replace(name, ":", "_");
     const int launches = Installation::Instance().OpenAppCount();

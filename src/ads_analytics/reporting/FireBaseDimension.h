@@ -17,7 +17,6 @@ public:
     static constexpr std::string_view OBAd_Revenue = "obad_revenue";
     static constexpr std::string_view Level = "level";
     // A user property, and the key under which its value waits for the next start.
-    static constexpr std::string_view LevelHotFix = "LevelHotFix";
 
     // Starts the service and the remote configuration. `onSuccess` never runs when the service is not available.
     static void Init(engine::Action onSuccess = nullptr);

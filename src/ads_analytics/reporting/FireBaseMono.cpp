@@ -1,6 +1,7 @@
 #include "ads_analytics/reporting/FireBaseMono.h"
 
 #include "ads_analytics/sdk/AnalyticsSdks.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/FirebaseSyncManager.h"
@@ -25,14 +26,13 @@ std::optional<std::string> FireBaseMono::GetFirebaseParam(const std::string& nam
 }
 
 void FireBaseMono::SetDefaultData() {
-    constexpr std::string_view DefaultsGivenKey = "FireBaseRemoteConfig";
-    if (DB::HasKey(DefaultsGivenKey)) {
+    if (DB::HasKey(core::keys::FireBaseRemoteConfig)) {
         FireBaseDebug("已经设置过RemoteConfig默认参数");
         return;
     }
     FireBaseDebug("设置RemoteConfig默认参数");
     RemoteConfigSdk::Get().SetDefaults(FirebaseSyncManager::Instance().GetFireBaseDefalult());
-    DB::SetInt(DefaultsGivenKey, 1);
+    DB::SetInt(core::keys::FireBaseRemoteConfig, 1);
 }
 
 void FireBaseMono::SetRemoteToLocal() {

@@ -1,5 +1,6 @@
 #include "ads_analytics/reporting/GA.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "core/AppPorts.h"
 #include "core/base/DB.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view LogTag = "GA";
-constexpr std::string_view OnceKey = "GAOnceKey";
 constexpr std::string_view OnceEventPrefix = "OnceEvent:Normal:";
 constexpr float SecondsBetweenEvents = 1;
 
@@ -28,7 +28,7 @@ struct GAEvent {
 
 struct State {
     bool m_active = false;
-    std::vector<std::string> m_gaOnceOnlyKey = DB::GetStringArray(OnceKey);
+    std::vector<std::string> m_gaOnceOnlyKey = DB::GetStringArray(keys::GAOnceKey);
     std::deque<GAEvent> m_gaEvents;
     int m_onceProgress = 0;
     bool m_setD1 = false;
@@ -125,7 +125,7 @@ void GA::OnceOnlyEvent(const std::string& name) {
     if (!MarkOnce(name))
         return;
     LogEvent(std::string(OnceEventPrefix) + name);
-    DB::SetStringArray(OnceKey, Get().m_gaOnceOnlyKey);
+    DB::SetStringArray(keys::GAOnceKey, Get().m_gaOnceOnlyKey);
 }
 
 void GA::OnceOnlyEvent(const std::string& name, float value) {
@@ -139,7 +139,7 @@ void GA::OnceOnlyStepEvent(const std::string& name) {
         return;
     const int launches = core::Installation::Instance().OpenAppCount();
     Get().m_gaEvents.push_back({fmt::format("OnceEvent:OpenApp{}:Step:{:03}:{}", launches, step, name), 1.0f, step});
-    DB::SetStringArray(OnceKey, Get().m_gaOnceOnlyKey);
+    DB::SetStringArray(keys::GAOnceKey, Get().m_gaOnceOnlyKey);
 }
 
 } // namespace ads_analytics

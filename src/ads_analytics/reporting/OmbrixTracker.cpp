@@ -1,6 +1,7 @@
 #include "ads_analytics/reporting/OmbrixTracker.h"
 
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "cloud/CloudFlag.h"
 #include "core/AppPorts.h"
@@ -29,9 +30,6 @@ namespace {
 constexpr Text LogTag = "SDK Log";
 constexpr Text Organic = "Organic";
 constexpr Text NoAdvertisingId = "00000000-0000-0000-0000-000000000000";
-constexpr Text PendingRevenueKey = "OB_AdsRevenue";
-constexpr Text TotalRevenueKey = "OB_AdsRevenueTotal";
-constexpr Text CountedRecordsKey = "UserAdsRevenue";
 constexpr float HighValueRevenue = 1;
 
 struct State {
@@ -52,10 +50,10 @@ std::string TextOrOrganic(const Json& data, const char* member) {
 // Also, the first time on this device, under the name with "_Once".
 void ReportStart(const std::string& name) {
     Analytics::DebugLog(name);
-    const std::string once = name + "_Once";
+    const KeyName once = keys::Once.With(name);
     if (!DB::HasKey(once)) {
         DB::SetInt(once, 1);
-        Analytics::DebugLog(once);
+        Analytics::DebugLog(std::string(once.Text()));
     }
 }
 
@@ -106,22 +104,22 @@ Text MediaSourceGroup(const std::string& mediaSource) {
 void CountRevenue(Text reply) {
     const std::vector<std::string> fields = Split(reply, ',');
     const std::optional<float> amount = fields.size() >= 2 ? TryParseFloat(fields[0]) : std::nullopt;
-    std::vector<std::string> counted = DB::GetStringArray(CountedRecordsKey);
+    std::vector<std::string> counted = DB::GetStringArray(keys::UserAdsRevenue);
     if (!amount || std::ranges::find(counted, fields[1]) != counted.end())
         return;
     counted.push_back(fields[1]);
 
-    const float pending = DB::GetFloat(PendingRevenueKey);
+    const float pending = DB::GetFloat(keys::OB_AdsRevenue);
     const float sum = *amount + std::max(pending, 0.0f);
     if (sum >= HighValueRevenue) {
         Analytics::HighValueUser("AdsRevenue", sum);
         Debug::LogFormat("ad Revenue:{}saveed!", fields[0]);
-        DB::SetFloat(PendingRevenueKey, 0);
+        DB::SetFloat(keys::OB_AdsRevenue, 0);
     } else {
-        DB::SetFloat(PendingRevenueKey, pending + *amount);
+        DB::SetFloat(keys::OB_AdsRevenue, pending + *amount);
     }
-    DB::SetFloat(TotalRevenueKey, DB::GetFloat(TotalRevenueKey) + *amount);
-    DB::SetStringArray(CountedRecordsKey, counted);
+    DB::SetFloat(keys::OB_AdsRevenueTotal, DB::GetFloat(keys::OB_AdsRevenueTotal) + *amount);
+    DB::SetStringArray(keys::UserAdsRevenue, counted);
 }
 
 void OnRevenueReply(const HttpRequest&, const HttpResult& result) {

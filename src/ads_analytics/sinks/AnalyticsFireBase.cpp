@@ -1,10 +1,12 @@
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/reporting/PlayFacts.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
@@ -69,8 +71,8 @@ void AnalyticsFireBase::FireBaseEventLog(Text name, EventParameters parameters) 
             Debug::LogError("firebase too many parameters!");
             return;
         }
-        if (DB::GetString("StartDate").empty())
-            DB::SetString("StartDate", Util::ParseDateTimeToString(GlobalVars::TimeNow()));
+        if (DB::GetString(core::keys::StartDate).empty())
+            DB::SetString(core::keys::StartDate, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
         parameters.emplace_back("dimension", Dimension());
         Sender::LogEvent(name, std::move(parameters));
     } catch (const std::exception&) {
@@ -183,9 +185,9 @@ void AnalyticsFireBase::SetUserType(Text userType) {
 void AnalyticsFireBase::LevelHotFix_Finish(int version) {
     const std::string text = fmt::format("{:04}", version);
     if (Sender::IsAvailable())
-        AppAnalyticsSdk::Get().SetUserProperty(Sender::LevelHotFix, text);
+        AppAnalyticsSdk::Get().SetUserProperty(keys::LevelHotFix, text);
     else
-        DB::SetString(Sender::LevelHotFix, text);
+        DB::SetString(keys::LevelHotFix, text);
 }
 
 } // namespace ads_analytics

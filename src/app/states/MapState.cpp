@@ -9,6 +9,7 @@
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/GameEnviroment.h"
@@ -80,7 +81,8 @@ void MapState::EnterGame() {
         map::MapGlobal::Instance().lastMapZoom = 0.9f;
         HudManager::Instance().HideAllItem();
         HudManager::Instance().RefreshMenu();
-        StoryManager::Instance().StartStory(StoryManager::OpeningStory, [] { DB::SetInt("NewPlayerFinished", 1); });
+        StoryManager::Instance().StartStory(StoryManager::OpeningStory,
+                                            [] { DB::SetInt(core::keys::NewPlayerFinished, 1); });
     } else {
         HudManager::Instance().ShowMapItems();
     }
@@ -127,7 +129,7 @@ bool MapState::IsNewPlayer() {
         environment && environment->SkipNewPlayer && core::GameEnviroment::Instance().OpenDevModeOnMobile)
         return false;
     const LocalUser& user = LocalUser::Current();
-    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey("NewPlayerFinished");
+    return user.CurStage == 1 && user.IsDefaultName() && !DB::HasKey(core::keys::NewPlayerFinished);
 }
 
 void MapState::PutMapAway() {

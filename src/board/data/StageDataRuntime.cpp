@@ -1,6 +1,7 @@
 #include "board/data/StageDataRuntime.h"
 
 #include "board/BoardContext.h"
+#include "board/StoredKeys.h"
 #include "board/data/StageData.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "board/rules/Match3Logic.h"
@@ -77,9 +78,10 @@ void StageDataRuntime::InitFinalEnergyLevel() {
     FinalEnergyLevel = std::min(m_stageData.EnergyLevel + increase, highest);
 }
 
-std::string_view StageDataRuntime::GetFailInCurrentLevel() {
-    return BoardContext::Instance().IsChallengeStage(Challenge::ConsecutivePass) ? "FailInCurrentLevel_ConsencutivePass"
-                                                                                 : "FailInCurrentLevel";
+const core::StoredKey& StageDataRuntime::GetFailInCurrentLevel() {
+    return BoardContext::Instance().IsChallengeStage(Challenge::ConsecutivePass)
+               ? keys::FailInCurrentLevel_ConsencutivePass
+               : keys::FailInCurrentLevel;
 }
 
 void StageDataRuntime::InitLinkMap() {

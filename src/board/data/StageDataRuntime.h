@@ -2,6 +2,7 @@
 
 #include "board/data/RandArea.h"
 #include "board/model/LogicBlock.h"
+#include "core/base/StoredKey.h"
 
 #include <set>
 #include <string_view>
@@ -68,7 +69,7 @@ public:
     bool IsStageFinish() const;
     void AddLotteryEnergy(int score) { LotteryEnery += score; }
     // The key under which the failures on the current level are counted.
-    static std::string_view GetFailInCurrentLevel();
+    static const core::StoredKey& GetFailInCurrentLevel();
 
     // For the editor.
     void DelSpecialLayers(Position p);

@@ -12,7 +12,8 @@ namespace board {
 class ElementLogic;
 class Match3Logic;
 
-// What the rules ask of a kind. A kind has a trait only when its family's descriptor gives it one.
+// What the rules, the views and the editor ask of a kind. A kind has a trait only when its family's descriptor gives
+// it one.
 enum class Trait : uint32_t {
     NeverMoves = 1U << 0,             // a piece of it is locked where it stands
     TakesGrowingIce = 1U << 1,        // ice-ringed growth may cover it
@@ -60,16 +61,16 @@ constexpr bool Has(Traits traits, Trait trait) {
 // How a plane values a kind when it picks a cell; the scores are the plane's own.
 enum class PlaneAim : uint8_t {
     Ignored,   // worth nothing of itself
-    Plain,     // a plain piece
-    Cream,     // the cream layer
-    Avoided,   // better left alone
-    Prize,     // worth much as a target, an obstacle otherwise
+    Plain,     // worth a little as a target
+    Cream,     // worth most as a target, an obstacle otherwise
+    Avoided,   // worth less than nothing unless a target needs it
+    Prize,     // worth much as a target, and an obstacle in any case
     Obstacle,  // wanted as a target, an obstacle otherwise
     Nest,      // worth the same either way
     Blessing,  // wanted as a target
     IceSource, // an obstacle when no target needs it
-    Blocker,   // an obstacle in any case
-    Bonus,     // worth a little more in any case
+    Blocker,   // an obstacle in any case, and no more
+    Bonus,     // worth a little in any case
 };
 
 // The cells a large piece covers, from the cell of its main piece.

@@ -1,6 +1,7 @@
 #include "buildings/groups/BuildingManager.h"
 
 #include "buildings/groups/BuildingMark.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -18,26 +19,21 @@ using namespace engine;
 namespace {
 
 constexpr int SectionSize = 100;
-constexpr const char* OldSelectKey = "BuildingGroupSelect";
-constexpr const char* UnlockedFlagsKey = "UnlockedBuildingFlags";
 
 // The stored sections of a hundred groups each, with their field of the player record.
 struct Section {
     int number;
     std::string LocalUser::*field;
+    const core::StoredKey& key;
 };
 
-constexpr std::array<Section, 7> Sections{{{0, &LocalUser::BuildingSel0},
-                                           {1, &LocalUser::BuildingSel1},
-                                           {2, &LocalUser::BuildingSel2},
-                                           {3, &LocalUser::BuildingSel3},
-                                           {4, &LocalUser::BuildingSel4},
-                                           {5, &LocalUser::BuildingSel5},
-                                           {20, &LocalUser::BuildingSel20}}};
-
-std::string KeyOf(const Section& section) {
-    return "BuildingSel" + std::to_string(section.number);
-}
+constexpr std::array<Section, 7> Sections{{{0, &LocalUser::BuildingSel0, core::keys::BuildingSel0},
+                                           {1, &LocalUser::BuildingSel1, core::keys::BuildingSel1},
+                                           {2, &LocalUser::BuildingSel2, core::keys::BuildingSel2},
+                                           {3, &LocalUser::BuildingSel3, core::keys::BuildingSel3},
+                                           {4, &LocalUser::BuildingSel4, core::keys::BuildingSel4},
+                                           {5, &LocalUser::BuildingSel5, core::keys::BuildingSel5},
+                                           {20, &LocalUser::BuildingSel20, core::keys::BuildingSel20}}};
 
 // One character a group, selection + 1, from the section's first group up to the group count.
 std::string SectionText(const Section& section, const std::vector<int>& selections) {
@@ -75,7 +71,7 @@ BuildingManager::BuildingManager()
     LoadBuildingGroup();
     DataVersionUpdate();
     LoadGroupSelect();
-    LocalUser::Current().UnlockedBuildingFlags = DB::GetString(UnlockedFlagsKey);
+    LocalUser::Current().UnlockedBuildingFlags = DB::GetString(core::keys::UnlockedBuildingFlags);
     LoadUnlockedBuilding();
 }
 
@@ -197,7 +193,7 @@ void BuildingManager::LoadUnlockedBuilding() {
 void BuildingManager::SaveUnlockedBuilding() {
     const std::string text = Join(m_unlockedBuildingFlags.Items(), "|");
     LocalUser::Current().UnlockedBuildingFlags = text;
-    DB::SetString(UnlockedFlagsKey, text);
+    DB::SetString(core::keys::UnlockedBuildingFlags, text);
 }
 
 void BuildingManager::ForceUnlock() {
@@ -214,12 +210,12 @@ void BuildingManager::ForceUnlock() {
 }
 
 void BuildingManager::DataVersionUpdate() {
-    if (!DB::HasKey(OldSelectKey))
+    if (!DB::HasKey(core::keys::BuildingGroupSelect))
         return;
     GroupSelect.assign(m_groupMax, NoSelection);
-    const std::vector<int> old = ParsePieces(DB::GetString(OldSelectKey));
+    const std::vector<int> old = ParsePieces(DB::GetString(core::keys::BuildingGroupSelect));
     std::copy_n(old.begin(), std::min(old.size(), GroupSelect.size()), GroupSelect.begin());
-    DB::DeleteKey(OldSelectKey);
+    DB::DeleteKey(core::keys::BuildingGroupSelect);
     SaveData();
 }
 
@@ -227,7 +223,7 @@ void BuildingManager::LoadGroupSelect() {
     GroupSelect.assign(m_groupMax, NoSelection);
     LocalUser& user = LocalUser::Current();
     for (const Section& section : Sections) {
-        const std::string text = DB::GetString(KeyOf(section));
+        const std::string text = DB::GetString(section.key);
         ReadSection(section, text, GroupSelect);
         user.*section.field = text;
     }
@@ -238,7 +234,7 @@ void BuildingManager::SaveData() {
     for (const Section& section : Sections) {
         const std::string text = SectionText(section, GroupSelect);
         user.*section.field = text;
-        DB::SetString(KeyOf(section), text);
+        DB::SetString(section.key, text);
     }
 }
 

@@ -40,8 +40,6 @@ private:
 // The downloaded files in use, which stand before the built-in ones of the same name.
 struct CloudConfig {
     // Where the set is kept between runs.
-    static constexpr std::string_view ContentKey = "DownloadedConfigContent";
-    static constexpr std::string_view VersionKey = "DownloadedConfigVersion";
 
     // The stored form: packed JSON. Unpack throws on anything else.
     std::string Pack() const;

@@ -4,6 +4,7 @@
 #include "cloud/records/CloudConfigs.h"
 #include "cloud/rest/CloudLog.h"
 #include "cloud/rest/CloudServerCodeEntry.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "engine/platform/Host.h"
@@ -34,7 +35,7 @@ void CloudGameUser::StampUpload() {
     Set("Device", Host::Device().platform);
     SetVersion(ToText(environment.clientVersionNumber));
     Set("ChannelName", environment.ChannelName);
-    Set("ConfigVersion", DB::GetInt(CloudConfig::VersionKey));
+    Set("ConfigVersion", DB::GetInt(core::keys::DownloadedConfigVersion));
     if (HasText(DisplayName(), "User") && NumberId() > 0)
         SetDisplayName("User" + ToText(NumberId()));
 }

@@ -2,6 +2,7 @@
 
 #include "cloud/rest/CloudLog.h"
 #include "cloud/rest/CloudRequestState.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -81,12 +82,12 @@ std::string CloudInitializing::GetUrlByServerType(CloudServerType type) const {
 }
 
 void CloudInitializing::RestoreToken() {
-    if (!DB::HasKey(TokenKey))
+    if (!DB::HasKey(core::keys::kiitoken))
         return;
-    Token = DB::GetString(TokenKey);
+    Token = DB::GetString(core::keys::kiitoken);
     if (ServerType == CloudServerType::Ombrix && Utf16Length(Token) < ShortestOmbrixToken) {
-        DB::SetString("savedtoken", std::exchange(Token, {}));
-        DB::DeleteKey(TokenKey);
+        DB::SetString(core::keys::savedtoken, std::exchange(Token, {}));
+        DB::DeleteKey(core::keys::kiitoken);
     }
 }
 

@@ -13,7 +13,6 @@ class CloudInitializing : public core::Manager<CloudInitializing> {
 public:
     static constexpr const char* DuplicateError = "重复的单例:CloudInitializing";
     // Where the login keeps the token between runs.
-    static constexpr std::string_view TokenKey = "kiitoken";
 
     CloudInitializing();
 

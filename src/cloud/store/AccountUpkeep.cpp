@@ -1,30 +1,32 @@
 #include "cloud/ServerFlag.h"
+#include "cloud/StoredKeys.h"
 #include "cloud/store/StoreSupport.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 
 namespace cloud {
 
 namespace {
 
-constexpr std::string_view ProgressKeys[] = {"LocalHead",
-                                             "DisplayName",
-                                             "StageStars",
-                                             "StageScores",
-                                             "RiddleStars",
-                                             "StageAvailableCount",
-                                             "HeadStagePos",
-                                             "StageFTUEFinished",
-                                             "NeedMoveHeadToNextStage",
-                                             "Pets",
-                                             "PetsInChallenge",
-                                             "ChallengeTakePetCount",
-                                             "ArchivementData",
-                                             "HasOpenChallenge",
-                                             "LoginCount",
-                                             "LoginGotRewardCount",
-                                             "LastLoginDay",
-                                             "CurMission",
-                                             "CurMissionProgress"};
+constexpr const core::StoredKey* ProgressKeys[] = {&keys::LocalHead,
+                                                   &core::keys::DisplayName,
+                                                   &keys::StageStars,
+                                                   &keys::StageScores,
+                                                   &keys::RiddleStars,
+                                                   &core::keys::StageAvailableCount,
+                                                   &keys::HeadStagePos,
+                                                   &core::keys::StageFTUEFinished,
+                                                   &keys::NeedMoveHeadToNextStage,
+                                                   &keys::Pets,
+                                                   &keys::PetsInChallenge,
+                                                   &keys::ChallengeTakePetCount,
+                                                   &keys::ArchivementData,
+                                                   &keys::HasOpenChallenge,
+                                                   &keys::LoginCount,
+                                                   &keys::LoginGotRewardCount,
+                                                   &core::keys::LastLoginDay,
+                                                   &keys::CurMission,
+                                                   &keys::CurMissionProgress};
 
 } // namespace
 
@@ -40,8 +42,8 @@ bool CloudStore::CheckUserQuality() const {
 }
 
 void CloudStore::ClearLocalProgress() {
-    for (const std::string_view key : ProgressKeys)
-        core::DB::DeleteKey(key);
+    for (const core::StoredKey* key : ProgressKeys)
+        core::DB::DeleteKey(*key);
 }
 
 } // namespace cloud

@@ -1,5 +1,7 @@
+#include "cloud/StoredKeys.h"
 #include "cloud/rest/CloudLog.h"
 #include "cloud/store/StoreSupport.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/text/Localization.h"
@@ -13,7 +15,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::string_view BackupDayKey = "BackDay";
 constexpr const char* Restored = "1";
 
 // Of the rules that a save of this version falls under, the one that goes back furthest.
@@ -56,7 +57,7 @@ void CloudStore::Update() {
     // A damaged backup is logged and left alone; it must not stop the fixed step.
     CloudLog::Attempt([this] {
         RollBack([this] {
-            DB::SetInt("RollbackVersion", ClientVersion());
+            DB::SetInt(core::keys::RollbackVersion, ClientVersion());
             BackupUserData();
             m_rollbackState = RollbackState::BackedUp;
         });
@@ -87,9 +88,9 @@ void CloudStore::RestoreBackup(CloudBackUpData& backup, int version) {
 void CloudStore::BackupUserData() {
     const User user = Me();
     const int day = user->ServerTime().DayOfYear();
-    if (DB::GetInt(BackupDayKey) == day)
+    if (DB::GetInt(keys::BackDay) == day)
         return;
-    DB::SetInt(BackupDayKey, day);
+    DB::SetInt(keys::BackDay, day);
     if (const auto backup = BackupOfThisVersion(*user)) {
         backup->SetData(user->ToJson());
         backup->Save(OnSaved([] { Debug::Log("[kiicloud] backup data success!"); }, nullptr));

@@ -1,6 +1,7 @@
 #include "board/energy/GameEnergyLevel.h"
 #include "cloud/store/StoreSupport.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -53,7 +54,7 @@ void CloudStore::TryToDownloadConfig(Action callback) {
     GetGameVersionConfig([this, callback](const ConfigSets& sets) {
         const auto channelSet = NewestSetFor(sets, GameEnviroment::Instance().GetChannelName());
         const auto chosen = channelSet ? channelSet : NewestSetFor(sets, "");
-        if (!chosen || DB::GetInt(CloudConfig::VersionKey) >= chosen->ConfigVersion) {
+        if (!chosen || DB::GetInt(core::keys::DownloadedConfigVersion) >= chosen->ConfigVersion) {
             GlobalVars::Instance().DownloadConfigFinished = true;
             return;
         }
@@ -88,8 +89,8 @@ void CloudStore::ApplyConfig(const CloudConfigs& set) {
 void CloudStore::SaveDownloadedConfig(const CloudConfigs& set) const {
     if (ServerConfig.LocalMap.empty())
         return;
-    DB::SetString(CloudConfig::ContentKey, ServerConfig.Pack());
-    DB::SetInt(CloudConfig::VersionKey, set.ConfigVersion);
+    DB::SetString(core::keys::DownloadedConfigContent, ServerConfig.Pack());
+    DB::SetInt(core::keys::DownloadedConfigVersion, set.ConfigVersion);
     Debug::LogFormat("Config file upgrage to version {}", set.ConfigVersion);
 }
 

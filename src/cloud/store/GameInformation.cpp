@@ -1,4 +1,5 @@
 #include "cloud/Background.h"
+#include "cloud/StoredKeys.h"
 #include "cloud/VersionNotice.h"
 #include "cloud/records/RecordFields.h"
 #include "cloud/store/StoreSupport.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int CacheDays = 7;
 constexpr uint64_t CacheBytes = 30 << 20;
 
-constexpr std::string_view NoticesKey = "ServerNotice";
 constexpr std::string_view AllChannels = "全渠道";
 // A notice without a level limit of its own is for players from this stage on.
 constexpr int FirstStageWithNotices = 22;
@@ -31,7 +31,7 @@ std::vector<Record> Unpack(const std::string& packed) {
 }
 
 template <class Record>
-void StorePacked(std::string_view key, const std::vector<Record>& records) {
+void StorePacked(const core::StoredKey& key, const std::vector<Record>& records) {
     if (records.empty())
         DB::DeleteKey(key);
     else
@@ -74,7 +74,8 @@ CloudStore::CloudStore() {
 void CloudStore::Init() {
     ResponseCache::Trim(TimeSpan::FromDays(CacheDays), CacheBytes);
     ParseInBackground(
-        [notices = DB::GetString(NoticesKey), activities = DB::GetString("ServerActivitys"), today = Today()] {
+        [notices = DB::GetString(keys::ServerNotice), activities = DB::GetString(keys::ServerActivitys),
+         today = Today()] {
             return std::pair(CurrentNotices(Unpack<NoticeItem>(notices), today), Unpack<ActivityItem>(activities));
         },
         [this](auto cached) {
@@ -116,13 +117,13 @@ void CloudStore::SetGameNotices(const std::vector<NoticeItem>& serverNotices) {
             !FindBy(LocalNotice, IdentityOf, IdentityOf(notice)))
             LocalNotice.push_back(notice);
     }
-    StorePacked(NoticesKey, LocalNotice);
+    StorePacked(keys::ServerNotice, LocalNotice);
     LocalNotice = CurrentNotices(LocalNotice, Today());
 }
 
 // Not the key that start-up reads; stored profiles know both.
 void CloudStore::SetGameActivites(const std::vector<ActivityItem>& activities) {
-    StorePacked("Activitys", activities);
+    StorePacked(keys::Activitys, activities);
 }
 
 } // namespace cloud

@@ -1,3 +1,4 @@
+#include "cloud/StoredKeys.h"
 #include "cloud/records/RecordFields.h"
 #include "cloud/store/StoreSupport.h"
 #include "core/base/DB.h"
@@ -19,7 +20,7 @@ struct BoardName {
     BoardName(int levelNumber, const std::string& listTag)
         : level(levelNumber), tag(listTag.empty() ? "Stage" : listTag) {}
 
-    std::string StoreKey() const { return fmt::format("LevelScore_{}_{}", level, tag); }
+    core::KeyName StoreKey() const { return keys::LevelScore_.With(fmt::format("{}_{}", level, tag)); }
 
     CloudQuery Query() const {
         CloudQuery query(CloudClause::And({CloudClause::Equals("Level", level), CloudClause::Equals("Tag", tag)}));

@@ -13,15 +13,15 @@ namespace content {
 using namespace engine;
 
 bool BundleVersion::Load() {
-    if (!Preferences::Has(m_key))
+    if (!Preferences::Has(*m_key))
         return false;
     values.clear();
     try {
-        for (const Json& item : Json::parse(Preferences::GetString(m_key)).value("values", Json::array()))
+        for (const Json& item : Json::parse(Preferences::GetString(*m_key)).value("values", Json::array()))
             values.push_back({item.value("bundle", ""), item.value("hash128", ""), item.value("url", "")});
         return true;
     } catch (const Json::exception& error) {
-        LogBundleError(m_key + " " + error.what());
+        LogBundleError(std::string(m_key->name) + " " + error.what());
         values.clear();
         return false;
     }
@@ -31,11 +31,11 @@ void BundleVersion::Store() const {
     Json items = Json::array();
     for (const BundleVersionItem& item : values)
         items.push_back({{"bundle", item.bundle}, {"hash128", item.hash128}, {"url", item.url}});
-    Preferences::SetString(m_key, Json{{"values", items}}.dump());
+    Preferences::SetString(*m_key, Json{{"values", items}}.dump());
 }
 
 void BundleVersion::DeleteStored() const {
-    Preferences::Delete(m_key);
+    Preferences::Delete(*m_key);
 }
 
 BundleVersionItem* BundleVersion::Find(const std::string& bundle) {

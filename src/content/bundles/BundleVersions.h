@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameBundleManager.h"
+#include "content/StoredKeys.h"
 #include "core/base/SingletonClass.h"
 
 namespace content {
@@ -15,7 +16,7 @@ struct BundleVersionItem {
 // A list of bundle versions, kept as JSON under one key of the preferences.
 class BundleVersion {
 public:
-    explicit BundleVersion(std::string key) : m_key(std::move(key)) {}
+    explicit BundleVersion(const core::StoredKey& key) : m_key(&key) {}
 
     // False when nothing is stored, or nothing that can be read.
     bool Load();
@@ -28,7 +29,7 @@ public:
     std::vector<BundleVersionItem> values;
 
 private:
-    std::string m_key;
+    const core::StoredKey* m_key;
 };
 
 // The server's "upgrade_config.json".
@@ -50,12 +51,12 @@ struct BundleVersions : core::SingletonClass<BundleVersions> {
     std::string UpgradeAddress(int version, std::string_view file) const;
 
     // As shipped, until a finished upgrade writes its hash here.
-    BundleVersion m_localBundleVersions{"LocalBundleVersions"};
+    BundleVersion m_localBundleVersions{keys::LocalBundleVersions};
     // Downloaded into the bundle cache.
-    BundleVersion m_cacheBundleVersions{"ServerBundleVersions"};
+    BundleVersion m_cacheBundleVersions{keys::ServerBundleVersions};
     // Newer on the server: fetched with the player's consent, and without it.
-    BundleVersion m_upgradeBundlesVersions{"UpgradeBundleVersions"};
-    BundleVersion m_forceBundlesVersions{"ForceBundleVersions"};
+    BundleVersion m_upgradeBundlesVersions{keys::UpgradeBundleVersions};
+    BundleVersion m_forceBundlesVersions{keys::ForceBundleVersions};
 
     int localBundleVersionNum = 1;
     bool agreeUpgrade = false;

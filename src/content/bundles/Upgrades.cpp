@@ -2,6 +2,7 @@
 #include "content/ContentServers.h"
 #include "content/GameBundleManager.h"
 #include "content/Ports.h"
+#include "content/StoredKeys.h"
 #include "content/bundles/BundleLog.h"
 #include "content/bundles/BundleStructure.h"
 #include "content/bundles/BundleVersions.h"
@@ -20,10 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view VersionNumKey = "LocalBundleVersionNum";
-constexpr std::string_view AgreeKey = "Bundle_AgreeUpgrade";
-constexpr std::string_view PackageKey = "PackageManifestMD5";
-
 std::filesystem::path PackageManifestFile() {
     return Host::PackageFolder() / BundleManifest::FileName;
 }
@@ -31,8 +28,8 @@ std::filesystem::path PackageManifestFile() {
 // A package that was built again under the same version number outdates the stored lists just as an update does.
 bool NoteNewPackage() {
     const std::string digest = core::MD5::GetFileMD5(PackageManifestFile());
-    const bool isOtherPackage = Preferences::GetString(PackageKey, digest) != digest;
-    Preferences::SetString(PackageKey, digest);
+    const bool isOtherPackage = Preferences::GetString(keys::PackageManifestMD5, digest) != digest;
+    Preferences::SetString(keys::PackageManifestMD5, digest);
     return isOtherPackage || core::GameEnviroment::Instance().state == core::GameEnviroment::RunState::Upgrade;
 }
 
@@ -96,7 +93,7 @@ void GameBundleManager::Init() {
     const bool isUpdate = NoteNewPackage();
     if (isUpdate) {
         versions.m_localBundleVersions.DeleteStored();
-        Preferences::Delete(VersionNumKey);
+        Preferences::Delete(keys::LocalBundleVersionNum);
         versions.m_upgradeBundlesVersions.DeleteStored();
         versions.m_forceBundlesVersions.DeleteStored();
         SetAgreeUpgrade(false);
@@ -107,8 +104,8 @@ void GameBundleManager::Init() {
         LoadLocalManifest();
     if (versions.m_cacheBundleVersions.Load() && isUpdate)
         DropOutdatedCopies(versions);
-    versions.localBundleVersionNum = Preferences::GetInt(VersionNumKey, 1);
-    versions.agreeUpgrade = Preferences::GetInt(AgreeKey) == 1;
+    versions.localBundleVersionNum = Preferences::GetInt(keys::LocalBundleVersionNum, 1);
+    versions.agreeUpgrade = Preferences::GetInt(keys::Bundle_AgreeUpgrade) == 1;
 }
 
 std::string GameBundleManager::BundleDownloadURL() {
@@ -209,7 +206,7 @@ void GameBundleManager::CompareToUpgradeBundle(const BundleManifest* manifest, c
     // Only now, so that a manifest that did not arrive is asked for again at the next login.
     BundleVersions& versions = BundleVersions::Instance();
     versions.localBundleVersionNum = std::max(versions.localBundleVersionNum, config.upgradeVersion);
-    Preferences::SetInt(VersionNumKey, versions.localBundleVersionNum);
+    Preferences::SetInt(keys::LocalBundleVersionNum, versions.localBundleVersionNum);
 
     FillList(versions.m_upgradeBundlesVersions, "<color=yellow>Need Upgrade Download ", config.upgradeBundles,
              *manifest, config.upgradeVersion);
@@ -257,7 +254,7 @@ bool GameBundleManager::AgreeUpgrade() {
 
 void GameBundleManager::SetAgreeUpgrade(bool agree) {
     BundleVersions::Instance().agreeUpgrade = agree;
-    Preferences::SetInt(AgreeKey, agree ? 1 : 0);
+    Preferences::SetInt(keys::Bundle_AgreeUpgrade, agree ? 1 : 0);
 }
 
 int GameBundleManager::LocalBundleVersionNum() {

@@ -1,6 +1,7 @@
 #include "content/files/FileAssetManager.h"
 
 #include "content/ContentServers.h"
+#include "content/StoredKeys.h"
 #include "content/files/BundleDownloadManager.h"
 #include "content/files/OBFileUtil.h"
 #include "core/base/DB.h"
@@ -15,7 +16,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::string_view UnpackedVersionKey = "FileAssetVersion";
 constexpr const char* LooseFolder = "buildres";
 
 std::vector<FileInfo> ReadManifest(const std::string& path) {
@@ -83,7 +83,7 @@ bool FileAssetManager::NeedUnpack() {
     if (!OBFileUtil::FileExistStreamingAssets(UNPACK_FILES))
         return false;
     return !OBFileUtil::IsExistFile(LocalFiles::LOCAL_FILES) ||
-           DB::GetInt(UnpackedVersionKey) < BuildVersion::clientVersionNumber;
+           DB::GetInt(keys::FileAssetVersion) < BuildVersion::clientVersionNumber;
 }
 
 void FileAssetManager::UnpackFinish() {
@@ -91,7 +91,7 @@ void FileAssetManager::UnpackFinish() {
     record.AddOrModify(GetUnpackList());
     // An empty list adds no line, and without the file the next start would unpack again.
     record.Refresh(true);
-    DB::SetInt(UnpackedVersionKey, BuildVersion::clientVersionNumber);
+    DB::SetInt(keys::FileAssetVersion, BuildVersion::clientVersionNumber);
 }
 
 std::vector<std::string> FileAssetManager::CheckUnpack(int& total, int& miss) {
@@ -110,7 +110,7 @@ void FileAssetManager::DeleteUnpack(bool deleteFlag) {
     for (const FileInfo& file : GetUnpackList())
         OBFileUtil::DeleteFileOrDir(file.path);
     if (deleteFlag)
-        DB::DeleteKey(UnpackedVersionKey);
+        DB::DeleteKey(keys::FileAssetVersion);
 }
 
 void FileAssetManager::ClearBufferBundles() {

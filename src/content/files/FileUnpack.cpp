@@ -1,6 +1,7 @@
 #include "content/files/FileUnpack.h"
 
 #include "content/Ports.h"
+#include "content/StoredKeys.h"
 #include "content/files/OBFileUtil.h"
 #include "core/base/DB.h"
 #include "core/text/Localization.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr size_t MostReads = 20;
 constexpr float ReadTimeout = 5;
-constexpr std::string_view FailedRunsKey = "FileUnpackError";
 
 bool IsDiskFull(std::error_code code) {
     return code == std::errc::no_space_on_device || code.value() == EDQUOT;
@@ -78,14 +78,14 @@ void FileUnpack::Store(const UnpackRequest& read) {
 bool FileUnpack::UnpackFinish() {
     if (error_DiskFull)
         DeliveryScreens::Get().ShowTips(core::Localization::Get("UIFileUnpackError"));
-    const int failedRuns = DB::GetInt(FailedRunsKey);
+    const int failedRuns = DB::GetInt(keys::FileUnpackError);
     if (errCount == 0) {
         if (failedRuns > 0)
             DeliveryReports::Get().BundleUnPackError("FileUnpackFixed", std::to_string(failedRuns));
-        DB::DeleteKey(FailedRunsKey);
+        DB::DeleteKey(keys::FileUnpackError);
         return true;
     }
-    DB::SetInt(FailedRunsKey, failedRuns + 1);
+    DB::SetInt(keys::FileUnpackError, failedRuns + 1);
     const char* kind = error_DiskFull                      ? "DiskFull"
                        : error_IOException                 ? "IOException"
                        : error_UnauthorizedAccessException ? "UnauthorizedAccessException"

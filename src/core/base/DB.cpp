@@ -1,5 +1,6 @@
 #include "core/base/DB.h"
 
+#include "core/StoredKeys.h"
 #include "engine/storage/Preferences.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/OrderedSet.h"
@@ -12,9 +13,13 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view RegistryKey = "_GameKeys";
-constexpr std::array<std::string_view, 4> SecretKeys{"kiitoken", "savedtoken", "AntiIndulgenceName",
-                                                     "AntiIndulgenceID"};
+constexpr std::array<const StoredKey*, 4> SecretKeys{&keys::kiitoken, &keys::savedtoken, &keys::AntiIndulgenceName,
+                                                     &keys::AntiIndulgenceID};
+
+bool IsSecret(const KeyName& key) {
+    return std::any_of(SecretKeys.begin(), SecretKeys.end(),
+                       [key](const StoredKey* secret) { return secret->name == key; });
+}
 
 struct KeySets {
     // Those written in this run.
@@ -27,17 +32,17 @@ KeySets& Keys() {
 }
 
 void StoreRegistry() {
-    Keys().m_gameKeys.insert(std::string(RegistryKey));
-    Preferences::SetString(RegistryKey, Join(Keys().m_gameKeys.Items(), ","));
+    Keys().m_gameKeys.insert(std::string(keys::Registry.name));
+    Preferences::SetString(keys::Registry, Join(Keys().m_gameKeys.Items(), ","));
 }
 
-void Register(std::string_view key) {
+void Register(const KeyName& key) {
     if (Keys().m_gameKeys.insert(std::string(key)))
         StoreRegistry();
 }
 
-std::string ChangeKey(std::string_view key) {
-    return std::string(key) + "_Change";
+KeyName ChangeKey(std::string_view key) {
+    return keys::Change.With(key);
 }
 
 size_t AtLeastOne(int size) {
@@ -45,7 +50,7 @@ size_t AtLeastOne(int size) {
 }
 
 template <class T>
-std::vector<T> ReadArray(std::string_view key, T (*parse)(std::string_view)) {
+std::vector<T> ReadArray(const KeyName& key, T (*parse)(std::string_view)) {
     std::vector<T> values;
     if (const std::string text = Preferences::GetString(key); !text.empty()) {
         for (const std::string& part : Split(text, '|'))
@@ -55,7 +60,7 @@ std::vector<T> ReadArray(std::string_view key, T (*parse)(std::string_view)) {
 }
 
 template <class T>
-bool WriteArray(std::string_view key, const std::vector<T>& values) {
+bool WriteArray(const KeyName& key, const std::vector<T>& values) {
     std::vector<std::string> parts;
     parts.reserve(values.size());
     for (const T value : values)
@@ -63,7 +68,7 @@ bool WriteArray(std::string_view key, const std::vector<T>& values) {
     return DB::SetStringArray(key, parts, '|');
 }
 
-void CountArrayChange(std::string_view key, const std::vector<int>& values) {
+void CountArrayChange(const KeyName& key, const std::vector<int>& values) {
     const std::vector<int> old = DB::GetIntArray(key);
     if (old.empty())
         return;
@@ -78,126 +83,126 @@ void CountArrayChange(std::string_view key, const std::vector<int>& values) {
 
 } // namespace
 
-bool DB::HasKey(std::string_view key) {
+bool DB::HasKey(const KeyName& key) {
     return Preferences::Has(key);
 }
 
-int DB::GetInt(std::string_view key, int defaultValue) {
+int DB::GetInt(const KeyName& key, int defaultValue) {
     return Preferences::GetInt(key, defaultValue);
 }
 
-int64_t DB::GetLong(std::string_view key, int64_t defaultValue) {
+int64_t DB::GetLong(const KeyName& key, int64_t defaultValue) {
     const std::string text = Preferences::GetString(key, ToText(defaultValue));
     return text.empty() ? 0 : ParseLong(text);
 }
 
-float DB::GetFloat(std::string_view key, float defaultValue) {
+float DB::GetFloat(const KeyName& key, float defaultValue) {
     return Preferences::GetFloat(key, defaultValue);
 }
 
-std::string DB::GetString(std::string_view key, std::string_view defaultValue) {
+std::string DB::GetString(const KeyName& key, std::string_view defaultValue) {
     return Preferences::GetString(key, defaultValue);
 }
 
-Vec3 DB::GetVector3(std::string_view key) {
+Vec3 DB::GetVector3(const KeyName& key) {
     const std::vector<float> values = GetFloatArray(key);
     return values.size() < 3 ? Vec3(0) : Vec3(values[0], values[1], values[2]);
 }
 
-std::vector<int> DB::GetIntArray(std::string_view key) {
+std::vector<int> DB::GetIntArray(const KeyName& key) {
     return ReadArray(key, &ParseInt);
 }
 
-std::vector<float> DB::GetFloatArray(std::string_view key) {
+std::vector<float> DB::GetFloatArray(const KeyName& key) {
     return ReadArray(key, &ParseFloat);
 }
 
-std::vector<bool> DB::GetBoolArray(std::string_view key) {
+std::vector<bool> DB::GetBoolArray(const KeyName& key) {
     return ReadArray(key, &ParseBool);
 }
 
-std::vector<std::string> DB::GetStringArray(std::string_view key, char separator) {
+std::vector<std::string> DB::GetStringArray(const KeyName& key, char separator) {
     return HasKey(key) ? Split(GetString(key), separator) : std::vector<std::string>();
 }
 
-std::vector<int> DB::GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
+std::vector<int> DB::GetIntArray(const KeyName& key, int defaultValue, int defaultSize) {
     std::vector<int> values = GetIntArray(key);
     values.resize(std::max(values.size(), AtLeastOne(defaultSize)), HasKey(key) ? 0 : defaultValue);
     return values;
 }
 
-std::vector<float> DB::GetFloatArray(std::string_view key, float defaultValue, int defaultSize) {
+std::vector<float> DB::GetFloatArray(const KeyName& key, float defaultValue, int defaultSize) {
     return HasKey(key) ? GetFloatArray(key) : std::vector(AtLeastOne(defaultSize), defaultValue);
 }
 
-std::vector<bool> DB::GetBoolArray(std::string_view key, bool defaultValue, int defaultSize) {
+std::vector<bool> DB::GetBoolArray(const KeyName& key, bool defaultValue, int defaultSize) {
     return HasKey(key) ? GetBoolArray(key) : std::vector(AtLeastOne(defaultSize), defaultValue);
 }
 
-std::vector<std::string> DB::GetStringArray(std::string_view key, const std::string& defaultValue, int defaultSize) {
+std::vector<std::string> DB::GetStringArray(const KeyName& key, const std::string& defaultValue, int defaultSize) {
     return GetStringArray(key, '\n', defaultValue, defaultSize);
 }
 
-std::vector<std::string> DB::GetStringArray(std::string_view key, char separator, const std::string& defaultValue,
+std::vector<std::string> DB::GetStringArray(const KeyName& key, char separator, const std::string& defaultValue,
                                             int defaultSize) {
     return HasKey(key) ? GetStringArray(key, separator) : std::vector(AtLeastOne(defaultSize), defaultValue);
 }
 
-void DB::SetInt(std::string_view key, int value) {
+void DB::SetInt(const KeyName& key, int value) {
     Register(key);
     if (CheckSyncKey(key))
         SetInt(ChangeKey(key), WrappingAdd(GetInt(ChangeKey(key)), WrappingSubtract(value, GetInt(key))));
     Preferences::SetInt(key, value);
 }
 
-void DB::SetLong(std::string_view key, int64_t value) {
+void DB::SetLong(const KeyName& key, int64_t value) {
     if (CheckSyncKey(key))
         SetLong(ChangeKey(key), GetLong(ChangeKey(key)) + (value - GetLong(key)));
     SetString(key, ToText(value));
 }
 
-void DB::SetFloat(std::string_view key, float value) {
+void DB::SetFloat(const KeyName& key, float value) {
     Register(key);
     if (CheckSyncKey(key))
         SetFloat(ChangeKey(key), GetFloat(ChangeKey(key)) + value - GetFloat(key));
     Preferences::SetFloat(key, value);
 }
 
-void DB::SetString(std::string_view key, std::string_view value) {
+void DB::SetString(const KeyName& key, std::string_view value) {
     Register(key);
-    if (Contains(SecretKeys, key))
+    if (IsSecret(key))
         Preferences::SetSecret(key, value);
     else
         Preferences::SetString(key, value);
 }
 
-bool DB::SetVector3(std::string_view key, Vec3 value) {
+bool DB::SetVector3(const KeyName& key, Vec3 value) {
     return SetFloatArray(key, {value.x, value.y, value.z});
 }
 
-bool DB::SetIntArray(std::string_view key, const std::vector<int>& values) {
+bool DB::SetIntArray(const KeyName& key, const std::vector<int>& values) {
     if (!values.empty() && CheckSyncKey(key))
         CountArrayChange(key, values);
     return WriteArray(key, values);
 }
 
-bool DB::SetFloatArray(std::string_view key, const std::vector<float>& values) {
+bool DB::SetFloatArray(const KeyName& key, const std::vector<float>& values) {
     return WriteArray(key, values);
 }
 
-bool DB::SetBoolArray(std::string_view key, const std::vector<bool>& values) {
+bool DB::SetBoolArray(const KeyName& key, const std::vector<bool>& values) {
     return WriteArray(key, values);
 }
 
-bool DB::SetStringArray(std::string_view key, const std::vector<std::string>& values, char separator) {
+bool DB::SetStringArray(const KeyName& key, const std::vector<std::string>& values, char separator) {
     if (values.empty())
         return false;
     SetString(key, Join(values, std::string(1, separator)));
     return true;
 }
 
-void DB::DeleteKey(std::string_view key) {
-    Keys().m_gameKeys.erase(std::string(key));
+void DB::DeleteKey(const KeyName& key) {
+    Keys().m_gameKeys.erase(std::string(key.Text()));
     StoreRegistry();
     Preferences::Delete(key);
 }
@@ -211,8 +216,8 @@ void DB::InitCoreResourcesSyncField(const std::vector<std::string>& keys) {
     Keys().m_coreResourceKeys.insert(keys.begin(), keys.end());
 }
 
-bool DB::CheckSyncKey(std::string_view key) {
-    return Keys().m_coreResourceKeys.contains(key);
+bool DB::CheckSyncKey(const KeyName& key) {
+    return Keys().m_coreResourceKeys.contains(key.Text());
 }
 
 void DB::ClearCoreResourceChange() {

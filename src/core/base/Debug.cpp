@@ -1,6 +1,7 @@
 #include "core/base/Debug.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/config/GameEnviroment.h"
 #include "engine/platform/Time.h"
 #include "engine/storage/Preferences.h"
@@ -20,7 +21,7 @@ std::string Tagged(std::string_view tag, std::string_view message) {
 } // namespace
 
 bool Debug::IsVerbose() {
-    return Preferences::Has("GameDebugLog");
+    return Preferences::Has(keys::GameDebugLog);
 }
 
 void Debug::FollowSwitch() {

@@ -4,6 +4,7 @@
 #include "core/config/FirebaseConfig.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "engine/widgets/AnchoredRect.h"
 
 namespace core {
 
@@ -101,6 +102,10 @@ std::vector<GameRewards> CustomConfig::LoadChapterRewards() {
     for (const std::string& chapter : Split(FirebaseConfig::Instance().ChapterRewards, '|'))
         rewards.push_back(CapsConfig::TranslateStrToRewards(chapter));
     return rewards;
+}
+
+engine::Vec3 CustomConfig::GameAreaOffset() {
+    return {engine::AnchoredRect::RightToLeft() ? -25.0f : 25.0f, 0, 0};
 }
 
 } // namespace core

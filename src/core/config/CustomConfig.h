@@ -33,7 +33,9 @@ public:
     static constexpr float DragRate = 300;
     static constexpr float PinchRate = 13;
     static constexpr bool DirectRoutingTest = true;
-    static inline const engine::Vec3 GameAreaOffset{25, 0, 0};
+    // How far the board stands from its place between the widgets, away from the wider side's: the screen of a
+    // language that reads from the right is a mirror, but for the cells.
+    static engine::Vec3 GameAreaOffset();
 
     // Throws, naming the key, when a blast area or the shock-wave rows are missing or ill-formed.
     void Init(const ConfigOperator& reader);

@@ -1,6 +1,7 @@
 #include "core/config/FireBaseFlag.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "engine/platform/Time.h"
@@ -16,11 +17,11 @@ namespace {
 constexpr std::string_view LogTag = "FireBaseFlag";
 constexpr float SecondsBetweenLooks = 1;
 
-std::string StoredKey(const std::string& key) {
-    return "FirebaseFlag" + key;
+KeyName FlagKey(const std::string& key) {
+    return keys::FirebaseFlag.With(key);
 }
 
-void StoreFlag(const std::string& storedKey, const std::string& text) {
+void StoreFlag(const KeyName& storedKey, const std::string& text) {
     if (IsBlank(text)) {
         DB::DeleteKey(storedKey);
         return;
@@ -29,7 +30,7 @@ void StoreFlag(const std::string& storedKey, const std::string& text) {
         DB::SetInt(storedKey, static_cast<int>(*number));
     else
         DB::SetString(storedKey, text);
-    GameDebug::Log(LogTag, fmt::format("Key = {} Value = {}", storedKey, text));
+    GameDebug::Log(LogTag, fmt::format("Key = {} Value = {}", storedKey.Text(), text));
 }
 
 } // namespace
@@ -43,11 +44,11 @@ void FireBaseFlag::LoadServerFlag(const std::string& /*serverData*/, Action onCo
 }
 
 int FireBaseFlag::GetIntFlag(const std::string& key, int defaultValue) {
-    return DB::GetInt(StoredKey(key), defaultValue);
+    return DB::GetInt(FlagKey(key), defaultValue);
 }
 
 std::string FireBaseFlag::GetStringFlag(const std::string& key) {
-    return DB::GetString(StoredKey(key));
+    return DB::GetString(FlagKey(key));
 }
 
 bool FireBaseFlag::IsActive() {
@@ -62,7 +63,7 @@ void FireBaseFlag::Update() {
     const std::vector<std::string> keys = service.Keys();
     m_copied = !keys.empty();
     for (const std::string& key : keys)
-        StoreFlag(StoredKey(key), service.Find(key).value_or(""));
+        StoreFlag(FlagKey(key), service.Find(key).value_or(""));
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/BuildVersion.h"
 #include "engine/platform/Settings.h"
@@ -29,9 +30,9 @@ E EnumSetting(std::string_view key) {
 void MarkOutdatedBundles(int previous) {
     if (previous != 0 && previous < BuildVersion::GetLastBundleVersionNum()) {
         AnalyticsReports::Get().DevSetVersionUpdateFormLowBundleVersion();
-        DB::SetInt("VersionUpdateFormLowBundleVersion", 1);
+        DB::SetInt(keys::VersionUpdateFormLowBundleVersion, 1);
     } else {
-        DB::DeleteKey("VersionUpdateFormLowBundleVersion");
+        DB::DeleteKey(keys::VersionUpdateFormLowBundleVersion);
     }
 }
 
@@ -57,59 +58,60 @@ GameEnviroment::GameEnviroment()
 void GameEnviroment::Init() {
     ChannelName.clear();
     clientVersionNumber = BuildVersion::clientVersionNumber;
-    UseShaderEffects = DB::GetInt("MoreEffect") > 0;
+    UseShaderEffects = DB::GetInt(keys::MoreEffect) > 0;
 
-    if (!DB::HasKey("ClientVersion"))
+    if (!DB::HasKey(keys::ClientVersion))
         RecordInstall();
-    else if (const int stored = DB::GetInt("ClientVersion"); stored != clientVersionNumber)
+    else if (const int stored = DB::GetInt(keys::ClientVersion); stored != clientVersionNumber)
         MigrateFrom(stored);
     else
-        GlobalVars::Instance().LastClientVersionNumber = DB::GetInt("LastClientVersion");
+        GlobalVars::Instance().LastClientVersionNumber = DB::GetInt(keys::LastClientVersion);
 
-    IsVersionNewUser = DB::GetInt("VersionNewUser") == 1;
+    IsVersionNewUser = DB::GetInt(keys::VersionNewUser) == 1;
     LoadDevMode();
 }
 
 void GameEnviroment::LoadDevMode() {
-    if (DB::HasKey("HasOpenDevMode"))
-        OpenDevModeOnMobile = DB::GetInt("HasOpenDevMode") == 1;
+    if (DB::HasKey(keys::HasOpenDevMode))
+        OpenDevModeOnMobile = DB::GetInt(keys::HasOpenDevMode) == 1;
 }
 
 void GameEnviroment::RecordInstall() {
     GlobalVars::Instance().LastClientVersionNumber = 0;
-    DB::SetInt("LastClientVersion", 0);
-    DB::SetInt("RollbackVersion", clientVersionNumber);
-    DB::SetInt("ClientVersion", clientVersionNumber);
+    DB::SetInt(keys::LastClientVersion, 0);
+    DB::SetInt(keys::RollbackVersion, clientVersionNumber);
+    DB::SetInt(keys::ClientVersion, clientVersionNumber);
     ProgressKeepers::Get().MarkMissionTestForRefresh();
     state = RunState::Install;
-    Preferences::SetInt("VersionNewUser", 1);
+    Preferences::SetInt(keys::VersionNewUser, 1);
 }
 
 void GameEnviroment::MigrateFrom(int previous) {
     ProgressKeepers& features = ProgressKeepers::Get();
     int& lastVersion = GlobalVars::Instance().LastClientVersionNumber;
 
-    DB::DeleteKey("SyncTimes");
+    DB::DeleteKey(keys::SyncTimes);
     lastVersion = previous;
     MarkOutdatedBundles(previous);
     if (previous == 0) {
         lastVersion = clientVersionNumber;
     } else {
-        DB::DeleteKey("FireBaseRemoteConfig");
+        DB::DeleteKey(keys::FireBaseRemoteConfig);
         if (previous < clientVersionNumber)
             features.MarkNewVersion(previous);
         if (clientVersionNumber > LastVersionOfOldUnlocks && previous <= LastVersionOfOldUnlocks)
             features.SetForceUnlockMark();
     }
 
-    DB::SetInt("LastClientVersion", lastVersion);
-    DB::SetInt("RollbackVersion", previous);
-    DB::SetInt("ClientVersion", clientVersionNumber);
-    for (const char* key : {"DownloadedConfigVersion", "DownloadedConfigContent", "DownloadedNetResource"})
-        DB::DeleteKey(key);
+    DB::SetInt(keys::LastClientVersion, lastVersion);
+    DB::SetInt(keys::RollbackVersion, previous);
+    DB::SetInt(keys::ClientVersion, clientVersionNumber);
+    for (const StoredKey* key :
+         {&keys::DownloadedConfigVersion, &keys::DownloadedConfigContent, &keys::DownloadedNetResource})
+        DB::DeleteKey(*key);
     features.MarkMissionTestForRefresh();
     state = RunState::Upgrade;
-    Preferences::SetInt("VersionNewUser", 0);
+    Preferences::SetInt(keys::VersionNewUser, 0);
     AnalyticsReports::Get().VersionUpdate(ToText(previous), ToText(clientVersionNumber));
 }
 

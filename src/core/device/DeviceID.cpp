@@ -1,6 +1,7 @@
 #include "core/device/DeviceID.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
 #include "engine/platform/Host.h"
@@ -15,10 +16,7 @@ namespace {
 
 // What a device without a usable id reports.
 constexpr std::string_view ZeroId = "00000000-0000-0000-0000-000000000000";
-constexpr std::string_view GeneratedIdKey = "AutoGenDevicesId";
-constexpr std::string_view UsedIdsKey = "UsedDeviceID";
 
-constexpr std::string_view AlertKey = "CloudAccountAlert";
 constexpr int SocialIdMissingAlert = 1;
 constexpr int DeviceChangedAlert = 2;
 
@@ -34,7 +32,7 @@ DeviceID::DeviceID(std::string realDeviceId) : m_realDeviceId(std::move(realDevi
 }
 
 bool DeviceID::IsGenerateDeviceID() const {
-    return !m_id.empty() && m_id == DB::GetString(GeneratedIdKey);
+    return !m_id.empty() && m_id == DB::GetString(keys::AutoGenDevicesId);
 }
 
 int DeviceID::GetUsedCount() const {
@@ -47,7 +45,7 @@ bool DeviceID::IsErrorDeviceID(std::string_view id) {
 }
 
 void DeviceID::GenerateDeviceID() {
-    const std::string account = DB::GetString("CloudAccount");
+    const std::string account = DB::GetString(keys::CloudAccount);
     if (IsBlank(account))
         m_id = UsableDeviceID();
     else if (account == m_realDeviceId)
@@ -55,7 +53,7 @@ void DeviceID::GenerateDeviceID() {
     else
         ChooseForeignAccount(account);
 
-    if (DB::HasKey("CloudAccount"))
+    if (DB::HasKey(keys::CloudAccount))
         CloudSession::Get().Log("Account:" + m_id);
 }
 
@@ -65,10 +63,10 @@ void DeviceID::ChooseForeignAccount(const std::string& account) {
     if (!socialId) {
         m_isDeviceIDChanged = true;
         AnalyticsReports::Get().LoginEvent("LoginTrack:ChangeAccount");
-        DB::SetInt(AlertKey, DeviceChangedAlert);
+        DB::SetInt(keys::CloudAccountAlert, DeviceChangedAlert);
     } else if (IsBlank(*socialId)) {
         SocialSession::Get().CancelLogin();
-        DB::SetInt(AlertKey, SocialIdMissingAlert);
+        DB::SetInt(keys::CloudAccountAlert, SocialIdMissingAlert);
         AnalyticsReports::Get().LoginEvent("LoginTrack:FBLogout");
     }
 }
@@ -76,21 +74,21 @@ void DeviceID::ChooseForeignAccount(const std::string& account) {
 std::string DeviceID::UsableDeviceID() const {
     if (m_realDeviceId != ZeroId)
         return m_realDeviceId;
-    if (DB::GetString(GeneratedIdKey).empty()) {
-        DB::SetString(GeneratedIdKey, Random::NewGuid());
+    if (DB::GetString(keys::AutoGenDevicesId).empty()) {
+        DB::SetString(keys::AutoGenDevicesId, Random::NewGuid());
         AnalyticsReports::Get().LoginEvent("LoginTrack:0000000000");
     }
-    return DB::GetString(GeneratedIdKey);
+    return DB::GetString(keys::AutoGenDevicesId);
 }
 
 void DeviceID::CombineDeviceIDInfo() const {
     LocalUser& user = LocalUser::Current();
-    if (DB::HasKey(UsedIdsKey)) {
-        user.UsedDeviceID = DB::GetString(UsedIdsKey);
+    if (DB::HasKey(keys::UsedDeviceID)) {
+        user.UsedDeviceID = DB::GetString(keys::UsedDeviceID);
         user.CombineDeviceID(m_realDeviceId);
     } else {
         user.UsedDeviceID = m_id;
-        DB::SetString(UsedIdsKey, m_id);
+        DB::SetString(keys::UsedDeviceID, m_id);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/device/DeviceInfo.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -92,8 +93,8 @@ DeviceInfo::MemoryLevel DeviceInfo::Memory() {
 void DeviceInfo::Init(PerformanceLevel desktopLevel) {
     LogHardware(Host::Device());
     m_memory = RateMemory(Host::Device().memoryMegabytes);
-    if (GameEnviroment::Instance().OpenDevModeOnMobile && DB::HasKey("Performance")) {
-        m_performance = std::clamp(static_cast<Level>(DB::GetInt("Performance")), Level::High, Level::VeryLow);
+    if (GameEnviroment::Instance().OpenDevModeOnMobile && DB::HasKey(keys::Performance)) {
+        m_performance = std::clamp(static_cast<Level>(DB::GetInt(keys::Performance)), Level::High, Level::VeryLow);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -17,10 +18,6 @@ namespace core {
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view OpenKey = "NotificationOpen";
-constexpr std::string_view AskTimeKey = "NotificationAskTime";
-constexpr std::string_view LastAskKey = "NotificationLastAskTime";
 
 constexpr float SecondsPerDay = 86400;
 constexpr float HeartNoticeDelay = 60;
@@ -47,13 +44,14 @@ bool IsDeveloper() {
 
 } // namespace
 
-NotificationManager::NotificationManager() : m_isOpen(DB::GetInt(OpenKey) == 1), m_AskTime(DB::GetInt(AskTimeKey)) {
-    if (!DB::HasKey(LastAskKey))
+NotificationManager::NotificationManager()
+    : m_isOpen(DB::GetInt(keys::NotificationOpen) == 1), m_AskTime(DB::GetInt(keys::NotificationAskTime)) {
+    if (!DB::HasKey(keys::NotificationLastAskTime))
         return;
-    if (const std::optional<DateTime> date = DateTime::TryParse(DB::GetString(LastAskKey)))
+    if (const std::optional<DateTime> date = DateTime::TryParse(DB::GetString(keys::NotificationLastAskTime)))
         m_LastAskDate = *date;
     else
-        Debug::LogErrorFormat("the stored value {} is not a date and counts as absent", LastAskKey);
+        Debug::LogErrorFormat("the stored value {} is not a date and counts as absent", keys::NotificationLastAskTime);
 }
 
 void NotificationManager::AppLogin() {
@@ -129,15 +127,15 @@ void NotificationManager::AskOpenNotification(bool isStory, Action callback) {
 void NotificationManager::AskOpen(bool bOpen) {
     m_AskTime = WrappingAdd(m_AskTime, 1);
     m_LastAskDate = GlobalVars::TimeNow();
-    DB::SetInt(AskTimeKey, m_AskTime);
-    DB::SetString(LastAskKey, m_LastAskDate.ToString());
+    DB::SetInt(keys::NotificationAskTime, m_AskTime);
+    DB::SetString(keys::NotificationLastAskTime, m_LastAskDate.ToString());
     if (bOpen)
         TurnOn();
 }
 
 void NotificationManager::TurnOn() {
     m_isOpen = true;
-    DB::SetInt(OpenKey, 1);
+    DB::SetInt(keys::NotificationOpen, 1);
 }
 
 void NotificationManager::HeartEmpty() {

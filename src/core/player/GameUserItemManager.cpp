@@ -1,6 +1,7 @@
 #include "core/player/GameUserItemManager.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -14,11 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view CountsKey = "FreeItems";
-constexpr std::string_view ReceivedKey = "Items_Get";
-constexpr std::string_view UsedKey = "Items_Use";
-constexpr std::string_view BoosterUsesKey = "TotalUsedPreGameItemCount";
-
 // Far beyond any real id. The table is as long as its largest one.
 constexpr int LargestTableId = 9999;
 
@@ -29,12 +25,12 @@ std::vector<int> SlotValues(std::string_view text, int length = GameUserItemMana
     return Util::StringToIntArray(text, length, 0);
 }
 
-void StoreSlotValues(std::string_view key, std::string& recordField, const std::vector<int>& values) {
+void StoreSlotValues(const StoredKey& key, std::string& recordField, const std::vector<int>& values) {
     recordField = Util::IntArrayToString(values, '|');
     DB::SetString(key, recordField);
 }
 
-void AddToTotal(std::string_view key, std::string& recordField, int slot, int count) {
+void AddToTotal(const StoredKey& key, std::string& recordField, int slot, int count) {
     std::vector<int> totals = SlotValues(recordField, std::max(slot + 1, GameUserItemManager::SlotCount));
     totals[slot] = WrappingAdd(totals[slot], count);
     StoreSlotValues(key, recordField, totals);
@@ -42,9 +38,10 @@ void AddToTotal(std::string_view key, std::string& recordField, int slot, int co
 
 std::vector<int> StoredCounts() {
     try {
-        return DB::GetIntArray(CountsKey, 0, GameUserItemManager::SlotCount);
+        return DB::GetIntArray(keys::FreeItems, 0, GameUserItemManager::SlotCount);
     } catch (const FormatError& error) {
-        Debug::LogErrorFormat("the stored value {} is unreadable ({}) and counts as absent", CountsKey, error.what());
+        Debug::LogErrorFormat("the stored value {} is unreadable ({}) and counts as absent", keys::FreeItems,
+                              error.what());
         return std::vector<int>(GameUserItemManager::SlotCount);
     }
 }
@@ -55,10 +52,10 @@ void RequireFourFields(const Config::Fields& row) {
 }
 
 void CountBoosterUse() {
-    const int earlierUses = DB::GetInt(BoosterUsesKey);
+    const int earlierUses = DB::GetInt(keys::TotalUsedPreGameItemCount);
     if (earlierUses == 1)
         AnalyticsReports::Get().AddHighValueUserScore("UseBooster");
-    DB::SetInt(BoosterUsesKey, WrappingAdd(earlierUses, 1));
+    DB::SetInt(keys::TotalUsedPreGameItemCount, WrappingAdd(earlierUses, 1));
 }
 
 } // namespace
@@ -103,13 +100,13 @@ void GameUserItemManager::ReadItemPacks(const std::string& text) {
 
 void GameUserItemManager::LoadItemData() {
     LocalUser& user = LocalUser::Current();
-    user.Items = DB::GetString(CountsKey);
-    user.Items_Get = DB::GetString(ReceivedKey);
-    user.Items_Use = DB::GetString(UsedKey);
+    user.Items = DB::GetString(keys::FreeItems);
+    user.Items_Get = DB::GetString(keys::Items_Get);
+    user.Items_Use = DB::GetString(keys::Items_Use);
     // A save from before the totals were kept.
-    if (DB::HasKey(CountsKey) && !DB::HasKey(ReceivedKey)) {
+    if (DB::HasKey(keys::FreeItems) && !DB::HasKey(keys::Items_Get)) {
         user.Items_Get = user.Items;
-        DB::SetString(ReceivedKey, user.Items_Get);
+        DB::SetString(keys::Items_Get, user.Items_Get);
     }
 
     m_normalItems.clear();
@@ -148,7 +145,7 @@ void GameUserItemManager::AddItem(PurchasedItem item, int count, int /*timelimit
     if (slot < 0 || slot >= SlotCount)
         throw std::out_of_range(fmt::format("there is no item {}", slot));
     m_normalItems[slot].Count = WrappingAdd(m_normalItems[slot].Count, count);
-    AddToTotal(ReceivedKey, LocalUser::Current().Items_Get, slot, count);
+    AddToTotal(keys::Items_Get, LocalUser::Current().Items_Get, slot, count);
     Save();
 }
 
@@ -158,7 +155,7 @@ bool GameUserItemManager::UseItem(PurchasedItem item, int count) {
 
     const int slot = ToInt(item);
     m_normalItems[slot].Count = WrappingSubtract(m_normalItems[slot].Count, count);
-    AddToTotal(UsedKey, LocalUser::Current().Items_Use, slot, count);
+    AddToTotal(keys::Items_Use, LocalUser::Current().Items_Use, slot, count);
     Save();
     AnalyticsReports::Get().UseItem(item, count, "UseItem", "UseItem");
     if (Contains(PreGameBoosters, item))
@@ -171,7 +168,7 @@ void GameUserItemManager::Save() {
     counts.reserve(m_normalItems.size());
     for (const GameUserItem& slot : m_normalItems)
         counts.push_back(slot.Count);
-    StoreSlotValues(CountsKey, LocalUser::Current().Items, counts);
+    StoreSlotValues(keys::FreeItems, LocalUser::Current().Items, counts);
 }
 
 bool GameUserItemManager::MergeFromServer() {
@@ -199,9 +196,9 @@ bool GameUserItemManager::MergeFromServer() {
     if (!changed)
         return false;
 
-    StoreSlotValues(CountsKey, device.Items, counts);
-    StoreSlotValues(ReceivedKey, device.Items_Get, received);
-    StoreSlotValues(UsedKey, device.Items_Use, used);
+    StoreSlotValues(keys::FreeItems, device.Items, counts);
+    StoreSlotValues(keys::Items_Get, device.Items_Get, received);
+    StoreSlotValues(keys::Items_Use, device.Items_Use, used);
     LoadItemData();
     return true;
 }

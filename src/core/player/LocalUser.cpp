@@ -2,6 +2,7 @@
 
 #include "core/GlobalVars.h"
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -18,79 +19,78 @@ namespace {
 
 using Field = LocalUser::Field;
 
-constexpr std::string_view StageKey = "StageAvailableCount";
-constexpr std::string_view StarKey = "StarAvailableCount";
 constexpr int FirstPrologueStep = 40001;
 constexpr int FirstChapterStep = 1001;
 constexpr int LastValidStep = 42999;
 constexpr size_t MostDeviceIds = 10;
 
 constexpr Field Fields[] = {
-    {"AvailabeStage", &LocalUser::CurStage, StageKey},
-    {"CurStar", &LocalUser::CurStar, StarKey},
-    {"VipStartDay", &LocalUser::VipStartDay, "VipStartDay"},
-    {"VipRewardedDay", &LocalUser::VipRewardedDay, "VipRewardedDay"},
-    {"VipGetRewardDay", &LocalUser::VipGetRewardDay, "VipGetRewardDay"},
-    {"RemoveAD", &LocalUser::RemoveADS, "RemoveAD"},
-    {"displayName", &LocalUser::DisplayName, "DisplayName"},
-    {"Items", &LocalUser::Items},
-    {"Items_Get", &LocalUser::Items_Get},
-    {"Items_Use", &LocalUser::Items_Use},
-    {"ParrotName", &LocalUser::ParrotName, "ParrotName"},
-    {"MissionProgress", &LocalUser::MissionProgress, "MissionProgress", FirstPrologueStep},
-    {"MissionFinished", &LocalUser::MissionFinished, "MissionFinished"},
-    {"BuildingGroupSelect", &LocalUser::BuildingGroupSelect},
-    {"BuildingSel0", &LocalUser::BuildingSel0},
-    {"BuildingSel1", &LocalUser::BuildingSel1},
-    {"BuildingSel2", &LocalUser::BuildingSel2},
-    {"BuildingSel3", &LocalUser::BuildingSel3},
-    {"BuildingSel4", &LocalUser::BuildingSel4},
-    {"BuildingSel5", &LocalUser::BuildingSel5},
-    {"BuildingSel20", &LocalUser::BuildingSel20},
-    {"UnlockedBuildingFlags", &LocalUser::UnlockedBuildingFlags},
-    {"Coins", &LocalUser::Coins, "Coins"},
-    {"Coins_Get", &LocalUser::Coins_Get, "Coins_Get"},
-    {"Coins_Use", &LocalUser::Coins_Use, "Coins_Use"},
-    {"HeartCount", &LocalUser::HeartCount},
-    {"GetHeartSec", &LocalUser::GetHeartSec},
-    {"LastLoginDay", &LocalUser::LastLoginDay, "ADSLastLoginDay"},
-    {"DailyRewardDay", &LocalUser::DailyRewardDay, "DailyRewardDay"},
-    {"DailyGetRewardToday", &LocalUser::DailyGetRewardToday, "DailyGetRewardToday"},
-    {"ABTest_Server", &LocalUser::ABTest_Server},
-    {"UsedDeviceID", &LocalUser::UsedDeviceID},
-    {"IsLocalGenerateID", &LocalUser::IsLocalGenerateID},
-    {"BundleDownload", &LocalUser::BundleDownload, "BundleDownload"},
-    {"OrderChallenge_ID", &LocalUser::OrderChallenge_ID, "OrderChallenge_OrderID"},
-    {"OrderChallenge_IsOpen", &LocalUser::OrderChallenge_IsOpen, "OrderChallenge_IsOpen"},
-    {"OrderChallenge_StartTime", &LocalUser::OrderChallenge_StartTime, "OrderChallenge_StartTime"},
-    {"OrderChallenge_CurrentStage", &LocalUser::OrderChallenge_CurrentStage, "OrderChallenge_Stage"},
-    {"OrderChallenge_CurrentReward", &LocalUser::OrderChallenge_CurrentReward, "OrderChallenge_RewardIndex"},
-    {"EnergyLottery_LoginDay", &LocalUser::EnergyLottery_LoginDay},
-    {"EnergyLottery_Value", &LocalUser::EnergyLottery_Value, "EnergyLottery_Value"},
-    {"EnergyLottery_NormalTimes", &LocalUser::EnergyLottery_NormalTimes, "EnergyLottery_NormalTimes"},
-    {"EnergyLottery_ADTimes", &LocalUser::EnergyLottery_ADTimes, "EnergyLottery_ADTimes"},
-    {"EnergyLottery_Free", &LocalUser::EnergyLottery_Free, "EnergyLottery_Free"},
-    {"EnergyLottery_SequenceLast", &LocalUser::EnergyLottery_SequenceLast, "EnergyLottery_SequenceLast", -1},
-    {"EnergyLottery_SequenceNow", &LocalUser::EnergyLottery_SequenceNow, "EnergyLottery_SequenceNow", -1},
-    {"EnergyLottery_IDInSequence", &LocalUser::EnergyLottery_IDInSequence, "EnergyLottery_IDInSequence"},
-    {"Sandwich_StartTime", &LocalUser::Sandwich_StartTime, "Sandwich_StartTime"},
-    {"Sandwich_StartStage", &LocalUser::Sandwich_StartStage, "Sandwich_StartStage"},
-    {"AntiIndulgenceName", &LocalUser::AntiIndulgenceName},
-    {"AntiIndulgenceID", &LocalUser::AntiIndulgenceID},
-    {"HasGotAntiIndulgenceReward", &LocalUser::HasGotAntiIndulgenceReward},
-    {"PurchaseTotal", &LocalUser::PurchaseTotal, "PurchaseTotal"},
-    {"PurchaseTimes", &LocalUser::PurchaseTimes, "PurchaseTimes"},
-    {"LastPurchaseInfo", &LocalUser::LastPurchaseInfo, "LastPurchaseInfo"},
-    {"LastPurchaseSuccessInfo", &LocalUser::LastPurchaseSuccessInfo, "LastPurchaseSuccessInfo"},
-    {"BattlePass_HasVIP", &LocalUser::BattlePass_HasVIP, "DB_BattlePass_HasVIP"},
-    {"BattlePass_EndTime", &LocalUser::BattlePass_EndTime, "DB_BattlePass_EndTime"},
-    {"BattlePass_Score", &LocalUser::BattlePass_Score, "DB_BattlePass_Score"},
-    {"BattlePass_RewardState_Normal", &LocalUser::BattlePass_RewardState_Normal},
-    {"BattlePass_RewardState_VIP", &LocalUser::BattlePass_RewardState_VIP},
-    {"BattlePass_Reward_NoPurchase", &LocalUser::BattlePass_Reward_NoPurchase, "DB_BattlePass_Reward_NoPurchase"},
-    {"BattlePass_BuyTimes", &LocalUser::BattlePass_BuyTimes, "DB_BattlePass_BuyTimes"},
-    {"PiggyBank_BuyTimes", &LocalUser::PiggyBank_BuyTimes, "DB_PiggyBank_BuyTimes"},
-    {"PiggyBank_Coins", &LocalUser::PiggyBank_Coins, "DB_PiggyBank_Coins"},
+    {&keys::AvailabeStage, &LocalUser::CurStage, &keys::StageAvailableCount},
+    {&keys::CurStar, &LocalUser::CurStar, &keys::StarAvailableCount},
+    {&keys::VipStartDay, &LocalUser::VipStartDay, &keys::VipStartDay},
+    {&keys::VipRewardedDay, &LocalUser::VipRewardedDay, &keys::VipRewardedDay},
+    {&keys::VipGetRewardDay, &LocalUser::VipGetRewardDay, &keys::VipGetRewardDay},
+    {&keys::RemoveAD, &LocalUser::RemoveADS, &keys::RemoveAD},
+    {&keys::displayName, &LocalUser::DisplayName, &keys::DisplayName},
+    {&keys::Items, &LocalUser::Items},
+    {&keys::Items_Get, &LocalUser::Items_Get},
+    {&keys::Items_Use, &LocalUser::Items_Use},
+    {&keys::ParrotName, &LocalUser::ParrotName, &keys::ParrotName},
+    {&keys::MissionProgress, &LocalUser::MissionProgress, &keys::MissionProgress, FirstPrologueStep},
+    {&keys::MissionFinished, &LocalUser::MissionFinished, &keys::MissionFinished},
+    {&keys::BuildingGroupSelect, &LocalUser::BuildingGroupSelect},
+    {&keys::BuildingSel0, &LocalUser::BuildingSel0},
+    {&keys::BuildingSel1, &LocalUser::BuildingSel1},
+    {&keys::BuildingSel2, &LocalUser::BuildingSel2},
+    {&keys::BuildingSel3, &LocalUser::BuildingSel3},
+    {&keys::BuildingSel4, &LocalUser::BuildingSel4},
+    {&keys::BuildingSel5, &LocalUser::BuildingSel5},
+    {&keys::BuildingSel20, &LocalUser::BuildingSel20},
+    {&keys::UnlockedBuildingFlags, &LocalUser::UnlockedBuildingFlags},
+    {&keys::Coins, &LocalUser::Coins, &keys::Coins},
+    {&keys::Coins_Get, &LocalUser::Coins_Get, &keys::Coins_Get},
+    {&keys::Coins_Use, &LocalUser::Coins_Use, &keys::Coins_Use},
+    {&keys::HeartCount, &LocalUser::HeartCount},
+    {&keys::GetHeartSec, &LocalUser::GetHeartSec},
+    {&keys::LastLoginDay, &LocalUser::LastLoginDay, &keys::ADSLastLoginDay},
+    {&keys::DailyRewardDay, &LocalUser::DailyRewardDay, &keys::DailyRewardDay},
+    {&keys::DailyGetRewardToday, &LocalUser::DailyGetRewardToday, &keys::DailyGetRewardToday},
+    {&keys::ABTest_Server, &LocalUser::ABTest_Server},
+    {&keys::UsedDeviceID, &LocalUser::UsedDeviceID},
+    {&keys::IsLocalGenerateID, &LocalUser::IsLocalGenerateID},
+    {&keys::BundleDownload, &LocalUser::BundleDownload, &keys::BundleDownload},
+    {&keys::OrderChallenge_ID, &LocalUser::OrderChallenge_ID, &keys::OrderChallenge_OrderID},
+    {&keys::OrderChallenge_IsOpen, &LocalUser::OrderChallenge_IsOpen, &keys::OrderChallenge_IsOpen},
+    {&keys::OrderChallenge_StartTime, &LocalUser::OrderChallenge_StartTime, &keys::OrderChallenge_StartTime},
+    {&keys::OrderChallenge_CurrentStage, &LocalUser::OrderChallenge_CurrentStage, &keys::OrderChallenge_Stage},
+    {&keys::OrderChallenge_CurrentReward, &LocalUser::OrderChallenge_CurrentReward, &keys::OrderChallenge_RewardIndex},
+    {&keys::EnergyLottery_LoginDay, &LocalUser::EnergyLottery_LoginDay},
+    {&keys::EnergyLottery_Value, &LocalUser::EnergyLottery_Value, &keys::EnergyLottery_Value},
+    {&keys::EnergyLottery_NormalTimes, &LocalUser::EnergyLottery_NormalTimes, &keys::EnergyLottery_NormalTimes},
+    {&keys::EnergyLottery_ADTimes, &LocalUser::EnergyLottery_ADTimes, &keys::EnergyLottery_ADTimes},
+    {&keys::EnergyLottery_Free, &LocalUser::EnergyLottery_Free, &keys::EnergyLottery_Free},
+    {&keys::EnergyLottery_SequenceLast, &LocalUser::EnergyLottery_SequenceLast, &keys::EnergyLottery_SequenceLast, -1},
+    {&keys::EnergyLottery_SequenceNow, &LocalUser::EnergyLottery_SequenceNow, &keys::EnergyLottery_SequenceNow, -1},
+    {&keys::EnergyLottery_IDInSequence, &LocalUser::EnergyLottery_IDInSequence, &keys::EnergyLottery_IDInSequence},
+    {&keys::Sandwich_StartTime, &LocalUser::Sandwich_StartTime, &keys::Sandwich_StartTime},
+    {&keys::Sandwich_StartStage, &LocalUser::Sandwich_StartStage, &keys::Sandwich_StartStage},
+    {&keys::AntiIndulgenceName, &LocalUser::AntiIndulgenceName},
+    {&keys::AntiIndulgenceID, &LocalUser::AntiIndulgenceID},
+    {&keys::HasGotAntiIndulgenceReward, &LocalUser::HasGotAntiIndulgenceReward},
+    {&keys::PurchaseTotal, &LocalUser::PurchaseTotal, &keys::PurchaseTotal},
+    {&keys::PurchaseTimes, &LocalUser::PurchaseTimes, &keys::PurchaseTimes},
+    {&keys::LastPurchaseInfo, &LocalUser::LastPurchaseInfo, &keys::LastPurchaseInfo},
+    {&keys::LastPurchaseSuccessInfo, &LocalUser::LastPurchaseSuccessInfo, &keys::LastPurchaseSuccessInfo},
+    {&keys::BattlePass_HasVIP, &LocalUser::BattlePass_HasVIP, &keys::DB_BattlePass_HasVIP},
+    {&keys::BattlePass_EndTime, &LocalUser::BattlePass_EndTime, &keys::DB_BattlePass_EndTime},
+    {&keys::BattlePass_Score, &LocalUser::BattlePass_Score, &keys::DB_BattlePass_Score},
+    {&keys::BattlePass_RewardState_Normal, &LocalUser::BattlePass_RewardState_Normal, &keys::DB_BattlePass_RewardID},
+    {&keys::BattlePass_RewardState_VIP, &LocalUser::BattlePass_RewardState_VIP, &keys::DB_BattlePass_RewardID_VIP},
+    {&keys::BattlePass_Reward_NoPurchase, &LocalUser::BattlePass_Reward_NoPurchase,
+     &keys::DB_BattlePass_Reward_NoPurchase},
+    {&keys::BattlePass_BuyTimes, &LocalUser::BattlePass_BuyTimes, &keys::DB_BattlePass_BuyTimes},
+    {&keys::PiggyBank_BuyTimes, &LocalUser::PiggyBank_BuyTimes, &keys::DB_PiggyBank_BuyTimes},
+    {&keys::PiggyBank_Coins, &LocalUser::PiggyBank_Coins, &keys::DB_PiggyBank_Coins},
 };
 
 struct Records {
@@ -115,27 +115,27 @@ auto ReadOrDefault(std::string_view key, Read read) -> decltype(read()) {
     }
 }
 
+std::string LoadRewardStates(const StoredKey& key) {
+    return ReadOrDefault(key.name, [key] { return CapsConfig::IntArrayToString(DB::GetIntArray(key)); });
+}
+
 void Load(const Field& field, int& value) {
-    value = DB::GetInt(field.storedKey, field.absent);
+    value = DB::GetInt(*field.stored, field.absent);
 }
 
 void Load(const Field& field, int64_t& value) {
-    value = ReadOrDefault(field.storedKey, [&field] { return DB::GetLong(field.storedKey); });
+    value = ReadOrDefault(field.stored->name, [&field] { return DB::GetLong(*field.stored); });
 }
 
 void Load(const Field& field, float& value) {
-    value = DB::GetFloat(field.storedKey);
+    value = DB::GetFloat(*field.stored);
 }
 
 void Load(const Field& field, std::string& value) {
-    value = DB::GetString(field.storedKey);
+    value = field.stored->kind == KeyKind::IntArray ? LoadRewardStates(*field.stored) : DB::GetString(*field.stored);
 }
 
-std::string LoadRewardStates(std::string_view key) {
-    return ReadOrDefault(key, [key] { return CapsConfig::IntArrayToString(DB::GetIntArray(key)); });
-}
-
-void Store(std::string_view key, int& field, int value) {
+void Store(const StoredKey& key, int& field, int value) {
     field = value;
     DB::SetInt(key, value);
 }
@@ -172,9 +172,9 @@ void LocalUser::SetSyncFlagStr(std::string summary) {
 
 void LocalUser::Reset() {
     Current() = LocalUser();
-    const int stageBackup = DB::GetInt("StageBackup");
+    const int stageBackup = DB::GetInt(keys::StageBackup);
     DB::DeleteAll();
-    Store("StageBackup", Current().StageBackup, stageBackup);
+    Store(keys::StageBackup, Current().StageBackup, stageBackup);
 
     ProgressKeepers::Get().Reset();
     if (GameUserItemManager* items = GameUserItemManager::Find())
@@ -182,18 +182,18 @@ void LocalUser::Reset() {
 }
 
 void LocalUser::ResetGameData() {
-    const std::string token = DB::GetString("kiitoken");
-    const std::string startDate = DB::GetString("StartDate");
-    const int language = DB::GetInt("CurLanguage", -1);
+    const std::string token = DB::GetString(keys::kiitoken);
+    const std::string startDate = DB::GetString(keys::StartDate);
+    const int language = DB::GetInt(keys::CurLanguage, -1);
 
     Reset();
 
     if (!startDate.empty())
-        DB::SetString("StartDate", startDate);
+        DB::SetString(keys::StartDate, startDate);
     if (!token.empty())
-        DB::SetString("kiitoken", token);
+        DB::SetString(keys::kiitoken, token);
     if (language >= 0)
-        DB::SetInt("CurLanguage", language);
+        DB::SetInt(keys::CurLanguage, language);
     SocialSession::Get().ReWriteUserData();
 }
 
@@ -224,15 +224,13 @@ bool LocalUser::IsUploadStopped() {
 
 void LocalUser::LoadLocalData() {
     for (const Field& field : Fields) {
-        if (!field.storedKey.empty())
+        if (field.stored)
             std::visit([this, &field](auto member) { Load(field, this->*member); }, field.member);
     }
-    StageFTUEFinished = DB::GetInt("StageFTUEFinished");
-    ABTest = DB::GetInt("ABTest");
+    StageFTUEFinished = DB::GetInt(keys::StageFTUEFinished);
+    ABTest = DB::GetInt(keys::ABTest);
     ABTest_Server = WrappingAdd(ABTest, 1);
     EnergyLottery_LoginDay = GlobalVars::TimeNow().DayOfYear();
-    BattlePass_RewardState_Normal = LoadRewardStates("DB_BattlePass_RewardID");
-    BattlePass_RewardState_VIP = LoadRewardStates("DB_BattlePass_RewardID_VIP");
     CorrectProgress();
 }
 
@@ -240,17 +238,17 @@ void LocalUser::CorrectProgress() {
     // A configuration without the number of levels must not cost the player theirs.
     const int levelCount = CapsConfig::Instance().TotalStageCount;
     if (CurStage < 1)
-        Store(StageKey, CurStage, 1);
+        Store(keys::StageAvailableCount, CurStage, 1);
     else if (levelCount > 0 && CurStage - 1 > levelCount)
-        Store(StageKey, CurStage, levelCount + 1);
+        Store(keys::StageAvailableCount, CurStage, levelCount + 1);
 
     if (CurStar < 0)
-        Store(StarKey, CurStar, 0);
+        Store(keys::StarAvailableCount, CurStar, 0);
     else if (CurStar - 1 > CurStage)
-        Store(StarKey, CurStar, CurStage);
+        Store(keys::StarAvailableCount, CurStar, CurStage);
 
     if (MissionProgress < FirstChapterStep || MissionProgress > LastValidStep)
-        Store("MissionProgress", MissionProgress, FirstChapterStep);
+        Store(keys::MissionProgress, MissionProgress, FirstChapterStep);
 }
 
 bool LocalUser::IsDefaultName() const {
@@ -258,23 +256,23 @@ bool LocalUser::IsDefaultName() const {
 }
 
 std::string LocalUser::GetDisplayName() {
-    if (DisplayName == "User0" && DB::HasKey("UserShortId"))
-        DisplayName = "User" + DB::GetString("UserShortId");
+    if (DisplayName == "User0" && DB::HasKey(keys::UserShortId))
+        DisplayName = "User" + DB::GetString(keys::UserShortId);
     if (DisplayName.empty())
         DisplayName = "User0";
     return DisplayName;
 }
 
 void LocalUser::AddCoins(int count) {
-    Store("Coins_Get", Coins_Get, WrappingAdd(Coins_Get, count));
+    Store(keys::Coins_Get, Coins_Get, WrappingAdd(Coins_Get, count));
 }
 
 void LocalUser::ConsumeCoins(int count) {
-    Store("Coins_Use", Coins_Use, WrappingAdd(Coins_Use, count));
+    Store(keys::Coins_Use, Coins_Use, WrappingAdd(Coins_Use, count));
 }
 
 void LocalUser::AddStar(int count) {
-    Store(StarKey, CurStar, WrappingAdd(CurStar, count));
+    Store(keys::StarAvailableCount, CurStar, WrappingAdd(CurStar, count));
 }
 
 void LocalUser::CombineDeviceID(std::string_view ids) {
@@ -290,7 +288,7 @@ void LocalUser::CombineDeviceID(std::string_view ids) {
     }
     if (std::string list = Join(joined.Items(), ","); list != UsedDeviceID) {
         UsedDeviceID = std::move(list);
-        DB::SetString("UsedDeviceID", UsedDeviceID);
+        DB::SetString(keys::UsedDeviceID, UsedDeviceID);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/StoredKey.h"
 #include "engine/util/Event.h"
 
 #include <cstdint>
@@ -17,10 +18,12 @@ public:
     using Member = std::variant<int LocalUser::*, int64_t LocalUser::*, float LocalUser::*, std::string LocalUser::*>;
 
     struct Field {
-        std::string_view cloudKey;
+        // The field's name in the cloud record, which a restored backup also stores under.
+        const StoredKey* cloud;
         Member member;
-        // Empty for a field that LoadLocalData does not simply read.
-        std::string_view storedKey = {};
+        // The key that holds it on the device; none for a field that LoadLocalData does not read. An int array holds
+        // a text of ids joined by ",".
+        const StoredKey* stored = nullptr;
         // What an absent key gives for an int.
         int absent = 0;
     };

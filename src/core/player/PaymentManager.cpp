@@ -1,6 +1,7 @@
 #include "core/player/PaymentManager.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view CoinsKey = "Coins";
 // No honest balance is this high, so it cannot be spent.
 constexpr int CoinLimit = 100'000'000;
 
@@ -37,7 +37,7 @@ bool AddToBalance(int count, bool bPlaySound) {
         Util::PlaySound("Purchase");
     LocalUser& user = LocalUser::Current();
     user.Coins = WrappingAdd(user.Coins, count);
-    DB::SetInt(CoinsKey, user.Coins);
+    DB::SetInt(keys::Coins, user.Coins);
     return true;
 }
 
@@ -99,13 +99,13 @@ bool PaymentManager::ConsumeCoins(int count) {
     if (user.Coins < count)
         return false;
     user.Coins -= count;
-    DB::SetInt(CoinsKey, user.Coins);
+    DB::SetInt(keys::Coins, user.Coins);
     user.ConsumeCoins(count);
     return true;
 }
 
 void PaymentManager::ReloadCoins() {
-    LocalUser::Current().Coins = DB::GetInt(CoinsKey);
+    LocalUser::Current().Coins = DB::GetInt(keys::Coins);
 }
 
 void PaymentManager::OnBuyCoinPackageSuccess(bool /*isShowMessage*/) {

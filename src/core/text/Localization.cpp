@@ -1,6 +1,7 @@
 #include "core/text/Localization.h"
 
 #include "core/Ports.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/Config.h"
@@ -24,8 +25,6 @@ namespace {
 
 using Dictionary = TextFileReader::Dictionary;
 
-constexpr std::string_view LanguageNameKey = "Language";
-constexpr std::string_view LanguageNumberKey = "CurLanguage";
 constexpr std::string_view DefaultLanguage = "English";
 // The pointer is always a finger, so a key's variant for touch screens goes first.
 constexpr std::string_view TouchSuffix = " Mobile";
@@ -85,7 +84,7 @@ private:
 
 std::string Texts::Get(const std::string& key) {
     if (!localizationHasBeenSet)
-        LoadDictionary(Preferences::GetString(LanguageNameKey, DefaultLanguage));
+        LoadDictionary(Preferences::GetString(keys::Language, DefaultLanguage));
     if (mLanguages.empty()) {
         Debug::LogError("No localization data present");
         return {};
@@ -103,7 +102,7 @@ std::string Texts::Get(const std::string& key) {
 
 const std::string& Texts::Language() {
     if (mLanguage.empty()) {
-        mLanguage = Preferences::GetString(LanguageNameKey, DefaultLanguage);
+        mLanguage = Preferences::GetString(keys::Language, DefaultLanguage);
         LoadAndSelect(std::string(mLanguage));
     }
     return mLanguage;
@@ -119,7 +118,7 @@ void Texts::SetLanguage(const std::string& name) {
 void Texts::Install(const std::string& language, std::string_view bytes) {
     LoadCSV();
     mLanguage = language;
-    Preferences::SetString(LanguageNameKey, language);
+    Preferences::SetString(keys::Language, language);
     mOldDictionary = TextFileReader(bytes).ReadDictionary();
     if (mDictionary.empty())
         mLanguages = {language};
@@ -132,7 +131,7 @@ void Texts::LoadAndSelect(const std::string& name) {
         if (!mDictionary.empty() || LoadDictionary(name))
             SelectLanguage(name);
     } else if (mOldDictionary.empty()) {
-        Preferences::Delete(LanguageNameKey);
+        Preferences::Delete(keys::Language);
     }
 }
 
@@ -157,7 +156,7 @@ bool Texts::LoadCSV() {
 
     mLanguages.assign(header.begin() + 1, header.end());
     if (mLanguage.empty())
-        mLanguage = Preferences::GetString(LanguageNameKey, mLanguages.front());
+        mLanguage = Preferences::GetString(keys::Language, mLanguages.front());
     mLanguageIndex = ColumnOf(mLanguage);
 
     for (std::vector<std::string> row; !(row = reader.ReadRow()).empty();) {
@@ -178,7 +177,7 @@ void Texts::SelectLanguage(const std::string& name) {
         return;
     mOldDictionary.clear();
     mLanguage = name;
-    Preferences::SetString(LanguageNameKey, name);
+    Preferences::SetString(keys::Language, name);
     AnnounceChange(name);
 }
 
@@ -264,10 +263,10 @@ std::string Localization::GetReplace(std::string_view key, const std::vector<std
 
 void Localization::SetCurLanguage() {
     GameEnviroment& environment = GameEnviroment::Instance();
-    if (!DB::HasKey(LanguageNumberKey))
-        DB::SetInt(LanguageNumberKey, ToInt(FirstLanguage(environment)));
+    if (!DB::HasKey(keys::CurLanguage))
+        DB::SetInt(keys::CurLanguage, ToInt(FirstLanguage(environment)));
     environment.CurLanguage =
-        static_cast<SystemLanguage>(DB::GetInt(LanguageNumberKey, ToInt(SystemLanguage::English)));
+        static_cast<SystemLanguage>(DB::GetInt(keys::CurLanguage, ToInt(SystemLanguage::English)));
     SetLanguage(EnumName(environment.CurLanguage));
 }
 

@@ -216,7 +216,7 @@ void Match3LevelEditPlaneScore::Clear() {
 }
 
 engine::NodeHandle Match3LevelEditPlaneScore::CreateText(level::Match3GameMain& blockArea, int i, int j) {
-    const engine::Vec3 at = blockArea.Geometry().GetPos(i, j) + core::CustomConfig::GameAreaOffset;
+    const engine::Vec3 at = blockArea.Geometry().GetPos(i, j) + core::CustomConfig::GameAreaOffset();
     const float size = baseLabel ? baseLabel->Get<EditCaption>()->size : 22;
     const engine::NodeHandle text = MakeCaption(GetNode(), fmt::format("Score{},{}", i, j), at, "", size);
     textObjects.push_back(text);

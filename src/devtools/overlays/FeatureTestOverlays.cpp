@@ -7,6 +7,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/util/Numbers.h"
 #include "engine/widgets/OverlayText.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/version_update/VersionUpdateManager.h"
@@ -81,7 +82,7 @@ std::vector<OverlayRow> TestConsencutivePass::Rows() const {
 
 std::vector<OverlayRow> TestPiggyBank::Rows() const {
     const core::LocalUser& user = core::LocalUser::Current();
-    const int64_t next = core::DB::GetLong("DB_PiggyBank_NextBuyTime");
+    const int64_t next = core::DB::GetLong(live::keys::DB_PiggyBank_NextBuyTime);
     std::string nextText;
     try {
         nextText = Text(engine::WallClock::ToLocal(DateTime(next * engine::TimeSpan::TicksPerSecond)));

@@ -76,7 +76,7 @@ GameEnergyInGame& Match3Game::Energy() const {
 }
 
 engine::Vec3 Match3Game::GetBlockWorldPos(int x, int y) const {
-    return Geometry().GetBlockWorldPos(x, y) - core::CustomConfig::GameAreaOffset;
+    return Geometry().GetBlockWorldPos(x, y) - core::CustomConfig::GameAreaOffset();
 }
 
 Match3EffectManager& Match3Game::Effects() {

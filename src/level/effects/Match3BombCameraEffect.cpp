@@ -48,7 +48,7 @@ Match3BombCameraEffect::~Match3BombCameraEffect() {
 }
 
 void Match3BombCameraEffect::BombEffect(int range, Vec3 pos, bool isShowTime) {
-    AddShockWavesEffect(pos + core::CustomConfig::GameAreaOffset, range);
+    AddShockWavesEffect(pos + core::CustomConfig::GameAreaOffset(), range);
     if (isShowTime)
         return;
     const std::optional<Blast> blast = BlastOf(range);

@@ -4,6 +4,7 @@
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "level/scene/Match3Root.h"
 
 #include <algorithm>
@@ -42,9 +43,11 @@ void BlockAreaGame::Init() {
     }
     // Between the widgets at the sides: on a narrow screen the board gives up size before they do, and leaves the
     // middle when one side needs more room than the other.
+    // The widgets swap sides where the screen reads from the right.
+    const bool mirrored = AnchoredRect::RightToLeft();
     const auto width = static_cast<float>(Screen::Width());
-    const float left = LeftWidgets * WidgetScale();
-    const float right = RightWidgets * WidgetScale();
+    const float left = (mirrored ? RightWidgets : LeftWidgets) * WidgetScale();
+    const float right = (mirrored ? LeftWidgets : RightWidgets) * WidgetScale();
     const float room = width - left - right;
     if (w * static_cast<float>(BlockAreaWidth) > room) {
         w = room / static_cast<float>(BlockAreaWidth);
@@ -68,11 +71,11 @@ void BlockAreaGame::Init() {
 }
 
 float BlockAreaGame::_GetBlockWorldPosX(int x) const {
-    return GetXPosF(x) + CustomConfig::GameAreaOffset.x;
+    return GetXPosF(x) + CustomConfig::GameAreaOffset().x;
 }
 
 float BlockAreaGame::_GetBlockWorldPosY(int y) const {
-    return GetYPosF(y) + CustomConfig::GameAreaOffset.y;
+    return GetYPosF(y) + CustomConfig::GameAreaOffset().y;
 }
 
 Vec3 BlockAreaGame::GetBlockWorldPos(int x, int y) const {
@@ -80,7 +83,7 @@ Vec3 BlockAreaGame::GetBlockWorldPos(int x, int y) const {
 }
 
 Vec3 BlockAreaGame::GetBlockWorldPosCenter() const {
-    const Vec3 offset = CustomConfig::GameAreaOffset;
+    const Vec3 offset = CustomConfig::GameAreaOffset();
     return {Pos.x + CurBlockWidth * static_cast<float>(BlockAreaWidth) / 2 + offset.x,
             -Pos.y - CurBlockHeight * static_cast<float>(BlockAreaHeight) / 2 - offset.y, 0};
 }

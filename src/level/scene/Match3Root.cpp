@@ -119,7 +119,7 @@ void Match3Root::OnDestroy() {
 void Match3Root::Init() {
     if (match3Camera) {
         Node& camera = match3Camera->Owner();
-        const Vec3 offset = core::CustomConfig::GameAreaOffset;
+        const Vec3 offset = core::CustomConfig::GameAreaOffset();
         camera.SetLocalPosition({-offset.x, -offset.y, camera.LocalPosition().z});
     }
 

@@ -1,11 +1,13 @@
 #include "levelui/common/ADSDefine.h"
 
+#include "board/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/helpers/Util.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/StageKind.h"
+#include "live/StoredKeys.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace levelui {
@@ -15,33 +17,37 @@ using core::Util;
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 8> Twins{{
-    {ADSDefine::GetItemTimes, ADSDefine::GetItemTimes_ConsencutivePass},
-    {ADSDefine::GetItemTimeStamp, ADSDefine::GetItemTimeStamp_ConsencutivePass},
-    {ADSDefine::GetItemRetryTimes, ADSDefine::GetItemRetryTimes_ConsencutivePass},
-    {ADSDefine::GetStepsTimes, ADSDefine::GetStepsTimes_ConsencutivePass},
-    {ADSDefine::GetStepsTimeStamp, ADSDefine::GetStepsTimeStamp_ConsencutivePass},
-    {ADSDefine::FailInCurrentLevel, ADSDefine::FailInCurrentLevel_ConsencutivePass},
-    {ADSDefine::GetHeartsTimes, ADSDefine::ConsencutivePass_GetHeartsTimes},
-    {ADSDefine::GetHeartsTimeStamp, ADSDefine::ConsencutivePass_GetHeartsTimeStamp},
+constexpr std::array<std::pair<const core::StoredKey*, const core::StoredKey*>, 8> Twins{{
+    {&keys::GetItemTimes, &keys::GetItemTimes_ConsencutivePass},
+    {&keys::GetItemTimeStamp, &keys::GetItemTimeStamp_ConsencutivePass},
+    {&live::keys::GetItemRetryTimes, &live::keys::GetItemRetryTimes_ConsencutivePass},
+    {&keys::GetStepsTimes, &keys::GetStepsTimes_ConsencutivePass},
+    {&keys::GetStepTimeStamp, &keys::GetStepTimeStamp_ConsencutivePass},
+    {&board::keys::FailInCurrentLevel, &board::keys::FailInCurrentLevel_ConsencutivePass},
+    {&keys::GetHeartsTimes, &live::keys::ConsencutivePass_GetHeartsTimes},
+    {&keys::GetHeartsTimeStamp, &live::keys::ConsencutivePass_GetHeartsTimeStamp},
 }};
 
 } // namespace
 
-const char* ADSDefine::Key(const char* plain) {
+const core::StoredKey& ADSDefine::Key(const core::StoredKey& plain) {
     if (!StageKind::IsConsencutivePass())
         return plain;
     for (const auto& [key, twin] : Twins)
-        if (std::strcmp(key, plain) == 0)
-            return twin;
+        if (key == &plain)
+            return *twin;
     return plain;
 }
 
-bool ADSDefine::DayAvailable(std::string_view countKey, int maxPerDay) {
+const core::StoredKey& ADSDefine::GetFailInCurrentLevel() {
+    return Key(board::keys::FailInCurrentLevel);
+}
+
+bool ADSDefine::DayAvailable(const core::StoredKey& countKey, int maxPerDay) {
     return DB::GetInt(countKey) < maxPerDay;
 }
 
-long long ADSDefine::SecondsToWait(std::string_view stampKey, int intervalSeconds) {
+long long ADSDefine::SecondsToWait(const core::StoredKey& stampKey, int intervalSeconds) {
     const std::string stamp = DB::GetString(stampKey);
     if (stamp.empty())
         return -static_cast<long long>(intervalSeconds);
@@ -54,21 +60,21 @@ long long ADSDefine::SecondsToWait(std::string_view stampKey, int intervalSecond
     }
 }
 
-bool ADSDefine::TimeAvailable(std::string_view stampKey, int intervalSeconds) {
+bool ADSDefine::TimeAvailable(const core::StoredKey& stampKey, int intervalSeconds) {
     if (DB::GetString(stampKey).empty())
         return true;
     return SecondsToWait(stampKey, intervalSeconds) < 0;
 }
 
-void ADSDefine::WritePress(std::string_view countKey, std::string_view stampKey) {
+void ADSDefine::WritePress(const core::StoredKey& countKey, const core::StoredKey& stampKey) {
     DB::SetString(stampKey, Util::ParseDateTimeToString(Util::Now()));
     DB::SetInt(countKey, DB::GetInt(countKey) + 1);
 }
 
 void ADSDefine::ClearDailyCounters() {
-    for (const char* key : {GetHeartsTimes, ConsencutivePass_GetHeartsTimes, GetItemTimes_ConsencutivePass,
-                            GetStepsTimes_ConsencutivePass})
-        DB::SetInt(key, 0);
+    for (const core::StoredKey* key : {&keys::GetHeartsTimes, &live::keys::ConsencutivePass_GetHeartsTimes,
+                                       &keys::GetItemTimes_ConsencutivePass, &keys::GetStepsTimes_ConsencutivePass})
+        DB::SetInt(*key, 0);
 }
 
 } // namespace levelui

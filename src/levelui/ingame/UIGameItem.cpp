@@ -23,6 +23,7 @@
 #include "level/pieces/GameBlock.h"
 #include "level/scene/Match3Background.h"
 #include "level/stage/Match3GameMain.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/LevelScreen.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIGetItem.h"
@@ -390,7 +391,7 @@ void UIGameItem::CheckFTUE() {
         if (UnlockLevelOf(i) != stage)
             continue;
         const PurchasedItem item = SlotItems[i];
-        const std::string key = "FTUE_Give_" + EnumName(item);
+        const core::KeyName key = keys::FTUE_Give_.With(EnumName(item));
         GameUserItemManager& items = GameUserItemManager::Instance();
         // Given again at zero stock, so that the tutorial can always be completed.
         if (!DB::HasKey(key) || items.GetItemCount(item) <= 0) {

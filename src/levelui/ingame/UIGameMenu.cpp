@@ -2,6 +2,7 @@
 
 #include "board/rules/TGameFlow.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -134,7 +135,7 @@ void UIGameMenu::OnMusicBtn() {
         Audio::StopMusic();
     else
         Util::PlayDefaultMusic();
-    DB::SetInt("Music", globals.UseMusic ? 1 : 0);
+    DB::SetInt(core::keys::Music, globals.UseMusic ? 1 : 0);
     RefreshButtons();
 }
 
@@ -143,7 +144,7 @@ void UIGameMenu::OnSoundBtn() {
     GlobalVars& globals = GlobalVars::Instance();
     globals.UseSFX = !globals.UseSFX;
     RefreshButtons();
-    DB::SetInt("SFX", globals.UseSFX ? 1 : 0);
+    DB::SetInt(core::keys::SFX, globals.UseSFX ? 1 : 0);
 }
 
 void UIGameMenu::OnExitBtn() {

@@ -10,6 +10,7 @@
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Singletons.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "live/battle_pass/BattlePassManager.h"
@@ -37,12 +38,12 @@ struct FtueHolder {
     std::vector<std::unique_ptr<FtueManager>> retired;
 };
 
-std::string ProgressKey(FtueType type) {
-    return "FtueType_" + std::to_string(engine::ToInt(type));
+core::KeyName ProgressKey(FtueType type) {
+    return keys::FtueType_.With(std::to_string(engine::ToInt(type)));
 }
 
-std::string ProgressKey(FtueType type, int state) {
-    return ProgressKey(type) + "_" + std::to_string(state);
+core::KeyName ProgressKey(FtueType type, int state) {
+    return keys::FtueType_.With(std::to_string(engine::ToInt(type)) + "_" + std::to_string(state));
 }
 
 // The tutorial as the features below it see it.
@@ -139,10 +140,10 @@ void FtueManager::LoadStageFtue(FtueType type, int id) {
 
 bool FtueManager::IsFtueFinished(FtueType type, int state) {
     if (type == FtueType::Game) {
-        const std::string key = ProgressKey(FtueType::Game);
+        const core::KeyName key = ProgressKey(FtueType::Game);
         return DB::HasKey(key) && DB::GetInt(key) >= state;
     }
-    const std::string key = ProgressKey(type);
+    const core::KeyName key = ProgressKey(type);
     if (DB::HasKey(key) && DB::GetInt(key) >= state)
         return true;
     return DB::GetInt(ProgressKey(type, state)) == 1;

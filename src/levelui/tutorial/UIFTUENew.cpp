@@ -276,12 +276,20 @@ void UIFTUENew::StartStep() {
         // On a narrow screen the column beside the board would meet the chef at the card's left end.
         const NodeHandle chef = m_dialogBoard->FindDeep("Chef");
         const Handle<AnchoredRect> chefRect = chef ? chef->Get<AnchoredRect>() : nullptr;
+        const Handle<AnchoredRect> boardRect = m_dialogBoard->Get<AnchoredRect>();
         if (InLevel() && chefRect) {
             const float clear = level::BlockAreaGame::LeftWidgets * level::BlockAreaGame::WidgetScale() -
                                 static_cast<float>(Screen::Width()) / 2;
-            x += std::max(0.0f, clear - (x + chef->LocalPosition().x + chefRect->LocalRect().x));
+            // Where the chef's left end is, as seen from the left: on a screen that reads from the right the chef and
+            // the column are both mirrored.
+            float chefLeft = x + chef->LocalPosition().x + chefRect->LocalRect().x;
+            if (boardRect && boardRect->TurnsContent())
+                chefLeft = x + (2 * boardRect->LocalRect().Center().x -
+                                (chef->LocalPosition().x + chefRect->LocalRect().Max().x));
+            x += std::max(0.0f, clear - chefLeft);
         }
-        m_dialogBoard->SetLocalPosition({x, static_cast<float>(m_currentFtue->dialogY), 0});
+        m_dialogBoard->SetLocalPosition(
+            {boardRect ? boardRect->PlaceX(x) : x, static_cast<float>(m_currentFtue->dialogY), 0});
     }
     if (m_clickLabel)
         m_clickLabel->Owner().SetActive(false);

@@ -3,6 +3,7 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
@@ -29,11 +30,13 @@
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
 #include "levelui/windows/UIStageWin.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -89,7 +92,7 @@ level::Match3GameMain* Game() {
 }
 
 int DiscountedToday() {
-    return DB::GetInt(live::SubscriptionManager::DiscountCountKey);
+    return DB::GetInt(keys::Subscription_AddStepCoins_Times);
 }
 
 std::string DurationText(int seconds) {
@@ -278,7 +281,7 @@ void UIGameEnd::Build() {
     level::Match3GameAreaBlurEffect::SetBlur(true);
     Util::PlayMusic("LevelFail");
 
-    const char* retry = ADSDefine::Key(ADSDefine::GetItemRetryTimes);
+    const core::StoredKey& retry = ADSDefine::Key(live::keys::GetItemRetryTimes);
     DB::SetInt(retry, DB::GetInt(retry) + 1);
 
     GiveUpConfirm::ShowStageKind(*this, m_isPass, m_isOrder, m_boardAtlas.get());
@@ -384,8 +387,8 @@ void UIGameEnd::OnPlayOn() {
         }
         if (item != PurchasedItem::ItemAfterGame_PlusStep10 && item != PurchasedItem::ItemAfterGame_PlusStep)
             continue;
-        const int total = DB::GetInt("TotalAddStepTime") + 1;
-        DB::SetInt("TotalAddStepTime", total);
+        const int total = DB::GetInt(keys::TotalAddStepTime) + 1;
+        DB::SetInt(keys::TotalAddStepTime, total);
         if (total == 2)
             core::Installation::AddHighValueUserScore("AddStep");
         if (game)
@@ -393,7 +396,7 @@ void UIGameEnd::OnPlayOn() {
     }
     AddStepAndResumeGame();
     if (discount)
-        DB::SetInt(live::SubscriptionManager::DiscountCountKey, DiscountedToday() + 1);
+        DB::SetInt(keys::Subscription_AddStepCoins_Times, DiscountedToday() + 1);
     const std::string param = std::to_string(times + 1);
     Analytics::ConsumeCoins(price, "PlusStepByCoins", "PlusStepByCoins");
     Analytics::UseItem(PurchasedItem::ItemAfterGame_PlusStep, 1, "PlusStepByCoins", "PlusStepByCoins", param);
@@ -430,8 +433,8 @@ bool UIGameEnd::checkVideo() {
         const int maxPerDay = m_isPass ? config.ConsencutivePass_ADGetStepsMaxPerDay : source.ADGetStepsMaxPerDay();
         const int interval = m_isPass ? config.ConsencutivePass_ADGetStepsInterval : source.ADGetStepsInterval();
         eligible = failPasses && (GameEnviroment::Instance().OpenDevModeOnMobile ||
-                                  (ADSDefine::DayAvailable(ADSDefine::Key(ADSDefine::GetStepsTimes), maxPerDay) &&
-                                   ADSDefine::TimeAvailable(ADSDefine::Key(ADSDefine::GetStepsTimeStamp), interval)));
+                                  (ADSDefine::DayAvailable(ADSDefine::Key(keys::GetStepsTimes), maxPerDay) &&
+                                   ADSDefine::TimeAvailable(ADSDefine::Key(keys::GetStepTimeStamp), interval)));
     }
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (eligible)
@@ -447,7 +450,7 @@ void UIGameEnd::OnVideo() {
     Analytics::ADSAction(type, ADSAction::ClickButton);
     if (isConfirm)
         Analytics::GiveUpConfirm_ADSTry(m_confirm.GetGiveUpReason());
-    ADSDefine::WritePress(ADSDefine::Key(ADSDefine::GetStepsTimes), ADSDefine::Key(ADSDefine::GetStepsTimeStamp));
+    ADSDefine::WritePress(ADSDefine::Key(keys::GetStepsTimes), ADSDefine::Key(keys::GetStepTimeStamp));
     if (!GameADS::HasADS())
         return;
     // The moves are owed once the video has played, even if the window has gone by then.
@@ -472,7 +475,7 @@ void UIGameEnd::AfterVideo() {
         Analytics::GiveUpConfirm_ADSSuccess(m_confirm.GetGiveUpReason());
     SetCloseTrigger("move_out");
     // Holds back this level's interstitials.
-    DB::SetInt(ADSDefine::RewardVideoShown, 1);
+    DB::SetInt(ads_analytics::keys::RewardVideoShown, 1);
     if (level::Match3GameMain* game = Game())
         game->AddStep(VideoMoves);
     AddStepAndResumeGame();

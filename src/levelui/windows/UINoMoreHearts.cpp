@@ -13,6 +13,7 @@
 #include "core/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/common/windows/HeartsVideoOffer.h"
@@ -196,12 +197,12 @@ void UINoMoreHearts::ShowNoMoney() {
 }
 
 bool UINoMoreHearts::checkADDayAvailable() const {
-    return ADSDefine::DayAvailable(ADSDefine::GetHeartsTimes,
+    return ADSDefine::DayAvailable(keys::GetHeartsTimes,
                                    ads_analytics::UserSourceManager::Instance().ADGetHeartsMaxPerDay());
 }
 
 bool UINoMoreHearts::checkADTimeAvailable() const {
-    return ADSDefine::TimeAvailable(ADSDefine::GetHeartsTimeStamp, HeartsInterval());
+    return ADSDefine::TimeAvailable(keys::GetHeartsTimeStamp, HeartsInterval());
 }
 
 void UINoMoreHearts::checkVideo() {
@@ -225,11 +226,11 @@ void UINoMoreHearts::showVideoButton(bool showGroup, bool showEnable) {
 void UINoMoreHearts::SetTimer() {
     if (!ADSTime)
         return;
-    if (core::DB::GetString(ADSDefine::GetHeartsTimeStamp).empty()) {
+    if (core::DB::GetString(keys::GetHeartsTimeStamp).empty()) {
         ADSTime->SetText(Localization::Get("Empty"));
         return;
     }
-    long long left = ADSDefine::SecondsToWait(ADSDefine::GetHeartsTimeStamp, HeartsInterval());
+    long long left = ADSDefine::SecondsToWait(keys::GetHeartsTimeStamp, HeartsInterval());
     if (left < 0) {
         if (!hasCheck) {
             hasCheck = true;
@@ -243,11 +244,11 @@ void UINoMoreHearts::SetTimer() {
 }
 
 void UINoMoreHearts::writeADTime() {
-    core::DB::SetString(ADSDefine::GetHeartsTimeStamp, Util::ParseDateTimeToString(Util::Now()));
+    core::DB::SetString(keys::GetHeartsTimeStamp, Util::ParseDateTimeToString(Util::Now()));
 }
 
 void UINoMoreHearts::writeADDay() {
-    core::DB::SetInt(ADSDefine::GetHeartsTimes, core::DB::GetInt(ADSDefine::GetHeartsTimes) + 1);
+    core::DB::SetInt(keys::GetHeartsTimes, core::DB::GetInt(keys::GetHeartsTimes) + 1);
 }
 
 void UINoMoreHearts::OnVideo() {

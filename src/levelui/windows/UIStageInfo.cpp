@@ -3,6 +3,7 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
@@ -32,11 +33,13 @@
 #include "level/GameViewUtil.h"
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIGetItem.h"
 #include "levelui/windows/UINoMoreHearts.h"
+#include "live/StoredKeys.h"
 #include "live/boosters/PreGameTimeItem_Manager.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -236,7 +239,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
     BuildSlots();
 
-    if (DB::GetInt("FailTimes") > 2 && ftuePointer) {
+    if (DB::GetInt(keys::FailTimes) > 2 && ftuePointer) {
         int target = 0;
         for (int i = 0; i < SlotCount; ++i)
             if (GameUserItemManager::Instance().GetItemCount(PreGameItem::Items[i]) >= 1) {
@@ -461,14 +464,14 @@ bool UIStageInfo::CheckVideo() {
     const bool tutorialNow = tutorial && tutorial->HasFtue();
     const ADSType type = IsPass() ? ADSType::GetItem_ConsencutivePass : ADSType::GetItem;
     bool eligible = GameADS::IsOpenDebug();
-    if (!eligible && HasHeart() && DB::GetInt(ADSDefine::Key(ADSDefine::GetItemRetryTimes)) > 0) {
+    if (!eligible && HasHeart() && DB::GetInt(ADSDefine::Key(live::keys::GetItemRetryTimes)) > 0) {
         const FirebaseConfig& config = FirebaseConfig::Instance();
         const ads_analytics::UserSourceManager& source = ads_analytics::UserSourceManager::Instance();
         const int maxPerDay = IsPass() ? config.ConsencutivePass_ADGetItemMaxPerDay : source.ADGetItemMaxPerDay();
         const int interval = IsPass() ? config.ConsencutivePass_ADGetItemInterval : source.ADGetItemInterval();
         eligible = GameEnviroment::Instance().OpenDevModeOnMobile ||
-                   (ADSDefine::DayAvailable(ADSDefine::Key(ADSDefine::GetItemTimes), maxPerDay) &&
-                    ADSDefine::TimeAvailable(ADSDefine::Key(ADSDefine::GetItemTimeStamp), interval));
+                   (ADSDefine::DayAvailable(ADSDefine::Key(keys::GetItemTimes), maxPerDay) &&
+                    ADSDefine::TimeAvailable(ADSDefine::Key(keys::GetItemTimeStamp), interval));
     }
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (tutorialNow)
@@ -499,7 +502,7 @@ void UIStageInfo::OnVideo() {
     }
     const ADSType type = IsPass() ? ADSType::GetItem_ConsencutivePass : ADSType::GetItem;
     Analytics::ADSAction(type, ADSAction::ClickButton);
-    ADSDefine::WritePress(ADSDefine::Key(ADSDefine::GetItemTimes), ADSDefine::Key(ADSDefine::GetItemTimeStamp));
+    ADSDefine::WritePress(ADSDefine::Key(keys::GetItemTimes), ADSDefine::Key(keys::GetItemTimeStamp));
     if (!GameADS::HasADS())
         return;
     const Action onSuccess = Bind([this, type] {
@@ -552,7 +555,7 @@ void UIStageInfo::OnPlayBtn() {
             core::AppFlow::Get().EnterLevel();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
-            DB::DeleteKey(ADSDefine::RewardVideoShown);
+            DB::DeleteKey(ads_analytics::keys::RewardVideoShown);
         }
         CheckIsUseFTUEItem();
         m_isGotoGame = true;

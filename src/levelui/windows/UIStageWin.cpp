@@ -3,6 +3,7 @@
 #include "ads_analytics/ADSType.h"
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
@@ -10,6 +11,7 @@
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -26,6 +28,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
@@ -309,9 +312,10 @@ InterstitialGate CheckInterstitialGate(bool afterWin) {
     if (!afterWin && !Contains(source.InterstitialADFailedTimes(), DB::GetInt(ADSDefine::GetFailInCurrentLevel())))
         return InterstitialGate::Locked;
     const int interval = ads_analytics::ADSManager::Instance().GetInterstitialADInterval(stage);
-    if (!ADSDefine::TimeAvailable(ADSDefine::InsertTimeStamp, interval))
+    if (!ADSDefine::TimeAvailable(keys::InsertTimeStamp, interval))
         return InterstitialGate::TooSoon;
-    return DB::HasKey(ADSDefine::RewardVideoShown) ? InterstitialGate::BlockedByReward : InterstitialGate::Open;
+    return DB::HasKey(ads_analytics::keys::RewardVideoShown) ? InterstitialGate::BlockedByReward
+                                                             : InterstitialGate::Open;
 }
 
 void ShowLevelInterstitial(bool afterWin) {
@@ -339,7 +343,7 @@ void ShowLevelInterstitial(bool afterWin) {
     const auto show = [type] {
         Analytics::ADSAction(type, ADSAction::ShowInterstitialAD);
         GameADS::ShowInterstitialAd(
-            [] { DB::SetString(ADSDefine::InsertTimeStamp, Util::ParseDateTimeToString(Util::Now())); });
+            [] { DB::SetString(keys::InsertTimeStamp, Util::ParseDateTimeToString(Util::Now())); });
     };
     std::string abTest = FirebaseConfig::Instance().TipsADS_ABTest;
     std::transform(abTest.begin(), abTest.end(), abTest.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -489,11 +493,11 @@ void UIStageWin::Finish() {
 }
 
 void UIStageWin::CheckGotoStore(int stage) {
-    if (!GameEnviroment::Instance().showRate || DB::HasKey("UICommentHasGoToStore"))
+    if (!GameEnviroment::Instance().showRate || DB::HasKey(core::keys::UICommentHasGoToStore))
         return;
     const FirebaseConfig& config = FirebaseConfig::Instance();
     core::AppFlow& flow = core::AppFlow::Get();
-    const int rating = DB::GetInt("UICommentSubmitStar");
+    const int rating = DB::GetInt(core::keys::UICommentSubmitStar);
     if (rating <= 4) {
         if (Contains(config.CommentStage, stage))
             flow.AskForCommentInTown();

@@ -2,12 +2,14 @@
 
 #include "ads_analytics/Analytics.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/windows/BattlePassWindows.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
@@ -27,14 +29,6 @@ using core::LocalUser;
 namespace {
 
 constexpr FeatureLog Log("BattlePassManager");
-
-constexpr const char* EndTimeKey = "DB_BattlePass_EndTime";
-constexpr const char* ScoreKey = "DB_BattlePass_Score";
-constexpr const char* NormalClaimsKey = "DB_BattlePass_RewardID";
-constexpr const char* VipClaimsKey = "DB_BattlePass_RewardID_VIP";
-constexpr const char* OpenTimeKey = "DB_BattlePass_OpenTime";
-constexpr const char* LevelUpKey = "DB_BattlePass_LevelUp";
-constexpr const char* PlayTodayKey = "BattlePass_PlayToday";
 
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
@@ -132,7 +126,7 @@ bool BattlePassManager::CheckOpen() {
     if (core::GlobalVars::Instance().CurStageNum < Config().BattlePass_UnlockLevel)
         return false;
     Record().BattlePass_EndTime = GetNewRoundEndTime();
-    DB::SetLong(EndTimeKey, Record().BattlePass_EndTime);
+    DB::SetLong(core::keys::DB_BattlePass_EndTime, Record().BattlePass_EndTime);
     SaveStartTime();
     Analytics::BattlePass_Open();
     return true;
@@ -143,13 +137,13 @@ int64_t BattlePassManager::GetNewRoundEndTime() const {
 }
 
 void BattlePassManager::SaveStartTime() {
-    DB::SetLong(OpenTimeKey, ToStoredSeconds(core::GlobalVars::ServerTime()));
+    DB::SetLong(keys::DB_BattlePass_OpenTime, ToStoredSeconds(core::GlobalVars::ServerTime()));
 }
 
 int BattlePassManager::GetPassDay() const {
-    if (!DB::HasKey(OpenTimeKey))
+    if (!DB::HasKey(keys::DB_BattlePass_OpenTime))
         return 0;
-    const double days = (ServerSeconds() - static_cast<double>(DB::GetLong(OpenTimeKey))) / 86400.0;
+    const double days = (ServerSeconds() - static_cast<double>(DB::GetLong(keys::DB_BattlePass_OpenTime))) / 86400.0;
     if (days < 0)
         return 0;
     return engine::TruncateToInt(days) + 1;
@@ -168,15 +162,15 @@ void BattlePassManager::AnalyticsFinish(int availableRewardID) {
 void BattlePassManager::Reset() {
     LocalUser& record = Record();
     record.BattlePass_Score = 0;
-    DB::DeleteKey(ScoreKey);
+    DB::DeleteKey(core::keys::DB_BattlePass_Score);
     record.BattlePass_EndTime = 0;
-    DB::DeleteKey(EndTimeKey);
+    DB::DeleteKey(core::keys::DB_BattlePass_EndTime);
     record.BattlePass_RewardState_Normal.clear();
     record.BattlePass_RewardState_VIP.clear();
-    DB::DeleteKey(NormalClaimsKey);
-    DB::DeleteKey(VipClaimsKey);
-    DB::DeleteKey(PlayTodayKey);
-    DB::DeleteKey(OpenTimeKey);
+    DB::DeleteKey(core::keys::DB_BattlePass_RewardID);
+    DB::DeleteKey(core::keys::DB_BattlePass_RewardID_VIP);
+    DB::DeleteKey(keys::BattlePass_PlayToday);
+    DB::DeleteKey(keys::DB_BattlePass_OpenTime);
     UploadPlayerRecord();
 }
 
@@ -215,10 +209,10 @@ void BattlePassManager::AddScore(int score) {
         return;
     const int before = Level();
     Record().BattlePass_Score += score;
-    DB::SetInt(ScoreKey, Record().BattlePass_Score);
+    DB::SetInt(core::keys::DB_BattlePass_Score, Record().BattlePass_Score);
     const int after = Level();
     if (before < after) {
-        DB::SetInt(LevelUpKey, 1);
+        DB::SetInt(keys::DB_BattlePass_LevelUp, 1);
         if (after + 1 == engine::Count(Config().BattlePass_Score))
             Analytics::BattlePass_AllClearDays(HasVIP(), GetPassDay());
     }
@@ -226,11 +220,11 @@ void BattlePassManager::AddScore(int score) {
 }
 
 bool BattlePassManager::HasLevelUpMark() const {
-    return DB::HasKey(LevelUpKey);
+    return DB::HasKey(keys::DB_BattlePass_LevelUp);
 }
 
 void BattlePassManager::RemoveLevelUpMark() {
-    DB::DeleteKey(LevelUpKey);
+    DB::DeleteKey(keys::DB_BattlePass_LevelUp);
 }
 
 // Levels and rows
@@ -291,7 +285,7 @@ void BattlePassManager::SetGetRewardMark(int index, bool isVIP) {
     }
     claims[index] = 1;
     ClaimsField(isVIP) = core::CapsConfig::IntArrayToString(claims);
-    DB::SetIntArray(isVIP ? VipClaimsKey : NormalClaimsKey, claims);
+    DB::SetIntArray(isVIP ? core::keys::DB_BattlePass_RewardID_VIP : core::keys::DB_BattlePass_RewardID, claims);
     UploadPlayerRecord();
 }
 
@@ -325,13 +319,13 @@ int BattlePassManager::GetAvailableRewardCount() const {
 void BattlePassManager::ClearReward() {
     Record().BattlePass_RewardState_Normal.clear();
     Record().BattlePass_RewardState_VIP.clear();
-    DB::DeleteKey(NormalClaimsKey);
-    DB::DeleteKey(VipClaimsKey);
+    DB::DeleteKey(core::keys::DB_BattlePass_RewardID);
+    DB::DeleteKey(core::keys::DB_BattlePass_RewardID_VIP);
 }
 
 void BattlePassManager::ClearVIP() {
     Record().BattlePass_RewardState_VIP.clear();
-    DB::DeleteKey(VipClaimsKey);
+    DB::DeleteKey(core::keys::DB_BattlePass_RewardID_VIP);
     UploadPlayerRecord();
 }
 
@@ -350,14 +344,14 @@ bool BattlePassManager::CanShowFTUE() {
 }
 
 void BattlePassManager::AnalyticsPlayToday() {
-    if (DB::GetInt(PlayTodayKey) != 0)
+    if (DB::GetInt(keys::BattlePass_PlayToday) != 0)
         return;
     Analytics::BattlePass_PlayToday(HasVIP());
-    DB::SetInt(PlayTodayKey, 1);
+    DB::SetInt(keys::BattlePass_PlayToday, 1);
 }
 
 void BattlePassManager::ResetPlayToday() {
-    DB::DeleteKey(PlayTodayKey);
+    DB::DeleteKey(keys::BattlePass_PlayToday);
 }
 
 } // namespace live

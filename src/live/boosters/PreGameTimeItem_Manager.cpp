@@ -6,6 +6,7 @@
 #include "core/helpers/Util.h"
 #include "engine/util/Enum.h"
 #include "level/stage/PreGameItem.h"
+#include "live/StoredKeys.h"
 
 #include <algorithm>
 
@@ -38,7 +39,8 @@ constexpr int TestSeconds = 15;
 } // namespace
 
 PreGameTimeItem_Manager::PreGameTime::PreGameTime(PurchasedItem type)
-    : type(type), m_endKey(engine::EnumName(type) + "_EndTime"), m_totalKey(engine::EnumName(type) + "_TotalSec") {}
+    : type(type), m_endKey(keys::EndTime.With(engine::EnumName(type))),
+      m_totalKey(keys::TotalSec.With(engine::EnumName(type))) {}
 
 int64_t PreGameTimeItem_Manager::PreGameTime::TimeSec(engine::DateTime date) {
     return (date - Util::StandardTime()).WholeSeconds();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/SingletonClass.h"
+#include "core/base/StoredKey.h"
 #include "core/player/PurchasedItem.h"
 #include "engine/util/DateTime.h"
 
@@ -43,8 +44,8 @@ private:
         engine::DateTime standardTime{2000, 1, 1};
 
     private:
-        std::string m_endKey;
-        std::string m_totalKey;
+        core::KeyName m_endKey;
+        core::KeyName m_totalKey;
     };
 
     void Init();

@@ -1,5 +1,6 @@
 #include "live/common/LiveSupport.h"
 
+#include "board/StoredKeys.h"
 #include "cloud/LoginSession.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
@@ -12,9 +13,10 @@ bool IsLoggedIn() {
     return cloud::LoginSession::Get().IsLoginSuccess();
 }
 
-std::string_view FailInCurrentLevelKey() {
+const core::StoredKey& FailInCurrentLevelKey() {
     const ConsencutivePassManager* pass = ConsencutivePassManager::Find();
-    return pass && pass->isChallengeStage ? "FailInCurrentLevel_ConsencutivePass" : "FailInCurrentLevel";
+    return pass && pass->isChallengeStage ? board::keys::FailInCurrentLevel_ConsencutivePass
+                                          : board::keys::FailInCurrentLevel;
 }
 
 int FailuresInCurrentLevel() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/base/StoredKey.h"
 
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace live {
 bool IsLoggedIn();
 
 // The key under which the failures of the current level are counted: a consecutive-pass level counts apart.
-std::string_view FailInCurrentLevelKey();
+const core::StoredKey& FailInCurrentLevelKey();
 int FailuresInCurrentLevel();
 
 // A level of the consecutive pass or of the order challenge is being entered or played.

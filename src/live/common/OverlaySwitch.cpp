@@ -2,27 +2,28 @@
 
 #include "core/base/DB.h"
 #include "devtools/overlays/FeatureTestOverlays.h"
+#include "live/StoredKeys.h"
 
 namespace live {
 
 namespace {
 
-const char* SwitchKey(FeatureOverlay overlay) {
+const core::StoredKey& SwitchKey(FeatureOverlay overlay) {
     switch (overlay) {
     case FeatureOverlay::BattlePass:
-        return "BattlePass_ShowDebug";
+        return keys::BattlePass_ShowDebug;
     case FeatureOverlay::ConsencutivePass:
-        return "ConsencutivePass_ShowDebug";
+        return keys::ConsencutivePass_ShowDebug;
     case FeatureOverlay::Feast:
-        return "Feast_ShowDebug";
+        return keys::Feast_ShowDebug;
     case FeatureOverlay::PiggyBank:
-        return "PiggyBank_ShowDebug";
+        return keys::PiggyBank_ShowDebug;
     case FeatureOverlay::Sandwich:
-        return "Sandwich_ShowDebug";
+        return keys::Sandwich_ShowDebug;
     case FeatureOverlay::VersionUpdate:
-        return "VersionUpdate_ShowDebug";
+        return keys::VersionUpdate_ShowDebug;
     }
-    return "";
+    throw std::invalid_argument("no such overlay");
 }
 
 template <class Overlay>

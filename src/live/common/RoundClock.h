@@ -32,6 +32,5 @@ int64_t ToStoredSeconds(engine::DateTime time);
 double SecondsUntil(int64_t storedSeconds, engine::DateTime now);
 
 // A developer's key that keeps the weekly challenges open.
-inline constexpr const char* ChallengeForceOpenKey = "DB_ChallengeForceOpenBtn";
 
 } // namespace live

@@ -10,6 +10,7 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/text/Localization.h"
 #include "engine/util/Numbers.h"
+#include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
@@ -28,19 +29,6 @@ namespace {
 
 constexpr FeatureLog Log("ConsencutivePassManager");
 
-constexpr const char* EndTimeKey = "DB_ConsencutivePass_EndTime";
-constexpr const char* HasFirstOpenKey = "DB_ConsencutivePass_HasFirstOpen";
-constexpr const char* StageKey = "DB_ConsencutivePass_Stage";
-constexpr const char* HighStageKey = "DB_ConsencutivePass_HighStage";
-constexpr const char* HeartKey = "DB_ConsencutivePass_Heart";
-constexpr const char* CDEndTimeKey = "DB_ConsencutivePass_CDEndTime";
-constexpr const char* ScoreKey = "DB_ConsencutivePass_Score";
-constexpr const char* HighScoreKey = "DB_ConsencutivePass_HighScore";
-constexpr const char* RewardIDKey = "DB_ConsencutivePass_RewardID";
-constexpr const char* ShowStageDoneKey = "DB_ConsencutivePass_ShowStageDone";
-constexpr const char* HasFinishedKey = "DB_ConsencutivePass_HasFinished";
-constexpr const char* PlayTodayKey = "ConsencutivePass_PlayToday";
-
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
 }
@@ -51,14 +39,14 @@ double ServerSeconds() {
 
 std::optional<int64_t> StoredCoolDownEnd() {
     try {
-        return DB::GetLong(CDEndTimeKey);
+        return DB::GetLong(keys::DB_ConsencutivePass_CDEndTime);
     } catch (const engine::FormatError&) {
         return std::nullopt;
     }
 }
 
 int StoredRewardIndex() {
-    return DB::GetInt(RewardIDKey, -1);
+    return DB::GetInt(keys::DB_ConsencutivePass_RewardID, -1);
 }
 
 // The tables go by stage; a stage outside them counts as the nearest one.
@@ -144,17 +132,17 @@ bool ConsencutivePassManager::IsOpen() {
     // Without groups or stages there is no run to draw.
     if (m_draw.m_ChallengeStageGroup.empty() || m_draw.m_ChallengeStageInfo.empty())
         return false;
-    const bool hasFirstOpen = DB::HasKey(HasFirstOpenKey);
+    const bool hasFirstOpen = DB::HasKey(keys::DB_ConsencutivePass_HasFirstOpen);
     if (core::GlobalVars::Instance().CurStageNum < Config().ConsencutivePass_UnlockLevel && !hasFirstOpen)
         return false;
     const Round round = CurrentRound();
     const bool open = round.leftTime > 0 && (round.leftTime >= ThresholdTime || hasFirstOpen);
     if (open) {
         const int64_t end = Clock().EndMarker(round.id);
-        if (!DB::HasKey(EndTimeKey) || DB::GetLong(EndTimeKey) != end) {
+        if (!DB::HasKey(keys::DB_ConsencutivePass_EndTime) || DB::GetLong(keys::DB_ConsencutivePass_EndTime) != end) {
             Close();
             Reset();
-            DB::SetLong(EndTimeKey, end);
+            DB::SetLong(keys::DB_ConsencutivePass_EndTime, end);
         }
     }
     if (IsFinishedStage())
@@ -169,27 +157,29 @@ bool ConsencutivePassManager::IsOpen() {
 }
 
 void ConsencutivePassManager::Close() {
-    if (DB::HasKey(HasFinishedKey))
+    if (DB::HasKey(keys::DB_ConsencutivePass_HasFinished))
         return;
-    DB::SetInt(HasFinishedKey, 1);
-    Analytics::ConsencutivePass_FinishInStage(DB::GetInt(HighStageKey));
+    DB::SetInt(keys::DB_ConsencutivePass_HasFinished, 1);
+    Analytics::ConsencutivePass_FinishInStage(DB::GetInt(keys::DB_ConsencutivePass_HighStage));
 }
 
 void ConsencutivePassManager::Reset() {
-    for (const char* key :
-         {HasFirstOpenKey, StageKey, HeartKey, CDEndTimeKey, ScoreKey, HighScoreKey, RewardIDKey, HasFinishedKey})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key :
+         {&keys::DB_ConsencutivePass_HasFirstOpen, &keys::DB_ConsencutivePass_Stage, &keys::DB_ConsencutivePass_Heart,
+          &keys::DB_ConsencutivePass_CDEndTime, &keys::DB_ConsencutivePass_Score, &keys::DB_ConsencutivePass_HighScore,
+          &keys::DB_ConsencutivePass_RewardID, &keys::DB_ConsencutivePass_HasFinished})
+        DB::DeleteKey(*key);
     // The milestones of the new round start uncollected, also for the menu.
     m_currentRewardIndex = -1;
     StartRound();
 }
 
 bool ConsencutivePassManager::IsFirstOpen() {
-    return IsOpen() && !DB::HasKey(HasFirstOpenKey);
+    return IsOpen() && !DB::HasKey(keys::DB_ConsencutivePass_HasFirstOpen);
 }
 
 void ConsencutivePassManager::SetFirstOpenMark() {
-    DB::SetInt(HasFirstOpenKey, 1);
+    DB::SetInt(keys::DB_ConsencutivePass_HasFirstOpen, 1);
 }
 
 bool ConsencutivePassManager::IsStageValid() const {
@@ -220,7 +210,7 @@ void ConsencutivePassManager::GetRandomStage() {
 }
 
 int ConsencutivePassManager::GetCurrentChallengeStage() const {
-    return DB::GetInt(StageKey);
+    return DB::GetInt(keys::DB_ConsencutivePass_Stage);
 }
 
 int ConsencutivePassManager::GetLevelStage() {
@@ -236,20 +226,20 @@ void ConsencutivePassManager::DoBeginChallenge() {
 }
 
 void ConsencutivePassManager::StartRound() {
-    DB::SetInt(HeartKey, TotalHeart);
-    DB::SetInt(StageKey, 0);
-    DB::SetInt(HighStageKey, 0);
-    DB::SetLong(CDEndTimeKey, 0);
+    DB::SetInt(keys::DB_ConsencutivePass_Heart, TotalHeart);
+    DB::SetInt(keys::DB_ConsencutivePass_Stage, 0);
+    DB::SetInt(keys::DB_ConsencutivePass_HighStage, 0);
+    DB::SetLong(keys::DB_ConsencutivePass_CDEndTime, 0);
 }
 
 void ConsencutivePassManager::DoChallengeWin() {
     const int stage = GetCurrentChallengeStage() + 1;
-    DB::SetInt(StageKey, stage);
-    if (DB::GetInt(HighStageKey) < stage)
-        DB::SetInt(HighStageKey, stage);
+    DB::SetInt(keys::DB_ConsencutivePass_Stage, stage);
+    if (DB::GetInt(keys::DB_ConsencutivePass_HighStage) < stage)
+        DB::SetInt(keys::DB_ConsencutivePass_HighStage, stage);
     if (stage >= TotalStage)
         DoFinish();
-    DB::DeleteKey(ShowStageDoneKey);
+    DB::DeleteKey(keys::DB_ConsencutivePass_ShowStageDone);
     m_needShowMenu = true;
     PlayToday();
     Analytics::ConsencutivePass_Start();
@@ -257,8 +247,8 @@ void ConsencutivePassManager::DoChallengeWin() {
 }
 
 void ConsencutivePassManager::DoChallengeFailed() {
-    const int hearts = DB::GetInt(HeartKey) - 1;
-    DB::SetInt(HeartKey, hearts);
+    const int hearts = DB::GetInt(keys::DB_ConsencutivePass_Heart) - 1;
+    DB::SetInt(keys::DB_ConsencutivePass_Heart, hearts);
     if (hearts <= 0)
         DoNoHeart();
     m_needShowMenu = true;
@@ -268,27 +258,27 @@ void ConsencutivePassManager::DoChallengeFailed() {
 }
 
 void ConsencutivePassManager::DoFinish() {
-    DB::SetInt(StageKey, TotalStage);
-    DB::SetLong(CDEndTimeKey, 0);
+    DB::SetInt(keys::DB_ConsencutivePass_Stage, TotalStage);
+    DB::SetLong(keys::DB_ConsencutivePass_CDEndTime, 0);
 }
 
 void ConsencutivePassManager::DoNoHeart() {
-    DB::SetInt(HeartKey, 0);
-    DB::SetInt(StageKey, 0);
-    DB::SetInt(ScoreKey, 0);
-    DB::SetLong(CDEndTimeKey, engine::TruncateToLong(ServerSeconds() + CDTime));
+    DB::SetInt(keys::DB_ConsencutivePass_Heart, 0);
+    DB::SetInt(keys::DB_ConsencutivePass_Stage, 0);
+    DB::SetInt(keys::DB_ConsencutivePass_Score, 0);
+    DB::SetLong(keys::DB_ConsencutivePass_CDEndTime, engine::TruncateToLong(ServerSeconds() + CDTime));
 }
 
 // Hearts
 
 int ConsencutivePassManager::GetHeartCount() {
     CheckResetCD();
-    return DB::GetInt(HeartKey);
+    return DB::GetInt(keys::DB_ConsencutivePass_Heart);
 }
 
 void ConsencutivePassManager::CheckResetCD() {
-    if (DB::GetInt(HeartKey) <= 0 && GetHeartCDTime() <= 0)
-        DB::SetInt(HeartKey, TotalHeart);
+    if (DB::GetInt(keys::DB_ConsencutivePass_Heart) <= 0 && GetHeartCDTime() <= 0)
+        DB::SetInt(keys::DB_ConsencutivePass_Heart, TotalHeart);
 }
 
 int ConsencutivePassManager::GetHeartCDTime() {
@@ -298,15 +288,15 @@ int ConsencutivePassManager::GetHeartCDTime() {
     // before the clock's origin is damaged or was left by a clock set back: it starts over at full length rather than
     // refilling the hearts at once.
     if (!end || *end < 0 || static_cast<double>(*end) > now + CDTime) {
-        Log.Warning("the stored heart cool-down \"" + DB::GetString(CDEndTimeKey) +
+        Log.Warning("the stored heart cool-down \"" + DB::GetString(keys::DB_ConsencutivePass_CDEndTime) +
                     "\" cannot be right and starts over");
-        DB::SetLong(CDEndTimeKey, engine::TruncateToLong(now + CDTime));
+        DB::SetLong(keys::DB_ConsencutivePass_CDEndTime, engine::TruncateToLong(now + CDTime));
         return CDTime;
     }
     double left = static_cast<double>(*end) - now;
     if (left < 0) {
-        if (DB::GetInt(HeartKey) <= 0)
-            DB::SetInt(HeartKey, TotalHeart);
+        if (DB::GetInt(keys::DB_ConsencutivePass_Heart) <= 0)
+            DB::SetInt(keys::DB_ConsencutivePass_Heart, TotalHeart);
         left = 0;
     }
     return engine::TruncateToInt(left);
@@ -315,23 +305,23 @@ int ConsencutivePassManager::GetHeartCDTime() {
 // Scores
 
 int ConsencutivePassManager::GetScore() const {
-    return DB::GetInt(ScoreKey);
+    return DB::GetInt(keys::DB_ConsencutivePass_Score);
 }
 
 void ConsencutivePassManager::SetScore(int score) {
     if (score <= GetScore())
         return;
-    DB::SetInt(ScoreKey, score);
+    DB::SetInt(keys::DB_ConsencutivePass_Score, score);
     SetHighScore(score);
 }
 
 int ConsencutivePassManager::GetHighScore() const {
-    return DB::GetInt(HighScoreKey);
+    return DB::GetInt(keys::DB_ConsencutivePass_HighScore);
 }
 
 void ConsencutivePassManager::SetHighScore(int score) {
     if (score > GetHighScore())
-        DB::SetInt(HighScoreKey, score);
+        DB::SetInt(keys::DB_ConsencutivePass_HighScore, score);
 }
 
 int ConsencutivePassManager::GetBasicScore() const {
@@ -376,46 +366,46 @@ int ConsencutivePassManager::GetNextRewardStage() const {
 
 void ConsencutivePassManager::SetGetRewardMark(int index) {
     m_currentRewardIndex = index;
-    DB::SetInt(RewardIDKey, index);
+    DB::SetInt(keys::DB_ConsencutivePass_RewardID, index);
     UploadPlayerRecord();
 }
 
 void ConsencutivePassManager::ClearReward() {
     m_currentRewardIndex = -1;
-    DB::SetInt(RewardIDKey, -1);
+    DB::SetInt(keys::DB_ConsencutivePass_RewardID, -1);
 }
 
 bool ConsencutivePassManager::HasShowStageDone() const {
-    return GetCurrentChallengeStage() == 0 || DB::GetInt(ShowStageDoneKey) == 1;
+    return GetCurrentChallengeStage() == 0 || DB::GetInt(keys::DB_ConsencutivePass_ShowStageDone) == 1;
 }
 
 void ConsencutivePassManager::SetShowStageDoneMark(bool b) {
     if (b)
-        DB::SetInt(ShowStageDoneKey, 1);
+        DB::SetInt(keys::DB_ConsencutivePass_ShowStageDone, 1);
     else
-        DB::DeleteKey(ShowStageDoneKey);
+        DB::DeleteKey(keys::DB_ConsencutivePass_ShowStageDone);
 }
 
 void ConsencutivePassManager::PlayToday() {
-    if (DB::GetInt(PlayTodayKey) > 0)
+    if (DB::GetInt(keys::ConsencutivePass_PlayToday) > 0)
         return;
     Analytics::ConsencutivePass_PlayToday();
-    DB::SetInt(PlayTodayKey, 1);
+    DB::SetInt(keys::ConsencutivePass_PlayToday, 1);
 }
 
 void ConsencutivePassManager::ResetPlayToday() {
-    DB::DeleteKey(PlayTodayKey);
+    DB::DeleteKey(keys::ConsencutivePass_PlayToday);
 }
 
 // For developers
 
 void ConsencutivePassManager::LastStage() {
-    DB::SetInt(StageKey, TotalStage - 1);
+    DB::SetInt(keys::DB_ConsencutivePass_Stage, TotalStage - 1);
 }
 
 void ConsencutivePassManager::ClearADS() {
-    DB::DeleteKey(GetHeartsTimesKey);
-    DB::DeleteKey(GetHeartsTimeStampKey);
+    DB::DeleteKey(keys::ConsencutivePass_GetHeartsTimes);
+    DB::DeleteKey(keys::ConsencutivePass_GetHeartsTimeStamp);
 }
 
 void ConsencutivePassManager::GetDebugOriginTime(std::string_view originTime) {

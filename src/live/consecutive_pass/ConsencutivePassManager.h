@@ -32,8 +32,6 @@ public:
     static constexpr int NoRewardStage = 10000;
 
     // The gate of the video that refills the hearts.
-    static constexpr const char* GetHeartsTimesKey = "ConsencutivePass_GetHeartsTimes";
-    static constexpr const char* GetHeartsTimeStampKey = "ConsencutivePass_GetHeartsTimeStamp";
 
     ConsencutivePassManager();
 

@@ -1,6 +1,7 @@
 #include "live/daily_reward/DailyRewardManager.h"
 
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/FirebaseConfig.h"
@@ -14,18 +15,14 @@ using namespace core;
 
 namespace {
 
-constexpr std::string_view DayKey = "DailyRewardDay";
-constexpr std::string_view TodayKey = "DailyGetRewardToday";
-constexpr std::string_view LoginDayKey = "ADSLastLoginDay";
-
 void SetDay(int day) {
     LocalUser::Current().DailyRewardDay = day;
-    DB::SetInt(DayKey, day);
+    DB::SetInt(core::keys::DailyRewardDay, day);
 }
 
 void SetToday(int claimed) {
     LocalUser::Current().DailyGetRewardToday = claimed;
-    DB::SetInt(TodayKey, claimed);
+    DB::SetInt(core::keys::DailyGetRewardToday, claimed);
 }
 
 } // namespace
@@ -53,7 +50,7 @@ void DailyRewardManager::CheckDailyRewardDate() {
     SetToday(0);
     if (GlobalVars::Instance().InitFinished) {
         user.LastLoginDay = Util::ParseDateTimeToString(GlobalVars::TimeNow());
-        DB::SetString(LoginDayKey, user.LastLoginDay);
+        DB::SetString(core::keys::ADSLastLoginDay, user.LastLoginDay);
     }
     LocalUser::UploadUserData();
 }
@@ -61,13 +58,13 @@ void DailyRewardManager::CheckDailyRewardDate() {
 int DailyRewardManager::CheckDailyRewardAvailable() const {
     if (LocalUser::Current().CurStage < FirebaseConfig::Instance().DailyRewardsUnlockLevel)
         return -1;
-    if (DB::GetInt(TodayKey) > 0)
+    if (DB::GetInt(core::keys::DailyGetRewardToday) > 0)
         return -1;
-    return DB::HasKey(DayKey) ? DB::GetInt(DayKey) : -1;
+    return DB::HasKey(core::keys::DailyRewardDay) ? DB::GetInt(core::keys::DailyRewardDay) : -1;
 }
 
 void DailyRewardManager::SaveGetDailyReward() {
-    if (DB::GetInt(TodayKey) > 0)
+    if (DB::GetInt(core::keys::DailyGetRewardToday) > 0)
         return;
     SetToday(1);
     int day = LocalUser::Current().DailyRewardDay + 1;

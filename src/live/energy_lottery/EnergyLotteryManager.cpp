@@ -5,6 +5,7 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
@@ -14,6 +15,7 @@
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
 #include "engine/util/Strings.h"
+#include "live/StoredKeys.h"
 #include "live/subscription/SubscriptionManager.h"
 
 #include <fmt/format.h>
@@ -27,16 +29,6 @@ using ads_analytics::Analytics;
 
 namespace {
 
-constexpr std::string_view ValueKey = "EnergyLottery_Value";
-constexpr std::string_view NormalTimesKey = "EnergyLottery_NormalTimes";
-constexpr std::string_view ADTimesKey = "EnergyLottery_ADTimes";
-constexpr std::string_view FreeKey = "EnergyLottery_Free";
-constexpr std::string_view SequenceNowKey = "EnergyLottery_SequenceNow";
-constexpr std::string_view IDInSequenceKey = "EnergyLottery_IDInSequence";
-constexpr std::string_view SequenceLastKey = "EnergyLottery_SequenceLast";
-constexpr std::string_view EveryDayShowKey = "EnergyLottery_EveryDayShow";
-constexpr std::string_view TimeStampKey = "EnergyLotteryTimeStamp";
-
 constexpr int MaxSequenceDraws = 1000;
 constexpr int NoSpinLeftEnergy = 999;
 
@@ -45,7 +37,7 @@ void LogError(std::string_view message) {
 }
 
 // Writes a counter of the player record together with its key.
-void SetRecord(int LocalUser::*field, std::string_view key, int value) {
+void SetRecord(int LocalUser::*field, const core::StoredKey& key, int value) {
     LocalUser::Current().*field = value;
     DB::SetInt(key, value);
 }
@@ -86,10 +78,10 @@ void EnergyLotteryManager::LoadConfig_Sequence() {
 }
 
 void EnergyLotteryManager::NewDay() {
-    SetRecord(&LocalUser::EnergyLottery_Value, ValueKey, 0);
-    SetRecord(&LocalUser::EnergyLottery_NormalTimes, NormalTimesKey, 0);
-    SetRecord(&LocalUser::EnergyLottery_ADTimes, ADTimesKey, 0);
-    DB::SetInt(EveryDayShowKey, 0);
+    SetRecord(&LocalUser::EnergyLottery_Value, core::keys::EnergyLottery_Value, 0);
+    SetRecord(&LocalUser::EnergyLottery_NormalTimes, core::keys::EnergyLottery_NormalTimes, 0);
+    SetRecord(&LocalUser::EnergyLottery_ADTimes, core::keys::EnergyLottery_ADTimes, 0);
+    DB::SetInt(keys::EnergyLottery_EveryDayShow, 0);
     if (IsOpen()) {
         Analytics::EnergyLottery_ByEnergy(0);
         Analytics::EnergyLottery_ByADS(0);
@@ -123,13 +115,13 @@ bool EnergyLotteryManager::HasTimes() const {
 }
 
 bool EnergyLotteryManager::CanShowLotteryUI() {
-    if (DB::GetInt(EveryDayShowKey) <= 0)
+    if (DB::GetInt(keys::EnergyLottery_EveryDayShow) <= 0)
         return CanLottery();
     return CanLotteryNormal();
 }
 
 void EnergyLotteryManager::SetEveryDayShow() {
-    DB::SetInt(EveryDayShowKey, 1);
+    DB::SetInt(keys::EnergyLottery_EveryDayShow, 1);
 }
 
 void EnergyLotteryManager::CheckShowUI() {
@@ -143,7 +135,8 @@ bool EnergyLotteryManager::CanAddEnergy() const {
 
 void EnergyLotteryManager::AddEnergy(int count) {
     const int64_t energy = std::max<int64_t>(0, int64_t{LocalUser::Current().EnergyLottery_Value} + count);
-    SetRecord(&LocalUser::EnergyLottery_Value, ValueKey, static_cast<int>(std::min<int64_t>(energy, INT32_MAX)));
+    SetRecord(&LocalUser::EnergyLottery_Value, core::keys::EnergyLottery_Value,
+              static_cast<int>(std::min<int64_t>(energy, INT32_MAX)));
 }
 
 int EnergyLotteryManager::GetCurrentEnergy() const {
@@ -164,7 +157,7 @@ void EnergyLotteryManager::CheckRewardFree() {
     if (LocalUser::Current().EnergyLottery_Free != 0)
         return;
     AddEnergy(GetNormalUseEnergy());
-    SetRecord(&LocalUser::EnergyLottery_Free, FreeKey, 1);
+    SetRecord(&LocalUser::EnergyLottery_Free, core::keys::EnergyLottery_Free, 1);
 }
 
 bool EnergyLotteryManager::IsShowGiveUpConfirm(int count) const {
@@ -197,7 +190,7 @@ int EnergyLotteryManager::GetADSTimesLeft() const {
 }
 
 int EnergyLotteryManager::GetADSLeftSecond() {
-    const std::string stamp = DB::GetString(TimeStampKey);
+    const std::string stamp = DB::GetString(keys::EnergyLotteryTimeStamp);
     if (stamp.empty())
         return 0;
     double elapsed = 0;
@@ -259,8 +252,8 @@ int EnergyLotteryManager::GetRandomSequence() {
 
 core::GameRewards EnergyLotteryManager::GetNextReward() {
     if (!HasPosition()) {
-        SetRecord(&LocalUser::EnergyLottery_SequenceNow, SequenceNowKey, GetRandomSequence());
-        SetRecord(&LocalUser::EnergyLottery_IDInSequence, IDInSequenceKey, 0);
+        SetRecord(&LocalUser::EnergyLottery_SequenceNow, core::keys::EnergyLottery_SequenceNow, GetRandomSequence());
+        SetRecord(&LocalUser::EnergyLottery_IDInSequence, core::keys::EnergyLottery_IDInSequence, 0);
     }
     if (!HasPosition()) {
         LogError("no usable prize sequence");
@@ -280,14 +273,14 @@ core::GameRewards EnergyLotteryManager::GetReward() {
 }
 
 void EnergyLotteryManager::GetRewardNormal() {
-    SetRecord(&LocalUser::EnergyLottery_NormalTimes, NormalTimesKey, GetNormalTimesUsed() + 1);
+    SetRecord(&LocalUser::EnergyLottery_NormalTimes, core::keys::EnergyLottery_NormalTimes, GetNormalTimesUsed() + 1);
     AddRewardSequenceID();
     LocalUser::UploadUserData();
     Analytics::EnergyLottery_ByEnergy(GetNormalTimesUsed());
 }
 
 void EnergyLotteryManager::GetRewardADS() {
-    SetRecord(&LocalUser::EnergyLottery_ADTimes, ADTimesKey, GetADSTimesUsed() + 1);
+    SetRecord(&LocalUser::EnergyLottery_ADTimes, core::keys::EnergyLottery_ADTimes, GetADSTimesUsed() + 1);
     WriteADTime();
     AddRewardSequenceID();
     LocalUser::UploadUserData();
@@ -295,7 +288,7 @@ void EnergyLotteryManager::GetRewardADS() {
 }
 
 void EnergyLotteryManager::GetRewardFree() {
-    SetRecord(&LocalUser::EnergyLottery_Free, FreeKey, 1);
+    SetRecord(&LocalUser::EnergyLottery_Free, core::keys::EnergyLottery_Free, 1);
     AddRewardSequenceID();
     LocalUser::UploadUserData();
 }
@@ -304,22 +297,22 @@ void EnergyLotteryManager::AddRewardSequenceID() {
     const int value = GetReward().GetRewardValue();
     if (value > 0)
         Analytics::EnergyLottery_RewardItems(value);
-    SetRecord(&LocalUser::EnergyLottery_IDInSequence, IDInSequenceKey,
+    SetRecord(&LocalUser::EnergyLottery_IDInSequence, core::keys::EnergyLottery_IDInSequence,
               LocalUser::Current().EnergyLottery_IDInSequence + 1);
     GetNextReward();
 }
 
 void EnergyLotteryManager::WriteADTime() {
-    DB::SetString(TimeStampKey, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
+    DB::SetString(keys::EnergyLotteryTimeStamp, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
 }
 
 void EnergyLotteryManager::DebugRestTimes() {
-    SetRecord(&LocalUser::EnergyLottery_NormalTimes, NormalTimesKey, 0);
-    SetRecord(&LocalUser::EnergyLottery_ADTimes, ADTimesKey, 0);
+    SetRecord(&LocalUser::EnergyLottery_NormalTimes, core::keys::EnergyLottery_NormalTimes, 0);
+    SetRecord(&LocalUser::EnergyLottery_ADTimes, core::keys::EnergyLottery_ADTimes, 0);
 }
 
 void EnergyLotteryManager::DebugUseAllADSTimes() {
-    SetRecord(&LocalUser::EnergyLottery_ADTimes, ADTimesKey, GetADSTimesTotal());
+    SetRecord(&LocalUser::EnergyLottery_ADTimes, core::keys::EnergyLottery_ADTimes, GetADSTimesTotal());
 }
 
 void EnergyLotteryManager::DebugRestSequence() {
@@ -327,9 +320,9 @@ void EnergyLotteryManager::DebugRestSequence() {
     user.EnergyLottery_SequenceLast = -1;
     user.EnergyLottery_SequenceNow = -1;
     user.EnergyLottery_IDInSequence = 0;
-    DB::DeleteKey(SequenceLastKey);
-    DB::DeleteKey(SequenceNowKey);
-    DB::DeleteKey(IDInSequenceKey);
+    DB::DeleteKey(core::keys::EnergyLottery_SequenceLast);
+    DB::DeleteKey(core::keys::EnergyLottery_SequenceNow);
+    DB::DeleteKey(core::keys::EnergyLottery_IDInSequence);
 }
 
 std::string EnergyLotteryManager::GetIntArrayStr(const std::vector<int>& array) {
@@ -343,8 +336,8 @@ void EnergyLotteryManager::DebugClearAll() {
     NewDay();
     DebugRestSequence();
     LocalUser::Current().EnergyLottery_Free = 0;
-    DB::DeleteKey(FreeKey);
-    DB::DeleteKey(TimeStampKey);
+    DB::DeleteKey(core::keys::EnergyLottery_Free);
+    DB::DeleteKey(keys::EnergyLotteryTimeStamp);
 }
 
 } // namespace live

@@ -6,6 +6,7 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/feast/windows/UIFeastChallengeStart.h"
@@ -21,14 +22,6 @@ using core::DB;
 namespace {
 
 constexpr FeatureLog Log("FeastChallengeManager");
-
-constexpr const char* DB_IsShowStart = "Feast_IsShowStart";
-constexpr const char* DB_Feast_Open = "DB_Feast_Open";
-constexpr const char* DB_Feast_EndTime = "DB_Feast_EndTime";
-constexpr const char* DB_Feast_CurrentLevel = "DB_Feast_CurrentLevel";
-constexpr const char* MaxLevelKey = "Feast_Analytics_MaxLevel";
-constexpr const char* MaxLevelTodayKey = "Feast_Analytics_MaxLevel_Today";
-constexpr const char* LevelContinousKey = "Feast_Analytics_LevelContinous";
 
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
@@ -78,29 +71,29 @@ bool FeastChallengeManager::IsOpen() {
     // Without a plate the streak would earn nothing: the feast stays closed, and a stored round is kept.
     if (m_ChallengeRewards.empty())
         return false;
-    if (DB::HasKey(ChallengeForceOpenKey))
+    if (DB::HasKey(keys::DB_ChallengeForceOpenBtn))
         return true;
     const Round round = CurrentRound();
-    if (round.leftTime <= 0 || (round.leftTime < ThresholdTime && !DB::HasKey(DB_Feast_Open))) {
-        if (DB::HasKey(DB_Feast_Open)) {
+    if (round.leftTime <= 0 || (round.leftTime < ThresholdTime && !DB::HasKey(keys::DB_Feast_Open))) {
+        if (DB::HasKey(keys::DB_Feast_Open)) {
             Close();
             Reset();
         }
         return false;
     }
     const int64_t end = m_clock.EndMarker(round.id);
-    if (end == DB::GetLong(DB_Feast_EndTime))
+    if (end == DB::GetLong(keys::DB_Feast_EndTime))
         return true;
     Close();
     Reset();
-    DB::SetInt(DB_Feast_Open, 1);
-    DB::SetLong(DB_Feast_EndTime, end);
+    DB::SetInt(keys::DB_Feast_Open, 1);
+    DB::SetLong(keys::DB_Feast_EndTime, end);
     Log.Debug("开启新的一轮");
     return true;
 }
 
 void FeastChallengeManager::Close() {
-    if (!DB::HasKey(DB_Feast_Open))
+    if (!DB::HasKey(keys::DB_Feast_Open))
         return;
     Analytics_LevelContinous_Commit();
     Reset();
@@ -108,9 +101,10 @@ void FeastChallengeManager::Close() {
 }
 
 void FeastChallengeManager::Reset() {
-    for (const char* key :
-         {DB_IsShowStart, DB_Feast_Open, DB_Feast_EndTime, DB_Feast_CurrentLevel, MaxLevelKey, LevelContinousKey})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key :
+         {&keys::Feast_IsShowStart, &keys::DB_Feast_Open, &keys::DB_Feast_EndTime, &keys::DB_Feast_CurrentLevel,
+          &keys::Feast_Analytics_MaxLevel, &keys::Feast_Analytics_LevelContinous})
+        DB::DeleteKey(*key);
 }
 
 void FeastChallengeManager::ResetAll() {
@@ -122,12 +116,12 @@ void FeastChallengeManager::ResetAll() {
 
 bool FeastChallengeManager::CheckShowStart() {
     return IsOpen() && core::LocalUser::Current().CurStage <= core::CapsConfig::Instance().TotalStageCount &&
-           !DB::HasKey(DB_IsShowStart);
+           !DB::HasKey(keys::Feast_IsShowStart);
 }
 
 void FeastChallengeManager::ShowUI() {
-    if (!DB::HasKey(DB_IsShowStart)) {
-        DB::SetInt(DB_IsShowStart, 1);
+    if (!DB::HasKey(keys::Feast_IsShowStart)) {
+        DB::SetInt(keys::Feast_IsShowStart, 1);
         Analytics::Feast_Open_Today();
         Log.Debug("关闭美味大餐挑战每日开启");
     }
@@ -135,14 +129,14 @@ void FeastChallengeManager::ShowUI() {
 }
 
 void FeastChallengeManager::ResetShowStart() {
-    DB::DeleteKey(DB_IsShowStart);
-    DB::DeleteKey(MaxLevelTodayKey);
+    DB::DeleteKey(keys::Feast_IsShowStart);
+    DB::DeleteKey(keys::Feast_Analytics_MaxLevel_Today);
 }
 
 // The streak
 
 int FeastChallengeManager::GetCurrentLevel() const {
-    return std::min(DB::GetInt(DB_Feast_CurrentLevel), MaxLevel);
+    return std::min(DB::GetInt(keys::DB_Feast_CurrentLevel), MaxLevel);
 }
 
 const core::GameRewards* FeastChallengeManager::GetCurrentReward() const {
@@ -168,7 +162,7 @@ void FeastChallengeManager::StageWin() {
 
 void FeastChallengeManager::AddLevel() {
     if (IsOpen() && GetCurrentLevel() <= MaxLevel - 1)
-        DB::SetInt(DB_Feast_CurrentLevel, GetCurrentLevel() + 1);
+        DB::SetInt(keys::DB_Feast_CurrentLevel, GetCurrentLevel() + 1);
 }
 
 void FeastChallengeManager::LevelFailed() {
@@ -176,7 +170,7 @@ void FeastChallengeManager::LevelFailed() {
         return;
     Analytics_LevelContinous_Commit();
     isMaxLevel = false;
-    DB::SetInt(DB_Feast_CurrentLevel, 0);
+    DB::SetInt(keys::DB_Feast_CurrentLevel, 0);
 }
 
 bool FeastChallengeManager::IsShowGiveUpConfirm() {
@@ -188,29 +182,29 @@ bool FeastChallengeManager::IsShowGiveUpConfirm() {
 void FeastChallengeManager::Analytics_LevelContinous_Add() {
     if (GetCurrentLevel() < MaxLevel)
         return;
-    const int count = std::max(DB::GetInt(LevelContinousKey), 0) + 1;
-    DB::SetInt(LevelContinousKey, count);
+    const int count = std::max(DB::GetInt(keys::Feast_Analytics_LevelContinous), 0) + 1;
+    DB::SetInt(keys::Feast_Analytics_LevelContinous, count);
     Log.Debug("统计-最高等级过关次数：" + std::to_string(count));
 }
 
 void FeastChallengeManager::Analytics_LevelContinous_Commit() {
-    const int count = DB::GetInt(LevelContinousKey);
+    const int count = DB::GetInt(keys::Feast_Analytics_LevelContinous);
     if (GetCurrentLevel() > MaxLevel - 1 && count > 0) {
         Analytics::Feast_LevelContinous(count);
         Log.Debug("统计-最高等级统计提交：" + std::to_string(count));
     }
-    DB::DeleteKey(LevelContinousKey);
+    DB::DeleteKey(keys::Feast_Analytics_LevelContinous);
 }
 
 void FeastChallengeManager::Check_Analytics_MaxLevel() {
     const int level = GetCurrentLevel();
-    if (DB::GetInt(MaxLevelKey) < level) {
-        DB::SetInt(MaxLevelKey, level);
+    if (DB::GetInt(keys::Feast_Analytics_MaxLevel) < level) {
+        DB::SetInt(keys::Feast_Analytics_MaxLevel, level);
         Analytics::Feast_MaxLevel(level);
         Log.Debug("统计-最大到达关卡：" + std::to_string(level));
     }
-    if (DB::GetInt(MaxLevelTodayKey) < level) {
-        DB::SetInt(MaxLevelTodayKey, level);
+    if (DB::GetInt(keys::Feast_Analytics_MaxLevel_Today) < level) {
+        DB::SetInt(keys::Feast_Analytics_MaxLevel_Today, level);
         Analytics::Feast_MaxLevel_Today(level);
         Log.Debug("统计-最大到达关卡(当天)：" + std::to_string(level));
     }

@@ -3,6 +3,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/common/LiveSupport.h"
 #include "live/gift_boxes/GiftBoxConfigs.h"
 #include "live/gift_boxes/OfferWindow.h"
@@ -18,8 +19,8 @@ const core::FirebaseConfig& Config() {
 }
 
 OfferWindow Window() {
-    return {"DBGiftBox_AddStep_StartTime",
-            "DBGiftBox_AddStep_NextTime",
+    return {keys::DBGiftBox_AddStep_StartTime,
+            keys::DBGiftBox_AddStep_NextTime,
             Config().GiftBoxAddStep_ActivityTime,
             Config().GiftBoxAddStep_CDTime,
             Log,

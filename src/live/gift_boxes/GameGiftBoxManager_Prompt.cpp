@@ -3,6 +3,7 @@
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/common/LiveSupport.h"
 #include "live/gift_boxes/GiftBoxConfigs.h"
 #include "live/gift_boxes/OfferWindow.h"
@@ -17,16 +18,13 @@ namespace {
 
 constexpr FeatureLog Log("GameGiftBoxManager_Prompt");
 
-constexpr const char* ConfigIDKey = "DBGiftBox_Prompt_ConfigID";
-constexpr const char* TodayOpenStoreKey = "TodayOpenStore";
-
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
 }
 
 OfferWindow Window() {
-    return {"DBGiftBox_Prompt_StartTime",
-            "DBGiftBox_Prompt_NextTime",
+    return {keys::DBGiftBox_Prompt_StartTime,
+            keys::DBGiftBox_Prompt_NextTime,
             Config().GiftBoxPrompt_ActivityTime,
             Config().GiftBoxPrompt_CDTime,
             Log,
@@ -84,8 +82,8 @@ void GameGiftBoxManager_Prompt::ShowUI() {
 const GameGiftBox* GameGiftBoxManager_Prompt::GetCurrentConfig() {
     if (m_list.empty())
         return nullptr;
-    if (DB::HasKey(ConfigIDKey)) {
-        const int stored = DB::GetInt(ConfigIDKey);
+    if (DB::HasKey(keys::DBGiftBox_Prompt_ConfigID)) {
+        const int stored = DB::GetInt(keys::DBGiftBox_Prompt_ConfigID);
         const bool inside = stored >= 0 && stored < engine::Count(m_list);
         if (inside && !IsGiftBoxDebugOpen())
             return &m_list[stored];
@@ -93,7 +91,7 @@ const GameGiftBox* GameGiftBoxManager_Prompt::GetCurrentConfig() {
             Log.Error("礼包序号错误：" + std::to_string(stored));
     }
     const int chosen = GetSaleConfig();
-    DB::SetInt(ConfigIDKey, chosen);
+    DB::SetInt(keys::DBGiftBox_Prompt_ConfigID, chosen);
     return &m_list[chosen];
 }
 
@@ -102,15 +100,15 @@ int GameGiftBoxManager_Prompt::GetSaleConfig() const {
 }
 
 void GameGiftBoxManager_Prompt::VisitStore() {
-    DB::SetInt(TodayOpenStoreKey, GetVistStoreTimes() + 1);
+    DB::SetInt(keys::TodayOpenStore, GetVistStoreTimes() + 1);
 }
 
 int GameGiftBoxManager_Prompt::GetVistStoreTimes() const {
-    return DB::GetInt(TodayOpenStoreKey);
+    return DB::GetInt(keys::TodayOpenStore);
 }
 
 void GameGiftBoxManager_Prompt::NewDay() {
-    DB::DeleteKey(TodayOpenStoreKey);
+    DB::DeleteKey(keys::TodayOpenStore);
 }
 
 } // namespace live

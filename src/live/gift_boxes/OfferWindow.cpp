@@ -5,6 +5,7 @@
 #include "core/helpers/Util.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "live/StoredKeys.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace live {
 using core::DB;
 using core::Util;
 
-std::optional<engine::DateTime> StoredDate(const char* key) {
+std::optional<engine::DateTime> StoredDate(const core::StoredKey& key) {
     const std::string text = DB::GetString(key);
     if (engine::Trim(text).empty())
         return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<engine::DateTime> StoredDate(const char* key) {
 }
 
 bool IsGiftBoxDebugOpen() {
-    return DB::HasKey("DEBUG_GIFTBOX");
+    return DB::HasKey(keys::DEBUG_GIFTBOX);
 }
 
 void OfferWindow::Debug(const std::string& text) const {

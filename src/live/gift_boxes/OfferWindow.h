@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/StoredKey.h"
 #include "live/common/FeatureLog.h"
 
 #include <functional>
@@ -14,8 +15,8 @@ namespace live {
 // The life of a timed offer on the local clock: idle, a window of `activityTime` seconds from the check that opened
 // it, then a cool-down of `cdTime` seconds. Both ends are stored as date texts under the two keys.
 struct OfferWindow {
-    const char* startKey;
-    const char* nextKey;
+    const core::StoredKey& startKey;
+    const core::StoredKey& nextKey;
     int activityTime;
     int cdTime;
     const FeatureLog& log;

@@ -1,10 +1,12 @@
 #include "live/hearts/HeartManager.h"
 
 #include "ads_analytics/Analytics.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "ui/hud/TownHud.h"
 
 #include <algorithm>
@@ -16,15 +18,6 @@ using namespace core;
 using ads_analytics::Analytics;
 
 namespace {
-
-constexpr std::string_view HeartCountKey = "HeartCount";
-constexpr std::string_view MaxHeartCountKey = "MaxHeartCount";
-constexpr std::string_view GetHeartSecKey = "GetHeartSec";
-constexpr std::string_view GetHeartTimeKey = "GetHeartTime";
-constexpr std::string_view FreeHeartEndTimeKey = "FreeHeartEndTime";
-constexpr std::string_view FreeHeartMaxTimeKey = "FreeHeartMaxTime";
-constexpr std::string_view SubscriptionKey = "MaxHeart_Subscription";
-constexpr std::string_view BattlePassKey = "MaxHeart_BattlePass";
 
 // What the configuration would give if "GameConfig" had no entry; without it the refill would divide by zero.
 constexpr int BuiltInHeartInterval = 1800;
@@ -75,27 +68,28 @@ int HeartManager::GetFreeTimeByItem(PurchasedItem item) {
 }
 
 void HeartManager::Init() {
-    if (DB::HasKey(MaxHeartCountKey))
-        m_maxHeartCount = DB::GetInt(MaxHeartCountKey);
-    if (DB::HasKey(HeartCountKey)) {
-        m_heartCount = std::clamp(DB::GetInt(HeartCountKey), 0, std::max(0, m_maxHeartCount));
-        if (DB::HasKey(GetHeartTimeKey)) {
+    if (DB::HasKey(keys::MaxHeartCount))
+        m_maxHeartCount = DB::GetInt(keys::MaxHeartCount);
+    if (DB::HasKey(core::keys::HeartCount)) {
+        m_heartCount = std::clamp(DB::GetInt(core::keys::HeartCount), 0, std::max(0, m_maxHeartCount));
+        if (DB::HasKey(keys::GetHeartTime)) {
             int64_t seconds = Util::NowSec();
             try {
-                seconds = (Util::ParseStringToDateTime(DB::GetString(GetHeartTimeKey)) - standardTime).WholeSeconds();
+                seconds =
+                    (Util::ParseStringToDateTime(DB::GetString(keys::GetHeartTime)) - standardTime).WholeSeconds();
             } catch (const std::exception&) {
                 // An unreadable clock counts from now.
             }
-            DB::SetLong(GetHeartSecKey, seconds);
-            DB::DeleteKey(GetHeartTimeKey);
+            DB::SetLong(core::keys::GetHeartSec, seconds);
+            DB::DeleteKey(keys::GetHeartTime);
         }
-        m_getHeartSec = DB::HasKey(GetHeartSecKey) ? DB::GetLong(GetHeartSecKey) : Util::NowSec();
+        m_getHeartSec = DB::HasKey(core::keys::GetHeartSec) ? DB::GetLong(core::keys::GetHeartSec) : Util::NowSec();
     } else {
         m_heartCount = m_maxHeartCount;
         m_getHeartSec = 0;
     }
-    m_freeHeartTime = DB::GetLong(FreeHeartEndTimeKey, 0);
-    m_freeHeartMax = DB::GetLong(FreeHeartMaxTimeKey, 0);
+    m_freeHeartTime = DB::GetLong(keys::FreeHeartEndTime, 0);
+    m_freeHeartMax = DB::GetLong(keys::FreeHeartMaxTime, 0);
     RefreshHeart();
     RefreshServerData();
 }
@@ -122,7 +116,7 @@ void HeartManager::Refill() {
     const int64_t intervals = elapsed / interval;
     AddHeart(ClampToInt(intervals));
     m_getHeartSec += intervals * interval;
-    DB::SetLong(GetHeartSecKey, m_getHeartSec);
+    DB::SetLong(core::keys::GetHeartSec, m_getHeartSec);
     RefreshServerData();
 }
 
@@ -133,14 +127,14 @@ void HeartManager::RefreshFreePeriod() {
     const int64_t now = Util::NowSec();
     if (m_freeHeartTime < now) {
         m_freeHeartTime = 0;
-        DB::DeleteKey(FreeHeartEndTimeKey);
+        DB::DeleteKey(keys::FreeHeartEndTime);
         return;
     }
     m_isFreeHeart = true;
     // A clock set back would otherwise lengthen the period.
     if (m_freeHeartMax > 0 && m_freeHeartTime - now > m_freeHeartMax) {
         m_freeHeartTime = now + m_freeHeartMax;
-        DB::SetLong(FreeHeartEndTimeKey, m_freeHeartTime);
+        DB::SetLong(keys::FreeHeartEndTime, m_freeHeartTime);
     }
 }
 
@@ -166,10 +160,10 @@ void HeartManager::UseHeart() {
         if (now - m_getHeartSec < 0)
             Analytics::Error("CheatedGetHeart");
         m_getHeartSec = now;
-        DB::SetLong(GetHeartSecKey, m_getHeartSec);
+        DB::SetLong(core::keys::GetHeartSec, m_getHeartSec);
     }
     --m_heartCount;
-    DB::SetInt(HeartCountKey, m_heartCount);
+    DB::SetInt(core::keys::HeartCount, m_heartCount);
     RefreshServerData();
 }
 
@@ -180,7 +174,7 @@ void HeartManager::ExitStageRecoverHeart() {
 
 void HeartManager::AddHeart(int count) {
     m_heartCount = ClampToInt(std::min<int64_t>(m_maxHeartCount, int64_t{m_heartCount} + count));
-    DB::SetInt(HeartCountKey, m_heartCount);
+    DB::SetInt(core::keys::HeartCount, m_heartCount);
     RefreshServerData();
 }
 
@@ -192,7 +186,7 @@ void HeartManager::StartFreeHeart(PurchasedItem item, int count) {
 }
 
 void HeartManager::StartFreeHeart(int64_t sec) {
-    const int64_t end = DB::GetLong(FreeHeartEndTimeKey, 0);
+    const int64_t end = DB::GetLong(keys::FreeHeartEndTime, 0);
     const int64_t now = Util::NowSec();
     int64_t newEnd = 0;
     if (now < end) {
@@ -204,8 +198,8 @@ void HeartManager::StartFreeHeart(int64_t sec) {
     }
     m_freeHeartTime = newEnd;
     m_isFreeHeart = true;
-    DB::SetLong(FreeHeartEndTimeKey, m_freeHeartTime);
-    DB::SetLong(FreeHeartMaxTimeKey, m_freeHeartMax);
+    DB::SetLong(keys::FreeHeartEndTime, m_freeHeartTime);
+    DB::SetLong(keys::FreeHeartMaxTime, m_freeHeartMax);
 }
 
 void HeartManager::ClearHeartFree(int waitFor) {
@@ -218,8 +212,8 @@ void HeartManager::SyncDataFromServer() {
         return;
     m_heartCount = user.HeartCount;
     m_getHeartSec = user.GetHeartSec;
-    DB::SetInt(HeartCountKey, m_heartCount);
-    DB::SetLong(GetHeartSecKey, m_getHeartSec);
+    DB::SetInt(core::keys::HeartCount, m_heartCount);
+    DB::SetLong(core::keys::GetHeartSec, m_getHeartSec);
     RefreshHeart();
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshHeart(false);
@@ -233,32 +227,32 @@ void HeartManager::RefreshServerData() const {
 
 void HeartManager::SetSubscription(bool b, int count) {
     if (b)
-        DB::SetInt(SubscriptionKey, count);
+        DB::SetInt(keys::MaxHeart_Subscription, count);
     else
-        DB::DeleteKey(SubscriptionKey);
+        DB::DeleteKey(keys::MaxHeart_Subscription);
     CalcMaxHeartCount();
     RefreshHeart();
 }
 
 void HeartManager::SetBattlePass(bool b) {
     if (b)
-        DB::SetInt(BattlePassKey, 1);
+        DB::SetInt(keys::MaxHeart_BattlePass, 1);
     else
-        DB::DeleteKey(BattlePassKey);
+        DB::DeleteKey(keys::MaxHeart_BattlePass);
     CalcMaxHeartCount();
 }
 
 void HeartManager::CalcMaxHeartCount() {
     int maximum = DefaultMaxHeartCount;
-    if (DB::HasKey(SubscriptionKey))
-        maximum += DB::GetInt(SubscriptionKey);
-    if (DB::HasKey(BattlePassKey))
+    if (DB::HasKey(keys::MaxHeart_Subscription))
+        maximum += DB::GetInt(keys::MaxHeart_Subscription);
+    if (DB::HasKey(keys::MaxHeart_BattlePass))
         ++maximum;
     m_maxHeartCount = maximum;
     if (maximum < 6)
-        DB::DeleteKey(MaxHeartCountKey);
+        DB::DeleteKey(keys::MaxHeartCount);
     else
-        DB::SetInt(MaxHeartCountKey, maximum);
+        DB::SetInt(keys::MaxHeartCount, maximum);
 }
 
 } // namespace live

@@ -7,6 +7,7 @@
 #include "core/helpers/Util.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
+#include "live/StoredKeys.h"
 
 #include <fmt/format.h>
 
@@ -18,8 +19,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::string_view NowKey = "LoadingText_Now";
-constexpr std::string_view LastKey = "LoadingText_Last";
 // The prologue's chapters, from 40 on, come before chapter 1.
 constexpr int PrologueChapter = 40;
 
@@ -59,17 +58,17 @@ std::string LoadingTextManager::_GetLoadingText(int chapter, int progress) {
 
     std::vector<std::pair<std::string, int>> candidates(m_Seuqences.begin(), m_Seuqences.end());
     const bool avoidRecent = candidates.size() >= 3;
-    const std::string now = DB::GetString(NowKey);
+    const std::string now = DB::GetString(keys::LoadingText_Now);
     if (avoidRecent) {
-        const std::string last = DB::GetString(LastKey);
+        const std::string last = DB::GetString(keys::LoadingText_Last);
         std::erase_if(candidates, [&](const auto& group) { return group.first == now || group.first == last; });
     }
 
     const auto& group = candidates.at(m_random.Range(0, static_cast<int>(candidates.size())));
     const int number = m_random.Range(1, std::max(1, group.second) + 1);
     if (avoidRecent) {
-        DB::SetString(LastKey, now);
-        DB::SetString(NowKey, group.first);
+        DB::SetString(keys::LoadingText_Last, now);
+        DB::SetString(keys::LoadingText_Now, group.first);
     }
     return fmt::format("{}_{}", group.first, number);
 }

@@ -5,6 +5,7 @@
 #include "core/base/Debug.h"
 #include "engine/platform/Time.h"
 #include "engine/util/Checked.h"
+#include "live/StoredKeys.h"
 
 namespace live {
 
@@ -12,8 +13,6 @@ using core::DB;
 
 namespace {
 
-constexpr const char* PlayTodayKey = "OnlineAnalytics_PlayToday";
-constexpr const char* LevelKey = "OnlineAnalytics_Level";
 // Seconds of game time between two counts.
 constexpr float CountInterval = 30;
 
@@ -24,20 +23,20 @@ void OnlineAnalyticsManager::Update() {
     const float elapsed = now - m_lastTime;
     if (!(elapsed > CountInterval))
         return;
-    const float total = DB::GetFloat(PlayTodayKey) + elapsed;
-    DB::SetFloat(PlayTodayKey, total);
-    const int level = DB::GetInt(LevelKey);
+    const float total = DB::GetFloat(keys::OnlineAnalytics_PlayToday) + elapsed;
+    DB::SetFloat(keys::OnlineAnalytics_PlayToday, total);
+    const int level = DB::GetInt(keys::OnlineAnalytics_Level);
     if (level >= 0 && level < engine::Count(KeyTime) && total > static_cast<float>(KeyTime[level])) {
         ads_analytics::Analytics::DebugLog("playgame_time_" + std::to_string(level));
-        DB::SetInt(LevelKey, level + 1);
+        DB::SetInt(keys::OnlineAnalytics_Level, level + 1);
         core::Debug::Log("在线时长提交：" + std::to_string(level) + ", " + std::to_string(KeyTime[level]));
     }
     m_lastTime = now;
 }
 
 void OnlineAnalyticsManager::ResetPlayToday() {
-    DB::DeleteKey(PlayTodayKey);
-    DB::DeleteKey(LevelKey);
+    DB::DeleteKey(keys::OnlineAnalytics_PlayToday);
+    DB::DeleteKey(keys::OnlineAnalytics_Level);
 }
 
 } // namespace live

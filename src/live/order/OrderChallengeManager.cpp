@@ -4,12 +4,14 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Numbers.h"
+#include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
 #include "live/order/windows/OrderChallengeWindows.h"
@@ -28,15 +30,6 @@ namespace {
 
 constexpr FeatureLog Log("OrderChallengeManager");
 
-constexpr const char* IDKey = "OrderChallenge_OrderID";
-constexpr const char* IsOpenKey = "OrderChallenge_IsOpen";
-constexpr const char* StartTimeKey = "OrderChallenge_StartTime";
-constexpr const char* StageKey = "OrderChallenge_Stage";
-constexpr const char* RewardIndexKey = "OrderChallenge_RewardIndex";
-constexpr const char* HasFirstOpenKey = "OrderChallenge_HasFirstOpen";
-constexpr const char* ShowStageDoneKey = "OrderChallenge_ShowStageDone";
-constexpr const char* PlayTodayKey = "OrderChallenge_PlayToday";
-
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
 }
@@ -48,7 +41,7 @@ LocalUser& Record() {
 } // namespace
 
 void OrderChallengeManager::Init() {
-    m_hasFirstOpen = DB::GetInt(HasFirstOpenKey) == 1;
+    m_hasFirstOpen = DB::GetInt(keys::OrderChallenge_HasFirstOpen) == 1;
     if (!engine::Trim(Record().OrderChallenge_StartTime).empty()) {
         try {
             m_startTime = core::Util::ParseStringToDateTime(Record().OrderChallenge_StartTime);
@@ -127,17 +120,17 @@ void OrderChallengeManager::Open() {
     Close();
     LocalUser& record = Record();
     record.OrderChallenge_IsOpen = 1;
-    DB::SetInt(IsOpenKey, 1);
+    DB::SetInt(core::keys::OrderChallenge_IsOpen, 1);
     SetStartTime(core::GlobalVars::TimeNow());
     record.OrderChallenge_ID += 1;
-    DB::SetInt(IDKey, record.OrderChallenge_ID);
+    DB::SetInt(core::keys::OrderChallenge_OrderID, record.OrderChallenge_ID);
     GetRandomStage();
 }
 
 void OrderChallengeManager::SetStartTime(engine::DateTime time) {
     m_startTime = time;
     Record().OrderChallenge_StartTime = core::Util::ParseDateTimeToString(time);
-    DB::SetString(StartTimeKey, Record().OrderChallenge_StartTime);
+    DB::SetString(core::keys::OrderChallenge_StartTime, Record().OrderChallenge_StartTime);
 }
 
 void OrderChallengeManager::Close() {
@@ -145,18 +138,18 @@ void OrderChallengeManager::Close() {
     if (IsOpen())
         Analytics::OrderChallenge_FinishInStage(record.OrderChallenge_CurrentStage);
     m_hasFirstOpen = false;
-    DB::DeleteKey(HasFirstOpenKey);
+    DB::DeleteKey(keys::OrderChallenge_HasFirstOpen);
     record.OrderChallenge_IsOpen = 0;
-    DB::DeleteKey(IsOpenKey);
+    DB::DeleteKey(core::keys::OrderChallenge_IsOpen);
     m_startTime = {};
     record.OrderChallenge_StartTime.clear();
-    DB::DeleteKey(StartTimeKey);
+    DB::DeleteKey(core::keys::OrderChallenge_StartTime);
     record.OrderChallenge_CurrentStage = 0;
     m_realStages.clear();
-    DB::DeleteKey(StageKey);
+    DB::DeleteKey(core::keys::OrderChallenge_Stage);
     record.OrderChallenge_CurrentReward = 0;
-    DB::DeleteKey(RewardIndexKey);
-    DB::DeleteKey(ShowStageDoneKey);
+    DB::DeleteKey(core::keys::OrderChallenge_RewardIndex);
+    DB::DeleteKey(keys::OrderChallenge_ShowStageDone);
 }
 
 void OrderChallengeManager::FollowClock() {
@@ -178,7 +171,7 @@ bool OrderChallengeManager::CheckShowOrderChallengeMenu() {
 
 void OrderChallengeManager::SetFirstOpenMark() {
     m_hasFirstOpen = true;
-    DB::SetInt(HasFirstOpenKey, 1);
+    DB::SetInt(keys::OrderChallenge_HasFirstOpen, 1);
 }
 
 void OrderChallengeManager::ShowUI() {
@@ -224,7 +217,7 @@ void OrderChallengeManager::DoQuitChallenge() {
 
 void OrderChallengeManager::DoChallengeWin() {
     Record().OrderChallenge_CurrentStage += 1;
-    DB::SetInt(StageKey, Record().OrderChallenge_CurrentStage);
+    DB::SetInt(core::keys::OrderChallenge_Stage, Record().OrderChallenge_CurrentStage);
     SetShowStageDoneMark(false);
 }
 
@@ -248,7 +241,7 @@ int OrderChallengeManager::GetRewardCurrentIndex() const {
 
 void OrderChallengeManager::SetGetRewardMark(int index) {
     Record().OrderChallenge_CurrentReward = index;
-    DB::SetInt(RewardIndexKey, index);
+    DB::SetInt(core::keys::OrderChallenge_RewardIndex, index);
     UploadPlayerRecord();
     const int value = GetRewardValue(index - 1);
     if (value > 0)
@@ -256,14 +249,14 @@ void OrderChallengeManager::SetGetRewardMark(int index) {
 }
 
 bool OrderChallengeManager::HasShowStageDone() const {
-    return Record().OrderChallenge_CurrentStage == 0 || DB::GetInt(ShowStageDoneKey) == 1;
+    return Record().OrderChallenge_CurrentStage == 0 || DB::GetInt(keys::OrderChallenge_ShowStageDone) == 1;
 }
 
 void OrderChallengeManager::SetShowStageDoneMark(bool b) {
     if (b)
-        DB::SetInt(ShowStageDoneKey, 1);
+        DB::SetInt(keys::OrderChallenge_ShowStageDone, 1);
     else
-        DB::DeleteKey(ShowStageDoneKey);
+        DB::DeleteKey(keys::OrderChallenge_ShowStageDone);
 }
 
 int OrderChallengeManager::GetShowCurrentStage() const {
@@ -282,23 +275,23 @@ int OrderChallengeManager::GetNextRewardStage() const {
 }
 
 void OrderChallengeManager::PlayToday() {
-    if (DB::GetInt(PlayTodayKey) > 0)
+    if (DB::GetInt(keys::OrderChallenge_PlayToday) > 0)
         return;
     Analytics::OrderChallenge_PlayToday();
-    DB::SetInt(PlayTodayKey, 1);
+    DB::SetInt(keys::OrderChallenge_PlayToday, 1);
 }
 
 void OrderChallengeManager::ResetPlayToday() {
-    DB::DeleteKey(PlayTodayKey);
+    DB::DeleteKey(keys::OrderChallenge_PlayToday);
 }
 
 // For developers
 
 void OrderChallengeManager::RestCurrentStage() {
     Record().OrderChallenge_CurrentStage = 0;
-    DB::SetInt(StageKey, 0);
+    DB::SetInt(core::keys::OrderChallenge_Stage, 0);
     Record().OrderChallenge_CurrentReward = 0;
-    DB::DeleteKey(RewardIndexKey);
+    DB::DeleteKey(core::keys::OrderChallenge_RewardIndex);
 }
 
 void OrderChallengeManager::SetToCloseTime(int time) {

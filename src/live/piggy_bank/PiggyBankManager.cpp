@@ -2,9 +2,11 @@
 
 #include "ads_analytics/Analytics.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/common/ChallengeTables.h"
 #include "live/common/FeatureLog.h"
 #include "live/common/LiveSupport.h"
@@ -23,14 +25,6 @@ using core::LocalUser;
 namespace {
 
 constexpr FeatureLog Log("PiggyBankManager");
-
-constexpr const char* BuyTimesKey = "DB_PiggyBank_BuyTimes";
-constexpr const char* CoinsKey = "DB_PiggyBank_Coins";
-constexpr const char* FirstTimeKey = "DB_PiggyBank_FirstTime";
-constexpr const char* ShowTodayKey = "DB_PiggyBank_ShowToday";
-constexpr const char* NextBuyTimeKey = "DB_PiggyBank_NextBuyTime";
-constexpr const char* OpenTimeKey = "DB_PiggyBank_OpenTime";
-constexpr const char* FullTimeKey = "DB_PiggyBank_FullTime";
 
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
@@ -80,15 +74,15 @@ bool PiggyBankManager::HasTakenEveryTier() const {
 
 bool PiggyBankManager::IsCD() {
     if (!HasTakenEveryTier()) {
-        DB::DeleteKey(NextBuyTimeKey);
+        DB::DeleteKey(keys::DB_PiggyBank_NextBuyTime);
         return false;
     }
-    if (!DB::HasKey(NextBuyTimeKey))
+    if (!DB::HasKey(keys::DB_PiggyBank_NextBuyTime))
         return false;
-    const int64_t end = DB::GetLong(NextBuyTimeKey);
+    const int64_t end = DB::GetLong(keys::DB_PiggyBank_NextBuyTime);
     const double left = SecondsUntil(end, Now());
     if (left < 0) {
-        DB::DeleteKey(NextBuyTimeKey);
+        DB::DeleteKey(keys::DB_PiggyBank_NextBuyTime);
         return false;
     }
     if (left > Config().PiggyBankCDTime) {
@@ -100,12 +94,12 @@ bool PiggyBankManager::IsCD() {
 
 void PiggyBankManager::CheckSaveCD() {
     if (HasTakenEveryTier())
-        DB::SetLong(NextBuyTimeKey, ToStoredSeconds(Now().AddSeconds(Config().PiggyBankCDTime)));
+        DB::SetLong(keys::DB_PiggyBank_NextBuyTime, ToStoredSeconds(Now().AddSeconds(Config().PiggyBankCDTime)));
 }
 
 void PiggyBankManager::CheckSaveOpenTime() {
-    if (!DB::HasKey(OpenTimeKey))
-        DB::SetLong(OpenTimeKey, ToStoredSeconds(Now()));
+    if (!DB::HasKey(keys::DB_PiggyBank_OpenTime))
+        DB::SetLong(keys::DB_PiggyBank_OpenTime, ToStoredSeconds(Now()));
 }
 
 PiggyBankManager::PiggyBankReward PiggyBankManager::GetReward() const {
@@ -129,7 +123,7 @@ int PiggyBankManager::GetCoin() const {
 }
 
 bool PiggyBankManager::CanAddCoin() {
-    return IsOpen() && DB::HasKey(FirstTimeKey);
+    return IsOpen() && DB::HasKey(keys::DB_PiggyBank_FirstTime);
 }
 
 void PiggyBankManager::AddCoin(int coin) {
@@ -140,23 +134,23 @@ void PiggyBankManager::AddCoin(int coin) {
         record.PiggyBank_Coins = max;
         CheckFullTime();
     }
-    DB::SetInt(CoinsKey, record.PiggyBank_Coins);
+    DB::SetInt(core::keys::DB_PiggyBank_Coins, record.PiggyBank_Coins);
 }
 
 void PiggyBankManager::CheckFullTime() {
-    if (DB::HasKey(OpenTimeKey) && !DB::HasKey(FullTimeKey))
-        DB::SetInt(FullTimeKey, 1);
+    if (DB::HasKey(keys::DB_PiggyBank_OpenTime) && !DB::HasKey(keys::DB_PiggyBank_FullTime))
+        DB::SetInt(keys::DB_PiggyBank_FullTime, 1);
 }
 
 void PiggyBankManager::OnBuySuccess() {
     LocalUser& record = Record();
     AnalyticsBuy(GetBuyID());
     record.PiggyBank_BuyTimes += 1;
-    DB::SetInt(BuyTimesKey, record.PiggyBank_BuyTimes);
-    DB::DeleteKey(CoinsKey);
+    DB::SetInt(core::keys::DB_PiggyBank_BuyTimes, record.PiggyBank_BuyTimes);
+    DB::DeleteKey(core::keys::DB_PiggyBank_Coins);
     record.PiggyBank_Coins = 0;
-    DB::DeleteKey(OpenTimeKey);
-    DB::DeleteKey(FullTimeKey);
+    DB::DeleteKey(keys::DB_PiggyBank_OpenTime);
+    DB::DeleteKey(keys::DB_PiggyBank_FullTime);
     CheckSaveCD();
     UploadPlayerRecord();
 }
@@ -166,27 +160,30 @@ void PiggyBankManager::AnalyticsBuy(int id) {
 }
 
 bool PiggyBankManager::CheckPopUp() {
-    return IsOpen() && (!DB::HasKey(FirstTimeKey) || (!DB::HasKey(ShowTodayKey) && IsFull()));
+    return IsOpen() &&
+           (!DB::HasKey(keys::DB_PiggyBank_FirstTime) || (!DB::HasKey(keys::DB_PiggyBank_ShowToday) && IsFull()));
 }
 
 void PiggyBankManager::PopUp() {
     ShowUI();
-    DB::SetInt(ShowTodayKey, 1);
+    DB::SetInt(keys::DB_PiggyBank_ShowToday, 1);
     Analytics::PiggyBank_Pop();
 }
 
 void PiggyBankManager::ShowUI() {
-    DB::SetInt(FirstTimeKey, 1);
+    DB::SetInt(keys::DB_PiggyBank_FirstTime, 1);
     ui::UIManager::Instance().Push<UIPiggyBank_Buy>();
 }
 
 void PiggyBankManager::RemoveTodayShow() {
-    DB::DeleteKey(ShowTodayKey);
+    DB::DeleteKey(keys::DB_PiggyBank_ShowToday);
 }
 
 void PiggyBankManager::Reset() {
-    for (const char* key : {FirstTimeKey, ShowTodayKey, NextBuyTimeKey, BuyTimesKey, CoinsKey})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key :
+         {&keys::DB_PiggyBank_FirstTime, &keys::DB_PiggyBank_ShowToday, &keys::DB_PiggyBank_NextBuyTime,
+          &core::keys::DB_PiggyBank_BuyTimes, &core::keys::DB_PiggyBank_Coins})
+        DB::DeleteKey(*key);
     Record().PiggyBank_BuyTimes = 0;
     Record().PiggyBank_Coins = 0;
     UploadPlayerRecord();

@@ -9,6 +9,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/util/Strings.h"
+#include "live/StoredKeys.h"
 
 #include <optional>
 
@@ -32,7 +33,6 @@ std::optional<engine::DateTime> LoginDayOf(const LocalUser* user) {
 
 // The gift was decided and not yet credited. The login day that decided it is written over at once, so without this
 // a kill before the gift arrives would lose it.
-constexpr std::string_view OwedKey = "ReturnUser_RewardOwed";
 
 } // namespace
 
@@ -48,7 +48,7 @@ void ReturnUserManager::LoadConfig_GameRewards() {
 void ReturnUserManager::SyncLoad() {
     if (std::exchange(HasCheck, true))
         return;
-    if (DB::HasKey(OwedKey))
+    if (DB::HasKey(keys::ReturnUser_RewardOwed))
         HasReward = true;
     const engine::DateTime now = GlobalVars::TimeNow();
     const std::optional<engine::DateTime> local = LoginDayOf(&LocalUser::Current());
@@ -69,7 +69,7 @@ void ReturnUserManager::SyncLoad() {
     if (!HasReward)
         Analytics::ReturnUser_Debug(days, configDays, "1", now.ToString());
     HasReward = true;
-    DB::SetInt(OwedKey, 1);
+    DB::SetInt(keys::ReturnUser_RewardOwed, 1);
 }
 
 const GameRewards& ReturnUserManager::GetGameRewards() {
@@ -79,7 +79,7 @@ const GameRewards& ReturnUserManager::GetGameRewards() {
 
 void ReturnUserManager::SetGetRewardMark() {
     HasGotReward = true;
-    DB::DeleteKey(OwedKey);
+    DB::DeleteKey(keys::ReturnUser_RewardOwed);
     Analytics::ReturnUser_GetReward();
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
+#include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/order/OrderChallengeManager.h"
@@ -23,12 +24,7 @@ namespace {
 
 constexpr FeatureLog Log("SandwichChallengeManager");
 
-constexpr const char* DB_IsShowStart = "Sandwich_IsShowStart";
-constexpr const char* DB_Sandwich_StartStage = "DB_Sandwich_StartStage";
-constexpr const char* DB_Sandwich_EndTime = "DB_Sandwich_EndTime";
-constexpr const char* DB_Sandwich_IsFinished = "DB_Sandwich_IsFinished";
 // The run level whose reward was won and has not been credited yet. It outlives the run: the reward stays owed.
-constexpr const char* DB_Sandwich_RewardLevel = "DB_Sandwich_RewardLevel";
 
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
@@ -56,7 +52,7 @@ void SandwichChallengeManager::LoadConfig_ChallengeReward() {
 Round SandwichChallengeManager::CurrentRound() const {
     Round round = m_clock.At(core::GlobalVars::TimeNow());
     // The developers' switch keeps the open part going.
-    if (round.leftTime < 0 && DB::HasKey(ChallengeForceOpenKey))
+    if (round.leftTime < 0 && DB::HasKey(keys::DB_ChallengeForceOpenBtn))
         round = {1, 1};
     return round;
 }
@@ -81,28 +77,28 @@ void SandwichChallengeManager::CheckOpen() {
     const Round round = CurrentRound();
     if (round.leftTime >= 1) {
         const int64_t end = m_clock.EndMarker(round.id);
-        if (end == DB::GetLong(DB_Sandwich_EndTime))
+        if (end == DB::GetLong(keys::DB_Sandwich_EndTime))
             return;
         // A run needs its rewards; without them the feature stays closed.
         if (m_ChallengeRewards.empty())
             return;
         Close();
-        DB::SetInt(DB_Sandwich_StartStage, CurStageNum());
-        DB::SetLong(DB_Sandwich_EndTime, end);
+        DB::SetInt(keys::DB_Sandwich_StartStage, CurStageNum());
+        DB::SetLong(keys::DB_Sandwich_EndTime, end);
         Log.Debug("开启新的一轮");
         Analytics::SandwichChallenge_WinStage(0);
         Log.Debug("三明治挑战完成: 0");
         return;
     }
-    if (DB::HasKey(DB_Sandwich_StartStage))
+    if (DB::HasKey(keys::DB_Sandwich_StartStage))
         Close();
 }
 
 bool SandwichChallengeManager::CheckShowStart() {
     CheckOpen();
-    if (!IsOpen() || DB::HasKey(DB_IsShowStart))
+    if (!IsOpen() || DB::HasKey(keys::Sandwich_IsShowStart))
         return false;
-    DB::SetInt(DB_IsShowStart, 1);
+    DB::SetInt(keys::Sandwich_IsShowStart, 1);
     return true;
 }
 
@@ -113,12 +109,12 @@ void SandwichChallengeManager::ShowUI() {
 // The run
 
 bool SandwichChallengeManager::IsOpen() const {
-    return DB::GetInt(DB_Sandwich_StartStage) > 0 && !HasFinished();
+    return DB::GetInt(keys::DB_Sandwich_StartStage) > 0 && !HasFinished();
 }
 
 bool SandwichChallengeManager::HasFinished() const {
     const int level = GetCurrentLevel();
-    return (level > SANDWICH_LEVELS - 1 && DB::HasKey(DB_Sandwich_IsFinished)) || level > SANDWICH_LEVELS;
+    return (level > SANDWICH_LEVELS - 1 && DB::HasKey(keys::DB_Sandwich_IsFinished)) || level > SANDWICH_LEVELS;
 }
 
 bool SandwichChallengeManager::IsSandWichStage() const {
@@ -127,7 +123,7 @@ bool SandwichChallengeManager::IsSandWichStage() const {
 }
 
 int SandwichChallengeManager::GetCurrentLevel() const {
-    return CurStageNum() - DB::GetInt(DB_Sandwich_StartStage);
+    return CurStageNum() - DB::GetInt(keys::DB_Sandwich_StartStage);
 }
 
 void SandwichChallengeManager::SetWinStage() {
@@ -137,11 +133,11 @@ void SandwichChallengeManager::SetWinStage() {
     Log.Debug("三明治挑战完成: " + std::to_string(GetCurrentLevel()));
     // Stored with the win, so that a kill before the reward is credited leaves it to be paid at the next visit.
     if (const core::GameRewards* reward = GetWinReward(); reward && !reward->Items.empty())
-        DB::SetInt(DB_Sandwich_RewardLevel, GetCurrentLevel());
+        DB::SetInt(keys::DB_Sandwich_RewardLevel, GetCurrentLevel());
 }
 
 void SandwichChallengeManager::SetFinish() {
-    DB::SetInt(DB_Sandwich_IsFinished, 1);
+    DB::SetInt(keys::DB_Sandwich_IsFinished, 1);
 }
 
 // Rewards
@@ -173,15 +169,15 @@ const core::GameRewards* SandwichChallengeManager::GetWinReward() const {
 }
 
 const core::GameRewards* SandwichChallengeManager::GetOwedReward() const {
-    if (!DB::HasKey(DB_Sandwich_RewardLevel))
+    if (!DB::HasKey(keys::DB_Sandwich_RewardLevel))
         return nullptr;
-    const core::GameRewards* reward = RewardOfLevel(DB::GetInt(DB_Sandwich_RewardLevel));
+    const core::GameRewards* reward = RewardOfLevel(DB::GetInt(keys::DB_Sandwich_RewardLevel));
     return reward && !reward->Items.empty() ? reward : nullptr;
 }
 
 void SandwichChallengeManager::SetGetRewardMark() {
     const core::GameRewards* owed = GetOwedReward();
-    DB::DeleteKey(DB_Sandwich_RewardLevel);
+    DB::DeleteKey(keys::DB_Sandwich_RewardLevel);
     const core::GameRewards* reward = owed ? owed : GetWinReward();
     const int value = reward ? reward->GetRewardValue() : 0;
     if (value <= 0)
@@ -215,19 +211,20 @@ void SandwichChallengeManager::ShowOwedReward() {
     const core::GameRewards* owed = GetOwedReward();
     if (!owed)
         return;
-    ShowReward(*owed, DB::GetInt(DB_Sandwich_RewardLevel) == SANDWICH_LEVELS, nullptr);
+    ShowReward(*owed, DB::GetInt(keys::DB_Sandwich_RewardLevel) == SANDWICH_LEVELS, nullptr);
 }
 
 void SandwichChallengeManager::Close() {
-    if (!DB::HasKey(DB_Sandwich_StartStage))
+    if (!DB::HasKey(keys::DB_Sandwich_StartStage))
         return;
     ResetAll();
     Log.Debug("关闭三明治挑战");
 }
 
 void SandwichChallengeManager::ResetAll() {
-    for (const char* key : {DB_IsShowStart, DB_Sandwich_StartStage, DB_Sandwich_EndTime, DB_Sandwich_IsFinished})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key : {&keys::Sandwich_IsShowStart, &keys::DB_Sandwich_StartStage,
+                                       &keys::DB_Sandwich_EndTime, &keys::DB_Sandwich_IsFinished})
+        DB::DeleteKey(*key);
     Log.Debug("重置三明治挑战");
 }
 

@@ -3,18 +3,21 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
+#include "board/StoredKeys.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
 #include "board/model/GameUtil.h"
 #include "board/rules/Match3Logic.h"
 #include "board/rules/TGameFlow.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/StoredKeys.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
@@ -33,16 +36,6 @@ using namespace core;
 using ads_analytics::Analytics;
 
 namespace {
-
-constexpr std::string_view WinMarkKey = "GameWinMarkCoin";
-constexpr std::string_view GameStartKey = "GameStart";
-constexpr std::string_view TryTimeKey = "StageTryTime";
-constexpr const char* FailKey = "FailInCurrentLevel";
-constexpr const char* FailKeyPass = "FailInCurrentLevel_ConsencutivePass";
-constexpr std::string_view RetryKey = "GetItemRetryTimes";
-constexpr std::string_view RetryKeyPass = "GetItemRetryTimes_ConsencutivePass";
-constexpr std::string_view StageAvailableKey = "StageAvailableCount";
-constexpr std::string_view StageBackupKey = "StageBackup";
 
 constexpr int OrderStageBase = 30000;
 constexpr int PassStageBase = 40000;
@@ -66,7 +59,7 @@ bool IsFeastOpen() {
     return feast && feast->IsOpen();
 }
 
-void Increment(std::string_view key) {
+void Increment(const core::StoredKey& key) {
     DB::SetInt(key, DB::GetInt(key) + 1);
 }
 
@@ -79,9 +72,9 @@ void SetStage(int stage) {
     LocalUser& user = LocalUser::Current();
     user.CurStage = stage;
     GlobalVars::Instance().CurStageNum = stage;
-    DB::SetInt(StageAvailableKey, stage);
+    DB::SetInt(core::keys::StageAvailableCount, stage);
     user.StageBackup = stage;
-    DB::SetInt(StageBackupKey, stage);
+    DB::SetInt(core::keys::StageBackup, stage);
 }
 
 } // namespace
@@ -92,7 +85,7 @@ StageEventManager::StageEventManager() {
 }
 
 void StageEventManager::CheckGameWinMark() {
-    const int coins = DB::GetInt(WinMarkKey, -1);
+    const int coins = DB::GetInt(keys::GameWinMarkCoin, -1);
     if (coins > 0) {
         // The wallet is made early in start-up; without it the mark waits for the next start.
         PaymentManager* wallet = PaymentManager::Find();
@@ -100,16 +93,16 @@ void StageEventManager::CheckGameWinMark() {
             return;
         wallet->AddCoins(coins, "WinMark", "WinMark", {}, {}, false, false);
     }
-    DB::DeleteKey(WinMarkKey);
+    DB::DeleteKey(keys::GameWinMarkCoin);
 }
 
 void StageEventManager::CheckForceQuit() {
-    if (!DB::HasKey(GameStartKey))
+    if (!DB::HasKey(keys::GameStart))
         return;
     FeastChallengeManager* feast = FeastChallengeManager::Find();
     if (!feast)
         return;
-    DB::DeleteKey(GameStartKey);
+    DB::DeleteKey(keys::GameStart);
     feast->LevelFailed();
 }
 
@@ -140,8 +133,8 @@ int StageEventManager::GetAnalyticsStageNum_ABTest() const {
     return base + GlobalVars::Instance().CurStageNum;
 }
 
-const char* StageEventManager::FailCountKey() {
-    return IsPassStage() ? FailKeyPass : FailKey;
+const core::StoredKey& StageEventManager::FailCountKey() {
+    return IsPassStage() ? board::keys::FailInCurrentLevel_ConsencutivePass : board::keys::FailInCurrentLevel;
 }
 
 int StageEventManager::CalCoin(int bombNum) {
@@ -153,11 +146,11 @@ int StageEventManager::CalCoin(int bombNum) {
 
 void StageEventManager::SetGameWinMark(int coin) {
     if (GlobalVars::Instance().CurStageNum == LocalUser::Current().CurStage)
-        DB::SetInt(WinMarkKey, coin);
+        DB::SetInt(keys::GameWinMarkCoin, coin);
 }
 
 void StageEventManager::RemoveGameWinMark() {
-    DB::DeleteKey(WinMarkKey);
+    DB::DeleteKey(keys::GameWinMarkCoin);
 }
 
 void StageEventManager::JumpStage(int num) {
@@ -167,24 +160,24 @@ void StageEventManager::JumpStage(int num) {
 
 void StageEventManager::DoLevelStart() {
     Analytics::LevelStart(GetAnalyticsStageNum());
-    Increment(TryTimeKey);
+    Increment(keys::StageTryTime);
     buyStepCount = 0;
 }
 
 void StageEventManager::DoGameStart() {
     if (IsNormalStage() && IsFeastOpen())
-        DB::SetInt(GameStartKey, 1);
+        DB::SetInt(keys::GameStart, 1);
 }
 
 void StageEventManager::DoStageWin(int bombNum) {
-    DB::DeleteKey(GameStartKey);
+    DB::DeleteKey(keys::GameStart);
 
     const std::shared_ptr<board::Match3Logic> logic = m_logic.lock();
     const int stageNum = GetAnalyticsStageNum();
     const int stepsLeft = logic && logic->PlayingStageData ? logic->PlayingStageData->StepLimit : 0;
-    Analytics::LevelSuccess(stageNum, DB::GetInt(TryTimeKey), stepsLeft - buyStepCount);
+    Analytics::LevelSuccess(stageNum, DB::GetInt(keys::StageTryTime), stepsLeft - buyStepCount);
     ads_analytics::AdjustTracker::TrackLevel(stageNum);
-    DB::SetInt(TryTimeKey, 0);
+    DB::SetInt(keys::StageTryTime, 0);
 
     // The features' own win hooks may clear their flags.
     const bool isOrderStage = IsOrderStage();
@@ -203,8 +196,8 @@ void StageEventManager::DoStageWin(int bombNum) {
     if (BattlePassManager* pass = BattlePassManager::Find())
         pass->AddScore(pass->GetScoreCount());
 
-    DB::SetInt(isPassStage ? FailKeyPass : FailKey, 0);
-    DB::SetInt(isPassStage ? RetryKeyPass : RetryKey, 0);
+    DB::SetInt(isPassStage ? board::keys::FailInCurrentLevel_ConsencutivePass : board::keys::FailInCurrentLevel, 0);
+    DB::SetInt(isPassStage ? keys::GetItemRetryTimes_ConsencutivePass : keys::GetItemRetryTimes, 0);
     m_continueByAD = 0;
 
     // A consecutive-pass win pays no coins, and its window would never remove the mark.
@@ -247,14 +240,14 @@ void StageEventManager::WinMainStage() {
 }
 
 void StageEventManager::DoGameEnd(board::TGameFailReason failReason) {
-    DB::DeleteKey(GameStartKey);
-    Analytics::LevelFail(GetAnalyticsStageNum(), DB::GetInt(TryTimeKey), engine::EnumName(failReason));
+    DB::DeleteKey(keys::GameStart);
+    Analytics::LevelFail(GetAnalyticsStageNum(), DB::GetInt(keys::StageTryTime), engine::EnumName(failReason));
 
     if (IsPassStage()) {
         ConsencutivePassManager::Instance().DoChallengeFailed();
-        Increment(FailKeyPass);
+        Increment(board::keys::FailInCurrentLevel_ConsencutivePass);
     } else {
-        Increment(FailKey);
+        Increment(board::keys::FailInCurrentLevel);
         // The heart spent at the start stays spent.
         Analytics::UseHeart();
         RefreshHudMenu();

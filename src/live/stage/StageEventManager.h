@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/SingletonClass.h"
+#include "core/base/StoredKey.h"
 
 #include <memory>
 
@@ -54,7 +55,7 @@ public:
     int GetAnalyticsStageNum_ABTest() const;
 
     // The key that counts the failures of the level being played.
-    static const char* FailCountKey();
+    static const core::StoredKey& FailCountKey();
 
     // The level has a B variant, and the player gets it.
     bool IsABTestLevel = false;

@@ -26,7 +26,7 @@ void UIStoryAddCoin::OnGet() {
         return;
     m_coinFrom->SetPosition(m_coinTransform->Position());
     const auto self = Shared(this);
-    const std::string mark = GiftKey(m_key);
+    const core::KeyName mark = GiftKey(m_key);
     ui::TownHud::Instance().PlayFlyEffect(
         ui::TownHud::HudFlyEffect::Coin, m_coinTransform, m_coinFrom->LocalPosition(), m_coinNum, "Func", "Func",
         [self, mark] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/util/Event.h"
+#include "live/StoredKeys.h"
 #include "ui/windows/UI.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     static constexpr const char* Name = "UIStoryAddCoin";
 
     // The stored mark of a story's gift.
-    static std::string GiftKey(const std::string& key) { return "FSMAddCoin_" + key; }
+    static core::KeyName GiftKey(const std::string& key) { return keys::FSMAddCoin_.With(key); }
 
     UIStoryAddCoin(int coin, std::string key, engine::Action cb);
 

@@ -5,6 +5,7 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/player/LocalUser.h"
+#include "live/StoredKeys.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
@@ -13,11 +14,7 @@ namespace live {
 
 using namespace core;
 
-namespace {
-
-constexpr std::string_view FirstRewardKey = "Subscription_FirstReward";
-
-} // namespace
+namespace {} // namespace
 
 void SubscriptionManager::Init() {
     m_GameRewards = {};
@@ -30,7 +27,7 @@ void SubscriptionManager::Init() {
 }
 
 bool SubscriptionManager::GetFirstRewardMark() const {
-    return DB::GetInt(FirstRewardKey) == 1;
+    return DB::GetInt(keys::Subscription_FirstReward) == 1;
 }
 
 bool SubscriptionManager::CanShowFirstReward() const {
@@ -53,7 +50,7 @@ void SubscriptionManager::SetFirstRewardMark() {
     // Marked once, with its one star, however many times the window reports.
     if (GetFirstRewardMark())
         return;
-    DB::SetInt(FirstRewardKey, 1);
+    DB::SetInt(keys::Subscription_FirstReward, 1);
     LocalUser::Current().AddStar(1);
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshMenu(false);

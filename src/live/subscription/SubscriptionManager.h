@@ -14,7 +14,6 @@ public:
     static constexpr int ExtraVideoContinueMoves = 1;
     static constexpr int ExtraVideoCoinMultiplier = 1;
     // Counts the day's move extensions that were bought at half price.
-    static constexpr const char* DiscountCountKey = "Subscription_AddStepCoins_Times";
 
     SubscriptionManager() { Init(); }
 

@@ -10,6 +10,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/util/Enum.h"
 #include "engine/util/Numbers.h"
+#include "live/StoredKeys.h"
 #include "live/common/FeatureLog.h"
 
 #include <fmt/format.h>
@@ -25,15 +26,6 @@ using core::GameEnviroment;
 namespace {
 
 constexpr FeatureLog Log("VersionUpdateManager");
-
-constexpr const char* LowVersionKey = "NewVersionLowVersion";
-constexpr const char* LatestVersionKey = "NewVersionLatestVersion";
-constexpr const char* UrlKey = "NewVersionUrl";
-constexpr const char* LevelKey = "NewVersionLevel";
-constexpr const char* HadDownloadKey = "NewVersionHadDownload";
-constexpr const char* ClickUpdateKey = "NewVersionClickUpdate";
-constexpr const char* NeedRewardKey = "NeedNewVersionReward";
-constexpr const char* ShowTodayKey = "VersionUpdate_ShowToday";
 
 int ClientVersion() {
     return GameEnviroment::Instance().clientVersionNumber;
@@ -88,7 +80,7 @@ void VersionUpdateManager::LoadConfig_GameRewards() {
 // The stored entry
 
 void VersionUpdateManager::SaveNewVersion(const std::vector<cloud::GameVersion>& versions) {
-    DB::SetInt(HadDownloadKey, 1);
+    DB::SetInt(keys::NewVersionHadDownload, 1);
     CheckChannel(versions);
     Log.Debug("SaveNewVersion Start");
     for (const cloud::GameVersion& version : versions) {
@@ -122,25 +114,26 @@ void VersionUpdateManager::SetGameVersion(const cloud::GameVersion* version) {
         DeleteVersionUpdateInfo();
         return;
     }
-    DB::SetInt(LowVersionKey, version->LowVersion);
-    DB::SetInt(LatestVersionKey, version->LatestVersion);
+    DB::SetInt(keys::NewVersionLowVersion, version->LowVersion);
+    DB::SetInt(keys::NewVersionLatestVersion, version->LatestVersion);
     if (IsWebAddress(version->DownLoadUrl))
-        DB::SetString(UrlKey, version->DownLoadUrl);
+        DB::SetString(keys::NewVersionUrl, version->DownLoadUrl);
     else
-        DB::DeleteKey(UrlKey);
+        DB::DeleteKey(keys::NewVersionUrl);
     // A level that is no number has been logged already; the notice then shows from the start.
-    DB::SetInt(LevelKey, engine::TryParseInt(version->UpdateContent).value_or(0));
+    DB::SetInt(keys::NewVersionLevel, engine::TryParseInt(version->UpdateContent).value_or(0));
 }
 
 void VersionUpdateManager::DeleteVersionUpdateInfo() {
-    for (const char* key : {LowVersionKey, LatestVersionKey, UrlKey, LevelKey})
-        DB::DeleteKey(key);
+    for (const core::StoredKey* key :
+         {&keys::NewVersionLowVersion, &keys::NewVersionLatestVersion, &keys::NewVersionUrl, &keys::NewVersionLevel})
+        DB::DeleteKey(*key);
 }
 
 bool VersionUpdateManager::CheckNewVersion() {
-    if (!DB::HasKey(LatestVersionKey))
+    if (!DB::HasKey(keys::NewVersionLatestVersion))
         return false;
-    if (DB::GetInt(LatestVersionKey) < ClientVersion()) {
+    if (DB::GetInt(keys::NewVersionLatestVersion) < ClientVersion()) {
         DeleteVersionUpdateInfo();
         return false;
     }
@@ -148,68 +141,68 @@ bool VersionUpdateManager::CheckNewVersion() {
 }
 
 bool VersionUpdateManager::HasDownloadFromServer() const {
-    return DB::HasKey(HadDownloadKey);
+    return DB::HasKey(keys::NewVersionHadDownload);
 }
 
 std::string VersionUpdateManager::GetNewVersionLowVersion() const {
-    return std::to_string(DB::GetInt(LowVersionKey));
+    return std::to_string(DB::GetInt(keys::NewVersionLowVersion));
 }
 
 std::string VersionUpdateManager::GetNewVersionLatestVersion() const {
-    return std::to_string(DB::GetInt(LatestVersionKey));
+    return std::to_string(DB::GetInt(keys::NewVersionLatestVersion));
 }
 
 int VersionUpdateManager::GetLevel() const {
-    return DB::GetInt(LevelKey);
+    return DB::GetInt(keys::NewVersionLevel);
 }
 
 std::string VersionUpdateManager::GetURL() const {
-    const std::string url = DB::GetString(UrlKey);
+    const std::string url = DB::GetString(keys::NewVersionUrl);
     // What an older client stored unchecked is not handed on.
     return IsWebAddress(url) ? url : std::string();
 }
 
 void VersionUpdateManager::Clear() {
     DeleteVersionUpdateInfo();
-    DB::DeleteKey(HadDownloadKey);
-    DB::DeleteKey(ShowTodayKey);
+    DB::DeleteKey(keys::NewVersionHadDownload);
+    DB::DeleteKey(keys::VersionUpdate_ShowToday);
 }
 
 // The notice
 
 bool VersionUpdateManager::CanShowUI() {
-    return CheckNewVersion() && (IsPellun() || !DB::HasKey(ShowTodayKey));
+    return CheckNewVersion() && (IsPellun() || !DB::HasKey(keys::VersionUpdate_ShowToday));
 }
 
 void VersionUpdateManager::SetEveryDayShow() {
-    DB::SetInt(ShowTodayKey, 1);
+    DB::SetInt(keys::VersionUpdate_ShowToday, 1);
 }
 
 void VersionUpdateManager::NewDay() {
-    DB::DeleteKey(ShowTodayKey);
+    DB::DeleteKey(keys::VersionUpdate_ShowToday);
 }
 
 void VersionUpdateManager::MarkClickUpdate() {
-    DB::SetInt(ClickUpdateKey, 1);
+    DB::SetInt(keys::NewVersionClickUpdate, 1);
 }
 
 bool VersionUpdateManager::HasMarkClickUpdate() const {
-    return DB::HasKey(ClickUpdateKey);
+    return DB::HasKey(keys::NewVersionClickUpdate);
 }
 
 void VersionUpdateManager::RemoveMarkClickUpdate() {
-    DB::DeleteKey(ClickUpdateKey);
+    DB::DeleteKey(keys::NewVersionClickUpdate);
 }
 
 // The reward
 
 void VersionUpdateManager::MarkNewVersion(int lastVersion) {
-    if (lastVersion < DB::GetInt(LowVersionKey) || lastVersion > DB::GetInt(LatestVersionKey))
+    if (lastVersion < DB::GetInt(keys::NewVersionLowVersion) || lastVersion > DB::GetInt(keys::NewVersionLatestVersion))
         return;
-    if (!DB::HasKey(LatestVersionKey))
+    if (!DB::HasKey(keys::NewVersionLatestVersion))
         return;
-    DB::SetInt(NeedRewardKey, 1);
-    DB::DeleteKey(HadDownloadKey);
+    DB::SetInt(keys::NeedNewVersionReward, 1);
+    DB::DeleteKey(keys::NewVersionHadDownload);
     Analytics::VersionUpdateUpdateDone();
     if (HasMarkClickUpdate()) {
         Analytics::VersionUpdateUpdateDoneByUI();
@@ -218,11 +211,11 @@ void VersionUpdateManager::MarkNewVersion(int lastVersion) {
 }
 
 bool VersionUpdateManager::CanGetReward() const {
-    return DB::HasKey(NeedRewardKey);
+    return DB::HasKey(keys::NeedNewVersionReward);
 }
 
 void VersionUpdateManager::SetGetRewardMark() {
-    DB::DeleteKey(NeedRewardKey);
+    DB::DeleteKey(keys::NeedNewVersionReward);
     Log.Debug("获取奖励");
 }
 

@@ -1,5 +1,6 @@
 #include "map/camera/MapBottomRTT.h"
 
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/device/DeviceInfo.h"
 #include "core/player/LocalUser.h"
@@ -26,7 +27,7 @@ namespace {
 
 bool IsBrandNewPlayer() {
     const core::LocalUser& user = core::LocalUser::Current();
-    return user.CurStage == 1 && user.IsDefaultName() && !core::DB::HasKey("NewPlayerFinished");
+    return user.CurStage == 1 && user.IsDefaultName() && !core::DB::HasKey(core::keys::NewPlayerFinished);
 }
 
 } // namespace

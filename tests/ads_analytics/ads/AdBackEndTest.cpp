@@ -1,4 +1,5 @@
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/ads/AdsAdapter.h"
 #include "ads_analytics/ads/MAX_Android.h"
 #include "ads_analytics/ads/TestAdsAdapter.h"
@@ -85,14 +86,14 @@ TEST_F(AdBackEndTest, WithoutABackEndQueriesAnswerNoAndDebugModeIsOnlyStored) {
     Step(3);
     EXPECT_EQ(calls, 0);
     GameADS::SetOpenDebug(true);
-    EXPECT_EQ(DB::GetInt("ADS_ShowDebug"), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::ADS_ShowDebug), 1);
     EXPECT_FALSE(GameADS::IsOpenDebug());
     GameADS::SetOpenDebug(false);
-    EXPECT_FALSE(DB::HasKey("ADS_ShowDebug"));
+    EXPECT_FALSE(DB::HasKey(ads_analytics::keys::ADS_ShowDebug));
 }
 
 TEST_F(AdBackEndTest, TheDebugOverlayShowsTheLoadCounts) {
-    DB::SetInt("ADS_ShowDebug", 1);
+    DB::SetInt(ads_analytics::keys::ADS_ShowDebug, 1);
     engine::Node::Create("GlobalObject")->Add<MAX_Android>();
     GameADS::Init();
     Step(2);
@@ -114,7 +115,7 @@ TEST_F(AdBackEndTest, AnAdFreePeriodHoldsForFortyEightHoursFromItsStart) {
         bool held;
     } cases[] = {{47.9, true}, {48.0, false}, {-1, false}, {1, true}};
     for (const auto& entry : cases) {
-        DB::SetLong("RemoveADbyAD", (now - engine::TimeSpan::FromHours(entry.hoursAgo)).Ticks());
+        DB::SetLong(ads_analytics::keys::RemoveADbyAD, (now - engine::TimeSpan::FromHours(entry.hoursAgo)).Ticks());
         AdsAdapter adapter;
         EXPECT_EQ(adapter.IsRemoveAdByAds(), entry.held) << entry.hoursAgo;
         EXPECT_EQ(adapter.HasBuyRemoveAds(), entry.held) << entry.hoursAgo;

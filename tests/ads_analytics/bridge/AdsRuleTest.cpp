@@ -1,5 +1,6 @@
 #include "ads_analytics/bridge/AdsRule.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/bridge/OmbrixADS.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -51,9 +52,9 @@ TEST_F(AdsRuleTest, BuiltInLimitsLetEveryShowThroughAndCountIt) {
         CountShow(*network, *ad);
     }
     // The plain network rule keeps no network, so its keys are those of "none".
-    EXPECT_EQ(DB::GetInt("noneVideoPopCount"), 3);
-    EXPECT_EQ(DB::GetInt("v1PopCount"), 3);
-    EXPECT_EQ(DB::GetLong("v1Time"), DateTime(2026, 3, 2, 12, 0, 0).Ticks());
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("noneVideo")), 3);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("v1")), 3);
+    EXPECT_EQ(DB::GetLong(ads_analytics::keys::Time.With("v1")), DateTime(2026, 3, 2, 12, 0, 0).Ticks());
     EXPECT_EQ(ad->GetCD(), 0);
     SetClock(DateTime(2026, 3, 2, 12, 1, 30));
     EXPECT_EQ(ad->GetCD(), -90);
@@ -72,8 +73,8 @@ TEST_F(AdsRuleTest, AnAdRuleWithoutIdKeepsItsCountUnderTheNetworksName) {
     const std::shared_ptr<SDKRule> network = RuleFactory::CreateSDKRule(AdPlatform::upltv);
     const std::shared_ptr<AdsRule> ad = RuleFactory::CreateADSRule(network, AdPlatform::upltv, AdType::Insert);
     CountShow(*network, *ad);
-    EXPECT_EQ(DB::GetInt("upltvPopCount"), 1);
-    EXPECT_TRUE(DB::HasKey("upltvTime"));
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("upltv")), 1);
+    EXPECT_TRUE(DB::HasKey(ads_analytics::keys::Time.With("upltv")));
 }
 
 TEST_F(AdsRuleTest, RemoteLimitsRefuseWithTheReasonOfTheRuleThatFailed) {
@@ -99,7 +100,7 @@ TEST_F(AdsRuleTest, RemoteLimitsRefuseWithTheReasonOfTheRuleThatFailed) {
 
     // The count starts again on the next day, but the interval still counts real seconds.
     SetClock(DateTime(2026, 3, 2, 23, 59, 30));
-    DB::SetInt("u1PopCount", 1);
+    DB::SetInt(ads_analytics::keys::PopCount.With("u1"), 1);
     ad->SetPopTime();
     SetClock(DateTime(2026, 3, 3, 0, 0, 10));
     EXPECT_EQ(ad->popCount(), 0);

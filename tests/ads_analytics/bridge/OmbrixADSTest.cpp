@@ -1,10 +1,12 @@
 #include "ads_analytics/bridge/OmbrixADS.h"
 
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/ads/OmbrixAdapter.h"
 #include "ads_analytics/ads/UIADSTest.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
 #include "cloud/ServerFlag.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/ThreadManager.h"
 #include "core/base/Timer.h"
@@ -31,7 +33,7 @@ protected:
     OmbrixADSTest() {
         NativeClasses::Wire(plugin);
         plugin->SetAndroid(true);
-        DB::SetInt("GameDebugLog", 1);
+        DB::SetInt(core::keys::GameDebugLog, 1);
         cloud::ServerFlag::Create();
         core::GameEnviroment::Instance().AdsPlatform = {
             {.platform = AdPlatform::applovin, .insertIds = {"i1"}, .videoIds = {"v1", "v2"}},
@@ -85,7 +87,7 @@ protected:
 TEST_F(OmbrixADSTest, StartsOnceAfterTheProbeAndLoadsWhatEachNetworkStarts) {
     Start();
     ASSERT_EQ(plugin->CallsOf("Init").size(), 1);
-    EXPECT_EQ(DB::GetString("Ombrix_AdsPriority", "absent"), "");
+    EXPECT_EQ(DB::GetString(ads_analytics::keys::Ombrix_AdsPriority, "absent"), "");
     EXPECT_EQ(StartDocument(plugin->CallsOf("Init").front()).dump(),
               R"([{"appid":null,"appkey":null,"sdk":"applovin","debug":"","deviceId":"","insert":["i1"],)"
               R"("video":["v1","v2"]},{"appid":"mob","appkey":"key","sdk":"admob","debug":"","deviceId":"",)"
@@ -101,7 +103,7 @@ TEST_F(OmbrixADSTest, StartsOnceAfterTheProbeAndLoadsWhatEachNetworkStarts) {
 TEST_F(OmbrixADSTest, WithoutAReplyOf200TheBridgeNeverStarts) {
     backend.AddFault({.match = "GET /", .status = 503, .times = services::BackendFault::Always});
     Start();
-    EXPECT_FALSE(DB::HasKey("Ombrix_AdsPriority"));
+    EXPECT_FALSE(DB::HasKey(ads_analytics::keys::Ombrix_AdsPriority));
     EXPECT_TRUE(plugin->Calls().empty());
     EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::none);
 }
@@ -112,7 +114,7 @@ TEST_F(OmbrixADSTest, TheServersOrderOfNetworksDecides) {
     const engine::Json document = StartDocument(plugin->CallsOf("Init").front());
     EXPECT_EQ(document[0]["sdk"], "admob");
     EXPECT_EQ(document[1]["debug"], "verbose");
-    EXPECT_EQ(DB::GetString("Ombrix_AdsPriority"), "admob-applovin");
+    EXPECT_EQ(DB::GetString(ads_analytics::keys::Ombrix_AdsPriority), "admob-applovin");
     EXPECT_EQ(Bridge().GetPriority(AdType::Video), AdPlatform::admob);
 }
 
@@ -145,9 +147,9 @@ TEST_F(OmbrixADSTest, AVideoPaysOnceWhenItClosesAndCountsInBothRules) {
     Bridge().ShowVideoAd({}, [&paid] { ++paid; });
     StepSeconds(1);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(DB::GetInt("Track_ViewVideoAd"), 1);
-    EXPECT_EQ(DB::GetInt("v1PopCount"), 1);
-    EXPECT_EQ(DB::GetInt("noneVideoPopCount"), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::Track_ViewVideoAd), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("v1")), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("noneVideo")), 1);
     // The plug-in loads again after a show.
     EXPECT_TRUE(Bridge().FindState(AdType::Video, AdState::Loaded, "v1"));
 }
@@ -170,7 +172,7 @@ TEST_F(OmbrixADSTest, AVideoClosedEarlyWithoutARewardPaysNothing) {
     EXPECT_EQ(paid, 1);
     // Answers about ids that the bridge did not ask to show are dropped.
     Message("AdCallback", "applovin|2|10005|v2");
-    EXPECT_EQ(DB::GetInt("v2PopCount"), 0);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("v2")), 0);
 }
 
 TEST_F(OmbrixADSTest, AnInterstitialCallsBackWhenItStartsPlaying) {
@@ -201,7 +203,7 @@ TEST_F(OmbrixADSTest, OnlyTheAskedIdCountsWhenANetworkIsChosen) {
     EXPECT_TRUE(Bridge().TestAD(AdPlatform::applovin, AdType::Video));
     EXPECT_EQ(plugin->CallsOf("ShowRewardVideo").back().arguments, (std::vector<std::string>{"applovin"}));
     Message("AdCallback", "applovin|2|10005|v1");
-    EXPECT_EQ(DB::GetInt("v1PopCount"), 0);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("v1")), 0);
     EXPECT_EQ(Bridge().FindParameter(AdPlatform::applovin, AdType::Video)->GetState("v1"), AdState::Loaded);
 }
 
@@ -263,30 +265,30 @@ TEST_F(OmbrixADSTest, ClicksAreCountedFromTheFirstOn) {
     StartSilent();
     Bridge().ShowVideoAd("v1");
     Message("AdCallback", "applovin|2|10003|v1");
-    EXPECT_EQ(DB::GetInt("FireBaseAdClick"), 2);
-    EXPECT_EQ(DB::GetInt("Track_ClickAD"), 1);
-    const int64_t firstClick = DB::GetLong("FirstClickTime");
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::FireBaseAdClick), 2);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::Track_ClickAD), 1);
+    const int64_t firstClick = DB::GetLong(ads_analytics::keys::FirstClickTime);
     EXPECT_NE(firstClick, 0);
     StepSeconds(5);
     Message("AdCallback", "applovin|2|10003|v1");
-    EXPECT_EQ(DB::GetInt("FireBaseAdClick"), 3);
-    EXPECT_EQ(DB::GetLong("FirstClickTime"), firstClick);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::FireBaseAdClick), 3);
+    EXPECT_EQ(DB::GetLong(ads_analytics::keys::FirstClickTime), firstClick);
 }
 
 TEST_F(OmbrixADSTest, AdRevenueIsReportedAsAPurchaseEveryTenCents) {
     StartSilent();
     const std::string report = "x|y|0.06-US-applovin-unit-REWARDED-menu-creative";
     Bridge().AdRevenueCallback(report);
-    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenue"), 0.06f);
+    EXPECT_FLOAT_EQ(DB::GetFloat(ads_analytics::keys::ApplovinRevenue), 0.06f);
     Bridge().AdRevenueCallback(report);
-    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenue"), 0);
-    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+    EXPECT_FLOAT_EQ(DB::GetFloat(ads_analytics::keys::ApplovinRevenue), 0);
+    EXPECT_FLOAT_EQ(DB::GetFloat(ads_analytics::keys::ApplovinRevenueTotal), 0.12f);
 
     Bridge().AdRevenueCallback("x|y|much-US-applovin-unit-REWARDED-menu-creative");
-    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+    EXPECT_FLOAT_EQ(DB::GetFloat(ads_analytics::keys::ApplovinRevenueTotal), 0.12f);
     Bridge().AdRevenueCallback("x|y|0.5-US-applovin-unit-REWARDED-menu");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("x|y|0.5-US-applovin-unit-REWARDED-menu:")));
-    EXPECT_FLOAT_EQ(DB::GetFloat("ApplovinRevenueTotal"), 0.12f);
+    EXPECT_FLOAT_EQ(DB::GetFloat(ads_analytics::keys::ApplovinRevenueTotal), 0.12f);
 }
 
 TEST_F(OmbrixADSTest, MalformedMessagesAreLoggedAndChangeNothing) {
@@ -317,7 +319,7 @@ TEST_F(OmbrixADSTest, ConsentIsSentOnceThePlayerHasGivenIt) {
     plugin->ClearCalls();
     Message("InitCallback", "applovin|9999");
     EXPECT_TRUE(plugin->CallsOf("AcceptGdpr").empty());
-    DB::SetInt("AdsGdpr", 1);
+    DB::SetInt(ads_analytics::keys::AdsGdpr, 1);
     Message("InitCallback", "applovin|9999");
     EXPECT_EQ(plugin->CallsOf("AcceptGdpr").size(), 1);
     EXPECT_TRUE(plugin->CallsOf("LoadVideo").empty());
@@ -337,7 +339,7 @@ TEST_F(OmbrixADSTest, ConsentIsSentOnceThePlayerHasGivenIt) {
 TEST_F(OmbrixADSTest, TheOfferWallCreditsOnlyWholePositiveCoins) {
     for (const char* text : {"0", "-3", "x", "25"})
         Bridge().WallCallback(text);
-    EXPECT_EQ(DB::GetInt("WallAddCoins"), 25);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::WallAddCoins), 25);
 }
 
 // The adapter over the bridge, installed as the game's adapter.

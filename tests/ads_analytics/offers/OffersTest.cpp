@@ -1,4 +1,5 @@
 #include "ads_analytics/GameADS.h"
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/ads/MAX_Android.h"
 #include "ads_analytics/offers/ADSManager.h"
 #include "ads_analytics/offers/AdsBubbleManager.h"
@@ -58,7 +59,7 @@ TEST_F(OffersTest, WallCoinsCreditedWhileTheRewardWindowIsOpenStayForTheNextOne)
     EXPECT_EQ(offered.Items[0].Value, 100);
     wall.AddWallCoin(30);
     wall.UseWallCoin();
-    EXPECT_EQ(DB::GetInt("WallAddCoins"), 30);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::WallAddCoins), 30);
     EXPECT_TRUE(wall.HasWallCoin());
     FirebaseConfig::Instance().WallABTest = "FALSE";
     EXPECT_FALSE(wall.HasWallCoin());
@@ -75,7 +76,8 @@ TEST_F(OffersTest, FreeCoinsWithoutAStartTimeHaveNoTimeLeftAndTheRewardIsTheLate
     EXPECT_EQ(rewards.Items[0].Type, GameRewardType::Gold);
     EXPECT_EQ(rewards.Items[0].Value, 300);
 
-    DB::SetString("AdsFreeCoins_StartTime", core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
+    DB::SetString(ads_analytics::keys::AdsFreeCoins_StartTime,
+                  core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
     EXPECT_EQ(offer.GetLeftTime(), FirebaseConfig::Instance().AdsFreeCoinsActivityTime);
     // A remote value that arrives after the offer was made counts from the next look at the button on.
     FirebaseConfig::Instance().AdsFreeCoinsRewardItems = "gold:250";
@@ -179,14 +181,14 @@ TEST_F(OneVideoTest, ABubbleVideoThatEndsAfterTheLevelCountsButPutsNothingOnABoa
     int heard = 0;
     AdsBubbleManager::Instance().UseBubble([&heard](RewardType) { ++heard; });
     step();
-    EXPECT_EQ(DB::GetInt("AdsBubble_ShowToday"), 1);
-    EXPECT_EQ(DB::GetInt("RewardVideoShown"), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::AdsBubble_ShowToday), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::RewardVideoShown), 1);
 
     service->paysOut = false;
     AdsBubbleManager::Instance().UseBubble([&heard](RewardType) { ++heard; });
     step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("播放视频失败，但还是奖励步数！")));
-    EXPECT_EQ(DB::GetInt("AdsBubble_ShowToday"), 2) << "a video that fails pays as well";
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::AdsBubble_ShowToday), 2) << "a video that fails pays as well";
     EXPECT_EQ(heard, 0) << "no level runs";
 }
 
@@ -211,15 +213,16 @@ protected:
 
 TEST_F(FreeCoinsFlightTest, TheOfferClosesWithTheFirstCreditOfItsCoins) {
     Config().AdsFreeCoinsRewardItems = "gold:250";
-    DB::SetInt("AdsFreeCoins_IsOpen", 1);
-    DB::SetString("AdsFreeCoins_StartTime", core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
+    DB::SetInt(ads_analytics::keys::AdsFreeCoins_IsOpen, 1);
+    DB::SetString(ads_analytics::keys::AdsFreeCoins_StartTime,
+                  core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
     AdsFreeCoinsManager::Instance().ShowVideo();
     Step();
     const auto window = Windows().GetUI(live::UIDailyRewardOPen::Name);
     ASSERT_NE(window, nullptr);
     RunGameSeconds(1);
     // Killed before the coins arrive, the offer is still there to be watched.
-    EXPECT_TRUE(DB::HasKey("AdsFreeCoins_IsOpen"));
+    EXPECT_TRUE(DB::HasKey(ads_analytics::keys::AdsFreeCoins_IsOpen));
     Tap(*window, "NormalBtn1");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -228,7 +231,7 @@ TEST_F(FreeCoinsFlightTest, TheOfferClosesWithTheFirstCreditOfItsCoins) {
         },
         6));
     EXPECT_TRUE(Windows().GetUI(live::UIDailyRewardOPen::Name)) << "the flight is still under way";
-    EXPECT_FALSE(DB::HasKey("AdsFreeCoins_IsOpen"));
+    EXPECT_FALSE(DB::HasKey(ads_analytics::keys::AdsFreeCoins_IsOpen));
     RunGameSeconds(6);
     EXPECT_EQ(User().Coins, 250);
     EXPECT_FALSE(Windows().HasUI());

@@ -1,6 +1,7 @@
 #include "ads_analytics/reporting/FireBaseDimension.h"
 #include "ads_analytics/sinks/AnalyticsFireBase.h"
 #include "app/QuesselApplication.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/base/ThreadManager.h"
 #include "core/player/LocalUser.h"
@@ -52,7 +53,7 @@ class AppAnalyticsSenderTest : public test::EngineTest {
 protected:
     AppAnalyticsSenderTest() {
         app::QuesselApplication::Create();
-        DB::SetInt("FireBaseRemoteConfig", 1);
+        DB::SetInt(core::keys::FireBaseRemoteConfig, 1);
         AppAnalyticsSdk::Wire(service);
     }
 
@@ -128,7 +129,7 @@ TEST_F(AppAnalyticsSenderTest, TheSinkAddsTheDimensionOfTheRecordsGroupAndPaidTo
     AnalyticsFireBase::FireBaseEventLog("Seven", Numbered(7));
     AnalyticsFireBase::FireBaseEventLog("Eight", Numbered(8));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("firebase too many parameters!")));
-    EXPECT_FALSE(DB::GetString("StartDate").empty());
+    EXPECT_FALSE(DB::GetString(core::keys::StartDate).empty());
     Step(10);
 
     ASSERT_EQ(service->events.size(), 6u);

@@ -1,3 +1,4 @@
+#include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/reporting/AdjustTracker.h"
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/reporting/OmbrixTracker.h"
@@ -50,14 +51,14 @@ TEST_F(AdjustTrackerTest, TheTenthVideoAndTheFifteenthInTheWinWindowAreSentOnce)
     for (int video = 1; video <= 16; ++video)
         AdjustTracker::TrackADSGameWin();
     EXPECT_THAT(service->events, ElementsAre("ads_v_count_10", "ads_v_count_gamewin_15"));
-    DB::DeleteKey("Adjust_TrackADS");
+    DB::DeleteKey(ads_analytics::keys::Adjust_TrackADS);
     for (int video = 1; video <= 10; ++video)
         AdjustTracker::TrackADS();
     EXPECT_EQ(service->events.back(), "ads_v_count_10");
 }
 
 TEST_F(AdjustTrackerTest, TheRevenueMilestoneNeedsBothConditionsAtOneWinAndIsSentOnce) {
-    DB::SetFloat("ApplovinRevenueTotal", 0.3f);
+    DB::SetFloat(ads_analytics::keys::ApplovinRevenueTotal, 0.3f);
     core::GlobalVars::Instance().CurStageNum = 39;
     AdjustTracker::TrackLevel(39);
     EXPECT_THAT(service->events, IsEmpty());

@@ -1,5 +1,6 @@
 #include "board/energy/GameEnergy.h"
 
+#include "board/StoredKeys.h"
 #include "board/elements/ElementTest.h"
 #include "board/energy/GameEnergyLevel.h"
 #include "core/base/DB.h"
@@ -87,7 +88,7 @@ TEST_F(Energy, FailuresRaiseTheLevelUpToTheLastRow) {
         EXPECT_EQ(GameEnergyLevel::GetEnergyLevelIncrease(number, fails), increase) << number << " " << fails;
     EXPECT_THAT(TakeErrors(), ElementsAre("本关没有配置能量等级增量: 3"));
 
-    core::DB::SetInt("FailInCurrentLevel", 9);
+    core::DB::SetInt(board::keys::FailInCurrentLevel, 9);
     Start();
     EXPECT_EQ(Layers().FinalEnergyLevel, 1);
 }

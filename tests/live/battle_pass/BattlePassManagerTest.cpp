@@ -1,6 +1,9 @@
 #include "live/battle_pass/BattlePassManager.h"
 
+#include "board/StoredKeys.h"
+#include "core/StoredKeys.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 
@@ -61,13 +64,13 @@ TEST_F(BattlePassTest, ASeasonOpensForALoggedInPlayerAndTheNextOneAtOnceAfterIt)
     ASSERT_TRUE(Pass().IsOpen());
     const int64_t end = ToStoredSeconds(DateTime(2026, 3, 2, 10));
     EXPECT_EQ(Record().BattlePass_EndTime, end);
-    EXPECT_EQ(DB::GetLong("DB_BattlePass_EndTime"), end);
+    EXPECT_EQ(DB::GetLong(core::keys::DB_BattlePass_EndTime), end);
     EXPECT_EQ(Pass().GetLeftTime(), 3600);
     EXPECT_EQ(Pass().GetPassDay(), 1);
 
     Pass().AddScore(3);
     EXPECT_EQ(Pass().GetLastTimeAddScore(), 3);
-    EXPECT_EQ(DB::GetInt("DB_BattlePass_Score"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_BattlePass_Score), 3);
     EXPECT_TRUE(Pass().HasLevelUpMark());
     Pass().SetGetRewardMark(0, false);
 
@@ -85,7 +88,7 @@ TEST_F(BattlePassTest, ASeasonOpensForALoggedInPlayerAndTheNextOneAtOnceAfterIt)
     EXPECT_EQ(Record().BattlePass_EndTime, end + 3600);
     EXPECT_EQ(Record().BattlePass_Score, 0);
     EXPECT_EQ(Record().BattlePass_RewardState_Normal, "");
-    EXPECT_FALSE(DB::HasKey("DB_BattlePass_RewardID"));
+    EXPECT_FALSE(DB::HasKey(core::keys::DB_BattlePass_RewardID));
     EXPECT_TRUE(Pass().HasLevelUpMark()) << "the mark waits for the menu";
 }
 
@@ -112,7 +115,7 @@ TEST_F(BattlePassTest, ClearsASeasonThatEndsTooFarAhead) {
 TEST_F(BattlePassTest, ScoresAWinByTheFailuresOfTheLevel) {
     BattlePassManager::Create();
     for (const auto& [failures, score] : {std::pair{0, 3}, {1, 2}, {2, 3}, {5, 3}}) {
-        DB::SetInt("FailInCurrentLevel", failures);
+        DB::SetInt(board::keys::FailInCurrentLevel, failures);
         EXPECT_EQ(Pass().GetScoreCount(), score) << failures;
     }
     ConsencutivePassManager::Create().isChallengeStage = true;
@@ -146,7 +149,7 @@ TEST_F(BattlePassTest, RecordsEachClaimOnce) {
     EXPECT_TRUE(Pass().CanShowReward());
     Pass().SetGetRewardMark(4, false);
     EXPECT_EQ(Record().BattlePass_RewardState_Normal, "1,0,0,0,1,0,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(DB::GetString("DB_BattlePass_RewardID"), "1|0|0|0|1|0|0|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(DB::GetString(core::keys::DB_BattlePass_RewardID), "1|0|0|0|1|0|0|0|0|0|0|0|0|0|0");
     EXPECT_TRUE(Pass().HasGetReward(4, false));
     EXPECT_FALSE(Pass().HasGetReward(4, true));
     EXPECT_FALSE(Pass().HasGetReward(40, false));
@@ -198,18 +201,18 @@ TEST_F(BattlePassTest, StaysClosedWhenTheFirstRowFails) {
                 testing::SizeIs(1));
     SetStage(50);
     EXPECT_FALSE(Pass().IsOpen());
-    EXPECT_FALSE(DB::HasKey("DB_BattlePass_EndTime"));
+    EXPECT_FALSE(DB::HasKey(core::keys::DB_BattlePass_EndTime));
 }
 
 TEST_F(BattlePassTest, ReportsTodaysPlayOnceUntilTheNewDayOrANewSeason) {
     BattlePassManager::Create();
     Pass().AnalyticsPlayToday();
-    EXPECT_EQ(DB::GetInt("BattlePass_PlayToday"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::BattlePass_PlayToday), 1);
     Pass().ResetPlayToday();
-    EXPECT_FALSE(DB::HasKey("BattlePass_PlayToday"));
+    EXPECT_FALSE(DB::HasKey(live::keys::BattlePass_PlayToday));
     Pass().AnalyticsPlayToday();
     Pass().Reset();
-    EXPECT_FALSE(DB::HasKey("BattlePass_PlayToday"));
+    EXPECT_FALSE(DB::HasKey(live::keys::BattlePass_PlayToday));
     EXPECT_FALSE(Pass().CanShowFTUE());
 }
 

@@ -1,6 +1,7 @@
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 
 namespace live {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ConsencutivePassTest, OpensLateRoundsOnlyToThoseWhoStartedThem) {
 TEST_F(ConsencutivePassTest, ANewRoundStartsAFreshRunAndDrawsItsLevels) {
     ConsencutivePassManager& pass = ConsencutivePassManager::Create();
     ASSERT_TRUE(pass.IsOpen());
-    EXPECT_EQ(DB::GetLong("DB_ConsencutivePass_EndTime"), 100 * 259200 + 187200);
+    EXPECT_EQ(DB::GetLong(live::keys::DB_ConsencutivePass_EndTime), 100 * 259200 + 187200);
     EXPECT_EQ(pass.GetHeartCount(), 3);
     EXPECT_EQ(pass.GetCurrentChallengeStage(), 0);
     EXPECT_EQ(pass.GetLevelStage(), 22);
@@ -92,8 +93,8 @@ TEST_F(ConsencutivePassTest, ANewRoundStartsAFreshRunAndDrawsItsLevels) {
     EXPECT_EQ(pass.GetCurrentChallengeStage(), 0);
     EXPECT_EQ(pass.GetScore(), 0);
     EXPECT_EQ(pass.GetHighScore(), 0);
-    EXPECT_EQ(DB::GetInt("DB_ConsencutivePass_HighStage"), 0);
-    EXPECT_FALSE(DB::HasKey("DB_ConsencutivePass_HasFirstOpen"));
+    EXPECT_EQ(DB::GetInt(live::keys::DB_ConsencutivePass_HighStage), 0);
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_ConsencutivePass_HasFirstOpen));
     EXPECT_EQ(pass.GetRewardCurrentIndex(), -1) << "the menu shows the milestones uncollected";
     EXPECT_NE(pass.GetRealStage(), "还没有生成关卡数据");
 }
@@ -126,17 +127,17 @@ TEST_F(ConsencutivePassTest, AnAbsurdStoredCoolDownStartsOverInsteadOfRefillingT
     ASSERT_TRUE(pass.IsOpen());
     for (int i = 0; i < 3; ++i)
         pass.DoChallengeFailed();
-    const int64_t fullEnd = DB::GetLong("DB_ConsencutivePass_CDEndTime");
+    const int64_t fullEnd = DB::GetLong(live::keys::DB_ConsencutivePass_CDEndTime);
     // Far past what a 32-bit count of seconds holds, a day too far ahead (a clock set back), before the origin, and
     // no number at all.
     for (const std::string& stored :
          std::vector<std::string>{"100000000000", std::to_string(fullEnd + 86400), "-5", "12x"}) {
         SCOPED_TRACE(stored);
-        DB::SetInt("DB_ConsencutivePass_Heart", 0);
-        DB::SetString("DB_ConsencutivePass_CDEndTime", stored);
+        DB::SetInt(live::keys::DB_ConsencutivePass_Heart, 0);
+        DB::SetString(live::keys::DB_ConsencutivePass_CDEndTime, stored);
         EXPECT_EQ(pass.GetHeartCount(), 0);
         EXPECT_EQ(pass.GetHeartCDTime(), 28800);
-        EXPECT_EQ(DB::GetLong("DB_ConsencutivePass_CDEndTime"), fullEnd);
+        EXPECT_EQ(DB::GetLong(live::keys::DB_ConsencutivePass_CDEndTime), fullEnd);
     }
     AdvanceServer(28801);
     EXPECT_EQ(pass.GetHeartCount(), 3);
@@ -152,8 +153,8 @@ TEST_F(ConsencutivePassTest, WinningTheEighthStageFinishesTheRound) {
     pass.DoChallengeWin();
     EXPECT_EQ(pass.GetCurrentChallengeStage(), 8);
     EXPECT_TRUE(pass.IsFinishedStage());
-    EXPECT_EQ(DB::GetLong("DB_ConsencutivePass_CDEndTime"), 0);
-    EXPECT_EQ(DB::GetInt("DB_ConsencutivePass_HighStage"), 8);
+    EXPECT_EQ(DB::GetLong(live::keys::DB_ConsencutivePass_CDEndTime), 0);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_ConsencutivePass_HighStage), 8);
     EXPECT_FALSE(pass.IsOpen());
     EXPECT_EQ(pass.GetLevelStage(), pass.GetLevelStage()) << "the last level stays the level to show";
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
+#include "live/StoredKeys.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 
@@ -46,7 +47,7 @@ TEST_F(SideWindowsTest, TheStartWindowMarksTheRoundOpened) {
 
 TEST_F(SideWindowsTest, CoinsRefillTheHeartsAndSendTheRunBack) {
     Pass().DoNoHeart();
-    DB::SetInt("DB_ConsencutivePass_HighStage", 4);
+    DB::SetInt(live::keys::DB_ConsencutivePass_HighStage, 4);
     Windows().Push<UINoMoreHearts_ConsencutivePass>();
     auto window = std::dynamic_pointer_cast<UINoMoreHearts_ConsencutivePass>(Windows().GetTop());
     const int price =
@@ -57,7 +58,7 @@ TEST_F(SideWindowsTest, CoinsRefillTheHeartsAndSendTheRunBack) {
     core::PaymentManager::Instance().AddCoins(price, "Test", "Test");
     window->OnFullHeartBtn();
     EXPECT_EQ(Pass().GetHeartCount(), 3);
-    EXPECT_EQ(DB::GetInt("DB_ConsencutivePass_HighStage"), 0);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_ConsencutivePass_HighStage), 0);
 }
 
 TEST_F(SideWindowsTest, TheNoHeartsWindowClosesItselfWhenTheCoolDownEnds) {

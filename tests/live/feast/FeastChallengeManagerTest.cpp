@@ -1,6 +1,7 @@
 #include "live/feast/FeastChallengeManager.h"
 
 #include "live/ChallengeWindowTest.h"
+#include "live/StoredKeys.h"
 #include "live/common/RoundClock.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 
@@ -34,13 +35,13 @@ TEST_F(FeastTest, ARoundRunsFromMondayAtThreeLocalTime) {
     ASSERT_TRUE(feast.IsOpen());
     EXPECT_EQ(feast.GetLeftTime(), 604800);
     EXPECT_EQ(feast.GetCurrentLevel(), 0);
-    EXPECT_EQ(DB::GetLong("DB_Feast_EndTime"), feast.GetEndTime());
+    EXPECT_EQ(DB::GetLong(live::keys::DB_Feast_EndTime), feast.GetEndTime());
     EXPECT_TRUE(feast.CheckShowStart()) << "a new round may show its start on the same day";
 
     // A clock set before the origin closes the feast and leaves the round.
     SetLocalClock({2021, 9, 6, 15});
     EXPECT_FALSE(feast.IsOpen());
-    EXPECT_FALSE(DB::HasKey("DB_Feast_Open"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Feast_Open));
 }
 
 TEST_F(FeastTest, EachWinRaisesTheStreakToThreeAndALossClearsIt) {
@@ -54,17 +55,17 @@ TEST_F(FeastTest, EachWinRaisesTheStreakToThreeAndALossClearsIt) {
     }
     EXPECT_THAT(levels, ElementsAre(1, 2, 3, 3));
     EXPECT_THAT(atTop, ElementsAre(false, false, false, true));
-    EXPECT_EQ(DB::GetInt("Feast_Analytics_LevelContinous"), 1);
-    EXPECT_EQ(DB::GetInt("Feast_Analytics_MaxLevel"), 3);
+    EXPECT_EQ(DB::GetInt(live::keys::Feast_Analytics_LevelContinous), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::Feast_Analytics_MaxLevel), 3);
     EXPECT_TRUE(feast.IsShowGiveUpConfirm());
 
     feast.LevelFailed();
     EXPECT_EQ(feast.GetCurrentLevel(), 0);
     EXPECT_FALSE(feast.IsMaxLevel());
-    EXPECT_FALSE(DB::HasKey("Feast_Analytics_LevelContinous"));
+    EXPECT_FALSE(DB::HasKey(live::keys::Feast_Analytics_LevelContinous));
     EXPECT_FALSE(feast.IsShowGiveUpConfirm());
 
-    DB::SetInt("DB_Feast_CurrentLevel", 7);
+    DB::SetInt(live::keys::DB_Feast_CurrentLevel, 7);
     EXPECT_EQ(feast.GetCurrentLevel(), 3);
     ConsencutivePassManager::Create().isChallengeStage = true;
     EXPECT_FALSE(feast.IsShowGiveUpConfirm());
@@ -94,20 +95,20 @@ TEST_F(FeastTest, HandsOutThePlateOfTheStreak) {
                 testing::SizeIs(1));
     EXPECT_TRUE(none.GetChallengeRewards().empty());
     EXPECT_FALSE(none.IsOpen());
-    EXPECT_EQ(DB::GetInt("DB_Feast_CurrentLevel"), 2);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_Feast_CurrentLevel), 2);
 }
 
 TEST_F(FeastTest, TheUnlockLevelComesBeforeTheDevelopersSwitch) {
     FeastChallengeManager& feast = FeastChallengeManager::Create();
     ASSERT_TRUE(feast.IsOpen());
     feast.StageWin();
-    DB::SetInt(ChallengeForceOpenKey, 1);
+    DB::SetInt(live::keys::DB_ChallengeForceOpenBtn, 1);
     Config().FeastChallengeUnLockLevel = 31;
     EXPECT_FALSE(feast.IsOpen());
-    EXPECT_FALSE(DB::HasKey("DB_Feast_CurrentLevel")) << "locking leaves the round";
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Feast_CurrentLevel)) << "locking leaves the round";
     Config().FeastChallengeUnLockLevel = 1;
     EXPECT_TRUE(feast.IsOpen());
-    EXPECT_FALSE(DB::HasKey("DB_Feast_Open")) << "the switch touches no key";
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Feast_Open)) << "the switch touches no key";
 }
 
 TEST_F(FeastTest, TheNewDayLetsTheStartShowAgain) {

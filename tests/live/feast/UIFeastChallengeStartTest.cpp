@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
+#include "live/StoredKeys.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/feast/windows/UIFeastChallenge_Reward.h"
 #include "live/sandwich/SandwichChallengeManager.h"
@@ -25,7 +26,7 @@ TEST_F(StartWindowTest, TheFeastShowsThreePlatesAndMarksTheCurrentOne) {
     feast.ShowUI();
     const auto window = std::dynamic_pointer_cast<UIFeastChallengeStart>(Top());
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(core::DB::HasKey("Feast_IsShowStart"));
+    EXPECT_TRUE(core::DB::HasKey(live::keys::Feast_IsShowStart));
     EXPECT_EQ(window->SelectedID(), 2);
     for (int plate = 1; plate <= 3; ++plate) {
         const engine::NodeHandle anchor = window->Find("Offset_" + std::to_string(plate));

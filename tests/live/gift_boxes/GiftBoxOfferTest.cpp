@@ -1,5 +1,8 @@
+#include "account/StoredKeys.h"
+#include "board/StoredKeys.h"
 #include "core/helpers/Util.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/gift_boxes/GameGiftBoxManager_AddStep.h"
 #include "live/gift_boxes/GameGiftBoxManager_Prompt.h"
 #include "live/gift_boxes/GameGiftBoxManager_Store.h"
@@ -32,7 +35,7 @@ protected:
     }
     int m_assetErrors = 0;
 
-    static DateTime Stored(const char* key) { return core::Util::ParseStringToDateTime(DB::GetString(key)); }
+    static DateTime Stored(const core::StoredKey& key) { return core::Util::ParseStringToDateTime(DB::GetString(key)); }
 };
 
 TEST_F(GiftBoxTest, TheBuiltInBoxesLoad) {
@@ -53,7 +56,7 @@ TEST_F(GiftBoxTest, TheAddStepBoxComesAtTheSecondFailureOfAPoorPlayer) {
     SetStage(51);
     Record().Coins = 600;
     EXPECT_FALSE(offer.CheckShow());
-    DB::SetInt("FailInCurrentLevel", 1);
+    DB::SetInt(board::keys::FailInCurrentLevel, 1);
     ASSERT_TRUE(offer.CheckShow());
     EXPECT_EQ(offer.GetLeftTime(), 86400);
 
@@ -65,8 +68,8 @@ TEST_F(GiftBoxTest, TheAddStepBoxComesAtTheSecondFailureOfAPoorPlayer) {
 
     Advance(3600);
     offer.SetBuyTag();
-    EXPECT_FALSE(DB::HasKey("DBGiftBox_AddStep_StartTime"));
-    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"),
+    EXPECT_FALSE(DB::HasKey(live::keys::DBGiftBox_AddStep_StartTime));
+    EXPECT_EQ(Stored(live::keys::DBGiftBox_AddStep_NextTime),
               DateTime(2026, 3, 4, 13).AddSeconds(Config().GiftBoxAddStep_CDTime));
     EXPECT_EQ(offer.GetLeftTime(), 0);
     Record().Coins = 600;
@@ -76,30 +79,30 @@ TEST_F(GiftBoxTest, TheAddStepBoxComesAtTheSecondFailureOfAPoorPlayer) {
     EXPECT_TRUE(offer.CheckShow());
     Advance(86400);
     EXPECT_FALSE(offer.CheckShow()) << "the window is over";
-    EXPECT_TRUE(DB::HasKey("DBGiftBox_AddStep_NextTime"));
+    EXPECT_TRUE(DB::HasKey(live::keys::DBGiftBox_AddStep_NextTime));
 
     SetStage(50);
-    DB::DeleteKey("DBGiftBox_AddStep_NextTime");
+    DB::DeleteKey(live::keys::DBGiftBox_AddStep_NextTime);
     EXPECT_FALSE(offer.CheckOnSale());
 }
 
 TEST_F(GiftBoxTest, RepairsTimesThatTheClockLeftBehind) {
     GameGiftBoxManager_AddStep& offer = GameGiftBoxManager_AddStep::Instance();
     SetStage(51);
-    DB::SetInt("FailInCurrentLevel", 3);
+    DB::SetInt(board::keys::FailInCurrentLevel, 3);
     offer.Close();
     SetLocalClock({2026, 3, 2, 12});
     EXPECT_FALSE(offer.CheckShow());
     EXPECT_THAT(TakeErrorsWith("GameGiftBoxManager_AddStep: 过期时间错误：m_nextTime: "), testing::SizeIs(1));
-    EXPECT_EQ(Stored("DBGiftBox_AddStep_NextTime"),
+    EXPECT_EQ(Stored(live::keys::DBGiftBox_AddStep_NextTime),
               DateTime(2026, 3, 2, 12).AddSeconds(Config().GiftBoxAddStep_CDTime));
 
-    DB::DeleteKey("DBGiftBox_AddStep_NextTime");
-    DB::SetString("DBGiftBox_AddStep_StartTime", core::Util::ParseDateTimeToString(DateTime(2026, 3, 5, 12)));
+    DB::DeleteKey(live::keys::DBGiftBox_AddStep_NextTime);
+    DB::SetString(live::keys::DBGiftBox_AddStep_StartTime, core::Util::ParseDateTimeToString(DateTime(2026, 3, 5, 12)));
     EXPECT_FALSE(offer.CheckShow());
     EXPECT_THAT(TakeErrorsWith("开始时间错误：剩余时间："), testing::SizeIs(1));
-    EXPECT_FALSE(DB::HasKey("DBGiftBox_AddStep_StartTime"));
-    DB::SetString("DBGiftBox_AddStep_NextTime", " ");
+    EXPECT_FALSE(DB::HasKey(live::keys::DBGiftBox_AddStep_StartTime));
+    DB::SetString(live::keys::DBGiftBox_AddStep_NextTime, " ");
     EXPECT_TRUE(offer.CheckShow()) << "a blank end is no cool-down";
 }
 
@@ -114,20 +117,20 @@ TEST_F(GiftBoxTest, ThePromptBoxFollowsStoreVisitsAndKeepsItsChoice) {
     ASSERT_TRUE(offer.CheckShow());
     EXPECT_EQ(offer.GetLeftTime(), 86400);
     EXPECT_EQ(offer.GetCurrentConfig()->showName, "first");
-    EXPECT_EQ(DB::GetInt("DBGiftBox_Prompt_ConfigID"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::DBGiftBox_Prompt_ConfigID), 1);
     offer.NewDay();
     EXPECT_EQ(offer.GetVistStoreTimes(), 0);
 
     offer.SetBuyMark();
     offer.LoadReward({Box("other", 0), Box("first", 0)});
     EXPECT_EQ(offer.GetCurrentConfig()->showName, "first") << "the first choice stays";
-    DB::SetInt("DBGiftBox_Prompt_ConfigID", 9);
+    DB::SetInt(live::keys::DBGiftBox_Prompt_ConfigID, 9);
     EXPECT_EQ(offer.GetCurrentConfig()->showName, "other");
     EXPECT_THAT(TakeErrorsWith("GameGiftBoxManager_Prompt: "), testing::SizeIs(1));
 
     // Failing a level often opens it too, from the unlock level on.
     Advance(Config().GiftBoxPrompt_CDTime + 1);
-    DB::SetInt("FailInCurrentLevel", 3);
+    DB::SetInt(board::keys::FailInCurrentLevel, 3);
     SetStage(29);
     EXPECT_FALSE(offer.CheckShow());
     SetStage(30);
@@ -136,18 +139,18 @@ TEST_F(GiftBoxTest, ThePromptBoxFollowsStoreVisitsAndKeepsItsChoice) {
 
 TEST_F(GiftBoxTest, TheDebugSwitchShowsBothTimedBoxes) {
     GameGiftBoxManager_Prompt::Instance().LoadReward({Box("first", 0)});
-    DB::SetInt("DEBUG_GIFTBOX", 1);
+    DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
     EXPECT_TRUE(GameGiftBoxManager_AddStep::Instance().CheckShow());
     EXPECT_EQ(GameGiftBoxManager_AddStep::Instance().GetLeftTime(), 7200);
     EXPECT_TRUE(GameGiftBoxManager_Prompt::Instance().CheckShow());
     EXPECT_EQ(GameGiftBoxManager_Prompt::Instance().GetLeftTime(), 7200);
-    EXPECT_FALSE(DB::HasKey("DBGiftBox_Prompt_StartTime"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DBGiftBox_Prompt_StartTime));
 }
 
 TEST_F(GiftBoxTest, WithoutBoxesNothingIsOffered) {
     GameGiftBoxManager_Prompt& offer = GameGiftBoxManager_Prompt::Instance();
     offer.LoadReward({});
-    DB::SetInt("DEBUG_GIFTBOX", 1);
+    DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
     EXPECT_FALSE(offer.CheckShow());
     EXPECT_EQ(offer.GetCurrentConfig(), nullptr);
     GameGiftBoxManager_Store& store = GameGiftBoxManager_Store::Instance();

@@ -1,6 +1,8 @@
 #include "live/order/OrderChallengeManager.h"
 
+#include "core/StoredKeys.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 
 namespace live {
 namespace {
@@ -26,8 +28,8 @@ TEST_F(OrderChallengeTest, OpensForAPlayerPastTheLastLevelAndDrawsFromItsId) {
     EXPECT_TRUE(order.CheckShowOrderChallengeStart());
     ASSERT_TRUE(order.IsOpen());
     EXPECT_EQ(Record().OrderChallenge_ID, 7);
-    EXPECT_EQ(DB::GetInt("OrderChallenge_OrderID"), 7);
-    EXPECT_EQ(DB::GetInt("OrderChallenge_IsOpen"), 1);
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_OrderID), 7);
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_IsOpen), 1);
     EXPECT_EQ(order.GetLeftTime(), 3000);
     EXPECT_EQ(order.GetStageCount(), 15);
     EXPECT_EQ(order.GetLevelStage(), 22);
@@ -67,8 +69,8 @@ TEST_F(OrderChallengeTest, ANewChallengeOpensAtTheFirstCheckAfterTheTime) {
     EXPECT_TRUE(order.CheckShowOrderChallengeStart());
     EXPECT_EQ(Record().OrderChallenge_ID, 8);
     EXPECT_EQ(order.GetCurrentChallengeStage(), 0);
-    EXPECT_FALSE(DB::HasKey("OrderChallenge_Stage"));
-    EXPECT_FALSE(DB::HasKey("OrderChallenge_HasFirstOpen"));
+    EXPECT_FALSE(DB::HasKey(core::keys::OrderChallenge_Stage));
+    EXPECT_FALSE(DB::HasKey(live::keys::OrderChallenge_HasFirstOpen));
     EXPECT_EQ(order.GetLeftTime(), 3000);
 
     // A clock set back makes the challenge last longer, never negative.
@@ -99,13 +101,13 @@ TEST_F(OrderChallengeTest, HandsOutTheRewardsInTheirOrderOnePerShowing) {
     order.SetGetRewardMark(order.GetRewardCurrentIndex() + 1);
     EXPECT_FALSE(order.CheckShowOrderChallengeMenu());
     EXPECT_EQ(Record().OrderChallenge_CurrentReward, 3);
-    EXPECT_EQ(DB::GetInt("OrderChallenge_RewardIndex"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::OrderChallenge_RewardIndex), 3);
     EXPECT_EQ(server->uploads, 3);
     EXPECT_EQ(order.GetRewardValue(3), 0);
 
     order.RestCurrentStage();
     EXPECT_EQ(order.GetCurrentChallengeStage(), 0);
-    EXPECT_FALSE(DB::HasKey("OrderChallenge_RewardIndex"));
+    EXPECT_FALSE(DB::HasKey(core::keys::OrderChallenge_RewardIndex));
 }
 
 TEST_F(OrderChallengeTest, AMissedRewardIsLost) {
@@ -150,9 +152,9 @@ TEST_F(OrderChallengeTest, LeavesTheLevelAndCountsTodaysPlay) {
     order.isChallengeStage = true;
     order.DoQuitChallenge();
     EXPECT_FALSE(order.IsChallengeStage());
-    EXPECT_EQ(DB::GetInt("OrderChallenge_PlayToday"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::OrderChallenge_PlayToday), 1);
     order.ResetPlayToday();
-    EXPECT_FALSE(DB::HasKey("OrderChallenge_PlayToday"));
+    EXPECT_FALSE(DB::HasKey(live::keys::OrderChallenge_PlayToday));
     order.SetToCloseTime(10);
     EXPECT_THAT(TakeErrorsWith("活动未开启"), testing::SizeIs(1));
     order.CheckOpen();

@@ -1,6 +1,8 @@
 #include "live/piggy_bank/PiggyBankManager.h"
 
+#include "core/StoredKeys.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/common/RoundClock.h"
 
 namespace live {
@@ -29,8 +31,8 @@ TEST_F(PiggyBankTest, FillsOnlyOnceThePlayerHasSeenItAndStopsWhenFull) {
     SetStage(30);
     EXPECT_FALSE(bank.CanAddCoin());
     EXPECT_TRUE(bank.CheckPopUp()) << "a new bank pops up";
-    EXPECT_TRUE(DB::HasKey("DB_PiggyBank_OpenTime"));
-    DB::SetInt("DB_PiggyBank_FirstTime", 1);
+    EXPECT_TRUE(DB::HasKey(live::keys::DB_PiggyBank_OpenTime));
+    DB::SetInt(live::keys::DB_PiggyBank_FirstTime, 1);
     EXPECT_TRUE(bank.CanAddCoin());
     EXPECT_FALSE(bank.CheckPopUp());
 
@@ -40,11 +42,11 @@ TEST_F(PiggyBankTest, FillsOnlyOnceThePlayerHasSeenItAndStopsWhenFull) {
     bank.AddCoin(-99);
     bank.AddCoin(150);
     EXPECT_EQ(bank.GetCoin(), 5000);
-    EXPECT_EQ(DB::GetInt("DB_PiggyBank_Coins"), 5000);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_PiggyBank_Coins), 5000);
     EXPECT_TRUE(bank.IsFull());
-    EXPECT_EQ(DB::GetInt("DB_PiggyBank_FullTime"), 1);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_PiggyBank_FullTime), 1);
     EXPECT_TRUE(bank.CheckPopUp()) << "a full bank pops once a day";
-    DB::SetInt("DB_PiggyBank_ShowToday", 1);
+    DB::SetInt(live::keys::DB_PiggyBank_ShowToday, 1);
     EXPECT_FALSE(bank.CheckPopUp());
     bank.ResetPlayToday();
     EXPECT_TRUE(bank.CheckPopUp());
@@ -54,18 +56,18 @@ TEST_F(PiggyBankTest, EachTakingMovesToTheNextTierAndTheLastOneCoolsDown) {
     PiggyBankManager& bank = PiggyBankManager::Create();
     TakeOut(bank);
     EXPECT_EQ(bank.GetCoin(), 0);
-    EXPECT_FALSE(DB::HasKey("DB_PiggyBank_Coins"));
+    EXPECT_FALSE(DB::HasKey(core::keys::DB_PiggyBank_Coins));
     EXPECT_EQ(bank.GetBuyID(), 1);
     EXPECT_EQ(bank.GetReward().min, 7000);
     EXPECT_TRUE(bank.IsOpen());
     TakeOut(bank);
     EXPECT_TRUE(bank.IsOpen());
-    EXPECT_FALSE(DB::HasKey("DB_PiggyBank_NextBuyTime"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_PiggyBank_NextBuyTime));
     TakeOut(bank);
     EXPECT_EQ(Record().PiggyBank_BuyTimes, 3);
-    EXPECT_EQ(DB::GetInt("DB_PiggyBank_BuyTimes"), 3);
+    EXPECT_EQ(DB::GetInt(core::keys::DB_PiggyBank_BuyTimes), 3);
     EXPECT_EQ(server->uploads, 3);
-    EXPECT_EQ(DB::GetLong("DB_PiggyBank_NextBuyTime"), ToStoredSeconds(DateTime(2026, 3, 2, 9, 0, 30)));
+    EXPECT_EQ(DB::GetLong(live::keys::DB_PiggyBank_NextBuyTime), ToStoredSeconds(DateTime(2026, 3, 2, 9, 0, 30)));
     EXPECT_FALSE(bank.IsOpen());
     Advance(30);
     EXPECT_TRUE(bank.IsCD()) << "not before the end";
@@ -87,7 +89,7 @@ TEST_F(PiggyBankTest, ACoolDownThatLiesTooFarAheadStartsAgainFromNow) {
     EXPECT_THAT(
         TakeErrorsWith("PiggyBankManager: 下次过期时间错误：03/02/2026 09:00:30, 当前时间：03/01/2026 09:00:00"),
         testing::SizeIs(1));
-    EXPECT_EQ(DB::GetLong("DB_PiggyBank_NextBuyTime"), ToStoredSeconds(DateTime(2026, 3, 1, 9, 0, 30)));
+    EXPECT_EQ(DB::GetLong(live::keys::DB_PiggyBank_NextBuyTime), ToStoredSeconds(DateTime(2026, 3, 1, 9, 0, 30)));
 }
 
 TEST_F(PiggyBankTest, ANegativeBuyCountCountsAsTheFirstTier) {

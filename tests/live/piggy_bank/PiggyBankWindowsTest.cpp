@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "live/ChallengeWindowTest.h"
+#include "live/StoredKeys.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/stage/StageEventManager.h"
 
@@ -44,7 +45,7 @@ TEST_F(PiggyBankWindowsTest, TheBankShowsWhetherItCanBeOpenedAndWhetherItIsFull)
         Top()->OnBackKey();
         RunSeconds(1);
     }
-    EXPECT_TRUE(core::DB::HasKey("DB_PiggyBank_FirstTime"));
+    EXPECT_TRUE(core::DB::HasKey(live::keys::DB_PiggyBank_FirstTime));
 }
 
 TEST_F(PiggyBankWindowsTest, TheSpritesFollowTheTier) {
@@ -75,7 +76,7 @@ TEST_F(PiggyBankWindowsTest, AWinDropsTheLevelsCoinsInAndCountsThemUp) {
     // The level's coins ask the board whether the level is a hard one.
     engine::Singletons::Destroy<core::CapsConfig>();
     test::FakeBoardContext::Install();
-    core::DB::SetInt("DB_PiggyBank_FirstTime", 1);
+    core::DB::SetInt(live::keys::DB_PiggyBank_FirstTime, 1);
     Record().PiggyBank_Coins = 4000;
     const auto window = Windows().Push<UIPiggyBank_StageWin>(2);
     EXPECT_EQ(Text("CoinsCount"), "4000");

@@ -1,6 +1,7 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 #include "live/common/RoundClock.h"
 #include "live/order/OrderChallengeManager.h"
 
@@ -30,7 +31,7 @@ TEST_F(SandwichTest, ARunOpensOnTuesdayAndCountsTheLevelsWonSince) {
     SetLocalClock({2026, 3, 3, 15});
     ASSERT_TRUE(sandwich.CheckShowStart());
     EXPECT_FALSE(sandwich.CheckShowStart()) << "once a run";
-    EXPECT_EQ(DB::GetInt("DB_Sandwich_StartStage"), 40);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_Sandwich_StartStage), 40);
     EXPECT_EQ(sandwich.GetLeftTime(), 172800);
     EXPECT_EQ(sandwich.GetCurrentLevel(), 0);
     EXPECT_EQ(sandwich.GetNextRewardLevel(0), 4);
@@ -56,7 +57,7 @@ TEST_F(SandwichTest, ARunOpensOnTuesdayAndCountsTheLevelsWonSince) {
     SetLocalClock({2026, 3, 4, 15});
     sandwich.CheckOpen();
     EXPECT_FALSE(sandwich.IsOpen());
-    EXPECT_EQ(DB::GetInt("DB_Sandwich_StartStage"), 40);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_Sandwich_StartStage), 40);
 }
 
 TEST_F(SandwichTest, ThursdayAtThreeDropsAnUnfinishedRun) {
@@ -68,11 +69,11 @@ TEST_F(SandwichTest, ThursdayAtThreeDropsAnUnfinishedRun) {
     EXPECT_TRUE(sandwich.IsOpen());
     SetLocalClock({2026, 3, 5, 15});
     EXPECT_FALSE(sandwich.CheckShowStart());
-    EXPECT_FALSE(DB::HasKey("DB_Sandwich_StartStage"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Sandwich_StartStage));
 
     SetLocalClock({2026, 3, 10, 15, 0, 1});
     EXPECT_TRUE(sandwich.CheckShowStart());
-    EXPECT_EQ(DB::GetInt("DB_Sandwich_StartStage"), 43);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_Sandwich_StartStage), 43);
 }
 
 TEST_F(SandwichTest, NeedsTwelveLevelsAheadAndLetsTheRunThroughThem) {
@@ -108,7 +109,7 @@ TEST_F(SandwichTest, TheDevelopersSwitchKeepsTheOpenPartGoing) {
     SandwichChallengeManager& sandwich = SandwichChallengeManager::Create();
     SetLocalClock({2026, 3, 6, 12});
     EXPECT_EQ(sandwich.GetLeftTime(), 0);
-    DB::SetInt(ChallengeForceOpenKey, 1);
+    DB::SetInt(live::keys::DB_ChallengeForceOpenBtn, 1);
     int round = 0;
     EXPECT_EQ(sandwich.GetLeftTime(round), 1);
     EXPECT_EQ(round, 1);
@@ -116,7 +117,7 @@ TEST_F(SandwichTest, TheDevelopersSwitchKeepsTheOpenPartGoing) {
     SetStage(10);
     Config().SandwichChallengeUnLockLevel = 16;
     sandwich.CheckOpen();
-    EXPECT_FALSE(DB::HasKey("DB_Sandwich_StartStage")) << "below the unlock level the run is closed";
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Sandwich_StartStage)) << "below the unlock level the run is closed";
 }
 
 TEST_F(SandwichTest, ABadRowKeepsTheRewardsBeforeIt) {

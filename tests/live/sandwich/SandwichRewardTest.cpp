@@ -1,5 +1,6 @@
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
+#include "live/StoredKeys.h"
 #include "live/WindowTest.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/sandwich/SandwichChallengeManager.h"
@@ -51,7 +52,7 @@ TEST_F(SandwichRewardTest, ALayerRewardIsOwedFromTheWinToItsFirstCredit) {
     Win(43);
     // Killed now, the next visit pays it.
     ASSERT_NE(Run().GetOwedReward(), nullptr);
-    EXPECT_EQ(DB::GetInt("DB_Sandwich_RewardLevel"), 3);
+    EXPECT_EQ(DB::GetInt(live::keys::DB_Sandwich_RewardLevel), 3);
     engine::Singletons::Destroy<SandwichChallengeManager>();
     SandwichChallengeManager::Create();
     ASSERT_NE(Run().GetOwedReward(), nullptr);
@@ -75,12 +76,12 @@ TEST_F(SandwichRewardTest, TheFinalRewardEndsTheRunWithItsFirstCredit) {
     Run().ShowReward(*Run().GetWinReward(), true, [&closed] { ++closed; });
     RunGameSeconds(1);
     // Killed before the credit, the run is not over and its reward still owed.
-    EXPECT_FALSE(DB::HasKey("DB_Sandwich_IsFinished"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Sandwich_IsFinished));
     EXPECT_NE(Run().GetOwedReward(), nullptr);
     Windows().GetTop()->OnBackKey();
     FlyUntil([] { return User().Coins > 0 || ItemCount(core::PurchasedItem::Item_InfiniteHeart60Min) > 0; },
              "UISandwichChallenge_Finish");
-    EXPECT_TRUE(DB::HasKey("DB_Sandwich_IsFinished"));
+    EXPECT_TRUE(DB::HasKey(live::keys::DB_Sandwich_IsFinished));
     EXPECT_EQ(Run().GetOwedReward(), nullptr);
     EXPECT_FALSE(Run().IsOpen());
     RunGameSeconds(6);
@@ -92,14 +93,14 @@ TEST_F(SandwichRewardTest, AnOwedFinalRewardDoesNotEndARunThatReplacedItsOwn) {
     Win(52);
     // The run's days passed before the next visit, and a new run opened.
     Run().ResetAll();
-    DB::SetInt("DB_Sandwich_StartStage", 52);
+    DB::SetInt(live::keys::DB_Sandwich_StartStage, 52);
     Run().ShowOwedReward();
     RunGameSeconds(1);
     ASSERT_TRUE(Windows().HasUI("UISandwichChallenge_Finish"));
     Windows().GetTop()->OnBackKey();
     RunGameSeconds(6);
     EXPECT_EQ(User().Coins, 300);
-    EXPECT_FALSE(DB::HasKey("DB_Sandwich_IsFinished"));
+    EXPECT_FALSE(DB::HasKey(live::keys::DB_Sandwich_IsFinished));
     EXPECT_EQ(Run().GetOwedReward(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "cloud/records/ServerRecords.h"
 #include "core/config/GameEnviroment.h"
 #include "live/LiveTest.h"
+#include "live/StoredKeys.h"
 
 namespace live {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(VersionUpdateTest, StoresTheFirstEntryForThisClientAndChannel) {
     for (const Case& c : cases) {
         versions.SaveNewVersion(c.list);
         EXPECT_EQ(versions.CheckNewVersion(), c.applies) << c.name;
-        EXPECT_EQ(DB::GetInt("NewVersionLatestVersion"), c.latest) << c.name;
+        EXPECT_EQ(DB::GetInt(live::keys::NewVersionLatestVersion), c.latest) << c.name;
         EXPECT_TRUE(versions.HasDownloadFromServer());
     }
     EXPECT_EQ(versions.GetNewVersionLowVersion(), "110");
@@ -57,7 +58,7 @@ TEST_F(VersionUpdateTest, StoresTheFirstEntryForThisClientAndChannel) {
     // A stored entry that the client has outgrown goes at the first check.
     GameEnviroment::Instance().clientVersionNumber = 126;
     EXPECT_FALSE(versions.CheckNewVersion());
-    EXPECT_FALSE(DB::HasKey("NewVersionLatestVersion"));
+    EXPECT_FALSE(DB::HasKey(live::keys::NewVersionLatestVersion));
 }
 
 TEST_F(VersionUpdateTest, LogsFaultyEntriesAndKeepsOnlyWebAddresses) {
@@ -68,7 +69,7 @@ TEST_F(VersionUpdateTest, LogsFaultyEntriesAndKeepsOnlyWebAddresses) {
                 ElementsAre("VersionUpdateManager: 版本更新渠道配置错误：googleplay",
                             "VersionUpdateManager: 版本更新关卡条件配置错误：3x"));
     EXPECT_TRUE(versions.CheckNewVersion());
-    EXPECT_FALSE(DB::HasKey("NewVersionUrl"));
+    EXPECT_FALSE(DB::HasKey(live::keys::NewVersionUrl));
     EXPECT_EQ(versions.GetURL(), "");
     EXPECT_EQ(versions.GetLevel(), 0);
 
@@ -78,7 +79,7 @@ TEST_F(VersionUpdateTest, LogsFaultyEntriesAndKeepsOnlyWebAddresses) {
     SetStage(30);
     EXPECT_TRUE(versions.CheckNewVersion());
 
-    DB::SetString("NewVersionUrl", "javascript:alert(1)");
+    DB::SetString(live::keys::NewVersionUrl, "javascript:alert(1)");
     EXPECT_EQ(versions.GetURL(), "");
 }
 
@@ -112,7 +113,7 @@ TEST_F(VersionUpdateTest, AnUpdateFromTheStoredRangeEarnsTheRewardOnce) {
     EXPECT_FALSE(versions.HasMarkClickUpdate());
 
     versions.SaveNewVersion({});
-    EXPECT_FALSE(DB::HasKey("NewVersionLatestVersion"));
+    EXPECT_FALSE(DB::HasKey(live::keys::NewVersionLatestVersion));
     EXPECT_TRUE(versions.CanGetReward()) << "a list without an entry leaves the reward";
     versions.SetGetRewardMark();
     EXPECT_FALSE(versions.CanGetReward());

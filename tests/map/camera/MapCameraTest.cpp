@@ -1,3 +1,5 @@
+#include "app/StoredKeys.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "core/device/DeviceInfo.h"
@@ -279,7 +281,7 @@ protected:
 };
 
 TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
-    core::DB::SetInt("NewPlayerFinished", 1);
+    core::DB::SetInt(core::keys::NewPlayerFinished, 1);
     bottom->CalcSize();
     EXPECT_EQ(bottom->RTTWidth, 3276);
     EXPECT_EQ(bottom->RTTHeight, 1512);
@@ -297,7 +299,7 @@ TEST_F(MapBottomTest, CachesSomewhatMoreThanTheScreen) {
 }
 
 TEST_F(MapBottomTest, ADeviceShortOfMemoryCachesLessAtHalfTheColourDepth) {
-    core::DB::SetInt("NewPlayerFinished", 1);
+    core::DB::SetInt(core::keys::NewPlayerFinished, 1);
     bottom->CreateRenderTexture();
     ASSERT_TRUE(bottom->renderTexture);
     EXPECT_EQ(bottom->renderTexture->GetLayout().channelBits, 8);

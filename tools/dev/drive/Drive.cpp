@@ -44,7 +44,8 @@ Commands AllCommands() {
 
 // These hold for the rest of the journey, so every launch repeats those that came before it.
 bool Lasts(const Step& step) {
-    return step.Command() == "allow" || step.Command() == "set" || step.Command() == "verbose";
+    return step.Command() == "allow" || step.Command() == "set" || step.Command() == "verbose" ||
+           step.Command() == "unregistered";
 }
 
 class Driver {

@@ -1,3 +1,4 @@
+#include "app/StoredKeyRegister.h"
 #include "dev/drive/Commands.h"
 #include "engine/storage/Preferences.h"
 #include "engine/util/Json.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 
 namespace dev {
 
@@ -42,8 +44,28 @@ std::string Describe(const std::string& key) {
     return fmt::format("{:#}", std::get<float>(*value));
 }
 
-void Store(GameRun&, const Step& step) {
+// The keys that the journey said it means although no table of the game has them, for the rest of the journey.
+std::set<std::string, std::less<>>& UnregisteredKeys() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
+void Unregistered(GameRun&, const Step& step) {
+    UnregisteredKeys().insert(step.Word(0));
+}
+
+// A key that the game does not store is most likely a mistyped one, which would test nothing.
+const std::string& KeyOf(const Step& step) {
     const std::string& key = step.Word(0);
+    if (!app::StoredKeyRegister::Find(key) && !UnregisteredKeys().contains(key))
+        throw std::runtime_error(fmt::format(
+            "no table of the game registers the stored key {}; a journey that means one says `unregistered {}` first",
+            key, key));
+    return key;
+}
+
+void Store(GameRun&, const Step& step) {
+    const std::string& key = KeyOf(step);
     const Value value = ParseValue(step, 1);
     if (!value)
         Preferences::Delete(key);
@@ -56,15 +78,17 @@ void Store(GameRun&, const Step& step) {
 }
 
 void Expect(GameRun& game, const Step& step) {
+    const std::string& key = KeyOf(step);
     game.Start();
-    const Value actual = Preferences::Find(step.Word(0));
+    const Value actual = Preferences::Find(key);
     if (step.Rest(1) == "present" ? !actual : actual != ParseValue(step, 1))
-        throw std::runtime_error("it is " + Describe(step.Word(0)));
+        throw std::runtime_error("it is " + Describe(key));
 }
 
 void Print(GameRun& game, const Step& step) {
+    const std::string& key = KeyOf(step);
     game.Start();
-    fmt::print("{}\n", Describe(step.Word(0)));
+    fmt::print("{}\n", Describe(key));
 }
 
 // A parameter as a journey writes it: text bare, numbers in decimal.
@@ -121,7 +145,8 @@ void Reported(GameRun& game, const Step& step) {
 } // namespace
 
 Commands StoreCommands() {
-    return {{"store", Store}, {"expect", Expect}, {"print", Print}, {"reported", Reported}};
+    return {
+        {"store", Store}, {"expect", Expect}, {"print", Print}, {"unregistered", Unregistered}, {"reported", Reported}};
 }
 
 } // namespace dev

@@ -12,7 +12,6 @@ namespace {
 // behind them.
 const std::string Midway = R"(
 store NewPlayerFinished 1
-store CurStage 35
 store StageBackup 35
 store StageAvailableCount 35
 store MissionProgress 2003
@@ -300,7 +299,6 @@ picture lost-UIBoosterTip
 
         // Out of moves a second time, past the box's unlock level and short of coins: the window offers the gift box.
         {"lost-gift-box", Steps({Midway, R"(
-store CurStage 72
 store StageBackup 72
 store StageAvailableCount 72
 store Coins 600
@@ -384,7 +382,6 @@ picture renovation-UIGetReward
 )"})},
 
         {"battle-pass", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 )",
@@ -463,7 +460,6 @@ picture feast-UIEnergyLotteryEffect 0.5
 )"})},
 
         {"order", Steps({Midway, R"(
-store CurStage 121
 store StageBackup 121
 store StageAvailableCount 121
 store DB_ConsencutivePass_EndTime "178516800"
@@ -480,7 +476,6 @@ picture order-UIOrderChallengeMenu
 )"})},
 
         {"streak", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 )",
@@ -522,7 +517,6 @@ picture streak-UIStageWin_ConsencutivePass
 
         // The streak's last stage won: its last milestone, and the finish.
         {"streak-finish", Steps({Midway, R"(
-store CurStage 100
 store StageBackup 100
 store StageAvailableCount 100
 store DB_ConsencutivePass_EndTime "178516800"
@@ -556,7 +550,6 @@ picture streak-finish-UIConsencutivePassFinish
         // The sandwich run's twelfth layer, won with continues: on a level that the bot's first moves lose however the
         // screen reads, as the flights to a mirrored column take other times and so play out otherwise.
         {"sandwich-finish", Steps({Midway, R"(
-store CurStage 38
 store StageBackup 38
 store StageAvailableCount 38
 store Coins 5000
@@ -644,7 +637,6 @@ picture free-coins-HouseAd
 
         // Every feature of the left column running at once, so that it shrinks, and a timed offer on the right.
         {"side-buttons", Steps({Midway, R"(
-store CurStage 50
 store StageBackup 50
 store StageAvailableCount 50
 store FailInCurrentLevel 3

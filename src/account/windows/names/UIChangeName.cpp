@@ -1,7 +1,9 @@
 #include "account/windows/names/UIChangeName.h"
 
+#include "account/StoredKeys.h"
 #include "account/login/CloudLoginManager.h"
 #include "ads_analytics/Analytics.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/helpers/Util.h"
@@ -104,32 +106,32 @@ void UIChangeName::OnOk() {
     if (!checkInput(text))
         return;
     SetCloseTrigger("move_out_play");
-    const bool bonusDue = m_type == NameType::Player && !DB::HasKey("NewPlayerCoin");
+    const bool bonusDue = m_type == NameType::Player && !DB::HasKey(keys::NewPlayerCoin);
     if (m_type == NameType::Parrot) {
         LocalUser::Current().ParrotName = text;
-        DB::SetString("ParrotName", text);
+        DB::SetString(core::keys::ParrotName, text);
     } else if (!NamePlayer(text)) {
         return;
     }
     ui::UIManager::Instance().CloseAll();
     // The story goes on at once and the HUD is hidden; without a word the coins would turn up unexplained.
-    if (bonusDue && DB::HasKey("NewPlayerCoin"))
+    if (bonusDue && DB::HasKey(keys::NewPlayerCoin))
         ui::UIManager::Instance().ShowTips(
             core::Localization::GetReplace("ChangeNameCoins", {std::to_string(NamingBonus)}));
 }
 
 bool UIChangeName::NamePlayer(const std::string& text) {
     const bool namingStep = CurrentStory() == NamingStep;
-    if (namingStep && !DB::HasKey("NewPlayerCoin")) {
+    if (namingStep && !DB::HasKey(keys::NewPlayerCoin)) {
         core::PaymentManager::Instance().AddCoins(NamingBonus, "NewPlayer", "NewPlayer");
-        DB::SetInt("NewPlayerCoin", 1);
+        DB::SetInt(keys::NewPlayerCoin, 1);
         ads_analytics::Analytics::InvokeStarterStep(ads_analytics::Analytics::StarterStep::Named);
     }
     if (namingStep && text == Settings::Text("DevModeName")) {
         core::GameEnviroment::Instance().OpenDevModeOnMobile = true;
         if (ui::TownHud* hud = ui::TownHud::Find())
             hud->RefreshTestBtn();
-        DB::SetInt("HasOpenDevMode", 1);
+        DB::SetInt(core::keys::HasOpenDevMode, 1);
     } else if (!namingStep && text == Settings::Text("WipeDataName")) {
         core::Util::ClearServerDataAlert();
         return false;

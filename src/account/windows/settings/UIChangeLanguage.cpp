@@ -1,5 +1,6 @@
 #include "account/windows/settings/UIChangeLanguage.h"
 
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
@@ -53,7 +54,7 @@ void UIChangeLanguage::OnChangeLanguageBtn(SystemLanguage language) {
         Localization::LoadChapter(std::min(missions->GetCurChapterAvailable(), missions->MaxChapter()));
     Localization::LoadFTUE();
     OnChangeLanguage();
-    core::DB::SetInt("CurLanguage", ToInt(language));
+    core::DB::SetInt(core::keys::CurLanguage, ToInt(language));
 }
 
 void UIChangeLanguage::OnChangeLanguage() {

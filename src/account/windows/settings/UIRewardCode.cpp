@@ -4,6 +4,7 @@
 #include "ads_analytics/GameADS.h"
 #include "cloud/CloudStore.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/config/GameEnviroment.h"
@@ -15,6 +16,7 @@
 #include "engine/util/Strings.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
+#include "live/StoredKeys.h"
 #include "live/stage/StageEventManager.h"
 #include "live/version_update/VersionUpdateManager.h"
 #include "ui/hud/TownHud.h"
@@ -69,7 +71,7 @@ void SetDeveloperMode(bool on) {
     core::GameEnviroment::Instance().OpenDevModeOnMobile = on;
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->RefreshTestBtn();
-    DB::SetInt("HasOpenDevMode", on ? 1 : 0);
+    DB::SetInt(core::keys::HasOpenDevMode, on ? 1 : 0);
 }
 
 } // namespace
@@ -101,7 +103,7 @@ void UIRewardCode::SetState(const std::string& text) {
 }
 
 bool UIRewardCode::IsGiftBoxDebugOpen() {
-    return DB::HasKey("DEBUG_GIFTBOX");
+    return DB::HasKey(live::keys::DEBUG_GIFTBOX);
 }
 
 void UIRewardCode::ShowDebug() {
@@ -111,7 +113,7 @@ void UIRewardCode::ShowDebug() {
         "GameConfigVersion: " + config.GameConfigVersion,
         "BuildConfigVersion: " + config.BuildConfigVersion,
         "RemoteConfigVersion: " + config.RemoteConfigVersion,
-        "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")),
+        "RID: " + std::to_string(DB::GetInt(core::keys::DownloadedConfigVersion)),
         "LoginState: " + (login ? EnumName(login->CurrLoginState()) : std::string()),
     };
     const std::array<NodeHandle*, LineCount> debug = DebugLines();
@@ -124,10 +126,10 @@ bool UIRewardCode::IsGiftBoxDebug(const std::string& code) {
     if (word.empty() || code != ToLower(word))
         return false;
     if (IsGiftBoxDebugOpen()) {
-        DB::DeleteKey("DEBUG_GIFTBOX");
+        DB::DeleteKey(live::keys::DEBUG_GIFTBOX);
         ui::UIManager::Instance().ShowTips("无限礼包Debug关闭");
     } else {
-        DB::SetInt("DEBUG_GIFTBOX", 1);
+        DB::SetInt(live::keys::DEBUG_GIFTBOX, 1);
         ui::UIManager::Instance().ShowTips("无限礼包Debug开启");
     }
     return true;

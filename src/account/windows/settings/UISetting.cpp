@@ -13,6 +13,7 @@
 #include "cloud/records/CloudGameUser.h"
 #include "cloud/rest/CloudInitializing.h"
 #include "core/GlobalVars.h"
+#include "core/StoredKeys.h"
 #include "core/base/DB.h"
 #include "core/config/BuildVersion.h"
 #include "core/config/GameEnviroment.h"
@@ -37,7 +38,7 @@ using core::DB;
 // One of the three switches: its buttons, its stored key and the run-time flag that mirrors it.
 struct UISetting::Switch {
     std::string_view button;
-    std::string_view key;
+    const core::StoredKey& key;
     bool& (*flag)();
 };
 
@@ -87,7 +88,7 @@ UISetting::UISetting()
     const CloudLoginManager* login = CloudLoginManager::Find();
     const int64_t number = login ? login->CurrentUser()->NumberId() : 0;
     SetText(m_Debug_NumberID, "UserID: " + std::to_string(number));
-    SetText(m_HotfixID, "RID: " + std::to_string(DB::GetInt("DownloadedConfigVersion")));
+    SetText(m_HotfixID, "RID: " + std::to_string(DB::GetInt(core::keys::DownloadedConfigVersion)));
     RefreshButtons();
     InitDeveloperArea();
     SetButttonEvent("SupportBtn", OnSupportBtn);
@@ -95,9 +96,9 @@ UISetting::UISetting()
 
 void UISetting::InitSwitches() {
     static constexpr std::array<Switch, 3> Switches{{
-        {"OpenEffectBtn", "MoreEffect", Effects},
-        {"MusicBtn", "Music", Music},
-        {"SoundBtn", "SFX", Sound},
+        {"OpenEffectBtn", core::keys::MoreEffect, Effects},
+        {"MusicBtn", core::keys::Music, Music},
+        {"SoundBtn", core::keys::SFX, Sound},
     }};
     for (const Switch& setting : Switches) {
         const std::string path = "Body/Items/" + std::string(setting.button);
@@ -113,7 +114,7 @@ void UISetting::SetSwitch(const Switch& setting, bool on) {
         return;
     flag = on;
     DB::SetInt(setting.key, on ? 1 : 0);
-    if (setting.key == "Music") {
+    if (&setting.key == &core::keys::Music) {
         if (on)
             core::Util::PlayDefaultMusic();
         else

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "live/StoredKeys.h"
 #include "live/common/windows/HeartsVideoOffer.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
@@ -173,16 +174,16 @@ void UINoMoreHearts_ConsencutivePass::ShowNoMoney() {
 }
 
 bool UINoMoreHearts_ConsencutivePass::checkADDayAvailable() {
-    return DB::GetInt(ConsencutivePassManager::GetHeartsTimesKey) <
+    return DB::GetInt(keys::ConsencutivePass_GetHeartsTimes) <
            core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsMaxPerDay;
 }
 
 bool UINoMoreHearts_ConsencutivePass::checkADTimeAvailable() {
-    if (!DB::HasKey(ConsencutivePassManager::GetHeartsTimeStampKey))
+    if (!DB::HasKey(keys::ConsencutivePass_GetHeartsTimeStamp))
         return true;
     try {
         const engine::DateTime stamp =
-            Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
+            Util::ParseStringToDateTime(DB::GetString(keys::ConsencutivePass_GetHeartsTimeStamp));
         return (Util::Now() - stamp).TotalSeconds() >
                core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsInterval;
     } catch (const std::exception&) {
@@ -192,11 +193,11 @@ bool UINoMoreHearts_ConsencutivePass::checkADTimeAvailable() {
 }
 
 void UINoMoreHearts_ConsencutivePass::writeADTime() {
-    DB::SetString(ConsencutivePassManager::GetHeartsTimeStampKey, Util::ParseDateTimeToString(Util::Now()));
+    DB::SetString(keys::ConsencutivePass_GetHeartsTimeStamp, Util::ParseDateTimeToString(Util::Now()));
 }
 
 void UINoMoreHearts_ConsencutivePass::writeADDay() {
-    DB::SetInt(ConsencutivePassManager::GetHeartsTimesKey, DB::GetInt(ConsencutivePassManager::GetHeartsTimesKey) + 1);
+    DB::SetInt(keys::ConsencutivePass_GetHeartsTimes, DB::GetInt(keys::ConsencutivePass_GetHeartsTimes) + 1);
 }
 
 void UINoMoreHearts_ConsencutivePass::showVideoButton(bool showGroup, bool showEnable) {
@@ -220,14 +221,14 @@ void UINoMoreHearts_ConsencutivePass::checkVideo() {
 }
 
 void UINoMoreHearts_ConsencutivePass::SetTimer() {
-    if (!DB::HasKey(ConsencutivePassManager::GetHeartsTimeStampKey)) {
+    if (!DB::HasKey(keys::ConsencutivePass_GetHeartsTimeStamp)) {
         SetChildText("ADSTime", core::Localization::Get("Empty"));
         return;
     }
     int seconds = 0;
     try {
         const engine::DateTime stamp =
-            Util::ParseStringToDateTime(DB::GetString(ConsencutivePassManager::GetHeartsTimeStampKey));
+            Util::ParseStringToDateTime(DB::GetString(keys::ConsencutivePass_GetHeartsTimeStamp));
         seconds = core::FirebaseConfig::Instance().ConsencutivePass_ADGetHeartsInterval -
                   static_cast<int>((Util::Now() - stamp).WholeSeconds());
     } catch (const std::exception&) {
