@@ -11,10 +11,8 @@
 #include "ads_analytics/ads/TestAdsAdapter.h"
 #include "ads_analytics/offers/AdsBubbleManager.h"
 #include "ads_analytics/offers/AdsFreeCoinsManager.h"
-#include "ads_analytics/reporting/AdjustTracker.h"
-#include "ads_analytics/reporting/OmbrixTracker.h"
+#include "ads_analytics/reporting/StartTrackers.h"
 #include "ads_analytics/sdk/AnalyticsSdks.h"
-#include "ads_analytics/sdk/FacebookMono.h"
 #include "app/BaseApplication.h"
 #include "app/CrashANR.h"
 #include "app/MapPopManager.h"
@@ -182,11 +180,7 @@ void GameInit::RefreshSystemOnNewDay() {
 }
 
 void GameInit::InitSDK() {
-    ads_analytics::AdjustTracker::InitAdjust();
-    ads_analytics::FacebookMono::Instance()->Init();
-    const GameEnviroment& environment = GameEnviroment::Instance();
-    ads_analytics::InstallAttributionSdk::Get().Start(environment.AppsFlyerKey, environment.AppsFlyerId, false,
-                                                      &ads_analytics::OmbrixTracker::LoadInstallData);
+    ads_analytics::StartTrackers();
 }
 
 void GameInit::InitCloudServer() {

@@ -4,7 +4,7 @@
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/ads/DebugLabel.h"
 #include "ads_analytics/offers/PrivacyPolicyManager.h"
-#include "app/GameInit.h"
+#include "ads_analytics/reporting/StartTrackers.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/config/GameEnviroment.h"
@@ -73,7 +73,7 @@ void MAX_Android::OnSdkInitialized() {
     SetUpRewarded();
     SetUpInterstitial();
     GameDebug::Log("MAX_Android", "广告初始化完成");
-    app::GameInit::InitSDK();
+    StartTrackers();
 }
 
 void MAX_Android::CheckGDPR() {

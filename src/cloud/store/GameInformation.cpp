@@ -1,12 +1,12 @@
 #include "cloud/Background.h"
 #include "cloud/StoredKeys.h"
+#include "cloud/VersionNotice.h"
 #include "cloud/records/RecordFields.h"
 #include "cloud/store/StoreSupport.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/helpers/ZipHelper.h"
 #include "engine/net/ResponseCache.h"
-#include "live/version_update/VersionUpdateManager.h"
 
 namespace cloud {
 
@@ -106,8 +106,7 @@ void CloudStore::QueryGameInfomation(Callback<const GameInfo&> callback) {
 
 void CloudStore::GetGameInformation(Action callback) {
     QueryGameInfomation([callback](const GameInfo& info) {
-        if (live::VersionUpdateManager* versions = live::VersionUpdateManager::Find())
-            versions->SaveNewVersion(info.Version);
+        VersionNotice::Get().NewVersions(info.Version);
         Invoke(callback);
     });
 }

@@ -1,6 +1,7 @@
 #include "live/version_update/VersionUpdateManager.h"
 
 #include "ads_analytics/Analytics.h"
+#include "cloud/VersionNotice.h"
 #include "cloud/records/ServerRecords.h"
 #include "core/base/DB.h"
 #include "core/config/CapsConfig.h"
@@ -48,7 +49,20 @@ bool IsWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
+// The versions that the cloud lists, as the offer takes them.
+class Notice final : public cloud::VersionNotice {
+    void NewVersions(const std::vector<cloud::GameVersion>& versions) override {
+        if (VersionUpdateManager* offer = VersionUpdateManager::Find())
+            offer->SaveNewVersion(versions);
+    }
+};
+
 } // namespace
+
+VersionUpdateManager::VersionUpdateManager() {
+    Init();
+    cloud::VersionNotice::Wire(std::make_shared<Notice>());
+}
 
 void VersionUpdateManager::Init() {
     Log.Debug("Init");

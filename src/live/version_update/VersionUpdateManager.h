@@ -18,7 +18,7 @@ namespace live {
 class VersionUpdateManager : public core::Manager<VersionUpdateManager>,
                              public OverlaySwitch<FeatureOverlay::VersionUpdate> {
 public:
-    VersionUpdateManager() { Init(); }
+    VersionUpdateManager();
 
     // The stored entry
 
