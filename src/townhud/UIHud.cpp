@@ -49,7 +49,6 @@ namespace {
 
 constexpr const char* AtlasName = "UIHud";
 constexpr float CoinCountSeconds = 0.2f;
-constexpr float StarBoardWinShift = -180;
 
 // The stars beyond its price that the player should have before a mission calls; nothing before the first section.
 std::optional<int> SpareStarsWanted(int stage) {
@@ -86,7 +85,8 @@ void UIHud::Awake() {
     for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight})
         corner->Owner().Child(0)->SetActive(false);
     m_atlas = ui::UIAtlasRefCountManager::Instance().Load(AtlasName);
-    StarBoard_OffsetX = m_starBoard->LocalPosition().x;
+    // Kept as the layout counts it, so that the win's shift goes toward the middle on a screen read from the right.
+    StarBoard_OffsetX = m_starBoard->Get<AnchoredRect>()->AnchoredPosition().x;
     BindMainButtons();
     BindSideButtons();
 }
@@ -290,7 +290,8 @@ void UIHud::SlideCorners(Corners in) {
 
 void UIHud::ArrangeBoards(bool showSettings, float starBoardShift) {
     m_settingBtn->SetActive(showSettings);
-    ui::UI_Extensions::LocalPositionX(m_starBoard, StarBoard_OffsetX + starBoardShift);
+    AnchoredRect& board = *m_starBoard->Get<AnchoredRect>();
+    board.SetAnchoredPosition(Vec2(StarBoard_OffsetX + starBoardShift, board.AnchoredPosition().y));
     m_heartBoard->SetActive(true);
 }
 

@@ -44,6 +44,10 @@ public:
     void ShowMapItems();
     void ShowRes();
     void ShowStageWinRes();
+    // The win moves the star counter into the hidden settings button's place.
+    static constexpr float StarBoardWinShift = -180;
+    // The settings button shown or hidden, and the star counter shifted from its place by the layout's count.
+    void ArrangeBoards(bool showSettings, float starBoardShift);
     void ShowCoin();
     void ShowGetReward();
     void ShowMissionBtn();
@@ -136,7 +140,6 @@ private:
     void FitToScreen();
 
     void SlideCorners(Corners in);
-    void ArrangeBoards(bool showSettings, float starBoardShift);
     void RefreshStage();
     void ShowHeartTime(int seconds);
     void BottomLeftFlicker(bool flicker);

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "townhud/UIHud.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,25 @@ TEST_F(SideButtonsTest, AMemberIsListedOnceAndHidingAnUnlistedOneOnlySwitchesIts
     EXPECT_FALSE(Shown("FeastBtnRoot"));
     EXPECT_FALSE(hud->HasShow(Left::Feast));
     EXPECT_FLOAT_EQ(Scale("LeftColumn"), 1);
+}
+
+// The win moves the star counter into the settings button's place; read from the right, that place is mirrored too.
+TEST_F(SideButtonsTest, TheWinsStarCounterStandsMirroredOnAScreenReadFromTheRight) {
+    const auto centre = [this] { return node->FindDeep("StarBoard")->Get<AnchoredRect>()->WorldBounds().Center().x; };
+    hud->ArrangeBoards(true, 0);
+    const float town = centre();
+    hud->ArrangeBoards(false, UIHud::StarBoardWinShift);
+    const float win = centre();
+    EXPECT_LT(win, town);
+
+    AnchoredRect::SetRightToLeft(true);
+    hud->ArrangeBoards(true, 0);
+    const float townMirrored = centre();
+    hud->ArrangeBoards(false, UIHud::StarBoardWinShift);
+    const float winMirrored = centre();
+    AnchoredRect::SetRightToLeft(false);
+    EXPECT_GT(winMirrored, townMirrored);
+    EXPECT_NEAR(win + winMirrored, town + townMirrored, 0.5f);
 }
 
 } // namespace
