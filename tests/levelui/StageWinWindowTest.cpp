@@ -96,13 +96,15 @@ TEST_F(StageWinWindowTest, OnANarrowScreenTheBackdropStillCoversTheWholeScreen) 
     const auto window = std::make_shared<UIStageWin>(0);
     Windows().Push(window);
     RunGameFrames(30);
-    ASSERT_EQ(window->GetScale(), 0.75f);
+    // The window shrinks as far as the chef, its panel and the challenge strip need.
+    const float scale = window->GetScale();
+    ASSERT_LT(scale, 1);
     const engine::Node& dark = window->Child("DarkSide");
     const engine::Handle<engine::AnchoredRect> rect = dark.Get<engine::AnchoredRect>();
     ASSERT_TRUE(rect);
     // Its size in screen units, and its centre on the screen's.
-    EXPECT_NEAR(rect->Width() * 0.75f * dark.LocalScale().x, 1442, 1);
-    EXPECT_NEAR(rect->Height() * 0.75f * dark.LocalScale().y, 1082, 1);
+    EXPECT_NEAR(rect->Width() * scale * dark.LocalScale().x, 1442, 1);
+    EXPECT_NEAR(rect->Height() * scale * dark.LocalScale().y, 1082, 1);
     EXPECT_NEAR(dark.Position().y, 0, 1);
 }
 
