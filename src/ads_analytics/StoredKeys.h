@@ -13,9 +13,9 @@ namespace ads_analytics::keys {
     KEY(Adjust_TrackADSGameWin, Int) \
     KEY(ADS_ShowDebug, Int) \
     KEY(AdsBubble_ShowToday, Int) \
-    KEY(AdsFreeCoins_BackToMapTimes, Int) \
-    KEY(AdsFreeCoins_IsOpen, Int) \
-    KEY(AdsFreeCoins_StartTime, Text) \
+    SPELT(DB_BackToMapTimes, "AdsFreeCoins_BackToMapTimes", Int) \
+    SPELT(DB_IsOpen, "AdsFreeCoins_IsOpen", Int) \
+    SPELT(DB_StartTime, "AdsFreeCoins_StartTime", Text) \
     KEY(AdsFreeCoins_Today, Int) \
     KEY(AdsFreeCoins_TryShow, Int) \
     KEY(AdsGdpr, Int) \
@@ -36,8 +36,8 @@ namespace ads_analytics::keys {
     KEY(RewardVideoShown, Int) \
     KEY(StarterStep, Int) \
     KEY(Time, Long, Stays, Suffix) \
-    KEY(Track_ClickAD, Int) \
-    KEY(Track_ViewVideoAd, Int) \
+    SPELT(ClickAD, "Track_ClickAD", Int) \
+    SPELT(ViewVideoAd, "Track_ViewVideoAd", Int) \
     KEY(UserAdsRevenue, TextArray) \
     KEY(WallAddCoins, Int)
 // clang-format on

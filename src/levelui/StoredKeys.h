@@ -18,8 +18,8 @@ namespace levelui::keys {
     KEY(GetItemTimeStamp_ConsencutivePass, Text) \
     KEY(GetStepsTimes, Int) \
     KEY(GetStepsTimes_ConsencutivePass, Int) \
-    KEY(GetStepTimeStamp, Text) \
-    KEY(GetStepTimeStamp_ConsencutivePass, Text) \
+    SPELT(GetStepsTimeStamp, "GetStepTimeStamp", Text) \
+    SPELT(GetStepsTimeStamp_ConsencutivePass, "GetStepTimeStamp_ConsencutivePass", Text) \
     KEY(InsertTimeStamp, Text) \
     KEY(Subscription_AddStepCoins_Times, Int) \
     KEY(TotalAddStepTime, Int)

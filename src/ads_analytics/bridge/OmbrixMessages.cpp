@@ -217,8 +217,8 @@ void OmbrixADS::OnAdClick(AdPlatform platform, AdType type, const std::string& i
     CustomEvent(platform, ":Clicked_", type);
     Debug::Log(Name(platform) + " " + Name(type) + " clicked!");
     OnClick(platform, type, id);
-    if (type == AdType::Video && DB::GetInt(keys::Track_ClickAD, 0) == 0)
-        DB::SetInt(keys::Track_ClickAD, 1);
+    if (type == AdType::Video && DB::GetInt(keys::ClickAD, 0) == 0)
+        DB::SetInt(keys::ClickAD, 1);
     const int clicks = DB::GetInt(keys::FireBaseAdClick, 1);
     if (clicks == 1)
         DB::SetLong(keys::FirstClickTime, GlobalVars::TimeNow().Ticks());
@@ -267,8 +267,8 @@ void OmbrixADS::OnAdCancel(AdPlatform platform, AdType type, const std::string& 
             parameter->startPlayTime = 0;
             parameter->isReward = false;
             InvokeOnce(parameter->videoCallback);
-            if (DB::GetInt(keys::Track_ViewVideoAd, 0) == 0) {
-                DB::SetInt(keys::Track_ViewVideoAd, 1);
+            if (DB::GetInt(keys::ViewVideoAd, 0) == 0) {
+                DB::SetInt(keys::ViewVideoAd, 1);
                 FireBaseDimension::LogEvent("AdView");
             }
         } else if (elapsed > UnpaidPlay) {

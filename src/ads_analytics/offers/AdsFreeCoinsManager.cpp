@@ -31,13 +31,13 @@ void Report(ADSAction action) {
 }
 
 int64_t PastSeconds() {
-    const std::string stored = DB::GetString(keys::AdsFreeCoins_StartTime);
+    const std::string stored = DB::GetString(keys::DB_StartTime);
     const DateTime start = IsBlank(stored) ? DateTime() : Util::ParseStringToDateTime(stored);
     return (GlobalVars::TimeNow() - start).WholeSeconds();
 }
 
 bool CheckTimeOpen() {
-    return DB::HasKey(keys::AdsFreeCoins_IsOpen) && PastSeconds() < FirebaseConfig::Instance().AdsFreeCoinsActivityTime;
+    return DB::HasKey(keys::DB_IsOpen) && PastSeconds() < FirebaseConfig::Instance().AdsFreeCoinsActivityTime;
 }
 
 bool CheckTimeAvailable() {
@@ -49,7 +49,7 @@ bool checkADUserAvailable() {
         return true;
     const FirebaseConfig& config = FirebaseConfig::Instance();
     return GlobalVars::Instance().CurStageNum >= config.AdsFreeCoinsUnLockLevel && CheckTimeAvailable() &&
-           std::ranges::count(config.AdsFreeCoinsBackToMapTimes, DB::GetInt(keys::AdsFreeCoins_BackToMapTimes)) > 0;
+           std::ranges::count(config.AdsFreeCoinsBackToMapTimes, DB::GetInt(keys::DB_BackToMapTimes)) > 0;
 }
 
 bool checkVideo() {
@@ -69,19 +69,19 @@ bool checkVideo() {
 }
 
 void RestartClock() {
-    DB::SetString(keys::AdsFreeCoins_StartTime, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
+    DB::SetString(keys::DB_StartTime, Util::ParseDateTimeToString(GlobalVars::TimeNow()));
 }
 
 void Open() {
     RestartClock();
-    DB::SetInt(keys::AdsFreeCoins_IsOpen, 1);
+    DB::SetInt(keys::DB_IsOpen, 1);
 }
 
 void Close() {
-    if (!DB::HasKey(keys::AdsFreeCoins_IsOpen))
+    if (!DB::HasKey(keys::DB_IsOpen))
         return;
     RestartClock();
-    DB::DeleteKey(keys::AdsFreeCoins_IsOpen);
+    DB::DeleteKey(keys::DB_IsOpen);
 }
 
 } // namespace
@@ -157,11 +157,11 @@ void AdsFreeCoinsManager::onAfterVideo() {
 }
 
 void AdsFreeCoinsManager::SetBackToMap() {
-    DB::SetInt(keys::AdsFreeCoins_BackToMapTimes, DB::GetInt(keys::AdsFreeCoins_BackToMapTimes) + 1);
+    DB::SetInt(keys::DB_BackToMapTimes, DB::GetInt(keys::DB_BackToMapTimes) + 1);
 }
 
 void AdsFreeCoinsManager::ResetBackToMap() {
-    DB::DeleteKey(keys::AdsFreeCoins_BackToMapTimes);
+    DB::DeleteKey(keys::DB_BackToMapTimes);
 }
 
 void AdsFreeCoinsManager::NewDay() {

@@ -434,7 +434,7 @@ bool UIGameEnd::checkVideo() {
         const int interval = m_isPass ? config.ConsencutivePass_ADGetStepsInterval : source.ADGetStepsInterval();
         eligible = failPasses && (GameEnviroment::Instance().OpenDevModeOnMobile ||
                                   (ADSDefine::DayAvailable(ADSDefine::Key(keys::GetStepsTimes), maxPerDay) &&
-                                   ADSDefine::TimeAvailable(ADSDefine::Key(keys::GetStepTimeStamp), interval)));
+                                   ADSDefine::TimeAvailable(ADSDefine::Key(keys::GetStepsTimeStamp), interval)));
     }
     const bool ready = GameADS::CanShowPlayVideoButton();
     if (eligible)
@@ -450,7 +450,7 @@ void UIGameEnd::OnVideo() {
     Analytics::ADSAction(type, ADSAction::ClickButton);
     if (isConfirm)
         Analytics::GiveUpConfirm_ADSTry(m_confirm.GetGiveUpReason());
-    ADSDefine::WritePress(ADSDefine::Key(keys::GetStepsTimes), ADSDefine::Key(keys::GetStepTimeStamp));
+    ADSDefine::WritePress(ADSDefine::Key(keys::GetStepsTimes), ADSDefine::Key(keys::GetStepsTimeStamp));
     if (!GameADS::HasADS())
         return;
     // The moves are owed once the video has played, even if the window has gone by then.

@@ -21,6 +21,9 @@ using core::DB;
 
 namespace {
 
+// The start window's mark, by the name this feature gives it.
+constexpr const core::StoredKey& DB_IsShowStart = keys::Feast_IsShowStart;
+
 constexpr FeatureLog Log("FeastChallengeManager");
 
 const core::FirebaseConfig& Config() {
@@ -102,7 +105,7 @@ void FeastChallengeManager::Close() {
 
 void FeastChallengeManager::Reset() {
     for (const core::StoredKey* key :
-         {&keys::Feast_IsShowStart, &keys::DB_Feast_Open, &keys::DB_Feast_EndTime, &keys::DB_Feast_CurrentLevel,
+         {&DB_IsShowStart, &keys::DB_Feast_Open, &keys::DB_Feast_EndTime, &keys::DB_Feast_CurrentLevel,
           &keys::Feast_Analytics_MaxLevel, &keys::Feast_Analytics_LevelContinous})
         DB::DeleteKey(*key);
 }
@@ -116,12 +119,12 @@ void FeastChallengeManager::ResetAll() {
 
 bool FeastChallengeManager::CheckShowStart() {
     return IsOpen() && core::LocalUser::Current().CurStage <= core::CapsConfig::Instance().TotalStageCount &&
-           !DB::HasKey(keys::Feast_IsShowStart);
+           !DB::HasKey(DB_IsShowStart);
 }
 
 void FeastChallengeManager::ShowUI() {
-    if (!DB::HasKey(keys::Feast_IsShowStart)) {
-        DB::SetInt(keys::Feast_IsShowStart, 1);
+    if (!DB::HasKey(DB_IsShowStart)) {
+        DB::SetInt(DB_IsShowStart, 1);
         Analytics::Feast_Open_Today();
         Log.Debug("关闭美味大餐挑战每日开启");
     }
@@ -129,7 +132,7 @@ void FeastChallengeManager::ShowUI() {
 }
 
 void FeastChallengeManager::ResetShowStart() {
-    DB::DeleteKey(keys::Feast_IsShowStart);
+    DB::DeleteKey(DB_IsShowStart);
     DB::DeleteKey(keys::Feast_Analytics_MaxLevel_Today);
 }
 

@@ -22,6 +22,9 @@ using core::DB;
 
 namespace {
 
+// The start window's mark, by the name this feature gives it.
+constexpr const core::StoredKey& DB_IsShowStart = keys::Sandwich_IsShowStart;
+
 constexpr FeatureLog Log("SandwichChallengeManager");
 
 // The run level whose reward was won and has not been credited yet. It outlives the run: the reward stays owed.
@@ -96,9 +99,9 @@ void SandwichChallengeManager::CheckOpen() {
 
 bool SandwichChallengeManager::CheckShowStart() {
     CheckOpen();
-    if (!IsOpen() || DB::HasKey(keys::Sandwich_IsShowStart))
+    if (!IsOpen() || DB::HasKey(DB_IsShowStart))
         return false;
-    DB::SetInt(keys::Sandwich_IsShowStart, 1);
+    DB::SetInt(DB_IsShowStart, 1);
     return true;
 }
 
@@ -222,8 +225,8 @@ void SandwichChallengeManager::Close() {
 }
 
 void SandwichChallengeManager::ResetAll() {
-    for (const core::StoredKey* key : {&keys::Sandwich_IsShowStart, &keys::DB_Sandwich_StartStage,
-                                       &keys::DB_Sandwich_EndTime, &keys::DB_Sandwich_IsFinished})
+    for (const core::StoredKey* key :
+         {&DB_IsShowStart, &keys::DB_Sandwich_StartStage, &keys::DB_Sandwich_EndTime, &keys::DB_Sandwich_IsFinished})
         DB::DeleteKey(*key);
     Log.Debug("重置三明治挑战");
 }

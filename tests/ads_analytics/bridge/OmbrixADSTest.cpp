@@ -147,7 +147,7 @@ TEST_F(OmbrixADSTest, AVideoPaysOnceWhenItClosesAndCountsInBothRules) {
     Bridge().ShowVideoAd({}, [&paid] { ++paid; });
     StepSeconds(1);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(DB::GetInt(ads_analytics::keys::Track_ViewVideoAd), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::ViewVideoAd), 1);
     EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("v1")), 1);
     EXPECT_EQ(DB::GetInt(ads_analytics::keys::PopCount.With("noneVideo")), 1);
     // The plug-in loads again after a show.
@@ -266,7 +266,7 @@ TEST_F(OmbrixADSTest, ClicksAreCountedFromTheFirstOn) {
     Bridge().ShowVideoAd("v1");
     Message("AdCallback", "applovin|2|10003|v1");
     EXPECT_EQ(DB::GetInt(ads_analytics::keys::FireBaseAdClick), 2);
-    EXPECT_EQ(DB::GetInt(ads_analytics::keys::Track_ClickAD), 1);
+    EXPECT_EQ(DB::GetInt(ads_analytics::keys::ClickAD), 1);
     const int64_t firstClick = DB::GetLong(ads_analytics::keys::FirstClickTime);
     EXPECT_NE(firstClick, 0);
     StepSeconds(5);

@@ -76,8 +76,7 @@ TEST_F(OffersTest, FreeCoinsWithoutAStartTimeHaveNoTimeLeftAndTheRewardIsTheLate
     EXPECT_EQ(rewards.Items[0].Type, GameRewardType::Gold);
     EXPECT_EQ(rewards.Items[0].Value, 300);
 
-    DB::SetString(ads_analytics::keys::AdsFreeCoins_StartTime,
-                  core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
+    DB::SetString(ads_analytics::keys::DB_StartTime, core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
     EXPECT_EQ(offer.GetLeftTime(), FirebaseConfig::Instance().AdsFreeCoinsActivityTime);
     // A remote value that arrives after the offer was made counts from the next look at the button on.
     FirebaseConfig::Instance().AdsFreeCoinsRewardItems = "gold:250";
@@ -213,16 +212,15 @@ protected:
 
 TEST_F(FreeCoinsFlightTest, TheOfferClosesWithTheFirstCreditOfItsCoins) {
     Config().AdsFreeCoinsRewardItems = "gold:250";
-    DB::SetInt(ads_analytics::keys::AdsFreeCoins_IsOpen, 1);
-    DB::SetString(ads_analytics::keys::AdsFreeCoins_StartTime,
-                  core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
+    DB::SetInt(ads_analytics::keys::DB_IsOpen, 1);
+    DB::SetString(ads_analytics::keys::DB_StartTime, core::Util::ParseDateTimeToString(core::GlobalVars::TimeNow()));
     AdsFreeCoinsManager::Instance().ShowVideo();
     Step();
     const auto window = Windows().GetUI(live::UIDailyRewardOPen::Name);
     ASSERT_NE(window, nullptr);
     RunGameSeconds(1);
     // Killed before the coins arrive, the offer is still there to be watched.
-    EXPECT_TRUE(DB::HasKey(ads_analytics::keys::AdsFreeCoins_IsOpen));
+    EXPECT_TRUE(DB::HasKey(ads_analytics::keys::DB_IsOpen));
     Tap(*window, "NormalBtn1");
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -231,7 +229,7 @@ TEST_F(FreeCoinsFlightTest, TheOfferClosesWithTheFirstCreditOfItsCoins) {
         },
         6));
     EXPECT_TRUE(Windows().GetUI(live::UIDailyRewardOPen::Name)) << "the flight is still under way";
-    EXPECT_FALSE(DB::HasKey(ads_analytics::keys::AdsFreeCoins_IsOpen));
+    EXPECT_FALSE(DB::HasKey(ads_analytics::keys::DB_IsOpen));
     RunGameSeconds(6);
     EXPECT_EQ(User().Coins, 250);
     EXPECT_FALSE(Windows().HasUI());
