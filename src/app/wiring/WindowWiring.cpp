@@ -18,6 +18,7 @@
 #include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/TutorialGate.h"
 #include "ui/overlays/UITips.h"
 #include "ui/overlays/UIWaiting.h"
 #include "ui/windows/UI.h"
@@ -99,6 +100,10 @@ class Followers : public missions::MissionFollowers {
     void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
 };
 
+class Tutorial : public ui::TutorialMaker {
+    void Make() override { levelui::FtueManager::Create(); }
+};
+
 class Styles : public buildings::StyleWindow {
     void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
@@ -111,6 +116,7 @@ void WireWindows() {
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
     buildings::StyleWindow::Wire(std::make_shared<Styles>());
+    ui::TutorialMaker::Wire(std::make_shared<Tutorial>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

@@ -11,6 +11,7 @@ void WireLayers() {
     WireWindows();
     WireFlow();
     WireAccount();
+    WireDeveloperTools();
 }
 
 } // namespace app
