@@ -57,11 +57,6 @@ Handle<map::MapDrag> Drag() {
     return map ? map->MapDrag : nullptr;
 }
 
-void HoldCamera(float seconds) {
-    if (const Handle<map::MapDrag> drag = Drag())
-        drag->ClickDynamicBuild(seconds);
-}
-
 void RedrawBottom() {
     map::MapGlobal* map = map::MapGlobal::Find();
     if (map && map->MapBottom)
@@ -89,7 +84,7 @@ class FsmClearJungle : public InstantAction {
             return;
         Set(m_isExcuted, map::JungleManager::Instance().Clear(id));
         const float length = objects->ClearInStory(id);
-        HoldCamera(length == 1 || length <= 0 ? DefaultHold : length);
+        map::MapGlobal::KeepBottomFresh(length == 1 || length <= 0 ? DefaultHold : length);
     }
 
     std::string m_name;
@@ -117,7 +112,7 @@ class FsmShowJungle : public InstantAction {
             if (const Handle<map::JungleObjectManager> objects = map::JungleObjectManager::Singleton())
                 m_animLenth = HoldFor(objects->ShowInStory(id));
         }
-        HoldCamera(m_animLenth);
+        map::MapGlobal::KeepBottomFresh(m_animLenth);
     }
 
     std::string m_name;
@@ -260,7 +255,7 @@ class FsmZoomCamera : public ScriptAction {
     }
 
     void OnEnter() override {
-        HoldCamera(DefaultHold);
+        map::MapGlobal::KeepBottomFresh(DefaultHold);
         const Handle<map::MapDrag> drag = Drag();
         if (!drag) {
             Finish();
