@@ -33,7 +33,7 @@ class Position final : public core::CampaignPosition {
     float ChapterProgress() const override { return Missions().ChapterProgress(); }
     int DisplayCurrentChapter() const override { return Missions().DisplayCurrentChapter(); }
     int DisplayMajorProgress() const override { return Missions().DisplayMajorProgress(); }
-    int FsmChapter() const override { return Missions().GetFsmChapter(); }
+    int GetFsmChapter() const override { return Missions().GetFsmChapter(); }
     bool Exists() const override { return MissionManager::Find() != nullptr; }
 };
 
