@@ -190,7 +190,7 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    ui::TutorialGate::Get().StoryFinished(m_currentChapter, m_currentId);
+    ui::TutorialGate::Get().CheckStoryFinishFTUE(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
 }

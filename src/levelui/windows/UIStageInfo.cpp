@@ -547,12 +547,12 @@ void UIStageInfo::OnPlayBtn() {
         if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
             Audio::StopMusic();
             windows.Pop();
-            core::AppFlow::Get().RestartLevel();
+            core::AppFlow::Get().RestartGame();
         } else {
             map::MapGlobal::GotoGame();
             SetCloseTrigger("move_out_play");
             windows.Pop();
-            core::AppFlow::Get().EnterLevel();
+            core::AppFlow::Get().GotoGame();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
             DB::DeleteKey(ads_analytics::keys::RewardVideoShown);
