@@ -508,7 +508,7 @@ void MissionManager::SyncDataFromServer(bool mapChanged) {
     m_majorProgress = user.MissionProgress % ChapterStep;
     ReadFinished(m_finishedMissions, user.MissionFinished);
     RefreshCurrentMissions();
-    MissionFollowers::Get().ForgetShownMissions();
+    MissionFollowers::Get().SetRefreshItems();
     if (mapChanged) {
         UpdateBuildingJungleData();
         SaveData();

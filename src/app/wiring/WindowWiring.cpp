@@ -96,11 +96,11 @@ class Names : public mapwindows::NameWindows {
 };
 
 class Followers : public missions::MissionFollowers {
-    void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+    void SetRefreshItems() override { mapwindows::UIMission::SetRefreshItems(); }
 };
 
 class Styles : public buildings::StyleWindow {
-    void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
+    void Pop(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
 
 } // namespace
