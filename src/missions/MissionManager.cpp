@@ -438,7 +438,7 @@ bool MissionManager::ExecuteStepMission(int chapter, int id) {
         const int unique = MissionUniqueId(chapter, id);
         int& count = m_stepMissions[unique];
         ++count;
-        MissionStories::Get().StartStepStory(chapter, id, count);
+        MissionStories::Get().StartStory(chapter, id, count);
         if (count >= mission.step) {
             m_stepMissions.erase(unique);
             m_finishedMissions.insert(unique);

@@ -65,12 +65,10 @@ NodeHandle CreateStory(const std::string& story) {
 
 // The mission stories as the mission tree and its window start them.
 class Stories final : public missions::MissionStories {
-    bool StartMissionStory(int chapter, int id, Action paid) override {
+    bool StartStory(int chapter, int id, Action paid) override {
         return StoryManager::Instance().StartStory(chapter, id, std::move(paid));
     }
-    void StartStepStory(int chapter, int id, int step) override {
-        StoryManager::Instance().StartStory(chapter, id, step);
-    }
+    void StartStory(int chapter, int id, int step) override { StoryManager::Instance().StartStory(chapter, id, step); }
     void NotifyFsmStoryStart() override { StoryManager::Instance().NotifyFsmStoryStart(); }
     void CancelWaitingStory() override { StoryManager::Instance().CancelWaitingStory(); }
 };
