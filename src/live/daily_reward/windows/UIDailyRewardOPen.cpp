@@ -3,12 +3,11 @@
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
+#include "core/player/PreGameSlots.h"
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "level/stage/PreGameItem.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
 #include "ui/hud/TownHud.h"
@@ -55,9 +54,9 @@ Handle<Image> FirstImage(const NodeHandle& item) {
 int LockedBoosterSlot(const GameRewards::RewardValue& reward) {
     if (reward.Type != core::GameRewardType::Item)
         return -1;
-    for (int i = 0; i < level::PreGameItem::SlotCount; ++i)
-        if (level::PreGameItem::Items[i] == reward.ItemId)
-            return levelui::UIStageInfo::IsUnlock(i) ? -1 : i;
+    for (int i = 0; i < core::PreGameSlots::SlotCount; ++i)
+        if (core::PreGameSlots::Items[i] == reward.ItemId)
+            return core::PreGameSlots::IsUnlock(i) ? -1 : i;
     return -1;
 }
 
@@ -179,7 +178,7 @@ void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::R
         if (locked >= 0)
             if (const Handle<Label> text = lock->FindDeep<Label>("Text"))
                 text->SetText(core::Localization::GetReplace(
-                    "UIItemUnlockLevel", {std::to_string(levelui::UIStageInfo::GetUnlockLevel(locked))}));
+                    "UIItemUnlockLevel", {std::to_string(core::PreGameSlots::GetUnlockLevel(locked))}));
     }
 }
 
