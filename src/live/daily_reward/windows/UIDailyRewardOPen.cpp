@@ -1,5 +1,6 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
+#include "ads_analytics/offers/RewardWindow.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
@@ -46,6 +47,15 @@ constexpr Title Titles[] = {
     {UIDailyRewardOPen::TitleType::Feast, "UIFeast_Title"},
 };
 
+// The free-coins offer pays through this window.
+class FreeCoinsBox final : public ads_analytics::RewardWindow {
+    void ShowFreeCoins(const GameRewards& rewards, Action closed, Action credited) override {
+        const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+            0, rewards, std::move(closed), UIDailyRewardOPen::TitleType::AdsFreeCoins);
+        window->SetCreditedAction(std::move(credited));
+    }
+};
+
 Handle<Image> FirstImage(const NodeHandle& item) {
     return item ? item->GetInChildren<Image>(Inactive::Include) : nullptr;
 }
@@ -88,6 +98,10 @@ UIDailyRewardOPen::UIDailyRewardOPen(int id, GameRewards rewards, Action callbac
     SetButttonEvent("DoubleBtn", [this] { OnDoubleBtn(); });
     SetRewardData(id, std::move(rewards), std::move(callback), titleType, titleName);
     SetTitle(titleType, titleName);
+}
+
+std::shared_ptr<ads_analytics::RewardWindow> UIDailyRewardOPen::Plug() {
+    return std::make_shared<FreeCoinsBox>();
 }
 
 std::string UIDailyRewardOPen::TitleKey(TitleType titleType, const std::string& titleName) {
