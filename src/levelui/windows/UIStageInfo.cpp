@@ -124,15 +124,6 @@ PurchasedItem UnlockGift(PurchasedItem booster) {
 
 } // namespace
 
-int UIStageInfo::GetUnlockLevel(int i) {
-    const std::vector<int>& levels = FirebaseConfig::Instance().PreGameItemUnLockLevel;
-    return i >= 0 && i < static_cast<int>(levels.size()) ? levels[i] : std::numeric_limits<int>::max();
-}
-
-bool UIStageInfo::IsUnlock(int i) {
-    return LocalUser::Current().CurStage >= GetUnlockLevel(i);
-}
-
 bool UIStageInfo::IsFTUEStage() {
     const int stage = LocalUser::Current().CurStage;
     for (int i = 0; i < SlotCount; ++i)
