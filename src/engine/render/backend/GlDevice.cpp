@@ -423,6 +423,13 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
+// A desktop's swap sends the frame off to be drawn. An offscreen surface's does not, and a software rasteriser then
+// keeps the drawing of frame after frame queued until something reads a picture, which makes the frame that does
+// so pay for all of them.
+void GlDevice::ShownOffscreen() {
+    glFlush();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();

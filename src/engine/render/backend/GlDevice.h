@@ -59,6 +59,8 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
+    // The frame has been shown on a surface whose swap hands nothing on to be drawn.
+    void ShownOffscreen();
     // Gives back the storage of the pictures that the last frame drawn did not use. They are decoded and uploaded
     // again when they are next drawn.
     void ReleaseUndrawnPictures();
