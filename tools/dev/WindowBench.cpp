@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "level/GameLogic.h"
 #include "level/stage/Match3GameMain.h"
 
@@ -144,6 +145,19 @@ int MostDrawCalls(GameRun& game) {
     return most;
 }
 
+// The object is there and lets some of itself be seen: a window that is still wholly faded out is not shown yet.
+bool InSight(std::string_view path) {
+    const NodeHandle found = FindActive(path);
+    if (!found)
+        return false;
+    for (NodeHandle node = found; node; node = node->Parent()) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        if (group && group->IsLive() && group->Alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
 // The level has been built, and the curtain over it has begun to rise.
 bool BoardUncovered() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();
@@ -163,7 +177,7 @@ void GameSitting(GameRun& game, int64_t since) {
 
     game.Start();
     RunUntilShown(
-        game, [] { return FindActive("UILogin/LoginBtn") != nullptr; }, "the login window");
+        game, [] { return InSight("UILogin/LoginBtn"); }, "the login window");
     Report("startup_to_login_ms", static_cast<double>(SteadyNanoseconds() - since) / 1e6, "ms");
 
     const auto [town, townFrozen] = TimedTap(game, "UILogin/LoginBtn", OnMap, "the town");
