@@ -176,8 +176,14 @@ void GameSitting(GameRun& game, int64_t since) {
     game.SetPaced(true);
 
     game.Start();
-    RunUntilShown(
-        game, [] { return InSight("UILogin/LoginBtn"); }, "the login window");
+    // A fade is drawn in the frame that moves it on, so the frame that lets the window be seen is the one after which
+    // it is in sight.
+    const Clock::time_point start = Clock::now();
+    do {
+        if (Clock::now() - start > std::chrono::duration<double>(LongestEntrySeconds))
+            throw std::runtime_error("the login window did not come");
+        game.RunFrames();
+    } while (!Graphics::LastFrameShown() || !InSight("UILogin/LoginBtn"));
     Report("startup_to_login_ms", static_cast<double>(SteadyNanoseconds() - since) / 1e6, "ms");
 
     const auto [town, townFrozen] = TimedTap(game, "UILogin/LoginBtn", OnMap, "the town");
