@@ -325,6 +325,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0;
 }
 
+bool Graphics::ShownAnything() {
+    return ThePainter().shownAny;
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
