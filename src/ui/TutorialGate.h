@@ -16,4 +16,11 @@ public:
     virtual void CheckStoryFinishFTUE(int /*chapter*/, int /*id*/) {}
 };
 
+// Makes the tutorial once the town's content has loaded; the tutorial then offers the gate. The application wires it;
+// unwired, no tutorial is made.
+class TutorialMaker : public core::Port<TutorialMaker> {
+public:
+    virtual void Make() {}
+};
+
 } // namespace ui

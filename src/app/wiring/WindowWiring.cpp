@@ -20,6 +20,7 @@
 #include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/TutorialGate.h"
 #include "ui/overlays/UITips.h"
 #include "ui/overlays/UIWaiting.h"
 #include "ui/windows/UI.h"
@@ -101,6 +102,10 @@ class Followers : public missions::MissionFollowers {
     void SetRefreshItems() override { mapwindows::UIMission::SetRefreshItems(); }
 };
 
+class Tutorial : public ui::TutorialMaker {
+    void Make() override { levelui::FtueManager::Create(); }
+};
+
 class Styles : public buildings::StyleWindow {
     void Pop(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
@@ -114,6 +119,7 @@ void WireWindows() {
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
     buildings::StyleWindow::Wire(std::make_shared<Styles>());
+    ui::TutorialMaker::Wire(std::make_shared<Tutorial>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

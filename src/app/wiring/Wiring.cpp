@@ -12,6 +12,7 @@ void WireLayers() {
     WireFlow();
     WireLevel();
     WireAccount();
+    WireDeveloperTools();
 }
 
 } // namespace app

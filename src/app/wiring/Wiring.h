@@ -12,6 +12,8 @@ void WireAnalytics();
 void WireBoard();
 void WireContent();
 void WireCore();
+// The live features' developer overlays.
+void WireDeveloperTools();
 // The moves between the town and a level, to the states that make them.
 void WireFlow();
 // What the live features and the ads ask of the running level and its windows.

@@ -293,6 +293,7 @@ private:
     void AfterTerrainEdit(Position p);
     void EnsureEditLayer();
     void RemoveCellLayers(Position p);
+    void EditBubbleCollect(Position p, bool marked);
     void ShowPortalEdits(bool portals, bool transporters);
     bool CellExists(Position p) const;
 
