@@ -1,6 +1,7 @@
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/RewardWindow.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/StyleWindow.h"
@@ -11,6 +12,7 @@
 #include "level/flights/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
 #include "mapwindows/UIChangeBuilding.h"
@@ -97,7 +99,7 @@ class Names : public mapwindows::NameWindows {
 };
 
 class Followers : public missions::MissionFollowers {
-    void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+    void SetRefreshItems() override { mapwindows::UIMission::SetRefreshItems(); }
 };
 
 class Tutorial : public ui::TutorialMaker {
@@ -105,7 +107,7 @@ class Tutorial : public ui::TutorialMaker {
 };
 
 class Styles : public buildings::StyleWindow {
-    void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
+    void Pop(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
 
 } // namespace
@@ -113,6 +115,7 @@ class Styles : public buildings::StyleWindow {
 void WireWindows() {
     ui::WindowHost::Wire(std::make_shared<GameWindowHost>());
     ui::TownHud::Wire(HudManager::Plug());
+    ads_analytics::RewardWindow::Wire(live::UIDailyRewardOPen::Plug());
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
     buildings::StyleWindow::Wire(std::make_shared<Styles>());

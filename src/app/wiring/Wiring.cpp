@@ -10,6 +10,7 @@ void WireLayers() {
     WireContent();
     WireWindows();
     WireFlow();
+    WireLevel();
     WireAccount();
     WireDeveloperTools();
 }
