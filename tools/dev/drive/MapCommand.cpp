@@ -202,9 +202,10 @@ void ThrowIfCutStoryHolds(GameRun& game) {
     if (!holds())
         return;
     const std::string& cut = game.CutStory();
-    throw std::runtime_error(fmt::format("the story {} was cut off when \"level\" entered a level straight from the login, "
-                                         "so the town cannot take input; begin with \"map\" to play it first",
-                                         cut));
+    throw std::runtime_error(
+        fmt::format("the story {} was cut off when \"level\" entered a level straight from the login, "
+                    "so the town cannot take input; begin with \"map\" to play it first",
+                    cut));
 }
 
 void ToMap(GameRun& game, const Step& step) {
