@@ -50,6 +50,7 @@ protected:
 
 private:
     void BuildSlots();
+    void KeepChefClear();
     void RefreshSlots();
     void RefreshSelect();
     void DrawTargets();
