@@ -325,6 +325,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0;
 }
 
+bool Graphics::ShownAnything() {
+    return ThePainter().shownAny;
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
@@ -364,6 +368,8 @@ void Graphics::DrawFrame() {
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             window->Present();
+            if (window->IsOffscreen())
+                device.ShownOffscreen();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later

@@ -46,8 +46,10 @@ struct GlTexture {
     // A target not yet written: it is cleared before anything reads it or draws over part of it, unless something
     // covers it all first.
     bool blank = false;
-    // The last frame that drew with it.
+    // The last frame that drew with it, or that would have.
     int64_t drawnInFrame = -1;
+    // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
+    bool drawn = false;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -423,6 +425,13 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
+// A desktop's swap sends the frame off to be drawn. An offscreen surface's does not, and a software rasteriser then
+// keeps the drawing of frame after frame queued until something reads a picture, which makes the frame that does
+// so pay for all of them.
+void GlDevice::ShownOffscreen() {
+    glFlush();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
@@ -443,7 +452,7 @@ void GlDevice::UploadDecoded() {
 void GlDevice::ReleaseUndrawnPictures() {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
-        if (!picture || !picture->IsLive() || picture->drawnInFrame >= m_frame)
+        if (!picture || !picture->IsLive() || !picture->drawn || picture->drawnInFrame >= m_frame)
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
@@ -657,7 +666,11 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
         const Texture* texture = batch.textures[slot] ? batch.textures[slot] : m_white.get();
         // A camera that sees its own picture must not read what it is writing.
-        textures[slot] = texture == m_target ? 0 : Uploaded(*texture).texture;
+        if (texture != m_target) {
+            GlTexture& uploaded = Uploaded(*texture);
+            uploaded.drawn = true;
+            textures[slot] = uploaded.texture;
+        }
     }
     program->Use(Projection(list.View()), list.View().width / list.View().height, state.material);
     SetClip(state.clip, list.View());

@@ -59,8 +59,10 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
-    // Gives back the storage of the pictures that the last frame drawn did not use. They are decoded and uploaded
-    // again when they are next drawn.
+    // The frame has been shown on a surface whose swap hands nothing on to be drawn.
+    void ShownOffscreen();
+    // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
+    // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
 
 private:
