@@ -325,6 +325,11 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0;
 }
 
+void Graphics::PrepareAhead(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture);
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
