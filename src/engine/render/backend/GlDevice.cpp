@@ -468,6 +468,10 @@ void GlDevice::ReleaseUndrawnPictures() {
     });
 }
 
+bool GlDevice::HasSpentUploadTime() const {
+    return m_uploadSpent >= UploadBudget;
+}
+
 void GlDevice::PrepareAhead(const Texture& texture) {
     if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
         !(texture.m_uploaded && texture.m_uploaded->IsLive()))
