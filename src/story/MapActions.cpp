@@ -393,7 +393,7 @@ REGISTER_SCRIPT_ACTION(CameraTween);
 class FsmGotoGame : public InstantAction {
     void Run() override {
         live::HeartManager::Instance().UseHeart();
-        core::AppFlow::Get().EnterLevel();
+        core::AppFlow::Get().GotoGame();
         Analytics::InvokeStarterStep(Analytics::StarterStep::FinishStartStory);
     }
 };

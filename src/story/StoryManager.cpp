@@ -65,12 +65,10 @@ NodeHandle CreateStory(const std::string& story) {
 
 // The mission stories as the mission tree and its window start them.
 class Stories final : public missions::MissionStories {
-    bool StartMissionStory(int chapter, int id, Action paid) override {
+    bool StartStory(int chapter, int id, Action paid) override {
         return StoryManager::Instance().StartStory(chapter, id, std::move(paid));
     }
-    void StartStepStory(int chapter, int id, int step) override {
-        StoryManager::Instance().StartStory(chapter, id, step);
-    }
+    void StartStory(int chapter, int id, int step) override { StoryManager::Instance().StartStory(chapter, id, step); }
     void NotifyFsmStoryStart() override { StoryManager::Instance().NotifyFsmStoryStart(); }
     void CancelWaitingStory() override { StoryManager::Instance().CancelWaitingStory(); }
 };
@@ -190,7 +188,7 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    ui::TutorialGate::Get().StoryFinished(m_currentChapter, m_currentId);
+    ui::TutorialGate::Get().CheckStoryFinishFTUE(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
 }

@@ -11,7 +11,6 @@
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
-#include "core/config/CapsConfig.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
@@ -116,8 +115,7 @@ void MapState::GotoGameLeveEditMode() {
 void MapState::OnReturnFromLevel() {
     live::OrderChallengeManager& order = live::OrderChallengeManager::Instance();
     live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
-    if (!order.isChallengeStage && !pass.isChallengeStage &&
-        LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount)
+    if (!order.isChallengeStage && !pass.isChallengeStage && LocalUser::Current().AreAllStagesCleared())
         ui::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
     if (order.isChallengeStage)
         order.DoQuitChallenge();

@@ -326,6 +326,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0;
 }
 
+bool Graphics::ShownAnything() {
+    return ThePainter().shownAny;
+}
+
 void Graphics::PrepareAhead(const Texture& texture) {
     if (Window::Shown())
         Painter::Device().PrepareAhead(texture);

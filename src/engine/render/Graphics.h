@@ -41,6 +41,8 @@ public:
     static FrameStatistics Statistics();
     // The last frame reached the window, rather than being held back for a picture that was still on its way.
     static bool LastFrameShown();
+    // Some frame has drawn something in the window; until then it shows only the clear colour.
+    static bool ShownAnything();
 
     // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
     // there or on its way already.

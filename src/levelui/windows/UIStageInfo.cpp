@@ -124,15 +124,6 @@ PurchasedItem UnlockGift(PurchasedItem booster) {
 
 } // namespace
 
-int UIStageInfo::GetUnlockLevel(int i) {
-    const std::vector<int>& levels = FirebaseConfig::Instance().PreGameItemUnLockLevel;
-    return i >= 0 && i < static_cast<int>(levels.size()) ? levels[i] : std::numeric_limits<int>::max();
-}
-
-bool UIStageInfo::IsUnlock(int i) {
-    return LocalUser::Current().CurStage >= GetUnlockLevel(i);
-}
-
 bool UIStageInfo::IsFTUEStage() {
     const int stage = LocalUser::Current().CurStage;
     for (int i = 0; i < SlotCount; ++i)
@@ -547,12 +538,12 @@ void UIStageInfo::OnPlayBtn() {
         if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
             Audio::StopMusic();
             windows.Pop();
-            core::AppFlow::Get().RestartLevel();
+            core::AppFlow::Get().RestartGame();
         } else {
             map::MapGlobal::GotoGame();
             SetCloseTrigger("move_out_play");
             windows.Pop();
-            core::AppFlow::Get().EnterLevel();
+            core::AppFlow::Get().GotoGame();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
             DB::DeleteKey(ads_analytics::keys::RewardVideoShown);
