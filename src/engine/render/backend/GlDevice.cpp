@@ -425,11 +425,14 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
-// A desktop's swap sends the frame off to be drawn. An offscreen surface's does not, and a software rasteriser then
-// keeps the drawing of frame after frame queued until something reads a picture, which makes the frame that does
-// so pay for all of them.
+// A desktop's swap sends the frame off to be drawn, and on a software rasteriser waits until it has been, to copy it
+// out. An offscreen surface's swap does neither: the rasteriser would keep the drawing of frame after frame queued
+// until something reads a picture, and the frame that does so would pay for all of them.
 void GlDevice::ShownOffscreen() {
-    glFlush();
+    if (m_isSoftware)
+        glFinish();
+    else
+        glFlush();
 }
 
 bool GlDevice::IsWaiting() {
@@ -463,6 +466,16 @@ void GlDevice::ReleaseUndrawnPictures() {
         const std::shared_ptr<GlTexture> live = picture.lock();
         return !live || !live->IsLive();
     });
+}
+
+bool GlDevice::HasSpentUploadTime() const {
+    return m_uploadSpent >= UploadBudget;
+}
+
+void GlDevice::PrepareAhead(const Texture& texture) {
+    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
+        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+        Singletons::Get<PicturePreparer>().Add(texture);
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {

@@ -50,6 +50,10 @@ public:
     void UploadDecoded();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
+    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it.
+    void PrepareAhead(const Texture& texture);
+    // This frame has no more time to upload pictures.
+    bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
     bool MakeReady(const Texture& texture);
     bool IsSoftware() const { return m_isSoftware; }
