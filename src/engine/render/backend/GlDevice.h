@@ -116,6 +116,8 @@ private:
     std::vector<std::weak_ptr<GlTexture>> m_released;
     // Spent on uploading decoded pictures in this frame.
     std::chrono::steady_clock::duration m_uploadSpent{};
+    // The pictures' bytes uploaded since freed memory was last given back.
+    size_t m_uploadedSinceGiveBack = 0;
 };
 
 } // namespace engine
