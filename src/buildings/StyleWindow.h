@@ -8,7 +8,8 @@ namespace buildings {
 // building opens it; the application wires it.
 class StyleWindow : public core::Port<StyleWindow> {
 public:
-    virtual void OpenFromLongPress(int /*groupId*/) {}
+    // Opens it for the group, as a long press on one of its buildings does.
+    virtual void Pop(int /*groupId*/) {}
 };
 
 } // namespace buildings

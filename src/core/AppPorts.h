@@ -65,10 +65,11 @@ class AppFlow : public Port<AppFlow> {
 public:
     // From the login screen.
     virtual void EnterTown() {}
-    virtual void EnterLevel() {}
+    // Into the level GlobalVars::CurStageNum.
+    virtual void GotoGame() {}
     virtual void BackToMap() {}
-    virtual void RestartLevel() {}
-    virtual void RestartLevelInEditor() {}
+    virtual void RestartGame() {}
+    virtual void RestartGameEditor() {}
     // Opens the pre-level window of the player's next stage.
     virtual void OpenStageInfo() {}
     // The content has loaded, and the game may take the Back key and show ads.

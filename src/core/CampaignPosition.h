@@ -11,7 +11,7 @@ namespace core {
 class CampaignPosition : public Port<CampaignPosition> {
 public:
     // Chapters 40 to 42 are the prologue, played before chapter 1; this is its last.
-    static constexpr int PreChapterMaxID = 42;
+    static constexpr int GetPreChapterMaxID() { return 42; }
 
     // Null until the mission tree is made.
     static const CampaignPosition* Find() {
@@ -32,7 +32,7 @@ public:
     virtual int DisplayCurrentChapter() const { return 0; }
     virtual int DisplayMajorProgress() const { return 0; }
     // The chapter whose character scripts the map plays.
-    virtual int FsmChapter() const { return 0; }
+    virtual int GetFsmChapter() const { return 0; }
 
 protected:
     virtual bool Exists() const { return false; }

@@ -130,6 +130,14 @@ public:
     virtual void DebugPrint(const std::string& /*line*/) {}
 };
 
+// The merge of the cloud copy of the player record into the device's. Its rules reach the features that keep a share
+// of the record, so the application supplies it; unwired, nothing is merged.
+class CloudCopyMerge : public Port<CloudCopyMerge> {
+public:
+    // True when anything that the merge counts changed.
+    virtual bool Merge() { return false; }
+};
+
 // The features that keep a share of the player's progress.
 class ProgressKeepers : public Port<ProgressKeepers> {
 public:

@@ -223,7 +223,7 @@ void UITest::OnPlay() {
     globals.CurStageNum = *level;
     globals.CurStageData = std::move(data);
     ClosePanel();
-    core::AppFlow::Get().EnterLevel();
+    core::AppFlow::Get().GotoGame();
 }
 
 void UITest::OnStory() {

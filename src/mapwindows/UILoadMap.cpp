@@ -17,13 +17,13 @@
 #include "engine/platform/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
-#include "levelui/tutorial/FtueManager.h"
 #include "live/loading_hints/LoadingTextManager.h"
 #include "map/camera/MapBottomRTT.h"
 #include "map/clutter/JungleObjectManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/scene/MultiMapManager.h"
 #include "missions/MissionManager.h"
+#include "ui/TutorialGate.h"
 #include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
@@ -109,7 +109,7 @@ void UILoadMap::OnBundleLoaded() {
     SetSortingOrder(OverEverything);
     core::Installation::Instance().StartRoutine(LoadingRes(Shared(this)));
     ShowNextHint();
-    levelui::FtueManager::Create();
+    ui::TutorialMaker::Get().Make();
     core::Localization::LoadFTUE();
 }
 

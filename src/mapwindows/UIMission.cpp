@@ -378,7 +378,7 @@ void UIMission::MissionItem::ExecuteMission() {
         LocalUser::Current().UseStar(cost);
     })
                            : Action();
-    if (!MissionStories::Get().StartMissionStory(mission.chapter, mission.id, std::move(paid))) {
+    if (!MissionStories::Get().StartStory(mission.chapter, mission.id, std::move(paid))) {
         // No story, no purchase: the stars go back on show and the list takes taps again.
         if (cost > 0) {
             user.ClearTempStar();

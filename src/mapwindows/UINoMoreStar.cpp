@@ -1,14 +1,13 @@
 #include "mapwindows/UINoMoreStar.h"
 
 #include "core/AppPorts.h"
-#include "townhud/UIHud.h"
+#include "core/player/LocalUser.h"
 #include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 namespace mapwindows {
 
-using namespace townhud;
 using namespace ui;
 
 using ui::UIManager;
@@ -25,7 +24,7 @@ void UINoMoreStar::OnBackKey() {
 
 void UINoMoreStar::OnPlay() {
     // Past the last level there is no level to send the player to, and no heart to spend on one.
-    if (UIHud::AreAllStagesCleared()) {
+    if (core::LocalUser::Current().AreAllStagesCleared()) {
         UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }

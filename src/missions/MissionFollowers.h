@@ -8,7 +8,7 @@ namespace missions {
 class MissionFollowers : public core::Port<MissionFollowers> {
 public:
     // The missions changed under the window; it lists them anew when next shown.
-    virtual void ForgetShownMissions() {}
+    virtual void SetRefreshItems() {}
 };
 
 } // namespace missions

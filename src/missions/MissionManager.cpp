@@ -33,7 +33,7 @@ class Position final : public core::CampaignPosition {
     float ChapterProgress() const override { return Missions().ChapterProgress(); }
     int DisplayCurrentChapter() const override { return Missions().DisplayCurrentChapter(); }
     int DisplayMajorProgress() const override { return Missions().DisplayMajorProgress(); }
-    int FsmChapter() const override { return Missions().GetFsmChapter(); }
+    int GetFsmChapter() const override { return Missions().GetFsmChapter(); }
     bool Exists() const override { return MissionManager::Find() != nullptr; }
 };
 
@@ -438,7 +438,7 @@ bool MissionManager::ExecuteStepMission(int chapter, int id) {
         const int unique = MissionUniqueId(chapter, id);
         int& count = m_stepMissions[unique];
         ++count;
-        MissionStories::Get().StartStepStory(chapter, id, count);
+        MissionStories::Get().StartStory(chapter, id, count);
         if (count >= mission.step) {
             m_stepMissions.erase(unique);
             m_finishedMissions.insert(unique);
@@ -508,7 +508,7 @@ void MissionManager::SyncDataFromServer(bool mapChanged) {
     m_majorProgress = user.MissionProgress % ChapterStep;
     ReadFinished(m_finishedMissions, user.MissionFinished);
     RefreshCurrentMissions();
-    MissionFollowers::Get().ForgetShownMissions();
+    MissionFollowers::Get().SetRefreshItems();
     if (mapChanged) {
         UpdateBuildingJungleData();
         SaveData();

@@ -44,7 +44,7 @@ public:
     static constexpr int FirstPrologueChapter = 40;
     static constexpr int NoChapterLimit = 10000;
 
-    static constexpr int GetPreChapterMaxID() { return core::CampaignPosition::PreChapterMaxID; }
+    static constexpr int GetPreChapterMaxID() { return core::CampaignPosition::GetPreChapterMaxID(); }
     static constexpr int MajorOf(int id) { return id / 100; }
     static constexpr int MinorOf(int id) { return id % 100; }
     static constexpr int MissionUniqueId(int chapter, int id) { return chapter * 10000 + id; }

@@ -10,9 +10,9 @@ namespace missions {
 class MissionStories : public core::Port<MissionStories> {
 public:
     // False, with nothing changed, when the mission has no story. `paid` runs once, however the story ends.
-    virtual bool StartMissionStory(int /*chapter*/, int /*id*/, engine::Action /*paid*/) { return false; }
+    virtual bool StartStory(int /*chapter*/, int /*id*/, engine::Action /*paid*/) { return false; }
     // A step of a mission that takes several was bought; its story plays that step.
-    virtual void StartStepStory(int /*chapter*/, int /*id*/, int /*step*/) {}
+    virtual void StartStory(int /*chapter*/, int /*id*/, int /*step*/) {}
     // Lets a mission's story, which has been waiting, begin.
     virtual void NotifyFsmStoryStart() {}
     // The mission is no longer on offer: its waiting story must not play.

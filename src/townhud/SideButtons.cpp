@@ -8,6 +8,7 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/helpers/Util.h"
+#include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteAtlas.h"
@@ -107,7 +108,7 @@ void UIHud::RefreshFeastBtn(bool force) {
     if (IsInLevel() || !m_lastRefreshFeastTime.Take(force))
         return;
     FeastChallengeManager& feast = FeastChallengeManager::Instance();
-    if (SetShown(Left::Feast, feast.IsOpen() && !AreAllStagesCleared()))
+    if (SetShown(Left::Feast, feast.IsOpen() && !core::LocalUser::Current().AreAllStagesCleared()))
         SetTimeLeft("FeastTime", feast.GetLeftTime(), true);
 }
 
@@ -250,7 +251,7 @@ void UIHud::CheckOrderChallengeBtn() {
         return;
     }
 
-    const bool replacesPlay = AreAllStagesCleared();
+    const bool replacesPlay = core::LocalUser::Current().AreAllStagesCleared();
     SetShown(Right::Play, !replacesPlay);
     Node& root = *m_rightRoots.at(ToInt(Right::OrderChallenge));
     root.SetLocalScale(Vec3(replacesPlay ? 1 : 0.8f));

@@ -5,7 +5,6 @@
 #include "content/DownloadManager.h"
 #include "core/AppPorts.h"
 #include "core/base/Timer.h"
-#include "core/config/CapsConfig.h"
 #include "core/config/CustomConfig.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
@@ -195,10 +194,6 @@ bool UIHud::EnoughStar() {
                                         [&](const auto& mission) { return user.GetStar() >= mission.star + *spare; });
 }
 
-bool UIHud::AreAllStagesCleared() {
-    return LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount;
-}
-
 void UIHud::Describe(Fields& fields) {
     fields("topLeft", m_topLeft);
     fields("topRight", m_topRight);
@@ -299,7 +294,7 @@ void UIHud::RefreshStage() {
     const int stage = LocalUser::Current().CurStage;
     m_stageNum->SetNumberRapid(stage);
     m_stageNum->Owner().SetLocalScale(Vec3(stage >= 1000 ? 0.7f : 1));
-    if (AreAllStagesCleared())
+    if (LocalUser::Current().AreAllStagesCleared())
         m_stageNum->Owner().Parent()->SetActive(false);
     m_playImage->SetSprite(
         Require(m_atlas).Find(board::GameUtil::IsHardLevel(stage) ? "hard_HudPlayGame" : "HudPlayGame"));
@@ -345,7 +340,7 @@ void UIHud::OnTestBtn() {
 }
 
 void UIHud::OnPlayBtn() {
-    if (AreAllStagesCleared()) {
+    if (LocalUser::Current().AreAllStagesCleared()) {
         UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
         return;
     }

@@ -55,7 +55,6 @@ public:
 
     // Whether a current mission can be paid for with the margin that the player's level calls for.
     static bool EnoughStar();
-    static bool AreAllStagesCleared();
 
     // Side buttons
 

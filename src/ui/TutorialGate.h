@@ -8,11 +8,19 @@ namespace ui {
 // it once it is made; until then nothing runs, and there is nothing to tell.
 class TutorialGate : public core::Port<TutorialGate> {
 public:
-    // While it runs, pop-ups and offers wait.
-    virtual bool IsRunning() const { return false; }
+    // A tutorial runs now; while it does, pop-ups and offers wait.
+    virtual bool HasFtue() const { return false; }
     // New step files arrived; they are read again at the next start.
-    virtual void ReloadSteps() {}
-    virtual void StoryFinished(int /*chapter*/, int /*id*/) {}
+    virtual void SetNeedReload() {}
+    // A story has ended; a tutorial may follow it.
+    virtual void CheckStoryFinishFTUE(int /*chapter*/, int /*id*/) {}
+};
+
+// Makes the tutorial once the town's content has loaded; the tutorial then offers the gate. The application wires it;
+// unwired, no tutorial is made.
+class TutorialMaker : public core::Port<TutorialMaker> {
+public:
+    virtual void Make() {}
 };
 
 } // namespace ui

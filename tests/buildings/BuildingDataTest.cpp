@@ -1,14 +1,14 @@
-#include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "core/StoredKeys.h"
 #include "engine/util/OrderedSet.h"
+#include "support/TownTablesTest.h"
 
 namespace buildings {
 namespace {
 
 using core::DB;
 
-class BuildingDataTest : public BuildingsTest {
+class BuildingDataTest : public test::TownTablesTest {
 protected:
     BuildingDataTest() {
         // Group 12 has four styles, of which 0 and 2 take a video; 119 makes the count 120.

@@ -1,16 +1,16 @@
-#include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "buildings/objects/Building.h"
 #include "core/base/Timer.h"
 #include "engine/scene/Node.h"
 #include "support/Instances.h"
+#include "support/TownTablesTest.h"
 
 namespace buildings {
 namespace {
 
 // A map's building manager over one chapter group of marks, whose templates are not there: loading costs the same.
-class BuildingObjectsTest : public BuildingsTest {
+class BuildingObjectsTest : public test::TownTablesTest {
 protected:
     BuildingObjectsTest() {
         std::string groups;

@@ -17,6 +17,8 @@ using testing::IsEmpty;
 
 class FeatureTestOverlaysTest : public live::LiveTest {
 protected:
+    FeatureTestOverlaysTest() { live::DeveloperOverlays::Wire(std::make_shared<AttachedOverlays>()); }
+
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
         for (const OverlayText::Line& line : OverlayText::Lines())

@@ -184,6 +184,11 @@ TEST_F(LevelEditorTest, LayerToolsKeepTheDataAndTheRuntimeMapsTogether) {
     game.EditorSpecialLayerBubbleCover({2, 2});
     game.EditSpecialLayerBubbleCollect({2, 2});
     EXPECT_EQ(game.GetColorNum(TBlockColor::BubbleCollect), 1);
+    game.EditSpecialLayerDeleteBubbleCollect({2, 2});
+    EXPECT_FALSE(maps.bubbleCollectMap[Position(2, 2)]);
+    EXPECT_TRUE(data.BubbleCollect.empty());
+    game.EditSpecialLayerBubbleCollect({2, 2});
+    EXPECT_THAT(data.BubbleCollect, ElementsAre(202));
     UIStageEditor::Tools().EditingHp = 0;
     game.EditorSpecialLayerBubbleCover({2, 2});
     EXPECT_EQ(maps.bubbleCoverMap[Position(2, 2)], 0);

@@ -3,6 +3,7 @@
 #include "LiveClockTest.h"
 #include "account/real_name/AntiIndulgenceManager.h"
 #include "ads_analytics/offers/AdsFreeCoinsManager.h"
+#include "ads_analytics/offers/RewardWindow.h"
 #include "app/HudManager.h"
 #include "app/QuesselApplication.h"
 #include "board/FakeBoardContext.h"
@@ -100,6 +101,7 @@ protected:
         ads_analytics::AdsFreeCoinsManager::Create();
         map::MultiMapManager::Create();
         ui::TownHud::Wire(app::HudManager::Plug());
+        ads_analytics::RewardWindow::Wire(UIDailyRewardOPen::Plug());
         app::HudManager::Create();
     }
 

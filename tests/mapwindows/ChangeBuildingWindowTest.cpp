@@ -4,9 +4,7 @@
 #include "live/WindowTest.h"
 #include "mapwindows/UIChangeBuilding.h"
 
-namespace buildings {
-
-using namespace mapwindows;
+namespace mapwindows {
 namespace {
 
 // The style window over the packed layouts, for the terrace of the shipped campaign.
@@ -36,4 +34,4 @@ TEST_F(ChangeBuildingWindowTest, OnANotchedScreenTheCornerButtonsMoveInFromTheEd
 }
 
 } // namespace
-} // namespace buildings
+} // namespace mapwindows

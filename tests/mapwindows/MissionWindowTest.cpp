@@ -1,4 +1,3 @@
-#include "buildings/BuildingsTest.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
 #include "engine/platform/Screen.h"
@@ -8,12 +7,12 @@
 #include "live/WindowTest.h"
 #include "mapwindows/UIMission.h"
 #include "story/StoryManager.h"
+#include "support/TownTablesTest.h"
 
-namespace buildings {
+namespace mapwindows {
 
 using namespace missions;
 using namespace story;
-using namespace mapwindows;
 namespace {
 
 // The mission window over the HUD that its stars fly from.
@@ -40,7 +39,7 @@ protected:
 
 TEST_F(MissionWindowTest, AMissionWithoutAStoryIsNotBoughtAndTheListStaysUsable) {
     // A chapter whose story the content lacks.
-    const auto tables = std::make_shared<Tables>();
+    const auto tables = std::make_shared<test::DownloadedTables>();
     tables->texts["Mission"] = "7 Bench1 1,1 0 0 1\n";
     core::DownloadedConfig::Wire(tables);
     MissionManager::Instance().LoadMission();
@@ -142,4 +141,4 @@ TEST_F(MissionWindowTest, TheCloseButtonShowsWhole) {
 }
 
 } // namespace
-} // namespace buildings
+} // namespace mapwindows

@@ -11,11 +11,10 @@
 
 #include <set>
 
-namespace buildings {
-
-using namespace missions;
+namespace missions {
 namespace {
 
+using buildings::BuildingManager;
 using engine::Json;
 
 // What the map shows of the campaign: built groups, attachments, shown groups, and the clutter shown and cleared.
@@ -185,4 +184,4 @@ TEST_F(CampaignTest, TheCameraReachesWhatAStoryChangesBeforeTheLinesThatSpeakOfI
 }
 
 } // namespace
-} // namespace buildings
+} // namespace missions

@@ -1,14 +1,13 @@
-#include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "core/StoredKeys.h"
 #include "missions/MissionManager.h"
 #include "missions/MissionTest.h"
+#include "support/TownTablesTest.h"
 
-namespace buildings {
-
-using namespace missions;
+namespace missions {
 namespace {
 
+using buildings::BuildingManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -22,7 +21,7 @@ constexpr const char* Campaign = R"(// chapter icon id after type star
 1 Kiosk 5,1 0 0 4
 )";
 
-class MissionsTest : public BuildingsTest {
+class MissionsTest : public test::TownTablesTest {
 protected:
     MissionsTest() {
         SetTable("Mission", Campaign);
@@ -141,7 +140,7 @@ TEST_F(MissionsTest, NamingMissionsCountByPlainChapterNumbers) {
     EXPECT_TRUE(missions.IsFinishParrotNameMission());
 }
 
-class MapStateTest : public BuildingsTest {
+class MapStateTest : public test::TownTablesTest {
 protected:
     MapStateTest() {
         SetTable("MissionTest", "1 1 5 -1 101 -1 -1\n"
@@ -198,4 +197,4 @@ TEST_F(MapStateTest, HandsItsSetsToTheBuildings) {
 }
 
 } // namespace
-} // namespace buildings
+} // namespace missions

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace buildings {
+namespace story {
 
-using namespace story;
 using namespace map::actions;
 namespace {
 
@@ -48,4 +47,4 @@ TEST(DialogTest, AllowsOnlyTheKnownChangesOfAnimation) {
 }
 
 } // namespace
-} // namespace buildings
+} // namespace story

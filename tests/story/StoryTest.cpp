@@ -1,7 +1,6 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/StoredKeys.h"
 #include "app/wiring/Wiring.h"
-#include "buildings/BuildingsTest.h"
 #include "buildings/groups/BuildingManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleManager.h"
@@ -25,18 +24,19 @@
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
 #include "support/Instances.h"
+#include "support/TownTablesTest.h"
 
-namespace buildings {
+namespace story {
 
 using namespace missions;
-using namespace story;
 using namespace mapwindows;
 using namespace ui;
 namespace {
 
+using buildings::BuildingManager;
 using engine::Variables;
 
-class StoryTest : public BuildingsTest {
+class StoryTest : public test::TownTablesTest {
 protected:
     StoryTest() {
         content::GameBundleManager::LoadPackagedBundles();
@@ -290,4 +290,4 @@ TEST_F(StoryTest, TheParrotsPlateSaysWhatItIsUntilItHasAName) {
 }
 
 } // namespace
-} // namespace buildings
+} // namespace story

@@ -1,18 +1,17 @@
-#include "buildings/BuildingsTest.h"
 #include "content/GameBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "support/TownTablesTest.h"
 #include "townhud/UIHud.h"
 
 #include <nlohmann/json.hpp>
 
-namespace buildings {
+namespace townhud {
 namespace {
 
 using namespace engine;
-using namespace townhud;
 using Left = UIHud::Left;
 using Right = UIHud::Right;
 
@@ -21,7 +20,7 @@ constexpr std::string_view Roots = R"({"children": [
     {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}]}]})";
 
 // The HUD on its real template, before its first frame, so that no feature is asked anything.
-class SideButtonsTest : public BuildingsTest {
+class SideButtonsTest : public test::TownTablesTest {
 protected:
     SideButtonsTest() {
         content::GameBundleManager::LoadPackagedBundles();
@@ -96,4 +95,4 @@ TEST_F(SideButtonsTest, TheWinsStarCounterStandsMirroredOnAScreenReadFromTheRigh
 }
 
 } // namespace
-} // namespace buildings
+} // namespace townhud

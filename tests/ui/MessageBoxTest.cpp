@@ -1,4 +1,3 @@
-#include "buildings/BuildingsTest.h"
 #include "content/GameBundleManager.h"
 #include "core/base/Timer.h"
 #include "engine/scene/Node.h"
@@ -6,20 +5,20 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "support/Fixtures.h"
+#include "support/TownTablesTest.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
-namespace buildings {
+namespace ui {
 namespace {
 
 using namespace engine;
-using namespace ui;
 using ui::UIManager;
 
 // Message boxes on their real layouts.
-class MessageBoxTest : public BuildingsTest {
+class MessageBoxTest : public test::TownTablesTest {
 protected:
     MessageBoxTest() {
         content::GameBundleManager::LoadPackagedBundles();
@@ -119,4 +118,4 @@ TEST_F(MessageBoxTest, BackClosesUnlessForbiddenAndAlwaysClosesTheVideoOffer) {
 }
 
 } // namespace
-} // namespace buildings
+} // namespace ui

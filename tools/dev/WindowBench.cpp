@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "level/GameLogic.h"
 #include "level/stage/Match3GameMain.h"
 
@@ -144,6 +145,19 @@ int MostDrawCalls(GameRun& game) {
     return most;
 }
 
+// The object is there and lets some of itself be seen: a window that is still wholly faded out is not shown yet.
+bool InSight(std::string_view path) {
+    const NodeHandle found = FindActive(path);
+    if (!found)
+        return false;
+    for (NodeHandle node = found; node; node = node->Parent()) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        if (group && group->IsLive() && group->Alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
 // The level has been built, and the curtain over it has begun to rise.
 bool BoardUncovered() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();
@@ -162,8 +176,14 @@ void GameSitting(GameRun& game, int64_t since) {
     game.SetPaced(true);
 
     game.Start();
-    RunUntilShown(
-        game, [] { return FindActive("UILogin/LoginBtn") != nullptr; }, "the login window");
+    // A fade is drawn in the frame that moves it on, so the frame that lets the window be seen is the one after which
+    // it is in sight.
+    const Clock::time_point start = Clock::now();
+    do {
+        if (Clock::now() - start > std::chrono::duration<double>(LongestEntrySeconds))
+            throw std::runtime_error("the login window did not come");
+        game.RunFrames();
+    } while (!Graphics::LastFrameShown() || !InSight("UILogin/LoginBtn"));
     Report("startup_to_login_ms", static_cast<double>(SteadyNanoseconds() - since) / 1e6, "ms");
 
     const auto [town, townFrozen] = TimedTap(game, "UILogin/LoginBtn", OnMap, "the town");

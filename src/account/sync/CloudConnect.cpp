@@ -3,7 +3,6 @@
 #include "account/StoredKeys.h"
 #include "account/social/SocialLoginManager.h"
 #include "ads_analytics/Analytics.h"
-#include "app/CloudMerge.h"
 #include "buildings/groups/BuildingObjectManager.h"
 #include "cloud/records/CloudGameUser.h"
 #include "content/DownloadManager.h"
@@ -136,7 +135,7 @@ void CloudConnect::SyncFromSever() {
     const int originStage = user.CurStage;
     const int originMission = user.MissionProgress;
     const bool mapChanged = missions::MissionManager::CheckServerDataChanged();
-    const bool dataChanged = app::CloudMerge::SyncDataFromServer();
+    const bool dataChanged = LocalUser::SyncDataFromServer();
 
     if (missions::MissionManager* missions = missions::MissionManager::Find())
         missions->SyncDataFromServer(mapChanged);

@@ -18,7 +18,7 @@ class CloudUser;
 namespace account {
 
 // Copies the travelling fields of the player record to and from the attributes of the cloud user. It merges nothing:
-// the game downloads into LocalUser::Server, which app::CloudMerge then weighs against the device's copy.
+// the game downloads into LocalUser::Server, which LocalUser::SyncDataFromServer then weighs against the device's copy.
 class CloudSyncManager : public core::Manager<CloudSyncManager> {
 public:
     // Which side wins in the mode-driven copies. Mix keeps a local change that the cloud has not seen.

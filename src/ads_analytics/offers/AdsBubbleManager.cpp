@@ -3,6 +3,7 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/StoredKeys.h"
+#include "ads_analytics/offers/LevelVideoRewards.h"
 #include "ads_analytics/offers/OfferVideo.h"
 #include "ads_analytics/reporting/PlayFacts.h"
 #include "board/StoredKeys.h"
@@ -12,8 +13,6 @@
 #include "core/base/Debug.h"
 #include "core/config/FirebaseConfig.h"
 #include "engine/util/Strings.h"
-#include "level/GameLogic.h"
-#include "level/stage/Match3GameMain.h"
 
 #include <numeric>
 
@@ -32,23 +31,26 @@ ADSType Placement() {
     return PlayFacts::IsConsencutivePassStage() ? ADSType::BubbleInGame_ConsencutivePass : ADSType::BubbleInGame;
 }
 
-void Grant(RewardType reward, level::Match3Game& game) {
+// False when no level is played.
+bool Grant(RewardType reward) {
+    LevelVideoRewards& level = LevelVideoRewards::Get();
     switch (reward) {
     case RewardType::Step1:
-        return game.RewardVideoAddStep(1);
+        return level.RewardVideoAddStep(1);
     case RewardType::Step2:
-        return game.RewardVideoAddStep(2);
+        return level.RewardVideoAddStep(2);
     case RewardType::EatAColor:
-        return game.RewardVideoChangeColor(TBlockColor::EatAColor);
+        return level.RewardVideoChangeColor(TBlockColor::EatAColor, 0);
     case RewardType::Bomb2:
-        return game.RewardVideoChangeColor(TBlockColor::Bomb2);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb2, 0);
     case RewardType::Bomb3:
-        return game.RewardVideoChangeColor(TBlockColor::Bomb3);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb3, 0);
     case RewardType::Bomb4:
-        return game.RewardVideoChangeColor(TBlockColor::Bomb4);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb4, 0);
     case RewardType::Plane:
-        return game.RewardVideoChangeColor(TBlockColor::Plane, PlaneHitPoints);
+        return level.RewardVideoChangeColor(TBlockColor::Plane, PlaneHitPoints);
     }
+    return false;
 }
 
 } // namespace
@@ -99,11 +101,7 @@ void AdsBubbleManager::onAfterVideo() {
 }
 
 bool AdsBubbleManager::UseBubble(RewardType reward) {
-    level::Match3GameMain* game = level::GameLogic::FindGame();
-    if (!game)
-        return false;
-    Grant(reward, *game);
-    return true;
+    return Grant(reward);
 }
 
 void AdsBubbleManager::AnalyticsADSAction(ADSType /*type*/, ADSAction action, std::string_view param) {

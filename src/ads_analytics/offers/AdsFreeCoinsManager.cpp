@@ -4,6 +4,7 @@
 #include "ads_analytics/GameADS.h"
 #include "ads_analytics/StoredKeys.h"
 #include "ads_analytics/offers/OfferVideo.h"
+#include "ads_analytics/offers/RewardWindow.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
@@ -11,9 +12,7 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "engine/util/Strings.h"
-#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "ui/hud/TownHud.h"
-#include "ui/windows/UIManager.h"
 
 namespace ads_analytics {
 
@@ -145,15 +144,14 @@ void AdsFreeCoinsManager::ShowVideo() {
 void AdsFreeCoinsManager::onAfterVideo() {
     RefreshRewards();
     CountOfferVideo(ADSType::FreeCoins, keys::AdsFreeCoins_Today);
-    const auto window = ui::UIManager::Instance().Push<live::UIDailyRewardOPen>(
-        0, Rewards(),
+    // Closed in the frame that credits the coins, so that a kill during the flight cannot leave it open to pay again.
+    RewardWindow::Get().ShowFreeCoins(
+        Rewards(),
         [] {
             if (ui::TownHud* hud = ui::TownHud::Find())
                 hud->RefreshMenu(false);
         },
-        live::UIDailyRewardOPen::TitleType::AdsFreeCoins);
-    // Closed in the frame that credits the coins, so that a kill during the flight cannot leave it open to pay again.
-    window->SetCreditedAction([] { Close(); });
+        [] { Close(); });
 }
 
 void AdsFreeCoinsManager::SetBackToMap() {

@@ -11,13 +11,13 @@
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
-#include "core/config/CapsConfig.h"
 #include "core/config/GameEnviroment.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
 #include "devtools/TestEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/util/Numbers.h"
+#include "level/scene/Match3Atlas.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -97,6 +97,7 @@ void MapState::GotoGame() {
             live::UIConsencutivePass_Manager::Instance().PopConsencutivePass(false);
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
+    level::Match3Atlas::PrepareBoard();
 }
 
 void MapState::GotoGameLeveEditMode() {
@@ -114,8 +115,7 @@ void MapState::GotoGameLeveEditMode() {
 void MapState::OnReturnFromLevel() {
     live::OrderChallengeManager& order = live::OrderChallengeManager::Instance();
     live::ConsencutivePassManager& pass = live::ConsencutivePassManager::Instance();
-    if (!order.isChallengeStage && !pass.isChallengeStage &&
-        LocalUser::Current().CurStage > CapsConfig::Instance().TotalStageCount)
+    if (!order.isChallengeStage && !pass.isChallengeStage && LocalUser::Current().AreAllStagesCleared())
         ui::UIMessageBox::ShowConfirm("MissionComplete", nullptr, "MissionCompleteTitle");
     if (order.isChallengeStage)
         order.DoQuitChallenge();

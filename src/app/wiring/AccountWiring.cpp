@@ -2,6 +2,7 @@
 #include "account/social/SocialLoginManager.h"
 #include "account/sync/CloudConnect.h"
 #include "account/sync/CloudSyncManager.h"
+#include "app/CloudMerge.h"
 #include "app/QuesselApplication.h"
 #include "app/wiring/Wiring.h"
 #include "cloud/LoginSession.h"
@@ -124,12 +125,17 @@ class CloudAccount : public cloud::LoginSession {
     }
 };
 
+class RecordMerge : public core::CloudCopyMerge {
+    bool Merge() override { return CloudMerge::SyncDataFromServer(); }
+};
+
 } // namespace
 
 void WireAccount() {
     core::DownloadedConfig::Wire(std::make_shared<LoginConfig>());
     core::CloudSession::Wire(std::make_shared<CloudLogin>());
     core::SocialSession::Wire(std::make_shared<SocialLogin>());
+    core::CloudCopyMerge::Wire(std::make_shared<RecordMerge>());
     cloud::LoginSession::Wire(std::make_shared<CloudAccount>());
     account::SocialSdk::Wire(std::make_shared<services::LocalSocialSdk>());
 }

@@ -18,10 +18,10 @@ class Flow final : public core::AppFlow {
         application.ChangeState(StateEnum::Map);
         application.CalcWH();
     }
-    void EnterLevel() override { MapState::Instance().GotoGame(); }
+    void GotoGame() override { MapState::Instance().GotoGame(); }
     void BackToMap() override { GameState::Instance().BackToMap(); }
-    void RestartLevel() override { GameState::Instance().RestartGame(); }
-    void RestartLevelInEditor() override { GameState::Instance().RestartGameEditor(); }
+    void RestartGame() override { GameState::Instance().RestartGame(); }
+    void RestartGameEditor() override { GameState::Instance().RestartGameEditor(); }
     void OpenStageInfo() override { ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageInfo>(false, -1)); }
     void SetLoadingFinished() override { QuesselApplication::Singleton().LoadingFinished = true; }
 

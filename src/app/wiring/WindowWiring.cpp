@@ -1,6 +1,7 @@
 #include "account/windows/names/UIChangeName.h"
 #include "account/windows/names/UIVelmoraChangeName.h"
 #include "ads_analytics/Analytics.h"
+#include "ads_analytics/offers/RewardWindow.h"
 #include "app/HudManager.h"
 #include "app/wiring/Wiring.h"
 #include "buildings/StyleWindow.h"
@@ -11,6 +12,7 @@
 #include "level/flights/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
+#include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
 #include "mapwindows/UIChangeBuilding.h"
@@ -18,6 +20,7 @@
 #include "missions/MissionFollowers.h"
 #include "story/StoryManager.h"
 #include "story/UIDialog.h"
+#include "ui/TutorialGate.h"
 #include "ui/overlays/UITips.h"
 #include "ui/overlays/UIWaiting.h"
 #include "ui/windows/UI.h"
@@ -96,11 +99,15 @@ class Names : public mapwindows::NameWindows {
 };
 
 class Followers : public missions::MissionFollowers {
-    void ForgetShownMissions() override { mapwindows::UIMission::SetRefreshItems(); }
+    void SetRefreshItems() override { mapwindows::UIMission::SetRefreshItems(); }
+};
+
+class Tutorial : public ui::TutorialMaker {
+    void Make() override { levelui::FtueManager::Create(); }
 };
 
 class Styles : public buildings::StyleWindow {
-    void OpenFromLongPress(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
+    void Pop(int groupId) override { mapwindows::UIChangeBuilding::Pop(groupId, nullptr); }
 };
 
 } // namespace
@@ -108,9 +115,11 @@ class Styles : public buildings::StyleWindow {
 void WireWindows() {
     ui::WindowHost::Wire(std::make_shared<GameWindowHost>());
     ui::TownHud::Wire(HudManager::Plug());
+    ads_analytics::RewardWindow::Wire(live::UIDailyRewardOPen::Plug());
     mapwindows::NameWindows::Wire(std::make_shared<Names>());
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
     buildings::StyleWindow::Wire(std::make_shared<Styles>());
+    ui::TutorialMaker::Wire(std::make_shared<Tutorial>());
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

@@ -10,7 +10,9 @@ void WireLayers() {
     WireContent();
     WireWindows();
     WireFlow();
+    WireLevel();
     WireAccount();
+    WireDeveloperTools();
 }
 
 } // namespace app

@@ -12,8 +12,12 @@ void WireAnalytics();
 void WireBoard();
 void WireContent();
 void WireCore();
+// The live features' developer overlays.
+void WireDeveloperTools();
 // The moves between the town and a level, to the states that make them.
 void WireFlow();
+// What the live features and the ads ask of the running level and its windows.
+void WireLevel();
 void WireWindows();
 void WireAccount();
 // The outside services that the game reports to and shows ads through, played locally.

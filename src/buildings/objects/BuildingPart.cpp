@@ -101,7 +101,7 @@ void BuildingPart::OnLongTap() {
         return;
     indicator->Owner().SetActive(false);
     const int group = buildingComponent ? buildingComponent->GetBuildGroup() : 0;
-    StyleWindow::Get().OpenFromLongPress(group);
+    StyleWindow::Get().Pop(group);
 }
 
 void BuildingPart::PlayChangeBuildingAnim() {

@@ -78,7 +78,7 @@ void CloudStore::ApplyConfig(const CloudConfigs& set) {
     for (const ConfigFileItem& file : set.ConfigFiles)
         files.emplace(file.FileName, file.Content);
     if (files.contains("Ftue") || files.contains("FtueB"))
-        ui::TutorialGate::Get().ReloadSteps();
+        ui::TutorialGate::Get().SetNeedReload();
     SaveDownloadedConfig(set);
     for (const Reload& reload : Reloads) {
         if (files.contains(reload.fileName))

@@ -162,6 +162,10 @@ std::span<const Field> LocalUser::CloudFields() {
     return Fields;
 }
 
+bool LocalUser::SyncDataFromServer() {
+    return CloudCopyMerge::Get().Merge();
+}
+
 const std::string& LocalUser::SyncFlagStr() {
     return State().syncFlagStr;
 }
@@ -232,6 +236,10 @@ void LocalUser::LoadLocalData() {
     ABTest_Server = WrappingAdd(ABTest, 1);
     EnergyLottery_LoginDay = GlobalVars::TimeNow().DayOfYear();
     CorrectProgress();
+}
+
+bool LocalUser::AreAllStagesCleared() const {
+    return CurStage > CapsConfig::Instance().TotalStageCount;
 }
 
 void LocalUser::CorrectProgress() {

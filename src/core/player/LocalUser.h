@@ -38,6 +38,9 @@ public:
     // The fields that travel, in a fixed order.
     static std::span<const Field> CloudFields();
 
+    // Brings Current up to date with Server. True when progress, coins or a feature's round changed; items and
+    // building styles do not count.
+    static bool SyncDataFromServer();
     // What the last merge changed, for analytics.
     static const std::string& SyncFlagStr();
     static void SetSyncFlagStr(std::string summary);
@@ -55,6 +58,8 @@ public:
 
     void LoadLocalData();
 
+    // Past the last level that the installed campaign has.
+    bool AreAllStagesCleared() const;
     bool IsDefaultName() const;
     std::string GetDisplayName();
 

@@ -1,7 +1,5 @@
 #include "core/scene/PostEffectSaturation.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/Shaders.h"
 #include "engine/scene/Fields.h"
 
 namespace core {
@@ -15,11 +13,7 @@ void PostEffectSaturation::Refresh() {
 }
 
 void PostEffectSaturation::Apply(FilterChain& chain) {
-    if (m_shown == 1)
-        return;
-    Material material(Shaders::Saturation);
-    material.SetFloat("saturation", m_shown);
-    chain.Draw(material);
+    SaturationFilter::Draw(chain, m_shown);
 }
 
 void PostEffectSaturation::Describe(Fields& fields) {

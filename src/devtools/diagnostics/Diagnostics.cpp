@@ -19,6 +19,24 @@ REGISTER_COMPONENT(BuildingAnimTest);
 REGISTER_COMPONENT(LoadMapTest);
 REGISTER_COMPONENT(Match3AutoPlay);
 
+namespace {
+
+// Null without the character data, or for a character that it does not list.
+const map::RoleDataManager::RoleData* FindRole(const std::string& role) {
+    const map::RoleDataManager* roles = map::RoleDataManager::Find();
+    if (!roles)
+        return nullptr;
+    const auto data = roles->roleDatas.find(role);
+    return data == roles->roleDatas.end() ? nullptr : &data->second;
+}
+
+// Null for an index out of range.
+const std::string* Entry(const std::vector<std::string>& names, int index) {
+    return index >= 0 && index < static_cast<int>(names.size()) ? &names[static_cast<size_t>(index)] : nullptr;
+}
+
+} // namespace
+
 void FireBaseCrashTest::Update() {
     if (updatesBeforeException <= 0) {
         updatesBeforeException = 60;
@@ -39,16 +57,11 @@ void RoleAnimTest::Awake() {
 }
 
 void RoleAnimTest::Play() {
-    const map::RoleDataManager* roles = map::RoleDataManager::Find();
-    if (!roles)
+    const map::RoleDataManager::RoleData* data = FindRole(role);
+    if (!data)
         return;
-    const auto data = roles->roleDatas.find(role);
-    if (data == roles->roleDatas.end())
-        return;
-    const std::vector<std::string>& anims = type == 0 ? data->second.loopAnimations : data->second.onceAnimations;
-    if (animIndex < 0 || animIndex >= static_cast<int>(anims.size()))
-        return;
-    Play(anims[static_cast<size_t>(animIndex)]);
+    if (const std::string* anim = Entry(type == 0 ? data->loopAnimations : data->onceAnimations, animIndex))
+        Play(*anim);
 }
 
 void RoleAnimTest::Play(const std::string& anim) {
@@ -59,17 +72,12 @@ void RoleAnimTest::Play(const std::string& anim) {
 }
 
 void RoleAnimTest::LoadItem() {
-    const map::RoleDataManager* roles = map::RoleDataManager::Find();
-    if (!roles)
-        return;
-    const auto data = roles->roleDatas.find(role);
-    if (data == roles->roleDatas.end())
-        return;
-    const std::vector<std::string>& items = data->second.items;
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(items.size()))
+    const map::RoleDataManager::RoleData* data = FindRole(role);
+    const std::string* item = data ? Entry(data->items, itemIndex) : nullptr;
+    if (!item)
         return;
     if (const engine::Handle<map::Role3DRenderSpace> view = Owner().Get<map::Role3DRenderSpace>())
-        view->LoadItem(items[static_cast<size_t>(itemIndex)], 1, nullptr);
+        view->LoadItem(*item, 1, nullptr);
 }
 
 UIADTest::UIADTest(engine::Action onSuccess)

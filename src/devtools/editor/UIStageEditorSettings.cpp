@@ -324,7 +324,7 @@ void UIStageEditor::OnRestartBtn() {
     vars.CurStageData = board::StageData::LoadStageData(vars.CurStageNum);
     // The level and this panel are replaced; the panel lives to the end of the frame.
     const std::shared_ptr<UIStageEditor> keep = Shared(this);
-    core::AppFlow::Get().RestartLevelInEditor();
+    core::AppFlow::Get().RestartGameEditor();
     RefreshControlls();
 }
 
@@ -349,7 +349,7 @@ void UIStageEditor::OnSaveClicked() {
 
     core::Timer::AddDelayFunc(1, [] {
         GlobalVars::Instance().EditStageMode = false;
-        core::AppFlow::Get().RestartLevelInEditor();
+        core::AppFlow::Get().RestartGameEditor();
         // The holder belongs to the new level now; it is fetched again rather than kept.
         if (const level::GameLogic* logic = level::GameLogic::Find(); logic && logic->IsAvailable())
             Match3InLevelEditor::ResetStageData(logic->CurrentGame().PlayingStageData);

@@ -41,6 +41,12 @@ std::string Text(bool value) {
     return engine::ToText(value);
 }
 
+template <class Overlay>
+void AttachOne() {
+    if (const engine::Handle<Overlay> overlay = Overlay::Instance())
+        overlay->Init();
+}
+
 } // namespace
 
 void FeatureTestOverlay::Draw(float fontSize) const {
@@ -110,6 +116,30 @@ std::vector<OverlayRow> TestVersionUpdate::Rows() const {
         {"<color=red>新版本下载地址：", versions->GetURL()},
         {"<color=red>是否可以领取奖励：", Text(versions->CanGetReward())},
     };
+}
+
+void AttachedOverlays::Attach(live::FeatureOverlay overlay) {
+    using live::FeatureOverlay;
+    switch (overlay) {
+    case FeatureOverlay::BattlePass:
+        AttachOne<TestBattlePass>();
+        break;
+    case FeatureOverlay::ConsencutivePass:
+        AttachOne<TestConsencutivePass>();
+        break;
+    case FeatureOverlay::Feast:
+        AttachOne<TestFeastChallenge>();
+        break;
+    case FeatureOverlay::PiggyBank:
+        AttachOne<TestPiggyBank>();
+        break;
+    case FeatureOverlay::Sandwich:
+        AttachOne<TestSandwichChallenge>();
+        break;
+    case FeatureOverlay::VersionUpdate:
+        AttachOne<TestVersionUpdate>();
+        break;
+    }
 }
 
 } // namespace devtools

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ComponentSingleton.h"
+#include "live/common/OverlaySwitch.h"
 
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ public:
 class TestSandwichChallenge : public core::MBSingleton<TestSandwichChallenge> {
 public:
     void Init() {}
+};
+
+// Attaches the overlay that a feature's switch asks for.
+class AttachedOverlays : public live::DeveloperOverlays {
+public:
+    void Attach(live::FeatureOverlay overlay) override;
 };
 
 // Kept for the pre-game clock's tests; it carries nothing yet.

@@ -32,6 +32,7 @@ namespace {
 
 // How long a minimised game sleeps between looks at the quit signal.
 constexpr double PausedWaitSeconds = 0.1;
+constexpr std::chrono::seconds LongestUnpacedStart{2};
 
 std::atomic<bool> quitSignalled = false;
 
@@ -109,14 +110,25 @@ double Runtime::PacedFrame() {
     if (m_lastFrame) {
         const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Host::TargetFrameRate()));
         m_due = std::max(m_due + length, Clock::now());
-        std::this_thread::sleep_until(m_due);
+        if (IsPaced())
+            std::this_thread::sleep_until(m_due);
+        else
+            m_due = Clock::now();
     }
     FollowWindow();
     const Clock::time_point now = Clock::now();
     if (!m_lastFrame)
-        m_lastFrame = m_due = now;
+        m_lastFrame = m_due = m_firstFrame = now;
     Frame(Seconds(now - std::exchange(*m_lastFrame, now)).count());
     return Seconds(Clock::now() - now).count();
+}
+
+bool Runtime::IsPaced() const {
+    // The pace keeps what the window shows even. While it still shows nothing but its clear colour, as during the
+    // start-up's first frames, there is nothing to keep even, and those frames go as fast as their work allows; a
+    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin.
+    return !Window::Shown() || Graphics::ShownAnything() ||
+           std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart;
 }
 
 void Runtime::FollowWindow() {

@@ -54,8 +54,8 @@ public:
 
     // Runs frames in real time until the game or the user ends it.
     void Run();
-    // One frame of Run: a wait for its turn, the window's events, and a frame as long as the real time since the
-    // last. Gives the seconds that the frame itself took, after the wait.
+    // One frame of Run: a wait for its turn (see IsPaced), the window's events, and a frame as long as the real time
+    // since the last. Gives the seconds that the frame itself took, after the wait.
     double PacedFrame();
 
     void Frame(double seconds = FrameSeconds);
@@ -69,11 +69,14 @@ private:
     void Open(const RuntimeOptions& options);
     void Close();
     void FollowWindow();
+    // Whether PacedFrame waits for a frame's turn.
+    bool IsPaced() const;
 
     bool m_paused = false;
     // Of PacedFrame: when the last one began, and when the next one is due.
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
     std::chrono::steady_clock::time_point m_due;
+    std::chrono::steady_clock::time_point m_firstFrame;
 };
 
 } // namespace engine

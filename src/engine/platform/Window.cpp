@@ -159,6 +159,8 @@ Window::Window(Display display, Vec2Int size)
     KeepDriversLoaded();
     if (!m_shown)
         return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_offscreen = driver && std::string_view(driver) == "offscreen";
     SDL_SetWindowMinimumSize(m_window.get(), SmallestWindowSize.x, SmallestWindowSize.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

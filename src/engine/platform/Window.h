@@ -31,6 +31,8 @@ public:
     // The bottom left of the picture, in pixels of the window.
     Vec2Int PictureOrigin() const { return m_pictureOrigin; }
     void Present();
+    // Drawn into memory, with no desktop to show it.
+    bool IsOffscreen() const { return m_offscreen; }
 
     // In screen units; none turns the input method off.
     void SetTypingField(const std::optional<Rect>& field);
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     bool m_shown;
+    bool m_offscreen = false;
     bool m_closed = false;
     bool m_minimised = false;
 

@@ -101,12 +101,16 @@ void RippleFilter::Update() {
     time += Time::Delta();
 }
 
-void SaturationFilter::Apply(FilterChain& chain) {
+void SaturationFilter::Draw(FilterChain& chain, float saturation) {
     if (saturation == 1)
         return;
     Material material(Shaders::Saturation);
     material.SetFloat("saturation", saturation);
     chain.Draw(material);
+}
+
+void SaturationFilter::Apply(FilterChain& chain) {
+    Draw(chain, saturation);
 }
 
 void SaturationFilter::Describe(Fields& fields) {

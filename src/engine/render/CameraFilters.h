@@ -90,6 +90,9 @@ private:
 
 class SaturationFilter : public CameraFilter {
 public:
+    // Draws the chain's picture at that saturation; at 1 it is left as it is.
+    static void Draw(FilterChain& chain, float saturation);
+
     void Apply(FilterChain& chain) override;
     void Describe(Fields& fields) override;
 

@@ -119,7 +119,8 @@ public:
 
     // True while a picture that this frame would draw is still being decoded elsewhere, or waits for an upload that
     // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
-    // all is there. Uploads what it can meanwhile.
+    // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
+    // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
         // Until a frame has drawn something there is nothing to keep showing.
         if (!shownAny || heldFrames >= MostHeldFrames || !Device().IsWaiting())
@@ -134,7 +135,7 @@ public:
                 }
             }
         }
-        return !ready;
+        return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
 
     Event<DrawList&> overlay;
@@ -325,6 +326,15 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0;
 }
 
+bool Graphics::ShownAnything() {
+    return ThePainter().shownAny;
+}
+
+void Graphics::PrepareAhead(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture);
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
@@ -364,6 +374,8 @@ void Graphics::DrawFrame() {
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             window->Present();
+            if (window->IsOffscreen())
+                device.ShownOffscreen();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later

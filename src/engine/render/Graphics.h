@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class DrawList;
 class RenderTexture;
+class Texture;
 
 struct FrameStatistics {
     int cameras = 0;
@@ -40,9 +41,14 @@ public:
     static FrameStatistics Statistics();
     // The last frame reached the window, rather than being held back for a picture that was still on its way.
     static bool LastFrameShown();
+    // Some frame has drawn something in the window; until then it shows only the clear colour.
+    static bool ShownAnything();
 
-    // In a window, gives back the memory of the pictures that the last frame did not draw; they are decoded again
-    // when next drawn. For a change of scene, once what it left behind has been let go.
+    // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
+    // there or on its way already.
+    static void PrepareAhead(const Texture& texture);
+    // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
+    // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.

@@ -62,6 +62,16 @@ constexpr int BirthFlags =
     engine::ToInt(GridFlag::Key) | engine::ToInt(GridFlag::CatPawCandy) | engine::ToInt(GridFlag::PuzzlePiece) |
     engine::ToInt(GridFlag::Step);
 
+// A cell's collect mark, in the level data and in the running copy alike.
+void SetCollectMark(board::StageData& level, board::Grid<bool>& marks, TStageDataStruct kind, board::Position p,
+                    bool marked) {
+    if (marked)
+        level.Add(kind, p);
+    else
+        level.Del(kind, p);
+    marks[p] = marked;
+}
+
 // The tools that a control-click may apply to a rectangle.
 bool IsRectangleTool(GameEditState tool) {
     using enum GameEditState;
@@ -584,11 +594,7 @@ void Match3GameMain::EditorSpecialLayerBoxCollect(Position p) {
     if (!OnBoard(p) || runtimeStageData->boxMap[p] <= 0)
         return;
     const bool marked = !runtimeStageData->boxCollectMap[p];
-    runtimeStageData->boxCollectMap[p] = marked;
-    if (marked)
-        PlayingStageData->Add(TStageDataStruct::BoxCollect, p);
-    else
-        PlayingStageData->Del(TStageDataStruct::BoxCollect, p);
+    SetCollectMark(*PlayingStageData, runtimeStageData->boxCollectMap, TStageDataStruct::BoxCollect, p, marked);
     if (m_boxLayer)
         m_boxLayer->RefreshEditor(p.x, p.y);
 }
@@ -601,8 +607,7 @@ void Match3GameMain::EditorDeleteSpecialLayerBox(Position p) {
     if (runtimeStageData->creamMap[p] == 0)
         SetBlockBoxOrCreamState(p.x, p.y, true);
     RefreshBackImageEditor(p.x, p.y);
-    PlayingStageData->Del(TStageDataStruct::BoxCollect, p);
-    runtimeStageData->boxCollectMap[p] = false;
+    SetCollectMark(*PlayingStageData, runtimeStageData->boxCollectMap, TStageDataStruct::BoxCollect, p, false);
     if (m_boxLayer)
         m_boxLayer->RefreshEditor(p.x, p.y);
 }
@@ -694,27 +699,25 @@ void Match3GameMain::EditorSpecialLayerBubbleCover(Position p) {
         PlayingStageData->AddBubbleCover(p, hp);
     } else {
         PlayingStageData->DelBubbleCover(p);
-        runtimeStageData->bubbleCollectMap[p] = false;
-        PlayingStageData->Del(TStageDataStruct::BubbleCollect, p);
+        SetCollectMark(*PlayingStageData, runtimeStageData->bubbleCollectMap, TStageDataStruct::BubbleCollect, p,
+                       false);
     }
     if (m_bubbleCoverLayer)
         m_bubbleCoverLayer->RefreshBubble(p.x, p.y);
 }
 
 void Match3GameMain::EditSpecialLayerBubbleCollect(Position p) {
-    if (!OnBoard(p))
-        return;
-    PlayingStageData->Add(TStageDataStruct::BubbleCollect, p);
-    runtimeStageData->bubbleCollectMap[p] = true;
-    if (m_bubbleCoverLayer)
-        m_bubbleCoverLayer->RefreshBubble(p.x, p.y);
+    EditBubbleCollect(p, true);
 }
 
 void Match3GameMain::EditSpecialLayerDeleteBubbleCollect(Position p) {
+    EditBubbleCollect(p, false);
+}
+
+void Match3GameMain::EditBubbleCollect(Position p, bool marked) {
     if (!OnBoard(p))
         return;
-    PlayingStageData->Del(TStageDataStruct::BubbleCollect, p);
-    runtimeStageData->bubbleCollectMap[p] = false;
+    SetCollectMark(*PlayingStageData, runtimeStageData->bubbleCollectMap, TStageDataStruct::BubbleCollect, p, marked);
     if (m_bubbleCoverLayer)
         m_bubbleCoverLayer->RefreshBubble(p.x, p.y);
 }

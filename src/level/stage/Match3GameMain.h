@@ -11,6 +11,7 @@ class UIAdsBubble;
 class UIAdsBubbleRoot;
 class UIBloomingTime;
 class UIBombComboEffect;
+class UIFeastUse;
 class UIGameHead;
 class UIGameItem;
 class UIGameMenu;
@@ -20,7 +21,6 @@ class UIStageTarget;
 
 namespace live {
 class UIEnergyLotteryEffect;
-class UIFeastUse;
 } // namespace live
 
 namespace devtools {
@@ -293,6 +293,7 @@ private:
     void AfterTerrainEdit(Position p);
     void EnsureEditLayer();
     void RemoveCellLayers(Position p);
+    void EditBubbleCollect(Position p, bool marked);
     void ShowPortalEdits(bool portals, bool transporters);
     bool CellExists(Position p) const;
 
@@ -320,7 +321,7 @@ private:
     // The end-of-level banner, until the window stack takes it.
     std::shared_ptr<levelui::UIShowTime> m_uiShowTime;
     std::shared_ptr<live::UIEnergyLotteryEffect> m_UIEnergyLotteryEffect;
-    std::shared_ptr<live::UIFeastUse> m_UIFeastUse;
+    std::shared_ptr<levelui::UIFeastUse> m_UIFeastUse;
 
     std::shared_ptr<engine::SpriteAtlas> m_flyEffectAtlas;
     std::unique_ptr<GamePlayUtilBase> m_gamePlay;

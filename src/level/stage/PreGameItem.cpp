@@ -289,24 +289,4 @@ bool PreGameItem::ItemMaxColorToPlane() {
     return true;
 }
 
-int PreGameItem::GetItemsPrice(std::span<const bool> chosen) {
-    int price = 0;
-    const core::GameUserItemManager& items = core::GameUserItemManager::Instance();
-    for (size_t i = 0; i < chosen.size() && i < Items.size(); ++i) {
-        if (chosen[i])
-            price += items.GetItemUnitPrice(Items[i]);
-    }
-    return price;
-}
-
-int PreGameItem::GetADItemsPrice(std::span<const int> granted) {
-    int price = 0;
-    const core::GameUserItemManager& items = core::GameUserItemManager::Instance();
-    for (size_t i = 0; i < granted.size() && i < Items.size(); ++i) {
-        if (granted[i] > 0)
-            price += items.GetItemUnitPrice(Items[i]) * granted[i];
-    }
-    return price;
-}
-
 } // namespace level

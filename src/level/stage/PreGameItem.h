@@ -3,11 +3,10 @@
 #include "board/model/Position.h"
 #include "board/model/TBlockColor.h"
 #include "core/base/SingletonClass.h"
-#include "core/player/PurchasedItem.h"
+#include "core/player/PreGameSlots.h"
 
 #include <array>
 #include <memory>
-#include <span>
 
 namespace level {
 
@@ -16,13 +15,9 @@ class Match3Game;
 enum class PregameItemCheckState { NeedCheck, Checking, CheckFinished };
 
 // The boosters that the player takes into a level. It remembers them from the pre-level window on, and puts them on
-// the board once play has begun and the board is still.
-class PreGameItem : public core::SingletonClass<PreGameItem> {
+// the board once play has begun and the board is still. The slots, their items and prices are the core's.
+class PreGameItem : public core::SingletonClass<PreGameItem>, public core::PreGameSlots {
 public:
-    static constexpr int SlotCount = 3;
-    static constexpr std::array<core::PurchasedItem, SlotCount> Items{core::PurchasedItem::ItemPreGame_AddBomb,
-                                                                      core::PurchasedItem::ItemPreGame_AddEatColor,
-                                                                      core::PurchasedItem::ItemPreGame_MaxColorToPlane};
     // By slot: whether its booster is chosen, and how many an ad has granted.
     using UseList = std::array<bool, SlotCount>;
     using CountList = std::array<int, SlotCount>;
@@ -48,10 +43,6 @@ public:
     // The booster planes take off a moment later.
     void FlyPlanes();
     void ShowFeastUI();
-
-    // In coins.
-    static int GetItemsPrice(std::span<const bool> chosen);
-    static int GetADItemsPrice(std::span<const int> granted);
 
 private:
     Match3Game& Game() const;

@@ -14,9 +14,9 @@
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
 #include "levelui/ingame/UIAdsBubble.h"
+#include "levelui/ingame/UIFeastUse.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
-#include "live/feast/windows/UIFeastUse.h"
 
 namespace level {
 

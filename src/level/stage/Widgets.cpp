@@ -12,13 +12,13 @@
 #include "levelui/ingame/UIAdsBubble.h"
 #include "levelui/ingame/UIBloomingTime.h"
 #include "levelui/ingame/UIBombComboEffect.h"
+#include "levelui/ingame/UIFeastUse.h"
 #include "levelui/ingame/UIGameHead.h"
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/ingame/UIGameMenu.h"
 #include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIStageTarget.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
-#include "live/feast/windows/UIFeastUse.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -47,7 +47,7 @@ void Match3GameMain::InitUI() {
     if (match3Root)
         m_UIAdsBubbleRoot = std::make_shared<levelui::UIAdsBubbleRoot>(match3Root->uiRoot.topRight);
     if (core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel)
-        m_UIFeastUse = std::make_shared<live::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
+        m_UIFeastUse = std::make_shared<levelui::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
     if (match3Root)
         m_UIAdsBubble = std::make_shared<levelui::UIAdsBubble>(match3Root->uiRoot.center);
     m_uiBloomingTime = cache.GetUIBloomingTime();

@@ -48,12 +48,12 @@ core::KeyName ProgressKey(FtueType type, int state) {
 
 // The tutorial as the features below it see it.
 class Gate final : public ui::TutorialGate {
-    bool IsRunning() const override {
+    bool HasFtue() const override {
         const FtueManager* tutorial = FtueManager::Instance();
         return tutorial && tutorial->HasFtue();
     }
-    void ReloadSteps() override { FtueManager::SetNeedReload(); }
-    void StoryFinished(int chapter, int id) override {
+    void SetNeedReload() override { FtueManager::SetNeedReload(); }
+    void CheckStoryFinishFTUE(int chapter, int id) override {
         if (FtueManager* tutorial = FtueManager::Instance())
             tutorial->CheckStoryFinishFTUE(chapter, id);
     }

@@ -124,15 +124,6 @@ PurchasedItem UnlockGift(PurchasedItem booster) {
 
 } // namespace
 
-int UIStageInfo::GetUnlockLevel(int i) {
-    const std::vector<int>& levels = FirebaseConfig::Instance().PreGameItemUnLockLevel;
-    return i >= 0 && i < static_cast<int>(levels.size()) ? levels[i] : std::numeric_limits<int>::max();
-}
-
-bool UIStageInfo::IsUnlock(int i) {
-    return LocalUser::Current().CurStage >= GetUnlockLevel(i);
-}
-
 bool UIStageInfo::IsFTUEStage() {
     const int stage = LocalUser::Current().CurStage;
     for (int i = 0; i < SlotCount; ++i)
@@ -234,6 +225,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         AlignRight(Find("SandwichRoot"), 0);
     }
     m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
+    if (m_isRetry)
+        KeepChefClear();
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
@@ -267,6 +260,20 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
 void UIStageInfo::UnlockButtons() {
     isLockButton = false;
     SetButtonsEnable(true);
+}
+
+// The chef waits beside the panel. Where a challenge's strip has moved the panel over to him, as at 4:3, no room is
+// left beside it, and he stays away rather than stand over its boosters and buttons.
+void UIStageInfo::KeepChefClear() {
+    const NodeHandle role = Find("Role");
+    const Handle<AnchoredRect> chef = role ? role->FindDeep<AnchoredRect>("Chef") : nullptr;
+    const Handle<AnchoredRect> panel = Find<AnchoredRect>("Body");
+    if (!chef || !panel)
+        return;
+    const Rect shown = chef->WorldBounds();
+    const Rect body = panel->WorldBounds();
+    if (shown.x < body.Max().x && body.x < shown.Max().x)
+        role->SetActive(false);
 }
 
 void UIStageInfo::BuildSlots() {
@@ -547,12 +554,12 @@ void UIStageInfo::OnPlayBtn() {
         if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal) {
             Audio::StopMusic();
             windows.Pop();
-            core::AppFlow::Get().RestartLevel();
+            core::AppFlow::Get().RestartGame();
         } else {
             map::MapGlobal::GotoGame();
             SetCloseTrigger("move_out_play");
             windows.Pop();
-            core::AppFlow::Get().EnterLevel();
+            core::AppFlow::Get().GotoGame();
             live::GameStaticsManager::Instance().Clear();
             // A level entered from the map starts with no rewarded video watched, which lets interstitials in again.
             DB::DeleteKey(ads_analytics::keys::RewardVideoShown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/StageRecords.h"
+#include "core/player/PreGameSlots.h"
 #include "levelui/common/ChallengePanel.h"
 #include "levelui/common/TargetBoards.h"
 #include "ui/windows/UI.h"
@@ -22,15 +23,15 @@ namespace levelui {
 // variant, opened after a lost level, restarts the level in place.
 class UIStageInfo : public ui::UI {
 public:
-    static constexpr int SlotCount = 3;
+    static constexpr int SlotCount = core::PreGameSlots::SlotCount;
 
     UIStageInfo(bool isRetry, int pregameItemIndex);
 
     // Toggles the choice of slot `index` when the player holds one of its booster. True when it toggled.
     bool OnPreGameItemClick(int index);
 
-    static int GetUnlockLevel(int i);
-    static bool IsUnlock(int i);
+    static int GetUnlockLevel(int i) { return core::PreGameSlots::GetUnlockLevel(i); }
+    static bool IsUnlock(int i) { return core::PreGameSlots::IsUnlock(i); }
     static bool IsFTUEStage();
     static void CheckIsUseFTUEItem();
     // Clears the note as it reads it.
@@ -50,6 +51,7 @@ protected:
 
 private:
     void BuildSlots();
+    void KeepChefClear();
     void RefreshSlots();
     void RefreshSelect();
     void DrawTargets();

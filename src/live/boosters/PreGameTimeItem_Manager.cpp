@@ -4,8 +4,8 @@
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
+#include "core/player/PreGameSlots.h"
 #include "engine/util/Enum.h"
-#include "level/stage/PreGameItem.h"
 #include "live/StoredKeys.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ void PreGameTimeItem_Manager::PreGameTime::Clear() {
 
 void PreGameTimeItem_Manager::Init() {
     preGameTimeItems.clear();
-    for (const PurchasedItem booster : level::PreGameItem::Items)
+    for (const PurchasedItem booster : core::PreGameSlots::Items)
         preGameTimeItems.emplace(booster, PreGameTime(booster));
 }
 
@@ -108,7 +108,7 @@ int PreGameTimeItem_Manager::GetItemLeftTime(PurchasedItem item) {
 }
 
 bool PreGameTimeItem_Manager::HasTimeTime() {
-    for (const PurchasedItem booster : level::PreGameItem::Items) {
+    for (const PurchasedItem booster : core::PreGameSlots::Items) {
         if (GetItemLeftTime(booster) > 0)
             return true;
     }

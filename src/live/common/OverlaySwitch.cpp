@@ -1,7 +1,6 @@
 #include "live/common/OverlaySwitch.h"
 
 #include "core/base/DB.h"
-#include "devtools/overlays/FeatureTestOverlays.h"
 #include "live/StoredKeys.h"
 
 namespace live {
@@ -26,12 +25,6 @@ const core::StoredKey& SwitchKey(FeatureOverlay overlay) {
     throw std::invalid_argument("no such overlay");
 }
 
-template <class Overlay>
-void Attach() {
-    if (const engine::Handle<Overlay> overlay = Overlay::Instance())
-        overlay->Init();
-}
-
 } // namespace
 
 void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
@@ -45,27 +38,7 @@ void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
 void CheckOverlaySwitch(FeatureOverlay overlay) {
     if (!core::DB::HasKey(SwitchKey(overlay)))
         return;
-    // Asking for the overlay attaches it, for the rest of the run.
-    switch (overlay) {
-    case FeatureOverlay::BattlePass:
-        Attach<devtools::TestBattlePass>();
-        break;
-    case FeatureOverlay::ConsencutivePass:
-        Attach<devtools::TestConsencutivePass>();
-        break;
-    case FeatureOverlay::Feast:
-        Attach<devtools::TestFeastChallenge>();
-        break;
-    case FeatureOverlay::PiggyBank:
-        Attach<devtools::TestPiggyBank>();
-        break;
-    case FeatureOverlay::Sandwich:
-        Attach<devtools::TestSandwichChallenge>();
-        break;
-    case FeatureOverlay::VersionUpdate:
-        Attach<devtools::TestVersionUpdate>();
-        break;
-    }
+    DeveloperOverlays::Get().Attach(overlay);
 }
 
 } // namespace live

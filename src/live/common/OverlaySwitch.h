@@ -1,8 +1,17 @@
 #pragma once
 
+#include "core/Ports.h"
+
 namespace live {
 
 enum class FeatureOverlay { BattlePass, ConsencutivePass, Feast, PiggyBank, Sandwich, VersionUpdate };
+
+// The developer tools draw the overlays; the application wires them. Unwired, a switch that is on attaches nothing.
+class DeveloperOverlays : public core::Port<DeveloperOverlays> {
+public:
+    // Asking for an overlay attaches it, for the rest of the run.
+    virtual void Attach(FeatureOverlay /*overlay*/) {}
+};
 
 void SetOverlaySwitch(FeatureOverlay overlay, bool on);
 void CheckOverlaySwitch(FeatureOverlay overlay);

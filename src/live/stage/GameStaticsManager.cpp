@@ -3,7 +3,7 @@
 #include "board/rules/TGameFlow.h"
 #include "core/base/Debug.h"
 #include "core/player/GameUserItemManager.h"
-#include "level/stage/PreGameItem.h"
+#include "core/player/PreGameSlots.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,8 +41,8 @@ int GameStaticsManager::GetConsumeCoins() const {
     // A bool vector is packed, and the pricing wants the slots side by side.
     const auto chosen = std::make_unique<bool[]>(useList.size());
     std::ranges::copy(useList, chosen.get());
-    int coins = level::PreGameItem::GetItemsPrice(std::span<const bool>(chosen.get(), useList.size()));
-    coins += level::PreGameItem::GetADItemsPrice(ADSList);
+    int coins = core::PreGameSlots::GetItemsPrice(std::span<const bool>(chosen.get(), useList.size()));
+    coins += core::PreGameSlots::GetADItemsPrice(ADSList);
     for (const PurchasedItem item : InGameItem)
         coins += items.GetItemUnitPrice(item);
     coins += items.GetItemUnitPrice(PurchasedItem::ItemAfterGame_PlusStep) * ItemAfterGame_PlusStep;

@@ -15,10 +15,9 @@
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
 #include "core/player/PaymentManager.h"
-#include "levelui/ingame/UIGameItem.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/StoredKeys.h"
 #include "live/battle_pass/BattlePassManager.h"
+#include "live/common/LevelWindows.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
 #include "live/energy_lottery/EnergyLotteryManager.h"
 #include "live/feast/FeastChallengeManager.h"
@@ -261,9 +260,10 @@ void StageEventManager::DoGameEnd(board::TGameFailReason failReason) {
 
 void StageEventManager::CheckUseFTUEAnalytics(bool isWin) {
     // The pre-level boosters and the in-level items each have tutorial levels of their own.
-    if (levelui::UIStageInfo::IsFTUEStage() && !levelui::UIStageInfo::IsUseFTUEItem())
+    LevelWindows& windows = LevelWindows::Get();
+    if (windows.IsBoosterTutorialStage() && !windows.TakeBoosterTutorialUse())
         Analytics::FTUEStageUseItem(LocalUser::Current().CurStage, isWin);
-    if (levelui::UIGameItem::IsFTUEStage() && !levelui::UIGameItem::IsUseFTUEItem())
+    if (windows.IsItemTutorialStage() && !windows.TakeItemTutorialUse())
         Analytics::FTUEStageUseItem(LocalUser::Current().CurStage, isWin);
 }
 

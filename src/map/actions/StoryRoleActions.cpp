@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptAction.h"
+#include "map/actions/RoleActionSupport.h"
 #include "map/characters/Role.h"
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
@@ -50,10 +51,8 @@ protected:
         return object ? object->Get<map::RoleController>() : nullptr;
     }
 
-    // `message` is the action's own opening of the line.
-    void LogMissing(std::string_view message) const {
-        Debug::LogError(fmt::format("{}{},{}", message, m_roleObject.Name(), Owner().Name()));
-    }
+    // `message` is the action's own opening of the line, as for every action of the set.
+    void LogMissing(const char* message) const { actions::LogMissing(message, m_roleObject, Owner()); }
 
     Var<NodeHandle> m_roleObject;
 };
@@ -107,7 +106,7 @@ protected:
     }
 
     // False when there is nobody to walk.
-    bool BeginWalk(std::string_view what) {
+    bool BeginWalk(const char* what) {
         m_moveEnd = false;
         m_walkStarted = false;
         m_role = Controller();

@@ -336,7 +336,7 @@ void MapGlobal::InitFsm() {
     MapGlobal& self = Self();
     if (core::StoryState::Get().IsStoryMode())
         return;
-    int chapter = core::CampaignPosition::Instance().FsmChapter();
+    int chapter = core::CampaignPosition::Instance().GetFsmChapter();
     if (const Handle<buildings::BuildingObjectManager> objects = buildings::BuildingObjectManager::Singleton())
         chapter = FsmChapter(chapter, objects->chapterLimitMin, objects->chapterLimitMax);
 
@@ -359,7 +359,7 @@ void MapGlobal::InitFsm() {
 int MapGlobal::FsmChapter(int chapter, int chapterLimitMin, int chapterLimitMax) {
     // The prologue's buildings are shown: its last chapter's scripts serve.
     if (chapter <= 38 && chapterLimitMin >= 40)
-        return core::CampaignPosition::PreChapterMaxID;
+        return core::CampaignPosition::GetPreChapterMaxID();
     return std::max(std::min(chapter, chapterLimitMax), chapterLimitMin);
 }
 

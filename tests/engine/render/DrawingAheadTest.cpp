@@ -1,5 +1,6 @@
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Singletons.h"
 
@@ -79,6 +80,41 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
         Show(sprites[i], {i * 9 - 50, 0}, -i)->Owner().SetLocalScale({4.0f / 2048, 4.0f / 2048, 1});
     EXPECT_EQ(Colors({{-50, 0}, {-41, 0}, {-32, 0}, {49, 0}}), "RGRG");
     EXPECT_TRUE(preparer.Decoded().empty());
+}
+
+// A picture uploaded ahead of the frame that needs it outlasts a change of scene that gives back what the last frame
+// did not draw; once drawn, it is given back like any other, and can be asked for ahead again.
+TEST_F(DrawingTest, APictureUploadedAheadIsKeptUntilItHasBeenDrawn) {
+    const std::shared_ptr<Sprite> green = Encoded(Green);
+    const Texture& texture = *green->GetTexture();
+    Graphics::Screenshot();
+    GlDevice& device = Singletons::Get<GlDevice>();
+    Singletons::Get<PicturePreparer>().Add(texture);
+    for (int wait = 0; wait < 500 && !device.MakeReady(texture); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(device.IsWaiting());
+    // A frame drawn without it, and then the change of scene.
+    Graphics::Screenshot();
+    device.ReleaseUndrawnPictures();
+    EXPECT_FALSE(device.IsWaiting());
+
+    const auto shown = Show(green);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
+    shown->Owner().Destroy();
+    RunFrames();
+    Graphics::Screenshot();
+    device.ReleaseUndrawnPictures();
+    EXPECT_TRUE(device.IsWaiting());
+    // Asked for ahead again, it comes back before any frame draws it.
+    device.PrepareAhead(texture);
+    for (int wait = 0; wait < 500 && device.IsWaiting(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device.BeginFrame();
+        device.UploadDecoded();
+    }
+    EXPECT_FALSE(device.IsWaiting());
+    Show(green);
+    EXPECT_EQ(Colors({{0, 0}}), "G");
 }
 
 // The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.

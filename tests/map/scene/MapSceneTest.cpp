@@ -1,4 +1,3 @@
-#include "buildings/BuildingsTest.h"
 #include "core/base/Timer.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +17,7 @@
 #include "missions/MissionManager.h"
 #include "missions/MissionTest.h"
 #include "support/EngineTest.h"
+#include "support/TownTablesTest.h"
 #include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -59,7 +59,7 @@ TEST(MapUtilTest, SortsByHeightAndReadsBase64) {
 
 class MapSceneTest : public test::EngineTest {};
 
-class MapScriptsTest : public buildings::BuildingsTest {};
+class MapScriptsTest : public test::TownTablesTest {};
 
 // A chapter's first script is what ends the loading screen and starts the streaming; without one, the map does that
 // itself once it has loaded.

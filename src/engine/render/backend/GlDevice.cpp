@@ -47,7 +47,7 @@ struct GlTexture {
     // A target not yet written: it is cleared before anything reads it or draws over part of it, unless something
     // covers it all first.
     bool blank = false;
-    // The last frame that drew with it.
+    // The last frame that drew with it, or that would have.
     int64_t drawnInFrame = -1;
     // A picture's smaller copies, made ahead and not yet given to the context. A software rasteriser samples them
     // only for a run that shrinks the picture, so until one does the context holds the picture alone. Its first draw
@@ -55,6 +55,8 @@ struct GlTexture {
     std::vector<Bitmap> smaller;
     // The context holds the smaller copies, or makes them itself.
     bool hasSmaller = true;
+    // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
+    bool drawn = false;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -457,6 +459,16 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
+// A desktop's swap sends the frame off to be drawn, and on a software rasteriser waits until it has been, to copy it
+// out. An offscreen surface's swap does neither: the rasteriser would keep the drawing of frame after frame queued
+// until something reads a picture, and the frame that does so would pay for all of them.
+void GlDevice::ShownOffscreen() {
+    if (m_isSoftware)
+        glFinish();
+    else
+        glFlush();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
@@ -505,7 +517,7 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
 void GlDevice::ReleaseUndrawnPictures() {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
-        if (!picture || !picture->IsLive() || picture->drawnInFrame >= m_frame)
+        if (!picture || !picture->IsLive() || !picture->drawn || picture->drawnInFrame >= m_frame)
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
@@ -517,6 +529,16 @@ void GlDevice::ReleaseUndrawnPictures() {
         const std::shared_ptr<GlTexture> live = picture.lock();
         return !live || !live->IsLive();
     });
+}
+
+bool GlDevice::HasSpentUploadTime() const {
+    return m_uploadSpent >= UploadBudget;
+}
+
+void GlDevice::PrepareAhead(const Texture& texture) {
+    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
+        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+        Singletons::Get<PicturePreparer>().Add(texture);
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
@@ -721,7 +743,11 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
         const Texture* texture = batch.textures[slot] ? batch.textures[slot] : m_white.get();
         // A camera that sees its own picture must not read what it is writing.
-        textures[slot] = texture == m_target ? 0 : Uploaded(*texture).texture;
+        if (texture != m_target) {
+            GlTexture& uploaded = Uploaded(*texture);
+            uploaded.drawn = true;
+            textures[slot] = uploaded.texture;
+        }
     }
     program->Use(Projection(list.View()), list.View().width / list.View().height, state.material);
     SetClip(state.clip, list.View());

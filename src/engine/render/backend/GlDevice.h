@@ -50,6 +50,10 @@ public:
     void UploadDecoded();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
+    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it.
+    void PrepareAhead(const Texture& texture);
+    // This frame has no more time to upload pictures.
+    bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
     bool MakeReady(const Texture& texture);
     bool IsSoftware() const { return m_isSoftware; }
@@ -59,8 +63,10 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
-    // Gives back the storage of the pictures that the last frame drawn did not use. They are decoded and uploaded
-    // again when they are next drawn.
+    // The frame has been shown on a surface whose swap hands nothing on to be drawn.
+    void ShownOffscreen();
+    // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
+    // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
 
 private:

@@ -19,7 +19,7 @@ void OpenStageInfo() {
 }
 
 bool IsTutorialRunning() {
-    return ui::TutorialGate::Get().IsRunning();
+    return ui::TutorialGate::Get().HasFtue();
 }
 
 std::string RewardAmountText(const core::GameRewards::RewardValue& reward) {

@@ -1,14 +1,14 @@
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 
+#include "ads_analytics/offers/RewardWindow.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
 #include "core/helpers/Util.h"
+#include "core/player/PreGameSlots.h"
 #include "core/text/Localization.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "level/stage/PreGameItem.h"
-#include "levelui/windows/UIStageInfo.h"
 #include "live/consecutive_pass/windows/ConsencutivePassWindows.h"
 #include "live/store/RewardItemLabel.h"
 #include "ui/hud/TownHud.h"
@@ -47,6 +47,15 @@ constexpr Title Titles[] = {
     {UIDailyRewardOPen::TitleType::Feast, "UIFeast_Title"},
 };
 
+// The free-coins offer pays through this window.
+class FreeCoinsBox final : public ads_analytics::RewardWindow {
+    void ShowFreeCoins(const GameRewards& rewards, Action closed, Action credited) override {
+        const auto window = ui::UIManager::Instance().Push<UIDailyRewardOPen>(
+            0, rewards, std::move(closed), UIDailyRewardOPen::TitleType::AdsFreeCoins);
+        window->SetCreditedAction(std::move(credited));
+    }
+};
+
 Handle<Image> FirstImage(const NodeHandle& item) {
     return item ? item->GetInChildren<Image>(Inactive::Include) : nullptr;
 }
@@ -55,9 +64,9 @@ Handle<Image> FirstImage(const NodeHandle& item) {
 int LockedBoosterSlot(const GameRewards::RewardValue& reward) {
     if (reward.Type != core::GameRewardType::Item)
         return -1;
-    for (int i = 0; i < level::PreGameItem::SlotCount; ++i)
-        if (level::PreGameItem::Items[i] == reward.ItemId)
-            return levelui::UIStageInfo::IsUnlock(i) ? -1 : i;
+    for (int i = 0; i < core::PreGameSlots::SlotCount; ++i)
+        if (core::PreGameSlots::Items[i] == reward.ItemId)
+            return core::PreGameSlots::IsUnlock(i) ? -1 : i;
     return -1;
 }
 
@@ -89,6 +98,10 @@ UIDailyRewardOPen::UIDailyRewardOPen(int id, GameRewards rewards, Action callbac
     SetButttonEvent("DoubleBtn", [this] { OnDoubleBtn(); });
     SetRewardData(id, std::move(rewards), std::move(callback), titleType, titleName);
     SetTitle(titleType, titleName);
+}
+
+std::shared_ptr<ads_analytics::RewardWindow> UIDailyRewardOPen::Plug() {
+    return std::make_shared<FreeCoinsBox>();
 }
 
 std::string UIDailyRewardOPen::TitleKey(TitleType titleType, const std::string& titleName) {
@@ -179,7 +192,7 @@ void UIDailyRewardOPen::RefreshItem(const NodeHandle& item, const GameRewards::R
         if (locked >= 0)
             if (const Handle<Label> text = lock->FindDeep<Label>("Text"))
                 text->SetText(core::Localization::GetReplace(
-                    "UIItemUnlockLevel", {std::to_string(levelui::UIStageInfo::GetUnlockLevel(locked))}));
+                    "UIItemUnlockLevel", {std::to_string(core::PreGameSlots::GetUnlockLevel(locked))}));
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace ads_analytics {
+class RewardWindow;
+}
+
 namespace engine {
 class Image;
 class Label;
@@ -41,6 +45,8 @@ public:
     void ShowPaidApart(core::GameRewards rewards);
 
     static std::string TitleKey(TitleType titleType, const std::string& titleName);
+    // What the application wires for the free-coins offer, which opens this window.
+    static std::shared_ptr<ads_analytics::RewardWindow> Plug();
 
     bool HasDoubled() const { return m_hasDoubled; }
     const core::GameRewards& Rewards() const { return m_rewards; }

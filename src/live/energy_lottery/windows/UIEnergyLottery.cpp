@@ -47,7 +47,7 @@ EnergyLotteryManager& Lottery() {
 }
 
 bool IsTutorialRunning() {
-    return ui::TutorialGate::Get().IsRunning();
+    return ui::TutorialGate::Get().HasFtue();
 }
 
 // A wheel short of prizes would stop on a slot that gives nothing.

@@ -11,7 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/util/Numbers.h"
 #include "engine/widgets/Image.h"
-#include "levelui/windows/UIStageWin.h"
+#include "live/common/LevelWindows.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/stage/StageEventManager.h"
@@ -220,7 +220,7 @@ void UIPiggyBank_StageWin::PlayParrot(bool full) {
 void UIPiggyBank_StageWin::OnBackKey() {
     const int bombs = bombNum;
     ui::UIManager::Instance().Pop();
-    ui::UIManager::Instance().Push(std::make_shared<levelui::UIStageWin>(bombs));
+    LevelWindows::Get().OpenStageWin(bombs);
 }
 
 } // namespace live

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-namespace buildings {
+namespace test {
 
 // Tables handed to the game as if they had been downloaded.
-struct Tables : core::DownloadedConfig {
+struct DownloadedTables : core::DownloadedConfig {
     std::optional<std::string> Find(const std::string& name) override {
         const auto found = texts.find(name);
         return found == texts.end() ? std::nullopt : std::optional(found->second);
@@ -20,10 +20,11 @@ struct Tables : core::DownloadedConfig {
     std::map<std::string, std::string> texts;
 };
 
-// The mission and building managers over tables that a test writes, on an empty profile.
-class BuildingsTest : public test::EngineTest {
+// The town's mission and building tables as a test writes them, on an empty profile, for the buildings, missions,
+// story, map and town window tests.
+class TownTablesTest : public EngineTest {
 protected:
-    BuildingsTest() : tables(std::make_shared<Tables>()) {
+    TownTablesTest() : tables(std::make_shared<DownloadedTables>()) {
         core::DownloadedConfig::Wire(tables);
         // Every table reads as empty until a test fills it.
         for (const char* name :
@@ -34,7 +35,7 @@ protected:
     void SetTable(const std::string& name, std::string text) { tables->texts[name] = std::move(text); }
     static core::LocalUser& Record() { return core::LocalUser::Current(); }
 
-    std::shared_ptr<Tables> tables;
+    std::shared_ptr<DownloadedTables> tables;
 };
 
-} // namespace buildings
+} // namespace test

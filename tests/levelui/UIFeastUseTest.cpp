@@ -1,25 +1,25 @@
-#include "live/feast/windows/UIFeastUse.h"
+#include "levelui/ingame/UIFeastUse.h"
 
 #include "engine/widgets/Image.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/feast/FeastChallengeManager.h"
 
-namespace live {
+namespace levelui {
 namespace {
 
-class UIFeastUseTest : public ChallengeWindowTest {
+class UIFeastUseTest : public live::ChallengeWindowTest {
 protected:
     UIFeastUseTest() {
         SetLocalClock({2026, 3, 4, 12});
         SetStage(40);
         Config().FeastChallengeRewardItems = "item:27-1|item:27-1,item:3-2|item:27-1,item:3-1,item:1-1";
-        FeastChallengeManager::Create();
+        live::FeastChallengeManager::Create();
     }
 };
 
 TEST_F(UIFeastUseTest, ThePanelShowsThePlateOfTheStreakAndServesIt) {
-    FeastChallengeManager::Instance().StageWin();
-    FeastChallengeManager::Instance().StageWin();
+    live::FeastChallengeManager::Instance().StageWin();
+    live::FeastChallengeManager::Instance().StageWin();
     const auto panel = std::make_shared<UIFeastUse>(nullptr);
     panel->ShowFeast();
     EXPECT_TRUE(panel->Child("2").IsActiveSelf());
@@ -33,4 +33,4 @@ TEST_F(UIFeastUseTest, ThePanelShowsThePlateOfTheStreakAndServesIt) {
 }
 
 } // namespace
-} // namespace live
+} // namespace levelui

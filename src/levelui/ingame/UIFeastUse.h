@@ -10,7 +10,7 @@ class Image;
 class SpriteAtlas;
 } // namespace engine
 
-namespace live {
+namespace levelui {
 
 // The feast's plate beside the board at the start of a level: it shows the plate of the streak and serves its
 // boosters onto the board.
@@ -33,4 +33,4 @@ private:
     std::vector<engine::Handle<engine::Image>> rewardTrans;
 };
 
-} // namespace live
+} // namespace levelui

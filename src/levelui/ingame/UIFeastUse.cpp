@@ -1,4 +1,4 @@
-#include "live/feast/windows/UIFeastUse.h"
+#include "levelui/ingame/UIFeastUse.h"
 
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -13,7 +13,7 @@
 #include "live/stage/GameStaticsManager.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 
-namespace live {
+namespace levelui {
 
 using namespace engine;
 using board::TBlockColor;
@@ -29,13 +29,13 @@ constexpr int PlateSteps = 3;
 
 UIFeastUse::UIFeastUse(NodeHandle parent) : Match3UI("UIFeastUse", parent) {
     SetScale();
-    atlas = ui::UIAtlasRefCountManager::Instance().Load(UIFeastChallenge_Reward::AtlasName);
+    atlas = ui::UIAtlasRefCountManager::Instance().Load(live::UIFeastChallenge_Reward::AtlasName);
     atlasProps = ui::UIAtlasRefCountManager::Instance().Load(PropsAtlas);
 }
 
 UIFeastUse::~UIFeastUse() {
     if (ui::UIAtlasRefCountManager* atlases = ui::UIAtlasRefCountManager::Find()) {
-        atlases->Unload(UIFeastChallenge_Reward::AtlasName);
+        atlases->Unload(live::UIFeastChallenge_Reward::AtlasName);
         atlases->Unload(PropsAtlas);
     }
 }
@@ -46,12 +46,12 @@ void UIFeastUse::ShowFeast() {
 }
 
 void UIFeastUse::Init() {
-    const FeastChallengeManager& feast = FeastChallengeManager::Instance();
+    const live::FeastChallengeManager& feast = live::FeastChallengeManager::Instance();
     const int level = feast.GetCurrentLevel();
     if (const Handle<Image> cover = Find<Image>("Cover"); cover && atlas)
         cover->SetSprite(atlas->Find("Dinnerplate" + std::to_string(level) + "_Close"));
     rewardTrans.clear();
-    for (int shown = 1; shown <= FeastChallengeManager::MaxLevel; ++shown) {
+    for (int shown = 1; shown <= live::FeastChallengeManager::MaxLevel; ++shown) {
         if (const NodeHandle plate = Find(std::to_string(shown)))
             plate->SetActive(shown == level);
     }
@@ -84,7 +84,7 @@ void UIFeastUse::Init() {
 }
 
 void UIFeastUse::UseItem() {
-    const core::GameRewards* rewards = FeastChallengeManager::Instance().GetCurrentReward();
+    const core::GameRewards* rewards = live::FeastChallengeManager::Instance().GetCurrentReward();
     level::Match3GameMain* game = level::GameLogic::FindGame();
     if (rewards) {
         for (int k = 0; k < static_cast<int>(rewards->Items.size()); ++k) {
@@ -110,7 +110,7 @@ void UIFeastUse::UseItem() {
             if (icon)
                 icon->Owner().SetActive(false);
             if (reward.Type == core::GameRewardType::Item)
-                GameStaticsManager::Instance().AddFeastItem(reward.ItemId, reward.Value);
+                live::GameStaticsManager::Instance().AddFeastItem(reward.ItemId, reward.Value);
         }
     }
     // The level goes on once it knows of every reward that the plate has queued.
@@ -119,4 +119,4 @@ void UIFeastUse::UseItem() {
     core::Timer::AddDelayFunc(0.9f, Bind([this] { PlayAnimByTrigger("move_out"); }));
 }
 
-} // namespace live
+} // namespace levelui

@@ -1,0 +1,49 @@
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Graphics.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+// The engine in a window of its own, drawn offscreen, with frames run as the game runs them.
+class PacingTest : public DrawingTest {
+protected:
+    PacingTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        runtime.reset();
+        options.display = Display::Window;
+        options.size = {480, 270};
+        options.lockstep = false;
+        runtime = std::make_unique<Runtime>(options);
+    }
+
+    double SecondsOfFrames(int count) {
+        const Clock::time_point start = Clock::now();
+        for (int frame = 0; frame < count; ++frame)
+            runtime->PacedFrame();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+};
+
+TEST_F(PacingTest, FramesWaitForTheirTurnOnlyOnceTheWindowShowsSomething) {
+    const double frameSeconds = 1.0 / 60;
+    runtime->PacedFrame();
+    // Twelve paced frames would take at least 0.2 s.
+    EXPECT_LT(SecondsOfFrames(12), 6 * frameSeconds) << "the blank window's frames waited for their turn";
+    EXPECT_FALSE(Graphics::ShownAnything());
+
+    AddCamera();
+    Show(Plain(Green));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    EXPECT_GE(SecondsOfFrames(6), 4.5 * frameSeconds) << "frames that show something must keep the pace";
+}
+
+} // namespace
+} // namespace test
