@@ -5,6 +5,9 @@ local w = import 'widgets.libsonnet';
 
 // Above the board's widgets, wherever it is put.
 local onTop = w.with('Canvas', { overrideSorting: true, order: 120 });
+// What plays over the board's cells moves as the board lies, which does not turn where the screen reads from the
+// right: a glove that swaps to the right still goes right.
+local overBoard = onTop + w.leftToRight;
 
 local hammer = w.group('Effect_ItemHammer', [
   w.group('Swing', [w.image('Hammer', 'UIProps/ItemInGame_Hammer', 170) + w.at(40, 70)], 10) + w.at(0, 0) + {
@@ -13,7 +16,7 @@ local hammer = w.group('Effect_ItemHammer', [
   w.group('Hit', [effects.blast('Blast', 120)], 10) + w.at(0, 0) + {
     components+: [motion.playing(motion.clip('active', [[0, false], [0.48, true]]))],
   },
-], 200) + w.inlay + onTop;
+], 200) + w.inlay + overBoard;
 
 // A blade that sweeps across the board along `axis` from the cell.
 local blade(name, sprite, axis) = w.group(name, [
@@ -21,7 +24,7 @@ local blade(name, sprite, axis) = w.group(name, [
     components+: [motion.playing(motion.clip('offset.' + axis, [[0, -900], [1.0, 900, 'InOutSine']]))],
   },
   w.group('Trail', [effects.sparks('#FFF3C4', 20, 260)], 10) + w.at(0, 0),
-], 200) + w.inlay + onTop;
+], 200) + w.inlay + overBoard;
 
 local glove(direction, dx, dy) = w.group('Effect_ItemOvengloves_' + direction, [
   w.image('Glove', 'UIProps/ItemInGame_Glove', 140) + w.at(0, 0) + {
@@ -31,7 +34,7 @@ local glove(direction, dx, dy) = w.group('Effect_ItemOvengloves_' + direction, [
       motion.clip('fade', [[0, 1], [0.8, 1], [1.1, 0]]),
     ]))],
   },
-], 200) + w.inlay + onTop;
+], 200) + w.inlay + overBoard;
 
 local unlockBurst(name, color) = w.group(name, [
   effects.group('Burst', [effects.flash(color, 260), effects.ring(color, 260), effects.stars(color, 10)]),

@@ -70,6 +70,7 @@ class FsmUnlockBuilding : public ScriptAction {
         const Handle<BuildingObjectManager> objects = Objects();
         if (objects)
             objects->DestroyOrDisapearBuildingLocked(m_groupId);
+        StoryManager::Instance().NoteChange(true);
 
         const BuildingGroupData* group = data.FindGroup(m_groupId);
         if (group && group->buildingCount > 1) {
@@ -181,6 +182,7 @@ class FsmUnlockBuildingAttach : public ScriptAction {
             return;
         }
         data.UnlockBuildingAttach(m_buildingGroup, id);
+        StoryManager::Instance().NoteChange(true);
         const Handle<BuildingObjectManager> objects = Objects();
         if (const Handle<Building> building = objects ? objects->GetBuildingObject(m_buildingGroup) : nullptr) {
             building->RefreshAttachs();
@@ -220,6 +222,7 @@ class FsmShowBuilding : public InstantAction {
 
     void Run() override {
         BuildingManager::Instance().Show(m_groupId);
+        StoryManager::Instance().NoteChange(true);
         if (const Handle<BuildingObjectManager> objects = Objects())
             objects->Load(m_groupId);
         HoldCamera(BuildHold);

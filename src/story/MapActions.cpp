@@ -33,6 +33,7 @@
 #include "mapwindows/NameWindows.h"
 #include "mapwindows/UILoadMap.h"
 #include "missions/MissionManager.h"
+#include "story/StoryManager.h"
 #include "ui/loading/UILoadingGame.h"
 #include "ui/windows/UIManager.h"
 
@@ -88,6 +89,7 @@ class FsmClearJungle : public InstantAction {
         if (!objects || !objects->HasJungle(id))
             return;
         Set(m_isExcuted, map::JungleManager::Instance().Clear(id));
+        StoryManager::Instance().NoteChange(false);
         const float length = objects->ClearInStory(id);
         HoldCamera(length == 1 || length <= 0 ? DefaultHold : length);
     }
@@ -117,6 +119,7 @@ class FsmShowJungle : public InstantAction {
             if (const Handle<map::JungleObjectManager> objects = map::JungleObjectManager::Singleton())
                 m_animLenth = HoldFor(objects->ShowInStory(id));
         }
+        StoryManager::Instance().NoteChange(true);
         HoldCamera(m_animLenth);
     }
 

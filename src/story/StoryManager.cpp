@@ -33,6 +33,8 @@ using content::GameBundleManager;
 namespace {
 
 constexpr const char* StartFlag = "storyStart";
+// As long as the story's own camera moves take.
+constexpr float ReturnViewSeconds = 0.8f;
 
 std::string TemplateOf(const std::string& story) {
     return "Story_" + story;
@@ -128,8 +130,14 @@ bool StoryManager::StartStory(int chapter, int id, int step) {
 bool StoryManager::StartMissionStory(int chapter, int id, const std::string& name, Action finishCallback) {
     m_currentChapter = chapter;
     m_currentId = id;
-    if (StartStory(name, std::move(finishCallback)))
+    const map::MapGlobal* map = map::MapGlobal::Find();
+    const std::optional<Vec3> view =
+        map && map->MapDrag ? std::optional<Vec3>(map->MapDrag->ViewPoint()) : std::nullopt;
+    if (StartStory(name, std::move(finishCallback))) {
+        m_viewBefore = view;
+        m_endsOnWhatItMade = false;
         return true;
+    }
     // Nothing starts, so nothing must look as if it had.
     m_currentChapter = NoMission;
     m_currentId = NoMission;
@@ -188,12 +196,24 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
+    // Before the tutorial hears of it, so that a tutorial that shows the player something takes the view over.
+    ReturnView();
     ui::TutorialGate::Get().CheckStoryFinishFTUE(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
 }
 
+// The story's camera went to each change. One that ends on what it made leaves the view there; otherwise the player
+// gets back the view they had, where what they were about to work on stands, rather than a road where rubbish lay.
+void StoryManager::ReturnView() {
+    const std::optional<Vec3> view = std::exchange(m_viewBefore, std::nullopt);
+    const map::MapGlobal* map = map::MapGlobal::Find();
+    if (view && !m_endsOnWhatItMade && map && map->MapDrag)
+        map->MapDrag->GlideTo(*view, ReturnViewSeconds);
+}
+
 void StoryManager::ForgetStory() {
+    m_viewBefore.reset();
     m_currentChapter = NoMission;
     m_currentId = NoMission;
     m_currentStory.clear();

@@ -3,7 +3,9 @@
 #include "core/base/SingletonClass.h"
 #include "engine/util/Event.h"
 #include "engine/util/Handle.h"
+#include "engine/util/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace story {
@@ -36,6 +38,9 @@ public:
     // Takes back a story that has not begun, without running its callback, and returns the map to the player.
     void CancelWaitingStory();
     void PauseStory();
+    // A story's change of the town: `stands` when it leaves something to look at (a building, a delivery), not when
+    // it takes something away.
+    void NoteChange(bool stands) { m_endsOnWhatItMade = stands; }
 
     bool IsStoryMode() const { return !m_currentStory.empty() || isSkipExcuting; }
     // Empty when none runs.
@@ -54,6 +59,7 @@ private:
     void DestroyStoryObject();
     void ForgetStory();
     void SkipWithoutScript();
+    void ReturnView();
 
     int m_currentChapter = NoMission;
     int m_currentId = NoMission;
@@ -62,6 +68,9 @@ private:
     engine::NodeHandle m_curFsm;
     engine::NodeHandle m_skipFsm;
     int anlayseStartCount = 0;
+    // Where the player had the town's view when the mission's story began.
+    std::optional<engine::Vec3> m_viewBefore;
+    bool m_endsOnWhatItMade = false;
 };
 
 } // namespace story

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(LevelWiringTest, TheFeaturesBelowReachTheLevelsWindowsAndBoard) {
-    EXPECT_FALSE(ads_analytics::LevelVideoRewards::Get().AddSteps(1)) << "no level is played";
+    EXPECT_FALSE(ads_analytics::LevelVideoRewards::Get().RewardVideoAddStep(1)) << "no level is played";
 
     // The first pre-level booster is taught on stage 20, the first item of the bar on 33.
     live::LevelWindows& windows = live::LevelWindows::Get();

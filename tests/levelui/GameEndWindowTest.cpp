@@ -94,6 +94,39 @@ TEST_F(GameEndWindowTest, TheTitleSaysSoCloseOnlyNearTheTargets) {
     EXPECT_EQ(Open(20)->Child<engine::Label>("Title_Normal").Text(), "Keep going?");
 }
 
+// Nests count as nearly done however many are left, so giving up always asks; the bubble may say "almost there"
+// only when the title says "So close!", in this window and in the quit window.
+TEST_F(GameEndWindowTest, TheGiveUpBubbleClaimsClosenessOnlyWhenTheTitleDoes) {
+    core::GlobalVars::Instance().CurStageData->CollectTargets = {CollectData{TBlockColor::Nest, 40}};
+    const struct {
+        int rest;
+        const char* title;
+        const char* bubble;
+    } cases[] = {
+        {37, "Keep going?", "Giving up now loses your progress."},
+        {2, "So close!", "You are almost there! Giving up now loses your progress."},
+    };
+    for (const auto& c : cases) {
+        const auto window = Open(c.rest);
+        EXPECT_EQ(window->Child<engine::Label>("Title_Normal").Text(), c.title);
+        window->OnBackKey();
+        ASSERT_TRUE(window->IsConfirmShowing()) << c.rest;
+        RunGameFrames(2);
+        EXPECT_EQ(window->Child<engine::Label>("NormalText").Text(), c.bubble);
+        Windows().CloseAll();
+        RunGameFrames(30);
+
+        auto quit = std::make_shared<UIQuitGame>(LevelProgress({c.rest}, 0));
+        Windows().Push(quit);
+        RunGameFrames(30);
+        quit->Child<engine::Button>("EndGameBtn").Click();
+        RunGameFrames(2);
+        EXPECT_EQ(quit->Child<engine::Label>("NormalText").Text(), c.bubble) << c.rest;
+        Windows().CloseAll();
+        RunGameFrames(30);
+    }
+}
+
 TEST_F(GameEndWindowTest, ContinuingForCoinsPaysTheLadderAndCountsTheDiscount) {
     const auto window = Open(5);
     window->Child<engine::Button>("PlayOnBtn").Click();

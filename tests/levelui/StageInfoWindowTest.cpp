@@ -5,6 +5,8 @@
 #include "core/config/CapsConfig.h"
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerRouter.h"
@@ -13,6 +15,8 @@
 #include "levelui/tutorial/UIFTUENew.h"
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
+#include "live/WindowTest.h"
+#include "live/feast/FeastChallengeManager.h"
 #include "live/hearts/HeartManager.h"
 
 namespace levelui {
@@ -176,6 +180,39 @@ TEST_F(StageInfoWindowTest, OnItsUnlockLevelABoosterIsGivenAndTaughtBehindTheMas
     EXPECT_TRUE(Slot(*window, "ItemPreGame_AddBomb", "Unlocked").IsActiveSelf());
     ASSERT_TRUE(tutorial.Overlay());
     EXPECT_TRUE(tutorial.HasFtue());
+}
+
+// The window to try a level again, with its chef, while the feast's strip runs beside the panel.
+class RetryWindowTest : public live::HudWindowTest {
+protected:
+    RetryWindowTest() {
+        SetClock({2026, 3, 3, 13}, 2);
+        Globals().CurStageNum = 41;
+        User().CurStage = 41;
+    }
+};
+
+// At 4:3 the strip moves the panel over to where the chef stands: he stays away rather than stand over it.
+TEST_F(RetryWindowTest, TheChefNeverStandsOverThePanel) {
+    for (const int width : {1920, 2400, 1440}) {
+        engine::Screen::SetPixels({width, 1080});
+        RunGameFrames(2);
+        const auto window = std::make_shared<UIStageInfo>(true, -1);
+        Windows().Push(window);
+        RunGameFrames(30);
+        ASSERT_TRUE(window->Find("UIChallengeListRoot")) << width;
+        const engine::Node& role = window->Child("Role");
+        const engine::Rect panel = window->Child("Body").Get<engine::AnchoredRect>()->WorldBounds();
+        if (width > 1440) {
+            EXPECT_TRUE(role.IsActiveInHierarchy()) << width;
+        }
+        if (role.IsActiveInHierarchy()) {
+            const engine::Rect chef = role.FindDeep<engine::AnchoredRect>("Chef")->WorldBounds();
+            EXPECT_TRUE(chef.Max().x <= panel.x || panel.Max().x <= chef.x) << width;
+        }
+        Windows().CloseAll();
+        RunGameFrames(30);
+    }
 }
 
 } // namespace

@@ -53,31 +53,36 @@ TEST_F(TutorialOverlayTest, AStepWithoutAnObjectTypesItsPageAndEndsOnAPress) {
     EXPECT_EQ(DB::GetInt(levelui::keys::FtueType_.With("1_3")), 1);
 }
 
-// Every page of every tutorial, in every language, fits the card at a readable size (the gallery's 30 units).
+// Every page of every tutorial, in every language, fits the card at a readable size on the screen (the gallery's 30
+// units): at full size, and in the card shrunk to fit beside the board at 4:3.
 TEST_F(TutorialOverlayTest, EveryPageFitsTheCardInEveryLanguage) {
     namespace fs = std::filesystem;
     constexpr float Readable = 30;
     ASSERT_TRUE(manager.CheckMapFTUE(3));
-    engine::Label& card = *manager.Overlay()->Find<engine::Label>("DialogText");
-    int pages = 0;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(test::SourcePath("assets/text"))) {
-        if (file.path().parent_path().filename() != "ftue")
-            continue;
-        std::ifstream in(file.path());
-        for (std::string line; std::getline(in, line);) {
-            const size_t equals = line.find(" = ");
-            if (line.starts_with("//") || equals == std::string::npos)
+    UIFTUENew& overlay = *manager.Overlay();
+    engine::Label& card = *overlay.Find<engine::Label>("DialogText");
+    for (const float scale : {1.0f, 0.8f}) {
+        overlay.FitCard(scale);
+        int pages = 0;
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(test::SourcePath("assets/text"))) {
+            if (file.path().parent_path().filename() != "ftue")
                 continue;
-            card.SetText(UIFTUENew::ToRichText(line.substr(equals + 3)));
-            card.ApplyFit();
-            const engine::TextLayout& layout = card.Glyphs();
-            EXPECT_TRUE(layout.fits && layout.fontSize >= std::min(Readable, card.FontSize()))
-                << file.path().lexically_relative(test::SourcePath("assets/text")).string() << ": " << line << " at "
-                << layout.fontSize;
-            ++pages;
+            std::ifstream in(file.path());
+            for (std::string line; std::getline(in, line);) {
+                const size_t equals = line.find(" = ");
+                if (line.starts_with("//") || equals == std::string::npos)
+                    continue;
+                card.SetText(UIFTUENew::ToRichText(line.substr(equals + 3)));
+                card.ApplyFit();
+                const engine::TextLayout& layout = card.Glyphs();
+                EXPECT_TRUE(layout.fits && layout.fontSize * scale >= std::min(Readable, card.FontSize() * scale))
+                    << file.path().lexically_relative(test::SourcePath("assets/text")).string() << ": " << line
+                    << " at " << layout.fontSize << " in a card at " << scale;
+                ++pages;
+            }
         }
+        EXPECT_GT(pages, 13 * 50);
     }
-    EXPECT_GT(pages, 13 * 50);
 }
 
 TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds) {

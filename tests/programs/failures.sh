@@ -63,4 +63,6 @@ fails_with "cannot be run" bash -c "echo 'run 50000000' | '$bin/quessel-dev' dri
 fails_with "-:2: moves 99: 15 moves are left" bash -c "printf 'level 1\nmoves 99' | '$bin/quessel-dev' drive -"
 fails_with "-:2: piece 0,0 Nothing: it holds Block" bash -c "printf 'level 1\npiece 0,0 Nothing' | '$bin/quessel-dev' drive -"
 fails_with "the board has no cell 25,3" bash -c "printf 'level 1\npiece 25,3 None' | '$bin/quessel-dev' drive -"
+# A level entered straight from the login cuts off a new player's first story; the town then says so, not waits.
+fails_with '-:3: map: the story start was cut off' bash -c "printf 'level 1\nsolve\nmap' | '$bin/quessel-dev' drive -"
 exit $status

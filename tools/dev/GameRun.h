@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 
 namespace dev {
 
@@ -34,6 +35,8 @@ public:
     int64_t Frames() const { return m_frames; }
     // How much of the log of sounds that began the `sounds` step has printed.
     uint64_t& SoundsPrinted() { return m_soundsPrinted; }
+    // The story that a level entered straight from the login cut off; empty when none was.
+    std::string& CutStory() { return m_cutStory; }
     // Frames then run as the game runs them in its window: as long as the real time since the last, each waiting for
     // its turn.
     void SetPaced(bool paced) { m_paced = paced; }
@@ -57,6 +60,7 @@ private:
     bool m_paced = false;
     int64_t m_frames = 0;
     uint64_t m_soundsPrinted = 0;
+    std::string m_cutStory;
     double m_lastFrameSeconds = 0;
     engine::Log::Sink m_previousSink;
     std::unique_ptr<engine::Runtime> m_runtime;

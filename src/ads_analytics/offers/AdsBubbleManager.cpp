@@ -36,19 +36,19 @@ bool Grant(RewardType reward) {
     LevelVideoRewards& level = LevelVideoRewards::Get();
     switch (reward) {
     case RewardType::Step1:
-        return level.AddSteps(1);
+        return level.RewardVideoAddStep(1);
     case RewardType::Step2:
-        return level.AddSteps(2);
+        return level.RewardVideoAddStep(2);
     case RewardType::EatAColor:
-        return level.ChangeColor(TBlockColor::EatAColor, 0);
+        return level.RewardVideoChangeColor(TBlockColor::EatAColor, 0);
     case RewardType::Bomb2:
-        return level.ChangeColor(TBlockColor::Bomb2, 0);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb2, 0);
     case RewardType::Bomb3:
-        return level.ChangeColor(TBlockColor::Bomb3, 0);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb3, 0);
     case RewardType::Bomb4:
-        return level.ChangeColor(TBlockColor::Bomb4, 0);
+        return level.RewardVideoChangeColor(TBlockColor::Bomb4, 0);
     case RewardType::Plane:
-        return level.ChangeColor(TBlockColor::Plane, PlaneHitPoints);
+        return level.RewardVideoChangeColor(TBlockColor::Plane, PlaneHitPoints);
     }
     return false;
 }

@@ -10,9 +10,9 @@ namespace ads_analytics {
 class LevelVideoRewards : public core::Port<LevelVideoRewards> {
 public:
     // Each is false when no level is played.
-    virtual bool AddSteps(int /*steps*/) { return false; }
+    virtual bool RewardVideoAddStep(int /*steps*/) { return false; }
     // Turns a piece of the board into `kind`.
-    virtual bool ChangeColor(board::TBlockColor /*kind*/, int /*hitPoints*/) { return false; }
+    virtual bool RewardVideoChangeColor(board::TBlockColor /*kind*/, int /*hitPoints*/) { return false; }
 };
 
 } // namespace ads_analytics

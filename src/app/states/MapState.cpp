@@ -17,6 +17,7 @@
 #include "devtools/TestEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/util/Numbers.h"
+#include "level/scene/Match3Atlas.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -96,6 +97,7 @@ void MapState::GotoGame() {
             live::UIConsencutivePass_Manager::Instance().PopConsencutivePass(false);
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
+    level::Match3Atlas::PrepareBoard();
 }
 
 void MapState::GotoGameLeveEditMode() {

@@ -16,14 +16,14 @@ namespace {
 
 // The ad bubble's rewards fly from the bubble onto the running level's board.
 class BubbleRewards final : public ads_analytics::LevelVideoRewards {
-    bool AddSteps(int steps) override {
+    bool RewardVideoAddStep(int steps) override {
         level::Match3GameMain* game = level::GameLogic::FindGame();
         if (!game)
             return false;
         game->RewardVideoAddStep(steps);
         return true;
     }
-    bool ChangeColor(board::TBlockColor kind, int hitPoints) override {
+    bool RewardVideoChangeColor(board::TBlockColor kind, int hitPoints) override {
         level::Match3GameMain* game = level::GameLogic::FindGame();
         if (!game)
             return false;

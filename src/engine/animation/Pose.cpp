@@ -4,6 +4,7 @@
 #include "engine/animation/Property.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/AnchoredRect.h"
 
 #include <nlohmann/json.hpp>
 
@@ -137,7 +138,10 @@ void Pose::Binding::Apply(float time, float weight) {
     for (const NumberTrack& bound : m_numbers) {
         NumberSlot& slot = *bound.slot;
         slot.NoticeOutsideWrites();
-        const Vec4 value = Blended(bound.track->blend, slot.rest, bound.track->Sample(time));
+        Vec4 sample = bound.track->Sample(time);
+        if (bound.mirroredAxis >= 0 && bound.mirror && bound.mirror->IsMirrored())
+            sample[bound.mirroredAxis] = -sample[bound.mirroredAxis];
+        const Vec4 value = Blended(bound.track->blend, slot.rest, sample);
         slot.Write(weight < 1 ? Lerp(bound.marked, value, weight) : value, bound.firstAxis, bound.axisCount);
     }
 
@@ -218,9 +222,11 @@ void Pose::BindTrack(Binding& binding, const ClipTrack& track, Node& node) {
     switch (track.target) {
     case Target::Position:
         BindNumbers(binding, track, Property(node, Placement::Position));
+        MirrorWithRect(binding, track, node, 0);
         break;
     case Target::Angles:
         BindNumbers(binding, track, Property(node, Placement::Angles));
+        MirrorWithRect(binding, track, node, 2);
         break;
     case Target::Scale:
         BindNumbers(binding, track, Property(node, Placement::Scale));
@@ -243,6 +249,15 @@ void Pose::BindTrack(Binding& binding, const ClipTrack& track, Node& node) {
     case Target::Field:
         BindField(binding, track, node);
         break;
+    }
+}
+
+void Pose::MirrorWithRect(Binding& binding, const ClipTrack& track, Node& node, int axis) {
+    if (track.blend != Blend::Add)
+        return;
+    if (const Handle<AnchoredRect> rect = node.Get<AnchoredRect>()) {
+        binding.m_numbers.back().mirror = rect;
+        binding.m_numbers.back().mirroredAxis = axis;
     }
 }
 

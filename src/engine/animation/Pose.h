@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AnchoredRect;
 class Clip;
 struct ClipTrack;
 class Property;
@@ -42,6 +43,10 @@ public:
             int firstAxis;
             int axisCount;
             Vec4 marked;
+            // A step sideways or a turn that a clip adds goes the other way where the object's rectangle stands
+            // mirrored, as its place does: the axis that turns, or -1.
+            Handle<AnchoredRect> mirror;
+            int mirroredAxis = -1;
         };
 
         struct SteppedTrack {
@@ -65,6 +70,7 @@ public:
 private:
     void BindTrack(Binding& binding, const ClipTrack& track, Node& node);
     void BindField(Binding& binding, const ClipTrack& track, Node& node);
+    static void MirrorWithRect(Binding& binding, const ClipTrack& track, Node& node, int axis);
     void BindNumbers(Binding& binding, const ClipTrack& track, const Property& property);
     void BindSteps(Binding& binding, const ClipTrack& track, Object& owner);
     void DropUnusedSlots();

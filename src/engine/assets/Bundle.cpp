@@ -15,6 +15,9 @@ std::shared_ptr<Bundle> Adopt(std::unique_ptr<const BundleFile> file) {
     return bundle;
 }
 
+// Smaller ones share their pages with their neighbours.
+constexpr size_t LargeEntry = 64 << 10;
+
 bool HasFileName(std::string_view path, std::string_view name) {
     const std::string_view fileName = path.substr(path.rfind('/') + 1);
     return fileName == name || fileName.substr(0, fileName.rfind('.')) == name;
@@ -49,7 +52,13 @@ std::vector<std::string> Bundle::AssetPaths() const {
 
 std::shared_ptr<Asset> Bundle::Load(std::string_view name, std::string_view kind, AssetTypes::Decoder decode) {
     const BundleEntry* entry = Find(name, kind);
-    return entry ? LoadedAssets::Instance().Get(*entry, decode) : nullptr;
+    if (!entry)
+        return nullptr;
+    std::shared_ptr<Asset> asset = LoadedAssets::Instance().Get(*entry, decode);
+    // What was decoded keeps its own copy of what it needs.
+    if (entry->bytes.size() >= LargeEntry)
+        m_file->LetPagesGo(entry->bytes);
+    return asset;
 }
 
 bool Bundle::Has(std::string_view path) const {

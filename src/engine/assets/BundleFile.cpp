@@ -108,7 +108,25 @@ std::unique_ptr<const BundleFile> BundleFile::Map(const std::filesystem::path& f
     if (address == MAP_FAILED)
         return nullptr;
     std::shared_ptr<void> mapping(address, [size](void* mapped) { munmap(mapped, size); });
-    return Parse(std::move(mapping), {static_cast<const char*>(address), size});
+    const std::string_view bytes(static_cast<const char*>(address), size);
+    std::unique_ptr<BundleFile> parsed = Parse(std::move(mapping), bytes);
+    if (!parsed)
+        return nullptr;
+    // Checking the entries read all of it.
+    parsed->m_mapped = bytes;
+    parsed->LetPagesGo(bytes);
+    return parsed;
+}
+
+void BundleFile::LetPagesGo(std::string_view bytes) const {
+    if (m_mapped.empty() || bytes.empty() || bytes.data() < m_mapped.data() ||
+        bytes.data() + bytes.size() > m_mapped.data() + m_mapped.size())
+        return;
+    static const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(bytes.data()) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size());
+    // A private mapping that is only read gives the file's own bytes back on the next read.
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 std::unique_ptr<const BundleFile> BundleFile::FromBytes(std::string bytes) {
@@ -116,7 +134,7 @@ std::unique_ptr<const BundleFile> BundleFile::FromBytes(std::string bytes) {
     return Parse(storage, *storage);
 }
 
-std::unique_ptr<const BundleFile> BundleFile::Parse(std::shared_ptr<const void> storage, std::string_view bytes) {
+std::unique_ptr<BundleFile> BundleFile::Parse(std::shared_ptr<const void> storage, std::string_view bytes) {
     auto file = std::make_unique<BundleFile>();
     try {
         file->m_entries = ReadIndex(bytes);

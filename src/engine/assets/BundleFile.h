@@ -41,11 +41,16 @@ public:
     std::span<const BundleEntry> Entries() const { return m_entries; }
     bool Has(std::string_view path) const { return m_byPath.contains(path); }
     const BundleEntry* Find(std::string_view path, std::string_view kind) const;
+    // Read bytes of a mapped file stay counted as the process's memory until it lets go of their pages; it reads them
+    // again from the file, unchanged, when it next needs them. Does nothing for an archive held in memory.
+    void LetPagesGo(std::string_view bytes) const;
 
 private:
-    static std::unique_ptr<const BundleFile> Parse(std::shared_ptr<const void> storage, std::string_view bytes);
+    static std::unique_ptr<BundleFile> Parse(std::shared_ptr<const void> storage, std::string_view bytes);
 
     std::shared_ptr<const void> m_storage;
+    // The whole file, when it is mapped.
+    std::string_view m_mapped;
     std::vector<BundleEntry> m_entries;
     std::unordered_multimap<std::string_view, size_t> m_byPath;
 };

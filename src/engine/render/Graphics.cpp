@@ -119,7 +119,8 @@ public:
 
     // True while a picture that this frame would draw is still being decoded elsewhere, or waits for an upload that
     // this frame has no time left for: the window then keeps showing the last frame, rather than stand still until
-    // all is there. Uploads what it can meanwhile.
+    // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
+    // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
         // Until a frame has drawn something there is nothing to keep showing.
         if (!shownAny || heldFrames >= MostHeldFrames || !Device().IsWaiting())
@@ -134,7 +135,7 @@ public:
                 }
             }
         }
-        return !ready;
+        return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
 
     Event<DrawList&> overlay;
@@ -327,6 +328,11 @@ bool Graphics::LastFrameShown() {
 
 bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
+}
+
+void Graphics::PrepareAhead(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture);
 }
 
 void Graphics::ReleaseUndrawnPictures() {

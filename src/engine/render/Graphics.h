@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class DrawList;
 class RenderTexture;
+class Texture;
 
 struct FrameStatistics {
     int cameras = 0;
@@ -43,6 +44,9 @@ public:
     // Some frame has drawn something in the window; until then it shows only the clear colour.
     static bool ShownAnything();
 
+    // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
+    // there or on its way already.
+    static void PrepareAhead(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

@@ -123,6 +123,11 @@ bool AnchoredRect::TurnsContent() {
     return m_turnsContent;
 }
 
+bool AnchoredRect::IsMirrored() {
+    SettleOnce();
+    return m_facing != Facing::Plain;
+}
+
 bool AnchoredRect::IsMirroredWhole() {
     SettleOnce();
     return m_facing == Facing::MirroredWhole;

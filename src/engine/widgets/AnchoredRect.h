@@ -58,6 +58,9 @@ public:
 
     // True when what this rectangle holds is laid out from the right: its children, texts, rows and fills.
     bool TurnsContent();
+    // True when the rectangle stands mirrored in its parent, whole or not: what moves it to the right or turns it
+    // one way moves it to the left or turns it the other.
+    bool IsMirrored();
     bool KeepsLeftToRight() const { return m_leftToRight; }
     // True for one that keeps left to right and stands at its mirrored place: what code lines up inside it from one
     // side goes from the other.

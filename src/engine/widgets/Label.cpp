@@ -91,6 +91,11 @@ void Label::RequestFit() {
     SetTicking(true);
 }
 
+void Label::SetMaxSize(Vec2 size) {
+    m_maxSize = size;
+    RequestFit();
+}
+
 void Label::ApplyFit() {
     if (!m_needsFit)
         return;

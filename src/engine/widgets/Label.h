@@ -29,6 +29,8 @@ public:
     void SetAlign(TextAlign align);
     TextEffects& Effects() { return m_effects; }
     void SetFit(LabelFit fit);
+    Vec2 MaxSize() const { return m_maxSize; }
+    void SetMaxSize(Vec2 size);
 
     // The width of the text at its full size, without wrapping.
     float PreferredWidth();

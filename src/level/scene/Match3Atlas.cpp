@@ -1,8 +1,13 @@
 #include "level/scene/Match3Atlas.h"
 
+#include "board/BoardContext.h"
 #include "board/model/GameUtil.h"
 #include "content/GameBundleManager.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "level/scene/Match3Background.h"
+#include "level/scene/Match3BlockBackground.h"
 
 namespace level {
 
@@ -15,6 +20,27 @@ Match3Atlas::Match3Atlas() {
 
 void Match3Atlas::Init() {
     CheckAtlas(AtlasName::GameElement);
+}
+
+void Match3Atlas::PrepareBoard() {
+    if (!engine::Window::Shown())
+        return;
+    Match3Atlas& atlases = Instance();
+    atlases.CheckAtlas(AtlasName::GameElement);
+    const bool pass = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
+    const std::array<std::shared_ptr<engine::SpriteAtlas>, 3> board{
+        atlases.m_colorAtlas[engine::ToInt(AtlasName::GameElement)],
+        GameBundleManager::LoadAtlas(std::string(Match3BlockBackground::ZoneAtlasName)),
+        GameBundleManager::LoadAtlas(Match3Background::AtlasName(
+            pass ? Match3Background::EBackgroundType::ConsencutivePass : Match3Background::EBackgroundType::Normal))};
+    for (const std::shared_ptr<engine::SpriteAtlas>& atlas : board) {
+        if (!atlas)
+            continue;
+        for (const auto& [name, sprite] : atlas->Sprites()) {
+            if (sprite && sprite->GetTexture())
+                engine::Graphics::PrepareAhead(*sprite->GetTexture());
+        }
+    }
 }
 
 void Match3Atlas::CheckAtlas(AtlasName name) {

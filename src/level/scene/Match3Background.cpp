@@ -30,9 +30,13 @@ float Match3Background::CoverScale(float width, float height) {
     return std::max((height + 1) / PictureHeight, (width + 1) / PictureWidth) * PixelsPerUnit;
 }
 
+std::string Match3Background::AtlasName(EBackgroundType type) {
+    return type == EBackgroundType::ConsencutivePass ? "Match3Atlas_BackgroundConsencutivePass"
+                                                     : "Match3Atlas_Background";
+}
+
 Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundType type) {
-    m_atlasName =
-        type == EBackgroundType::ConsencutivePass ? "Match3Atlas_BackgroundConsencutivePass" : "Match3Atlas_Background";
+    m_atlasName = AtlasName(type);
     const Match3Root& root = Require(blockArea.match3Root);
     const NodeHandle scaleNode = root.layerBackGround ? root.layerBackGround->Find("Scale") : nullptr;
     m_scale = scaleNode ? scaleNode->Get<Tweener>() : nullptr;

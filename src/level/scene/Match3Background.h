@@ -19,6 +19,7 @@ public:
 
     Match3Background(const BlockAreaGame& blockArea, EBackgroundType type);
 
+    static std::string AtlasName(EBackgroundType type);
     // The picture's scale that covers a screen of that size.
     static float CoverScale(float width, float height);
 

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(Match3BlockBackground);
 
 namespace {
 
-const std::string ZoneAtlas = "Match3Atlas_GameZone";
+const std::string ZoneAtlas(Match3BlockBackground::ZoneAtlasName);
 // The zone's art is drawn at this many units a cell quarter's sprite unit.
 constexpr float ZoneArtScale = 90;
 

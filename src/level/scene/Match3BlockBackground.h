@@ -27,6 +27,8 @@ public:
     void Refresh();
     void Release();
 
+    static constexpr std::string_view ZoneAtlasName = "Match3Atlas_GameZone";
+
     // The sprite of the left or right (m) and upper or lower (n) quarter of a cell; empty for none.
     static std::string_view QuarterSprite(const board::StageData& stage, int i, int j, int m, int n);
 

@@ -44,6 +44,8 @@ using board::Position;
 namespace {
 
 constexpr float PointDisplaySeconds = 0.01f;
+// The theme's smallest body text, below which nothing on the screen is set.
+constexpr float ReadableTextSize = 30;
 constexpr float WaitLimitSeconds = 10;
 constexpr float SearchSeconds = 0.3f;
 constexpr int LoopMilliseconds = 2500;
@@ -277,17 +279,26 @@ void UIFTUENew::StartStep() {
         const NodeHandle chef = m_dialogBoard->FindDeep("Chef");
         const Handle<AnchoredRect> chefRect = chef ? chef->Get<AnchoredRect>() : nullptr;
         const Handle<AnchoredRect> boardRect = m_dialogBoard->Get<AnchoredRect>();
-        if (InLevel() && chefRect) {
-            const float clear = level::BlockAreaGame::LeftWidgets * level::BlockAreaGame::WidgetScale() -
-                                static_cast<float>(Screen::Width()) / 2;
+        float scale = 1;
+        if (InLevel() && chefRect && boardRect) {
+            const float half = static_cast<float>(Screen::Width()) / 2;
+            const float clear = level::BlockAreaGame::LeftWidgets * level::BlockAreaGame::WidgetScale() - half;
+            const float clearRight = half - level::BlockAreaGame::RightWidgets * level::BlockAreaGame::WidgetScale();
             // Where the chef's left end is, as seen from the left: on a screen that reads from the right the chef and
             // the column are both mirrored.
-            float chefLeft = x + chef->LocalPosition().x + chefRect->LocalRect().x;
-            if (boardRect && boardRect->TurnsContent())
-                chefLeft = x + (2 * boardRect->LocalRect().Center().x -
-                                (chef->LocalPosition().x + chefRect->LocalRect().Max().x));
-            x += std::max(0.0f, clear - chefLeft);
+            float chefLeft = chef->LocalPosition().x + chefRect->LocalRect().x;
+            if (boardRect->TurnsContent())
+                chefLeft =
+                    2 * boardRect->LocalRect().Center().x - (chef->LocalPosition().x + chefRect->LocalRect().Max().x);
+            const float width = boardRect->LocalRect().Max().x - chefLeft;
+            // Where the card, clear of the one column, would reach over the boosters' column, as at 4:3, it shrinks
+            // to the room between them.
+            const float pushed = x + std::max(0.0f, clear - (x + chefLeft));
+            if (pushed + boardRect->LocalRect().Max().x > clearRight && width > 0)
+                scale = std::min(1.0f, (clearRight - clear) / width);
+            x += std::max(0.0f, clear - (x + scale * chefLeft));
         }
+        FitCard(scale);
         m_dialogBoard->SetLocalPosition(
             {boardRect ? boardRect->PlaceX(x) : x, static_cast<float>(m_currentFtue->dialogY), 0});
     }
@@ -295,6 +306,49 @@ void UIFTUENew::StartStep() {
         m_clickLabel->Owner().SetActive(false);
     SetActive(Find("PosTxt"), false);
     NextDialog();
+}
+
+// A card shrunk to the room beside the board keeps its texts readable, as a window that must shrink does: a text set
+// larger gets a box widened as much, from the side that it is pinned to, and the page's box and the card grow
+// downwards.
+void UIFTUENew::FitCard(float scale) {
+    const NodeHandle card = m_dialogBoard ? m_dialogBoard->Find("Card") : nullptr;
+    const Handle<AnchoredRect> cardBox = card ? card->Get<AnchoredRect>() : nullptr;
+    if (!cardBox)
+        return;
+    if (m_cardTexts.empty()) {
+        m_cardSize = cardBox->Size();
+        m_cardPlace = cardBox->AnchoredPosition();
+        for (const Handle<Label>& label : m_dialogBoard->GetAllInChildren<Label>(Inactive::Include))
+            if (const Handle<AnchoredRect> box = label->Owner().Get<AnchoredRect>())
+                m_cardTexts.push_back({label, label->FontSize(), label->GetStyle().minSize, box->Size(),
+                                       label->MaxSize(), box->AnchoredPosition()});
+    }
+    m_dialogBoard->SetLocalScale({scale, scale, 1});
+    const float readable = ReadableTextSize / scale;
+    float taller = 0;
+    for (const CardText& text : m_cardTexts) {
+        if (!text.label)
+            continue;
+        const Handle<AnchoredRect> box = text.label->Owner().Get<AnchoredRect>();
+        const float raised = std::max(1.0f, readable / text.size);
+        const float wider = text.box.x * (raised - 1);
+        engine::TextStyle style = text.label->GetStyle();
+        style.size = text.size * raised;
+        style.minSize = std::max(text.least, std::min(readable, style.size));
+        text.label->SetStyle(style);
+        Vec2 size{text.box.x + wider, text.box.y};
+        // The page's box grows with its text up to its most, which grows as the card shrinks: each line of it
+        // holds less, so a long page takes more lines than at full size.
+        if (text.label == m_dialogText && text.most.y > 0) {
+            taller = text.most.y / (scale * scale) - text.most.y;
+            text.label->SetMaxSize({text.most.x, text.most.y + taller});
+        }
+        box->SetSize(size);
+        box->SetAnchoredPosition(text.place - Vec2((box->AnchorMin().x - box->Pivot().x) * wider, 0));
+    }
+    cardBox->SetSize({m_cardSize.x, m_cardSize.y + taller});
+    cardBox->SetAnchoredPosition(m_cardPlace - Vec2(0, (1 - cardBox->Pivot().y) * taller));
 }
 
 std::string UIFTUENew::ToRichText(std::string text) {

@@ -96,6 +96,9 @@ private:
 
 public:
     static std::string ToRichText(std::string text);
+    // Shrinks the tutorial's card to fit a narrow screen beside the board, its texts set no smaller than readable on
+    // the screen, with room for the longer pages that this makes, and its top where it was.
+    void FitCard(float scale);
 
 private:
     State m_state = State::None;
@@ -137,6 +140,18 @@ private:
     engine::Handle<ui::TypewriterEffectUGUI> m_typewriter;
     engine::Handle<engine::Label> m_dialogText;
     engine::NodeHandle m_dialogBoard;
+    // The card and its texts as laid out, before a narrow screen shrank the card.
+    struct CardText {
+        engine::Handle<engine::Label> label;
+        float size;
+        float least;
+        engine::Vec2 box;
+        engine::Vec2 most;
+        engine::Vec2 place;
+    };
+    std::vector<CardText> m_cardTexts;
+    engine::Vec2 m_cardSize{0};
+    engine::Vec2 m_cardPlace{0};
     engine::Handle<engine::Label> m_clickLabel;
     engine::NodeHandle m_pointToPanel;
     engine::NodeHandle m_background;

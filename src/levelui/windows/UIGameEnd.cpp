@@ -190,6 +190,13 @@ bool GiveUpConfirm::CheckConfirm(ui::UIBase& window, const std::vector<board::Co
     } else if (normal) {
         SetActive(window, "NormalText", true);
         SetActive(window, "EnergyLotteryText", false);
+        // The rule above counts many kinds as nearly done however many are left, so the bubble claims closeness
+        // only where the out-of-moves title does; elsewhere it only warns.
+        if (const NodeHandle text = window.Find("NormalText"))
+            if (const Handle<ui::LocalizeUGUI> label = text->Get<ui::LocalizeUGUI>())
+                label->SetKey(UIGameEnd::IsCloseToWinning(targets, progress.restCollectTarget)
+                                  ? "UIGiveUpConfirm_Normal"
+                                  : "UIGiveUpConfirm_Warn");
     }
     return true;
 }

@@ -225,6 +225,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         AlignRight(Find("SandwichRoot"), 0);
     }
     m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
+    if (m_isRetry)
+        KeepChefClear();
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
@@ -258,6 +260,20 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
 void UIStageInfo::UnlockButtons() {
     isLockButton = false;
     SetButtonsEnable(true);
+}
+
+// The chef waits beside the panel. Where a challenge's strip has moved the panel over to him, as at 4:3, no room is
+// left beside it, and he stays away rather than stand over its boosters and buttons.
+void UIStageInfo::KeepChefClear() {
+    const NodeHandle role = Find("Role");
+    const Handle<AnchoredRect> chef = role ? role->FindDeep<AnchoredRect>("Chef") : nullptr;
+    const Handle<AnchoredRect> panel = Find<AnchoredRect>("Body");
+    if (!chef || !panel)
+        return;
+    const Rect shown = chef->WorldBounds();
+    const Rect body = panel->WorldBounds();
+    if (shown.x < body.Max().x && body.x < shown.Max().x)
+        role->SetActive(false);
 }
 
 void UIStageInfo::BuildSlots() {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void BuildSlots();
+    void KeepChefClear();
     void RefreshSlots();
     void RefreshSelect();
     void DrawTargets();

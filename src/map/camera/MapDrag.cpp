@@ -170,15 +170,16 @@ void MapDrag::GlideTo(Vec3 point, float seconds) {
     if (!mapRoot || !_mapCamera)
         return;
     const Vec3 from = _mapCamera->Owner().LocalPosition();
+    m_glide.Kill();
     // Through the bounds, which otherwise put the camera back where they last had it.
-    Tweens::Value(Vec2(from), Vec2(point), seconds,
-                  [this](Vec2 at) {
-                      Node& camera = _mapCamera->Owner();
-                      camera.SetLocalPosition({at.x, at.y, camera.LocalPosition().z});
-                      UpdateToCurrentCamera();
-                  })
-        .SetEase(Ease::OutQuad)
-        .SetTarget(this);
+    m_glide = Tweens::Value(Vec2(from), Vec2(point), seconds,
+                            [this](Vec2 at) {
+                                Node& camera = _mapCamera->Owner();
+                                camera.SetLocalPosition({at.x, at.y, camera.LocalPosition().z});
+                                UpdateToCurrentCamera();
+                            })
+                  .SetEase(Ease::OutQuad)
+                  .SetTarget(this);
 }
 
 void MapDrag::UpdateToCurrentCamera() {
@@ -398,6 +399,7 @@ void MapDrag::OnTouchDown(const Gesture& gesture) {
     if (live::UIConsencutivePass_Manager::Instance().isInConsencutivgePasMenu || !MapInputOn() || isTouch)
         return;
     StopAcceleration();
+    m_glide.Kill();
     isTouch = true;
     isLongTapStart = false;
     isLongTapCancled = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/util/Event.h"
 #include "engine/util/Math.h"
 
@@ -53,6 +54,8 @@ public:
     // Moves the view over that time, as the player would by dragging and within the map's bounds, until that point
     // of the town is in its middle. Unlike SetCameraCenter's, the point is not negated.
     void GlideTo(engine::Vec3 point, float seconds);
+    // The point that GlideTo takes to come back to the view as it is now.
+    engine::Vec3 ViewPoint() const { return CameraPosition(); }
     // Makes the bounds go on from where the camera has been put.
     void UpdateToCurrentCamera();
     void RefreshMapBound();
@@ -115,6 +118,8 @@ public:
 
     // Of the tracked node, this frame and the one before.
     engine::Vec3 position{0};
+    // A later glide, or the player's finger, takes over from an earlier one.
+    engine::Tween m_glide;
     engine::Vec3 oldPosition{0};
 
     // Real seconds since start-up; 0 when never set.

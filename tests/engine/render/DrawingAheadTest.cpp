@@ -83,7 +83,7 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
 }
 
 // A picture uploaded ahead of the frame that needs it outlasts a change of scene that gives back what the last frame
-// did not draw; once drawn, it is given back like any other.
+// did not draw; once drawn, it is given back like any other, and can be asked for ahead again.
 TEST_F(DrawingTest, APictureUploadedAheadIsKeptUntilItHasBeenDrawn) {
     const std::shared_ptr<Sprite> green = Encoded(Green);
     const Texture& texture = *green->GetTexture();
@@ -105,7 +105,14 @@ TEST_F(DrawingTest, APictureUploadedAheadIsKeptUntilItHasBeenDrawn) {
     Graphics::Screenshot();
     device.ReleaseUndrawnPictures();
     EXPECT_TRUE(device.IsWaiting());
-    // Drawn again, it comes back.
+    // Asked for ahead again, it comes back before any frame draws it.
+    device.PrepareAhead(texture);
+    for (int wait = 0; wait < 500 && device.IsWaiting(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device.BeginFrame();
+        device.UploadDecoded();
+    }
+    EXPECT_FALSE(device.IsWaiting());
     Show(green);
     EXPECT_EQ(Colors({{0, 0}}), "G");
 }

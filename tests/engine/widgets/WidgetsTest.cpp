@@ -1,3 +1,4 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -166,6 +167,58 @@ TEST_F(WidgetsTest, AScreenThatReadsFromTheRightIsAMirrorExceptWhatKeepsLeftToRi
         EXPECT_EQ(bounds(plain, name), before[name]) << name;
     EXPECT_EQ(bounds(plain, "Digit"), (Rect{-930, 75, 40, 50}));
     EXPECT_EQ(plain->Find("Tail")->LocalAngles().z, -90);
+}
+
+// A window that slides in from the left and tilts as it comes slides in from the right, tilted the other way, where
+// the screen reads from the right; what keeps left to right moves as a whole, so it slides so too.
+TEST_F(WidgetsTest, WhatAClipAddsToAPlaceOrATurnIsMirroredWithTheRectangle) {
+    const char* page = R"({"name": "Page", "components": [
+        {"type": "AnchoredRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}], "children": [
+        {"name": "Panel", "position": [100, 0], "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [200, 400]},
+            {"type": "ClipPlayer", "autoPlay": false, "clips": {"in": {"tracks": {
+                "offset.x": [[0, -500], [1, 0]], "turn": [[0, 30], [1, 0]]}}}}]},
+        {"name": "Wheel", "position": [300, 0], "components": [
+            {"type": "AnchoredRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [100, 100],
+             "leftToRight": true},
+            {"type": "ClipPlayer", "autoPlay": false, "clips": {"in": {"tracks": {"offset.x": [[0, -500], [1, 0]]}}}}],
+         "children": [
+            {"name": "Spoke", "position": [20, 0], "components": [
+                {"type": "AnchoredRect", "size": [10, 10]},
+                {"type": "ClipPlayer", "autoPlay": false, "clips": {"in": {"tracks": {"offset.x": [[0, 40], [1, 0]]}}}}
+            ]}]}]})";
+    const auto middleAt = [](const NodeHandle& node, const char* name, float time) {
+        const NodeHandle part = node->FindDeep(name);
+        part->Get<ClipPlayer>()->ShowFrame("in", time);
+        return std::pair(part->Get<AnchoredRect>()->WorldBounds().Center().x, part->LocalAngles().z);
+    };
+    // How far each part stands from where it comes to rest, at the start of its clip, and its turn then.
+    const auto starts = [&middleAt](const NodeHandle& node) {
+        std::vector<std::pair<float, float>> found;
+        for (const char* name : {"Panel", "Wheel", "Spoke"}) {
+            const float rest = middleAt(node, name, 1).first;
+            const auto [x, turn] = middleAt(node, name, 0);
+            middleAt(node, name, 1);
+            found.emplace_back(x - rest, turn);
+        }
+        return found;
+    };
+    const NodeHandle plain = Build(page);
+    RunFrames();
+    const auto before = starts(plain);
+    EXPECT_THAT(before, ElementsAre(std::pair(-500.0f, 30.0f), std::pair(-500.0f, 0.0f), std::pair(40.0f, 0.0f)));
+
+    AnchoredRect::SetRightToLeft(true);
+    RunFrames();
+    const NodeHandle built = Build(page);
+    RunFrames();
+    // Inside what keeps left to right, the spoke moves as laid out.
+    for (const NodeHandle& node : {plain, built})
+        EXPECT_THAT(starts(node),
+                    ElementsAre(std::pair(500.0f, -30.0f), std::pair(500.0f, 0.0f), std::pair(40.0f, 0.0f)));
+    AnchoredRect::SetRightToLeft(false);
+    RunFrames();
+    EXPECT_EQ(starts(plain), before);
 }
 
 TEST_F(WidgetsTest, AClickNeedsAPressAndAReleaseOnAUsableButton) {

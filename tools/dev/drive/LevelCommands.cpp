@@ -17,6 +17,7 @@
 #include "level/GameLogic.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/stage/Match3GameMain.h"
+#include "story/StoryManager.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -121,6 +122,9 @@ void EnterLevel(GameRun& game, const std::string& argument) {
         core::BundleTexts::Wire(
             std::make_shared<LevelFileTexts>(board::StageData::GetStageFileNameDefault(*number), fileText));
     }
+    // A new player's first story is left unplayed, as the bot and most journeys want: "map" then says so.
+    if (const story::StoryManager& stories = story::StoryManager::Instance(); stories.IsStoryMode())
+        game.CutStory() = stories.CurrentStory();
     ui::UIManager::Instance().ReleaseAll();
     core::GlobalVars::Instance().CurStageNum = *number;
     app::MapState::Instance().GotoGame();

@@ -188,6 +188,26 @@ std::string WhatShows() {
     return map && map->MapEnable ? "the map, loading" : "the map, without input";
 }
 
+// A story that "level" cut off stays the town's story with nothing left to play it, so the town would never take
+// input: better to say why at once than to wait out the time.
+void ThrowIfCutStoryHolds(GameRun& game) {
+    const auto holds = [&game] {
+        const std::string& cut = game.CutStory();
+        return !cut.empty() && OnMap() && story::StoryManager::Instance().CurrentStory() == cut &&
+               !story::UIDialog::Instance();
+    };
+    if (!holds())
+        return;
+    game.RunSeconds(Steady);
+    if (!holds())
+        return;
+    const std::string& cut = game.CutStory();
+    throw std::runtime_error(
+        fmt::format("the story {} was cut off when \"level\" entered a level straight from the login, "
+                    "so the town cannot take input; begin with \"map\" to play it first",
+                    cut));
+}
+
 void ToMap(GameRun& game, const Step& step) {
     GoToMap(game, step.Number(0, 4 * GameRun::DefaultTimeout));
 }
@@ -201,6 +221,7 @@ void Until(GameRun& game, const Step& step) {
         [&] {
             if (FindActive(path))
                 return true;
+            ThrowIfCutStoryHolds(game);
             if (IsBareMap()) {
                 game.RunSeconds(Steady);
                 if (IsBareMap() && !FindActive(path))
@@ -230,6 +251,7 @@ void GoToMap(GameRun& game, float seconds) {
         [&] {
             if (staysBare())
                 return true;
+            ThrowIfCutStoryHolds(game);
             if (TapOnwards(game))
                 game.RunSeconds(Settle);
             return false;

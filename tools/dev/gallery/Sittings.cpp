@@ -310,6 +310,24 @@ wait UIGameEnd/GiftBoxBtn 30
 picture lost-UIGameEnd-gift-box
 )"})},
 
+        // Given up on a level that a challenge runs through: the pre-level window to try again, with its chef and the
+        // challenge's strip beside the panel.
+        {"retry", Steps({Midway, R"(
+store StageBackup 72
+store StageAvailableCount 72
+store Coins 100
+store FailInCurrentLevel 1
+level 72
+wait UIGameHead 30
+solve lost
+wait UIGameEnd/CloseBtn 30
+tap UIGameEnd/CloseBtn
+wait UIGameEnd/NormalText 10
+tap UIGameEnd/CloseBtn
+wait UIStageInfo/PlayBtn2 10
+picture retry-UIStageInfo
+)"})},
+
         {"hearts", Steps({Midway, R"(
 store HeartCount 2
 )",

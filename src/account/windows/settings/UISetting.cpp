@@ -87,7 +87,10 @@ UISetting::UISetting()
     SetText(versionNumber, core::BuildVersion::androidVersion());
     const CloudLoginManager* login = CloudLoginManager::Find();
     const int64_t number = login ? login->CurrentUser()->NumberId() : 0;
-    SetText(m_Debug_NumberID, "UserID: " + std::to_string(number));
+    // Without an account (an offline game) there is no id to quote to support, and a 0 would read as one.
+    m_Debug_NumberID->SetActive(number > 0);
+    if (number > 0)
+        SetText(m_Debug_NumberID, "UserID: " + std::to_string(number));
     SetText(m_HotfixID, "RID: " + std::to_string(DB::GetInt(core::keys::DownloadedConfigVersion)));
     RefreshButtons();
     InitDeveloperArea();

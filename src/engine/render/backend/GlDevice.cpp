@@ -1,5 +1,6 @@
 #include "engine/render/backend/GlDevice.h"
 
+#include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
@@ -91,6 +92,8 @@ using Clock = std::chrono::steady_clock;
 constexpr Clock::duration UploadBudget = std::chrono::milliseconds(8);
 
 constexpr int LastMipLevel = SmallerCopies;
+// Pictures of this many bytes uploaded, and none waiting: a scene has come in.
+constexpr size_t GiveBackAfter = size_t{32} << 20;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
@@ -289,14 +292,16 @@ bool IsSoftwareRasteriser() {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
-// A software rasteriser allocates and frees megabytes in every frame, up to a window's picture. Handing them back to
-// the system each time would cost more than the drawing. Larger blocks, such as a decoded atlas page or its texture,
-// come and go with scenes: they are mapped on their own, so that letting go of them gives them back at once.
+// A software rasteriser allocates and frees much in every frame, so the heaps keep some freed memory for the next
+// frame rather than hand it back each time. Not too much: each of the threads that decode pictures and draw has a heap
+// of its own, which only gives back memory once that much is free at its end. Blocks of a megabyte and more, such as a
+// decoded picture, its smaller copies or a texture's storage, come and go with scenes: they are mapped on their own, so
+// that letting go of them gives them back at once and leaves no hole in a heap.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 12 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
     mallopt(M_ARENA_MAX, 2);
 #endif
 }
@@ -425,11 +430,14 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
-// A desktop's swap sends the frame off to be drawn. An offscreen surface's does not, and a software rasteriser then
-// keeps the drawing of frame after frame queued until something reads a picture, which makes the frame that does
-// so pay for all of them.
+// A desktop's swap sends the frame off to be drawn, and on a software rasteriser waits until it has been, to copy it
+// out. An offscreen surface's swap does neither: the rasteriser would keep the drawing of frame after frame queued
+// until something reads a picture, and the frame that does so would pay for all of them.
 void GlDevice::ShownOffscreen() {
-    glFlush();
+    if (m_isSoftware)
+        glFinish();
+    else
+        glFlush();
 }
 
 bool GlDevice::IsWaiting() {
@@ -447,6 +455,11 @@ void GlDevice::UploadDecoded() {
             break;
         Uploaded(*texture);
     }
+    // Decoding a scene's pictures leaves freed memory behind in the heaps, which nothing may need again soon.
+    if (!preparer->IsBusy() && m_uploadedSinceGiveBack >= GiveBackAfter) {
+        m_uploadedSinceGiveBack = 0;
+        Host::GiveBackFreedMemory();
+    }
 }
 
 void GlDevice::ReleaseUndrawnPictures() {
@@ -463,6 +476,16 @@ void GlDevice::ReleaseUndrawnPictures() {
         const std::shared_ptr<GlTexture> live = picture.lock();
         return !live || !live->IsLive();
     });
+}
+
+bool GlDevice::HasSpentUploadTime() const {
+    return m_uploadSpent >= UploadBudget;
+}
+
+void GlDevice::PrepareAhead(const Texture& texture) {
+    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
+        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+        Singletons::Get<PicturePreparer>().Add(texture);
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
@@ -499,6 +522,7 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         const Clock::time_point start = Clock::now();
         uploaded.opaque = UploadPicture(texture, std::move(decoded));
         m_uploadSpent += Clock::now() - start;
+        m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;
     }
     case Texture::Format::Coverage:

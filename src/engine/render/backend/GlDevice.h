@@ -50,6 +50,10 @@ public:
     void UploadDecoded();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
+    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it.
+    void PrepareAhead(const Texture& texture);
+    // This frame has no more time to upload pictures.
+    bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
     bool MakeReady(const Texture& texture);
     bool IsSoftware() const { return m_isSoftware; }
@@ -112,6 +116,8 @@ private:
     std::vector<std::weak_ptr<GlTexture>> m_released;
     // Spent on uploading decoded pictures in this frame.
     std::chrono::steady_clock::duration m_uploadSpent{};
+    // The pictures' bytes uploaded since freed memory was last given back.
+    size_t m_uploadedSinceGiveBack = 0;
 };
 
 } // namespace engine
