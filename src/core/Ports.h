@@ -135,7 +135,7 @@ public:
 class CloudCopyMerge : public Port<CloudCopyMerge> {
 public:
     // True when anything that the merge counts changed.
-    virtual bool Merge() { return false; }
+    virtual bool SyncDataFromServer() { return false; }
 };
 
 // The features that keep a share of the player's progress.

@@ -19,7 +19,6 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RawImage.h"
-#include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
 #include "ui/hud/TownHud.h"
@@ -52,12 +51,6 @@ const BuildingGroupData& GroupOf(int groupId) {
     if (!group)
         throw std::invalid_argument("UIChangeBuilding: no building group " + std::to_string(groupId));
     return *group;
-}
-
-void KeepBottomFresh(float seconds) {
-    map::MapGlobal* map = map::MapGlobal::Find();
-    if (map && map->MapDrag)
-        map->MapDrag->ClickDynamicBuild(seconds);
 }
 
 Handle<BuildingObjectManager> Objects() {
@@ -187,7 +180,7 @@ bool UIChangeBuilding::checkShowAdsBtn() {
 
 void UIChangeBuilding::RefreshSelectItem(int index) {
     SetChildText("BuildingName", Localization::Get("BuildingName" + std::to_string(m_groupId)));
-    KeepBottomFresh(2);
+    map::MapGlobal::KeepBottomFresh(2);
     isAdsBuilding = BuildingManager::Instance().IsBuildingLocked(m_groupId, index);
     bool offerVideo = false;
     if (isAdsBuilding) {
@@ -250,7 +243,7 @@ void UIChangeBuilding::onVideoError() {
 }
 
 void UIChangeBuilding::OnConfirm() {
-    KeepBottomFresh(5);
+    map::MapGlobal::KeepBottomFresh(5);
     BuildingManager& data = BuildingManager::Instance();
     const int stored = data.GetSelection(m_groupId);
     if (m_selIndex == stored) {

@@ -109,7 +109,7 @@ void UILoadMap::OnBundleLoaded() {
     SetSortingOrder(OverEverything);
     core::Installation::Instance().StartRoutine(LoadingRes(Shared(this)));
     ShowNextHint();
-    ui::TutorialMaker::Get().Make();
+    ui::TutorialMaker::Get().Create();
     core::Localization::LoadFTUE();
 }
 

@@ -13,7 +13,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptAction.h"
-#include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
 #include "mapwindows/NameWindows.h"
 #include "mapwindows/UIChangeBuilding.h"
@@ -32,12 +31,6 @@ using namespace mapwindows;
 namespace {
 
 constexpr float BuildHold = 2;
-
-void HoldCamera(float seconds) {
-    map::MapGlobal* map = map::MapGlobal::Find();
-    if (map && map->MapDrag)
-        map->MapDrag->ClickDynamicBuild(seconds);
-}
 
 Handle<BuildingObjectManager> Objects() {
     return BuildingObjectManager::Singleton();
@@ -93,7 +86,7 @@ class FsmUnlockBuilding : public ScriptAction {
             data.SaveData();
             Finish();
         }
-        HoldCamera(BuildHold);
+        map::MapGlobal::KeepBottomFresh(BuildHold);
     }
 
     void OpenChoice() {
@@ -153,7 +146,7 @@ class FsmUnlockBuilding : public ScriptAction {
             objects->ChangeBuilding(m_groupId);
         }
         Finish();
-        HoldCamera(BuildHold);
+        map::MapGlobal::KeepBottomFresh(BuildHold);
     }
 
     int m_groupId = 0;
@@ -190,7 +183,7 @@ class FsmUnlockBuildingAttach : public ScriptAction {
                 Report(*building, id);
         }
         Finish();
-        HoldCamera(m_animLenth);
+        map::MapGlobal::KeepBottomFresh(m_animLenth);
     }
 
     void Report(const Building& building, int id) const {
@@ -225,7 +218,7 @@ class FsmShowBuilding : public InstantAction {
         StoryManager::Instance().NoteChange(true);
         if (const Handle<BuildingObjectManager> objects = Objects())
             objects->Load(m_groupId);
-        HoldCamera(BuildHold);
+        map::MapGlobal::KeepBottomFresh(BuildHold);
     }
 
     int m_groupId = 0;
@@ -260,7 +253,7 @@ class FsmBuildingLockedDisapearAnim : public InstantAction {
     void Run() override {
         const Handle<BuildingObjectManager> objects = Objects();
         Set(m_isExcuted, objects && objects->DestroyOrDisapearBuildingLocked(m_groupId));
-        HoldCamera(BuildHold);
+        map::MapGlobal::KeepBottomFresh(BuildHold);
     }
 
     int m_groupId = 0;
@@ -281,7 +274,7 @@ class FsmBuildingAnimation : public InstantAction {
             building->PlayAnim(m_animationName);
         else
             Debug::LogError(fmt::format("剧情建筑动画调用错误{}", m_buildingGroup));
-        HoldCamera(BuildHold);
+        map::MapGlobal::KeepBottomFresh(BuildHold);
     }
 
     int m_buildingGroup = 0;

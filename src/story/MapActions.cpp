@@ -58,11 +58,6 @@ Handle<map::MapDrag> Drag() {
     return map ? map->MapDrag : nullptr;
 }
 
-void HoldCamera(float seconds) {
-    if (const Handle<map::MapDrag> drag = Drag())
-        drag->ClickDynamicBuild(seconds);
-}
-
 void RedrawBottom() {
     map::MapGlobal* map = map::MapGlobal::Find();
     if (map && map->MapBottom)
@@ -91,7 +86,7 @@ class FsmClearJungle : public InstantAction {
         Set(m_isExcuted, map::JungleManager::Instance().Clear(id));
         StoryManager::Instance().NoteChange(false);
         const float length = objects->ClearInStory(id);
-        HoldCamera(length == 1 || length <= 0 ? DefaultHold : length);
+        map::MapGlobal::KeepBottomFresh(length == 1 || length <= 0 ? DefaultHold : length);
     }
 
     std::string m_name;
@@ -120,7 +115,7 @@ class FsmShowJungle : public InstantAction {
                 m_animLenth = HoldFor(objects->ShowInStory(id));
         }
         StoryManager::Instance().NoteChange(true);
-        HoldCamera(m_animLenth);
+        map::MapGlobal::KeepBottomFresh(m_animLenth);
     }
 
     std::string m_name;
@@ -263,7 +258,7 @@ class FsmZoomCamera : public ScriptAction {
     }
 
     void OnEnter() override {
-        HoldCamera(DefaultHold);
+        map::MapGlobal::KeepBottomFresh(DefaultHold);
         const Handle<map::MapDrag> drag = Drag();
         if (!drag) {
             Finish();

@@ -20,7 +20,7 @@ public:
 // unwired, no tutorial is made.
 class TutorialMaker : public core::Port<TutorialMaker> {
 public:
-    virtual void Make() {}
+    virtual void Create() {}
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "devtools/overlays/FeatureTestOverlays.h"
 
+#include "app/wiring/Wiring.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/OverlayText.h"
 #include "live/LiveTest.h"
@@ -17,7 +18,8 @@ using testing::IsEmpty;
 
 class FeatureTestOverlaysTest : public live::LiveTest {
 protected:
-    FeatureTestOverlaysTest() { live::DeveloperOverlays::Wire(std::make_shared<AttachedOverlays>()); }
+    // As the game wires the switches to the overlays.
+    FeatureTestOverlaysTest() { app::WireDeveloperTools(); }
 
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;

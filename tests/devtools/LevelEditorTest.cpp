@@ -196,6 +196,17 @@ TEST_F(LevelEditorTest, LayerToolsKeepTheDataAndTheRuntimeMapsTogether) {
     EXPECT_TRUE(data.BubbleCover.empty());
     EXPECT_TRUE(data.BubbleCollect.empty());
 
+    // Cream locks the piece under it; empty cream takes the piece away, and the cell makes no other.
+    game.EditorSpecialLayerCream({4, 1});
+    EXPECT_EQ(maps.creamMap[Position(4, 1)], 1);
+    ASSERT_TRUE(game.GetBlock({4, 1}));
+    EXPECT_EQ(game.GetBlock({4, 1})->CurState(), board::BlockState::Locked);
+    game.EditorSpecialLayerCreamEmpty({4, 2});
+    EXPECT_EQ(maps.creamMap[Position(4, 2)], 1);
+    EXPECT_FALSE(game.GetBlock({4, 2}));
+    EXPECT_TRUE(data.CheckGridFlag(4, 2, GridFlag::NotGenerateCap));
+    EXPECT_FALSE(data.CheckGridFlag(4, 2, GridFlag::GenerateCap));
+
     // A plane extra score of 0 deletes the entry.
     UIStageEditor::Tools().EditingColorHp = 3;
     game.EditorPlaneExtraScore({3, 3});

@@ -9,6 +9,7 @@
 #include "board/data/StageData.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
+#include "engine/assets/Resources.h"
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -35,6 +36,8 @@ void GameState::OnInit() {
 void GameState::OnRelease() {
     // The holder stays, cleared, until the next level replaces it.
     ClearLevel();
+    // The way back let go of what it could while the level still stood; what only the level held goes now.
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void GameState::Update() {

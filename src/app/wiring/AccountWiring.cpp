@@ -126,7 +126,7 @@ class CloudAccount : public cloud::LoginSession {
 };
 
 class RecordMerge : public core::CloudCopyMerge {
-    bool Merge() override { return CloudMerge::SyncDataFromServer(); }
+    bool SyncDataFromServer() override { return CloudMerge::SyncDataFromServer(); }
 };
 
 } // namespace

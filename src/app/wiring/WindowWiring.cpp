@@ -103,7 +103,7 @@ class Followers : public missions::MissionFollowers {
 };
 
 class Tutorial : public ui::TutorialMaker {
-    void Make() override { levelui::FtueManager::Create(); }
+    void Create() override { levelui::FtueManager::Create(); }
 };
 
 class Styles : public buildings::StyleWindow {

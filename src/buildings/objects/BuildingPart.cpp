@@ -16,7 +16,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Strings.h"
-#include "map/camera/MapDrag.h"
 #include "map/characters/FeedbackManager.h"
 #include "map/clutter/JungleManager.h"
 #include "map/routing/MapRoutingManager.h"
@@ -33,12 +32,6 @@ namespace {
 constexpr float AfterPress = 2;
 constexpr const char* PartGraph = "Map/Anim/Building/Common/CommonBuildingPart";
 constexpr const char* LockedPartGraph = "Map/Anim/Building/Common/CommonBuildingLockedPart";
-
-void KeepBottomFresh(float seconds) {
-    map::MapGlobal* map = map::MapGlobal::Find();
-    if (map && map->MapDrag)
-        map->MapDrag->ClickDynamicBuild(seconds);
-}
 
 Handle<BuildingUpgrade> Indicator() {
     map::MapGlobal* map = map::MapGlobal::Find();
@@ -85,7 +78,7 @@ void BuildingPart::PlayPressAnim() {
     if (m_feedback)
         m_feedback->OnFeedback();
     map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
-    KeepBottomFresh(AfterPress);
+    map::MapGlobal::KeepBottomFresh(AfterPress);
 }
 
 void BuildingPart::OnLongTapStart(Vec2 position) {

@@ -5,7 +5,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "map/camera/MapDrag.h"
 #include "map/scene/MapGlobal.h"
 #include "ui/agile/AgileManager.h"
 #include "ui/effects/EffectManager.h"
@@ -138,9 +137,7 @@ void GrowAnimMaker::PlayInTurn(GrowAnimSelector::AgileType type, float delay, Ac
 }
 
 void GrowAnimMaker::RefreshRTT() {
-    map::MapGlobal* map = map::MapGlobal::Find();
-    if (map && map->MapDrag)
-        map->MapDrag->ClickDynamicBuild(RefreshSeconds);
+    map::MapGlobal::KeepBottomFresh(RefreshSeconds);
 }
 
 void GrowAnimMaker::PlayEndEffect() {

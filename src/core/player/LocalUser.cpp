@@ -163,7 +163,7 @@ std::span<const Field> LocalUser::CloudFields() {
 }
 
 bool LocalUser::SyncDataFromServer() {
-    return CloudCopyMerge::Get().Merge();
+    return CloudCopyMerge::Get().SyncDataFromServer();
 }
 
 const std::string& LocalUser::SyncFlagStr() {

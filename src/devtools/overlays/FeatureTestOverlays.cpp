@@ -118,7 +118,7 @@ std::vector<OverlayRow> TestVersionUpdate::Rows() const {
     };
 }
 
-void AttachedOverlays::Attach(live::FeatureOverlay overlay) {
+void AttachedOverlays::Init(live::FeatureOverlay overlay) {
     using live::FeatureOverlay;
     switch (overlay) {
     case FeatureOverlay::BattlePass:

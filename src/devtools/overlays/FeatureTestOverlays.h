@@ -78,7 +78,7 @@ public:
 // Attaches the overlay that a feature's switch asks for.
 class AttachedOverlays : public live::DeveloperOverlays {
 public:
-    void Attach(live::FeatureOverlay overlay) override;
+    void Init(live::FeatureOverlay overlay) override;
 };
 
 // Kept for the pre-game clock's tests; it carries nothing yet.

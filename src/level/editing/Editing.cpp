@@ -650,24 +650,27 @@ void Match3GameMain::EditorDeleteNormalBlockLayer(Position p) {
 
 // ---- Cream
 
-void Match3GameMain::EditorSpecialLayerCream(Position p) {
+bool Match3GameMain::PlaceCream(Position p) {
     if (!CellExists(p))
-        return;
+        return false;
     PlayingStageData->Add(TStageDataStruct::Cream, p, 1);
     runtimeStageData->SetCreamMap(p, 1);
     if (m_selfGrowLayer)
         m_selfGrowLayer->RefreshElem(p.x, p.y);
+    return true;
+}
+
+void Match3GameMain::EditorSpecialLayerCream(Position p) {
+    if (!PlaceCream(p))
+        return;
     if (const std::shared_ptr<GameBlock> block = GetBlock(p))
         block->SetCurState(board::BlockState::Locked);
 }
 
+// Cream under which no piece is made.
 void Match3GameMain::EditorSpecialLayerCreamEmpty(Position p) {
-    if (!CellExists(p))
+    if (!PlaceCream(p))
         return;
-    PlayingStageData->Add(TStageDataStruct::Cream, p, 1);
-    runtimeStageData->SetCreamMap(p, 1);
-    if (m_selfGrowLayer)
-        m_selfGrowLayer->RefreshElem(p.x, p.y);
     MakeSpriteFree(p);
     PlayingStageData->RemoveFlag(p.x, p.y, GridFlag::GenerateCap);
     PlayingStageData->AddFlag(p.x, p.y, GridFlag::NotGenerateCap);

@@ -294,6 +294,8 @@ private:
     void EnsureEditLayer();
     void RemoveCellLayers(Position p);
     void EditBubbleCollect(Position p, bool marked);
+    // False where there is no cell.
+    bool PlaceCream(Position p);
     void ShowPortalEdits(bool portals, bool transporters);
     bool CellExists(Position p) const;
 

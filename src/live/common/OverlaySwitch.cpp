@@ -38,7 +38,7 @@ void SetOverlaySwitch(FeatureOverlay overlay, bool on) {
 void CheckOverlaySwitch(FeatureOverlay overlay) {
     if (!core::DB::HasKey(SwitchKey(overlay)))
         return;
-    DeveloperOverlays::Get().Attach(overlay);
+    DeveloperOverlays::Get().Init(overlay);
 }
 
 } // namespace live

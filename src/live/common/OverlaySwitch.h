@@ -9,8 +9,8 @@ enum class FeatureOverlay { BattlePass, ConsencutivePass, Feast, PiggyBank, Sand
 // The developer tools draw the overlays; the application wires them. Unwired, a switch that is on attaches nothing.
 class DeveloperOverlays : public core::Port<DeveloperOverlays> {
 public:
-    // Asking for an overlay attaches it, for the rest of the run.
-    virtual void Attach(FeatureOverlay /*overlay*/) {}
+    // Initialises the overlay, which is made on first use and stays for the rest of the run.
+    virtual void Init(FeatureOverlay /*overlay*/) {}
 };
 
 void SetOverlaySwitch(FeatureOverlay overlay, bool on);

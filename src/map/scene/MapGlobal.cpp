@@ -284,6 +284,12 @@ void MapGlobal::HideBuildingUpgrade() {
     HideUpgrade();
 }
 
+void MapGlobal::KeepBottomFresh(float seconds) {
+    const MapGlobal* map = Find();
+    if (map && map->MapDrag)
+        map->MapDrag->ClickDynamicBuild(seconds);
+}
+
 // Characters
 
 bool MapGlobal::CheckRole(const std::string& roleName, bool active, bool /*loadNow*/) {

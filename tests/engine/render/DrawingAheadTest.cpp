@@ -145,6 +145,35 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     EXPECT_LE(most, 1);
 }
 
+// A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
+// drawn small at once, which samples the copies made ahead.
+TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {
+    Bitmap noise({64, 64});
+    uint32_t state = 11;
+    for (uint8_t& byte : noise.Bytes()) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    const std::string png = noise.EncodePng();
+    const auto small = [&](bool firstAtItsSize) {
+        const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png});
+        Singletons::Get<PicturePreparer>().Add(*texture);
+        const auto shown = Show(Sprite::FromTexture(texture));
+        if (firstAtItsSize)
+            Graphics::Screenshot();
+        shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
+        Bitmap picture = Graphics::Screenshot();
+        // And again, from the copies that it now holds.
+        EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Bytes(), picture.Bytes()));
+        shown->Owner().Destroy();
+        RunFrames();
+        return picture;
+    };
+    const Bitmap atOnce = small(false);
+    const Bitmap later = small(true);
+    EXPECT_TRUE(std::ranges::equal(later.Bytes(), atOnce.Bytes()));
+}
+
 // On a software rasteriser a target is drawn again only when what its camera sees has changed.
 TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     if (!IsSoftware())

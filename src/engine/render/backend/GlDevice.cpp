@@ -49,6 +49,12 @@ struct GlTexture {
     bool blank = false;
     // The last frame that drew with it, or that would have.
     int64_t drawnInFrame = -1;
+    // A picture's smaller copies, made ahead and not yet given to the context. A software rasteriser samples them
+    // only for a run that shrinks the picture, so until one does the context holds the picture alone. Its first draw
+    // that does not shrink it lets go of them; they are made again from the picture if a later one does.
+    std::vector<Bitmap> smaller;
+    // The context holds the smaller copies, or makes them itself.
+    bool hasSmaller = true;
     // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
     bool drawn = false;
 };
@@ -128,28 +134,44 @@ void DescribeVertex() {
     }
 }
 
-// Takes the premultiplied pixels, and their smaller copies, when they have been made already. Tells whether the
-// picture is opaque.
-bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded) {
+// Gives the bound texture its smaller copies, from which it is sampled from then on.
+void UploadSmaller(std::span<const Bitmap> smaller) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (int level = 1; level <= LastMipLevel; ++level) {
+        const Bitmap& copy = smaller[level - 1];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, copy.Width(), copy.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     copy.Bytes().data());
+    }
+}
+
+// Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
+// those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
+bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
         bitmap = std::move(decoded->picture);
     else
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
+    const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
+    if (madeAhead && holdSmaller) {
+        // Without a level to be sampled from, the context keeps room for none.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.Bytes().data());
+        uploaded.smaller = std::move(decoded->smaller);
+        uploaded.hasSmaller = false;
+        return opaque;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Bytes().data());
-    if (!decoded || static_cast<int>(decoded->smaller.size()) != LastMipLevel) {
+    if (madeAhead)
+        UploadSmaller(decoded->smaller);
+    else
         glGenerateMipmap(GL_TEXTURE_2D);
-        return opaque;
-    }
-    for (int level = 1; level <= LastMipLevel; ++level) {
-        const Bitmap& smaller = decoded->smaller[level - 1];
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Width(), smaller.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     smaller.Bytes().data());
-    }
     return opaque;
 }
 
@@ -272,6 +294,13 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
                 fullSize && TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]],
                                            vertices[indexes[next + 2]], toPixels, textureSize) <= MostTexelsForFullSize;
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
+        }
+        if (texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0) {
+            GlTexture& uploaded = *texture->m_uploaded;
+            if (!fullSize)
+                GiveSmaller(uploaded, texture->Size());
+            else
+                uploaded.smaller = {};
         }
         BindTexture(0, textures[slot]);
         glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
@@ -462,6 +491,29 @@ void GlDevice::UploadDecoded() {
     }
 }
 
+void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
+    std::vector<Bitmap> smaller = std::exchange(uploaded.smaller, {});
+    glActiveTexture(UploadUnit);
+    glBindTexture(GL_TEXTURE_2D, uploaded.texture);
+    if (smaller.empty()) {
+        // Made again as they were made ahead: halved from the premultiplied picture that the context holds.
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        GLuint reader = 0;
+        glGenFramebuffers(1, &reader);
+        glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
+        Bitmap picture(size);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
+        glDeleteFramebuffers(1, &reader);
+        for (int copy = 0; copy < SmallerCopies; ++copy)
+            smaller.push_back(HalfSize(copy == 0 ? picture : smaller.back()));
+    }
+    UploadSmaller(smaller);
+    uploaded.hasSmaller = true;
+}
+
 void GlDevice::ReleaseUndrawnPictures() {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
@@ -469,6 +521,7 @@ void GlDevice::ReleaseUndrawnPictures() {
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
+        picture->smaller = {};
         picture->released = true;
         m_released.push_back(picture);
     }
@@ -520,7 +573,7 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
                 preparer->Forget(texture);
         }
         const Clock::time_point start = Clock::now();
-        uploaded.opaque = UploadPicture(texture, std::move(decoded));
+        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware);
         m_uploadSpent += Clock::now() - start;
         m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;
