@@ -182,7 +182,7 @@ bool UIChangeBuilding::checkShowAdsBtn() {
 
 void UIChangeBuilding::RefreshSelectItem(int index) {
     SetChildText("BuildingName", Localization::Get("BuildingName" + std::to_string(m_groupId)));
-    map::MapGlobal::KeepBottomFresh(2);
+    map::MapGlobal::ClickDynamicBuild(2);
     isAdsBuilding = BuildingManager::Instance().IsBuildingLocked(m_groupId, index);
     bool offerVideo = false;
     if (isAdsBuilding) {
@@ -245,7 +245,7 @@ void UIChangeBuilding::onVideoError() {
 }
 
 void UIChangeBuilding::OnConfirm() {
-    map::MapGlobal::KeepBottomFresh(5);
+    map::MapGlobal::ClickDynamicBuild(5);
     BuildingManager& data = BuildingManager::Instance();
     const int stored = data.GetSelection(m_groupId);
     if (m_selIndex == stored) {

@@ -86,7 +86,7 @@ class FsmUnlockBuilding : public ScriptAction {
             data.SaveData();
             Finish();
         }
-        map::MapGlobal::KeepBottomFresh(BuildHold);
+        map::MapGlobal::ClickDynamicBuild(BuildHold);
     }
 
     void OpenChoice() {
@@ -146,7 +146,7 @@ class FsmUnlockBuilding : public ScriptAction {
             objects->ChangeBuilding(m_groupId);
         }
         Finish();
-        map::MapGlobal::KeepBottomFresh(BuildHold);
+        map::MapGlobal::ClickDynamicBuild(BuildHold);
     }
 
     int m_groupId = 0;
@@ -183,7 +183,7 @@ class FsmUnlockBuildingAttach : public ScriptAction {
                 Report(*building, id);
         }
         Finish();
-        map::MapGlobal::KeepBottomFresh(m_animLenth);
+        map::MapGlobal::ClickDynamicBuild(m_animLenth);
     }
 
     void Report(const Building& building, int id) const {
@@ -218,7 +218,7 @@ class FsmShowBuilding : public InstantAction {
         StoryManager::Instance().NoteChange(true);
         if (const Handle<BuildingObjectManager> objects = Objects())
             objects->Load(m_groupId);
-        map::MapGlobal::KeepBottomFresh(BuildHold);
+        map::MapGlobal::ClickDynamicBuild(BuildHold);
     }
 
     int m_groupId = 0;
@@ -253,7 +253,7 @@ class FsmBuildingLockedDisapearAnim : public InstantAction {
     void Run() override {
         const Handle<BuildingObjectManager> objects = Objects();
         Set(m_isExcuted, objects && objects->DestroyOrDisapearBuildingLocked(m_groupId));
-        map::MapGlobal::KeepBottomFresh(BuildHold);
+        map::MapGlobal::ClickDynamicBuild(BuildHold);
     }
 
     int m_groupId = 0;
@@ -274,7 +274,7 @@ class FsmBuildingAnimation : public InstantAction {
             building->PlayAnim(m_animationName);
         else
             Debug::LogError(fmt::format("剧情建筑动画调用错误{}", m_buildingGroup));
-        map::MapGlobal::KeepBottomFresh(BuildHold);
+        map::MapGlobal::ClickDynamicBuild(BuildHold);
     }
 
     int m_buildingGroup = 0;

@@ -86,7 +86,7 @@ class FsmClearJungle : public InstantAction {
         Set(m_isExcuted, map::JungleManager::Instance().Clear(id));
         StoryManager::Instance().NoteChange(false);
         const float length = objects->ClearInStory(id);
-        map::MapGlobal::KeepBottomFresh(length == 1 || length <= 0 ? DefaultHold : length);
+        map::MapGlobal::ClickDynamicBuild(length == 1 || length <= 0 ? DefaultHold : length);
     }
 
     std::string m_name;
@@ -115,7 +115,7 @@ class FsmShowJungle : public InstantAction {
                 m_animLenth = HoldFor(objects->ShowInStory(id));
         }
         StoryManager::Instance().NoteChange(true);
-        map::MapGlobal::KeepBottomFresh(m_animLenth);
+        map::MapGlobal::ClickDynamicBuild(m_animLenth);
     }
 
     std::string m_name;
@@ -258,7 +258,7 @@ class FsmZoomCamera : public ScriptAction {
     }
 
     void OnEnter() override {
-        map::MapGlobal::KeepBottomFresh(DefaultHold);
+        map::MapGlobal::ClickDynamicBuild(DefaultHold);
         const Handle<map::MapDrag> drag = Drag();
         if (!drag) {
             Finish();

@@ -78,7 +78,7 @@ void BuildingPart::PlayPressAnim() {
     if (m_feedback)
         m_feedback->OnFeedback();
     map::MapStaticTimeTest::Instance().SetTimeToStatic(2);
-    map::MapGlobal::KeepBottomFresh(AfterPress);
+    map::MapGlobal::ClickDynamicBuild(AfterPress);
 }
 
 void BuildingPart::OnLongTapStart(Vec2 position) {

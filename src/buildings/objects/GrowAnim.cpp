@@ -137,7 +137,7 @@ void GrowAnimMaker::PlayInTurn(GrowAnimSelector::AgileType type, float delay, Ac
 }
 
 void GrowAnimMaker::RefreshRTT() {
-    map::MapGlobal::KeepBottomFresh(RefreshSeconds);
+    map::MapGlobal::ClickDynamicBuild(RefreshSeconds);
 }
 
 void GrowAnimMaker::PlayEndEffect() {

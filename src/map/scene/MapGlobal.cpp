@@ -284,7 +284,7 @@ void MapGlobal::HideBuildingUpgrade() {
     HideUpgrade();
 }
 
-void MapGlobal::KeepBottomFresh(float seconds) {
+void MapGlobal::ClickDynamicBuild(float seconds) {
     const MapGlobal* map = Find();
     if (map && map->MapDrag)
         map->MapDrag->ClickDynamicBuild(seconds);

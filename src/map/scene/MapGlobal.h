@@ -53,8 +53,9 @@ public:
     static void SetMapTouchParam();
     static void DisableMapTouchParam();
     static void HideBuildingUpgrade();
-    // Keeps the cached ground redrawing for so many seconds, while something on it moves; without a map, nothing.
-    static void KeepBottomFresh(float seconds);
+    // The camera's ClickDynamicBuild: keeps the cached ground redrawing for so many seconds, while something on it
+    // moves; without a map, nothing.
+    static void ClickDynamicBuild(float seconds);
 
     // Characters
 

@@ -181,6 +181,52 @@ TEST_F(RoleActionsTest, AStopLetsTheWalkEndWithItsStretchAndWaitsForIdle) {
     EXPECT_EQ(Space().curAnim, "idle");
 }
 
+// The story's own walk plays the walking animation a fifth faster than asked, and gives both speeds back at the end.
+TEST_F(RoleActionsTest, AStoryWalkGoesAFifthFasterAndEndsInIdleWithItsSpeedsGivenBack) {
+    RoleMover& mover = Require(hero->Owner().Get<RoleMover>());
+    // The puppet's state machine, which the render space drives.
+    const Animator& animator = Require(Require(Space().Owner().Find("Role")).Child(0)->Get<Animator>());
+    const float walking = mover.SPEED;
+    const Handle<ScriptRunner> walk =
+        Play(R"([{"type": "RoleMove", "roleObject": "$MainRole", "target": [6, 2], "speed": 2}])");
+    RunSeconds(0.25f);
+    EXPECT_TRUE(hero->IsMoving());
+    EXPECT_FLOAT_EQ(mover.SPEED, 2.4f);
+    EXPECT_FLOAT_EQ(animator.Speed(), 2.4f);
+    EXPECT_EQ(Space().curAnim, "walk");
+    Finish(walk);
+    EXPECT_TRUE(walk->IsDone());
+    EXPECT_EQ(hero->pos, Vec2(6, 2));
+    EXPECT_FLOAT_EQ(mover.SPEED, walking);
+    EXPECT_FLOAT_EQ(animator.Speed(), 1);
+    EXPECT_TRUE(Space().IsIdleState());
+
+    // Already there: no walk, only the rest, and the speed is left alone.
+    const Handle<ScriptRunner> stay =
+        Play(R"([{"type": "RoleMove", "roleObject": "$MainRole", "target": [6, 2], "speed": 3}])");
+    EXPECT_LT(Finish(stay), 1);
+    EXPECT_FLOAT_EQ(mover.SPEED, walking);
+
+    // Placed on the trimmed cell and shown, at once.
+    hero->SetActive(false);
+    const Handle<ScriptRunner> place =
+        Play(R"([{"type": "RolePosition", "roleObject": "$MainRole", "pos": [3.27, 4], "setRoleIdle": true}])");
+    RunFrames();
+    EXPECT_TRUE(place->IsDone());
+    EXPECT_NEAR(hero->pos.x, 3.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(hero->pos.y, 4);
+    EXPECT_TRUE(hero->GetVisible());
+}
+
+// A rest that fades in is over that long after the character has reached it.
+TEST_F(RoleActionsTest, ARestThatFadesInEndsItsFadeTimeAfterTheCharacterIsInIt) {
+    const Handle<ScriptRunner> rest = Play(
+        R"([{"type": "RoleAnimationIdle", "roleObject": "$MainRole", "anim": "idle", "crossFade": true, "crossFadeTime": 0.5}])");
+    RunFrames();
+    ASSERT_TRUE(Space().IsIdleState());
+    EXPECT_NEAR(Finish(rest), 0.5f, 0.05f);
+}
+
 TEST_F(RoleActionsTest, AShownCharacterIsPlacedOnItsDetailCellAndShownAgainInTheNextFrame) {
     const Handle<ScriptRunner> place =
         Play(R"([{"type": "RoleSetPosition", "role": "MainRole", "pos": [3.27, 4], "setRoleIdle": true}])");
