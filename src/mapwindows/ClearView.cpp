@@ -1,9 +1,9 @@
 #include "mapwindows/ClearView.h"
 
+#include "engine/scene/Node.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "engine/scene/Node.h"
 
 namespace mapwindows {
 
@@ -41,8 +41,8 @@ void ClearView::Clear(const Node& subject) {
         const std::optional<Rect> box = part && part->IsEnabled() ? part->WorldBounds() : std::nullopt;
         if (!box || Area(*box) <= 0)
             continue;
-        bounds = bounds ? Rect::FromCorners(glm::min(bounds->Min(), box->Min()), glm::max(bounds->Max(), box->Max()))
-                        : *box;
+        bounds =
+            bounds ? Rect::FromCorners(glm::min(bounds->Min(), box->Min()), glm::max(bounds->Max(), box->Max())) : *box;
         layer = part->SortingLayer();
         front = std::max(front, part->SortingOrder());
     }

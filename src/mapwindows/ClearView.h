@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/SpriteRenderer.h"
+
 #include <optional>
 #include <vector>
-
-#include "engine/render/SpriteRenderer.h"
 
 namespace mapwindows {
 

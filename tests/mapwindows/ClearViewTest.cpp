@@ -12,8 +12,8 @@ using ClearViewTest = test::EngineTest;
 
 // A bench 100 wide at the origin, and around it what the map might draw near it, each at its place and order.
 engine::NodeHandle Sprite(const std::string& name, engine::Vec2 at, engine::Vec2 size, int order) {
-    const engine::NodeHandle node = test::Instantiate(R"({"name": ")" + name +
-                                                      R"(", "components": [{"type": "SpriteRenderer"}]})");
+    const engine::NodeHandle node =
+        test::Instantiate(R"({"name": ")" + name + R"(", "components": [{"type": "SpriteRenderer"}]})");
     node->SetLocalPosition({at, 0});
     const auto sprite = node->Get<engine::SpriteRenderer>();
     sprite->SetSize(size);
