@@ -2,12 +2,15 @@
 
 #include "core/base/Debug.h"
 #include "core/helpers/Util.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptRunner.h"
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController3D.h"
+#include "map/scene/MapGlobal.h"
 
 namespace map::actions {
 
@@ -19,6 +22,17 @@ namespace {
 constexpr float NoTime = 0.01f;
 // What "until it is closed" means for a bubble.
 constexpr float UntilClosed = 9999;
+
+// Whether the character's feet are in the view. A passing remark by someone out of it would show only as a piece of
+// a bubble at the edge, under the HUD's side buttons.
+bool InView(const Node& role) {
+    const Handle<Camera>& camera = MapGlobal::Instance().MapCamera;
+    if (!camera)
+        return true;
+    const Vec3 at = camera->WorldToScreen(role.Position());
+    return at.x >= 0 && at.x <= static_cast<float>(Screen::Width()) && at.y >= 0 &&
+           at.y <= static_cast<float>(Screen::Height());
+}
 
 } // namespace
 
@@ -212,6 +226,8 @@ void RoleDialog::Run() {
         role->HideDialog();
         return;
     }
+    if (showTime.IsSet() && !role->dialogInScreen && !InView(role->Owner()))
+        return;
     const std::string text = core::Util::GetLocalizeReplaceKey(Get(dialog));
     role->ShowDialog(text, showTime.IsSet() ? Get(showTime) : UntilClosed);
 }
