@@ -48,7 +48,11 @@ local w = import 'widgets.libsonnet';
       w.paragraph('NormalText', 'UIGiveUpConfirm_Normal', 310, 'body', 250) + w.at(0, 0) + w.hidden,
       w.group('EnergyLotteryText', [
         w.paragraph('EnergyLotteryHint', 'UIGiveUpConfirm_Lottery', 310, 'body', 210) + w.pin('top', 0, -90),
-        w.text('EnergyLotteryNum', null, w.theme.text.count, [200, 60]) + w.pin('bottom', 0, 34),
+        // The bolt says what the number counts: the same bolt as the wheel's energy.
+        w.row('EnergyLotteryCount', [
+          w.image('EnergyLotteryBolt', 'UIEnergyLottery/Energy', 60),
+          w.text('EnergyLotteryNum', null, w.theme.text.count + { align: 'Left' }, [200, 60]) + w.snug(200),
+        ], gap=8) + w.pin('bottom', 0, 34),
       ], [310, 250]) + w.at(0, 0) + w.hidden,
       w.group('ConsencutivePassText', [
         w.paragraph('ConsencutivePassText_Text', null, 310, 'body', 250) + w.at(0, 0),

@@ -106,8 +106,9 @@ local preBooster(stage, item) = script(stage, 2, [
     move(0, 'FTUE_1_4', cell(3, 2), cell(3, 3), { dialogType: 1, highlightArea: [cell(1, 3), cell(2, 3)] }),
     move(1, 'FTUE_1_5', none, none),
   ]),
-  // The continue button covers the whole screen, so a step that waits for a swipe shows none.
-  'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(3, 3), cell(3, 4), { dialogType: 1 })]),
+  // The continue button covers the whole screen, so a step that waits for a swipe shows none. On the level's fixed
+  // board the cup at (4, 5) goes up into a row of three cups, which the level asks for.
+  'Ftue_2_0.json': script(2, 0, [move(0, 'FTUE_2_1', cell(4, 5), cell(4, 4), { dialogType: 1 })]),
   // The eatery that its page speaks of is brought back into view, wherever the player has dragged the town.
   'Ftue_3_1.json': script(3, 1, [point('Map', 'MissionBtn', 'FTUE_Map_Mission', { showBuilding: 'Eatery' })]),
   'Ftue_20_2.json': preBooster(20, 'ItemPreGame_AddBomb'),

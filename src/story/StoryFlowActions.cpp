@@ -66,6 +66,7 @@ void FsmStorySkipFinish::EndSkip() {
     map::MapGlobal::EnableMap();
     map::MapGlobal::InitFsm();
     ShowHudMapItems();
+    StoryManager::Instance().ReturnViewAfterSkip();
 }
 
 void FsmStorySkipFinish::OnEnter() {

@@ -135,6 +135,7 @@ bool StoryManager::StartMissionStory(int chapter, int id, const std::string& nam
         map && map->MapDrag ? std::optional<Vec3>(map->MapDrag->ViewPoint()) : std::nullopt;
     if (StartStory(name, std::move(finishCallback))) {
         m_viewBefore = view;
+        m_viewAfterSkip.reset();
         m_endsOnWhatItMade = false;
         return true;
     }
@@ -196,8 +197,12 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
         LocalUser::UploadUserData(nullptr, nullptr, true);
     map::FeedbackManager::Instance().ClearFeedback();
     Analytics::MissionFinish(m_currentChapter, m_currentId);
-    // Before the tutorial hears of it, so that a tutorial that shows the player something takes the view over.
-    ReturnView();
+    // Before the tutorial hears of it, so that a tutorial that shows the player something takes the view over. A skip
+    // makes the story's changes after this, so its view is settled when the skip ends.
+    if (isSkipExcuting)
+        m_viewAfterSkip = std::exchange(m_viewBefore, std::nullopt);
+    else
+        ReturnView(std::exchange(m_viewBefore, std::nullopt));
     ui::TutorialGate::Get().CheckStoryFinishFTUE(m_currentChapter, m_currentId);
     ForgetStory();
     HandMapBack();
@@ -205,11 +210,14 @@ void StoryManager::NotifyStoryFinish(bool isUpload) {
 
 // The story's camera went to each change. One that ends on what it made leaves the view there; otherwise the player
 // gets back the view they had, where what they were about to work on stands, rather than a road where rubbish lay.
-void StoryManager::ReturnView() {
-    const std::optional<Vec3> view = std::exchange(m_viewBefore, std::nullopt);
+void StoryManager::ReturnView(std::optional<Vec3> view) {
     const map::MapGlobal* map = map::MapGlobal::Find();
     if (view && !m_endsOnWhatItMade && map && map->MapDrag)
         map->MapDrag->GlideTo(*view, ReturnViewSeconds);
+}
+
+void StoryManager::ReturnViewAfterSkip() {
+    ReturnView(std::exchange(m_viewAfterSkip, std::nullopt));
 }
 
 void StoryManager::ForgetStory() {
@@ -220,6 +228,7 @@ void StoryManager::ForgetStory() {
 }
 
 void StoryManager::DestroyCurrent() {
+    m_viewAfterSkip.reset();
     DestroyStoryObject();
     ForgetStory();
     RunFinishCallback();

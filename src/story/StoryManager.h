@@ -41,6 +41,8 @@ public:
     // A story's change of the town: `stands` when it leaves something to look at (a building, a delivery), not when
     // it takes something away.
     void NoteChange(bool stands) { m_endsOnWhatItMade = stands; }
+    // At the end of a skip, whose script has made the story's changes: the view goes back as after a watched story.
+    void ReturnViewAfterSkip();
 
     bool IsStoryMode() const { return !m_currentStory.empty() || isSkipExcuting; }
     // Empty when none runs.
@@ -59,7 +61,7 @@ private:
     void DestroyStoryObject();
     void ForgetStory();
     void SkipWithoutScript();
-    void ReturnView();
+    void ReturnView(std::optional<engine::Vec3> view);
 
     int m_currentChapter = NoMission;
     int m_currentId = NoMission;
@@ -70,6 +72,8 @@ private:
     int anlayseStartCount = 0;
     // Where the player had the town's view when the mission's story began.
     std::optional<engine::Vec3> m_viewBefore;
+    // The same, kept for the end of a skip.
+    std::optional<engine::Vec3> m_viewAfterSkip;
     bool m_endsOnWhatItMade = false;
 };
 

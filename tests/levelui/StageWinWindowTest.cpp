@@ -108,5 +108,21 @@ TEST_F(StageWinWindowTest, OnANarrowScreenTheBackdropStillCoversTheWholeScreen) 
     EXPECT_NEAR(dark.Position().y, 0, 1);
 }
 
+// The chef stands beside the panel, on the screen, at every shape of screen; at 4:3 he steps out to make room.
+TEST_F(StageWinWindowTest, TheChefStandsClearOfThePanel) {
+    for (const int width : {1920, 2400, 1440}) {
+        RelaunchAt({width, 1080});
+        WonFrontier();
+        const auto window = std::make_shared<UIStageWin>(0);
+        Windows().Push(window);
+        RunGameFrames(30);
+        const engine::Rect chef = window->Child("Role").FindDeep<engine::AnchoredRect>("Chef")->WorldBounds();
+        const engine::Rect panel = window->Child<engine::AnchoredRect>("Panel").WorldBounds();
+        ASSERT_TRUE(window->Child("Role").IsActiveInHierarchy()) << width;
+        EXPECT_LE(chef.Max().x, panel.x) << width;
+        EXPECT_GE(chef.x, -width / 2.0f) << width;
+    }
+}
+
 } // namespace
 } // namespace levelui

@@ -3,6 +3,7 @@
 #include "core/base/DB.h"
 #include "engine/text/TextLayout.h"
 #include "engine/tween/Tweeners.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "levelui/StoredKeys.h"
@@ -83,6 +84,33 @@ TEST_F(TutorialOverlayTest, EveryPageFitsTheCardInEveryLanguage) {
         }
         EXPECT_GT(pages, 13 * 50);
     }
+}
+
+// The card shrunk at 4:3 is made taller only for a page that takes more lines than fit at full size, and by no more
+// than it needs: a short page leaves no empty band over the board.
+TEST_F(TutorialOverlayTest, AShrunkCardIsOnlyAsTallAsItsPageNeeds) {
+    ASSERT_TRUE(manager.CheckMapFTUE(3));
+    UIFTUENew& overlay = *manager.Overlay();
+    engine::Label& page = *overlay.Find<engine::Label>("DialogText");
+    engine::AnchoredRect& card = *overlay.Find<engine::AnchoredRect>("Card");
+    const float full = card.Size().y;
+    overlay.FitCard(0.8f);
+    page.SetText("Welcome to the kitchen!");
+    overlay.FitCardToPage();
+    EXPECT_EQ(card.Size().y, full);
+
+    std::string longPage;
+    for (int i = 0; i < 30; ++i)
+        longPage += "Swipe a piece. ";
+    page.SetText(longPage);
+    overlay.FitCardToPage();
+    EXPECT_GT(card.Size().y, full);
+    RunGameFrames(2);
+    const engine::Rect text = page.Owner().Get<engine::AnchoredRect>()->WorldBounds();
+    const engine::Rect hint = overlay.Find<engine::AnchoredRect>("ClickLabel")->WorldBounds();
+    const engine::Rect edge = card.WorldBounds();
+    EXPECT_GE(text.y, hint.Max().y);
+    EXPECT_GE(hint.y, edge.y);
 }
 
 TEST_F(TutorialOverlayTest, AnObjectThatNeverAppearsEndsTheScriptAfterTenSeconds) {

@@ -9,8 +9,6 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
-#include "engine/platform/Window.h"
-#include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -41,21 +39,10 @@ void FinishStartUp(UILoading& screen) {
         GameInit::InitOnLoginState(screen.Bind([&screen] { ShowLoginWindow(screen); })));
 }
 
-// In a window, loads the pictures of a window that is yet to come, so that they are decoded by then rather than hold
-// back its first frame.
-void LoadPicturesAhead(const std::string& window) {
-    if (!engine::Window::Shown())
-        return;
-    if (const std::shared_ptr<engine::Template> source = content::GameBundleManager::GetGameObject(window, false))
-        source->Check(engine::AssetResolver::Current());
-}
-
 void ShowLoadingScreen() {
     const auto screen = std::make_shared<UILoading>(false);
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
-    // The login window follows the loading screen's fade and the second stage.
-    LoadPicturesAhead("UILogin");
 }
 
 void LoadLoginBundles() {

@@ -35,6 +35,8 @@
 #include "ui/widgets/TypewriterEffectUGUI.h"
 #include "ui/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace levelui {
 
 using namespace core;
@@ -309,8 +311,7 @@ void UIFTUENew::StartStep() {
 }
 
 // A card shrunk to the room beside the board keeps its texts readable, as a window that must shrink does: a text set
-// larger gets a box widened as much, from the side that it is pinned to, and the page's box and the card grow
-// downwards.
+// larger gets a box widened as much, from the side that it is pinned to, and the page's box may grow downwards.
 void UIFTUENew::FitCard(float scale) {
     const NodeHandle card = m_dialogBoard ? m_dialogBoard->Find("Card") : nullptr;
     const Handle<AnchoredRect> cardBox = card ? card->Get<AnchoredRect>() : nullptr;
@@ -343,9 +344,26 @@ void UIFTUENew::FitCard(float scale) {
         if (text.label == m_dialogText && text.most.y > 0) {
             taller = text.most.y / (scale * scale) - text.most.y;
             text.label->SetMaxSize({text.most.x, text.most.y + taller});
+            m_pageMost = text.most.y;
         }
         box->SetSize(size);
         box->SetAnchoredPosition(text.place - Vec2((box->AnchorMin().x - box->Pivot().x) * wider, 0));
+    }
+    m_cardRoom = taller;
+    FitCardToPage();
+}
+
+// Only as far as the page shown needs, so that a short page leaves no empty band over the board.
+void UIFTUENew::FitCardToPage() {
+    const NodeHandle card = m_dialogBoard ? m_dialogBoard->Find("Card") : nullptr;
+    const Handle<AnchoredRect> cardBox = card ? card->Get<AnchoredRect>() : nullptr;
+    if (!cardBox || m_cardTexts.empty())
+        return;
+    float taller = 0;
+    if (m_cardRoom > 0 && m_dialogText) {
+        m_dialogText->ApplyFit();
+        if (const Handle<AnchoredRect> page = m_dialogText->Owner().Get<AnchoredRect>())
+            taller = std::clamp(page->Size().y - m_pageMost, 0.0f, m_cardRoom);
     }
     cardBox->SetSize({m_cardSize.x, m_cardSize.y + taller});
     cardBox->SetAnchoredPosition(m_cardPlace - Vec2(0, (1 - cardBox->Pivot().y) * taller));
@@ -371,6 +389,7 @@ void UIFTUENew::NextDialog() {
                                 : std::string();
     if (m_dialogText)
         m_dialogText->SetText(ToRichText(Localization::Get(key)));
+    FitCardToPage();
     SetPointerAlpha(1);
     if (m_typewriter) {
         // The typewriter forgets its handlers each time it finishes.

@@ -99,6 +99,8 @@ public:
     // Shrinks the tutorial's card to fit a narrow screen beside the board, its texts set no smaller than readable on
     // the screen, with room for the longer pages that this makes, and its top where it was.
     void FitCard(float scale);
+    // The shrunk card's height, for the page that it shows: a longer page than fits at full size makes it taller.
+    void FitCardToPage();
 
 private:
     State m_state = State::None;
@@ -152,6 +154,9 @@ private:
     std::vector<CardText> m_cardTexts;
     engine::Vec2 m_cardSize{0};
     engine::Vec2 m_cardPlace{0};
+    // How much taller the shrunk card may grow for a long page, and the page's most height as laid out.
+    float m_cardRoom = 0;
+    float m_pageMost = 0;
     engine::Handle<engine::Label> m_clickLabel;
     engine::NodeHandle m_pointToPanel;
     engine::NodeHandle m_background;

@@ -49,6 +49,7 @@ public:
     int m_goldNumTotal = 0;
 
 private:
+    void KeepChefBeside();
     void checkVideo();
     void showVideoButton(int times, bool isDone);
     void OnVideo();
