@@ -4,7 +4,9 @@
 #include "ads_analytics/Analytics.h"
 #include "ads_analytics/ads/IAdsAdapter.h"
 #include "buildings/groups/BuildingManager.h"
+#include "buildings/groups/BuildingMark.h"
 #include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/objects/Building.h"
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
@@ -304,7 +306,19 @@ void UIChangeBuilding::CloseUnchanged() {
     content::AssetBundleLoadErrors::Log("change");
 }
 
+// The style on show may grow, shrink or change while it plays its animation, so what stands in front of it is
+// looked at again whenever its picture moves.
+void UIChangeBuilding::OnUpdate() {
+    const Handle<BuildingObjectManager> objects = Objects();
+    const Handle<Building> shown = objects ? objects->GetChangingBuildingObject(m_groupId, m_selIndex) : nullptr;
+    if (shown && shown->Owner().IsActiveInHierarchy())
+        m_clearView.Clear(shown->Owner());
+    else if (const Handle<BuildingMark> mark = objects ? objects->GetBuildingMark(m_groupId) : nullptr)
+        m_clearView.Clear(mark->Owner());
+}
+
 void UIChangeBuilding::OnRelease() {
+    m_clearView.Restore();
     for (const NodeHandle& item : m_items) {
         if (item)
             item->Destroy();

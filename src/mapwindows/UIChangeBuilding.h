@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mapwindows/ClearView.h"
 #include "mapwindows/HiddenRoles.h"
 #include "ui/windows/UI.h"
 
@@ -32,6 +33,7 @@ public:
 
 private:
     void OnRelease() override;
+    void OnUpdate() override;
 
     void AddStyleButtons();
     void _OnItemClick(int index, bool playAnim);
@@ -60,6 +62,7 @@ private:
     engine::NodeHandle NormalBtn;
     engine::NodeHandle AdsBtn;
     HiddenRoles activeRoles;
+    ClearView m_clearView;
 
     bool isAdsBuilding = false;
     bool isNeedPlayAds = false;

@@ -13,7 +13,8 @@ local lane = {
     MainRole: [[0, 54], [5, 51], [-4, 55]],
     Brisko: [[4, 55], [7, 49], [-1, 48]],
     Butler: [[-5, 52], [-7, 56], [2, 50]],
-    Parrot: [[-2, 51], [3, 48]],
+    // Behind the others and in a column of the screen of its own, so that it never stands on someone's head.
+    Parrot: [[-4, 49], [-5, 48]],
   },
 };
 // Each later chapter renovates a part of town, where the view starts and the friends spend their day.
