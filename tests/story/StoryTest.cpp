@@ -216,17 +216,6 @@ TEST_F(StoryTest, TheSmallActionsFinishWithoutAMap) {
                                                    testing::HasSubstr("RoleAnimationIdle roleObject is null")));
 }
 
-TEST_F(StoryTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
-    // It is already where it is sent, so the flight is over as it starts.
-    Variables::Global().Set("Bee", test::Instantiate(R"({"name": "Bee", "components": [{"type": "RoleController"}]})"));
-    Play(R"([{"type": "BeeMove", "roleObject": "$Bee", "target": [0, 0]},
-             {"type": "SetVariable", "variable": "$landed", "value": true}])");
-    RunFrames();
-    EXPECT_FALSE(Global("landed").IsSet());
-    RunFrames();
-    EXPECT_EQ(Global("landed").As<bool>(), true);
-}
-
 TEST_F(StoryTest, AChangeToTheMapThatIsUpFinishesAtOnceAndTheWayIntoALevelCostsAHeart) {
     // The way into a level goes through the application's states.
     app::WireFlow();

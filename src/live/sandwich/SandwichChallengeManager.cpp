@@ -27,8 +27,6 @@ constexpr const core::StoredKey& DB_IsShowStart = keys::Sandwich_IsShowStart;
 
 constexpr FeatureLog Log("SandwichChallengeManager");
 
-// The run level whose reward was won and has not been credited yet. It outlives the run: the reward stays owed.
-
 const core::FirebaseConfig& Config() {
     return core::FirebaseConfig::Instance();
 }

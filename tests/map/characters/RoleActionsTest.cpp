@@ -7,7 +7,9 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Variables.h"
 #include "engine/widgets/Label.h"
+#include "map/actions/RoleAnimationAssert.h"
 #include "map/characters/FeedbackManager.h"
+#include "map/characters/Role.h"
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/Role3DRenderSpaceCustomAnim.h"
 #include "map/characters/RoleController3D.h"
@@ -218,6 +220,17 @@ TEST_F(RoleActionsTest, AStoryWalkGoesAFifthFasterAndEndsInIdleWithItsSpeedsGive
     EXPECT_TRUE(hero->GetVisible());
 }
 
+TEST_F(RoleActionsTest, AFlightThatHasArrivedEndsOnTheNextFrame) {
+    // It is already where it is sent, so the flight is over as it starts.
+    Variables::Global().Set("Bee", test::Instantiate(R"({"name": "Bee", "components": [{"type": "RoleController"}]})"));
+    Play(R"([{"type": "BeeMove", "roleObject": "$Bee", "target": [0, 0]},
+             {"type": "SetVariable", "variable": "$landed", "value": true}])");
+    RunFrames();
+    EXPECT_FALSE(Variables::Global().Get("landed").IsSet());
+    RunFrames();
+    EXPECT_EQ(Variables::Global().Get("landed").As<bool>(), true);
+}
+
 // A rest that fades in is over that long after the character has reached it.
 TEST_F(RoleActionsTest, ARestThatFadesInEndsItsFadeTimeAfterTheCharacterIsInIt) {
     const Handle<ScriptRunner> rest = Play(
@@ -408,6 +421,31 @@ TEST_F(RoleActionsTest, TheCarsAreMadeHiddenAndDriveFromPointToPoint) {
     const Handle<RoleController3D> body = patrol->Locals().Get("body").As<NodeHandle>()->Get<RoleController3D>();
     EXPECT_EQ(body->pos, Vec2(1, 4));
     EXPECT_TRUE(patrol->IsDone());
+}
+
+TEST(RoleAnimationAssertTest, AllowsOnlyTheKnownChangesOfAnimation) {
+    struct Case {
+        const char* current;
+        Role role;
+        const char* anim;
+        bool error;
+    };
+    for (const Case& c : {
+             Case{"idle", Role::Butler, "dance", false},
+             Case{"dance", Role::Butler, "sit", false},
+             Case{"talk", Role::Brisko, "shake_head", false},
+             Case{"talk", Role::Brisko, "celebrate", true},
+             Case{"walk", Role::Parrot, "slip", false},
+             Case{"walk", Role::Brisko, "slip", true},
+             Case{"carry", Role::Deliveryman, "put_box", false},
+             Case{"look_screen", Role::MainRole, "look_45doubt", false},
+             Case{"hold_arm", Role::MainRole, "distrust", false},
+             Case{"walk", Role::Butler, "stand_unstable", false},
+             Case{"walk", Role::Farmer, "sit_sofa", false},
+             Case{"walk", Role::Farmer, "run", true},
+         })
+        EXPECT_EQ(actions::RoleAnimationAssert::isError(c.current, c.role, c.anim), c.error)
+            << c.current << " " << c.anim;
 }
 
 } // namespace
