@@ -35,6 +35,7 @@
 #include "level/stage/PreGameItem.h"
 #include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
+#include "levelui/common/ChefBeside.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIGetItem.h"
@@ -226,7 +227,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     }
     m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
     if (m_isRetry)
-        KeepChefClear();
+        KeepChefBeside(Find("Role"), Find<AnchoredRect>("Body"));
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();
@@ -260,20 +261,6 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
 void UIStageInfo::UnlockButtons() {
     isLockButton = false;
     SetButtonsEnable(true);
-}
-
-// The chef waits beside the panel. Where a challenge's strip has moved the panel over to him, as at 4:3, no room is
-// left beside it, and he stays away rather than stand over its boosters and buttons.
-void UIStageInfo::KeepChefClear() {
-    const NodeHandle role = Find("Role");
-    const Handle<AnchoredRect> chef = role ? role->FindDeep<AnchoredRect>("Chef") : nullptr;
-    const Handle<AnchoredRect> panel = Find<AnchoredRect>("Body");
-    if (!chef || !panel)
-        return;
-    const Rect shown = chef->WorldBounds();
-    const Rect body = panel->WorldBounds();
-    if (shown.x < body.Max().x && body.x < shown.Max().x)
-        role->SetActive(false);
 }
 
 void UIStageInfo::BuildSlots() {

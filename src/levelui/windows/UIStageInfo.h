@@ -51,7 +51,6 @@ protected:
 
 private:
     void BuildSlots();
-    void KeepChefClear();
     void RefreshSlots();
     void RefreshSelect();
     void DrawTargets();

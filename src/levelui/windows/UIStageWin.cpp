@@ -30,6 +30,7 @@
 #include "engine/widgets/Label.h"
 #include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
+#include "levelui/common/ChefBeside.h"
 #include "levelui/common/StageKind.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/challenge_list/ChallengeListManager.h"
@@ -38,7 +39,6 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/hud/TownHud.h"
-#include "ui/windows/ScreenFit.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -156,7 +156,7 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
     }
     SetScale();
     AlignBottom();
-    KeepChefBeside();
+    KeepChefBeside(Find("Role"), Find<AnchoredRect>("Panel"));
     if (const NodeHandle mask = Find("Mask")) {
         SetScaleBack(mask);
         AlignTop(mask);
@@ -167,31 +167,6 @@ UIStageWin::UIStageWin(int bombNum) : UI("UIStageWin", HudState::NotChange, Show
         SetScaleBack(dark);
         AlignTop(dark);
     }
-}
-
-// The chef is pinned beside the panel, and a window shrunk for a narrow screen, or a panel moved over for a
-// challenge's strip, brings the two together. He steps out towards the screen's edge, which the shrinking leaves
-// free; where even that is too little he stays away rather than stand on the panel.
-void UIStageWin::KeepChefBeside() {
-    constexpr float Gap = 12;
-    const NodeHandle role = Find("Role");
-    const Handle<AnchoredRect> chef = role ? role->FindDeep<AnchoredRect>("Chef") : nullptr;
-    const Handle<AnchoredRect> panel = Find<AnchoredRect>("Panel");
-    if (!chef || !panel)
-        return;
-    const Rect shown = chef->WorldBounds();
-    const Rect body = panel->WorldBounds();
-    if (shown.Max().x <= body.x || body.Max().x <= shown.x)
-        return;
-    const bool onLeft = shown.x + shown.Max().x < body.x + body.Max().x;
-    const float shift = onLeft ? body.x - Gap - shown.Max().x : body.Max().x + Gap - shown.x;
-    const float half = static_cast<float>(engine::Screen::Width()) / 2;
-    if (onLeft ? shown.x + shift < -half : shown.Max().x + shift > half) {
-        role->SetActive(false);
-        return;
-    }
-    const engine::Vec3 at = role->LocalPosition();
-    role->SetLocalPosition({at.x + shift / ui::ScreenFit::ScaleFor(*role), at.y, at.z});
 }
 
 void UIStageWin::SetCoin(int times) {

@@ -49,7 +49,6 @@ public:
     int m_goldNumTotal = 0;
 
 private:
-    void KeepChefBeside();
     void checkVideo();
     void showVideoButton(int times, bool isDone);
     void OnVideo();

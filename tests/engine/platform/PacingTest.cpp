@@ -2,7 +2,6 @@
 #include "engine/render/Graphics.h"
 
 #include <chrono>
-#include <cstdlib>
 
 namespace test {
 namespace {
@@ -10,19 +9,8 @@ namespace {
 using namespace engine;
 using Clock = std::chrono::steady_clock;
 
-// The engine in a window of its own, drawn offscreen, with frames run as the game runs them.
-class PacingTest : public DrawingTest {
+class PacingTest : public WindowDrawingTest {
 protected:
-    PacingTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        runtime.reset();
-        options.display = Display::Window;
-        options.size = {480, 270};
-        options.lockstep = false;
-        runtime = std::make_unique<Runtime>(options);
-    }
-
     double SecondsOfFrames(int count) {
         const Clock::time_point start = Clock::now();
         for (int frame = 0; frame < count; ++frame)

@@ -7,6 +7,9 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
+#include <cstdlib>
+#include <memory>
+
 namespace test {
 
 // A black screen of 192 by 108 pixels under a camera that makes a unit a pixel, with the origin in the middle.
@@ -61,6 +64,20 @@ protected:
     }
 
     engine::Handle<engine::Camera> camera;
+};
+
+// The engine in a window of its own, drawn offscreen, with frames run as the game runs them in a window.
+class WindowDrawingTest : public DrawingTest {
+protected:
+    WindowDrawingTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        runtime.reset();
+        options.display = engine::Display::Window;
+        options.size = {480, 270};
+        options.lockstep = false;
+        runtime = std::make_unique<engine::Runtime>(options);
+    }
 };
 
 } // namespace test

@@ -2,26 +2,13 @@
 #include "engine/render/backend/GlDevice.h"
 #include "engine/util/Singletons.h"
 
-#include <cstdlib>
-
 namespace test {
 namespace {
 
 using namespace engine;
 
-// The engine in a window of its own, drawn offscreen, so that frames wait for the pictures that they would draw.
-class HeldFramesTest : public DrawingTest {
-protected:
-    HeldFramesTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        runtime.reset();
-        options.display = Display::Window;
-        options.size = {480, 270};
-        options.lockstep = false;
-        runtime = std::make_unique<Runtime>(options);
-    }
-};
+// Frames in a window wait for the pictures that they would draw.
+using HeldFramesTest = WindowDrawingTest;
 
 // While frames are held back for a picture, the frame that uploads it, which takes longer than a frame's share, is
 // held too: the first frame drawn then only draws.

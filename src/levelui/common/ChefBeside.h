@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/util/Handle.h"
+
+namespace engine {
+class AnchoredRect;
+}
+
+namespace levelui {
+
+// The chef ("Role", drawn by its "Chef") is pinned beside a window's panel, and a window shrunk for a narrow screen, or
+// a panel moved over for a challenge's strip, brings the two together. He steps out towards the screen's edge, which
+// the shrinking leaves free; where even that is too little he stays away rather than stand on the panel.
+void KeepChefBeside(engine::NodeHandle role, const engine::Handle<engine::AnchoredRect>& panel);
+
+} // namespace levelui
