@@ -13,19 +13,27 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own, so that the test never touches the user's. The server picks a free number and says which;
-# on a busy machine it can take several seconds to come up.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+# on a busy machine it can take several seconds to come up. Without -noreset the server starts over each time its
+# last client leaves, and a connection made during that turns away: the probe below was such a client.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 300); do
     [[ -s $scratch/display ]] && break
     sleep 0.1
 done
 [[ -s $scratch/display ]] || { echo "the virtual display did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$scratch/display")
-for _ in $(seq 300); do
-    xdpyinfo >/dev/null 2>&1 && break
+# The number ends with a newline, which may come in a write of its own.
+for _ in $(seq 50); do
+    [[ $(tail -c 1 "$scratch/display" | od -An -c) == *'\n'* ]] && break
     sleep 0.1
 done
+export DISPLAY=:$(head -1 "$scratch/display")
+reached=0
+for _ in $(seq 300); do
+    xdpyinfo >/dev/null 2>&1 && reached=1 && break
+    sleep 0.1
+done
+((reached)) || { echo "the virtual display $DISPLAY cannot be reached"; cat "$scratch/xvfb.log"; exit 1; }
 
 SDL_AUDIODRIVER=dummy "$bin/quessel" --profile "$scratch/profile" --size 1280x720 >"$scratch/game.log" 2>&1 &
 game=$!
@@ -33,9 +41,10 @@ game=$!
 window=
 for _ in $(seq 100); do
     window=$(xdotool search --pid "$game" 2>/dev/null | head -1) && [[ -n $window ]] && break
+    kill -0 "$game" 2>/dev/null || break
     sleep 0.2
 done
-[[ -n $window ]] || { echo "the game opened no window"; cat "$scratch/game.log"; exit 1; }
+[[ -n $window ]] || { echo "the game opened no window"; cat "$scratch/game.log" "$scratch/xvfb.log"; exit 1; }
 
 # The colour of one pixel of the screen, as R G B.
 pixel() {
