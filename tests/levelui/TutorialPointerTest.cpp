@@ -1,8 +1,8 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "level/scene/BlockAreaGame.h"
@@ -147,7 +147,6 @@ TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
     EXPECT_NEAR(shown.x, wanted.x, half);
     EXPECT_NEAR(shown.y, wanted.y, half);
 }
-
 
 // At 4:3 the widgets beside the board shrink and the card shrinks to the room between them: the card of every level
 // tutorial, with its chef, stays clear of the booster column, whatever its place and page.
