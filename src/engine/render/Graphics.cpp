@@ -149,6 +149,8 @@ public:
     std::vector<std::weak_ptr<RenderTexture>> owed;
     // Frames in a row that MustHoldBack kept from the window.
     int heldFrames = 0;
+    // The last frame was left undrawn, run ahead of its turn.
+    bool undrawn = false;
     bool shownAny = false;
 
 private:
@@ -285,6 +287,13 @@ Painter& ThePainter() {
     return Singletons::Get<Painter>();
 }
 
+void TellRendered(const std::vector<Handle<Camera>>& cameras) {
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera && !camera->Rendered.IsEmpty())
+            Guarded(camera->Rendered);
+    }
+}
+
 } // namespace
 
 Event<DrawList&>& Graphics::Overlay() {
@@ -323,7 +332,7 @@ FrameStatistics Graphics::Statistics() {
 }
 
 bool Graphics::LastFrameShown() {
-    return ThePainter().heldFrames == 0;
+    return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
 bool Graphics::ShownAnything() {
@@ -359,6 +368,7 @@ void Graphics::DrawFrame() {
     if (Window* window = Window::Shown()) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
+        painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
         device.UploadDecoded();
@@ -384,10 +394,22 @@ void Graphics::DrawFrame() {
                 device.CompileAhead();
         }
     }
+    TellRendered(cameras);
+}
+
+void Graphics::LeaveFrameUndrawn() {
+    const std::vector<Handle<Camera>> cameras = Camera::All();
     for (const Handle<Camera>& camera : cameras) {
-        if (camera && !camera->Rendered.IsEmpty())
-            Guarded(camera->Rendered);
+        if (camera->Target())
+            Owe(*camera);
     }
+    if (Window::Shown()) {
+        ThePainter().undrawn = true;
+        GlDevice& device = Painter::Device();
+        device.BeginFrame();
+        device.UploadDecoded();
+    }
+    TellRendered(cameras);
 }
 
 Bitmap Graphics::Read(const RenderTexture& texture) {
