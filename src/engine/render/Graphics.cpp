@@ -151,7 +151,18 @@ public:
     int heldFrames = 0;
     // The last frame was left undrawn, run ahead of its turn.
     bool undrawn = false;
+    // Some frame was, since the last one drawn: what that one drew may no longer be what the scene draws.
+    bool ranAhead = false;
     bool shownAny = false;
+
+    // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not.
+    void CountSceneAsDrawn() {
+        Device().BeginDrawing();
+        for (const Handle<Camera>& camera : Camera::All()) {
+            m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
+            Device().CountAsDrawn(m_list);
+        }
+    }
 
 private:
     void Build(const Camera& camera, Vec2Int pixels) {
@@ -347,8 +358,16 @@ void Graphics::PrepareAhead(const Texture& texture) {
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
-    if (GlDevice* device = Singletons::Find<GlDevice>())
-        device->ReleaseUndrawnPictures();
+    GlDevice* device = Singletons::Find<GlDevice>();
+    if (!device)
+        return;
+    // Frames run ahead since the last one drawn may have changed the scene, such as hidden the town on the way into a
+    // level: what it would draw now is what counts.
+    if (Painter& painter = ThePainter(); painter.ranAhead) {
+        painter.CountSceneAsDrawn();
+        painter.ranAhead = false;
+    }
+    device->ReleaseUndrawnPictures();
 }
 
 void Graphics::LimitHeight(int pixels) {
@@ -375,6 +394,7 @@ void Graphics::DrawFrame() {
         painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
         if (!holdBack) {
             const auto start = std::chrono::steady_clock::now();
+            painter.ranAhead = false;
             device.BeginDrawing();
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
@@ -405,6 +425,7 @@ void Graphics::LeaveFrameUndrawn() {
     }
     if (Window::Shown()) {
         ThePainter().undrawn = true;
+        ThePainter().ranAhead = true;
         GlDevice& device = Painter::Device();
         device.BeginFrame();
         device.UploadDecoded();

@@ -105,6 +105,36 @@ TEST_F(PacingTest, ATargetOwedByAnUndrawnFrameIsDrawnByTheNextOneShown) {
     FAIL() << "no frame ran ahead";
 }
 
+// A change of scene made in frames run ahead, such as the town hidden on the way into a level, gives back the pictures
+// that the scene no longer draws, though the last frame drawn drew them, and keeps those that it still draws.
+TEST_F(PacingTest, AChangeOfSceneInFramesRunAheadGivesBackWhatTheSceneNoLongerDraws) {
+    ShowSomething();
+    const auto encoded = [](Color color) {
+        return Sprite::FromTexture(Texture::Decode({"Picture", Bitmap({8, 8}, color).EncodePng()}));
+    };
+    const auto left = Show(encoded(Red), {-30, 0});
+    Show(encoded(Blue), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    SetLoading(true);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        left->Owner().SetActive(true);
+        for (int frame = 0; frame < 600 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+            runtime->PacedFrame();
+        ASSERT_FALSE(device.IsWaiting()) << "the pictures never came";
+        left->Owner().SetActive(false);
+        runtime->PacedFrame();
+        if (Graphics::LastFrameShown())
+            continue;
+        Graphics::ReleaseUndrawnPictures();
+        EXPECT_TRUE(device.IsWaiting()) << "the picture hidden in a frame run ahead was kept";
+        SetLoading(false);
+        runtime->PacedFrame();
+        EXPECT_TRUE(Graphics::LastFrameShown()) << "the picture still in the scene was given back";
+        return;
+    }
+    FAIL() << "no frame ran ahead";
+}
+
 using PacingWithoutWindowTest = EngineTest;
 
 // Without a window every frame waits for its turn and draws, loading or not, as the harness has them.
