@@ -459,6 +459,16 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
+void GlDevice::CountAsDrawn(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const Texture* texture = batch.textures[slot];
+            if (texture && texture->m_uploaded && texture->m_uploaded->IsLive())
+                texture->m_uploaded->drawnInFrame = m_frame;
+        }
+    }
+}
+
 // A desktop's swap sends the frame off to be drawn, and on a software rasteriser waits until it has been, to copy it
 // out. An offscreen surface's swap does neither: the rasteriser would keep the drawing of frame after frame queued
 // until something reads a picture, and the frame that does so would pay for all of them.

@@ -63,6 +63,8 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
+    // Counts the list's pictures as drawn by this frame, for ReleaseUndrawnPictures, without drawing them.
+    void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
     void ShownOffscreen();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
