@@ -194,6 +194,7 @@ private:
             if (fingerprint && drawn != m_drawn.end() && drawn->second == *fingerprint &&
                 Device().HoldsPicture(*target)) {
                 ++statistics.keptTargets;
+                Device().Kept(m_list);
                 return;
             }
             if (fingerprint)
