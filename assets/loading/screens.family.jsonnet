@@ -21,8 +21,12 @@ local curtain = {
   },
 };
 
+// Without its fade in, for a window that has shown nothing yet: the start-up's screen, whose fade from the clear colour
+// would only keep the player waiting.
+local appear = { tracks: { 'WindowBack:alpha': [[0, 1]], 'WindowFront:alpha': [[0, 1]] } };
+
 {
-  'UILoading.template': w.window(dim=false, motion='fade', children=[
+  'UILoading.template': w.window(dim=false, motion='fade', opens={ appear: appear }, children=[
     mask,
     street('LoadingBG'),
     w.solid('DarkBG', w.theme.night) + w.fill(),
