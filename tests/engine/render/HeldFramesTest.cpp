@@ -97,6 +97,23 @@ TEST_F(HeldFramesTest, APictureThatNoFrameDrawsForAWhileGivesBackItsStorage) {
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }
 
+// A picture uploaded ahead waits for a frame still to come, such as the board's while the player reads the window
+// before a level: seconds of frames that do not draw it leave it in the context.
+TEST_F(HeldFramesTest, APictureUploadedAheadOutlastsSecondsOfFramesWithoutIt) {
+    AddCamera();
+    Show(Plain(Green));
+    const std::shared_ptr<Texture> ahead = Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()});
+    Graphics::PrepareAhead(*ahead);
+    GlDevice& device = Singletons::Get<GlDevice>();
+    ASSERT_TRUE(AwaitDecoded(1));
+    for (int frame = 0; frame < 30 && !device.HoldsPicture(*ahead); ++frame)
+        runtime->Frame();
+    ASSERT_TRUE(device.HoldsPicture(*ahead)) << "never uploaded";
+    for (int frame = 0; frame < 240; ++frame)
+        runtime->Frame();
+    EXPECT_TRUE(device.HoldsPicture(*ahead)) << "given back before the frame that it was uploaded for";
+}
+
 // A target that is kept rather than drawn again still shows its pictures, which therefore stay.
 TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     const auto studio = AddCamera();
