@@ -148,9 +148,17 @@ TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
     EXPECT_NEAR(shown.y, wanted.y, half);
 }
 
+// The card's test in either reading direction: where the screen reads from the right the boosters stand on the left
+// and the card's chef on its right.
+class TutorialCardTest : public TutorialPointerTest, public testing::WithParamInterface<bool> {
+protected:
+    TutorialCardTest() { engine::AnchoredRect::SetRightToLeft(GetParam()); }
+    ~TutorialCardTest() override { engine::AnchoredRect::SetRightToLeft(false); }
+};
+
 // At 4:3 the widgets beside the board shrink and the card shrinks to the room between them: the card of every level
 // tutorial, with its chef, stays clear of the booster column, whatever its place and page.
-TEST_F(TutorialPointerTest, EveryLevelTutorialsCardStaysClearOfTheBoostersAtFourByThree) {
+TEST_P(TutorialCardTest, EveryLevelTutorialsCardStaysClearOfTheBoostersAtFourByThree) {
     engine::Screen::SetPixels({1440, 1080});
     Begin();
     for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
@@ -204,6 +212,10 @@ TEST_F(TutorialPointerTest, EveryLevelTutorialsCardStaysClearOfTheBoostersAtFour
     // Most cards stand at the boosters' height, where only their width keeps them apart.
     EXPECT_GT(beside, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, TutorialCardTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "RightToLeft" : "LeftToRight";
+});
 
 } // namespace
 } // namespace test
