@@ -14,15 +14,19 @@ local curtain = {
   start: 'waiting',
   states: {
     waiting: { clip: motion.shown(false, 'Awning'), on: { move_in: 'lowering' } },
-    lowering: { clip: motion.slideIn(awningUp, 0.4, 'OutCubic', 'Awning'), next: 'idle' },
+    lowering: { clip: motion.slideIn(awningUp, 0.2, 'OutCubic', 'Awning'), next: 'idle' },
     idle: { on: { move_out: 'raising' } },
-    raising: { clip: motion.slideOut(awningUp, 0.4, 'InCubic', 'Awning'), next: 'close' },
+    raising: { clip: motion.slideOut(awningUp, 0.25, 'InCubic', 'Awning'), next: 'close' },
     close: { clip: motion.shown(false, 'Awning') },
   },
 };
 
+// Without its fade in, for a window that has shown nothing yet: the start-up's screen, whose fade from the clear colour
+// would only keep the player waiting.
+local appear = { tracks: { 'WindowBack:alpha': [[0, 1]], 'WindowFront:alpha': [[0, 1]] } };
+
 {
-  'UILoading.template': w.window(dim=false, motion='fade', children=[
+  'UILoading.template': w.window(dim=false, motion='fade', opens={ appear: appear }, children=[
     mask,
     street('LoadingBG'),
     w.solid('DarkBG', w.theme.night) + w.fill(),

@@ -41,6 +41,8 @@ void FinishStartUp(UILoading& screen) {
 
 void ShowLoadingScreen() {
     const auto screen = std::make_shared<UILoading>(false);
+    // It is the first thing on the window, which has shown only its clear colour until now.
+    screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
 }

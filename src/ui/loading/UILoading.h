@@ -13,6 +13,8 @@ public:
     void SetFinishAction(engine::Action action) { m_finishEffectFunc = std::move(action); }
     void SetReleaseAction(engine::Action action) { m_releaseAction = std::move(action); }
     void HideLoading(const engine::Action& finishEffectFunc = nullptr);
+    // Shown without its fade in, where nothing is there to fade from. Before Show.
+    void AppearAtOnce() { SetMoveInTrigger("appear"); }
 
     void OnShowEffectEnd() override { engine::Invoke(m_finishEffectFunc); }
 

@@ -1,6 +1,10 @@
 #include "engine/render/DrawingTest.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Singletons.h"
+
+#include <chrono>
+#include <thread>
 
 namespace test {
 namespace {
@@ -10,35 +14,51 @@ using namespace engine;
 // Frames in a window wait for the pictures that they would draw.
 using HeldFramesTest = WindowDrawingTest;
 
+// Waits, without running frames, until the decoding threads have done as many pictures as are waiting for upload.
+bool AwaitDecoded(size_t count) {
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (preparer.Decoded().size() < count) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // While frames are held back for a picture, the frame that uploads it, which takes longer than a frame's share, is
-// held too: the first frame drawn then only draws.
+// held too: the first frame drawn then only draws. The test decides which frame finds the picture decoded, so the
+// machine's speed decides nothing but whether the upload outlasts a frame's share.
 TEST_F(HeldFramesTest, TheFrameThatPaysForTheLastUploadIsNotTheOneDrawn) {
-    // Frames are held for a picture for so many frames at most; then a frame waits for it and draws.
-    constexpr int MostHeld = 60;
     AddCamera();
     Show(Plain(Green), {-30, 0});
     runtime->PacedFrame();
     ASSERT_TRUE(Graphics::ShownAnything());
 
-    // Large enough that decoding it takes frames, and uploading it more than a frame's share.
-    const std::string page = Bitmap({4096, 2048}, Red).EncodePng();
+    // A picture decoded and not yet uploaded counts against the decoders' allowance of memory, which the page below
+    // fills on its own: its decoding cannot begin until a frame has uploaded the first.
+    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+    ASSERT_TRUE(AwaitDecoded(1));
+    // Large enough that uploading it takes more than a frame's share.
+    const std::string page = Bitmap({4096, 4096}, Red).EncodePng();
     Show(Sprite::FromTexture(Texture::Decode({"Page", page})), {30, 0})->Owner().SetLocalScale({0.01f, 0.01f, 1});
+
     GlDevice& device = Singletons::Get<GlDevice>();
-    for (int held = 0; held < 600; ++held) {
+    runtime->PacedFrame();
+    EXPECT_FALSE(Graphics::LastFrameShown()) << "a frame was drawn while its picture was still to be decoded";
+    ASSERT_TRUE(AwaitDecoded(1)) << "the page was never decoded";
+
+    // The frame that uploads the page.
+    runtime->PacedFrame();
+    EXPECT_FALSE(device.IsWaiting());
+    EXPECT_EQ(Graphics::LastFrameShown(), !device.HasSpentUploadTime())
+        << "a frame is held after its upload exactly when that upload spent the frame's share";
+    if (!Graphics::LastFrameShown()) {
         runtime->PacedFrame();
-        const bool allThere = !device.IsWaiting();
-        if (allThere && device.HasSpentUploadTime()) {
-            if (held >= MostHeld)
-                GTEST_SKIP() << "decoding took longer than frames may be held";
-            EXPECT_FALSE(Graphics::LastFrameShown()) << "the frame that uploaded the picture was drawn as well";
-            runtime->PacedFrame();
-            EXPECT_TRUE(Graphics::LastFrameShown());
-            return;
-        }
-        if (allThere && Graphics::LastFrameShown())
-            GTEST_SKIP() << "the upload took less than a frame's share";
+        EXPECT_TRUE(Graphics::LastFrameShown());
     }
-    FAIL() << "the picture never came";
+    // The window's 270 lines show 108 units.
+    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }
 
 // What a closed window leaves behind stays loaded, but its pictures do not stay in the context: a picture that no
@@ -75,6 +95,23 @@ TEST_F(HeldFramesTest, APictureThatNoFrameDrawsForAWhileGivesBackItsStorage) {
     drawAll();
     EXPECT_FALSE(device.IsWaiting());
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
+}
+
+// A picture uploaded ahead waits for a frame still to come, such as the board's while the player reads the window
+// before a level: seconds of frames that do not draw it leave it in the context.
+TEST_F(HeldFramesTest, APictureUploadedAheadOutlastsSecondsOfFramesWithoutIt) {
+    AddCamera();
+    Show(Plain(Green));
+    const std::shared_ptr<Texture> ahead = Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()});
+    Graphics::PrepareAhead(*ahead);
+    GlDevice& device = Singletons::Get<GlDevice>();
+    ASSERT_TRUE(AwaitDecoded(1));
+    for (int frame = 0; frame < 30 && !device.HoldsPicture(*ahead); ++frame)
+        runtime->Frame();
+    ASSERT_TRUE(device.HoldsPicture(*ahead)) << "never uploaded";
+    for (int frame = 0; frame < 240; ++frame)
+        runtime->Frame();
+    EXPECT_TRUE(device.HoldsPicture(*ahead)) << "given back before the frame that it was uploaded for";
 }
 
 // A target that is kept rather than drawn again still shows its pictures, which therefore stay.

@@ -157,7 +157,7 @@ std::vector<Sitting> Sittings() {
     std::vector<Sitting> sittings = {
         {"login", R"(
 wait UILoading
-picture login-UILoading 0.3
+picture login-UILoading 0.05
 wait UILogin/LoginBtn
 picture login-UILogin
 )"},

@@ -105,6 +105,9 @@ constexpr size_t DecodedAtOnce = 4;
 // A picture that no frame has drawn for this long, about two seconds, is off the screen: its storage is given back
 // and it is decoded again if it comes back. Looked for now and then.
 constexpr int64_t IdleFrames = 120;
+// One uploaded ahead and not drawn yet waits for a frame still to come, such as the board's pictures while the player
+// reads the window before a level; it goes only if that frame has not come in half a minute.
+constexpr int64_t IdleAheadFrames = 1800;
 constexpr int64_t IdleCheckFrames = 30;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
@@ -455,8 +458,8 @@ bool GlDevice::CompileAhead() {
     return true;
 }
 
-bool GlDevice::HoldsPicture(const RenderTexture& target) const {
-    return target.m_uploaded && target.m_uploaded->IsLive();
+bool GlDevice::HoldsPicture(const Texture& texture) const {
+    return texture.m_uploaded && texture.m_uploaded->IsLive();
 }
 
 void GlDevice::BeginDrawing() {
@@ -464,7 +467,19 @@ void GlDevice::BeginDrawing() {
     // What a closed window or a scene left behind stays loaded until the next change of scene, and would otherwise
     // keep its pictures in the context all that time.
     if (m_frame % IdleCheckFrames == 0 && Window::Shown()) {
-        ReleasePictures([this](const GlTexture& picture) { return m_frame - picture.drawnInFrame > IdleFrames; });
+        ReleasePictures([this](const GlTexture& picture) {
+            return m_frame - picture.drawnInFrame > (picture.drawn ? IdleFrames : IdleAheadFrames);
+        });
+    }
+}
+
+void GlDevice::CountAsDrawn(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const Texture* texture = batch.textures[slot];
+            if (texture && texture->m_uploaded && texture->m_uploaded->IsLive())
+                texture->m_uploaded->drawnInFrame = m_frame;
+        }
     }
 }
 

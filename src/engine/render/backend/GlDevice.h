@@ -60,18 +60,20 @@ public:
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
     bool MakeReady(const Texture& texture);
     bool IsSoftware() const { return m_isSoftware; }
-    // The target has a picture in the context, which it keeps until it is drawn again.
-    bool HoldsPicture(const RenderTexture& target) const;
+    // The texture has its picture in the context: a target keeps it until it is drawn again.
+    bool HoldsPicture(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
+    // Counts the list's pictures as drawn by this frame, for ReleaseUndrawnPictures, without drawing them.
+    void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
     void ShownOffscreen();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
-    // In a window, a picture that no frame has drawn, or that has waited undrawn since its upload, for about two
-    // seconds gives back its storage in the same way.
+    // In a window, a picture that no frame has drawn for about two seconds gives back its storage in the same way;
+    // one that has waited undrawn since its upload, for half a minute.
     void ReleaseUndrawnPictures();
 
 private:
