@@ -212,6 +212,9 @@ void GameSitting(GameRun& game, int64_t since) {
         throw std::runtime_error("the bot did not win the first level");
     game.SetPaced(true);
     GoToMap(game, 120);
+    // The town can take input while frames still run ahead undrawn, or are held back, for its pictures: the memory
+    // is counted once it is drawn with all of them.
+    RunUntilShown(game, OnMap, "the town again", Clock::now());
     game.RunSeconds(1);
     Report("game_peak_memory_mb", PeakMegabytes(), "MB");
 
