@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -45,6 +46,11 @@ void ShowLoadingScreen() {
     screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
+    // The login window follows the second stage; its pictures are decoded meanwhile rather than hold back its first
+    // frames.
+    const std::shared_ptr<engine::Template> login = content::GameBundleManager::GetGameObject("UILogin", false);
+    if (login && devtools::Match3LevelEdit::testLevel() <= 0)
+        login->LoadAhead();
 }
 
 void LoadLoginBundles() {
