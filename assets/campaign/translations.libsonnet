@@ -17,19 +17,27 @@ local languages = {
   Spanish: import 'languages/Spanish.libsonnet',
 };
 
-local texts = std.set([english[file][key] for file in std.objectFields(english) for key in std.objectFields(english[file])]);
+// An object's field is worked out again wherever it is read, and each of the campaign's files of texts folds a whole
+// chapter: each is read once, into pairs of key and text, which are kept.
+local englishFiles = [
+  local texts = english[file];
+  [file, [[key, texts[key]] for key in std.objectFields(texts)]]
+  for file in std.objectFields(english)
+];
+
+local texts = std.set([pair[1] for file in englishFiles for pair in file[1]]);
 
 {
   // One texts file for each language and English file. A text that a language lacks is left out, and the game shows it
   // in English; the pack tests name it.
   files:: {
-    [language + '/' + file]: {
-      [key]: languages[language][english[file][key]]
-      for key in std.objectFields(english[file])
-      if std.objectHas(languages[language], english[file][key])
+    [language + '/' + file[0]]: {
+      [pair[0]]: languages[language][pair[1]]
+      for pair in file[1]
+      if std.objectHas(languages[language], pair[1])
     }
     for language in std.objectFields(languages)
-    for file in std.objectFields(english)
+    for file in englishFiles
   },
 
   // What is to be done: the English texts that a language has no translation of, and the translations of texts that

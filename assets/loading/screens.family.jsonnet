@@ -14,9 +14,9 @@ local curtain = {
   start: 'waiting',
   states: {
     waiting: { clip: motion.shown(false, 'Awning'), on: { move_in: 'lowering' } },
-    lowering: { clip: motion.slideIn(awningUp, 0.4, 'OutCubic', 'Awning'), next: 'idle' },
+    lowering: { clip: motion.slideIn(awningUp, 0.2, 'OutCubic', 'Awning'), next: 'idle' },
     idle: { on: { move_out: 'raising' } },
-    raising: { clip: motion.slideOut(awningUp, 0.4, 'InCubic', 'Awning'), next: 'close' },
+    raising: { clip: motion.slideOut(awningUp, 0.25, 'InCubic', 'Awning'), next: 'close' },
     close: { clip: motion.shown(false, 'Awning') },
   },
 };

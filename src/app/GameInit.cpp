@@ -197,6 +197,12 @@ void GameInit::InitCloudServer() {
 
 void GameInit::InitSystemSetting() {
     Host::SetTargetFrameRate(60);
+    // Behind the loading screens and the curtain, and through the town's first load, whose steps take a frame each.
+    Host::SetLoadingTest([] {
+        const GlobalVars* vars = GlobalVars::Find();
+        const ui::UIManager* windows = ui::UIManager::Find();
+        return (vars && vars->IsLoading) || (windows && windows->GetUI("UILoadMap"));
+    });
     DeviceID::Create();
     devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
     if (environment)

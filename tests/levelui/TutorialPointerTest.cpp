@@ -1,7 +1,10 @@
+#include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/RunningLevelTest.h"
@@ -9,6 +12,8 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/tutorial/UIFTUENew.h"
 #include "ui/windows/UIManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -141,6 +146,63 @@ TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
     const float half = Game().Geometry().CurBlockWidth / 2;
     EXPECT_NEAR(shown.x, wanted.x, half);
     EXPECT_NEAR(shown.y, wanted.y, half);
+}
+
+// At 4:3 the widgets beside the board shrink and the card shrinks to the room between them: the card of every level
+// tutorial, with its chef, stays clear of the booster column, whatever its place and page.
+TEST_F(TutorialPointerTest, EveryLevelTutorialsCardStaysClearOfTheBoostersAtFourByThree) {
+    engine::Screen::SetPixels({1440, 1080});
+    Begin();
+    for (int frame = 0; frame < 60 * 10 && !manager.Overlay(); ++frame)
+        Step();
+    ASSERT_TRUE(manager.Overlay());
+    // Once the column has slid in.
+    for (int frame = 0; frame < 60 * 2; ++frame)
+        Step();
+    std::vector<engine::Rect> boosters;
+    for (const char* slot : {"InGameItem1", "InGameItem2", "InGameItem3"}) {
+        const engine::NodeHandle node = engine::Scene::Find(slot);
+        ASSERT_TRUE(node && node->IsActiveInHierarchy()) << slot;
+        boosters.push_back(node->Get<engine::AnchoredRect>()->WorldBounds());
+    }
+
+    // The shipped scripts' pages, each shown where its step shows it, by a step like this fixture's.
+    std::vector<levelui::FtueItem> steps;
+    const auto text = [](const std::string& name) {
+        return engine::Json::parse(content::GameBundleManager::GetTxt(name, true)->Text());
+    };
+    for (const std::string& name : text("menu").get<std::vector<std::string>>()) {
+        const auto script = text("Ftue_" + name).get<levelui::FtueProgress>();
+        if (script.ftueType == levelui::FtueType::Game)
+            for (const levelui::FtueItem& item : script.ftueItems)
+                if (!item.dialog.empty()) {
+                    levelui::FtueItem& step = steps.emplace_back();
+                    step.dialog = item.dialog;
+                    step.dialogX = item.dialogX;
+                    step.dialogY = item.dialogY;
+                    step.dialogType = levelui::DialogType::Button;
+                    step.from = From;
+                    step.to = To;
+                }
+    }
+    ASSERT_GT(steps.size(), 20U);
+    int beside = 0;
+    for (const levelui::FtueItem& item : steps) {
+        const std::shared_ptr<levelui::UIFTUENew> overlay = manager.ShowFTUE({&item}, nullptr);
+        for (int frame = 0; frame < 3; ++frame)
+            Step();
+        const engine::Node& board = overlay->Child("DialogBoard");
+        for (const char* part : {"Card", "Chef"}) {
+            const engine::Rect drawn = board.FindDeep<engine::AnchoredRect>(part)->WorldBounds();
+            for (const engine::Rect& booster : boosters) {
+                EXPECT_FALSE(drawn.Overlaps(booster)) << item.dialog << " at " << item.dialogX << "," << item.dialogY
+                                                      << ": the " << part << " covers a booster";
+                beside += drawn.y < booster.Max().y && booster.y < drawn.Max().y ? 1 : 0;
+            }
+        }
+    }
+    // Most cards stand at the boosters' height, where only their width keeps them apart.
+    EXPECT_GT(beside, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mapwindows/ClearView.h"
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
@@ -54,6 +55,28 @@ TEST_F(ClearViewTest, WhatStandsInFrontOfTheObjectFadesUntilTheViewIsGivenBack) 
     view.Restore();
     for (const auto& node : {bench, tree, house, lamp, weed})
         EXPECT_FLOAT_EQ(AlphaOf(node), 1) << node->Name();
+}
+
+// A building's parts are pictures with wide empty margins, so that a roof may reach past the size drawn. Only what the
+// picture paints counts, and only what a round thing in front hides of it: a neighbour's mark in the margins and a
+// crown that reaches the walls by a corner of its box stay; a friend in front of the walls fades.
+TEST_F(ClearViewTest, OnlyWhatCoversThePaintedPartOfTheObjectFades) {
+    const engine::NodeHandle greenhouse = Sprite("Greenhouse", {0, 0}, {0, 0}, 100);
+    // 200 by 200, of which only the middle 100 by 100 is painted.
+    const engine::SpriteShape shape{.texels = {0, 0, 100, 100}, .trim = {50, 50, 50, 50}};
+    greenhouse->Get<engine::SpriteRenderer>()->SetSprite(std::make_shared<engine::Sprite>(
+        engine::Texture::FromBitmap(engine::Bitmap({100, 100}, engine::Color{1, 1, 1, 1})), shape));
+    // Lower and later, over a twelfth of the whole picture but only its margin and a corner of the walls.
+    const engine::NodeHandle mark = Sprite("Mark", {-75, -80}, {60, 80}, 120);
+    const engine::NodeHandle friendInFront = Sprite("Friend", {10, -30}, {40, 80}, 120);
+    // A round crown whose box reaches over a tenth of the walls by its empty corner only.
+    const engine::NodeHandle crown = Sprite("Crown", {70, -70}, {100, 100}, 120);
+
+    ClearView view;
+    view.Clear(*greenhouse);
+    EXPECT_FLOAT_EQ(AlphaOf(mark), 1);
+    EXPECT_FLOAT_EQ(AlphaOf(crown), 1);
+    EXPECT_FLOAT_EQ(AlphaOf(friendInFront), ClearView::Alpha);
 }
 
 } // namespace

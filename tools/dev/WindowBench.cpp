@@ -106,22 +106,29 @@ std::map<std::string, double, std::less<>> Sit(const std::string& sitting) {
 }
 
 // Runs frames until the state has been reached and then shown: a state that a frame's work reaches is drawn in the
-// frame after, or later when that frame is held back for pictures still on their way.
-void RunUntilShown(GameRun& game, const std::function<bool()>& reached, const std::string& what,
-                   double* longestMilliseconds = nullptr) {
-    const Clock::time_point start = Clock::now();
+// frame after, or later when that frame is held back for pictures still on their way or runs ahead undrawn. Gives the
+// longest time for which the window showed one picture, from `since` (when it last showed a new one), in
+// milliseconds: frames that were held back or not drawn keep showing the picture before them.
+double RunUntilShown(GameRun& game, const std::function<bool()>& reached, const std::string& what,
+                     Clock::time_point since) {
+    double longest = 0;
+    Clock::time_point lastShown = since;
     for (bool wasReached = false; !wasReached || !Graphics::LastFrameShown();) {
-        if (Clock::now() - start > std::chrono::duration<double>(LongestEntrySeconds))
+        if (Clock::now() - since > std::chrono::duration<double>(LongestEntrySeconds))
             throw std::runtime_error(what + " did not come");
         wasReached = wasReached || reached();
         game.RunFrames();
-        if (longestMilliseconds)
-            *longestMilliseconds = std::max(*longestMilliseconds, game.LastFrameSeconds() * 1000);
+        if (Graphics::LastFrameShown()) {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, Milliseconds(now - std::exchange(lastShown, now)));
+        }
     }
+    return longest;
 }
 
 // Taps the object at the path, and runs frames until the state has been reached and drawn. Gives how long that took,
-// from the tap to the end of that frame, and the longest frame on the way, both in milliseconds.
+// from the tap to the end of that frame, and the longest that the window showed one picture on the way, both in
+// milliseconds.
 std::pair<double, double> TimedTap(GameRun& game, const std::string& path, const std::function<bool()>& reached,
                                    const std::string& what) {
     const Vec2 point = Finger(game).Aim(path);
@@ -129,8 +136,7 @@ std::pair<double, double> TimedTap(GameRun& game, const std::string& path, const
     game.RunFrames();
     Input::Inject({.phase = PointerEvent::Phase::Up, .position = point});
     const Clock::time_point tapped = Clock::now();
-    double longest = 0;
-    RunUntilShown(game, reached, what, &longest);
+    const double longest = RunUntilShown(game, reached, what, tapped);
     const double milliseconds = Milliseconds(Clock::now() - tapped);
     return {milliseconds, longest};
 }

@@ -241,7 +241,11 @@ local chapterScripts(map) = std.foldl(
 );
 
 function(description)
-  local map = defaults + description;
+  local given = defaults + description;
+  // A field is worked out again wherever it is read, and the lists of what stands on the map are long and read more
+  // than once: each is worked out once.
+  local props = given.props, buildings = given.buildings, clutter = given.clutter, lights = given.lights;
+  local map = given { props: props, buildings: buildings, clutter: clutter, lights: lights };
   local footprints = [
     iso.footprint(placed.at, placed.size)
     for placed in map.props + map.lights + map.buildings + map.clutter

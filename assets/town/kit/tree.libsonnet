@@ -22,16 +22,17 @@ local sized = { gridSizeX: extent, gridSizeY: extent };
 
   // Objects sorted into a parent for each cell that has any, as { name, middle, children }.
   chunks(objects)::
-    local entries = [{ x: cellOf(object.position[0]), y: cellOf(object.position[1]), object: object } for object in objects];
+    // As [x, y, object]: an object's field is worked out again wherever it is read, an array's item only once.
+    local entries = [[cellOf(object.position[0]), cellOf(object.position[1]), object] for object in objects];
     local chunksOfRow(y) =
-      local row = std.filter(function(entry) entry.y == y, entries);
+      local row = std.filter(function(entry) entry[1] == y, entries);
       if row == [] then [] else [
         { name: 'Cell' + x + '_' + y, middle: [(x + 0.5) * cellSize, (y + 0.5) * cellSize], children: children }
-        for x in span([entry.x for entry in row])
-        for children in [[entry.object for entry in row if entry.x == x]]
+        for x in span([entry[0] for entry in row])
+        for children in [[entry[2] for entry in row if entry[0] == x]]
         if std.length(children) > 0
       ];
-    if std.length(objects) == 0 then [] else std.flatMap(chunksOfRow, span([entry.y for entry in entries])),
+    if std.length(objects) == 0 then [] else std.flatMap(chunksOfRow, span([entry[1] for entry in entries])),
 
   root(leaves)::
     local names = std.makeArray(std.length(leaves), function(i) 'Leaf' + i);

@@ -165,6 +165,15 @@ int Host::TargetFrameRate() {
     return HostState::Get().targetFrameRate;
 }
 
+void Host::SetLoadingTest(std::function<bool()> test) {
+    HostState::Get().loadingTest = std::move(test);
+}
+
+bool Host::IsLoading() {
+    const std::function<bool()>& test = HostState::Get().loadingTest;
+    return test && test();
+}
+
 void Host::Quit() {
     HostState::Get().quitting = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/util/Event.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     static void GiveBackFreedMemory();
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
+    // What tells whether the game is loading, such as behind a loading screen or while steps of a frame each bring
+    // a scene in. In a window, a frame that is not yet due to be shown then runs at once and is not drawn, so that
+    // such steps do not each wait for a turn of the window's pace.
+    static void SetLoadingTest(std::function<bool()> test);
+    static bool IsLoading();
 
     // Ends the game after this frame.
     static void Quit();

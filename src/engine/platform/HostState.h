@@ -24,6 +24,7 @@ struct HostState {
     Reachability network = Reachability::LocalNetwork;
     std::vector<std::string> openedAddresses;
     int targetFrameRate = 60;
+    std::function<bool()> loadingTest;
     bool quitting = false;
     std::optional<std::string> failure;
 };

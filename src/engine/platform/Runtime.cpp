@@ -33,6 +33,9 @@ namespace {
 // How long a minimised game sleeps between looks at the quit signal.
 constexpr double PausedWaitSeconds = 0.1;
 constexpr std::chrono::seconds LongestUnpacedStart{2};
+// Between two frames that are shown, so that a load that waits on the player, such as behind a message, does not spin
+// without end.
+constexpr int MostFramesAhead = 16;
 
 std::atomic<bool> quitSignalled = false;
 
@@ -106,20 +109,25 @@ double Runtime::PacedFrame() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
-    // A late frame is not made up for.
+    bool drawn = true;
     if (m_lastFrame) {
+        // A late frame is not made up for. Frames run ahead leave the next one's turn where it was.
         const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Host::TargetFrameRate()));
-        m_due = std::max(m_due + length, Clock::now());
-        if (IsPaced())
-            std::this_thread::sleep_until(m_due);
-        else
+        if (m_framesAhead == 0)
+            m_due = std::max(m_due + length, Clock::now());
+        if (!IsPaced())
             m_due = Clock::now();
+        else if (MayRunAhead())
+            drawn = false;
+        else
+            std::this_thread::sleep_until(m_due);
     }
+    m_framesAhead = drawn ? 0 : m_framesAhead + 1;
     FollowWindow();
     const Clock::time_point now = Clock::now();
     if (!m_lastFrame)
         m_lastFrame = m_due = m_firstFrame = now;
-    Frame(Seconds(now - std::exchange(*m_lastFrame, now)).count());
+    RunFrame(Seconds(now - std::exchange(*m_lastFrame, now)).count(), drawn);
     return Seconds(Clock::now() - now).count();
 }
 
@@ -129,6 +137,12 @@ bool Runtime::IsPaced() const {
     // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin.
     return !Window::Shown() || Graphics::ShownAnything() ||
            std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart;
+}
+
+bool Runtime::MayRunAhead() const {
+    // Until the window shows something there is no pace to keep, and the frames are not waited for anyway.
+    return Window::Shown() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
+           std::chrono::steady_clock::now() < m_due && Host::IsLoading();
 }
 
 void Runtime::FollowWindow() {
@@ -142,6 +156,10 @@ void Runtime::FollowWindow() {
 }
 
 void Runtime::Frame(double seconds) {
+    RunFrame(seconds, true);
+}
+
+void Runtime::RunFrame(double seconds, bool drawn) {
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     // Sound fades out during a pause.
     Audio::Update();
@@ -168,7 +186,10 @@ void Runtime::Frame(double seconds) {
     Scene::Run(Tick::Animate);
     Scene::Run(Tick::Late);
 
-    Graphics::DrawFrame();
+    if (drawn)
+        Graphics::DrawFrame();
+    else
+        Graphics::LeaveFrameUndrawn();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Scene::DestroyPending();

@@ -55,7 +55,8 @@ public:
     // Runs frames in real time until the game or the user ends it.
     void Run();
     // One frame of Run: a wait for its turn (see IsPaced), the window's events, and a frame as long as the real time
-    // since the last. Gives the seconds that the frame itself took, after the wait.
+    // since the last. Gives the seconds that the frame itself took, after the wait. While the game is loading (see
+    // Host::SetLoadingTest) a frame in a window that is not yet due does not wait: it runs at once and is not drawn.
     double PacedFrame();
 
     void Frame(double seconds = FrameSeconds);
@@ -71,12 +72,17 @@ private:
     void FollowWindow();
     // Whether PacedFrame waits for a frame's turn.
     bool IsPaced() const;
+    // Whether a paced frame that is not due yet runs now, undrawn.
+    bool MayRunAhead() const;
+    void RunFrame(double seconds, bool drawn);
 
     bool m_paused = false;
     // Of PacedFrame: when the last one began, and when the next one is due.
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
     std::chrono::steady_clock::time_point m_due;
     std::chrono::steady_clock::time_point m_firstFrame;
+    // Undrawn frames since the last that was due.
+    int m_framesAhead = 0;
 };
 
 } // namespace engine

@@ -149,7 +149,20 @@ public:
     std::vector<std::weak_ptr<RenderTexture>> owed;
     // Frames in a row that MustHoldBack kept from the window.
     int heldFrames = 0;
+    // The last frame was left undrawn, run ahead of its turn.
+    bool undrawn = false;
+    // Some frame was, since the last one drawn: what that one drew may no longer be what the scene draws.
+    bool ranAhead = false;
     bool shownAny = false;
+
+    // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not.
+    void CountSceneAsDrawn() {
+        Device().BeginDrawing();
+        for (const Handle<Camera>& camera : Camera::All()) {
+            m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
+            Device().CountAsDrawn(m_list);
+        }
+    }
 
 private:
     void Build(const Camera& camera, Vec2Int pixels) {
@@ -181,6 +194,7 @@ private:
             if (fingerprint && drawn != m_drawn.end() && drawn->second == *fingerprint &&
                 Device().HoldsPicture(*target)) {
                 ++statistics.keptTargets;
+                Device().Kept(m_list);
                 return;
             }
             if (fingerprint)
@@ -285,6 +299,13 @@ Painter& ThePainter() {
     return Singletons::Get<Painter>();
 }
 
+void TellRendered(const std::vector<Handle<Camera>>& cameras) {
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera && !camera->Rendered.IsEmpty())
+            Guarded(camera->Rendered);
+    }
+}
+
 } // namespace
 
 Event<DrawList&>& Graphics::Overlay() {
@@ -323,7 +344,7 @@ FrameStatistics Graphics::Statistics() {
 }
 
 bool Graphics::LastFrameShown() {
-    return ThePainter().heldFrames == 0;
+    return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
 bool Graphics::ShownAnything() {
@@ -338,8 +359,16 @@ void Graphics::PrepareAhead(const Texture& texture) {
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
-    if (GlDevice* device = Singletons::Find<GlDevice>())
-        device->ReleaseUndrawnPictures();
+    GlDevice* device = Singletons::Find<GlDevice>();
+    if (!device)
+        return;
+    // Frames run ahead since the last one drawn may have changed the scene, such as hidden the town on the way into a
+    // level: what it would draw now is what counts.
+    if (Painter& painter = ThePainter(); painter.ranAhead) {
+        painter.CountSceneAsDrawn();
+        painter.ranAhead = false;
+    }
+    device->ReleaseUndrawnPictures();
 }
 
 void Graphics::LimitHeight(int pixels) {
@@ -359,12 +388,14 @@ void Graphics::DrawFrame() {
     if (Window* window = Window::Shown()) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
+        painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
         device.UploadDecoded();
         painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
         if (!holdBack) {
             const auto start = std::chrono::steady_clock::now();
+            painter.ranAhead = false;
             device.BeginDrawing();
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
@@ -384,10 +415,23 @@ void Graphics::DrawFrame() {
                 device.CompileAhead();
         }
     }
+    TellRendered(cameras);
+}
+
+void Graphics::LeaveFrameUndrawn() {
+    const std::vector<Handle<Camera>> cameras = Camera::All();
     for (const Handle<Camera>& camera : cameras) {
-        if (camera && !camera->Rendered.IsEmpty())
-            Guarded(camera->Rendered);
+        if (camera->Target())
+            Owe(*camera);
     }
+    if (Window::Shown()) {
+        ThePainter().undrawn = true;
+        ThePainter().ranAhead = true;
+        GlDevice& device = Painter::Device();
+        device.BeginFrame();
+        device.UploadDecoded();
+    }
+    TellRendered(cameras);
 }
 
 Bitmap Graphics::Read(const RenderTexture& texture) {

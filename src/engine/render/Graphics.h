@@ -39,7 +39,8 @@ public:
     static void BuildScreen();
     // Of the last frame that was drawn or built.
     static FrameStatistics Statistics();
-    // The last frame reached the window, rather than being held back for a picture that was still on its way.
+    // The last frame reached the window, rather than being held back for a picture that was still on its way or run
+    // ahead of its turn undrawn.
     static bool LastFrameShown();
     // Some frame has drawn something in the window; until then it shows only the clear colour.
     static bool ShownAnything();
@@ -58,6 +59,9 @@ public:
 
     // The drawing step of a frame, for the runtime.
     static void DrawFrame();
+    // In its place, for a frame that the window is not to show: what cameras owe is drawn by the next frame drawn, as
+    // after a held frame, and pictures decoded meanwhile are uploaded.
+    static void LeaveFrameUndrawn();
 
 private:
     friend class RenderTexture;

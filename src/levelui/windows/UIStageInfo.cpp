@@ -31,6 +31,7 @@
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
 #include "level/GameViewUtil.h"
+#include "level/scene/Match3Atlas.h"
 #include "level/stage/Match3GameMain.h"
 #include "level/stage/PreGameItem.h"
 #include "levelui/StoredKeys.h"
@@ -53,6 +54,7 @@
 #include "live/stage/GameStaticsManager.h"
 #include "live/stage/StageEventManager.h"
 #include "map/scene/MapGlobal.h"
+#include "ui/loading/UILoadingGame.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 #include "ui/widgets/LayoutComponents.h"
@@ -228,6 +230,13 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     m_challengeList.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), true, false);
     if (m_isRetry)
         KeepChefBeside(Find("Role"), Find<AnchoredRect>("Body"));
+
+    // From the town, the pictures that every board draws come in while the player reads this window, rather than in
+    // the frames of the curtain coming down.
+    if (GlobalVars::Instance().CurAppFlow() != TAppFlow::GameMode_Normal) {
+        ui::UILoadingGame::PrepareAhead();
+        level::Match3Atlas::PrepareBoard();
+    }
 
     FtueManager* tutorial = FtueManager::Instance();
     m_ftuePending = tutorial && tutorial->CheckPreGameItemFTUE();

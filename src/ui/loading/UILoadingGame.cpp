@@ -3,13 +3,46 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/util/Json.h"
+#include "engine/util/Singletons.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ui {
 
 using namespace engine;
 
 REGISTER_COMPONENT(UILoadingGame);
+
+namespace {
+
+constexpr const char* TemplateName = "UILoadingGame";
+
+// What PrepareAhead asked for, kept loaded until a curtain is made of them.
+struct CurtainPictures {
+    std::vector<std::shared_ptr<Texture>> textures;
+};
+
+void FindTextures(const Json& node, std::vector<std::shared_ptr<Texture>>& found) {
+    for (const Json& component : node.value("components", Json::array())) {
+        const auto texture = component.find("texture");
+        if (texture == component.end() || !texture->is_string())
+            continue;
+        if (auto asset = std::dynamic_pointer_cast<Texture>(
+                AssetResolver::Current().Find(Texture::Kind, texture->get<std::string>())))
+            found.push_back(std::move(asset));
+    }
+    for (const Json& child : node.value("children", Json::array()))
+        FindTextures(child, found);
+}
+
+} // namespace
 
 Handle<UILoadingGame> UILoadingGame::Show() {
     core::GlobalVars::Instance().IsLoading = true;
@@ -25,9 +58,26 @@ void UILoadingGame::Hide() {
     m_animator->SetTrigger("move_out");
 }
 
+void UILoadingGame::PrepareAhead() {
+    if (!Window::Shown())
+        return;
+    const std::shared_ptr<Template> curtain = content::GameBundleManager::GetGameObject(TemplateName, false);
+    if (!curtain)
+        return;
+    std::vector<std::shared_ptr<Texture>>& textures = Singletons::Get<CurtainPictures>().textures;
+    textures.clear();
+    FindTextures(curtain->Root(), textures);
+    for (const std::shared_ptr<Texture>& texture : textures)
+        Graphics::PrepareAhead(*texture);
+}
+
 Handle<UILoadingGame> UILoadingGame::LoadUI() {
     const NodeHandle root = Scene::FindWithTag("UGUIRootUI");
-    return content::GameBundleManager::GetInstantiatePrefab("UILoadingGame", root)->Get<UILoadingGame>();
+    const Handle<UILoadingGame> curtain =
+        content::GameBundleManager::GetInstantiatePrefab(TemplateName, root)->Get<UILoadingGame>();
+    if (CurtainPictures* ahead = Singletons::Find<CurtainPictures>())
+        ahead->textures.clear();
+    return curtain;
 }
 
 void UILoadingGame::Awake() {

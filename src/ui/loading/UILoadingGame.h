@@ -15,6 +15,9 @@ public:
     static engine::Handle<UILoadingGame> Show();
     // Show, with a load action that is handed the curtain.
     static void Cover(std::function<void(engine::Handle<UILoadingGame>)> loadAction);
+    // In a window, has the curtain's pictures decoded and uploaded ahead, so that the frame that lowers it need not
+    // wait for them; they are held until the next curtain is made.
+    static void PrepareAhead();
 
     void SetLoadAction(engine::Action action) { m_loadAction = std::move(action); }
     void Hide();

@@ -85,9 +85,10 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
         sprites.push_back(Sprite::FromTexture(Texture::Decode({"Page", pages[i % 2]})));
         preparer.Add(*sprites.back()->GetTexture());
     }
-    // As many as fit are decoded, give or take those that the threads had begun; the rest stay queued.
+    // As many as fit are decoded, give or take those that the threads had begun; the rest stay queued. A loaded
+    // machine may leave a thread unscheduled for a while, so a pause before the second means nothing.
     size_t decoded = 0;
-    for (int still = 0, wait = 0; still < 10 && wait < 250; ++wait) {
+    for (int still = 0, wait = 0; (still < 10 || decoded < 2) && wait < 1500; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const size_t now = preparer.Decoded().size();
         still = now == decoded && now > 0 ? still + 1 : 0;

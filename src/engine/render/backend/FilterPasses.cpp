@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr int IdleFramesBeforeRelease = 600;
+// A second: a filter that stops, as when its window closes, leaves targets of up to the window's size behind.
+constexpr int IdleFramesBeforeRelease = 60;
 // How many pixels to each side the blur shader reaches at a stride of one.
 constexpr float BlurKernelReach = 4;
 constexpr int SmallestBlurHeight = 16;

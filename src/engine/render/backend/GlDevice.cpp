@@ -102,6 +102,10 @@ constexpr int LastMipLevel = SmallerCopies;
 constexpr size_t GiveBackAfter = size_t{32} << 20;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
+// A picture that no frame has drawn for this long, about two seconds, is off the screen: its storage is given back
+// and it is decoded again if it comes back. Looked for now and then.
+constexpr int64_t IdleFrames = 120;
+constexpr int64_t IdleCheckFrames = 30;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -457,6 +461,21 @@ bool GlDevice::HoldsPicture(const RenderTexture& target) const {
 
 void GlDevice::BeginDrawing() {
     ++m_frame;
+    // What a closed window or a scene left behind stays loaded until the next change of scene, and would otherwise
+    // keep its pictures in the context all that time.
+    if (m_frame % IdleCheckFrames == 0 && Window::Shown()) {
+        ReleasePictures([this](const GlTexture& picture) { return m_frame - picture.drawnInFrame > IdleFrames; });
+    }
+}
+
+void GlDevice::CountAsDrawn(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const Texture* texture = batch.textures[slot];
+            if (texture && texture->m_uploaded && texture->m_uploaded->IsLive())
+                texture->m_uploaded->drawnInFrame = m_frame;
+        }
+    }
 }
 
 // A desktop's swap sends the frame off to be drawn, and on a software rasteriser waits until it has been, to copy it
@@ -515,9 +534,13 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
 }
 
 void GlDevice::ReleaseUndrawnPictures() {
+    ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
+}
+
+void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
-        if (!picture || !picture->IsLive() || !picture->drawn || picture->drawnInFrame >= m_frame)
+        if (!picture || !picture->IsLive() || !unwanted(*picture))
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
@@ -730,6 +753,15 @@ void GlDevice::Draw(const DrawList& list) {
     for (const DrawList::Batch& batch : batches)
         DrawBatch(list, batch);
     m_decoded.clear();
+}
+
+void GlDevice::Kept(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (const Texture* texture = batch.textures[slot]; texture && texture->m_uploaded)
+                texture->m_uploaded->drawnInFrame = m_frame;
+        }
+    }
 }
 
 void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {

@@ -6,6 +6,7 @@
 #include "engine/util/Event.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -37,6 +38,8 @@ public:
     // Clears also the bars beside the picture.
     void ClearWindow();
     void Draw(const DrawList& list);
+    // The list was not drawn, as its target still holds what it would draw: its pictures count as drawn all the same.
+    void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.
     void DrawFilter(const Texture& source, const Material& material);
     // Changes the target.
@@ -63,16 +66,21 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
+    // Counts the list's pictures as drawn by this frame, for ReleaseUndrawnPictures, without drawing them.
+    void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
     void ShownOffscreen();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
+    // In a window, a picture that no frame has drawn, or that has waited undrawn since its upload, for about two
+    // seconds gives back its storage in the same way.
     void ReleaseUndrawnPictures();
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
     void DecodeAhead(std::span<const DrawList::Batch> batches);
     GlTexture& Uploaded(const Texture& texture);
+    void ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted);
     void Upload(const Texture& texture, GlTexture& uploaded);
     // Null for a shader that does not compile, which is logged once.
     const GlProgram* Program(const GlProgram::Variant& variant);
