@@ -53,7 +53,18 @@ void ShowLoadingScreen() {
         login->LoadAhead();
 }
 
+// Reads the window's template ahead as soon as its bundle is in, so that in a window its pictures are decoded while
+// the rest of the group loads.
+engine::Routine ReadAheadWhenLoaded(std::string window) {
+    std::shared_ptr<engine::Template> source;
+    co_await engine::Until(
+        [&] { return (source = content::GameBundleManager::GetGameObject(window, false)) != nullptr; });
+    source->LoadAhead();
+}
+
 void LoadLoginBundles() {
+    // The loading screen's picture has a bundle of its own, which is in before the last of the group.
+    QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 
