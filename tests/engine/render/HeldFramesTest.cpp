@@ -97,6 +97,53 @@ TEST_F(HeldFramesTest, APictureThatNoFrameDrawsForAWhileGivesBackItsStorage) {
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }
 
+// A picture that comes back into view after about two seconds away is drawn from the storage that it still has: the
+// frame that draws it again, in which the look for idle pictures falls, does not give it back first and decode it in
+// the middle of the frame.
+TEST_F(HeldFramesTest, TheFrameThatDrawsAPictureAgainDoesNotGiveItBackFirst) {
+    AddCamera();
+    Show(Plain(Green), {-30, 0});
+    const auto page = Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()})), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    // Frames drawn since the last look for idle pictures, which come every 30 frames drawn.
+    int sinceLook = 0;
+    const auto frame = [&] {
+        runtime->Frame();
+        if (Graphics::LastFrameShown())
+            ++sinceLook;
+    };
+    const auto drawAll = [&] {
+        for (int n = 0; n < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++n)
+            frame();
+    };
+    drawAll();
+    ASSERT_FALSE(device.IsWaiting());
+
+    // Away until given back: the frame that gave it back was one that looked.
+    page->Owner().SetActive(false);
+    for (int n = 0; n < 300 && !device.IsWaiting(); ++n)
+        runtime->Frame();
+    ASSERT_TRUE(device.IsWaiting()) << "never given back";
+    sinceLook = 0;
+    page->Owner().SetActive(true);
+    drawAll();
+    ASSERT_FALSE(device.IsWaiting());
+    const int lastDrawn = sinceLook;
+
+    // Away again, and back in the first frame that looks and finds it idle.
+    page->Owner().SetActive(false);
+    while ((sinceLook + 1) % 30 != 0 || sinceLook + 1 - lastDrawn <= 120)
+        frame();
+    ASSERT_FALSE(device.IsWaiting()) << "given back before it was back in view";
+    const int64_t uploaded = device.PicturesUploaded();
+    page->Owner().SetActive(true);
+    frame();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_EQ(device.PicturesUploaded(), uploaded) << "given back and decoded again by the frame that drew it";
+    EXPECT_FALSE(device.IsWaiting());
+    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
+}
+
 // A picture uploaded ahead waits for a frame still to come, such as the board's while the player reads the window
 // before a level: seconds of frames that do not draw it leave it in the context.
 TEST_F(HeldFramesTest, APictureUploadedAheadOutlastsSecondsOfFramesWithoutIt) {
