@@ -61,6 +61,39 @@ TEST_F(HeldFramesTest, TheFrameThatPaysForTheLastUploadIsNotTheOneDrawn) {
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }
 
+// A change of scene made while frames are held back for a picture, such as the level cleared while the town's
+// pictures come back, gives back what the scene no longer draws, though the last frame drawn drew it, and keeps what it
+// still draws.
+TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDraws) {
+    AddCamera();
+    const auto encoded = [](Color color) {
+        return Sprite::FromTexture(Texture::Decode({"Picture", Bitmap({8, 8}, color).EncodePng()}));
+    };
+    const auto gone = Show(encoded(Red), {-30, 0});
+    const auto stays = Show(encoded(Green), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+        runtime->Frame();
+    ASSERT_FALSE(device.IsWaiting());
+
+    // As above: the page cannot begin to decode before a frame has uploaded the first picture, so the next frame is
+    // held for it.
+    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+    ASSERT_TRUE(AwaitDecoded(1));
+    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Blue).EncodePng()})), {0, 30})
+        ->Owner()
+        .SetLocalScale({0.01f, 0.01f, 1});
+    gone->Owner().SetActive(false);
+    runtime->Frame();
+    ASSERT_FALSE(Graphics::LastFrameShown());
+
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_FALSE(device.HoldsPicture(*gone->GetSprite()->GetTexture()))
+        << "the picture hidden in a held frame was kept";
+    EXPECT_TRUE(device.HoldsPicture(*stays->GetSprite()->GetTexture()))
+        << "the picture still in the scene was given back";
+}
+
 // What a closed window leaves behind stays loaded, but its pictures do not stay in the context: a picture that no
 // frame has drawn for about two seconds gives back its storage, one that frames still draw keeps it, and the one given
 // back comes back when it is drawn again.
