@@ -108,8 +108,8 @@ Bitmap HalfSize(const Bitmap& bitmap) {
             const size_t left = static_cast<size_t>(2 * x) * Channels;
             const size_t right = static_cast<size_t>(std::min(2 * x + 1, bitmap.Width() - 1)) * Channels;
             for (size_t channel = 0; channel < Channels; ++channel) {
-                const int sum = top[left + channel] + top[right + channel] + bottom[left + channel] +
-                                bottom[right + channel] + 2;
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel] + 2;
                 *to++ = static_cast<uint8_t>(sum / 4);
             }
         }
