@@ -151,7 +151,8 @@ public:
     int heldFrames = 0;
     // The last frame was left undrawn, run ahead of its turn.
     bool undrawn = false;
-    // Some frame was, since the last one drawn: what that one drew may no longer be what the scene draws.
+    // Some frame was, or was held back, since the last one drawn: what that one drew may no longer be what the scene
+    // draws.
     bool ranAhead = false;
     bool shownAny = false;
 
@@ -362,8 +363,8 @@ void Graphics::ReleaseUndrawnPictures() {
     GlDevice* device = Singletons::Find<GlDevice>();
     if (!device)
         return;
-    // Frames run ahead since the last one drawn may have changed the scene, such as hidden the town on the way into a
-    // level: what it would draw now is what counts.
+    // Frames run ahead or held back since the last one drawn may have changed the scene, such as hidden the town on the
+    // way into a level: what it would draw now is what counts.
     if (Painter& painter = ThePainter(); painter.ranAhead) {
         painter.CountSceneAsDrawn();
         painter.ranAhead = false;
@@ -393,6 +394,7 @@ void Graphics::DrawFrame() {
         const bool holdBack = painter.MustHoldBack();
         device.UploadDecoded();
         painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
+        painter.ranAhead = painter.ranAhead || holdBack;
         if (!holdBack) {
             const auto start = std::chrono::steady_clock::now();
             painter.ranAhead = false;
@@ -407,6 +409,7 @@ void Graphics::DrawFrame() {
             window->Present();
             if (window->IsOffscreen())
                 device.ShownOffscreen();
+            device.EndDrawing();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later

@@ -61,6 +61,39 @@ TEST_F(HeldFramesTest, TheFrameThatPaysForTheLastUploadIsNotTheOneDrawn) {
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }
 
+// A change of scene made while frames are held back for a picture, such as the level cleared while the town's
+// pictures come back, gives back what the scene no longer draws, though the last frame drawn drew it, and keeps what it
+// still draws.
+TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDraws) {
+    AddCamera();
+    const auto encoded = [](Color color) {
+        return Sprite::FromTexture(Texture::Decode({"Picture", Bitmap({8, 8}, color).EncodePng()}));
+    };
+    const auto gone = Show(encoded(Red), {-30, 0});
+    const auto stays = Show(encoded(Green), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+        runtime->Frame();
+    ASSERT_FALSE(device.IsWaiting());
+
+    // As above: the page cannot begin to decode before a frame has uploaded the first picture, so the next frame is
+    // held for it.
+    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+    ASSERT_TRUE(AwaitDecoded(1));
+    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Blue).EncodePng()})), {0, 30})
+        ->Owner()
+        .SetLocalScale({0.01f, 0.01f, 1});
+    gone->Owner().SetActive(false);
+    runtime->Frame();
+    ASSERT_FALSE(Graphics::LastFrameShown());
+
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_FALSE(device.HoldsPicture(*gone->GetSprite()->GetTexture()))
+        << "the picture hidden in a held frame was kept";
+    EXPECT_TRUE(device.HoldsPicture(*stays->GetSprite()->GetTexture()))
+        << "the picture still in the scene was given back";
+}
+
 // What a closed window leaves behind stays loaded, but its pictures do not stay in the context: a picture that no
 // frame has drawn for about two seconds gives back its storage, one that frames still draw keeps it, and the one given
 // back comes back when it is drawn again.
@@ -93,6 +126,53 @@ TEST_F(HeldFramesTest, APictureThatNoFrameDrawsForAWhileGivesBackItsStorage) {
 
     closed->Owner().SetActive(true);
     drawAll();
+    EXPECT_FALSE(device.IsWaiting());
+    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
+}
+
+// A picture that comes back into view after about two seconds away is drawn from the storage that it still has: the
+// frame that draws it again, in which the look for idle pictures falls, does not give it back first and decode it in
+// the middle of the frame.
+TEST_F(HeldFramesTest, TheFrameThatDrawsAPictureAgainDoesNotGiveItBackFirst) {
+    AddCamera();
+    Show(Plain(Green), {-30, 0});
+    const auto page = Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()})), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    // Frames drawn since the last look for idle pictures, which come every 30 frames drawn.
+    int sinceLook = 0;
+    const auto frame = [&] {
+        runtime->Frame();
+        if (Graphics::LastFrameShown())
+            ++sinceLook;
+    };
+    const auto drawAll = [&] {
+        for (int n = 0; n < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++n)
+            frame();
+    };
+    drawAll();
+    ASSERT_FALSE(device.IsWaiting());
+
+    // Away until given back: the frame that gave it back was one that looked.
+    page->Owner().SetActive(false);
+    for (int n = 0; n < 300 && !device.IsWaiting(); ++n)
+        runtime->Frame();
+    ASSERT_TRUE(device.IsWaiting()) << "never given back";
+    sinceLook = 0;
+    page->Owner().SetActive(true);
+    drawAll();
+    ASSERT_FALSE(device.IsWaiting());
+    const int lastDrawn = sinceLook;
+
+    // Away again, and back in the first frame that looks and finds it idle.
+    page->Owner().SetActive(false);
+    while ((sinceLook + 1) % 30 != 0 || sinceLook + 1 - lastDrawn <= 120)
+        frame();
+    ASSERT_FALSE(device.IsWaiting()) << "given back before it was back in view";
+    const int64_t uploaded = device.PicturesUploaded();
+    page->Owner().SetActive(true);
+    frame();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_EQ(device.PicturesUploaded(), uploaded) << "given back and decoded again by the frame that drew it";
     EXPECT_FALSE(device.IsWaiting());
     EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
 }

@@ -464,9 +464,13 @@ bool GlDevice::HoldsPicture(const Texture& texture) const {
 
 void GlDevice::BeginDrawing() {
     ++m_frame;
+}
+
+void GlDevice::EndDrawing() {
     // What a closed window or a scene left behind stays loaded until the next change of scene, and would otherwise
-    // keep its pictures in the context all that time.
-    if (m_frame % IdleCheckFrames == 0 && Window::Shown()) {
+    // keep its pictures in the context all that time. Looked for once the frame is drawn, so that a picture that it
+    // drew again is not given back first, to be decoded in the middle of the frame.
+    if (m_frame % IdleCheckFrames == 0) {
         ReleasePictures([this](const GlTexture& picture) {
             return m_frame - picture.drawnInFrame > (picture.drawn ? IdleFrames : IdleAheadFrames);
         });
@@ -602,6 +606,8 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         }
         const Clock::time_point start = Clock::now();
         uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware);
+        if (texture.m_format == Texture::Format::Encoded)
+            ++m_picturesUploaded;
         m_uploadSpent += Clock::now() - start;
         m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;

@@ -46,6 +46,8 @@ public:
     Bitmap Read(const RenderTexture& texture);
     // The draw calls made so far.
     int64_t DrawCalls() const { return m_drawCalls; }
+    // The pictures uploaded so far, each again after it has given back its storage.
+    int64_t PicturesUploaded() const { return m_picturesUploaded; }
 
     // Pictures decoded on other threads are uploaded a few a frame, ahead of need; this starts a frame's share.
     void BeginFrame();
@@ -66,6 +68,9 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
+    // A frame drawn to the window is done: now and then, the pictures that no frame has drawn for a while give back
+    // their storage (see ReleaseUndrawnPictures).
+    void EndDrawing();
     // Counts the list's pictures as drawn by this frame, for ReleaseUndrawnPictures, without drawing them.
     void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
@@ -116,6 +121,7 @@ private:
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;
+    int64_t m_picturesUploaded = 0;
     // Of CompileAhead: the programs to make, and how many of them it has made.
     std::vector<GlProgram::Variant> m_ahead;
     size_t m_compiledAhead = 0;
