@@ -6,6 +6,7 @@
 #include "core/helpers/Util.h"
 #include "core/player/LocalUser.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -59,6 +60,28 @@ TEST_F(StageInfoWindowTest, BoostersUnlockAtTheirLevels) {
     }
     EXPECT_EQ(Slot(*window, "ItemPreGame_AddBomb", "Locked/Text").Get<engine::Label>()->Text(), "Level 20");
     EXPECT_FALSE(UIStageInfo::IsFTUEStage());
+}
+
+// The play button's cost, "-1" beside a heart, reads left to right in every language. Where the screen reads from the
+// right it meets the heart by its digit, as tall as the heart, not by its minus, and it keeps further off.
+TEST_F(StageInfoWindowTest, TheCostStandsClearOfItsHeartInEitherDirection) {
+    const auto gap = [this](bool rightToLeft) {
+        engine::AnchoredRect::SetRightToLeft(rightToLeft);
+        const auto window = Open(25);
+        const engine::Rect heart = window->Child("Heart").Get<engine::AnchoredRect>()->WorldBounds();
+        engine::Label& cost = *window->Child("HeartTxt").Get<engine::Label>();
+        cost.ApplyFit();
+        const engine::Rect box = cost.Box().WorldBounds();
+        const float half = cost.Glyphs().size.x * box.width / cost.Box().Width() / 2;
+        const float apart = rightToLeft ? heart.x - (box.Center().x + half) : box.Center().x - half - heart.Max().x;
+        Windows().CloseAll();
+        RunGameFrames(30);
+        engine::AnchoredRect::SetRightToLeft(false);
+        return apart;
+    };
+    const float leftToRight = gap(false);
+    EXPECT_GE(leftToRight, 0);
+    EXPECT_GE(gap(true), leftToRight + 6);
 }
 
 TEST_F(StageInfoWindowTest, TheCountBadgeNarrowsWidensAndTopsOut) {

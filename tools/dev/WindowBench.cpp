@@ -204,12 +204,17 @@ void GameSitting(GameRun& game, int64_t since) {
     Report("level_entry_frozen_ms", levelFrozen, "ms");
     Report("gl_draws_level", MostDrawCalls(game), "calls");
 
-    // The rest of the level and the way back are only for the memory that they take, so they need not wait.
+    // The rest of the level is only for the memory that it takes, so it need not wait. The way back is paced as the
+    // game paces it: unpaced, frames held back for the town's pictures would run out at once, and the frame after them
+    // would wait for all of them decoded together, which a player's frames meet only when decoding outlasts a second.
     game.SetPaced(false);
     if (!PlayToTheEnd(game).won)
         throw std::runtime_error("the bot did not win the first level");
-    GoToMap(game, 120);
     game.SetPaced(true);
+    GoToMap(game, 120);
+    // The town can take input while frames still run ahead undrawn, or are held back, for its pictures: the memory
+    // is counted once it is drawn with all of them.
+    RunUntilShown(game, OnMap, "the town again", Clock::now());
     game.RunSeconds(1);
     Report("game_peak_memory_mb", PeakMegabytes(), "MB");
 

@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -45,9 +46,25 @@ void ShowLoadingScreen() {
     screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
+    // The login window follows the second stage; its pictures are decoded meanwhile rather than hold back its first
+    // frames.
+    const std::shared_ptr<engine::Template> login = content::GameBundleManager::GetGameObject("UILogin", false);
+    if (login && devtools::Match3LevelEdit::testLevel() <= 0)
+        login->LoadAhead();
+}
+
+// Reads the window's template ahead as soon as its bundle is in, so that in a window its pictures are decoded while
+// the rest of the group loads.
+engine::Routine ReadAheadWhenLoaded(std::string window) {
+    std::shared_ptr<engine::Template> source;
+    co_await engine::Until(
+        [&] { return (source = content::GameBundleManager::GetGameObject(window, false)) != nullptr; });
+    source->LoadAhead();
 }
 
 void LoadLoginBundles() {
+    // The loading screen's picture has a bundle of its own, which is in before the last of the group.
+    QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/platform/Window.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Numbers.h"
 
@@ -81,6 +82,12 @@ void Template::Check(AssetResolver& assets, const std::function<void(Node&)>& in
     const std::unique_ptr<Node, void (*)(Node*)> root(Build(reader), [](Node* node) { node->Free(); });
     if (inspect)
         inspect(*root);
+}
+
+void Template::LoadAhead() const {
+    if (!Window::Shown())
+        return;
+    const std::unique_ptr<Node, void (*)(Node*)> root(Build(), [](Node* node) { node->Free(); });
 }
 
 Node* Template::Build() const {

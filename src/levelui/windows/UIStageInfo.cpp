@@ -96,6 +96,9 @@ bool IsPassTimeUp() {
     return IsPass() && live::ConsencutivePassManager::Instance().GetLeftTime() <= 0;
 }
 
+// In layout units, beside the gap that the layout gives.
+constexpr float CostGapRightToLeft = 8;
+
 bool HasHeart() {
     const live::HeartManager* hearts = live::HeartManager::Find();
     return hearts && hearts->HasHeart();
@@ -170,6 +173,11 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     SetButttonEvent("PlayBtn2", [this] { OnPlayBtn(); });
     SetButttonEvent("PlayWithVideoBtn", [this] { OnVideo(); });
     SetChildActive("PreGameItem", false);
+    // The cost reads left to right wherever it stands, so where the screen reads from the right it meets the heart by
+    // its digit, which stands as tall as the heart, and not by its minus: it keeps a little further off.
+    if (AnchoredRect::RightToLeft())
+        if (const Handle<AnchoredRect> cost = Find<AnchoredRect>("HeartTxt"))
+            cost->MoveBy({CostGapRightToLeft, 0});
     m_targetBoards.Find(Find("TargetItem"));
     FTUEMask = Find("FTUEMask");
     ftuePointer = Find("FTUEPointer");

@@ -2,9 +2,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
+#include "engine/scene/Template.h"
 #include "engine/util/Singletons.h"
 
 #include <GLES3/gl3.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <chrono>
@@ -20,6 +22,24 @@ std::shared_ptr<Sprite> Encoded(Color color) {
     const std::string png = Bitmap({20, 20}, color).EncodePng();
     return Sprite::FromTexture(Texture::Decode({"Encoded", png}));
 }
+
+// One sprite, decoded from its file when first asked for and kept, as the content keeps what it loads.
+class OnePicture : public AssetResolver {
+public:
+    std::shared_ptr<Asset> Find(std::string_view kind, const std::string& name) override {
+        if (kind != Sprite::Kind || name != "Picture")
+            return nullptr;
+        ++asked;
+        if (!sprite)
+            sprite = Encoded({0, 1, 0, 1});
+        return sprite;
+    }
+
+    int asked = 0;
+    std::shared_ptr<Sprite> sprite;
+};
+
+const Json PictureWindow = {{"name", "Window"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Picture"}}}}};
 
 bool IsSoftware() {
     Graphics::Screenshot();
@@ -80,6 +100,37 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatNoThreadMayBegin) {
     for (int i = 0; i < Count; ++i)
         Show(sprites[i], {i * 9 - 50, 0}, -i)->Owner().SetLocalScale({4.0f / 2048, 4.0f / 2048, 1});
     EXPECT_EQ(Colors({{-50, 0}, {-41, 0}, {-32, 0}, {49, 0}}), "RGRG");
+    EXPECT_TRUE(preparer.Decoded().empty());
+}
+
+// A template read ahead in a window has its pictures decoded by the time an instance is made, whose first frame then
+// waits for nothing; without a screen nothing is read ahead.
+TEST_F(DrawingTest, WithoutAScreenATemplateReadsNothingAhead) {
+    const auto pictures = std::make_shared<OnePicture>();
+    AssetResolver::SetCurrent(pictures);
+    Template(PictureWindow).LoadAhead();
+    EXPECT_EQ(pictures->asked, 0);
+}
+
+TEST_F(WindowDrawingTest, ATemplateReadAheadHasItsPicturesDecodedForItsFirstInstance) {
+    AddCamera();
+    Show(Plain(Red), {-30, 0});
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    const auto pictures = std::make_shared<OnePicture>();
+    AssetResolver::SetCurrent(pictures);
+    const Template window(PictureWindow);
+    window.LoadAhead();
+    ASSERT_EQ(pictures->asked, 1);
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 500 && preparer.Decoded().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(preparer.Decoded(), std::vector<const Texture*>{pictures->sprite->GetTexture().get()});
+
+    const NodeHandle shown = window.Instantiate();
+    EXPECT_EQ(shown->Get<SpriteRenderer>()->GetSprite(), pictures->sprite);
+    runtime->PacedFrame();
+    EXPECT_TRUE(Graphics::LastFrameShown());
     EXPECT_TRUE(preparer.Decoded().empty());
 }
 

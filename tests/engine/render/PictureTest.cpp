@@ -1,4 +1,5 @@
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/backend/PicturePreparer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,31 @@ TEST(PictureTest, PngIsExactAndJpegIsClose) {
     const std::string jpeg = bitmap.EncodeJpeg();
     EXPECT_EQ(Bitmap::PeekSize(jpeg), Vec2Int(24, 16));
     EXPECT_NEAR(Bitmap::Decode(jpeg).Pixel(2, 12).r, 1, 0.05);
+}
+
+// Each pixel of the half is the rounded mean of two by two; a side of one is paired with itself, and of an odd side
+// the last row or column is left out.
+TEST(PictureTest, AHalfSizeCopyAveragesTwoByTwo) {
+    struct Case {
+        Vec2Int size;
+        std::vector<uint8_t> values;
+        Vec2Int half;
+        std::vector<uint8_t> expected;
+    };
+    for (const Case& c : std::vector<Case>{{{2, 2}, {10, 20, 30, 41}, {1, 1}, {25}},
+                                           {{1, 2}, {7, 8}, {1, 1}, {8}},
+                                           {{3, 1}, {1, 2, 200}, {1, 1}, {2}},
+                                           {{4, 3}, {0, 4, 8, 12, 4, 8, 12, 16, 90, 90, 90, 90}, {2, 1}, {4, 12}}}) {
+        Bitmap bitmap(c.size);
+        for (size_t pixel = 0; pixel < c.values.size(); ++pixel)
+            std::fill_n(bitmap.Bytes().begin() + static_cast<ptrdiff_t>(pixel * Bitmap::BytesPerPixel),
+                        Bitmap::BytesPerPixel, c.values[pixel]);
+        const Bitmap half = HalfSize(bitmap);
+        ASSERT_EQ(half.Size(), c.half);
+        for (size_t pixel = 0; pixel < c.expected.size(); ++pixel)
+            EXPECT_EQ(half.Bytes()[pixel * Bitmap::BytesPerPixel + 2], c.expected[pixel])
+                << c.size.x << "x" << c.size.y;
+    }
 }
 
 TEST(PictureTest, AGifGivesItsFirstFrame) {

@@ -95,23 +95,22 @@ Bitmap PremultipliedPixels(const Texture& texture) {
 Bitmap HalfSize(const Bitmap& bitmap) {
     const Vec2Int size = glm::max(bitmap.Size() / 2, Vec2Int(1));
     Bitmap half(size);
-    const std::span<const uint8_t> from = bitmap.Bytes();
-    const std::span<uint8_t> to = half.Bytes();
-    const auto at = [&bitmap](int x, int y) {
-        return (static_cast<size_t>(std::min(y, bitmap.Height() - 1)) * bitmap.Width() +
-                std::min(x, bitmap.Width() - 1)) *
-               Bitmap::BytesPerPixel;
-    };
+    const uint8_t* from = bitmap.Bytes().data();
+    uint8_t* to = half.Bytes().data();
+    constexpr size_t Channels = Bitmap::BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(bitmap.Width()) * Channels;
+    // Row by row, as this runs over every page that is decoded. A side of one is paired with itself; of an odd side the
+    // last row or column is left out.
     for (int y = 0; y < size.y; ++y) {
+        const uint8_t* top = from + static_cast<size_t>(std::min(2 * y, bitmap.Height() - 1)) * rowBytes;
+        const uint8_t* bottom = from + static_cast<size_t>(std::min(2 * y + 1, bitmap.Height() - 1)) * rowBytes;
         for (int x = 0; x < size.x; ++x) {
-            const std::array<size_t, 4> corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                                at(2 * x + 1, 2 * y + 1)};
-            uint8_t* pixel = &to[(static_cast<size_t>(y) * size.x + x) * Bitmap::BytesPerPixel];
-            for (size_t channel = 0; channel < Bitmap::BytesPerPixel; ++channel) {
-                int sum = 2;
-                for (const size_t corner : corners)
-                    sum += from[corner + channel];
-                pixel[channel] = static_cast<uint8_t>(sum / 4);
+            const size_t left = static_cast<size_t>(2 * x) * Channels;
+            const size_t right = static_cast<size_t>(std::min(2 * x + 1, bitmap.Width() - 1)) * Channels;
+            for (size_t channel = 0; channel < Channels; ++channel) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel] + 2;
+                *to++ = static_cast<uint8_t>(sum / 4);
             }
         }
     }
