@@ -156,11 +156,19 @@ public:
     bool ranAhead = false;
     bool shownAny = false;
 
-    // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not.
-    void CountSceneAsDrawn() {
+    // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not: that of the
+    // cameras, and of those that owe a target, which that frame draws though they may be off by now.
+    void CountSceneAsDrawn(const std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>>& owing) {
         Device().BeginDrawing();
         for (const Handle<Camera>& camera : Camera::All()) {
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
+            Device().CountAsDrawn(m_list);
+        }
+        for (const auto& [camera, texture] : owing) {
+            std::shared_ptr<RenderTexture> current = camera->Target();
+            camera->SetTarget(texture);
+            m_batcher.Fill(m_list, *camera, texture->Size());
+            camera->SetTarget(std::move(current));
             Device().CountAsDrawn(m_list);
         }
     }
@@ -366,7 +374,12 @@ void Graphics::ReleaseUndrawnPictures() {
     // Frames run ahead or held back since the last one drawn may have changed the scene, such as hidden the town on the
     // way into a level: what it would draw now is what counts.
     if (Painter& painter = ThePainter(); painter.ranAhead) {
-        painter.CountSceneAsDrawn();
+        std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>> owing;
+        for (const std::weak_ptr<RenderTexture>& owed : painter.owed) {
+            if (std::shared_ptr<RenderTexture> texture = owed.lock(); texture && texture->m_owedBy)
+                owing.emplace_back(texture->m_owedBy, std::move(texture));
+        }
+        painter.CountSceneAsDrawn(owing);
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();

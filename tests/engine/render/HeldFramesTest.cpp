@@ -94,6 +94,34 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
         << "the picture still in the scene was given back";
 }
 
+// A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
+// though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
+TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {
+    AddCamera();
+    const auto studio = AddCamera();
+    studio->Owner().SetPosition({-2000, 0, 0});
+    studio->SetTarget(RenderTexture::Create({40, 40}));
+    const auto ground =
+        Show(Sprite::FromTexture(Texture::Decode({"Ground", Bitmap({8, 8}, Blue).EncodePng()})), {-2000, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+        runtime->Frame();
+    ASSERT_FALSE(device.IsWaiting());
+
+    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+    ASSERT_TRUE(AwaitDecoded(1));
+    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Red).EncodePng()})), {0, 30})
+        ->Owner()
+        .SetLocalScale({0.01f, 0.01f, 1});
+    runtime->Frame();
+    ASSERT_FALSE(Graphics::LastFrameShown());
+    studio->SetEnabled(false);
+
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_TRUE(device.HoldsPicture(*ground->GetSprite()->GetTexture()))
+        << "given back before the frame that owes its target drew it";
+}
+
 // What a closed window leaves behind stays loaded, but its pictures do not stay in the context: a picture that no
 // frame has drawn for about two seconds gives back its storage, one that frames still draw keeps it, and the one given
 // back comes back when it is drawn again.
