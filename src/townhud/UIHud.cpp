@@ -302,7 +302,10 @@ void UIHud::RefreshStage() {
 
 void UIHud::ShowHeartTime(int seconds) {
     m_heartTime->SetSecond(seconds);
-    m_heartTime->Owner().SetLocalPosition((seconds >= 3600 ? m_heartTimeHour : m_heartTimeMin)->LocalPosition());
+    // Placed as the layout counts, so that on a screen read from the right the clock takes its mirrored place whole
+    // rather than running from the mirrored point over the heart and off the board.
+    Node& place = *(seconds >= 3600 ? m_heartTimeHour : m_heartTimeMin);
+    m_heartTime->Owner().Get<AnchoredRect>()->SetAnchoredPosition(place.Get<AnchoredRect>()->AnchoredPosition());
 }
 
 void UIHud::BottomLeftFlicker(bool flicker) {

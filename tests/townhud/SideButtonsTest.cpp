@@ -3,10 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "live/hearts/HeartManager.h"
 #include "support/TownTablesTest.h"
 #include "townhud/UIHud.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace townhud {
 namespace {
@@ -92,6 +95,34 @@ TEST_F(SideButtonsTest, TheWinsStarCounterStandsMirroredOnAScreenReadFromTheRigh
     AnchoredRect::SetRightToLeft(false);
     EXPECT_GT(winMirrored, townMirrored);
     EXPECT_NEAR(win + winMirrored, town + townMirrored, 0.5f);
+}
+
+// The next heart's clock takes its place in the hearts' board as a whole: read from the right, it stands mirrored about
+// the board's middle, beside the heart as it does read from the left, for both of its places (minutes and hours).
+TEST_F(SideButtonsTest, TheHeartClockStandsMirroredInItsBoardOnAScreenReadFromTheRight) {
+    live::HeartManager& hearts = live::HeartManager::Create();
+    const auto offset = [this] {
+        hud->RefreshHeart(true);
+        const float board = node->FindDeep("HeartBoard")->Get<AnchoredRect>()->WorldBounds().Center().x;
+        return node->FindDeep("HeartTime")->Get<AnchoredRect>()->WorldBounds().Center().x - board;
+    };
+    struct Case {
+        const char* place;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"minutes", [&] { hearts.UseHeart(); }},
+        {"hours", [&] { hearts.StartFreeHeart(int64_t{3} * 3600); }},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const float fromLeft = offset();
+        AnchoredRect::SetRightToLeft(true);
+        const float fromRight = offset();
+        AnchoredRect::SetRightToLeft(false);
+        EXPECT_LT(fromLeft, 0) << c.place;
+        EXPECT_NEAR(fromRight, -fromLeft, 0.5f) << c.place;
+    }
 }
 
 } // namespace
