@@ -1,5 +1,6 @@
 #include "account/windows/UIWorldMap.h"
 
+#include "core/CampaignPosition.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Graphic.h"
 #include "map/scene/MultiMapManager.h"
@@ -65,6 +66,10 @@ void UIWorldMap::LoadMap(int id) {
         return;
     }
     Pop();
+    // A story plays on the town it began in and asks for its buildings there; the HUD can come back while it starts,
+    // so the chooser may still be reached, but it takes no one away.
+    if (core::StoryState::Get().IsStoryMode())
+        return;
     ui::UILoadingGame::Cover([id](Handle<ui::UILoadingGame> curtain) {
         map::MultiMapManager::Instance().ChangeMap(id, [curtain] {
             if (curtain)
