@@ -73,6 +73,7 @@
 #include "story/StoryManager.h"
 #include "ui/agile/tables/AgileDB.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/messages/MessageBoxBase.h"
 #include "ui/windows/UIManager.h"
 
 namespace app {
@@ -195,14 +196,19 @@ void GameInit::InitCloudServer() {
     HttpClient::SetKeepAlive(true);
 }
 
+bool GameInit::IsLoading() {
+    const GlobalVars* vars = GlobalVars::Find();
+    const ui::UIManager* windows = ui::UIManager::Find();
+    // A message on top, such as the town's load asking about newer progress, waits for the player, not for frames.
+    if (windows && std::dynamic_pointer_cast<ui::MessageBoxBase>(windows->GetTop()))
+        return false;
+    return (vars && vars->IsLoading) || (windows && windows->GetUI("UILoadMap"));
+}
+
 void GameInit::InitSystemSetting() {
     Host::SetTargetFrameRate(60);
     // Behind the loading screens and the curtain, and through the town's first load, whose steps take a frame each.
-    Host::SetLoadingTest([] {
-        const GlobalVars* vars = GlobalVars::Find();
-        const ui::UIManager* windows = ui::UIManager::Find();
-        return (vars && vars->IsLoading) || (windows && windows->GetUI("UILoadMap"));
-    });
+    Host::SetLoadingTest(&IsLoading);
     DeviceID::Create();
     devtools::TestEnviroment* environment = devtools::TestEnviroment::Instance();
     if (environment)

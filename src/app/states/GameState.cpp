@@ -10,6 +10,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Graphics.h"
 #include "engine/util/Numbers.h"
 #include "level/GameLogic.h"
 #include "live/daily_reward/DailyRewardManager.h"
@@ -129,8 +130,13 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     co_await NextFrame();
 
     Invoke(finishCB);
-    for (int frame = 0; frame < SettlingFrames; ++frame)
+    // Ends of frame that the window showed: one held back for the town's pictures, or run ahead undrawn, showed
+    // nothing of the town, and the curtain would rise over it unseen. Without a window every frame is shown.
+    for (int shown = 0; shown < SettlingFrames;) {
         co_await EndOfFrame();
+        if (engine::Graphics::LastFrameShown())
+            ++shown;
+    }
     curtain->Hide();
 }
 

@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
@@ -46,8 +47,10 @@ void ShowLoadingScreen() {
     screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
-    // The login window follows the second stage; its pictures are decoded meanwhile rather than hold back its first
-    // frames.
+    // The login window follows the second stage; in a window its pictures are decoded meanwhile rather than hold back
+    // its first frames. Without one nothing is decoded ahead, and the harness's frames stay as they were.
+    if (!engine::Window::Shown())
+        return;
     const std::shared_ptr<engine::Template> login = content::GameBundleManager::GetGameObject("UILogin", false);
     if (login && devtools::Match3LevelEdit::testLevel() <= 0)
         login->LoadAhead();
@@ -64,7 +67,8 @@ engine::Routine ReadAheadWhenLoaded(std::string window) {
 
 void LoadLoginBundles() {
     // The loading screen's picture has a bundle of its own, which is in before the last of the group.
-    QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
+    if (engine::Window::Shown())
+        QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 

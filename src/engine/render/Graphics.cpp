@@ -422,7 +422,6 @@ void Graphics::DrawFrame() {
             window->Present();
             if (window->IsOffscreen())
                 device.ShownOffscreen();
-            device.EndDrawing();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later

@@ -122,123 +122,22 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) 
         << "given back before the frame that owes its target drew it";
 }
 
-// What a closed window leaves behind stays loaded, but its pictures do not stay in the context: a picture that no
-// frame has drawn for about two seconds gives back its storage, one that frames still draw keeps it, and the one given
-// back comes back when it is drawn again.
-TEST_F(HeldFramesTest, APictureThatNoFrameDrawsForAWhileGivesBackItsStorage) {
-    AddCamera();
-    // A unit is two and a half of the window's pixels.
-    const auto encoded = [](Color color) {
-        return Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, color).EncodePng()}));
-    };
-    Show(encoded(Green), {-30, 0});
-    const std::shared_ptr<Sprite> red = encoded(Red);
-    const auto closed = Show(red, {30, 0});
-    GlDevice& device = Singletons::Get<GlDevice>();
-    const auto drawAll = [&] {
-        for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
-            runtime->Frame();
-    };
-    drawAll();
-    ASSERT_FALSE(device.IsWaiting());
-
-    closed->Owner().SetActive(false);
-    int frames = 0;
-    while (frames < 240 && !device.IsWaiting()) {
-        runtime->Frame();
-        ++frames;
-    }
-    EXPECT_GT(frames, 100) << "given back too soon";
-    EXPECT_LT(frames, 200) << "never given back";
-    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "G.");
-
-    closed->Owner().SetActive(true);
-    drawAll();
-    EXPECT_FALSE(device.IsWaiting());
-    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
-}
-
-// A picture that comes back into view after about two seconds away is drawn from the storage that it still has: the
-// frame that draws it again, in which the look for idle pictures falls, does not give it back first and decode it in
-// the middle of the frame.
-TEST_F(HeldFramesTest, TheFrameThatDrawsAPictureAgainDoesNotGiveItBackFirst) {
-    AddCamera();
-    Show(Plain(Green), {-30, 0});
-    const auto page = Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()})), {30, 0});
-    GlDevice& device = Singletons::Get<GlDevice>();
-    // Frames drawn since the last look for idle pictures, which come every 30 frames drawn.
-    int sinceLook = 0;
-    const auto frame = [&] {
-        runtime->Frame();
-        if (Graphics::LastFrameShown())
-            ++sinceLook;
-    };
-    const auto drawAll = [&] {
-        for (int n = 0; n < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++n)
-            frame();
-    };
-    drawAll();
-    ASSERT_FALSE(device.IsWaiting());
-
-    // Away until given back: the frame that gave it back was one that looked.
-    page->Owner().SetActive(false);
-    for (int n = 0; n < 300 && !device.IsWaiting(); ++n)
-        runtime->Frame();
-    ASSERT_TRUE(device.IsWaiting()) << "never given back";
-    sinceLook = 0;
-    page->Owner().SetActive(true);
-    drawAll();
-    ASSERT_FALSE(device.IsWaiting());
-    const int lastDrawn = sinceLook;
-
-    // Away again, and back in the first frame that looks and finds it idle.
-    page->Owner().SetActive(false);
-    while ((sinceLook + 1) % 30 != 0 || sinceLook + 1 - lastDrawn <= 120)
-        frame();
-    ASSERT_FALSE(device.IsWaiting()) << "given back before it was back in view";
-    const int64_t uploaded = device.PicturesUploaded();
-    page->Owner().SetActive(true);
-    frame();
-    EXPECT_TRUE(Graphics::LastFrameShown());
-    EXPECT_EQ(device.PicturesUploaded(), uploaded) << "given back and decoded again by the frame that drew it";
-    EXPECT_FALSE(device.IsWaiting());
-    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
-}
-
-// A picture uploaded ahead waits for a frame still to come, such as the board's while the player reads the window
-// before a level: seconds of frames that do not draw it leave it in the context.
-TEST_F(HeldFramesTest, APictureUploadedAheadOutlastsSecondsOfFramesWithoutIt) {
-    AddCamera();
-    Show(Plain(Green));
-    const std::shared_ptr<Texture> ahead = Texture::Decode({"Page", Bitmap({8, 8}, Red).EncodePng()});
-    Graphics::PrepareAhead(*ahead);
-    GlDevice& device = Singletons::Get<GlDevice>();
-    ASSERT_TRUE(AwaitDecoded(1));
-    for (int frame = 0; frame < 30 && !device.HoldsPicture(*ahead); ++frame)
-        runtime->Frame();
-    ASSERT_TRUE(device.HoldsPicture(*ahead)) << "never uploaded";
-    for (int frame = 0; frame < 240; ++frame)
-        runtime->Frame();
-    EXPECT_TRUE(device.HoldsPicture(*ahead)) << "given back before the frame that it was uploaded for";
-}
-
-// A target that is kept rather than drawn again still shows its pictures, which therefore stay.
+// A target that is kept rather than drawn again still shows its pictures, which therefore outlast a change of scene.
 TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     const auto studio = AddCamera();
     studio->Owner().SetPosition({-2000, 0, 0});
     studio->SetTarget(RenderTexture::Create({40, 40}));
-    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Blue).EncodePng()})), {-2000, 0});
+    const auto shown =
+        Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Blue).EncodePng()})), {-2000, 0});
     GlDevice& device = Singletons::Get<GlDevice>();
     for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
         runtime->Frame();
     ASSERT_FALSE(device.IsWaiting());
-    int given = 0;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 10; ++frame)
         runtime->Frame();
-        given += device.IsWaiting() ? 1 : 0;
-    }
     EXPECT_GT(Graphics::Statistics().keptTargets, 0);
-    EXPECT_EQ(given, 0) << "given back and decoded again";
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_TRUE(device.HoldsPicture(*shown->GetSprite()->GetTexture())) << "given back while its target shows it";
 }
 
 } // namespace

@@ -102,13 +102,6 @@ constexpr int LastMipLevel = SmallerCopies;
 constexpr size_t GiveBackAfter = size_t{32} << 20;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
-// A picture that no frame has drawn for this long, about two seconds, is off the screen: its storage is given back
-// and it is decoded again if it comes back. Looked for now and then.
-constexpr int64_t IdleFrames = 120;
-// One uploaded ahead and not drawn yet waits for a frame still to come, such as the board's pictures while the player
-// reads the window before a level; it goes only if that frame has not come in half a minute.
-constexpr int64_t IdleAheadFrames = 1800;
-constexpr int64_t IdleCheckFrames = 30;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -466,17 +459,6 @@ void GlDevice::BeginDrawing() {
     ++m_frame;
 }
 
-void GlDevice::EndDrawing() {
-    // What a closed window or a scene left behind stays loaded until the next change of scene, and would otherwise
-    // keep its pictures in the context all that time. Looked for once the frame is drawn, so that a picture that it
-    // drew again is not given back first, to be decoded in the middle of the frame.
-    if (m_frame % IdleCheckFrames == 0) {
-        ReleasePictures([this](const GlTexture& picture) {
-            return m_frame - picture.drawnInFrame > (picture.drawn ? IdleFrames : IdleAheadFrames);
-        });
-    }
-}
-
 void GlDevice::CountAsDrawn(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
@@ -606,8 +588,6 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         }
         const Clock::time_point start = Clock::now();
         uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware);
-        if (texture.m_format == Texture::Format::Encoded)
-            ++m_picturesUploaded;
         m_uploadSpent += Clock::now() - start;
         m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;

@@ -47,7 +47,6 @@ public:
     // The draw calls made so far.
     int64_t DrawCalls() const { return m_drawCalls; }
     // The pictures uploaded so far, each again after it has given back its storage.
-    int64_t PicturesUploaded() const { return m_picturesUploaded; }
 
     // Pictures decoded on other threads are uploaded a few a frame, ahead of need; this starts a frame's share.
     void BeginFrame();
@@ -68,17 +67,12 @@ public:
     bool CompileAhead();
     // A frame is drawn from here on.
     void BeginDrawing();
-    // A frame drawn to the window is done: now and then, the pictures that no frame has drawn for a while give back
-    // their storage (see ReleaseUndrawnPictures).
-    void EndDrawing();
     // Counts the list's pictures as drawn by this frame, for ReleaseUndrawnPictures, without drawing them.
     void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
     void ShownOffscreen();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
-    // In a window, a picture that no frame has drawn for about two seconds gives back its storage in the same way;
-    // one that has waited undrawn since its upload, for half a minute.
     void ReleaseUndrawnPictures();
 
 private:
@@ -121,7 +115,6 @@ private:
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;
-    int64_t m_picturesUploaded = 0;
     // Of CompileAhead: the programs to make, and how many of them it has made.
     std::vector<GlProgram::Variant> m_ahead;
     size_t m_compiledAhead = 0;
