@@ -16,6 +16,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double FrameSeconds = 1.0 / 60;
 
+// After a first frame, six more each wait for their turn and are shown.
+void ExpectPacedAndShown(Runtime& runtime) {
+    runtime.PacedFrame();
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < 6; ++frame) {
+        runtime.PacedFrame();
+        EXPECT_TRUE(Graphics::LastFrameShown());
+    }
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 4.5 * FrameSeconds);
+}
+
 class PacingTest : public WindowDrawingTest {
 protected:
     // What so many frames spent before their work began, that is waiting for their turn: unlike the frames' whole
@@ -80,13 +91,7 @@ TEST_F(PacingTest, WhileLoadingFramesThatAreNotDueRunUndrawn) {
     EXPECT_LE(shown, 11) << "frames run ahead must not be shown";
 
     SetLoading(false);
-    runtime->PacedFrame();
-    const Clock::time_point loaded = Clock::now();
-    for (int frame = 0; frame < 6; ++frame) {
-        runtime->PacedFrame();
-        EXPECT_TRUE(Graphics::LastFrameShown());
-    }
-    EXPECT_GE(std::chrono::duration<double>(Clock::now() - loaded).count(), 4.5 * FrameSeconds);
+    ExpectPacedAndShown(*runtime);
 }
 
 // A camera that draws its target only in a frame that is run ahead undrawn, as one that renders a single frame and
@@ -152,13 +157,7 @@ using PacingWithoutWindowTest = EngineTest;
 // Without a window every frame waits for its turn and draws, loading or not, as the harness has them.
 TEST_F(PacingWithoutWindowTest, FramesAreNotRunAheadWithoutAWindow) {
     Host::SetLoadingTest([] { return true; });
-    runtime->PacedFrame();
-    const Clock::time_point start = Clock::now();
-    for (int frame = 0; frame < 6; ++frame) {
-        runtime->PacedFrame();
-        EXPECT_TRUE(Graphics::LastFrameShown());
-    }
-    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 4.5 * FrameSeconds);
+    ExpectPacedAndShown(*runtime);
 }
 
 } // namespace

@@ -11,9 +11,6 @@ namespace {
 
 using namespace engine;
 
-// Frames in a window wait for the pictures that they would draw.
-using HeldFramesTest = WindowDrawingTest;
-
 // Waits, without running frames, until the decoding threads have done as many pictures as are waiting for upload.
 bool AwaitDecoded(size_t count) {
     const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
@@ -25,6 +22,29 @@ bool AwaitDecoded(size_t count) {
     }
     return true;
 }
+
+// Frames in a window wait for the pictures that they would draw.
+class HeldFramesTest : public WindowDrawingTest {
+protected:
+    // Runs frames until every picture is in and a frame has been drawn.
+    void DrawAll() {
+        GlDevice& device = engine::Singletons::Get<GlDevice>();
+        for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+            runtime->Frame();
+        ASSERT_FALSE(device.IsWaiting());
+    }
+
+    // Runs a frame that is held back for a page that cannot begin to decode before a frame has uploaded the picture
+    // decoded ahead of it, which fills the decoders' allowance of memory with it; the picture stays with the caller.
+    std::shared_ptr<Texture> HoldNextFrameForAPage(Color color) {
+        std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+        EXPECT_TRUE(AwaitDecoded(1));
+        Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, color).EncodePng()})), {0, 30})
+            ->Owner()
+            .SetLocalScale({0.01f, 0.01f, 1});
+        return first;
+    }
+};
 
 // While frames are held back for a picture, the frame that uploads it, which takes longer than a frame's share, is
 // held too: the first frame drawn then only draws. The test decides which frame finds the picture decoded, so the
@@ -72,17 +92,9 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
     const auto gone = Show(encoded(Red), {-30, 0});
     const auto stays = Show(encoded(Green), {30, 0});
     GlDevice& device = Singletons::Get<GlDevice>();
-    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
-        runtime->Frame();
-    ASSERT_FALSE(device.IsWaiting());
+    DrawAll();
 
-    // As above: the page cannot begin to decode before a frame has uploaded the first picture, so the next frame is
-    // held for it.
-    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
-    ASSERT_TRUE(AwaitDecoded(1));
-    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Blue).EncodePng()})), {0, 30})
-        ->Owner()
-        .SetLocalScale({0.01f, 0.01f, 1});
+    const std::shared_ptr<Texture> first = HoldNextFrameForAPage(Blue);
     gone->Owner().SetActive(false);
     runtime->Frame();
     ASSERT_FALSE(Graphics::LastFrameShown());
@@ -104,15 +116,9 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) 
     const auto ground =
         Show(Sprite::FromTexture(Texture::Decode({"Ground", Bitmap({8, 8}, Blue).EncodePng()})), {-2000, 0});
     GlDevice& device = Singletons::Get<GlDevice>();
-    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
-        runtime->Frame();
-    ASSERT_FALSE(device.IsWaiting());
+    DrawAll();
 
-    std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
-    ASSERT_TRUE(AwaitDecoded(1));
-    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Red).EncodePng()})), {0, 30})
-        ->Owner()
-        .SetLocalScale({0.01f, 0.01f, 1});
+    const std::shared_ptr<Texture> first = HoldNextFrameForAPage(Red);
     runtime->Frame();
     ASSERT_FALSE(Graphics::LastFrameShown());
     studio->SetEnabled(false);
@@ -130,9 +136,7 @@ TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     const auto shown =
         Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({8, 8}, Blue).EncodePng()})), {-2000, 0});
     GlDevice& device = Singletons::Get<GlDevice>();
-    for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
-        runtime->Frame();
-    ASSERT_FALSE(device.IsWaiting());
+    DrawAll();
     for (int frame = 0; frame < 10; ++frame)
         runtime->Frame();
     EXPECT_GT(Graphics::Statistics().keptTargets, 0);
