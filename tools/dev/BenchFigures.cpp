@@ -8,6 +8,7 @@
 #include "level/GameLogic.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -72,7 +73,8 @@ int SwapTwoColourBombs(GameRun& game) {
     level::Match3GameMain* running = level::GameLogic::FindGame();
     // At rest is not enough: a new level places its boosters first, and drops the touches that come before.
     const auto takesMoves = [running] {
-        return running->IsAtRest() && running->IsMovable() && !level::GameLogic::CanNotMove();
+        return running->IsAtRest() && level::PreGameItem::Instance().IsCheckFinished() &&
+               !level::GameLogic::CanNotMove();
     };
     if (!running || !game.RunUntil(takesMoves, 10))
         throw std::runtime_error("the busiest board did not come to take moves");
