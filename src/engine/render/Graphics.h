@@ -21,6 +21,8 @@ struct FrameStatistics {
     int glDraws = 0;
     // Target textures left as they were, since what their camera saw had not changed.
     int keptTargets = 0;
+    // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
+    int keptRuns = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.
