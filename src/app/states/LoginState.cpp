@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
@@ -47,13 +48,6 @@ void ShowLoadingScreen() {
     screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
-    // The login window follows the second stage; in a window its pictures are decoded meanwhile rather than hold back
-    // its first frames. Without one nothing is decoded ahead, and the harness's frames stay as they were.
-    if (!engine::Window::Shown())
-        return;
-    const std::shared_ptr<engine::Template> login = content::GameBundleManager::GetGameObject("UILogin", false);
-    if (login && devtools::Match3LevelEdit::testLevel() <= 0)
-        login->LoadAhead();
 }
 
 // Reads the window's template ahead as soon as its bundle is in, so that in a window its pictures are decoded while
@@ -66,13 +60,24 @@ engine::Routine ReadAheadWhenLoaded(std::string window) {
 }
 
 void LoadLoginBundles() {
-    // The loading screen's picture has a bundle of its own, which is in before the last of the group.
+    // The loading screen's picture, smaller than the login window's, is decoded from when its bundle is in, which is
+    // before the last of the group: read earlier, it would be ready before the login window's, and the loading screen
+    // shown alone would have the second stage's frames paced behind it instead of run while the window waits.
     if (engine::Window::Shown())
         QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 
 } // namespace
+
+void LoginState::ReadLoginAhead() {
+    // Without a window nothing is decoded ahead, and the harness's frames stay as they were. The editor's test level
+    // skips the login.
+    if (!engine::Window::Shown() || devtools::Match3LevelEdit::testLevel() > 0)
+        return;
+    if (const auto login = engine::PackageResolver::TryFind<engine::Template>("UILogin"))
+        login->LoadAhead();
+}
 
 void LoginState::OnInit() {
     if (core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun)
