@@ -6,6 +6,7 @@
 #include "app/states/MapState.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
@@ -31,6 +32,8 @@ void ShowLoginWindow(UILoading& screen) {
         return;
     }
     ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
+    // Behind the login window's own pictures, so that the town need not wait for its own after the tap.
+    content::ArrivalPictures::Prepare();
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }
