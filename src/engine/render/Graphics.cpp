@@ -6,6 +6,7 @@
 #include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PaceKeeper.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/render/backend/SceneBatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Log.h"
@@ -394,6 +395,20 @@ bool Graphics::ShownAnything() {
 void Graphics::PrepareAhead(const Texture& texture) {
     if (Window::Shown())
         Painter::Device().PrepareAhead(texture);
+}
+
+void Graphics::PrepareForLater(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture, true);
+}
+
+void Graphics::LoadForLater(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const PicturePreparer::ForLater later(Singletons::Get<PicturePreparer>());
+    load();
 }
 
 void Graphics::ReleaseUndrawnPictures() {
