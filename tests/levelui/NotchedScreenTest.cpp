@@ -9,6 +9,7 @@
 #include "level/scene/BlockAreaGame.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/RunningLevelTest.h"
+#include "levelui/windows/UIQuitGame.h"
 #include "ui/windows/UIManager.h"
 
 namespace test {
@@ -72,6 +73,26 @@ TEST_P(NotchedScreenTest, TheWidgetsBesideTheBoardMoveInFromTheEdgesAndThePictur
         const engine::Vec3 seen = board.ScreenToWorld(corner);
         EXPECT_TRUE(covered->Contains({seen.x, seen.y})) << "the screen's corner at " << corner.x << "," << corner.y;
     }
+}
+
+// The quit window leaves those widgets in view under its dimming; on this wide a screen there is room for its chef,
+// and the give-up question he asks, between them and its panel.
+TEST_P(NotchedScreenTest, TheQuitWindowsChefStandsBetweenTheWidgetsAndThePanel) {
+    engine::Screen::SetPixels({2400, 1080});
+    Begin();
+    Game().ShowUI();
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+    const auto quit = std::make_shared<levelui::UIQuitGame>(levelui::LevelProgress({10}, 0));
+    ui::UIManager::Instance().Push(quit);
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+
+    const auto bounds = [](const engine::Node& node) { return node.Get<engine::AnchoredRect>()->WorldBounds(); };
+    const engine::Rect chef = bounds(quit->Child("w"));
+    EXPECT_FALSE(chef.Overlaps(bounds(quit->Child("Body"))));
+    for (const char* part : {"MoveStep", "EnergyBoard"})
+        EXPECT_FALSE(chef.Overlaps(bounds(*engine::Scene::Find(part)))) << part;
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, NotchedScreenTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
