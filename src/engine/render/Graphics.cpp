@@ -6,6 +6,7 @@
 #include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PaceKeeper.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/render/backend/SceneBatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Log.h"
@@ -126,21 +127,27 @@ public:
     bool MustHoldBack() {
         if (!Device().IsWaiting())
             return false;
-        // Until a frame has drawn something the window shows only its clear colour, held or not, so the first picture
-        // waits for what it draws while the frames before it go on (see Runtime::PacedFrame).
         if (shownAny ? heldFrames >= MostHeldFrames
                      : heldFrames > 0 && std::chrono::steady_clock::now() - heldSince > LongestFirstHold)
             return false;
         bool ready = true;
+        bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
+                drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
                     if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
                         ready = false;
                 }
             }
         }
+        // Until a frame has drawn something the window shows only its clear colour, held or not, and the frames before
+        // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits until every
+        // picture on its way is decoded and uploaded, such as those of the windows that follow it, which then come
+        // without delay.
+        if (!shownAny && drawsAny && Singletons::Get<PicturePreparer>().IsBusy())
+            return true;
         return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
 
@@ -436,9 +443,8 @@ void Graphics::DrawFrame() {
         painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
-        // Until the first picture, a frame takes the time of the frames that lead to it for nothing else: what it does
-        // not draw waits for the frames after it.
-        if (painter.shownAny)
+        // A frame that leads to the first picture and draws nothing spends no time on uploads.
+        if (painter.shownAny || holdBack)
             device.UploadDecoded();
         if (holdBack && painter.heldFrames == 0)
             painter.heldSince = std::chrono::steady_clock::now();
