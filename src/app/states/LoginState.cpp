@@ -6,9 +6,12 @@
 #include "app/states/MapState.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -17,6 +20,17 @@ namespace app {
 using ui::UILoading;
 
 namespace {
+
+// The town's pictures, so that it need not wait for them after the tap: once the login window's first frames have been
+// shown, whose own pictures come first and whose drawing the decoders' threads would slow.
+engine::Routine PrepareArrivalOnceShown() {
+    constexpr int FramesFirst = 3;
+    for (int shown = 0; shown < FramesFirst;) {
+        co_await engine::NextFrame();
+        shown += engine::Graphics::LastFrameShown() ? 1 : 0;
+    }
+    content::ArrivalPictures::Prepare();
+}
 
 void ShowLoginWindow(UILoading& screen) {
     // A level to test in the editor goes in without the login and the map; loading ends here instead of with the
@@ -29,6 +43,8 @@ void ShowLoginWindow(UILoading& screen) {
         return;
     }
     ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
+    if (engine::Window::Shown())
+        QuesselApplication::Singleton().StartRoutine(PrepareArrivalOnceShown());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }

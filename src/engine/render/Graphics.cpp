@@ -403,6 +403,20 @@ void Graphics::PrepareAhead(const Texture& texture) {
         Painter::Device().PrepareAhead(texture);
 }
 
+void Graphics::PrepareForLater(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture, true);
+}
+
+void Graphics::LoadForLater(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const PicturePreparer::ForLater later(Singletons::Get<PicturePreparer>());
+    load();
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
