@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -125,7 +126,7 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
-        if (!Device().IsWaiting())
+        if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
         if (shownAny ? heldFrames >= MostHeldFrames
                      : heldFrames > 0 && std::chrono::steady_clock::now() - heldSince > LongestFirstHold)
@@ -144,9 +145,9 @@ public:
         }
         // Until a frame has drawn something the window shows only its clear colour, held or not, and the frames before
         // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits until every
-        // picture on its way is decoded and uploaded, such as those of the windows that follow it, which then come
-        // without delay.
-        if (!shownAny && drawsAny && Singletons::Get<PicturePreparer>().IsBusy())
+        // picture on its way is decoded and uploaded, and the game has done loading, so that it shows what the loading
+        // leads to, such as the login window under the start-up's loading screen, which then comes without delay.
+        if (!shownAny && drawsAny && (Singletons::Get<PicturePreparer>().IsBusy() || Host::IsLoading()))
             return true;
         return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }

@@ -2,6 +2,7 @@
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawingTest.h"
@@ -243,6 +244,37 @@ TEST_F(FirstPictureTest, WaitsForEveryPictureOnItsWayButFramesThatDrawNothingDoN
     runtime->PacedFrame();
     EXPECT_TRUE(Graphics::LastFrameShown());
     EXPECT_TRUE(Graphics::ShownAnything());
+}
+
+// Until something is shown, the window need not show a loading screen on its own: the first picture waits for the
+// game to have done loading, for a second at most.
+TEST_F(FirstPictureTest, WaitsForTheGameToHaveDoneLoading) {
+    AddCamera();
+    Show(Plain(Green));
+    bool loading = true;
+    Host::SetLoadingTest([&loading] { return loading; });
+    for (int frame = 0; frame < 5; ++frame) {
+        runtime->PacedFrame();
+        EXPECT_FALSE(Graphics::LastFrameShown()) << "shown while the game was loading";
+    }
+    loading = false;
+    runtime->PacedFrame();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Graphics::ShownAnything());
+    EXPECT_EQ(Presented(), 1);
+}
+
+TEST_F(FirstPictureTest, ALoadThatTakesLongerIsShownAfterASecond) {
+    AddCamera();
+    Show(Plain(Green));
+    Host::SetLoadingTest([] { return true; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!Graphics::ShownAnything() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        runtime->PacedFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(Graphics::ShownAnything());
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LT(seconds, 10.0);
 }
 
 // A window's first windows, named to the runtime, have their pictures on the way while the window opens; without a
