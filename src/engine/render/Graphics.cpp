@@ -144,10 +144,10 @@ public:
             }
         }
         // Until a frame has drawn something the window shows only its clear colour, held or not, and the frames before
-        // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits until every
-        // picture on its way is decoded and uploaded, and the game has done loading, so that it shows what the loading
-        // leads to, such as the login window under the start-up's loading screen, which then comes without delay.
-        if (!shownAny && drawsAny && (Singletons::Get<PicturePreparer>().IsBusy() || Host::IsLoading()))
+        // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits for the game
+        // to have done loading too, so that it shows what the loading leads to, such as the login window under the
+        // start-up's loading screen, rather than the loading screen with the frames that lead there paced behind it.
+        if (!shownAny && drawsAny && Host::IsLoading())
             return true;
         return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
@@ -458,8 +458,9 @@ void Graphics::DrawFrame() {
         painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
-        // A frame that leads to the first picture and draws nothing spends no time on uploads.
-        if (painter.shownAny || holdBack)
+        // A frame that leads to the first picture spends no time on what it does not draw: that waits for the frames
+        // after it.
+        if (painter.shownAny)
             device.UploadDecoded();
         if (holdBack && painter.heldFrames == 0)
             painter.heldSince = std::chrono::steady_clock::now();

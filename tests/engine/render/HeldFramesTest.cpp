@@ -226,28 +226,26 @@ TEST_F(FirstPictureTest, AFrameThatWouldShowTheSameColourAgainIsNotDrawn) {
     EXPECT_TRUE(Graphics::ShownAnything());
 }
 
-// A frame that leads to the first picture and draws nothing spends no time on a picture decoded ahead; the first
-// picture then waits until it is uploaded, so that the frames after it need not.
-TEST_F(FirstPictureTest, WaitsForEveryPictureOnItsWayButFramesThatDrawNothingDoNot) {
+// A frame that leads to the first picture spends no time on a picture decoded ahead that it does not draw: the frames
+// after the first picture upload it.
+TEST_F(FirstPictureTest, LeavesWhatItDoesNotDrawToTheFramesAfterIt) {
     AddCamera();
     const std::shared_ptr<Texture> ahead = Texture::Decode({"Ahead", Bitmap({16, 16}, Blue).EncodePng()});
     ASSERT_TRUE(AwaitDecoded(1));
     GlDevice& device = Singletons::Get<GlDevice>();
+    for (const bool drawsSomething : {false, true}) {
+        if (drawsSomething)
+            Show(Plain(Green));
+        runtime->PacedFrame();
+        EXPECT_FALSE(device.HoldsPicture(*ahead)) << "uploaded before anything was shown";
+    }
+    ASSERT_TRUE(Graphics::ShownAnything());
     runtime->PacedFrame();
-    runtime->PacedFrame();
-    EXPECT_FALSE(device.HoldsPicture(*ahead)) << "uploaded by a frame that draws nothing";
-
-    Show(Plain(Green));
-    runtime->PacedFrame();
-    EXPECT_FALSE(Graphics::LastFrameShown()) << "the first picture came before the picture on its way";
-    EXPECT_TRUE(device.HoldsPicture(*ahead));
-    runtime->PacedFrame();
-    EXPECT_TRUE(Graphics::LastFrameShown());
-    EXPECT_TRUE(Graphics::ShownAnything());
+    EXPECT_TRUE(device.HoldsPicture(*ahead)) << "not uploaded once something was shown";
 }
 
 // Until something is shown, the window need not show a loading screen on its own: the first picture waits for the
-// game to have done loading, for a second at most.
+// game to have done loading, for a second at most, though its pictures are all in.
 TEST_F(FirstPictureTest, WaitsForTheGameToHaveDoneLoading) {
     AddCamera();
     Show(Plain(Green));
