@@ -2,8 +2,12 @@
 
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
 #include "pack/PackedTree.h"
 #include "support/EngineTest.h"
@@ -47,6 +51,12 @@ protected:
 // the unloading of unused assets until they are let go of.
 TEST_F(ArrivalPicturesTest, InAWindowTheListedPicturesAreUploadedAndHeldUntilReleased) {
     Launch(Display::Window);
+    // As in the game, where the login window is on the screen by then: until something is, frames upload nothing.
+    Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(10);
+    Node::Create("Shown")->Add<SpriteRenderer>()->SetSprite(
+        Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
     ArrivalPictures::Prepare();
     const std::weak_ptr<SpriteAtlas> ground = PackageResolver::TryFind<SpriteAtlas>("Ground");
     ASSERT_FALSE(ground.expired());
