@@ -360,9 +360,9 @@ bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
 
-void Graphics::PrepareAhead(const Texture& texture) {
+void Graphics::PrepareAhead(const Texture& texture, bool drawnSmaller) {
     if (Window::Shown())
-        Painter::Device().PrepareAhead(texture);
+        Painter::Device().PrepareAhead(texture, drawnSmaller);
 }
 
 void Graphics::ReleaseUndrawnPictures() {

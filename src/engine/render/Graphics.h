@@ -46,8 +46,9 @@ public:
     static bool ShownAnything();
 
     // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
-    // there or on its way already.
-    static void PrepareAhead(const Texture& texture);
+    // there or on its way already. A picture that the caller knows will be drawn smaller than its size, such as the
+    // board's pieces, is uploaded with its smaller copies, so that its first frame need not add them.
+    static void PrepareAhead(const Texture& texture, bool drawnSmaller = false);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

@@ -36,9 +36,11 @@ void Match3Atlas::PrepareBoard() {
     for (const std::shared_ptr<engine::SpriteAtlas>& atlas : board) {
         if (!atlas)
             continue;
+        // The pieces are drawn at a fraction of the size they are packed at, on any window up to 1080 lines.
+        const bool pieces = atlas == board.front();
         for (const auto& [name, sprite] : atlas->Sprites()) {
             if (sprite && sprite->GetTexture())
-                engine::Graphics::PrepareAhead(*sprite->GetTexture());
+                engine::Graphics::PrepareAhead(*sprite->GetTexture(), pieces);
         }
     }
 }

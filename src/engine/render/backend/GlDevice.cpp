@@ -549,9 +549,11 @@ bool GlDevice::HasSpentUploadTime() const {
     return m_uploadSpent >= UploadBudget;
 }
 
-void GlDevice::PrepareAhead(const Texture& texture) {
-    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
-        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+void GlDevice::PrepareAhead(const Texture& texture, bool drawnSmaller) {
+    if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
+        return;
+    texture.m_drawnSmaller = texture.m_drawnSmaller || drawnSmaller;
+    if (!texture.m_prepared)
         Singletons::Get<PicturePreparer>().Add(texture);
 }
 
@@ -587,7 +589,9 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
                 preparer->Forget(texture);
         }
         const Clock::time_point start = Clock::now();
-        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware);
+        // Adding smaller copies to a picture in the context later costs more than giving them with it, as the
+        // rasteriser then makes room for them all again.
+        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
         m_uploadSpent += Clock::now() - start;
         m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;

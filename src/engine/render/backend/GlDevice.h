@@ -54,8 +54,9 @@ public:
     void UploadDecoded();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
-    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it.
-    void PrepareAhead(const Texture& texture);
+    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it, with
+    // its smaller copies when it will be drawn smaller.
+    void PrepareAhead(const Texture& texture, bool drawnSmaller = false);
     // This frame has no more time to upload pictures.
     bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
