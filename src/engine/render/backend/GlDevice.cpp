@@ -492,6 +492,9 @@ void GlDevice::UploadDecoded() {
     for (const Texture* texture : preparer->Decoded()) {
         if (m_uploadSpent >= UploadBudget)
             break;
+        // A page at a time, and only in a frame that has nothing else to upload.
+        if (texture->m_prepared->IsForLater() && m_uploadSpent > Clock::duration::zero())
+            break;
         Uploaded(*texture);
     }
     // Decoding a scene's pictures leaves freed memory behind in the heaps, which nothing may need again soon.
@@ -549,12 +552,14 @@ bool GlDevice::HasSpentUploadTime() const {
     return m_uploadSpent >= UploadBudget;
 }
 
-void GlDevice::PrepareAhead(const Texture& texture, bool drawnSmaller) {
-    if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
-        return;
-    texture.m_drawnSmaller = texture.m_drawnSmaller || drawnSmaller;
-    if (!texture.m_prepared)
-        Singletons::Get<PicturePreparer>().Add(texture);
+void GlDevice::PrepareAhead(const Texture& texture, bool later) {
+    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
+        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+        Singletons::Get<PicturePreparer>().Add(texture, later);
+}
+
+void GlDevice::WillDrawSmaller(const Texture& texture) const {
+    texture.m_drawnSmaller = true;
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
@@ -565,7 +570,12 @@ bool GlDevice::MakeReady(const Texture& texture) {
         preparer->Add(texture);
     if (!texture.m_prepared)
         return true;
-    if (!texture.m_prepared->IsDone() || m_uploadSpent >= UploadBudget)
+    if (!texture.m_prepared->IsDone()) {
+        if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+            preparer->Hasten(texture);
+        return false;
+    }
+    if (m_uploadSpent >= UploadBudget)
         return false;
     Uploaded(texture);
     return true;

@@ -213,16 +213,33 @@ PicturePreparer::~PicturePreparer() {
     m_threads.clear();
 }
 
-void PicturePreparer::Add(const Texture& texture) {
+void PicturePreparer::Add(const Texture& texture, bool later) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded);
+    later = later || m_forLater > 0;
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded, later);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
-        m_jobs.push_back({texture.m_encoded, texture.m_prepared, ChargeFor(texture)});
+        const auto firstLater =
+            later ? m_jobs.end() : std::ranges::find_if(m_jobs, [](const Job& job) { return job.later; });
+        m_jobs.insert(firstLater, {texture.m_encoded, texture.m_prepared, ChargeFor(texture), later});
     }
     m_gate->changed.notify_all();
+}
+
+void PicturePreparer::Hasten(const Texture& texture) {
+    if (!texture.m_prepared || !texture.m_prepared->IsForLater())
+        return;
+    const std::lock_guard lock(m_gate->mutex);
+    const auto job =
+        std::ranges::find_if(m_jobs, [&](const Job& queued) { return queued.picture == texture.m_prepared; });
+    if (job == m_jobs.end() || !job->later)
+        return;
+    Job hastened = std::move(*job);
+    hastened.later = false;
+    m_jobs.erase(job);
+    m_jobs.push_front(std::move(hastened));
 }
 
 void PicturePreparer::Forget(const Texture& texture) {
@@ -231,9 +248,11 @@ void PicturePreparer::Forget(const Texture& texture) {
 
 std::vector<const Texture*> PicturePreparer::Decoded() const {
     std::vector<const Texture*> decoded;
-    for (const Texture* texture : m_waiting) {
-        if (texture->m_prepared && texture->m_prepared->IsDone())
-            decoded.push_back(texture);
+    for (const bool later : {false, true}) {
+        for (const Texture* texture : m_waiting) {
+            if (texture->m_prepared && texture->m_prepared->IsForLater() == later && texture->m_prepared->IsDone())
+                decoded.push_back(texture);
+        }
     }
     return decoded;
 }

@@ -44,14 +44,16 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded)
-        : m_gate(std::move(gate)), m_encoded(std::move(encoded)) {}
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool later = false)
+        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_later(later) {}
     ~PreparedPicture();
 
     PreparedPicture(const PreparedPicture&) = delete;
     PreparedPicture& operator=(const PreparedPicture&) = delete;
 
     bool IsDone() const;
+    // Asked for a scene that the player has not asked for yet: see PicturePreparer::Add.
+    bool IsForLater() const { return m_later; }
     // Waits until it is done, or decodes it on the spot when no thread has begun it. Empty when the picture could not
     // be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
@@ -70,6 +72,7 @@ private:
 
     std::shared_ptr<Gate> m_gate;
     std::shared_ptr<const std::string> m_encoded;
+    const bool m_later;
     mutable std::mutex m_mutex;
     std::condition_variable m_finished;
     bool m_started = false;
@@ -92,11 +95,28 @@ public:
     PicturePreparer(const PicturePreparer&) = delete;
     PicturePreparer& operator=(const PicturePreparer&) = delete;
 
-    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture.
-    void Add(const Texture& texture);
+    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture. One asked
+    // for `later`, for a scene that the player has not asked for yet, waits behind all the others, and is offered for
+    // its upload after them.
+    void Add(const Texture& texture, bool later = false);
+    // While one lives, every picture added is asked for later, such as those that loading an asset adds.
+    class ForLater {
+    public:
+        explicit ForLater(PicturePreparer& preparer) : m_preparer(preparer) { ++m_preparer.m_forLater; }
+        ~ForLater() { --m_preparer.m_forLater; }
+        ForLater(const ForLater&) = delete;
+        ForLater& operator=(const ForLater&) = delete;
+
+    private:
+        PicturePreparer& m_preparer;
+    };
+
+    // A frame needs the picture now: if no thread has begun it, it goes before the others.
+    void Hasten(const Texture& texture);
     // The texture is going; it is no longer offered.
     void Forget(const Texture& texture);
-    // Those whose decoding is done and that are still to be uploaded, the oldest first.
+    // Those whose decoding is done and that are still to be uploaded, the oldest first, those asked for later after
+    // the others.
     std::vector<const Texture*> Decoded() const;
     // Some picture is still to be uploaded.
     bool IsBusy() const { return !m_waiting.empty(); }
@@ -106,6 +126,7 @@ private:
         std::shared_ptr<const std::string> encoded;
         std::shared_ptr<PreparedPicture> picture;
         size_t bytes = 0;
+        bool later = false;
     };
 
     void Work(const std::stop_token& stop);
@@ -115,6 +136,7 @@ private:
     // Added and not yet let go by their texture, in the order in which they were added.
     std::vector<const Texture*> m_waiting;
     std::vector<std::jthread> m_threads;
+    int m_forLater = 0;
 };
 
 } // namespace engine
