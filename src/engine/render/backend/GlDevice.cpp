@@ -553,8 +553,12 @@ bool GlDevice::HasSpentUploadTime() const {
 }
 
 void GlDevice::PrepareAhead(const Texture& texture, bool later) {
-    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
-        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+    if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
+        return;
+    // One asked for later and now wanted soon goes before the others still waiting.
+    if (texture.m_prepared && !later)
+        Singletons::Get<PicturePreparer>().Hasten(texture);
+    else
         Singletons::Get<PicturePreparer>().Add(texture, later);
 }
 
