@@ -537,14 +537,20 @@ bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
 
-void Graphics::PrepareAhead(const Texture& texture) {
-    if (Window::Shown())
-        Painter::Device().PrepareAhead(texture);
+void Graphics::PrepareAhead(const Texture& texture, bool drawnSmaller) {
+    if (!Window::Shown())
+        return;
+    if (drawnSmaller)
+        Painter::Device().WillDrawSmaller(texture);
+    Painter::Device().PrepareAhead(texture);
 }
 
-void Graphics::PrepareForLater(const Texture& texture) {
-    if (Window::Shown())
-        Painter::Device().PrepareAhead(texture, true);
+void Graphics::PrepareForLater(const Texture& texture, bool drawnSmaller) {
+    if (!Window::Shown())
+        return;
+    if (drawnSmaller)
+        Painter::Device().WillDrawSmaller(texture);
+    Painter::Device().PrepareAhead(texture, true);
 }
 
 void Graphics::LoadForLater(const std::function<void()>& load) {
