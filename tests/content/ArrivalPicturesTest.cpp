@@ -2,8 +2,12 @@
 
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Node.h"
 #include "engine/util/Singletons.h"
 #include "pack/PackedTree.h"
 #include "support/EngineTest.h"
@@ -47,6 +51,13 @@ protected:
 // the unloading of unused assets until they are let go of.
 TEST_F(ArrivalPicturesTest, InAWindowTheListedPicturesAreUploadedAndHeldUntilReleased) {
     Launch(Display::Window);
+    // As at the login, the window shows something already.
+    Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(135);
+    Node::Create("Sprite")->Add<SpriteRenderer>()->SetSprite(
+        Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
+    for (int wait = 0; wait < 100 && !Graphics::ShownAnything(); ++wait)
+        runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
     ArrivalPictures::Prepare();
     const std::weak_ptr<SpriteAtlas> ground = PackageResolver::TryFind<SpriteAtlas>("Ground");
     ASSERT_FALSE(ground.expired());
