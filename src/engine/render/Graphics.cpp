@@ -562,6 +562,11 @@ void Graphics::LoadForLater(const std::function<void()>& load) {
     load();
 }
 
+bool Graphics::HasDrawn(const Texture& texture) {
+    const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
+    return device && device->HasDrawn(texture);
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;

@@ -78,6 +78,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
+    // Some frame has drawn the texture since its picture was last uploaded.
+    bool HasDrawn(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.
