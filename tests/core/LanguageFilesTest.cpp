@@ -1,3 +1,5 @@
+#include "engine/text/Fonts.h"
+#include "engine/util/Strings.h"
 #include "support/Fixtures.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +134,20 @@ TEST(LanguageFilesTest, MarkupIsFoundWhereverItStands) {
     EXPECT_EQ(Markup("Level {0} of %1, %user_name%! [FFC622]moves[-] <color=#E8752A>"),
               (std::multiset<std::string>{"{0}", "%1", "%user_name%", "[FFC622]", "[-]", "<color=#E8752A>"}));
     EXPECT_EQ(Markup("第%day%天，100%好"), (std::multiset<std::string>{"%day%"}));
+}
+
+// A character that no font on the machine has is drawn as an empty box, which no check of a text's size or place sees.
+TEST(LanguageFilesTest, EveryCharacterOfEveryTextHasAGlyphInTheFonts) {
+    const fs::path root = test::SourcePath("assets/text");
+    engine::Fonts& fonts = engine::Fonts::Instance();
+    for (const fs::path& file : TextFilesBelow(root)) {
+        for (const auto& [key, text] : ReadTexts(root / file)) {
+            for (const char32_t character : engine::DecodeUtf8(text)) {
+                EXPECT_TRUE(character < U' ' || fonts.For("", character).Has(character))
+                    << file << ": " << key << " has U+" << std::hex << std::uppercase << uint32_t(character);
+            }
+        }
+    }
 }
 
 } // namespace
