@@ -365,6 +365,10 @@ void Graphics::PrepareAhead(const Texture& texture) {
         Painter::Device().PrepareAhead(texture);
 }
 
+bool Graphics::IsAwaited(const Texture& texture) {
+    return Window::Shown() && Painter::Device().IsAwaited(texture);
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;

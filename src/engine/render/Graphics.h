@@ -48,6 +48,9 @@ public:
     // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
     // there or on its way already.
     static void PrepareAhead(const Texture& texture);
+    // In a window, the texture's picture is on its way to the context, or there and not drawn yet: it was asked for
+    // ahead of the frame that draws it.
+    static bool IsAwaited(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

@@ -455,6 +455,10 @@ bool GlDevice::HoldsPicture(const Texture& texture) const {
     return texture.m_uploaded && texture.m_uploaded->IsLive();
 }
 
+bool GlDevice::IsAwaited(const Texture& texture) const {
+    return texture.m_prepared || (texture.m_uploaded && texture.m_uploaded->IsLive() && !texture.m_uploaded->drawn);
+}
+
 void GlDevice::BeginDrawing() {
     ++m_frame;
 }

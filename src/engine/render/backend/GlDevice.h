@@ -63,6 +63,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
+    // The texture's picture is being decoded, or waits for its upload, or has been uploaded and not drawn since.
+    bool IsAwaited(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.
