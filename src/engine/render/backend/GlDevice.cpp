@@ -155,7 +155,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
     const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
-    if (madeAhead && holdSmaller) {
+    if (holdSmaller && (madeAhead || (decoded && decoded->smallerLeftOut))) {
         // Without a level to be sampled from, the context keeps room for none.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -556,7 +556,12 @@ bool GlDevice::HasSpentUploadTime() const {
 void GlDevice::PrepareAhead(const Texture& texture) {
     if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
         !(texture.m_uploaded && texture.m_uploaded->IsLive()))
-        Singletons::Get<PicturePreparer>().Add(texture);
+        Singletons::Get<PicturePreparer>().Add(texture, WantsSmaller(texture));
+}
+
+bool GlDevice::WantsSmaller(const Texture& texture) const {
+    // One given back without a draw ever having shrunk it most likely comes back for the same draws.
+    return !(m_isSoftware && texture.m_uploaded && texture.m_uploaded->released && !texture.m_uploaded->hasSmaller);
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
@@ -564,7 +569,7 @@ bool GlDevice::MakeReady(const Texture& texture) {
         return true;
     // Given back earlier: decoded again elsewhere, as it was the first time.
     if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>(); preparer && !texture.m_prepared)
-        preparer->Add(texture);
+        preparer->Add(texture, WantsSmaller(texture));
     if (!texture.m_prepared)
         return true;
     if (!texture.m_prepared->IsDone() || m_uploadSpent >= UploadBudget)

@@ -94,6 +94,8 @@ private:
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
+    // Whether a picture to be decoded again should come with its smaller copies.
+    bool WantsSmaller(const Texture& texture) const;
     // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
     void GiveSmaller(GlTexture& uploaded, Vec2Int size);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures);

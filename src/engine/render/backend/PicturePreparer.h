@@ -31,6 +31,8 @@ struct UploadPixels {
     std::vector<Bitmap> smaller;
     // Whether every pixel is opaque, when that has been found out.
     std::optional<bool> opaque;
+    // The smaller copies were not made, as no draw needed them before: the device makes them if one does.
+    bool smallerLeftOut = false;
 };
 
 // No pixel lets anything through.
@@ -44,8 +46,8 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded)
-        : m_gate(std::move(gate)), m_encoded(std::move(encoded)) {}
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool smaller)
+        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_smaller(smaller) {}
     ~PreparedPicture();
 
     PreparedPicture(const PreparedPicture&) = delete;
@@ -60,8 +62,8 @@ public:
     bool Start();
     void Finish(std::optional<UploadPixels> pixels);
 
-    // Decoded, premultiplied and with its smaller copies; empty when it cannot be decoded.
-    static std::optional<UploadPixels> Prepare(const std::string& encoded);
+    // Decoded, premultiplied and, unless told otherwise, with its smaller copies; empty when it cannot be decoded.
+    static std::optional<UploadPixels> Prepare(const std::string& encoded, bool smaller = true);
 
 private:
     friend class PicturePreparer;
@@ -70,6 +72,7 @@ private:
 
     std::shared_ptr<Gate> m_gate;
     std::shared_ptr<const std::string> m_encoded;
+    bool m_smaller;
     mutable std::mutex m_mutex;
     std::condition_variable m_finished;
     bool m_started = false;
@@ -92,8 +95,9 @@ public:
     PicturePreparer(const PicturePreparer&) = delete;
     PicturePreparer& operator=(const PicturePreparer&) = delete;
 
-    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture.
-    void Add(const Texture& texture);
+    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture; with
+    // `smaller`, its smaller copies too.
+    void Add(const Texture& texture, bool smaller = true);
     // The texture is going; it is no longer offered.
     void Forget(const Texture& texture);
     // Those whose decoding is done and that are still to be uploaded, the oldest first.
