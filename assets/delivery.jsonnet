@@ -17,6 +17,22 @@ local reserved = { silentDownloadStage: 1000000, forceDownloadStage: 1000000, fo
     town: 'loadable_part1/loadable_town',
   },
 
+  // What the town shows as the player arrives from the login: templates, whose pictures are found, and the atlases
+  // that code loads by name. The map and the HUD come first, then the windows that open on arrival, which may come a
+  // little later. Their pictures are decoded while the login waits for the player.
+  arrival: [
+    'Map',
+    'Eatery1',
+    'MapUI_BuildingUpgrade',
+    'Figure',
+    'Cars',
+    'UIHud',
+    'UIDailyRewardOPen',
+    'UIDailyReward',
+    'UIProps',
+    'UIGiftBag',
+  ],
+
   downloadGroups: [
     'Chapter3_5',
     'Chapter6_9',

@@ -88,12 +88,11 @@ UIChangeBuilding::UIChangeBuilding(int groupId, Callback cb, bool showInStory)
     SetButttonEvent("ConfirmBtn", [this] { OnClickChangeBtn(); });
     m_item->SetActive(false);
     if (core::Installation::Instance().IsNotchScreen()) {
+        // As the layout counts, so that where the screen reads from the right, and the corners swap, they still move
+        // in from the edge.
         for (const auto& [name, x] : {std::pair("BottomLeft", NotchInset), std::pair("BottomRight", -NotchInset)}) {
-            if (const NodeHandle corner = Find(name)) {
-                Vec3 at = corner->LocalPosition();
-                at.x = x;
-                corner->SetLocalPosition(at);
-            }
+            if (const Handle<AnchoredRect> corner = Find<AnchoredRect>(name))
+                corner->SetAnchoredPosition({x, corner->AnchoredPosition().y});
         }
     }
     AddStyleButtons();

@@ -267,6 +267,9 @@ void UIDialog::SetBG(const std::string& name) {
 }
 
 void UIDialog::OnNextBtn() {
+    // Its close already carries the story on; a tap while it leaves would carry it on twice.
+    if (_isClosed)
+        return;
     if (m_dialogTypeWriter && m_dialogTypeWriter->IsActive()) {
         m_dialogTypeWriter->Finish();
         return;

@@ -4,6 +4,7 @@
 #include "board/model/GameUtil.h"
 #include "content/DownloadManager.h"
 #include "core/AppPorts.h"
+#include "core/CampaignPosition.h"
 #include "core/base/Timer.h"
 #include "core/config/CustomConfig.h"
 #include "core/config/GameEnviroment.h"
@@ -248,10 +249,26 @@ Node& UIHud::Child(std::string_view name) const {
 }
 
 void UIHud::OnTap(std::string_view button, Action handler) {
-    Child(button).Get<Button>()->Clicked.Subscribe([handler = std::move(handler)] {
-        if (!UIManager::Instance().HasUI())
+    Node& pressed = Child(button);
+    pressed.Get<Button>()->Clicked.Subscribe([this, pressed = NodeHandle(&pressed), handler = std::move(handler)] {
+        if (!UIManager::Instance().HasUI() && TakesTaps(*pressed))
             handler();
     });
+}
+
+bool UIHud::TakesTaps(const Node& button) const {
+    // A story holds the town: a window that brought the HUD back during it must not let the player leave the story.
+    if (core::StoryState::Get().IsStoryMode())
+        return false;
+    // A corner on its way out is gone for the player, though it still shows for a moment.
+    for (const Node* node = &button; node; node = node->Parent().Get()) {
+        for (const Handle<Animator>& corner : {m_topLeft, m_topRight, m_bottomLeft, m_bottomRight}) {
+            if (corner && node == &corner->Owner())
+                return corner->GetBool("idle");
+        }
+    }
+    // A button that a tutorial lifted out of its corner.
+    return true;
 }
 
 void UIHud::TellTutorial(std::string_view button) const {

@@ -132,8 +132,9 @@ private:
 
     // Found once and kept: a tutorial may lift a button, with its labels, out of the HUD for a while.
     engine::Node& Child(std::string_view name) const;
-    // The handler does not run while a window is open.
+    // The handler does not run while a window is open, nor while `TakesTaps` says no.
     void OnTap(std::string_view button, engine::Action handler);
+    bool TakesTaps(const engine::Node& button) const;
     void TellTutorial(std::string_view button) const;
     static void TellTutorial(const engine::NodeHandle& button);
     void FitToScreen();

@@ -1,6 +1,7 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
 #include "core/base/Timer.h"
+#include "core/text/Localization.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -152,8 +153,9 @@ TEST_F(TutorialPointerTest, ABoostersEffectStandsOverTheCellItHits) {
 // and the card's chef on its right.
 class TutorialCardTest : public TutorialPointerTest, public testing::WithParamInterface<bool> {
 protected:
-    TutorialCardTest() { engine::AnchoredRect::SetRightToLeft(GetParam()); }
-    ~TutorialCardTest() override { engine::AnchoredRect::SetRightToLeft(false); }
+    // The language sets the direction, as the game's does: the level's first text would set it back otherwise.
+    TutorialCardTest() { core::Localization::SetLanguage(GetParam() ? "Arabic" : "English"); }
+    ~TutorialCardTest() override { core::Localization::SetLanguage("English"); }
 };
 
 // At 4:3 the widgets beside the board shrink and the card shrinks to the room between them: the card of every level
@@ -167,6 +169,7 @@ TEST_P(TutorialCardTest, EveryLevelTutorialsCardStaysClearOfTheBoostersAtFourByT
     // Once the column has slid in.
     for (int frame = 0; frame < 60 * 2; ++frame)
         Step();
+    ASSERT_EQ(engine::AnchoredRect::RightToLeft(), GetParam());
     std::vector<engine::Rect> boosters;
     for (const char* slot : {"InGameItem1", "InGameItem2", "InGameItem3"}) {
         const engine::NodeHandle node = engine::Scene::Find(slot);

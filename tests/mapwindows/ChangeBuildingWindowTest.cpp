@@ -1,5 +1,7 @@
 #include "app/QuesselApplication.h"
+#include "core/text/Localization.h"
 #include "engine/platform/Screen.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/PointerRouter.h"
 #include "live/WindowTest.h"
 #include "mapwindows/UIChangeBuilding.h"
@@ -14,10 +16,14 @@ TEST_F(ChangeBuildingWindowTest, OnANotchedScreenTheCornerButtonsMoveInFromTheEd
     const float width = engine::Screen::Size().x;
     struct Case {
         bool notched;
-        // From the left edge to the close button, and from the confirm button to the right edge.
+        // Where the screen reads from the right the two buttons swap corners.
+        bool rightToLeft;
+        // From the nearer edge to the close button, and to the confirm button.
         float closeIn, confirmIn;
     };
-    for (const Case& c : {Case{false, 120, 160}, Case{true, 220, 260}}) {
+    for (const Case& c : {Case{false, false, 120, 160}, Case{true, false, 220, 260}, Case{false, true, 120, 160},
+                          Case{true, true, 220, 260}}) {
+        core::Localization::SetLanguage(c.rightToLeft ? "Arabic" : "English");
         app::QuesselApplication::Singleton().isNotchScreen = c.notched;
         const auto window = std::make_shared<UIChangeBuilding>(
             20, [](int) {}, false);
@@ -26,11 +32,13 @@ TEST_F(ChangeBuildingWindowTest, OnANotchedScreenTheCornerButtonsMoveInFromTheEd
         const std::optional<engine::Vec2> close = engine::PointerRouter::ScreenPointOf(window->Child("CloseBtn"));
         const std::optional<engine::Vec2> confirm = engine::PointerRouter::ScreenPointOf(window->Child("ConfirmBtn"));
         ASSERT_TRUE(close && confirm);
-        EXPECT_NEAR(close->x, c.closeIn, 1) << c.notched;
-        EXPECT_NEAR(width - confirm->x, c.confirmIn, 1) << c.notched;
+        ASSERT_EQ(engine::AnchoredRect::RightToLeft(), c.rightToLeft);
+        EXPECT_NEAR(c.rightToLeft ? width - close->x : close->x, c.closeIn, 1) << c.notched << c.rightToLeft;
+        EXPECT_NEAR(c.rightToLeft ? confirm->x : width - confirm->x, c.confirmIn, 1) << c.notched << c.rightToLeft;
         Windows().Pop();
         RunGameSeconds(1);
     }
+    core::Localization::SetLanguage("English");
 }
 
 } // namespace

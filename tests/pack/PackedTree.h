@@ -10,8 +10,8 @@ namespace test {
 class PackedTree {
 public:
     PackedTree() {
-        for (const char* shared : {"delivery.jsonnet", "lib/svg.libsonnet"})
-            Write(shared, engine::ReadFile(SourcePath("assets") / shared));
+        Write("lib/svg.libsonnet", engine::ReadFile(SourcePath("assets/lib/svg.libsonnet")));
+        Deliver("{}");
         engine::WriteFile(Package() / "settings.conf", engine::ReadFile(SourcePath("assets/settings.conf")));
     }
 
@@ -27,9 +27,10 @@ public:
 
     void Write(const std::string& path, std::string_view content) const { engine::WriteFile(Assets() / path, content); }
 
-    // Changes members of the delivery rules.
+    // Changes members of the delivery rules. The game's town is not in the tree, so nothing is listed for it.
     void Deliver(const std::string& changes) const {
-        Write("delivery.jsonnet", engine::ReadFile(SourcePath("assets/delivery.jsonnet")) + " + " + changes);
+        Write("delivery.jsonnet",
+              engine::ReadFile(SourcePath("assets/delivery.jsonnet")) + " + { arrival: [] } + " + changes);
     }
 
     // Returns the faults.

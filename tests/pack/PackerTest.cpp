@@ -143,6 +143,27 @@ TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {
     EXPECT_TRUE(atlas.expired());
 }
 
+// The pictures listed for the town's arrival: those of the templates named, and of a template that one of them names,
+// each once, then a picture named for code that loads it by name; nothing else, and a name that leads nowhere is a
+// fault.
+TEST_F(PackerTest, ListsThePicturesThatTheArrivalDraws) {
+    for (const char* atlas : {"Ground", "Roofs", "Coins", "Unused"})
+        tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), PackedTree::Square(4, "red"));
+    tree.Write("town/Sign.texture.svg", PackedTree::Square(4, "red"));
+    tree.Write("town/House.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Roofs/Dot' }] }");
+    tree.Write("town/Map.template.jsonnet", R"({ children: [
+        { name: 'Ground', components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] },
+        { name: 'Sign', components: [{ type: 'SpriteRenderer', sprite: 'Sign' }] },
+        { name: 'Again', components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] },
+        { name: 'Houses', components: [{ type: 'ParticleRef', path: 'House' }] }] })");
+    tree.Deliver("{ arrival: ['Map', 'Coins'] }");
+    PackAndLaunch();
+    EXPECT_EQ(BuiltInText("ArrivalPictures"), "atlas\tGround\ntexture\tSign\natlas\tRoofs\natlas\tCoins\n");
+
+    tree.Deliver("{ arrival: ['Map', 'Nowhere'] }");
+    EXPECT_THAT(tree.Pack(), ElementsAre(HasSubstr("there is no template or picture \"Nowhere\"")));
+}
+
 TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {
     // English leads the table, as the game falls back on its first column.
     const std::vector<std::string> languages = {

@@ -1,11 +1,17 @@
+#include "board/FakeBoardContext.h"
 #include "content/GameBundleManager.h"
+#include "core/CampaignPosition.h"
+#include "core/base/Timer.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Button.h"
 #include "live/hearts/HeartManager.h"
 #include "support/TownTablesTest.h"
 #include "townhud/UIHud.h"
+#include "ui/windows/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +26,8 @@ using Right = UIHud::Right;
 
 constexpr std::string_view Roots = R"({"children": [
     {"name": "Camera", "components": [{"type": "Camera"}]},
-    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}]}]})";
+    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
+     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
 
 // The HUD on its real template, before its first frame, so that no feature is asked anything.
 class SideButtonsTest : public test::TownTablesTest {
@@ -123,6 +130,66 @@ TEST_F(SideButtonsTest, TheHeartClockStandsMirroredInItsBoardOnAScreenReadFromTh
         EXPECT_LT(fromLeft, 0) << c.place;
         EXPECT_NEAR(fromRight, -fromLeft, 0.5f) << c.place;
     }
+}
+
+struct StoryHolds : core::StoryState {
+    bool IsStoryMode() const override { return story; }
+    bool story = false;
+};
+
+// The HUD's corners as the player meets them: a tap opens its window only on a corner that is in or coming in, and
+// only while no story holds the town.
+class HudTapsTest : public SideButtonsTest {
+protected:
+    HudTapsTest() {
+        core::StoryState::Wire(story);
+        ui::UIManager::Create();
+        // With it, the tables: no level is there, so every level counts as cleared.
+        test::FakeBoardContext::Install();
+        // Its buttons and corners, without the refreshes that would ask every feature.
+        hud->SetEnabled(false);
+        hud->ShowRight(Right::Play);
+    }
+
+    // With every level cleared, the play button of the bottom right corner opens a message box.
+    bool TapOpens() {
+        node->FindDeep("PlayBtn")->Get<Button>()->Click();
+        const bool opened = ui::UIManager::Instance().HasUI();
+        ui::UIManager::Instance().CloseAll();
+        return opened;
+    }
+
+    void Step(float seconds) {
+        RunSeconds(seconds);
+        ui::UIManager::Instance().Update();
+        core::Timer::Update();
+    }
+
+    const std::shared_ptr<StoryHolds> story = std::make_shared<StoryHolds>();
+};
+
+TEST_F(HudTapsTest, OnlyACornerThatIsInOrComingTakesTapsAndNoneWhileAStoryHoldsTheTown) {
+    // As the layouts slide it.
+    const auto slide = [this](bool in) { node->FindDeep("BottomRight")->Get<Animator>()->SetBool("idle", in); };
+    slide(true);
+    Step(1);
+    EXPECT_TRUE(TapOpens());
+
+    slide(false);
+    Step(0.05f);
+    ASSERT_TRUE(node->FindDeep("PlayBtn")->IsActiveInHierarchy()) << "the corner has gone already";
+    EXPECT_FALSE(TapOpens()) << "leaving";
+
+    Step(1);
+    slide(true);
+    Step(0.05f);
+    EXPECT_TRUE(TapOpens()) << "coming in";
+
+    Step(1);
+    story->story = true;
+    EXPECT_FALSE(TapOpens()) << "during a story";
+    story->story = false;
+    EXPECT_TRUE(TapOpens());
 }
 
 } // namespace

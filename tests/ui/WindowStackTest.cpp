@@ -41,8 +41,8 @@ class Window : public UI {
 public:
     Window(std::string name, std::string_view components) {
         m_name = std::move(name);
-        Json layout =
-            Json::parse(R"({"active": false, "children": [{"name": "Ok", "components": [{"type": "Button"}]}]})");
+        Json layout = Json::parse(R"({"active": false, "children": [{"name": "Ok", "components": [{"type": "Button"}]},
+                                                          {"name": "Cell", "components": [{"type": "Button"}]}]})");
         layout["components"] = Json::parse(components);
         m_uiObject = Template(layout).Instantiate(UIManager::Instance().GetUGUIParent());
         m_effect = m_uiObject->Get<UIEffect>();
@@ -108,6 +108,32 @@ TEST_P(WindowEffect, OnlyTheTopShowsAndAnswersBackOnceItIsIn) {
     EXPECT_FALSE(upper->GetNode());
     EXPECT_TRUE(lower->IsVisible());
     EXPECT_EQ(lower->GetScale(), 1);
+}
+
+// Cells and list items take their taps straight from their buttons, which the window does not register; its hide
+// effect stills them too, and its next show gives them back.
+TEST_P(WindowEffect, AWindowOnItsWayOutAnswersNoTapOnAnyOfItsButtons) {
+    const auto lower = Windows().Push<Window>("Lower", GetParam());
+    int taps = 0;
+    Button& cell = lower->Child<Button>("Cell");
+    cell.Clicked.Subscribe([&taps] { ++taps; });
+    RunSeconds(1);
+    cell.Click();
+    EXPECT_EQ(taps, 1);
+
+    Windows().Push<Window>("Upper", GetParam());
+    RunFrames(3);
+    cell.Click();
+    EXPECT_EQ(taps, 1) << "hiding";
+    Windows().Pop();
+    RunSeconds(1);
+    cell.Click();
+    EXPECT_EQ(taps, 2) << "shown again";
+
+    Windows().Pop();
+    RunFrames(3);
+    cell.Click();
+    EXPECT_EQ(taps, 2) << "closing";
 }
 
 TEST_P(WindowEffect, AWindowThatIsWantedAgainWhileItHidesStays) {

@@ -120,7 +120,7 @@ double FloorMilliseconds(GameRun& game, int frames) {
 // Two colour bombs swapped on the busiest board clear every piece; the refill then falls and matches on its own.
 // Every frame of that is timed, from the swap until the board rests again.
 void LongCascade(GameRun& game) {
-    SwapTwoColourBombs(game);
+    const int movesBefore = SwapTwoColourBombs(game);
     std::vector<double> frames;
     int drawCalls = 0;
     for (int frame = 0; frame < 1800; ++frame) {
@@ -131,6 +131,7 @@ void LongCascade(GameRun& game) {
         frames.push_back(cost.milliseconds);
         drawCalls = std::max(drawCalls, cost.drawCalls);
     }
+    CheckTheSwapWasTaken(movesBefore);
     Report("cascade_frames", static_cast<double>(frames.size()), "frames");
     Report("cascade_frame_p99_ms", Percentile99(frames), "ms");
     Report("cascade_draw_calls", drawCalls, "calls");

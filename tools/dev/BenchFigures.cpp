@@ -1,5 +1,6 @@
 #include "dev/BenchFigures.h"
 
+#include "board/data/StageDataRuntime.h"
 #include "board/model/LogicBlock.h"
 #include "dev/Finger.h"
 #include "dev/GameRun.h"
@@ -7,6 +8,7 @@
 #include "level/GameLogic.h"
 #include "level/scene/BlockAreaGame.h"
 #include "level/stage/Match3GameMain.h"
+#include "level/stage/PreGameItem.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -63,14 +65,19 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void SwapTwoColourBombs(GameRun& game) {
+int SwapTwoColourBombs(GameRun& game) {
     if (!level::GameLogic::FindGame() || ui::UIManager::Instance().HasUI()) {
         GoToMap(game, 120);
         EnterLevel(game, BusyLevel);
     }
     level::Match3GameMain* running = level::GameLogic::FindGame();
-    if (!running || !game.RunUntil([running] { return running->IsAtRest(); }, 10))
-        throw std::runtime_error("the busiest board did not come to rest");
+    // At rest is not enough: a new level places its boosters first, and drops the touches that come before.
+    const auto takesMoves = [running] {
+        return running->IsAtRest() && level::PreGameItem::Instance().IsCheckFinished() &&
+               !level::GameLogic::CanNotMove();
+    };
+    if (!running || !game.RunUntil(takesMoves, 10))
+        throw std::runtime_error("the busiest board did not come to take moves");
     std::optional<std::pair<board::Position, board::Position>> pair;
     for (const board::Position cell : running->blockArea->Cells()) {
         const board::Position right(cell.x + 1, cell.y);
@@ -88,7 +95,17 @@ void SwapTwoColourBombs(GameRun& game) {
         running->GetBlocks()[cell]->ChangeColor(board::TBlockColor::EatAColor, 1);
     const Vec3 from = running->Geometry().GetBlockScreenPosition(pair->first);
     const Vec3 to = running->Geometry().GetBlockScreenPosition(pair->second);
+    const int movesBefore = running->runtimeStageData->currentStep;
     Finger(game).Drag({from.x, from.y}, {to.x, to.y});
+    return movesBefore;
+}
+
+void CheckTheSwapWasTaken(int movesBefore) {
+    const level::Match3GameMain* running = level::GameLogic::FindGame();
+    if (!running)
+        throw std::runtime_error("the busiest board was left during its cascade");
+    if (running->runtimeStageData->currentStep == movesBefore)
+        throw std::runtime_error("the swap of two colour bombs was not taken: it started no cascade");
 }
 
 } // namespace dev

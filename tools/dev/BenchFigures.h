@@ -25,7 +25,11 @@ double Percentile99(std::vector<double> values);
 double Median(std::vector<double> values);
 
 // Two colour bombs swapped on the busiest board, which is entered first unless it is playing: they clear every piece,
-// and the refill then falls and matches on its own for a while.
-void SwapTwoColourBombs(GameRun& game);
+// and the refill then falls and matches on its own for a while. The drag waits until the board takes moves, as a
+// finger would have to. Gives the moves made on the board before it, for CheckTheSwapWasTaken.
+int SwapTwoColourBombs(GameRun& game);
+// Throws unless the board has taken the swap since: a dropped drag leaves the board at rest, and the frames after it
+// are no cascade.
+void CheckTheSwapWasTaken(int movesBefore);
 
 } // namespace dev

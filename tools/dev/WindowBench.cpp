@@ -219,7 +219,7 @@ void GameSitting(GameRun& game, int64_t since) {
     Report("game_peak_memory_mb", PeakMegabytes(), "MB");
 
     game.SetPaced(false);
-    SwapTwoColourBombs(game);
+    const int movesBefore = SwapTwoColourBombs(game);
     game.SetPaced(true);
     std::vector<double> frames;
     for (int frame = 0; frame < 1800; ++frame) {
@@ -229,6 +229,7 @@ void GameSitting(GameRun& game, int64_t since) {
         game.RunFrames();
         frames.push_back(game.LastFrameSeconds() * 1000);
     }
+    CheckTheSwapWasTaken(movesBefore);
     Report("cascade_window_frame_p99_ms", Percentile99(frames), "ms");
 }
 

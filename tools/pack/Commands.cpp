@@ -3,6 +3,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Strings.h"
+#include "pack/Arrival.h"
 #include "pack/Check.h"
 #include "pack/Package.h"
 #include "pack/pictures/ContactSheet.h"
@@ -10,6 +11,7 @@
 
 #include <fmt/format.h>
 #include <fnmatch.h>
+#include <nlohmann/json.hpp>
 
 #include <future>
 
@@ -53,8 +55,11 @@ void Build(Context& context, const std::filesystem::path& outputFolder, const st
     const std::set<std::string> textKeys = AssembleTexts(drafts, context.faults);
     const std::vector<Item> items = BakeItems(drafts, context);
     const Names names(items);
-    // Checking makes scene objects, which only this thread may do, so the writing goes on beside it.
-    auto writing = std::async(std::launch::async, [&] { WritePackage(items, names, context, output); });
+    // Reading templates makes scene objects, which only this thread may do, so the writing goes on beside the check.
+    std::string arrival;
+    context.faults.Catch(std::string(DeliveryFile), "",
+                         [&] { arrival = ArrivalPictures(names, ReadDelivery(context), context.faults); });
+    auto writing = std::async(std::launch::async, [&] { WritePackage(items, names, arrival, context, output); });
     CheckItems(items, names, textKeys, context.faults);
     writing.get();
     output.Finish(context.faults.Lines().empty() ? stamp : "faulty");

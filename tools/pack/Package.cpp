@@ -1,5 +1,6 @@
 #include "pack/Package.h"
 
+#include "content/atlases/ArrivalPictures.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/PackageResolver.h"
@@ -25,14 +26,6 @@ constexpr std::string_view ListFolder = "bundleinfo/";
 constexpr std::string_view ServerFiles = "server/1.1.7/Android/";
 constexpr std::string_view ServerRelease = "server/1.1.7/Android/release/";
 constexpr std::string_view ServerUpgrades = "server/upgrade/Android/";
-
-Json ReadDelivery(const Context& context) {
-    const SourceFile* file = context.tree.Find(std::string(DeliveryFile));
-    if (!file)
-        throw std::runtime_error("there is no such file");
-    return Json::parse(context.cache.Get("delivery 1 " + file->hash, context.tree,
-                                         [file](SourceReader& imports) { return EvaluateJsonnet(*file, imports); }));
-}
 
 std::string Archive(const std::vector<const Item*>& items) {
     std::deque<std::string> paths;
@@ -61,16 +54,17 @@ public:
             m_files[item.place][FileOf(item)].push_back(&item);
     }
 
-    void Write(const Names& names) {
+    void Write(const Names& names, const std::string& arrival) {
         WriteBundles();
         WriteLooseFiles();
         WriteUpgrade();
 
         const Item structure = BuiltInText("BundleStructure", Structure().dump());
         const Item catalogue = BuiltInText(PackageResolver::CataloguePath, Catalogue(names));
+        const Item pictures = BuiltInText(content::ArrivalPictures::ListPath, arrival);
         const std::string file(Resources::FileName);
         std::vector<const Item*>& builtIn = m_files[Place::BuiltIn][file];
-        builtIn.insert(builtIn.end(), {&structure, &catalogue});
+        builtIn.insert(builtIn.end(), {&structure, &catalogue, &pictures});
         m_output.Write(file, Archive(builtIn));
     }
 
@@ -169,9 +163,18 @@ private:
 
 } // namespace
 
-void WritePackage(const std::vector<Item>& items, const Names& names, Context& context, OutputFolder& output) {
+Json ReadDelivery(const Context& context) {
+    const SourceFile* file = context.tree.Find(std::string(DeliveryFile));
+    if (!file)
+        throw std::runtime_error("there is no such file");
+    return Json::parse(context.cache.Get("delivery 1 " + file->hash, context.tree,
+                                         [file](SourceReader& imports) { return EvaluateJsonnet(*file, imports); }));
+}
+
+void WritePackage(const std::vector<Item>& items, const Names& names, const std::string& arrival, Context& context,
+                  OutputFolder& output) {
     try {
-        PackageWriter(items, ReadDelivery(context), output).Write(names);
+        PackageWriter(items, ReadDelivery(context), output).Write(names, arrival);
     } catch (const std::system_error&) {
         throw;
     } catch (const std::exception& error) {

@@ -6,10 +6,13 @@
 #include "app/states/MapState.h"
 #include "content/GameBundleLoadManager.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
@@ -19,6 +22,17 @@ namespace app {
 using ui::UILoading;
 
 namespace {
+
+// The town's pictures, so that it need not wait for them after the tap: once the login window's first frames have been
+// shown, whose own pictures come first and whose drawing the decoders' threads would slow.
+engine::Routine PrepareArrivalOnceShown() {
+    constexpr int FramesFirst = 3;
+    for (int shown = 0; shown < FramesFirst;) {
+        co_await engine::NextFrame();
+        shown += engine::Graphics::LastFrameShown() ? 1 : 0;
+    }
+    content::ArrivalPictures::Prepare();
+}
 
 void ShowLoginWindow(UILoading& screen) {
     // A level to test in the editor goes in without the login and the map; loading ends here instead of with the
@@ -31,6 +45,8 @@ void ShowLoginWindow(UILoading& screen) {
         return;
     }
     ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
+    if (engine::Window::Shown())
+        QuesselApplication::Singleton().StartRoutine(PrepareArrivalOnceShown());
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }
@@ -47,13 +63,6 @@ void ShowLoadingScreen() {
     screen->AppearAtOnce();
     screen->SetFinishAction([&shown = *screen] { FinishStartUp(shown); });
     screen->Show();
-    // The login window follows the second stage; in a window its pictures are decoded meanwhile rather than hold back
-    // its first frames. Without one nothing is decoded ahead, and the harness's frames stay as they were.
-    if (!engine::Window::Shown())
-        return;
-    const std::shared_ptr<engine::Template> login = content::GameBundleManager::GetGameObject("UILogin", false);
-    if (login && devtools::Match3LevelEdit::testLevel() <= 0)
-        login->LoadAhead();
 }
 
 // Reads the window's template ahead as soon as its bundle is in, so that in a window its pictures are decoded while
@@ -66,13 +75,24 @@ engine::Routine ReadAheadWhenLoaded(std::string window) {
 }
 
 void LoadLoginBundles() {
-    // The loading screen's picture has a bundle of its own, which is in before the last of the group.
+    // The loading screen's picture, smaller than the login window's, is decoded from when its bundle is in, which is
+    // before the last of the group: read earlier, it would be ready before the login window's, and the loading screen
+    // shown alone would have the second stage's frames paced behind it instead of run while the window waits.
     if (engine::Window::Shown())
         QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 
 } // namespace
+
+void LoginState::ReadLoginAhead() {
+    // Without a window nothing is decoded ahead, and the harness's frames stay as they were. The editor's test level
+    // skips the login.
+    if (!engine::Window::Shown() || devtools::Match3LevelEdit::testLevel() > 0)
+        return;
+    if (const auto login = engine::PackageResolver::TryFind<engine::Template>("UILogin"))
+        login->LoadAhead();
+}
 
 void LoginState::OnInit() {
     if (core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun)

@@ -8,6 +8,7 @@
 #include "buildings/groups/BuildingObjectManager.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
@@ -133,6 +134,7 @@ bool MapState::IsNewPlayer() {
 }
 
 void MapState::PutMapAway() {
+    content::ArrivalPictures::Release();
     if (HudManager* hud = HudManager::Find())
         hud->HideAllItem();
     UIManager::Instance().CloseAll();

@@ -31,7 +31,8 @@ public:
 };
 
 // The loads that are under way. Opening a bundle reads only its index and pictures are decoded when first drawn, so
-// they are done on the main thread, a frame after they were asked for, which also keeps runs repeatable.
+// they are done on the main thread, a frame after they were asked for, which also keeps runs repeatable. The part of a
+// load that touches nothing shared, such as reading and checking a file, may run beside the others of its frame.
 class AsyncLoads {
 public:
     template <class T>
@@ -42,6 +43,9 @@ public:
     }
 
     static void Queue(std::shared_ptr<AsyncOperation> operation, Action work);
+    // `aside` shares nothing that it changes, and runs on any thread before `work`, beside the other loads' in the
+    // frame (in lockstep on the main thread); `work` runs on the main thread, in the order of queueing.
+    static void Queue(std::shared_ptr<AsyncOperation> operation, Action aside, Action work);
 
     // For the runtime, once a frame.
     static void Dispatch();

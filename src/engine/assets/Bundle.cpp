@@ -38,7 +38,13 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
 }
 
 std::shared_ptr<AsyncLoad<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
-    return AsyncLoads::Start<Bundle>([file = std::move(file)] { return Open(file); });
+    auto operation = std::make_shared<AsyncLoad<Bundle>>();
+    // Mapping and checking the file touches nothing shared; only making it known to the engine does.
+    auto mapped = std::make_shared<std::unique_ptr<const BundleFile>>();
+    AsyncLoads::Queue(
+        operation, [mapped, file = std::move(file)] { *mapped = BundleFile::Map(file); },
+        [&result = operation->result, mapped] { result = Adopt(std::move(*mapped)); });
+    return operation;
 }
 
 std::vector<std::string> Bundle::AssetPaths() const {

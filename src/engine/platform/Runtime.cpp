@@ -33,6 +33,7 @@ namespace {
 // How long a minimised game sleeps between looks at the quit signal.
 constexpr double PausedWaitSeconds = 0.1;
 constexpr std::chrono::seconds LongestUnpacedStart{2};
+constexpr std::chrono::milliseconds HeldFrameRest{1};
 // Between two frames that are shown, so that a load that waits on the player, such as behind a message, does not spin
 // without end.
 constexpr int MostFramesAhead = 16;
@@ -115,9 +116,13 @@ double Runtime::PacedFrame() {
         const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Host::TargetFrameRate()));
         if (m_framesAhead == 0)
             m_due = std::max(m_due + length, Clock::now());
-        if (!IsPaced())
+        if (!IsPaced()) {
+            // A frame held back for pictures, which other threads decode, would only take a core from them by
+            // following at once.
+            if (!Graphics::LastFrameShown())
+                std::this_thread::sleep_for(HeldFrameRest);
             m_due = Clock::now();
-        else if (MayRunAhead())
+        } else if (MayRunAhead())
             drawn = false;
         else
             std::this_thread::sleep_until(m_due);

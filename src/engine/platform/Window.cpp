@@ -175,6 +175,7 @@ Window* Window::Shown() {
 }
 
 void Window::Present() {
+    ++m_presented;
     SDL_GL_SwapWindow(m_window.get());
 }
 
@@ -287,14 +288,19 @@ void Window::OnWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         FitPicture();
+        m_exposed = true;
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         m_minimised = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_exposed = true;
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         m_minimised = false;
+        m_exposed = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::InjectReleaseAll();

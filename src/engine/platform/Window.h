@@ -31,6 +31,11 @@ public:
     // The bottom left of the picture, in pixels of the window.
     Vec2Int PictureOrigin() const { return m_pictureOrigin; }
     void Present();
+    // The pictures presented so far.
+    int64_t Presented() const { return m_presented; }
+    // Whether the desktop may have lost what the window showed, such as when it was uncovered or resized, since the
+    // last call: the picture must then be drawn again.
+    bool TakeExposed() { return std::exchange(m_exposed, false); }
     // Drawn into memory, with no desktop to show it.
     bool IsOffscreen() const { return m_offscreen; }
 
@@ -69,6 +74,8 @@ private:
     bool m_offscreen = false;
     bool m_closed = false;
     bool m_minimised = false;
+    bool m_exposed = true;
+    int64_t m_presented = 0;
 
     // The desktop's units differ from pixels on a dense display.
     Vec2Int m_size{1};

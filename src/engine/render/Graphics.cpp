@@ -6,6 +6,7 @@
 #include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PaceKeeper.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/render/backend/SceneBatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/util/Log.h"
@@ -21,6 +22,8 @@ namespace {
 
 // A second: a picture that takes longer is waited for.
 constexpr int MostHeldFrames = 60;
+// The same for the first picture, whose frames follow one another as soon as they can.
+constexpr std::chrono::seconds LongestFirstHold{1};
 
 std::vector<Handle<CameraFilter>> LiveFilters(const Camera& camera) {
     std::vector<Handle<CameraFilter>> filters = camera.Owner().GetAll<CameraFilter>();
@@ -122,8 +125,12 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
-        // Until a frame has drawn something there is nothing to keep showing.
-        if (!shownAny || heldFrames >= MostHeldFrames || !Device().IsWaiting())
+        if (!Device().IsWaiting())
+            return false;
+        // Until a frame has drawn something the window shows only its clear colour, held or not, so the first picture
+        // waits for what it draws while the frames before it go on (see Runtime::PacedFrame).
+        if (shownAny ? heldFrames >= MostHeldFrames
+                     : heldFrames > 0 && std::chrono::steady_clock::now() - heldSince > LongestFirstHold)
             return false;
         bool ready = true;
         for (const Handle<Camera>& camera : Camera::All()) {
@@ -147,8 +154,11 @@ public:
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
-    // Frames in a row that MustHoldBack kept from the window.
+    // Frames in a row that MustHoldBack kept from the window, and when the first of them was.
     int heldFrames = 0;
+    std::chrono::steady_clock::time_point heldSince;
+    // The colour of the last frame shown, while every frame has drawn nothing but colour.
+    std::optional<Color> blankShown;
     // The last frame was left undrawn, run ahead of its turn.
     bool undrawn = false;
     // Some frame was, or was held back, since the last one drawn: what that one drew may no longer be what the scene
@@ -171,6 +181,28 @@ public:
             camera->SetTarget(std::move(current));
             Device().CountAsDrawn(m_list);
         }
+    }
+
+    // The colour that the window would show, when a frame drawn now would draw nothing but that.
+    std::optional<Color> BlankColour() {
+        for (const std::weak_ptr<RenderTexture>& texture : owed) {
+            if (!texture.expired())
+                return std::nullopt;
+        }
+        Color colour = Color::Black();
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (camera->Target() || !LiveFilters(*camera).empty())
+                return std::nullopt;
+            m_batcher.Fill(m_list, *camera, Screen::Pixels());
+            if (!m_list.Batches().empty())
+                return std::nullopt;
+            if (camera->GetClearMode() == ClearMode::SolidColor)
+                colour = camera->Background().WithAlpha(1);
+        }
+        BuildOverlay();
+        if (!m_list.Batches().empty())
+            return std::nullopt;
+        return colour;
     }
 
 private:
@@ -365,6 +397,20 @@ void Graphics::PrepareAhead(const Texture& texture) {
         Painter::Device().PrepareAhead(texture);
 }
 
+void Graphics::PrepareForLater(const Texture& texture) {
+    if (Window::Shown())
+        Painter::Device().PrepareAhead(texture, true);
+}
+
+void Graphics::LoadForLater(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const PicturePreparer::ForLater later(Singletons::Get<PicturePreparer>());
+    load();
+}
+
 bool Graphics::IsAwaited(const Texture& texture) {
     return Window::Shown() && Painter::Device().IsAwaited(texture);
 }
@@ -409,9 +455,26 @@ void Graphics::DrawFrame() {
         painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
-        device.UploadDecoded();
+        // Until the first picture, a frame takes the time of the frames that lead to it for nothing else: what it does
+        // not draw waits for the frames after it.
+        if (painter.shownAny)
+            device.UploadDecoded();
+        if (holdBack && painter.heldFrames == 0)
+            painter.heldSince = std::chrono::steady_clock::now();
         painter.heldFrames = holdBack ? painter.heldFrames + 1 : 0;
         painter.ranAhead = painter.ranAhead || holdBack;
+        // Until something is drawn, a frame that would show the same colour as the last one shown leaves it there.
+        std::optional<Color> blank;
+        if (!holdBack && !painter.shownAny) {
+            blank = painter.BlankColour();
+            const bool exposed = window->TakeExposed();
+            if (blank && blank == painter.blankShown && !exposed) {
+                if (!device.IsWaiting())
+                    device.CompileAhead();
+                TellRendered(cameras);
+                return;
+            }
+        }
         if (!holdBack) {
             const auto start = std::chrono::steady_clock::now();
             painter.ranAhead = false;
@@ -427,6 +490,7 @@ void Graphics::DrawFrame() {
             if (window->IsOffscreen())
                 device.ShownOffscreen();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
+            painter.blankShown = painter.shownAny ? std::nullopt : blank;
             painter.KeepPace(std::chrono::steady_clock::now() - start);
             // Once nothing is on its way, such as while the login waits for the player, a program that a later
             // scene will need is made, a frame at a time.

@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/util/Event.h"
 
+#include <functional>
+
 namespace engine {
 
 class Camera;
@@ -51,6 +53,12 @@ public:
     // In a window, the texture's picture is on its way to the context, or there and not drawn yet: it was asked for
     // ahead of the frame that draws it.
     static bool IsAwaited(const Texture& texture);
+    // The same for a scene that the player has not asked for yet, which may come at any time or not at all: its
+    // pictures wait behind all others for their decoding, and are uploaded a page a frame, in frames that upload
+    // nothing else. One that a frame needs goes before the others.
+    static void PrepareForLater(const Texture& texture);
+    // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
+    static void LoadForLater(const std::function<void()>& load);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

@@ -124,6 +124,7 @@ void Match3AttractorEffect::Add(FlyAttractor attractor, StartSpace space, const 
     trail.attractor = attractor;
     trail.action = std::move(action);
     trail.curSpeed = attractor.startSpeed;
+    trail.countedFrame = Time::FrameCount();
     m_effectList.push_back(std::move(trail));
 }
 
@@ -132,9 +133,11 @@ void Match3AttractorEffect::FlyEffectData::Move(float dt) {
     const Vec3 local = obj->LocalPosition();
     const Vec2 p{local.x, local.y};
     Vec2 v = curSpeed;
-    const float attractFrom = a.startTime + a.startAttractWaitTime;
-    const float now = Time::Real();
-    if (now > attractFrom) {
+    if (const int frame = Time::FrameCount(); frame != countedFrame) {
+        realFlown += Time::UnscaledDelta();
+        countedFrame = frame;
+    }
+    if (realFlown > a.startAttractWaitTime) {
         v *= 1 - a.resistance * dt;
         const Vec2 towards = a.attractorPos - p;
         const float distance = glm::length(towards);
@@ -142,7 +145,7 @@ void Match3AttractorEffect::FlyEffectData::Move(float dt) {
         const Vec2 direction = distance > 1e-5f ? towards / distance : Vec2(0);
         v += direction * pull * a.attractorAcc * dt * 2.0f;
     } else {
-        const float waitLeft = (attractFrom - now) / a.startAttractWaitTime;
+        const float waitLeft = (a.startAttractWaitTime - realFlown) / a.startAttractWaitTime;
         v += a.gravity * waitLeft * dt * -3.0f;
     }
     if (glm::length(v) > MaxSpeed)
@@ -160,7 +163,7 @@ bool Match3AttractorEffect::FlyEffectData::HasArrived() const {
         return true;
     if (glm::distance(Vec2(local.x, local.y), attractor.attractorPos) <= ReachDistance)
         return true;
-    return Time::Real() > attractor.startTime + attractor.startAttractWaitTime + LongestPull;
+    return realFlown > attractor.startAttractWaitTime + LongestPull;
 }
 
 void Match3AttractorEffect::Update(float dt) {

@@ -51,6 +51,11 @@ private:
         engine::Vec2 curSpeed{0};
         // When a trail that has arrived is destroyed.
         float m_waitForEnd = 0;
+        // The real time since the trail set off, added up frame by frame from its own start: the same frames give the
+        // same flight whenever in the run it began, where a difference of two readings of the clock is rounded by how
+        // far the run has come.
+        float realFlown = 0;
+        int countedFrame = 0;
     };
 
     enum class StartSpace { Screen, World };

@@ -1,6 +1,7 @@
 #include "level/scene/Match3Background.h"
 
 #include "content/GameBundleManager.h"
+#include "core/config/CustomConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -43,7 +44,9 @@ Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundTy
     const NodeHandle spriteNode = scaleNode ? scaleNode->Find("Sprite") : nullptr;
     if (!spriteNode)
         return;
-    spriteNode->SetLocalPosition({-25, 0, 0});
+    // Centred where the board's camera looks, which stands off the middle to the other side where the screen reads
+    // from the right: otherwise a screen as wide as the picture shows a band of nothing at one edge.
+    spriteNode->SetLocalPosition({-core::CustomConfig::GameAreaOffset().x, 0, 0});
     m_dark = spriteNode->Get<ui::TweenColorSpriteRenderer>();
 
     content::GameBundleManager::LoadAtlas(m_atlasName);

@@ -37,6 +37,8 @@ public:
     void CheckPreGameItem();
     void ClearCheckState() { checkState = PregameItemCheckState::NeedCheck; }
     bool IsChecking() const { return checkState == PregameItemCheckState::Checking; }
+    // This level's boosters are on the board, or it had none: until then the board takes no moves.
+    bool IsCheckFinished() const { return checkState == PregameItemCheckState::CheckFinished; }
     void UsePregameItem();
     // Places one booster now, without charging for it. False when the board has no room for it.
     bool UseItem(core::PurchasedItem item);

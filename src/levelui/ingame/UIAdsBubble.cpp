@@ -7,6 +7,7 @@
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweeners.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RawImage.h"
 #include "level/GameLogic.h"
@@ -29,8 +30,9 @@ constexpr int MaxRedraws = 50;
 
 UIAdsBubbleRoot::UIAdsBubbleRoot(NodeHandle parent) : Match3UI("UIAdsBubbleRoot", parent) {
     m_offset = Find("Offset");
+    // In from the edge beside the boosters, the left one where the screen reads from the right.
     if (const float shift = LevelScreen::NotchShift(); shift != 0)
-        SetPositionX(m_uiObject->LocalPosition().x - shift);
+        m_uiObject->Get<AnchoredRect>()->MoveBy({-shift, 0});
 }
 
 Vec3 UIAdsBubbleRoot::GetPos() const {

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/tween/Tweener.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
@@ -164,9 +165,10 @@ void UIGameHead::ShowLabels() {
         m_goldBG->SetActive(false);
     for (const char* part : DeveloperParts)
         show(part, false);
-    // The bar is reused from level to level: it moves aside once.
+    // The bar is reused from level to level: it moves in from its edge once, from the right one where the screen
+    // reads from the right.
     if (const float shift = LevelScreen::NotchShift(); shift != 0 && !std::exchange(m_notchShifted, true))
-        SetPositionX(m_uiObject->LocalPosition().x + shift);
+        m_uiObject->Get<AnchoredRect>()->MoveBy({shift, 0});
 }
 
 void UIGameHead::OnShowEffectEnd() {

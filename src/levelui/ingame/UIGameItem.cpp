@@ -18,6 +18,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/platform/Screen.h"
 #include "engine/util/Singletons.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "level/pieces/GameBlock.h"
@@ -301,9 +302,10 @@ void UIGameItem::Reset(level::Match3Background& uiGameBackground) {
 void UIGameItem::Show() {
     Notes().current = std::static_pointer_cast<UIGameItem>(shared_from_this());
     Match3UI::Show();
+    // In from its edge, the left one where the screen reads from the right.
     if (const float shift = LevelScreen::NotchShift(); shift != 0 && !m_notchShifted) {
         m_notchShifted = true;
-        SetPositionX(m_uiObject->LocalPosition().x - shift);
+        m_uiObject->Get<AnchoredRect>()->MoveBy({-shift, 0});
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "levelui/common/StageKind.h"
 #include "live/challenge_list/ChallengeListManager.h"
@@ -54,6 +56,39 @@ void UIQuitGame::Build() {
         m_anim_Confirm = confirm->Get<Animator>();
     GiveUpConfirm::HideTexts(*this);
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
+    StandChefClear();
+}
+
+// Unlike the end windows, this one leaves the level's widgets beside the board in view under its dimming: the chef
+// moves into the room between them and the panel where there is room for him, rather than stand over the energy meter.
+void UIQuitGame::StandChefClear() {
+    const NodeHandle chef = Find("w");
+    const NodeHandle body = Find("Body");
+    const NodeHandle head = Scene::Find("UIGameHead");
+    if (!chef || !body || !head || !head->IsActiveInHierarchy())
+        return;
+    std::optional<Rect> widgets;
+    for (const char* part : {"Panel", "EnergyBoard"}) {
+        const NodeHandle node = head->FindDeep(part);
+        if (!node || !node->IsActiveInHierarchy())
+            continue;
+        const Rect bounds = node->Get<AnchoredRect>()->WorldBounds();
+        widgets =
+            widgets ? Rect::FromCorners(glm::min(widgets->Min(), bounds.Min()), glm::max(widgets->Max(), bounds.Max()))
+                    : bounds;
+    }
+    const Rect stands = chef->Get<AnchoredRect>()->WorldBounds();
+    if (!widgets || !stands.Overlaps(*widgets))
+        return;
+    const Rect panel = body->Get<AnchoredRect>()->WorldBounds();
+    const bool widgetsFirst = widgets->Center().x < panel.Center().x;
+    const float from = widgetsFirst ? widgets->Max().x : panel.Max().x;
+    const float to = widgetsFirst ? panel.x : widgets->x;
+    if (to - from < stands.width)
+        return;
+    Vec3 at = chef->Position();
+    at.x += (from + to) / 2 - stands.Center().x;
+    chef->SetPosition(at);
 }
 
 void UIQuitGame::Resume(const char* trigger) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void Build();
+    void StandChefClear();
     void OnPlayOn();
     void OnEndGame();
     // Pops with that close trigger, and play goes on.

@@ -3,6 +3,7 @@
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "ui/transitions/UIEffect.h"
 #include "ui/transitions/UIEffectSimple.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
@@ -51,6 +52,7 @@ void UI::Show() {
     if (m_hudState != HudState::NotChange)
         WindowHost::Get().ApplyHudState(m_hudState);
     m_uiObject->SetActive(true);
+    SetControlsAnswer(true);
 
     const Action onShown = Bind([this] { OnShowEffectEnd(); });
     if (m_effectSimple)
@@ -149,6 +151,9 @@ std::shared_ptr<SpriteAtlas> UI::LoadUIAtlas(const std::string& name) {
 
 void UI::DoClose(Action completion) {
     SetButtonsEnable(false);
+    // Cells and list items often take their taps straight from their buttons: a window on its way out must not open
+    // anything through them.
+    SetControlsAnswer(false);
     if (m_effectSimple)
         m_effectSimple->PlayHideEffect(std::move(completion));
     else if (m_effect)
@@ -162,6 +167,15 @@ void UI::_Hide() {
         m_effectSimple->RemoveTweener();
     m_uiObject->SetActive(false);
     m_uiObject->SetLocalPosition({});
+}
+
+void UI::SetControlsAnswer(bool answer) {
+    if (!m_uiObject)
+        return;
+    if (const Handle<CanvasGroup> group = m_uiObject->Get<CanvasGroup>())
+        group->SetInteractable(answer);
+    else if (!answer)
+        m_uiObject->GetOrAdd<CanvasGroup>()->SetInteractable(false);
 }
 
 void UI::UnloadAtlases() {

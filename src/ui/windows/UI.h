@@ -76,6 +76,8 @@ protected:
 
 private:
     void UnloadAtlases();
+    // Every control of the window, also those that other code wired up directly, answers or stays still.
+    void SetControlsAnswer(bool answer);
 
     std::vector<std::shared_ptr<UIListItem>> m_listItem;
     std::vector<std::string> m_loadedUIAtlas;

@@ -197,6 +197,52 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     EXPECT_LE(most, 1);
 }
 
+// Pictures asked for later, for a scene that may come, wait behind those asked for since, and are uploaded a page a
+// frame, in frames that upload nothing else; one of them that a frame needs goes before the rest.
+TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOne) {
+    AddCamera();
+    Show(Plain(Red), {-30, 0});
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    // Pages the size of an atlas's, so that a few fill the decoders' allowance and the rest are queued.
+    const std::string page = Bitmap({2048, 2048}, Green).EncodePng();
+    std::vector<std::shared_ptr<Texture>> later;
+    Graphics::LoadForLater([&] {
+        for (int i = 0; i < 12; ++i)
+            later.push_back(Texture::Decode({"Page", page}));
+    });
+    const std::shared_ptr<Sprite> now = Encoded(Blue);
+    GlDevice& device = Singletons::Get<GlDevice>();
+    const auto uploaded = [&] {
+        return std::ranges::count_if(later, [&](const auto& texture) { return device.HoldsPicture(*texture); });
+    };
+    // Frames without drawing, each uploading what is decoded.
+    const auto frame = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto before = uploaded();
+        device.BeginFrame();
+        device.UploadDecoded();
+        EXPECT_LE(uploaded() - before, 1);
+    };
+    for (int wait = 0; wait < 500 && !device.HoldsPicture(*now->GetTexture()); ++wait)
+        frame();
+    ASSERT_TRUE(device.HoldsPicture(*now->GetTexture()));
+    EXPECT_LT(uploaded(), 6);
+
+    // The last one is needed by a frame drawn now, which waits for it rather than for those before it.
+    const Texture& needed = *later.back();
+    Show(Sprite::FromTexture(later.back()), {30, 0})->Owner().SetLocalScale({0.01f, 0.01f, 1});
+    for (int wait = 0; wait < 500 && !device.HoldsPicture(needed); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime->PacedFrame();
+    }
+    ASSERT_TRUE(device.HoldsPicture(needed));
+    EXPECT_LT(uploaded(), 11);
+    for (int wait = 0; wait < 500 && uploaded() < 12; ++wait)
+        frame();
+    EXPECT_EQ(uploaded(), 12);
+}
+
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
 // drawn small at once, which samples the copies made ahead.
 TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {

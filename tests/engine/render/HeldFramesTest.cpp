@@ -1,7 +1,11 @@
+#include "engine/platform/Time.h"
+#include "engine/platform/Window.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Singletons.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <thread>
@@ -26,11 +30,15 @@ bool AwaitDecoded(size_t count) {
 // Frames in a window wait for the pictures that they would draw.
 class HeldFramesTest : public WindowDrawingTest {
 protected:
-    // Runs frames until every picture is in and a frame has been drawn.
+    // Runs frames until every picture is in and a frame has been drawn. Until then frames are held for as long as
+    // the decoding threads take, which a loaded machine decides.
     void DrawAll() {
         GlDevice& device = engine::Singletons::Get<GlDevice>();
-        for (int frame = 0; frame < 300 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while ((device.IsWaiting() || !Graphics::LastFrameShown()) && std::chrono::steady_clock::now() < end) {
             runtime->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_FALSE(device.IsWaiting());
     }
 
@@ -181,6 +189,91 @@ TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     EXPECT_GT(Graphics::Statistics().keptTargets, 0);
     Graphics::ReleaseUndrawnPictures();
     EXPECT_TRUE(device.HoldsPicture(*shown->GetSprite()->GetTexture())) << "given back while its target shows it";
+}
+
+// Until the window shows something it shows only its clear colour, and the frames before the first picture go on at
+// once, as the start-up's do.
+class FirstPictureTest : public WindowDrawingTest {
+protected:
+    static int64_t Presented() { return Window::Shown()->Presented(); }
+};
+
+// The first picture waits for what it draws, however long its decoding takes, while frames go on meanwhile; each of
+// them rests a moment rather than take a core from the decoders.
+TEST_F(FirstPictureTest, WaitsForWhatItDrawsWhileTheFramesBeforeItGoOn) {
+    AddCamera();
+    Show(Plain(Green), {-30, 0});
+    const std::shared_ptr<Texture> page = Texture::Decode({"Page", Bitmap({4096, 4096}, Red).EncodePng()});
+    Show(Sprite::FromTexture(page), {30, 0})->Owner().SetLocalScale({0.01f, 0.01f, 1});
+    Graphics::PrepareAhead(*page);
+
+    const int firstFrame = Time::FrameCount();
+    int frames = 0;
+    int held = 0;
+    for (; frames < 100000 && (frames == 0 || !Graphics::LastFrameShown()); ++frames) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime->PacedFrame();
+        if (frames > 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1))
+            ADD_FAILURE() << "a frame followed a held one without resting";
+        held += Graphics::LastFrameShown() ? 0 : 1;
+    }
+    EXPECT_GT(held, 0) << "the first frame did not wait for the page being decoded";
+    EXPECT_EQ(held, frames - 1) << "a frame was shown before the page was in";
+    EXPECT_EQ(Time::FrameCount() - firstFrame, frames) << "a held frame did not run its logic";
+    EXPECT_TRUE(Singletons::Get<GlDevice>().HoldsPicture(*page));
+    EXPECT_EQ(Presented(), 1);
+    EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "GR");
+}
+
+// Until something is drawn, a frame that would show the colour that the window shows already is not drawn again,
+// unless the desktop may have lost it.
+TEST_F(FirstPictureTest, AFrameThatWouldShowTheSameColourAgainIsNotDrawn) {
+    const Handle<Camera> camera = AddCamera();
+    const auto expose = [] {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&event);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int64_t presented;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 1},
+        {"the same colour", [] {}, 1},
+        {"another colour", [&] { camera->SetBackground(Red); }, 2},
+        {"that colour again", [] {}, 2},
+        {"the window uncovered", expose, 3},
+        {"something drawn", [&] { Show(Plain(Green)); }, 4},
+        {"the same picture, once something is drawn", [] {}, 5},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        runtime->PacedFrame();
+        EXPECT_TRUE(Graphics::LastFrameShown()) << step.what;
+        EXPECT_EQ(Presented(), step.presented) << step.what;
+    }
+    EXPECT_TRUE(Graphics::ShownAnything());
+}
+
+// A frame before the first picture spends nothing on a picture decoded ahead that it does not draw: the frames after
+// the first picture upload it.
+TEST_F(FirstPictureTest, LeavesWhatItDoesNotDrawToTheFramesAfterIt) {
+    AddCamera();
+    const std::shared_ptr<Texture> ahead = Texture::Decode({"Ahead", Bitmap({16, 16}, Blue).EncodePng()});
+    Graphics::PrepareAhead(*ahead);
+    ASSERT_TRUE(AwaitDecoded(1));
+    GlDevice& device = Singletons::Get<GlDevice>();
+    runtime->PacedFrame();
+    EXPECT_FALSE(device.HoldsPicture(*ahead)) << "uploaded before anything was shown";
+
+    Show(Plain(Green));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    runtime->PacedFrame();
+    EXPECT_TRUE(device.HoldsPicture(*ahead)) << "not uploaded once something was shown";
 }
 
 } // namespace

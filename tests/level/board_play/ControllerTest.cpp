@@ -22,10 +22,14 @@ namespace test {
 
 namespace {
 
+// As the start scene has them: the windows' root covers the screen.
 constexpr std::string_view WindowRoots = R"({"children": [
     {"name": "Camera", "components": [{"type": "Camera"}]},
-    {"name": "UGUIRootUI", "tag": "UGUIRootUI", "components": [{"type": "Canvas", "camera": "Camera"}],
-     "children": [{"name": "UIRoot"}, {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
+    {"name": "UGUIRootUI", "tag": "UGUIRootUI",
+     "components": [{"type": "AnchoredRect"}, {"type": "Canvas", "camera": "Camera"}],
+     "children": [{"name": "UIRoot", "components": [{"type": "AnchoredRect", "anchorMin": [0, 0],
+                                                     "anchorMax": [1, 1], "size": [0, 0]}]},
+                  {"name": "TipsRoot"}, {"name": "WaitingRoot"}]}]})";
 
 } // namespace
 

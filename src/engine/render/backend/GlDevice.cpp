@@ -496,6 +496,9 @@ void GlDevice::UploadDecoded() {
     for (const Texture* texture : preparer->Decoded()) {
         if (m_uploadSpent >= UploadBudget)
             break;
+        // A page at a time, and only in a frame that has nothing else to upload.
+        if (texture->m_prepared->IsForLater() && m_uploadSpent > Clock::duration::zero())
+            break;
         Uploaded(*texture);
     }
     // Decoding a scene's pictures leaves freed memory behind in the heaps, which nothing may need again soon.
@@ -553,10 +556,10 @@ bool GlDevice::HasSpentUploadTime() const {
     return m_uploadSpent >= UploadBudget;
 }
 
-void GlDevice::PrepareAhead(const Texture& texture) {
+void GlDevice::PrepareAhead(const Texture& texture, bool later) {
     if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
         !(texture.m_uploaded && texture.m_uploaded->IsLive()))
-        Singletons::Get<PicturePreparer>().Add(texture, WantsSmaller(texture));
+        Singletons::Get<PicturePreparer>().Add(texture, later, WantsSmaller(texture));
 }
 
 bool GlDevice::WantsSmaller(const Texture& texture) const {
@@ -569,10 +572,15 @@ bool GlDevice::MakeReady(const Texture& texture) {
         return true;
     // Given back earlier: decoded again elsewhere, as it was the first time.
     if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>(); preparer && !texture.m_prepared)
-        preparer->Add(texture, WantsSmaller(texture));
+        preparer->Add(texture, false, WantsSmaller(texture));
     if (!texture.m_prepared)
         return true;
-    if (!texture.m_prepared->IsDone() || m_uploadSpent >= UploadBudget)
+    if (!texture.m_prepared->IsDone()) {
+        if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+            preparer->Hasten(texture);
+        return false;
+    }
+    if (m_uploadSpent >= UploadBudget)
         return false;
     Uploaded(texture);
     return true;

@@ -54,8 +54,10 @@ public:
     void UploadDecoded();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
-    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it.
-    void PrepareAhead(const Texture& texture);
+    // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
+    // asked for `later`, for a scene that the player has not asked for yet, is decoded after all the others, and
+    // uploaded only in a frame that has uploaded nothing else.
+    void PrepareAhead(const Texture& texture, bool later = false);
     // This frame has no more time to upload pictures.
     bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.

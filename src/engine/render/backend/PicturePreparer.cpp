@@ -42,6 +42,7 @@ struct PreparedPicture::Gate {
     bool stopping = false;
 };
 
+
 void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
 }
@@ -185,16 +186,33 @@ PicturePreparer::~PicturePreparer() {
     m_threads.clear();
 }
 
-void PicturePreparer::Add(const Texture& texture, bool smaller) {
+void PicturePreparer::Add(const Texture& texture, bool later, bool smaller) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded, smaller);
+    later = later || m_forLater > 0;
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded, later, smaller);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
-        m_jobs.push_back({texture.m_encoded, texture.m_prepared, ChargeFor(texture)});
+        const auto firstLater =
+            later ? m_jobs.end() : std::ranges::find_if(m_jobs, [](const Job& job) { return job.later; });
+        m_jobs.insert(firstLater, {texture.m_encoded, texture.m_prepared, ChargeFor(texture), later});
     }
     m_gate->changed.notify_all();
+}
+
+void PicturePreparer::Hasten(const Texture& texture) {
+    if (!texture.m_prepared || !texture.m_prepared->IsForLater())
+        return;
+    const std::lock_guard lock(m_gate->mutex);
+    const auto job =
+        std::ranges::find_if(m_jobs, [&](const Job& queued) { return queued.picture == texture.m_prepared; });
+    if (job == m_jobs.end() || !job->later)
+        return;
+    Job hastened = std::move(*job);
+    hastened.later = false;
+    m_jobs.erase(job);
+    m_jobs.push_front(std::move(hastened));
 }
 
 void PicturePreparer::Forget(const Texture& texture) {
@@ -203,9 +221,11 @@ void PicturePreparer::Forget(const Texture& texture) {
 
 std::vector<const Texture*> PicturePreparer::Decoded() const {
     std::vector<const Texture*> decoded;
-    for (const Texture* texture : m_waiting) {
-        if (texture->m_prepared && texture->m_prepared->IsDone())
-            decoded.push_back(texture);
+    for (const bool later : {false, true}) {
+        for (const Texture* texture : m_waiting) {
+            if (texture->m_prepared && texture->m_prepared->IsForLater() == later && texture->m_prepared->IsDone())
+                decoded.push_back(texture);
+        }
     }
     return decoded;
 }
@@ -216,8 +236,7 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(m_gate->mutex);
             m_gate->changed.wait(lock, stop, [this] {
-                return m_gate->stopping ||
-                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
             });
             if (m_gate->stopping || stop.stop_requested())
                 break;

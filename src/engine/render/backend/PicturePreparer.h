@@ -46,14 +46,17 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool smaller)
-        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_smaller(smaller) {}
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool later = false,
+                    bool smaller = true)
+        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_later(later), m_smaller(smaller) {}
     ~PreparedPicture();
 
     PreparedPicture(const PreparedPicture&) = delete;
     PreparedPicture& operator=(const PreparedPicture&) = delete;
 
     bool IsDone() const;
+    // Asked for a scene that the player has not asked for yet: see PicturePreparer::Add.
+    bool IsForLater() const { return m_later; }
     // Waits until it is done, or decodes it on the spot when no thread has begun it. Empty when the picture could not
     // be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
@@ -72,7 +75,8 @@ private:
 
     std::shared_ptr<Gate> m_gate;
     std::shared_ptr<const std::string> m_encoded;
-    bool m_smaller;
+    const bool m_later;
+    const bool m_smaller;
     mutable std::mutex m_mutex;
     std::condition_variable m_finished;
     bool m_started = false;
@@ -95,12 +99,29 @@ public:
     PicturePreparer(const PicturePreparer&) = delete;
     PicturePreparer& operator=(const PicturePreparer&) = delete;
 
-    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture; with
-    // `smaller`, its smaller copies too.
-    void Add(const Texture& texture, bool smaller = true);
+    // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture. One asked
+    // for `later`, for a scene that the player has not asked for yet, waits behind all the others, and is offered for
+    // its upload after them.
+    // With `smaller`, its smaller copies are made too.
+    void Add(const Texture& texture, bool later = false, bool smaller = true);
+    // While one lives, every picture added is asked for later, such as those that loading an asset adds.
+    class ForLater {
+    public:
+        explicit ForLater(PicturePreparer& preparer) : m_preparer(preparer) { ++m_preparer.m_forLater; }
+        ~ForLater() { --m_preparer.m_forLater; }
+        ForLater(const ForLater&) = delete;
+        ForLater& operator=(const ForLater&) = delete;
+
+    private:
+        PicturePreparer& m_preparer;
+    };
+
+    // A frame needs the picture now: if no thread has begun it, it goes before the others.
+    void Hasten(const Texture& texture);
     // The texture is going; it is no longer offered.
     void Forget(const Texture& texture);
-    // Those whose decoding is done and that are still to be uploaded, the oldest first.
+    // Those whose decoding is done and that are still to be uploaded, the oldest first, those asked for later after
+    // the others.
     std::vector<const Texture*> Decoded() const;
     // Some picture is still to be uploaded.
     bool IsBusy() const { return !m_waiting.empty(); }
@@ -110,6 +131,7 @@ private:
         std::shared_ptr<const std::string> encoded;
         std::shared_ptr<PreparedPicture> picture;
         size_t bytes = 0;
+        bool later = false;
     };
 
     void Work(const std::stop_token& stop);
@@ -119,6 +141,7 @@ private:
     // Added and not yet let go by their texture, in the order in which they were added.
     std::vector<const Texture*> m_waiting;
     std::vector<std::jthread> m_threads;
+    int m_forLater = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,65 @@
+#include "content/atlases/ArrivalPictures.h"
+
+#include "engine/assets/PackageResolver.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/util/Singletons.h"
+#include "engine/util/Strings.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them.
+struct Held {
+    std::vector<std::shared_ptr<Asset>> assets;
+};
+
+void AskFor(const std::shared_ptr<Asset>& asset) {
+    if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+        Graphics::PrepareForLater(*texture);
+        return;
+    }
+    if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
+        for (const auto& [name, sprite] : atlas->Sprites()) {
+            if (sprite && sprite->GetTexture())
+                Graphics::PrepareForLater(*sprite->GetTexture());
+        }
+    }
+}
+
+} // namespace
+
+void ArrivalPictures::Prepare() {
+    if (!Window::Shown())
+        return;
+    Held& held = Singletons::Get<Held>();
+    held.assets.clear();
+    const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
+    if (!list)
+        return;
+    for (const std::string& line : Split(list->Text(), '\n')) {
+        const std::vector<std::string> fields = Split(line, '\t');
+        if (fields.size() != 2)
+            continue;
+        // A picture that is not there now is left to the town to find, and to report.
+        std::shared_ptr<Asset> asset;
+        Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
+        if (!asset)
+            continue;
+        AskFor(asset);
+        held.assets.push_back(std::move(asset));
+    }
+}
+
+void ArrivalPictures::Release() {
+    if (Held* held = Singletons::Find<Held>())
+        held->assets.clear();
+}
+
+} // namespace content
