@@ -42,7 +42,6 @@ struct PreparedPicture::Gate {
     bool stopping = false;
 };
 
-
 void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
 }
@@ -236,7 +235,8 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(m_gate->mutex);
             m_gate->changed.wait(lock, stop, [this] {
-                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+                return m_gate->stopping ||
+                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
             });
             if (m_gate->stopping || stop.stop_requested())
                 break;
