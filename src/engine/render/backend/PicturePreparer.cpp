@@ -39,8 +39,35 @@ struct PreparedPicture::Gate {
     std::mutex mutex;
     std::condition_variable_any changed;
     size_t bytes = 0;
+    // Takers waiting for a picture, for whom the limit is lifted.
+    int hurried = 0;
     bool stopping = false;
 };
+
+namespace {
+
+// Lifts the gate's limit for as long as it lives.
+class Hurry {
+public:
+    explicit Hurry(PreparedPicture::Gate& gate) : m_gate(gate) {
+        {
+            const std::lock_guard lock(m_gate.mutex);
+            ++m_gate.hurried;
+        }
+        m_gate.changed.notify_all();
+    }
+    ~Hurry() {
+        const std::lock_guard lock(m_gate.mutex);
+        --m_gate.hurried;
+    }
+    Hurry(const Hurry&) = delete;
+    Hurry& operator=(const Hurry&) = delete;
+
+private:
+    PreparedPicture::Gate& m_gate;
+};
+
+} // namespace
 
 void Premultiply(Bitmap& bitmap) {
     ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
@@ -99,9 +126,11 @@ bool PreparedPicture::IsDone() const {
     return m_done;
 }
 
-// The limit holds while a taker waits: a frame that waits for a whole scene's pictures would otherwise have them all
-// decoded at once beside the scene before. It cannot wait for ever, as it decodes itself one that no thread has begun.
 std::optional<UploadPixels> PreparedPicture::Take() {
+    // What the threads have decoded waits for this taker, so while it waits they go on regardless of the limit, and
+    // the next pictures that it takes are likely under way.
+    const Hurry hurry(*m_gate);
+
     std::optional<UploadPixels> pixels;
     {
         std::unique_lock lock(m_mutex);
@@ -235,8 +264,8 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(m_gate->mutex);
             m_gate->changed.wait(lock, stop, [this] {
-                return m_gate->stopping ||
-                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->hurried > 0 ||
+                                                                m_gate->bytes + m_jobs.front().bytes <= MostBytes));
             });
             if (m_gate->stopping || stop.stop_requested())
                 break;
