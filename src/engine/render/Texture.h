@@ -51,6 +51,8 @@ private:
     // Shared with a thread that decodes it.
     std::shared_ptr<const std::string> m_encoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
+    // Asked for ahead by a scene that draws it smaller than its size.
+    mutable bool m_drawnSmaller = false;
     std::vector<uint8_t> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
     mutable Vec2Int m_changedRows{0};

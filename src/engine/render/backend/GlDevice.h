@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -37,7 +38,17 @@ public:
     void Clear(Color color);
     // Clears also the bars beside the picture.
     void ClearWindow();
-    void Draw(const DrawList& list);
+    // Only the triangles of indexes in [from, to) are drawn; the pictures of every batch that they reach count as
+    // drawn. Ranges other than the whole list need a software rasteriser, which draws a batch texture by texture.
+    void Draw(const DrawList& list, uint32_t from = 0, uint32_t to = std::numeric_limits<uint32_t>::max());
+    // Until EndAside, what is drawn goes to `aside`, as it would go to the current target: `aside` has its size, and
+    // is drawn the same way up, so that CopyOver gives the same pixels as the drawing would have.
+    void DrawAside(const RenderTexture& aside);
+    void EndAside();
+    // Copies the picture of a target drawn aside for the current one over it whole.
+    void CopyOver(const RenderTexture& aside);
+    // A picture uploaded without a pixel that lets anything through.
+    bool IsOpaque(const Texture& texture) const;
     // The list was not drawn, as its target still holds what it would draw: its pictures count as drawn all the same.
     void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.
@@ -56,8 +67,10 @@ public:
     bool IsWaiting();
     // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
     // asked for `later`, for a scene that the player has not asked for yet, is decoded after all the others, and
-    // uploaded only in a frame that has uploaded nothing else.
+    // uploaded only in a frame that has uploaded nothing else; asked for again without `later`, it goes before them.
     void PrepareAhead(const Texture& texture, bool later = false);
+    // The picture will be drawn smaller than its size: it is uploaded with its smaller copies.
+    void WillDrawSmaller(const Texture& texture) const;
     // This frame has no more time to upload pictures.
     bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
@@ -67,6 +80,8 @@ public:
     bool HoldsPicture(const Texture& texture) const;
     // The texture's picture is being decoded, or waits for its upload, or has been uploaded and not drawn since.
     bool IsAwaited(const Texture& texture) const;
+    // Some frame has drawn the texture since its picture was last uploaded.
+    bool HasDrawn(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.
@@ -87,11 +102,13 @@ private:
     void Upload(const Texture& texture, GlTexture& uploaded);
     // Null for a shader that does not compile, which is logged once.
     const GlProgram* Program(const GlProgram::Variant& variant);
+    // Textures hold their top row first, the window its bottom one.
+    bool Turned() const { return m_target && !m_asideForWindow; }
     // From a rectangle that fills the target to clip space.
     Vec4 Projection(const Rect& view) const;
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, uint32_t from, uint32_t to);
     // A new target is cleared only when something would see what it held before: its first clear or a filter drawn
     // over it all spares that.
     void ClearIfBlank();
@@ -100,7 +117,8 @@ private:
     bool WantsSmaller(const Texture& texture) const;
     // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
     void GiveSmaller(GlTexture& uploaded, Vec2Int size);
-    int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures);
+    int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,
+                             uint32_t from, uint32_t to);
 
     const Window& m_window;
     bool m_isSoftware;
@@ -117,6 +135,9 @@ private:
     unsigned m_fullSizeSampler = 0;
 
     const RenderTexture* m_target = nullptr;
+    // While drawing aside: the target drawn for, and whether it is the window, which is drawn the other way up.
+    const RenderTexture* m_asideFor = nullptr;
+    bool m_asideForWindow = false;
     std::shared_ptr<GlMultisample> m_multisample;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
