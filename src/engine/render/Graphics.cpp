@@ -352,7 +352,7 @@ private:
             const auto mix = [&print](uint64_t value) { print = (print ^ value) * 1099511628211ULL; };
             mix(std::hash<std::string_view>{}(
                 {reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()}));
-            mix(std::bit_cast<uintptr_t>(texture));
+            mix(texture->Serial());
             if (runs.empty()) {
                 const Rect view = m_list.View();
                 mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
@@ -419,7 +419,10 @@ private:
             add(&batch.state.shader, sizeof batch.state.shader);
             add(&batch.state.stencil, sizeof batch.state.stencil);
             add(&clip, sizeof clip);
-            add(batch.textures.data(), sizeof batch.textures);
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                const uint64_t serial = batch.textures[slot] ? batch.textures[slot]->Serial() : 0;
+                add(&serial, sizeof serial);
+            }
             add(&batch.textureCount, sizeof batch.textureCount);
             add(&batch.firstIndex, sizeof batch.firstIndex);
             add(&batch.indexCount, sizeof batch.indexCount);

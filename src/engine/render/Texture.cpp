@@ -7,9 +7,14 @@
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Singletons.h"
 
+#include <atomic>
+
 namespace engine {
 
-Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {}
+Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {
+    static std::atomic<uint64_t> made{0};
+    m_serial = ++made;
+}
 
 Texture::~Texture() {
     if (PicturePreparer* preparer = m_prepared ? Singletons::Find<PicturePreparer>() : nullptr)

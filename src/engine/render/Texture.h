@@ -36,6 +36,9 @@ public:
     virtual Bitmap ReadPixels() const;
     // Its pixels never change: a picture that was decoded or given.
     bool IsPicture() const { return m_format == Format::Encoded || m_format == Format::Pixels; }
+    // No other texture of this run has had it, so what was drawn with a freed texture is told apart from what is
+    // drawn with one made later at the same address.
+    uint64_t Serial() const { return m_serial; }
 
 protected:
     enum class Format { Encoded, Pixels, Coverage, Target };
@@ -48,6 +51,7 @@ private:
 
     Format m_format;
     Vec2Int m_size;
+    uint64_t m_serial;
     // Shared with a thread that decodes it.
     std::shared_ptr<const std::string> m_encoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
