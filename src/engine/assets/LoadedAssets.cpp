@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/platform/Host.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
@@ -45,6 +46,33 @@ std::shared_ptr<Asset> FindDecodedAhead(const std::string& key) {
     const auto& assets = DecodedAhead();
     const auto found = assets.find(key);
     return found == assets.end() ? nullptr : found->second;
+}
+
+// Nobody but the one who asks holds the picture, nor any sprite or page of it, and `keep` spares none of its pages.
+bool IsUnusedPicture(std::string_view kind, const std::shared_ptr<Asset>& asset,
+                     const std::function<bool(const Texture&)>& keep) {
+    if (asset.use_count() > 1)
+        return false;
+    if (kind == Texture::Kind)
+        return !keep(static_cast<const Texture&>(*asset));
+    if (kind != SpriteAtlas::Kind)
+        return false;
+    // A page is held by each of its sprites.
+    std::unordered_map<const Texture*, long> holders;
+    for (const auto& [name, sprite] : static_cast<const SpriteAtlas&>(*asset).Sprites()) {
+        if (!sprite || sprite.use_count() > 1)
+            return false;
+        if (const std::shared_ptr<Texture>& page = sprite->GetTexture()) {
+            if (keep(*page))
+                return false;
+            ++holders[page.get()];
+        }
+    }
+    for (const auto& [name, sprite] : static_cast<const SpriteAtlas&>(*asset).Sprites()) {
+        if (const std::shared_ptr<Texture>& page = sprite->GetTexture(); page && page.use_count() > holders[page.get()])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -116,6 +144,13 @@ void LoadedAssets::ReleaseUnused() {
     std::erase_if(m_assets, [](const auto& entry) { return entry.second.known.expired(); });
     for (auto& [key, slot] : m_assets)
         slot.held = slot.known.lock();
+}
+
+void LoadedAssets::ReleaseUnusedPictures(const std::function<bool(const Texture&)>& keep) {
+    std::erase_if(m_assets, [&keep](const auto& entry) {
+        const std::string_view kind = std::string_view(entry.first).substr(0, entry.first.find('/'));
+        return entry.second.held && IsUnusedPicture(kind, entry.second.held, keep);
+    });
 }
 
 void LoadedAssets::Opened(const std::shared_ptr<Bundle>& bundle) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Bundle;
+class Texture;
 
 // What has been opened and decoded, for the other classes of this folder. Assets are known by their content, so two
 // copies of a bundle share them.
@@ -22,6 +23,9 @@ public:
     void Release(const BundleEntry& entry);
     void Release(const Asset& asset);
     void ReleaseUnused();
+    // Forgets, of those, only the pictures: the atlases of which nobody else holds a sprite or a page, and the
+    // textures, but for those that have a page that `keep` picks.
+    void ReleaseUnusedPictures(const std::function<bool(const Texture&)>& keep);
 
     void Opened(const std::shared_ptr<Bundle>& bundle);
     // The one opened last, of those that have the path.

@@ -3,8 +3,10 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/LoadedAssets.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
 
 namespace engine {
@@ -27,6 +29,23 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
         Host::GiveBackFreedMemory();
     });
     return operation;
+}
+
+namespace {
+
+struct PictureRelease {
+    bool queued = false;
+};
+
+} // namespace
+
+void Resources::UnloadUnusedPictures() {
+    if (!Window::Shown() || std::exchange(Singletons::Get<PictureRelease>().queued, true))
+        return;
+    AsyncLoads::Queue(std::make_shared<AsyncOperation>(), [] {
+        Singletons::Get<PictureRelease>().queued = false;
+        LoadedAssets::Instance().ReleaseUnusedPictures(&Graphics::IsAwaited);
+    });
 }
 
 void Resources::UnloadAsset(const Asset& asset) {

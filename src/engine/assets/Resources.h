@@ -32,6 +32,9 @@ public:
 
     // Forgets, in the next frame, every loaded asset that nobody holds.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // In a window, forgets in the next frame the pictures that nobody holds, but for those asked for ahead and not
+    // drawn yet; the rest waits for the next UnloadUnusedAssets. Without a window it does nothing.
+    static void UnloadUnusedPictures();
     // Forgets one at once. It is freed when its last holder lets go.
     static void UnloadAsset(const Asset& asset);
 };

@@ -565,6 +565,10 @@ void Graphics::LoadForLater(const std::function<void()>& load) {
     load();
 }
 
+bool Graphics::IsAwaited(const Texture& texture) {
+    return Window::Shown() && Painter::Device().IsAwaited(texture);
+}
+
 bool Graphics::HasDrawn(const Texture& texture) {
     const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
     return device && device->HasDrawn(texture);

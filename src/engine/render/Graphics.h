@@ -53,6 +53,9 @@ public:
     // there or on its way already. A picture that the caller knows will be drawn smaller than its size, such as the
     // board's pieces, is uploaded with its smaller copies, so that its first frame need not add them.
     static void PrepareAhead(const Texture& texture, bool drawnSmaller = false);
+    // In a window, the texture's picture is on its way to the context, or there and not drawn yet: it was asked for
+    // ahead of the frame that draws it.
+    static bool IsAwaited(const Texture& texture);
     // The same for a scene that the player has not asked for yet, which may come at any time or not at all: its
     // pictures wait behind all others for their decoding, and are uploaded a page a frame, in frames that upload
     // nothing else. One that a frame needs goes before the others.

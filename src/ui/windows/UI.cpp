@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleLoadErrors.h"
 #include "content/GameBundleManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/transitions/UIEffect.h"
 #include "ui/transitions/UIEffectSimple.h"
@@ -88,6 +89,8 @@ void UI::Release() {
         m_uiObject->Destroy();
     }
     UnloadAtlases();
+    // What only this window showed need not wait for the next change of scene.
+    engine::Resources::UnloadUnusedPictures();
 }
 
 void UI::Update() {

@@ -1,6 +1,7 @@
 #include "engine/assets/LoadedAssets.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -56,6 +57,39 @@ TEST_F(LoadedAssetsTest, WhatTheFirstRunDecodedIsDecodedAheadForEveryLaterRunAnd
                                      Pair("template", testing::HasSubstr("AheadSecond"))));
     EXPECT_EQ(first->Name(), "AheadFirst");
     EXPECT_EQ(first->Root().at("position"), Json({1, 2, 3}));
+}
+
+// Two atlases of one page and sprite each, a texture and a template, none held by the cache alone but the first atlas.
+TEST_F(LoadedAssetsTest, OnlyPicturesThatNobodyHoldsAndThatAreNotKeptAreForgotten) {
+    const std::string page = Bitmap(Vec2Int(4), Color::White()).EncodePng();
+    const std::vector<SpriteAtlas::Entry> sprites{{"Dot", 0, {.texels = Rect{0, 0, 4, 4}}}};
+    const std::string atlas = SpriteAtlas::Encode(std::vector{page}, sprites);
+    const std::string layout = R"({"name": "Panel"})";
+    const std::vector<BundleEntry> entries = {{"pics/loose.spriteatlas", "Loose", SpriteAtlas::Kind, atlas},
+                                              {"pics/held.spriteatlas", "Held", SpriteAtlas::Kind, atlas},
+                                              {"pics/awaited.png", "Awaited", Texture::Kind, page},
+                                              {"pics/panel.prefab", "Panel", Template::Kind, layout}};
+    WriteFile(folder.Path() / "pics", BundleFile::Encode(entries));
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(folder.Path() / "pics");
+    ASSERT_TRUE(bundle);
+    std::weak_ptr<SpriteAtlas> loose = bundle->Load<SpriteAtlas>("Loose");
+    const std::shared_ptr<Sprite> heldSprite = Require(bundle->Load<SpriteAtlas>("Held")).Find("Dot");
+    std::weak_ptr<Texture> awaited = bundle->Load<Texture>("Awaited");
+    std::weak_ptr<Template> panel = bundle->Load<Template>("Panel");
+    ASSERT_TRUE(heldSprite && !loose.expired() && !awaited.expired() && !panel.expired());
+
+    const Texture* kept = awaited.lock().get();
+    LoadedAssets::Instance().ReleaseUnusedPictures([kept](const Texture& texture) { return &texture == kept; });
+    EXPECT_TRUE(loose.expired());
+    EXPECT_FALSE(awaited.expired());
+    EXPECT_FALSE(panel.expired());
+    // A sprite held elsewhere keeps its atlas found again, rather than decoded a second time.
+    const std::shared_ptr<SpriteAtlas> again = bundle->Load<SpriteAtlas>("Held");
+    EXPECT_EQ(Require(again).Find("Dot"), heldSprite);
+
+    LoadedAssets::Instance().ReleaseUnusedPictures([](const Texture&) { return false; });
+    EXPECT_TRUE(awaited.expired());
+    EXPECT_FALSE(panel.expired());
 }
 
 } // namespace

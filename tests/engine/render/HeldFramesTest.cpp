@@ -121,6 +121,45 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
         << "the picture still in the scene was given back";
 }
 
+// A picture given back before any draw shrank it is decoded again without its smaller copies, which a draw that shrinks
+// it later has made from the picture: it looks as one that was drawn small all along.
+TEST_F(HeldFramesTest, APictureGivenBackBeforeItWasDrawnSmallLooksTheSameWhenItIs) {
+    AddCamera();
+    Bitmap noise({64, 64});
+    uint32_t state = 7;
+    for (uint8_t& byte : noise.Bytes()) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    const std::string png = noise.EncodePng();
+    // A quarter of a unit a texel: four texels a pixel, past the picture itself.
+    constexpr float Small = 0.1f;
+    Show(Sprite::FromTexture(Texture::Decode({"AllAlong", png})), {-30, 0})->Owner().SetLocalScale({Small, Small, 1});
+    const auto later = Show(Sprite::FromTexture(Texture::Decode({"Later", png})), {30, 0});
+    const Texture& picture = *later->GetSprite()->GetTexture();
+    GlDevice& device = Singletons::Get<GlDevice>();
+    DrawAll();
+    later->Owner().SetActive(false);
+    runtime->Frame();
+    Graphics::ReleaseUndrawnPictures();
+    ASSERT_FALSE(device.HoldsPicture(picture));
+
+    later->Owner().SetActive(true);
+    DrawAll();
+    ASSERT_TRUE(device.HoldsPicture(picture));
+    later->Owner().SetLocalScale({Small, Small, 1});
+    DrawAll();
+    // Both are 16 pixels wide, 75 pixels either side of the middle.
+    const Bitmap shot = Graphics::Screenshot();
+    int differing = 0;
+    for (int y = 120; y < 150; ++y) {
+        for (int x = 150; x < 180; ++x)
+            differing += shot.Pixel(x, y) != shot.Pixel(x + 150, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(shot.Pixel(165, 135), shot.Pixel(165, 100)) << "nothing drawn where the picture should be";
+}
+
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
 // though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
 TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {

@@ -154,8 +154,14 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
     else
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
+    // Left out, and wanted after all: made as the decoders make them.
+    if (decoded && decoded->smallerLeftOut && !holdSmaller) {
+        for (int copy = 0; copy < SmallerCopies; ++copy)
+            decoded->smaller.push_back(HalfSize(copy == 0 ? bitmap : decoded->smaller.back()));
+        decoded->smallerLeftOut = false;
+    }
     const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
-    if (madeAhead && holdSmaller) {
+    if (holdSmaller && (madeAhead || (decoded && decoded->smallerLeftOut))) {
         // Without a level to be sampled from, the context keeps room for none.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -455,6 +461,10 @@ bool GlDevice::HoldsPicture(const Texture& texture) const {
     return texture.m_uploaded && texture.m_uploaded->IsLive();
 }
 
+bool GlDevice::IsAwaited(const Texture& texture) const {
+    return texture.m_prepared || (texture.m_uploaded && texture.m_uploaded->IsLive() && !texture.m_uploaded->drawn);
+}
+
 bool GlDevice::HasDrawn(const Texture& texture) const {
     return HoldsPicture(texture) && texture.m_uploaded->drawn;
 }
@@ -563,7 +573,13 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
     if (texture.m_prepared && !later)
         Singletons::Get<PicturePreparer>().Hasten(texture);
     else
-        Singletons::Get<PicturePreparer>().Add(texture, later);
+        Singletons::Get<PicturePreparer>().Add(texture, later, WantsSmaller(texture));
+}
+
+bool GlDevice::WantsSmaller(const Texture& texture) const {
+    // One given back without a draw ever having shrunk it most likely comes back for the same draws.
+    return texture.m_drawnSmaller ||
+           !(m_isSoftware && texture.m_uploaded && texture.m_uploaded->released && !texture.m_uploaded->hasSmaller);
 }
 
 void GlDevice::WillDrawSmaller(const Texture& texture) const {
@@ -575,7 +591,7 @@ bool GlDevice::MakeReady(const Texture& texture) {
         return true;
     // Given back earlier: decoded again elsewhere, as it was the first time.
     if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>(); preparer && !texture.m_prepared)
-        preparer->Add(texture);
+        preparer->Add(texture, false, WantsSmaller(texture));
     if (!texture.m_prepared)
         return true;
     if (!texture.m_prepared->IsDone()) {

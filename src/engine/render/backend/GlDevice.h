@@ -78,6 +78,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
+    // The texture's picture is being decoded, or waits for its upload, or has been uploaded and not drawn since.
+    bool IsAwaited(const Texture& texture) const;
     // Some frame has drawn the texture since its picture was last uploaded.
     bool HasDrawn(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
@@ -111,6 +113,8 @@ private:
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
+    // Whether a picture to be decoded again should come with its smaller copies.
+    bool WantsSmaller(const Texture& texture) const;
     // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
     void GiveSmaller(GlTexture& uploaded, Vec2Int size);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,

@@ -137,7 +137,7 @@ std::optional<UploadPixels> PreparedPicture::Take() {
         // One that no thread has begun could wait behind the whole queue.
         if (!std::exchange(m_started, true)) {
             lock.unlock();
-            pixels = Prepare(*m_encoded);
+            pixels = Prepare(*m_encoded, m_smaller);
             lock.lock();
             // It never counted against the gate.
             m_done = m_taken = true;
@@ -156,14 +156,15 @@ bool PreparedPicture::Start() {
     return !std::exchange(m_started, true);
 }
 
-std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded) {
+std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded, bool smaller) {
     std::optional<UploadPixels> pixels;
     // A picture that fails here is decoded again on upload, where the failure is logged.
     try {
         pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
         Premultiply(pixels->picture);
         pixels->opaque = IsOpaque(pixels->picture);
-        for (int copy = 0; copy < SmallerCopies; ++copy)
+        pixels->smallerLeftOut = !smaller;
+        for (int copy = 0; copy < SmallerCopies && smaller; ++copy)
             pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
     } catch (...) {
         pixels.reset();
@@ -213,11 +214,11 @@ PicturePreparer::~PicturePreparer() {
     m_threads.clear();
 }
 
-void PicturePreparer::Add(const Texture& texture, bool later) {
+void PicturePreparer::Add(const Texture& texture, bool later, bool smaller) {
     if (!texture.m_encoded || texture.m_prepared)
         return;
     later = later || m_forLater > 0;
-    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded, later);
+    texture.m_prepared = std::make_shared<PreparedPicture>(m_gate, texture.m_encoded, later, smaller);
     m_waiting.push_back(&texture);
     {
         const std::lock_guard lock(m_gate->mutex);
@@ -286,7 +287,7 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         }
         // Read by Release only once Finish has marked it done.
         job.picture->m_charge = job.bytes;
-        job.picture->Finish(PreparedPicture::Prepare(*job.encoded));
+        job.picture->Finish(PreparedPicture::Prepare(*job.encoded, job.picture->m_smaller));
     }
     // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
     // back before it ends.

@@ -31,6 +31,8 @@ struct UploadPixels {
     std::vector<Bitmap> smaller;
     // Whether every pixel is opaque, when that has been found out.
     std::optional<bool> opaque;
+    // The smaller copies were not made, as no draw needed them before: the device makes them if one does.
+    bool smallerLeftOut = false;
 };
 
 // No pixel lets anything through.
@@ -44,8 +46,9 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool later = false)
-        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_later(later) {}
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool later = false,
+                    bool smaller = true)
+        : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_later(later), m_smaller(smaller) {}
     ~PreparedPicture();
 
     PreparedPicture(const PreparedPicture&) = delete;
@@ -62,8 +65,8 @@ public:
     bool Start();
     void Finish(std::optional<UploadPixels> pixels);
 
-    // Decoded, premultiplied and with its smaller copies; empty when it cannot be decoded.
-    static std::optional<UploadPixels> Prepare(const std::string& encoded);
+    // Decoded, premultiplied and, unless told otherwise, with its smaller copies; empty when it cannot be decoded.
+    static std::optional<UploadPixels> Prepare(const std::string& encoded, bool smaller = true);
 
 private:
     friend class PicturePreparer;
@@ -73,6 +76,7 @@ private:
     std::shared_ptr<Gate> m_gate;
     std::shared_ptr<const std::string> m_encoded;
     const bool m_later;
+    const bool m_smaller;
     mutable std::mutex m_mutex;
     std::condition_variable m_finished;
     bool m_started = false;
@@ -98,7 +102,8 @@ public:
     // Starts decoding the texture's picture, unless it is under way or the texture holds no encoded picture. One asked
     // for `later`, for a scene that the player has not asked for yet, waits behind all the others, and is offered for
     // its upload after them.
-    void Add(const Texture& texture, bool later = false);
+    // With `smaller`, its smaller copies are made too.
+    void Add(const Texture& texture, bool later = false, bool smaller = true);
     // While one lives, every picture added is asked for later, such as those that loading an asset adds.
     class ForLater {
     public:
