@@ -18,6 +18,7 @@
 #include "devtools/TestEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/util/Numbers.h"
+#include "level/scene/LevelAhead.h"
 #include "level/scene/Match3Atlas.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -99,6 +100,7 @@ void MapState::GotoGame() {
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
     level::Match3Atlas::PrepareBoard();
+    level::LevelAhead::Start();
 }
 
 void MapState::GotoGameLeveEditMode() {
@@ -164,6 +166,7 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     co_await ReleaseUnusedAssets();
 
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
+    level::LevelAhead::Finish();
     curtain->Hide();
     co_await NextFrame();
     MapPopManager::Instance().ResetCanPop();

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -132,23 +133,29 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
-        if (!Device().IsWaiting())
+        if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
-        // Until a frame has drawn something the window shows only its clear colour, held or not, so the first picture
-        // waits for what it draws while the frames before it go on (see Runtime::PacedFrame).
         if (shownAny ? heldFrames >= MostHeldFrames
                      : heldFrames > 0 && std::chrono::steady_clock::now() - heldSince > LongestFirstHold)
             return false;
         bool ready = true;
+        bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
+                drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
                     if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
                         ready = false;
                 }
             }
         }
+        // Until a frame has drawn something the window shows only its clear colour, held or not, and the frames before
+        // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits for the game
+        // to have done loading too, so that it shows what the loading leads to, such as the login window under the
+        // start-up's loading screen, rather than the loading screen with the frames that lead there paced behind it.
+        if (!shownAny && drawsAny && Host::IsLoading())
+            return true;
         return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
 
@@ -345,7 +352,7 @@ private:
             const auto mix = [&print](uint64_t value) { print = (print ^ value) * 1099511628211ULL; };
             mix(std::hash<std::string_view>{}(
                 {reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()}));
-            mix(std::bit_cast<uintptr_t>(texture));
+            mix(texture->Serial());
             if (runs.empty()) {
                 const Rect view = m_list.View();
                 mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
@@ -412,7 +419,10 @@ private:
             add(&batch.state.shader, sizeof batch.state.shader);
             add(&batch.state.stencil, sizeof batch.state.stencil);
             add(&clip, sizeof clip);
-            add(batch.textures.data(), sizeof batch.textures);
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                const uint64_t serial = batch.textures[slot] ? batch.textures[slot]->Serial() : 0;
+                add(&serial, sizeof serial);
+            }
             add(&batch.textureCount, sizeof batch.textureCount);
             add(&batch.firstIndex, sizeof batch.firstIndex);
             add(&batch.indexCount, sizeof batch.indexCount);
@@ -530,14 +540,20 @@ bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
 
-void Graphics::PrepareAhead(const Texture& texture) {
-    if (Window::Shown())
-        Painter::Device().PrepareAhead(texture);
+void Graphics::PrepareAhead(const Texture& texture, bool drawnSmaller) {
+    if (!Window::Shown())
+        return;
+    if (drawnSmaller)
+        Painter::Device().WillDrawSmaller(texture);
+    Painter::Device().PrepareAhead(texture);
 }
 
-void Graphics::PrepareForLater(const Texture& texture) {
-    if (Window::Shown())
-        Painter::Device().PrepareAhead(texture, true);
+void Graphics::PrepareForLater(const Texture& texture, bool drawnSmaller) {
+    if (!Window::Shown())
+        return;
+    if (drawnSmaller)
+        Painter::Device().WillDrawSmaller(texture);
+    Painter::Device().PrepareAhead(texture, true);
 }
 
 void Graphics::LoadForLater(const std::function<void()>& load) {
@@ -547,6 +563,11 @@ void Graphics::LoadForLater(const std::function<void()>& load) {
     }
     const PicturePreparer::ForLater later(Singletons::Get<PicturePreparer>());
     load();
+}
+
+bool Graphics::HasDrawn(const Texture& texture) {
+    const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
+    return device && device->HasDrawn(texture);
 }
 
 void Graphics::ReleaseUndrawnPictures() {
@@ -589,8 +610,8 @@ void Graphics::DrawFrame() {
         painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
-        // Until the first picture, a frame takes the time of the frames that lead to it for nothing else: what it does
-        // not draw waits for the frames after it.
+        // A frame that leads to the first picture spends no time on what it does not draw: that waits for the frames
+        // after it.
         if (painter.shownAny)
             device.UploadDecoded();
         if (holdBack && painter.heldFrames == 0)

@@ -50,14 +50,17 @@ public:
     static bool ShownAnything();
 
     // In a window, has the texture's picture decoded and uploaded ahead of the frame that will draw it, unless it is
-    // there or on its way already.
-    static void PrepareAhead(const Texture& texture);
+    // there or on its way already. A picture that the caller knows will be drawn smaller than its size, such as the
+    // board's pieces, is uploaded with its smaller copies, so that its first frame need not add them.
+    static void PrepareAhead(const Texture& texture, bool drawnSmaller = false);
     // The same for a scene that the player has not asked for yet, which may come at any time or not at all: its
     // pictures wait behind all others for their decoding, and are uploaded a page a frame, in frames that upload
     // nothing else. One that a frame needs goes before the others.
-    static void PrepareForLater(const Texture& texture);
+    static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);
+    // In a window, some frame has drawn the texture since its picture was last uploaded.
+    static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

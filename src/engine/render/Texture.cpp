@@ -7,9 +7,14 @@
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Singletons.h"
 
+#include <atomic>
+
 namespace engine {
 
-Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {}
+Texture::Texture(Format format, Vec2Int size) : m_format(format), m_size(size) {
+    static std::atomic<uint64_t> made{0};
+    m_serial = ++made;
+}
 
 Texture::~Texture() {
     if (PicturePreparer* preparer = m_prepared ? Singletons::Find<PicturePreparer>() : nullptr)
@@ -23,7 +28,8 @@ std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
     texture->m_encoded = std::make_shared<const std::string>(data.bytes);
-    if (Window::Shown())
+    // Decoding needs no window: one that is still opening already has its pictures on the way.
+    if (Window::Wanted())
         Singletons::Get<PicturePreparer>().Add(*texture);
     return texture;
 }

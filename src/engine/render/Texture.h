@@ -36,6 +36,9 @@ public:
     virtual Bitmap ReadPixels() const;
     // Its pixels never change: a picture that was decoded or given.
     bool IsPicture() const { return m_format == Format::Encoded || m_format == Format::Pixels; }
+    // No other texture of this run has had it, so what was drawn with a freed texture is told apart from what is
+    // drawn with one made later at the same address.
+    uint64_t Serial() const { return m_serial; }
 
 protected:
     enum class Format { Encoded, Pixels, Coverage, Target };
@@ -48,9 +51,12 @@ private:
 
     Format m_format;
     Vec2Int m_size;
+    uint64_t m_serial;
     // Shared with a thread that decodes it.
     std::shared_ptr<const std::string> m_encoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
+    // Asked for ahead by a scene that draws it smaller than its size.
+    mutable bool m_drawnSmaller = false;
     std::vector<uint8_t> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
     mutable Vec2Int m_changedRows{0};

@@ -75,10 +75,14 @@ GameBlockPool::View GameBlockPool::GetBlockInstanceFromPool(BlockInstanceType ty
     }
 }
 
+std::string GameBlockPool::TemplateName(BlockInstanceType type) {
+    return "Match3Block_" + std::string(EnumName(type));
+}
+
 GameBlockPool::View GameBlockPool::CreateBlockInstance(BlockInstanceType type) {
     std::shared_ptr<engine::Template>& prefab = m_blockInstance.at(ToInt(type));
     if (!prefab)
-        prefab = content::GameBundleManager::GetGameObject("Match3Block_" + std::string(EnumName(type)));
+        prefab = content::GameBundleManager::GetGameObject(TemplateName(type));
     if (!prefab)
         return nullptr;
     const NodeHandle made = prefab->Instantiate(m_blockParent);

@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 
 namespace board {
 class LogicBlock;
@@ -33,6 +34,8 @@ public:
     ~GameBlockPool();
 
     static board::BlockInstanceType GetBlockInstanceType(board::TBlockColor color);
+    // The template that a view of the type is made from.
+    static std::string TemplateName(board::BlockInstanceType type);
 
     // Null when the template is missing.
     View GetBlockInstance(const board::LogicBlock& block);

@@ -22,7 +22,7 @@ void Match3Atlas::Init() {
     CheckAtlas(AtlasName::GameElement);
 }
 
-void Match3Atlas::PrepareBoard() {
+void Match3Atlas::PrepareBoard(bool later) {
     if (!engine::Window::Shown())
         return;
     Match3Atlas& atlases = Instance();
@@ -36,9 +36,15 @@ void Match3Atlas::PrepareBoard() {
     for (const std::shared_ptr<engine::SpriteAtlas>& atlas : board) {
         if (!atlas)
             continue;
+        // The pieces are drawn at a fraction of the size they are packed at, on any window up to 1080 lines.
+        const bool pieces = atlas == board.front();
         for (const auto& [name, sprite] : atlas->Sprites()) {
-            if (sprite && sprite->GetTexture())
-                engine::Graphics::PrepareAhead(*sprite->GetTexture());
+            if (!sprite || !sprite->GetTexture())
+                continue;
+            if (later)
+                engine::Graphics::PrepareForLater(*sprite->GetTexture(), pieces);
+            else
+                engine::Graphics::PrepareAhead(*sprite->GetTexture(), pieces);
         }
     }
 }

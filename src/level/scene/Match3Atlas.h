@@ -29,8 +29,9 @@ public:
     // Loads the atlas of the pieces.
     void Init();
     // In a window, loads the atlases that every board draws, as the board will, and has their pictures decoded and
-    // uploaded ahead: begun as the curtain comes down, they are there when the level has been built.
-    static void PrepareBoard();
+    // uploaded ahead: begun as the curtain comes down, they are there when the level has been built. Asked for
+    // `later`, while a window that leads to a level opens, they wait behind that window's own pictures.
+    static void PrepareBoard(bool later = false);
     void CheckAtlas(AtlasName name);
 
     SpritePtr GetSpriteGameElement(const std::string& spriteName);

@@ -22,6 +22,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
@@ -242,8 +244,18 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     // From the town, the pictures that every board draws come in while the player reads this window, rather than in
     // the frames of the curtain coming down.
     if (GlobalVars::Instance().CurAppFlow() != TAppFlow::GameMode_Normal) {
+        // The window's own pictures first: asked for by its first frame, they would wait behind the board's pages,
+        // and the window would be held back through its opening. Its booster icons are drawn smaller than packed.
+        for (const std::shared_ptr<SpriteAtlas>& atlas : {m_propsAtlas, m_boardAtlas}) {
+            if (!atlas)
+                continue;
+            for (const auto& [name, sprite] : atlas->Sprites()) {
+                if (sprite && sprite->GetTexture())
+                    engine::Graphics::PrepareAhead(*sprite->GetTexture(), atlas == m_propsAtlas);
+            }
+        }
         ui::UILoadingGame::PrepareAhead();
-        level::Match3Atlas::PrepareBoard();
+        level::Match3Atlas::PrepareBoard(true);
     }
 
     FtueManager* tutorial = FtueManager::Instance();

@@ -169,7 +169,8 @@ TEST_F(DrawingTest, APictureUploadedAheadIsKeptUntilItHasBeenDrawn) {
     EXPECT_EQ(Colors({{0, 0}}), "G");
 }
 
-// The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own.
+// The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own, whether
+// they wait for the first draw that shrinks the picture or come with it, as for a picture known to be drawn smaller.
 TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     Bitmap noise({64, 64});
     uint32_t state = 7;
@@ -178,10 +179,23 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
         byte = static_cast<uint8_t>(state >> 24);
     }
     const std::string png = noise.EncodePng();
-    const auto small = [&](bool ahead) {
+    enum class Way { OnDemand, Ahead, AheadDrawnSmaller };
+    const auto small = [&](Way way) {
         const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png});
-        if (ahead)
+        if (way == Way::Ahead)
             Singletons::Get<PicturePreparer>().Add(*texture);
+        if (way == Way::AheadDrawnSmaller) {
+            GlDevice& device = Singletons::Get<GlDevice>();
+            device.WillDrawSmaller(*texture);
+            device.PrepareAhead(*texture);
+            // Uploaded before it is drawn, as in the frames before the one that needs it.
+            for (int wait = 0; wait < 500 && !device.HoldsPicture(*texture); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                device.BeginFrame();
+                device.UploadDecoded();
+            }
+            EXPECT_TRUE(device.HoldsPicture(*texture));
+        }
         const auto shown = Show(Sprite::FromTexture(texture));
         shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
         const Bitmap picture = Graphics::Screenshot();
@@ -189,12 +203,14 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
         RunFrames();
         return picture;
     };
-    const Bitmap onDemand = small(false);
-    const Bitmap ahead = small(true);
-    int most = 0;
-    for (size_t i = 0; i < onDemand.Bytes().size(); ++i)
-        most = std::max(most, std::abs(onDemand.Bytes()[i] - ahead.Bytes()[i]));
-    EXPECT_LE(most, 1);
+    const Bitmap onDemand = small(Way::OnDemand);
+    for (const Way way : {Way::Ahead, Way::AheadDrawnSmaller}) {
+        const Bitmap ahead = small(way);
+        int most = 0;
+        for (size_t i = 0; i < onDemand.Bytes().size(); ++i)
+            most = std::max(most, std::abs(onDemand.Bytes()[i] - ahead.Bytes()[i]));
+        EXPECT_LE(most, 1) << static_cast<int>(way);
+    }
 }
 
 // Pictures asked for later, for a scene that may come, wait behind those asked for since, and are uploaded a page a

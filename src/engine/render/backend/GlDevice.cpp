@@ -455,6 +455,10 @@ bool GlDevice::HoldsPicture(const Texture& texture) const {
     return texture.m_uploaded && texture.m_uploaded->IsLive();
 }
 
+bool GlDevice::HasDrawn(const Texture& texture) const {
+    return HoldsPicture(texture) && texture.m_uploaded->drawn;
+}
+
 void GlDevice::BeginDrawing() {
     ++m_frame;
 }
@@ -553,9 +557,17 @@ bool GlDevice::HasSpentUploadTime() const {
 }
 
 void GlDevice::PrepareAhead(const Texture& texture, bool later) {
-    if (texture.m_format == Texture::Format::Encoded && !texture.m_prepared &&
-        !(texture.m_uploaded && texture.m_uploaded->IsLive()))
+    if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
+        return;
+    // One asked for later and now wanted soon goes before the others still waiting.
+    if (texture.m_prepared && !later)
+        Singletons::Get<PicturePreparer>().Hasten(texture);
+    else
         Singletons::Get<PicturePreparer>().Add(texture, later);
+}
+
+void GlDevice::WillDrawSmaller(const Texture& texture) const {
+    texture.m_drawnSmaller = true;
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
@@ -595,7 +607,9 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
                 preparer->Forget(texture);
         }
         const Clock::time_point start = Clock::now();
-        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware);
+        // Adding smaller copies to a picture in the context later costs more than giving them with it, as the
+        // rasteriser then makes room for them all again.
+        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
         m_uploadSpent += Clock::now() - start;
         m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         break;

@@ -67,8 +67,10 @@ public:
     bool IsWaiting();
     // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
     // asked for `later`, for a scene that the player has not asked for yet, is decoded after all the others, and
-    // uploaded only in a frame that has uploaded nothing else.
+    // uploaded only in a frame that has uploaded nothing else; asked for again without `later`, it goes before them.
     void PrepareAhead(const Texture& texture, bool later = false);
+    // The picture will be drawn smaller than its size: it is uploaded with its smaller copies.
+    void WillDrawSmaller(const Texture& texture) const;
     // This frame has no more time to upload pictures.
     bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
@@ -76,6 +78,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
+    // Some frame has drawn the texture since its picture was last uploaded.
+    bool HasDrawn(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace level {
+
+// Reads what every level's build loads while the curtain comes down over the town, a piece a frame, so that the frame
+// that builds the level finds it parsed. What it read is held until the level has been built: the entry's release of
+// what the town no longer needs would let it go again first.
+class LevelAhead {
+public:
+    // In a window only: without one, nothing is read ahead and every frame stays as it was.
+    static void Start();
+    // The level has been built and holds what it uses; anything not read yet is left to it.
+    static void Finish();
+};
+
+} // namespace level
