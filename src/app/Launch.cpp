@@ -25,4 +25,9 @@ void Launch() {
     Scene::Load(name, *scene);
 }
 
+std::vector<std::string> FirstWindows() {
+    // The login window first, with the largest picture. The editor's test level skips it, in a developer build.
+    return {"UILogin", "UILoading"};
+}
+
 } // namespace app

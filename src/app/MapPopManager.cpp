@@ -10,6 +10,7 @@
 #include "app/states/MapState.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "core/base/DB.h"
@@ -124,8 +125,13 @@ void MapPopManager::CheckPopUpWindow() {
     PushFirst(m_uiShowInMap);
     EnergyLotteryManager::Instance().CheckRewardFree();
 
-    if (StartTutorial() || ShowPrompt() || (!ShowDailyReward() && (ShowStreak() || ShowNotice() || ShowFeature())))
+    const bool shownFirst = StartTutorial() || ShowPrompt();
+    const bool dailyReward = !shownFirst && ShowDailyReward();
+    if (shownFirst || (!dailyReward && (ShowStreak() || ShowNotice() || ShowFeature())))
         LastCheckPopTime = LongAgo;
+    else if (!dailyReward)
+        // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
+        content::ArrivalPictures::Arrived();
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

@@ -136,7 +136,6 @@ State& QuesselApplication::StateOf(StateEnum state) {
 
 void QuesselApplication::OnInit() {
     GlobalVars::Instance().InitFinished = false;
-    LoginState::ReadLoginAhead();
     GameInit::InitOnGameStart([this] {
         TryToLogin();
         ChangeState(StateEnum::Login);

@@ -2,11 +2,18 @@
 
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/util/Singletons.h"
 #include "pack/PackedTree.h"
 #include "support/EngineTest.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <thread>
@@ -19,12 +26,12 @@ using content::ArrivalPictures;
 
 class ArrivalPicturesTest : public test::EngineTest {
 protected:
-    // A package whose arrival is a map of one atlas, beside an atlas that it does not name.
+    // A package whose arrival is a map of one atlas and two atlases named for code, beside one that it does not name.
     void Launch(Display display) {
-        tree.Write("town/Ground.atlas/Dot.svg", test::PackedTree::Square(4, "red"));
-        tree.Write("town/Other.atlas/Dot.svg", test::PackedTree::Square(4, "blue"));
+        for (const char* atlas : {"Ground", "Shown", "Unshown", "Elsewhere"})
+            tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), test::PackedTree::Square(4, "red"));
         tree.Write("town/Map.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] }");
-        tree.Deliver("{ arrival: ['Map'] }");
+        tree.Deliver("{ arrival: ['Map', 'Shown', 'Unshown'] }");
         ASSERT_THAT(tree.Pack(), IsEmpty());
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -35,43 +42,91 @@ protected:
         Relaunch();
     }
 
+    // As at the login, the window shows something already, and then the listed pictures are asked for and uploaded.
+    void PrepareAtTheLogin() {
+        Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(135);
+        Node::Create("Sprite")->Add<SpriteRenderer>()->SetSprite(
+            Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
+        for (int wait = 0; wait < 100 && !Graphics::ShownAnything(); ++wait)
+            runtime->PacedFrame();
+        ASSERT_TRUE(Graphics::ShownAnything());
+        ArrivalPictures::Prepare();
+        ground = Find("Ground");
+        shown = Find("Shown");
+        unshown = Find("Unshown");
+        ASSERT_FALSE(ground.expired() || shown.expired() || unshown.expired());
+        const GlDevice& device = Singletons::Get<GlDevice>();
+        const auto uploaded = [&] { return device.HoldsPicture(Page(ground)) && device.HoldsPicture(Page(unshown)); };
+        for (int wait = 0; wait < 500 && !uploaded(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            runtime->PacedFrame();
+        }
+        ASSERT_TRUE(uploaded());
+    }
+
     void UnloadUnused() {
         const auto operation = Resources::UnloadUnusedAssets();
         EXPECT_TRUE(RunUntil([&] { return operation->IsDone(); }));
     }
 
+    static std::weak_ptr<SpriteAtlas> Find(const std::string& name) {
+        return PackageResolver::TryFind<SpriteAtlas>(name);
+    }
+
+    static const Texture& Page(const std::weak_ptr<SpriteAtlas>& atlas) {
+        return *atlas.lock()->Sprites().begin()->second->GetTexture();
+    }
+
     test::PackedTree tree;
+    std::weak_ptr<SpriteAtlas> ground;
+    std::weak_ptr<SpriteAtlas> shown;
+    std::weak_ptr<SpriteAtlas> unshown;
 };
 
 // In a window the listed pictures are loaded, decoded and uploaded without a frame asking for them, and kept through
-// the unloading of unused assets until they are let go of.
+// the unloading of unused assets on the way into the town; once released, they go with the next.
 TEST_F(ArrivalPicturesTest, InAWindowTheListedPicturesAreUploadedAndHeldUntilReleased) {
     Launch(Display::Window);
-    ArrivalPictures::Prepare();
-    const std::weak_ptr<SpriteAtlas> ground = PackageResolver::TryFind<SpriteAtlas>("Ground");
-    ASSERT_FALSE(ground.expired());
-    const Texture& page = *ground.lock()->Sprites().begin()->second->GetTexture();
-    const GlDevice& device = Singletons::Get<GlDevice>();
-    for (int wait = 0; wait < 500 && !device.HoldsPicture(page); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime->PacedFrame();
-    }
-    EXPECT_TRUE(device.HoldsPicture(page));
+    PrepareAtTheLogin();
     UnloadUnused();
-    EXPECT_FALSE(ground.expired());
-
+    EXPECT_FALSE(ground.expired() || shown.expired() || unshown.expired());
     ArrivalPictures::Release();
     UnloadUnused();
+    EXPECT_TRUE(ground.expired() && shown.expired() && unshown.expired());
+}
+
+// Once nothing more opens on arrival, what a frame drew, or something still holds, stays loaded as any asset does;
+// what the arrival did not show goes at once.
+TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
+    Launch(Display::Window);
+    PrepareAtTheLogin();
+    // The town showed the map, which has gone again, and holds a sprite of another atlas that it has not drawn.
+    const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
+    std::shared_ptr<Sprite> held = PackageResolver::TryFind<Sprite>("Shown/Dot");
+    for (int frame = 0; frame < 3; ++frame)
+        runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::HasDrawn(Page(ground)));
+    map->Destroy();
+    RunFrames();
+    ArrivalPictures::Arrived();
+    EXPECT_TRUE(unshown.expired());
+    EXPECT_FALSE(ground.expired() || shown.expired());
+
+    UnloadUnused();
     EXPECT_TRUE(ground.expired());
+    EXPECT_FALSE(shown.expired());
+    held.reset();
+    UnloadUnused();
+    EXPECT_TRUE(shown.expired());
 }
 
 TEST_F(ArrivalPicturesTest, WithoutAWindowNothingIsLoaded) {
     Launch(Display::None);
     ArrivalPictures::Prepare();
     RunFrames(3);
-    const std::weak_ptr<SpriteAtlas> ground = PackageResolver::TryFind<SpriteAtlas>("Ground");
+    const std::weak_ptr<SpriteAtlas> listed = Find("Ground");
     UnloadUnused();
-    EXPECT_TRUE(ground.expired());
+    EXPECT_TRUE(listed.expired());
 }
 
 } // namespace

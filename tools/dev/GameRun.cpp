@@ -26,7 +26,10 @@ const std::vector<std::string> OrdinaryErrors = {
 GameRun::GameRun(const RuntimeOptions& options) : m_allowed(OrdinaryErrors) {
     m_previousSink = Log::Redirect([this](LogLevel level, std::string_view line) { OnLine(level, line); });
     try {
-        m_runtime = std::make_unique<Runtime>(options);
+        // As the game opens its window.
+        RuntimeOptions game = options;
+        game.readAhead = app::FirstWindows();
+        m_runtime = std::make_unique<Runtime>(game);
     } catch (...) {
         Log::Redirect(std::move(m_previousSink));
         throw;

@@ -8,7 +8,8 @@
 
 namespace {
 
-void Play(const engine::RuntimeOptions& options) {
+void Play(engine::RuntimeOptions options) {
+    options.readAhead = app::FirstWindows();
     engine::Runtime runtime(options);
     app::Launch();
     runtime.Run();

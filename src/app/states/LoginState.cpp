@@ -10,10 +10,8 @@
 #include "core/GlobalVars.h"
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
-#include "engine/assets/PackageResolver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Template.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -65,34 +63,11 @@ void ShowLoadingScreen() {
     screen->Show();
 }
 
-// Reads the window's template ahead as soon as its bundle is in, so that in a window its pictures are decoded while
-// the rest of the group loads.
-engine::Routine ReadAheadWhenLoaded(std::string window) {
-    std::shared_ptr<engine::Template> source;
-    co_await engine::Until(
-        [&] { return (source = content::GameBundleManager::GetGameObject(window, false)) != nullptr; });
-    source->LoadAhead();
-}
-
 void LoadLoginBundles() {
-    // The loading screen's picture, smaller than the login window's, is decoded from when its bundle is in, which is
-    // before the last of the group: read earlier, it would be ready before the login window's, and the loading screen
-    // shown alone would have the second stage's frames paced behind it instead of run while the window waits.
-    if (engine::Window::Shown())
-        QuesselApplication::Singleton().StartRoutine(ReadAheadWhenLoaded("UILoading"));
     content::GameBundleLoadManager::Instance().LoadBundle_Login(ShowLoadingScreen);
 }
 
 } // namespace
-
-void LoginState::ReadLoginAhead() {
-    // Without a window nothing is decoded ahead, and the harness's frames stay as they were. The editor's test level
-    // skips the login.
-    if (!engine::Window::Shown() || devtools::Match3LevelEdit::testLevel() > 0)
-        return;
-    if (const auto login = engine::PackageResolver::TryFind<engine::Template>("UILogin"))
-        login->LoadAhead();
-}
 
 void LoginState::OnInit() {
     if (core::GameEnviroment::Instance().Channel == core::GameEnviroment::GameChannel::IOSPellun)

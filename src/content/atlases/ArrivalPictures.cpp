@@ -33,6 +33,18 @@ void AskFor(const std::shared_ptr<Asset>& asset) {
     }
 }
 
+bool AnyDrawn(const Asset& asset) {
+    if (const auto* texture = dynamic_cast<const Texture*>(&asset))
+        return Graphics::HasDrawn(*texture);
+    if (const auto* atlas = dynamic_cast<const SpriteAtlas*>(&asset)) {
+        for (const auto& [name, sprite] : atlas->Sprites()) {
+            if (sprite && sprite->GetTexture() && Graphics::HasDrawn(*sprite->GetTexture()))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void ArrivalPictures::Prepare() {
@@ -60,6 +72,18 @@ void ArrivalPictures::Prepare() {
 void ArrivalPictures::Release() {
     if (Held* held = Singletons::Find<Held>())
         held->assets.clear();
+}
+
+void ArrivalPictures::Arrived() {
+    Held* held = Singletons::Find<Held>();
+    if (!held)
+        return;
+    for (std::shared_ptr<Asset>& asset : std::exchange(held->assets, {})) {
+        // Besides this one, the loaded assets' own.
+        constexpr long OnlyLoaded = 2;
+        if (asset.use_count() <= OnlyLoaded && !AnyDrawn(*asset))
+            Resources::UnloadAsset(*asset);
+    }
 }
 
 } // namespace content

@@ -6,7 +6,7 @@ namespace content {
 
 // The pictures that the town shows as the player arrives from the login, as the package lists them. In a window they
 // are decoded and uploaded while the login waits for the player, behind everything that is needed sooner, and kept
-// until the town has had them, so that its first frames do not wait for them.
+// until the town has arrived, so that its first frames do not wait for them.
 class ArrivalPictures {
 public:
     // The built-in text: a line of kind ("atlas" or "texture") and name, parted by a tab, for each.
@@ -14,8 +14,11 @@ public:
 
     // Asks for them. Without a window nothing is decoded ahead, and it does nothing.
     static void Prepare();
-    // The town has them: they stay only as long as something else holds them.
+    // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
     static void Release();
+    // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
+    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
+    static void Arrived();
 };
 
 } // namespace content

@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Registrations.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Random.h"
@@ -89,8 +90,14 @@ void Runtime::Open(const RuntimeOptions& options) {
     Time::SetScale(1);
     Input::SetWidgetTest(&PointerRouter::IsOverWidget);
 
-    if (options.display != Display::None)
+    if (options.display != Display::None) {
+        // Opening the window takes a while, in which other threads can decode the first windows' pictures.
+        for (const std::string& name : options.readAhead) {
+            if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
+                source->LoadAhead();
+        }
         Singletons::Create<Window>(options.display, options.size);
+    }
 }
 
 void Runtime::Close() {

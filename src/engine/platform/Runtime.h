@@ -30,6 +30,9 @@ struct RuntimeOptions {
     Vec2Int size{1280, 720};
     // "KEY=VALUE" each.
     std::vector<std::string> settings;
+    // In a window, templates whose pictures are decoded while the window opens, which takes a while: those of the
+    // first windows shown.
+    std::vector<std::string> readAhead;
 
     // See Host::IsLockstep.
     bool lockstep = false;

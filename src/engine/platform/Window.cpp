@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/HostState.h"
 #include "engine/platform/Screen.h"
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
@@ -172,6 +173,10 @@ Window::~Window() = default;
 Window* Window::Shown() {
     Window* window = Singletons::Find<Window>();
     return window && window->m_shown ? window : nullptr;
+}
+
+bool Window::Wanted() {
+    return Singletons::Find<HostState>() && HostState::Get().display != Display::None;
 }
 
 void Window::Present() {

@@ -22,6 +22,8 @@ public:
 
     // Null when the game runs without a screen.
     static Window* Shown();
+    // Whether this run draws to a window: so from its start, before the window is open.
+    static bool Wanted();
 
     // Handles what the desktop has sent, after waiting up to so long for something.
     void PumpEvents(double waitSeconds = 0);

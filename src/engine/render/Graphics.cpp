@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -95,6 +96,13 @@ public:
         statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
     }
 
+    // Lets go of what cameras that were not drawn in this frame kept.
+    void ForgetUnpaintedLeads() {
+        std::erase_if(m_leads, [](const auto& entry) { return !entry.second.painted; });
+        for (auto& [camera, lead] : m_leads)
+            lead.painted = false;
+    }
+
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
         std::shared_ptr<RenderTexture> picture = scratch.Borrow(size);
         Device().SetTarget(picture.get());
@@ -125,23 +133,29 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
-        if (!Device().IsWaiting())
+        if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
-        // Until a frame has drawn something the window shows only its clear colour, held or not, so the first picture
-        // waits for what it draws while the frames before it go on (see Runtime::PacedFrame).
         if (shownAny ? heldFrames >= MostHeldFrames
                      : heldFrames > 0 && std::chrono::steady_clock::now() - heldSince > LongestFirstHold)
             return false;
         bool ready = true;
+        bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
+                drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
                     if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
                         ready = false;
                 }
             }
         }
+        // Until a frame has drawn something the window shows only its clear colour, held or not, and the frames before
+        // the first picture go on as fast as they can (see Runtime::PacedFrame): the first picture waits for the game
+        // to have done loading too, so that it shows what the loading leads to, such as the login window under the
+        // start-up's loading screen, rather than the loading screen with the frames that lead there paced behind it.
+        if (!shownAny && drawsAny && Host::IsLoading())
+            return true;
         return !ready || (heldFrames > 0 && Device().HasSpentUploadTime());
     }
 
@@ -255,11 +269,132 @@ private:
         }
         if (camera.GetClearMode() == ClearMode::SolidColor)
             Device().Clear(camera.Target() ? camera.Background() : camera.Background().WithAlpha(1));
-        Device().Draw(m_list);
+        if (!multisampling && !camera.Target() && Device().IsSoftware() && Window::Shown())
+            DrawKeepingLead(camera, target);
+        else
+            Device().Draw(m_list);
         if (multisampling) {
             Device().Resolve();
             ++statistics.drawCalls;
         }
+    }
+
+    // A software rasteriser draws a camera's runs that stayed as they were, under an opaque picture that covers its
+    // whole view (a board's backdrop and cells under its moving pieces), once into a picture of their own, and then
+    // copies that for as long as they stay so: a copy of the pixels costs far less than drawing them again.
+    void DrawKeepingLead(const Camera& camera, const RenderTexture* target) {
+        const Vec2Int pixels = target ? target->Size() : Screen::Pixels();
+        Lead& lead = m_leads[&camera];
+        lead.painted = true;
+        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns(pixels);
+        std::vector<uint64_t> prints(runs.size());
+        std::ranges::transform(runs, prints.begin(), [](const auto& run) { return run.first; });
+        const auto begins = [&prints](const std::vector<uint64_t>& lead) {
+            return !lead.empty() && lead.size() <= prints.size() &&
+                   std::equal(lead.begin(), lead.end(), prints.begin());
+        };
+        const bool holds =
+            lead.picture && lead.picture->Size() == pixels && begins(lead.kept) && Device().HoldsPicture(*lead.picture);
+        // What has stayed as it was since the last frame is likely to stay so.
+        const auto same = static_cast<size_t>(std::ranges::mismatch(prints, lead.last).in1 - prints.begin());
+        if (!holds || same > lead.kept.size()) {
+            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
+            if (same > 0) {
+                if (!lead.picture || lead.picture->Size() != pixels)
+                    lead.picture = RenderTexture::Create(pixels, "Kept lead");
+                Device().DrawAside(*lead.picture);
+                Device().Draw(m_list, 0, runs[same - 1].second);
+                Device().EndAside();
+            }
+        }
+        lead.last = std::move(prints);
+        if (lead.kept.empty()) {
+            lead.picture = nullptr;
+            Device().Draw(m_list);
+            return;
+        }
+        Device().CopyOver(*lead.picture);
+        Device().CountAsDrawn(m_list);
+        statistics.keptRuns += static_cast<int>(lead.kept.size());
+        Device().Draw(m_list, runs[lead.kept.size() - 1].second);
+    }
+
+    // The runs of one picture that begin the list, each with the index after it, for as long as they are drawn
+    // plainly: the first must be an opaque picture on a rectangle over the whole view, as nothing under it then shows.
+    // Each is known by a print of its picture and corners, the first also by the view and the target's size.
+    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns(Vec2Int pixels) const {
+        std::vector<std::pair<uint64_t, uint32_t>> runs;
+        if (m_list.Batches().empty())
+            return runs;
+        const DrawList::Batch& batch = m_list.Batches().front();
+        if (batch.state != DrawList::State())
+            return runs;
+        const std::span<const Vertex> vertices = m_list.Vertices();
+        const std::span<const uint32_t> indexes = m_list.Indexes();
+        const uint32_t end = batch.firstIndex + batch.indexCount;
+        for (uint32_t first = batch.firstIndex, next = first; first < end; first = next) {
+            const uint32_t slot = vertices[indexes[first]].textureSlot;
+            const Texture* texture = batch.textures[slot];
+            uint32_t lowest = indexes[first];
+            uint32_t highest = lowest;
+            for (; next < end && vertices[indexes[next]].textureSlot == slot; ++next) {
+                lowest = std::min(lowest, indexes[next]);
+                highest = std::max(highest, indexes[next]);
+            }
+            if (!texture || !texture->IsPicture())
+                break;
+            const std::span<const Vertex> corners = vertices.subspan(lowest, highest - lowest + 1);
+            const std::span<const uint32_t> triangles = indexes.subspan(first, next - first);
+            if (runs.empty() && !CoversOpaquely(*texture, corners, triangles))
+                break;
+            uint64_t print =
+                std::hash<std::string_view>{}({reinterpret_cast<const char*>(corners.data()), corners.size_bytes()});
+            const auto mix = [&print](uint64_t value) { print = (print ^ value) * 1099511628211ULL; };
+            mix(std::hash<std::string_view>{}(
+                {reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()}));
+            mix(std::bit_cast<uintptr_t>(texture));
+            if (runs.empty()) {
+                const Rect view = m_list.View();
+                mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
+                mix(static_cast<uint64_t>(pixels.x) << 32 | static_cast<uint32_t>(pixels.y));
+            }
+            runs.emplace_back(print, next);
+        }
+        return runs;
+    }
+
+    // One rectangle, two triangles that fill it, of an opaque picture at full strength, over all of the view.
+    bool CoversOpaquely(const Texture& texture, std::span<const Vertex> corners,
+                        std::span<const uint32_t> triangles) const {
+        if (triangles.size() != 6 || corners.size() != 4 || !Device().IsOpaque(texture))
+            return false;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vertex& corner : corners) {
+            if (std::bit_cast<std::array<uint8_t, 4>>(corner.color)[3] != 0xFF)
+                return false;
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+        // Upright: every corner on a corner of the box around them, and the triangles as large as the box.
+        for (const Vertex& corner : corners) {
+            const Vec2 p = corner.position;
+            if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y))
+                return false;
+        }
+        const std::span<const Vertex> all = m_list.Vertices();
+        float area = 0;
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            const Vec2 a = all[triangles[i]].position;
+            const Vec2 b = all[triangles[i + 1]].position;
+            const Vec2 c = all[triangles[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        const Vec2 box = high - low;
+        if (std::abs(area - box.x * box.y) > box.x * box.y * 1e-4f)
+            return false;
+        const Rect view = m_list.View();
+        return low.x <= view.Min().x && low.y <= view.Min().y && high.x >= view.Max().x && high.y >= view.Max().y;
     }
 
     // What the camera's list would draw, when it clears its target and draws only pictures that cannot change; none
@@ -325,9 +460,19 @@ private:
         statistics.drawCalls += passes.Finish(destination);
     }
 
+    // Of a camera drawn to the screen: the prints of its leading runs in the last frame, and those that `picture`
+    // holds.
+    struct Lead {
+        std::vector<uint64_t> last;
+        std::vector<uint64_t> kept;
+        std::shared_ptr<RenderTexture> picture;
+        bool painted = false;
+    };
+
     SceneBatcher m_batcher;
     DrawList m_list;
     PaceKeeper m_pace;
+    std::unordered_map<const Camera*, Lead> m_leads;
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;
@@ -417,6 +562,11 @@ void Graphics::LoadForLater(const std::function<void()>& load) {
     load();
 }
 
+bool Graphics::HasDrawn(const Texture& texture) {
+    const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
+    return device && device->HasDrawn(texture);
+}
+
 void Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
         return;
@@ -457,8 +607,8 @@ void Graphics::DrawFrame() {
         painter.undrawn = false;
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
-        // Until the first picture, a frame takes the time of the frames that lead to it for nothing else: what it does
-        // not draw waits for the frames after it.
+        // A frame that leads to the first picture spends no time on what it does not draw: that waits for the frames
+        // after it.
         if (painter.shownAny)
             device.UploadDecoded();
         if (holdBack && painter.heldFrames == 0)
@@ -488,6 +638,7 @@ void Graphics::DrawFrame() {
             painter.PaintWindow();
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
+            painter.ForgetUnpaintedLeads();
             window->Present();
             if (window->IsOffscreen())
                 device.ShownOffscreen();

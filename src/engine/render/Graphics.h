@@ -23,6 +23,8 @@ struct FrameStatistics {
     int glDraws = 0;
     // Target textures left as they were, since what their camera saw had not changed.
     int keptTargets = 0;
+    // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
+    int keptRuns = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.
@@ -57,6 +59,8 @@ public:
     static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);
+    // In a window, some frame has drawn the texture since its picture was last uploaded.
+    static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();

@@ -23,7 +23,8 @@ std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
     texture->m_encoded = std::make_shared<const std::string>(data.bytes);
-    if (Window::Shown())
+    // Decoding needs no window: one that is still opening already has its pictures on the way.
+    if (Window::Wanted())
         Singletons::Get<PicturePreparer>().Add(*texture);
     return texture;
 }

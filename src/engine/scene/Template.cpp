@@ -85,7 +85,7 @@ void Template::Check(AssetResolver& assets, const std::function<void(Node&)>& in
 }
 
 void Template::LoadAhead() const {
-    if (!Window::Shown())
+    if (!Window::Wanted())
         return;
     const std::unique_ptr<Node, void (*)(Node*)> root(Build(), [](Node* node) { node->Free(); });
 }

@@ -30,8 +30,9 @@ public:
 
     // Builds an instance that never enters the scene, shows it to `inspect`, and drops it.
     void Check(AssetResolver& assets, const std::function<void(Node&)>& inspect = {}) const;
-    // In a window, reads the template as an instance would, so that the pictures it names are decoded by the time one
-    // is made; what it loads stays loaded as any asset does. Without a screen nothing is drawn, and it does nothing.
+    // In a window, or while one opens, reads the template as an instance would, so that the pictures it names are
+    // decoded by the time one is made; what it loads stays loaded as any asset does. Without a screen nothing is drawn,
+    // and it does nothing.
     void LoadAhead() const;
 
     const Json& Root() const { return *m_root; }

@@ -314,4 +314,73 @@ TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     EXPECT_EQ(picture(), Blue);
 }
 
+// In a window, a software rasteriser copies the runs at the start of a camera's list that have not changed, under an
+// opaque picture over the whole view, from a picture of them: the same pixels as drawing them, and drawn again once
+// they change.
+TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    // A unit a pixel.
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    const auto backdrop = Show(Plain(Red, {4, 4}), {}, 0);
+    backdrop->Owner().SetLocalScale({130, 80, 1});
+    const auto still = Show(Plain(Green), {-40, 0}, 1);
+    const auto moving = Show(Plain({0, 0, 0.5f, 0.5f}), {40, 0}, 2);
+    Graphics::Screenshot();
+    const Bitmap drawn = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().keptRuns, 0);
+
+    // The run that moves is drawn over the copy of those under it, wherever it goes.
+    for (const float x : {20.0f, 40.0f}) {
+        moving->Owner().SetLocalPosition({x, 0, 0});
+        EXPECT_EQ(Colors({{-40, 0}, {x, 0}, {0, 30}}), "G?R");
+        EXPECT_EQ(Graphics::Statistics().keptRuns, 2);
+    }
+    EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Bytes(), drawn.Bytes()));
+
+    // A kept run that changes is drawn again, and kept again once it stays as it is.
+    still->Owner().SetLocalPosition({-40, 30, 0});
+    EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
+    EXPECT_EQ(Graphics::Statistics().keptRuns, 1);
+    EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
+    EXPECT_EQ(Graphics::Statistics().keptRuns, 3);
+
+    // Without an opaque picture over all of the view nothing is kept.
+    backdrop->Owner().SetLocalScale({20, 20, 1});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Colors({{-40, 30}, {90, 50}}), "G.");
+        EXPECT_EQ(Graphics::Statistics().keptRuns, 0);
+    }
+}
+
+// The same drawn to the window itself, which stands the other way up.
+TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
+    Show(Plain(Green), {-40, 30}, 1);
+    const auto moving = Show(Plain(Blue), {40, 0}, 2);
+    const Vec2Int size = Screen::Pixels();
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    window();
+    const Bitmap drawn = window();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
+    moving->Owner().SetLocalPosition({40, -30, 0});
+    window();
+    moving->Owner().SetLocalPosition({40, 0, 0});
+    const Bitmap copied = window();
+    EXPECT_EQ(Graphics::Statistics().keptRuns, 2);
+    EXPECT_TRUE(std::ranges::equal(copied.Bytes(), drawn.Bytes()));
+    // Read from the bottom row up: the green square stands above the middle.
+    EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
+    EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
+}
+
 } // namespace test

@@ -1,11 +1,18 @@
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/PackageResolver.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
+#include "engine/scene/Template.h"
 #include "engine/util/Singletons.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <thread>
@@ -219,22 +226,81 @@ TEST_F(FirstPictureTest, AFrameThatWouldShowTheSameColourAgainIsNotDrawn) {
     EXPECT_TRUE(Graphics::ShownAnything());
 }
 
-// A frame before the first picture spends nothing on a picture decoded ahead that it does not draw: the frames after
-// the first picture upload it.
+// A frame that leads to the first picture spends no time on a picture decoded ahead that it does not draw: the frames
+// after the first picture upload it.
 TEST_F(FirstPictureTest, LeavesWhatItDoesNotDrawToTheFramesAfterIt) {
     AddCamera();
     const std::shared_ptr<Texture> ahead = Texture::Decode({"Ahead", Bitmap({16, 16}, Blue).EncodePng()});
-    Graphics::PrepareAhead(*ahead);
     ASSERT_TRUE(AwaitDecoded(1));
     GlDevice& device = Singletons::Get<GlDevice>();
-    runtime->PacedFrame();
-    EXPECT_FALSE(device.HoldsPicture(*ahead)) << "uploaded before anything was shown";
-
-    Show(Plain(Green));
-    runtime->PacedFrame();
+    for (const bool drawsSomething : {false, true}) {
+        if (drawsSomething)
+            Show(Plain(Green));
+        runtime->PacedFrame();
+        EXPECT_FALSE(device.HoldsPicture(*ahead)) << "uploaded before anything was shown";
+    }
     ASSERT_TRUE(Graphics::ShownAnything());
     runtime->PacedFrame();
     EXPECT_TRUE(device.HoldsPicture(*ahead)) << "not uploaded once something was shown";
+}
+
+// Until something is shown, the window need not show a loading screen on its own: the first picture waits for the
+// game to have done loading, for a second at most, though its pictures are all in.
+TEST_F(FirstPictureTest, WaitsForTheGameToHaveDoneLoading) {
+    AddCamera();
+    Show(Plain(Green));
+    bool loading = true;
+    Host::SetLoadingTest([&loading] { return loading; });
+    for (int frame = 0; frame < 5; ++frame) {
+        runtime->PacedFrame();
+        EXPECT_FALSE(Graphics::LastFrameShown()) << "shown while the game was loading";
+    }
+    loading = false;
+    runtime->PacedFrame();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Graphics::ShownAnything());
+    EXPECT_EQ(Presented(), 1);
+}
+
+TEST_F(FirstPictureTest, ALoadThatTakesLongerIsShownAfterASecond) {
+    AddCamera();
+    Show(Plain(Green));
+    Host::SetLoadingTest([] { return true; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!Graphics::ShownAnything() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        runtime->PacedFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(Graphics::ShownAnything());
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LT(seconds, 10.0);
+}
+
+// A window's first windows, named to the runtime, have their pictures on the way while the window opens; without a
+// window nothing is decoded.
+TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
+    const TemporaryFolder package;
+    const std::string window =
+        Json{{"name", "Window"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Picture"}}}}}.dump();
+    const std::string picture = Bitmap({16, 16}, Color{0, 0, 1, 1}).EncodePng();
+    const std::string catalogue = "template\twindow\tpictures\twindow\ntexture\tpicture\tpictures\tpicture\n";
+    const BundleEntry resources{"catalogue", "catalogue", TextAsset::Kind, catalogue};
+    WriteFile(package.Path() / Resources::FileName, BundleFile::Encode({&resources, 1}));
+    const std::vector<BundleEntry> pictures = {{"window", "window", Template::Kind, window},
+                                               {"picture", "picture", Texture::Kind, picture}};
+    WriteFile(package.Path() / "pictures", BundleFile::Encode(pictures));
+    WriteFile(package.Path() / "settings.conf", "");
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.package = package.Path();
+    options.readAhead = {"Window"};
+    options.lockstep = false;
+    for (const Display display : {Display::None, Display::Window}) {
+        options.display = display;
+        Relaunch();
+        const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
+        EXPECT_EQ(preparer && preparer->IsBusy(), display == Display::Window);
+    }
 }
 
 } // namespace

@@ -272,7 +272,7 @@ float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toP
 // enough to reach a mipmap is sampled without them, and a plain run of an opaque picture at full strength is drawn
 // without blending: both give the same pixels for less work. Gives the number of calls.
 int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch,
-                                   std::span<const unsigned> textures) {
+                                   std::span<const unsigned> textures, uint32_t from, uint32_t to) {
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indexes = list.Indexes();
     const auto slotAt = [&](uint32_t index) { return vertices[indexes[index]].textureSlot; };
@@ -281,9 +281,9 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
     };
     const Vec2 toPixels = Vec2(m_size) / list.View().Size();
     const bool plain = !batch.state.shader && !batch.state.material && batch.state.stencil == DrawList::Stencil();
-    const uint32_t end = batch.firstIndex + batch.indexCount;
+    const uint32_t end = std::min(batch.firstIndex + batch.indexCount, to);
     int calls = 0;
-    for (uint32_t first = batch.firstIndex, next = first; first < end; first = next, ++calls) {
+    for (uint32_t first = std::max(batch.firstIndex, from), next = first; first < end; first = next, ++calls) {
         const uint32_t slot = slotAt(first);
         const Texture* texture = batch.textures[slot];
         const Vec2 textureSize = texture ? Vec2(texture->Size()) : Vec2(1);
@@ -453,6 +453,10 @@ bool GlDevice::CompileAhead() {
 
 bool GlDevice::HoldsPicture(const Texture& texture) const {
     return texture.m_uploaded && texture.m_uploaded->IsLive();
+}
+
+bool GlDevice::HasDrawn(const Texture& texture) const {
+    return HoldsPicture(texture) && texture.m_uploaded->drawn;
 }
 
 void GlDevice::BeginDrawing() {
@@ -706,7 +710,7 @@ void GlDevice::ClearWindow() {
 }
 
 Vec4 GlDevice::Projection(const Rect& view) const {
-    const Vec2 scale = Vec2(2, m_target ? -2 : 2) / view.Size();
+    const Vec2 scale = Vec2(2, Turned() ? -2 : 2) / view.Size();
     return {scale, -view.Center() * scale};
 }
 
@@ -721,7 +725,7 @@ void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const 
     const Vec2Int min = toPixels(clip->Min());
     const Vec2Int max = toPixels(clip->Max());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(m_origin.x + min.x, m_origin.y + (m_target ? m_size.y - max.y : min.y), max.x - min.x, max.y - min.y);
+    glScissor(m_origin.x + min.x, m_origin.y + (Turned() ? m_size.y - max.y : min.y), max.x - min.x, max.y - min.y);
 }
 
 void GlDevice::PrepareStencil() {
@@ -741,8 +745,19 @@ void GlDevice::PrepareStencil() {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void GlDevice::Draw(const DrawList& list) {
-    const std::span<const DrawList::Batch> batches = list.Batches();
+void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
+    const bool whole = from == 0 && to >= list.Indexes().size();
+    if (!whole && !m_isSoftware)
+        throw std::logic_error("only a software rasteriser draws part of a list");
+    std::span<const DrawList::Batch> batches = list.Batches();
+    const auto endsBefore = [from](const DrawList::Batch& batch) {
+        return batch.firstIndex + batch.indexCount <= from;
+    };
+    const auto startsAfter = [to](const DrawList::Batch& batch) { return batch.firstIndex >= to; };
+    batches = batches.subspan(
+        static_cast<size_t>(std::find_if_not(batches.begin(), batches.end(), endsBefore) - batches.begin()));
+    batches =
+        batches.first(static_cast<size_t>(std::find_if(batches.begin(), batches.end(), startsAfter) - batches.begin()));
     if (batches.empty())
         return;
     ClearIfBlank();
@@ -760,8 +775,41 @@ void GlDevice::Draw(const DrawList& list) {
     fill(GL_ELEMENT_ARRAY_BUFFER, list.Indexes());
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : batches)
-        DrawBatch(list, batch);
+        DrawBatch(list, batch, from, to);
     m_decoded.clear();
+}
+
+void GlDevice::DrawAside(const RenderTexture& aside) {
+    if (m_multisample || (m_target ? m_target->Size() : m_size) != aside.Size())
+        throw std::logic_error("a picture drawn aside must stand in for a plain target of its size");
+    const RenderTexture* target = m_target;
+    SetTarget(&aside);
+    m_asideFor = target;
+    m_asideForWindow = !target;
+}
+
+void GlDevice::EndAside() {
+    m_asideForWindow = false;
+    SetTarget(std::exchange(m_asideFor, nullptr));
+}
+
+void GlDevice::CopyOver(const RenderTexture& aside) {
+    if (m_size != aside.Size())
+        throw std::logic_error("a picture drawn aside is copied only over a target of its size");
+    const GLuint source = Uploaded(aside).framebuffer;
+    if (m_target)
+        m_target->m_uploaded->blank = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    SetStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    // Of the same size and way up: a plain copy of the pixels.
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, m_origin.x, m_origin.y, m_origin.x + m_size.x, m_origin.y + m_size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target ? Uploaded(*m_target).framebuffer : 0);
+}
+
+bool GlDevice::IsOpaque(const Texture& texture) const {
+    return texture.m_uploaded && texture.m_uploaded->IsLive() && texture.m_uploaded->opaque;
 }
 
 void GlDevice::Kept(const DrawList& list) {
@@ -773,7 +821,7 @@ void GlDevice::Kept(const DrawList& list) {
     }
 }
 
-void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, uint32_t from, uint32_t to) {
     const DrawList::State& state = batch.state;
     const bool cutOut = state.stencil.write != DrawList::Stencil::Write::None;
     const GlProgram* program = Program({state.shader, m_isSoftware ? 1 : batch.textureCount, cutOut});
@@ -795,7 +843,7 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     SetStencil(state.stencil);
 
     if (m_isSoftware) {
-        m_drawCalls += DrawTextureByTexture(list, batch, textures);
+        m_drawCalls += DrawTextureByTexture(list, batch, textures, from, to);
         return;
     }
     for (int slot = 0; slot < batch.textureCount; ++slot)

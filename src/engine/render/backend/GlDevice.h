@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -37,7 +38,17 @@ public:
     void Clear(Color color);
     // Clears also the bars beside the picture.
     void ClearWindow();
-    void Draw(const DrawList& list);
+    // Only the triangles of indexes in [from, to) are drawn; the pictures of every batch that they reach count as
+    // drawn. Ranges other than the whole list need a software rasteriser, which draws a batch texture by texture.
+    void Draw(const DrawList& list, uint32_t from = 0, uint32_t to = std::numeric_limits<uint32_t>::max());
+    // Until EndAside, what is drawn goes to `aside`, as it would go to the current target: `aside` has its size, and
+    // is drawn the same way up, so that CopyOver gives the same pixels as the drawing would have.
+    void DrawAside(const RenderTexture& aside);
+    void EndAside();
+    // Copies the picture of a target drawn aside for the current one over it whole.
+    void CopyOver(const RenderTexture& aside);
+    // A picture uploaded without a pixel that lets anything through.
+    bool IsOpaque(const Texture& texture) const;
     // The list was not drawn, as its target still holds what it would draw: its pictures count as drawn all the same.
     void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.
@@ -67,6 +78,8 @@ public:
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
+    // Some frame has drawn the texture since its picture was last uploaded.
+    bool HasDrawn(const Texture& texture) const;
     // Compiles one of the built-in shaders' usual programs that no frame has needed yet; false once all are there.
     bool CompileAhead();
     // A frame is drawn from here on.
@@ -87,18 +100,21 @@ private:
     void Upload(const Texture& texture, GlTexture& uploaded);
     // Null for a shader that does not compile, which is logged once.
     const GlProgram* Program(const GlProgram::Variant& variant);
+    // Textures hold their top row first, the window its bottom one.
+    bool Turned() const { return m_target && !m_asideForWindow; }
     // From a rectangle that fills the target to clip space.
     Vec4 Projection(const Rect& view) const;
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, uint32_t from, uint32_t to);
     // A new target is cleared only when something would see what it held before: its first clear or a filter drawn
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
     // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
     void GiveSmaller(GlTexture& uploaded, Vec2Int size);
-    int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures);
+    int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,
+                             uint32_t from, uint32_t to);
 
     const Window& m_window;
     bool m_isSoftware;
@@ -115,6 +131,9 @@ private:
     unsigned m_fullSizeSampler = 0;
 
     const RenderTexture* m_target = nullptr;
+    // While drawing aside: the target drawn for, and whether it is the window, which is drawn the other way up.
+    const RenderTexture* m_asideFor = nullptr;
+    bool m_asideForWindow = false;
     std::shared_ptr<GlMultisample> m_multisample;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
