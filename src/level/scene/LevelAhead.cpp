@@ -11,7 +11,6 @@
 #include "level/pieces/GameBlockPool.h"
 #include "ui/widgets/UIAtlasRefCountManager.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,7 +23,7 @@ namespace {
 // What the ahead has read, and the routine that reads it.
 struct Ahead {
     std::vector<std::shared_ptr<const void>> held;
-    std::vector<std::string> uiAtlases;
+    std::vector<std::string> windowAtlases;
     engine::RoutineId reading{};
 };
 
@@ -41,52 +40,35 @@ void Hold(Ahead& ahead, const std::shared_ptr<engine::SpriteAtlas>& atlas, bool 
     ahead.held.push_back(atlas);
 }
 
-// Every level builds these, the slowest to parse first: its bars, the pieces' views that its pool keeps spare, the
-// plane's flight, and the atlases of the effects and layers that the board sets up.
-std::vector<std::function<void(Ahead&)>> Reads() {
-    std::vector<std::function<void(Ahead&)>> reads;
-    const auto uiAtlas = [&](std::string name, bool drawnFirst) {
-        reads.push_back([name, drawnFirst](Ahead& ahead) {
-            ahead.uiAtlases.push_back(name);
-            Hold(ahead, ui::UIAtlasRefCountManager::Instance().Load(name), drawnFirst);
-        });
-    };
-    const auto atlas = [&](std::string name) {
-        reads.push_back([name](Ahead& ahead) { Hold(ahead, GameBundleManager::LoadAtlas(name), true); });
-    };
-    const auto object = [&](std::string name) {
-        reads.push_back([name](Ahead& ahead) {
-            if (std::shared_ptr<engine::Template> found = GameBundleManager::GetGameObject(name, false))
-                ahead.held.push_back(std::move(found));
-        });
-    };
-    object("UIGameHead");
-    uiAtlas("UIProps", false);
-    object("UIGameItem");
-    for (const board::BlockInstanceType type : {board::BlockInstanceType::Normal, board::BlockInstanceType::Bomb1,
-                                                board::BlockInstanceType::Bomb2, board::BlockInstanceType::Plane})
-        object(GameBlockPool::TemplateName(type));
-    atlas("Match3Atlas_PlaneFly");
-    atlas("Match3Atlas_LayerTransporter");
-    object("UIGameMenu");
-    object("UIBombComboEffect");
-    object("Match3Effect_PlaneFly");
-    uiAtlas("UIInGame", true);
-    atlas("Match3Atlas_FlyEffect");
-    return reads;
-}
-
 // A few a frame: under load the curtain comes down in as few as four frames, and each read is at most a few
 // milliseconds.
 constexpr size_t ReadsPerFrame = 4;
 
+void Take(Ahead& ahead, const LevelAhead::Read& read) {
+    using Kind = LevelAhead::Read::Kind;
+    switch (read.kind) {
+    case Kind::Template:
+        if (std::shared_ptr<engine::Template> found = GameBundleManager::GetGameObject(read.name, false))
+            ahead.held.push_back(std::move(found));
+        break;
+    case Kind::Atlas:
+        Hold(ahead, GameBundleManager::LoadAtlas(read.name), read.drawnFirst);
+        break;
+    case Kind::WindowAtlas:
+        // Counted as the windows count their atlases, so that the last of them to let go unloads it.
+        ahead.windowAtlases.push_back(read.name);
+        Hold(ahead, ui::UIAtlasRefCountManager::Instance().Load(read.name), read.drawnFirst);
+        break;
+    }
+}
+
 engine::Routine ReadAhead() {
-    const std::vector<std::function<void(Ahead&)>> reads = Reads();
+    const std::vector<LevelAhead::Read> reads = LevelAhead::Reads();
     for (size_t done = 0; done < reads.size(); ++done) {
         // Not in the frame of the tap, which makes the curtain.
         if (done % ReadsPerFrame == 0)
             co_await engine::NextFrame();
-        reads[done](engine::Singletons::Get<Ahead>());
+        Take(engine::Singletons::Get<Ahead>(), reads[done]);
     }
 }
 
@@ -105,8 +87,27 @@ void LevelAhead::Finish() {
         return;
     engine::Routines::Stop(ahead->reading);
     ahead->held.clear();
-    for (const std::string& name : std::exchange(ahead->uiAtlases, {}))
+    for (const std::string& name : std::exchange(ahead->windowAtlases, {}))
         ui::UIAtlasRefCountManager::Instance().Unload(name);
+}
+
+// Every level builds these, the slowest to parse first: its bars, the pieces' views that its pool keeps spare, the
+// plane's flight, and the atlases of the effects and layers that the board sets up. The props atlas is the pre-level
+// window's, held through the release on the way in.
+std::vector<LevelAhead::Read> LevelAhead::Reads() {
+    using enum Read::Kind;
+    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps"}, {Template, "UIGameItem"}};
+    for (const board::BlockInstanceType type : {board::BlockInstanceType::Normal, board::BlockInstanceType::Bomb1,
+                                                board::BlockInstanceType::Bomb2, board::BlockInstanceType::Plane})
+        reads.push_back({Template, GameBlockPool::TemplateName(type)});
+    reads.insert(reads.end(), {{Atlas, "Match3Atlas_PlaneFly", true},
+                               {Atlas, "Match3Atlas_LayerTransporter", true},
+                               {Template, "UIGameMenu"},
+                               {Template, "UIBombComboEffect"},
+                               {Template, "Match3Effect_PlaneFly"},
+                               {WindowAtlas, "UIInGame", true},
+                               {Atlas, "Match3Atlas_FlyEffect", true}});
+    return reads;
 }
 
 } // namespace level

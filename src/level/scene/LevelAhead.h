@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace level {
 
 // Reads what every level's build loads while the curtain comes down over the town, a piece a frame, so that the frame
@@ -11,6 +14,16 @@ public:
     static void Start();
     // The level has been built and holds what it uses; anything not read yet is left to it.
     static void Finish();
+
+    struct Read {
+        enum class Kind { Template, Atlas, WindowAtlas };
+        Kind kind;
+        std::string name;
+        // The level's first frame draws it: its pictures are asked for ahead as well.
+        bool drawnFirst = false;
+    };
+    // What it reads, in order.
+    static std::vector<Read> Reads();
 };
 
 } // namespace level
