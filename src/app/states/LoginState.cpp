@@ -11,7 +11,6 @@
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Graphics.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -21,14 +20,13 @@ using ui::UILoading;
 
 namespace {
 
-// The town's pictures, so that it need not wait for them after the tap: once the login window's first frames have been
-// shown, whose own pictures come first and whose drawing the decoders' threads would slow.
-engine::Routine PrepareArrivalOnceShown() {
-    constexpr int FramesFirst = 3;
-    for (int shown = 0; shown < FramesFirst;) {
-        co_await engine::NextFrame();
-        shown += engine::Graphics::LastFrameShown() ? 1 : 0;
-    }
+// The town's pictures, so that it need not wait for them after the tap: once the login window has come in, whose
+// fade the decoders' threads and the uploads would make stutter, or as soon as the player leaves it.
+engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
+    co_await engine::Until([login] {
+        const std::shared_ptr<account::UILogin> window = login.lock();
+        return !window || !window->IsShowing() || window->IsLeaving() || window->IsReleased();
+    });
     content::ArrivalPictures::Prepare();
 }
 
@@ -42,9 +40,10 @@ void ShowLoginWindow(UILoading& screen) {
         MapState::GotoGameLeveEditMode();
         return;
     }
-    ui::UIManager::Instance().ShowUI(std::make_shared<account::UILogin>());
+    const auto login = std::make_shared<account::UILogin>();
+    ui::UIManager::Instance().ShowUI(login);
     if (engine::Window::Shown())
-        QuesselApplication::Singleton().StartRoutine(PrepareArrivalOnceShown());
+        QuesselApplication::Singleton().StartRoutine(PrepareArrivalOnceShown(login));
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();
 }

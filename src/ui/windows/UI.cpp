@@ -52,6 +52,7 @@ void UI::Show() {
     if (m_hudState != HudState::NotChange)
         WindowHost::Get().ApplyHudState(m_hudState);
     m_uiObject->SetActive(true);
+    m_isLeaving = false;
     SetControlsAnswer(true);
 
     const Action onShown = Bind([this] { OnShowEffectEnd(); });
@@ -150,6 +151,7 @@ std::shared_ptr<SpriteAtlas> UI::LoadUIAtlas(const std::string& name) {
 }
 
 void UI::DoClose(Action completion) {
+    m_isLeaving = true;
     SetButtonsEnable(false);
     // Cells and list items often take their taps straight from their buttons: a window on its way out must not open
     // anything through them.

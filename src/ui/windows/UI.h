@@ -51,6 +51,8 @@ public:
     bool IsReleased() const { return m_isReleased; }
     // True until the first show effect has ended.
     bool IsShowing() const { return m_isShowing; }
+    // From the start of its hiding or closing until it is shown again.
+    bool IsLeaving() const { return m_isLeaving; }
 
     void AddListItem(std::shared_ptr<UIListItem> item);
     void DelListItem(std::shared_ptr<UIListItem> item);
@@ -84,6 +86,7 @@ private:
     bool m_isBlurScene = true;
     bool m_isReleased = false;
     bool m_isShowing = true;
+    bool m_isLeaving = false;
 };
 
 // The overlay that shows a short text.
