@@ -172,13 +172,7 @@ TEST_F(DrawingTest, APictureUploadedAheadIsKeptUntilItHasBeenDrawn) {
 // The smaller copies made ahead, from which a picture drawn small is sampled, come out as the device's own, whether
 // they wait for the first draw that shrinks the picture or come with it, as for a picture known to be drawn smaller.
 TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
-    Bitmap noise({64, 64});
-    uint32_t state = 7;
-    for (uint8_t& byte : noise.Bytes()) {
-        state = state * 1664525 + 1013904223;
-        byte = static_cast<uint8_t>(state >> 24);
-    }
-    const std::string png = noise.EncodePng();
+    const std::string png = NoisePng(7);
     enum class Way { OnDemand, Ahead, AheadDrawnSmaller };
     const auto small = [&](Way way) {
         const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png});
@@ -262,13 +256,7 @@ TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOn
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
 // drawn small at once, which samples the copies made ahead.
 TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {
-    Bitmap noise({64, 64});
-    uint32_t state = 11;
-    for (uint8_t& byte : noise.Bytes()) {
-        state = state * 1664525 + 1013904223;
-        byte = static_cast<uint8_t>(state >> 24);
-    }
-    const std::string png = noise.EncodePng();
+    const std::string png = NoisePng(11);
     const auto small = [&](bool firstAtItsSize) {
         const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png});
         Singletons::Get<PicturePreparer>().Add(*texture);

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -32,6 +33,16 @@ protected:
 
     static std::shared_ptr<engine::Sprite> Plain(engine::Color color, engine::Vec2Int size = {20, 20}) {
         return engine::Sprite::FromTexture(engine::Texture::FromBitmap(engine::Bitmap(size, color)));
+    }
+
+    // A picture of 64 by 64 pixels of noise, as a PNG: its smaller copies differ wherever they are made differently.
+    static std::string NoisePng(uint32_t seed) {
+        engine::Bitmap noise({64, 64});
+        for (uint8_t& byte : noise.Bytes()) {
+            seed = seed * 1664525 + 1013904223;
+            byte = static_cast<uint8_t>(seed >> 24);
+        }
+        return noise.EncodePng();
     }
 
     static engine::Handle<engine::SpriteRenderer> Show(std::shared_ptr<engine::Sprite> sprite,

@@ -125,13 +125,7 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
 // it later has made from the picture: it looks as one that was drawn small all along.
 TEST_F(HeldFramesTest, APictureGivenBackBeforeItWasDrawnSmallLooksTheSameWhenItIs) {
     AddCamera();
-    Bitmap noise({64, 64});
-    uint32_t state = 7;
-    for (uint8_t& byte : noise.Bytes()) {
-        state = state * 1664525 + 1013904223;
-        byte = static_cast<uint8_t>(state >> 24);
-    }
-    const std::string png = noise.EncodePng();
+    const std::string png = NoisePng(7);
     // A quarter of a unit a texel: four texels a pixel, past the picture itself.
     constexpr float Small = 0.1f;
     Show(Sprite::FromTexture(Texture::Decode({"AllAlong", png})), {-30, 0})->Owner().SetLocalScale({Small, Small, 1});
