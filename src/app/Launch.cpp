@@ -12,12 +12,19 @@ namespace app {
 
 using namespace engine;
 
+namespace {
+
+// A level to test that a developer build enters at once, without the login and the map, when above 0.
+int EditorTestLevel() {
+    return devtools::DeveloperTools::IsDeveloperBuild() ? Settings::Number("EditorTestLevel") : 0;
+}
+
+} // namespace
+
 void Launch() {
     // What an editor scene's Match3LevelEdit does before it loads the game: the start-up then enters that level.
-    if (devtools::DeveloperTools::IsDeveloperBuild()) {
-        if (const int level = Settings::Number("EditorTestLevel"); level > 0)
-            devtools::Match3LevelEdit::SetTestLevel(level);
-    }
+    if (const int level = EditorTestLevel(); level > 0)
+        devtools::Match3LevelEdit::SetTestLevel(level);
     const std::string name = "Velmora";
     const std::shared_ptr<Template> scene = Resources::FindScene(name);
     if (!scene)
@@ -26,7 +33,9 @@ void Launch() {
 }
 
 std::vector<std::string> FirstWindows() {
-    // The login window first, with the largest picture. The editor's test level skips it, in a developer build.
+    // The login window first, with the largest picture, unless a test level goes in without it.
+    if (EditorTestLevel() > 0)
+        return {"UILoading"};
     return {"UILogin", "UILoading"};
 }
 

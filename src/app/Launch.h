@@ -9,7 +9,8 @@ namespace app {
 // Throws, with a line fit for the user, when the scene is missing or damaged.
 void Launch();
 
-// The windows that the game shows first, whose pictures a window can decode while it opens (RuntimeOptions).
+// The windows that the game shows first, whose pictures a window can decode while it opens (RuntimeOptions). It reads
+// the settings.
 std::vector<std::string> FirstWindows();
 
 } // namespace app

@@ -28,7 +28,7 @@ GameRun::GameRun(const RuntimeOptions& options) : m_allowed(OrdinaryErrors) {
     try {
         // As the game opens its window.
         RuntimeOptions game = options;
-        game.readAhead = app::FirstWindows();
+        game.readAhead = app::FirstWindows;
         m_runtime = std::make_unique<Runtime>(game);
     } catch (...) {
         Log::Redirect(std::move(m_previousSink));

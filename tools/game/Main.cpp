@@ -9,7 +9,7 @@
 namespace {
 
 void Play(engine::RuntimeOptions options) {
-    options.readAhead = app::FirstWindows();
+    options.readAhead = app::FirstWindows;
     engine::Runtime runtime(options);
     app::Launch();
     runtime.Run();

@@ -92,7 +92,7 @@ void Runtime::Open(const RuntimeOptions& options) {
 
     if (options.display != Display::None) {
         // Opening the window takes a while, in which other threads can decode the first windows' pictures.
-        for (const std::string& name : options.readAhead) {
+        for (const std::string& name : options.readAhead ? options.readAhead() : std::vector<std::string>()) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ struct RuntimeOptions {
     // "KEY=VALUE" each.
     std::vector<std::string> settings;
     // In a window, templates whose pictures are decoded while the window opens, which takes a while: those of the
-    // first windows shown.
-    std::vector<std::string> readAhead;
+    // first windows shown. Asked once the settings are read, which can change what is shown first.
+    std::function<std::vector<std::string>()> readAhead;
 
     // See Host::IsLockstep.
     bool lockstep = false;

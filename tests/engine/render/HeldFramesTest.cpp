@@ -326,7 +326,7 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     options.package = package.Path();
-    options.readAhead = {"Window"};
+    options.readAhead = [] { return std::vector<std::string>{"Window"}; };
     options.lockstep = false;
     for (const Display display : {Display::None, Display::Window}) {
         options.display = display;
