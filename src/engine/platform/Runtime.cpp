@@ -125,8 +125,8 @@ double Runtime::PacedFrame() {
             m_due = std::max(m_due + length, Clock::now());
         if (!IsPaced()) {
             // A frame held back for pictures, which other threads decode, would only take a core from them by
-            // following at once.
-            if (!Graphics::LastFrameShown())
+            // following at once. One held while the game loads, with its pictures in, goes on with its work.
+            if (Graphics::LastFrameAwaitedDecoding())
                 std::this_thread::sleep_for(HeldFrameRest);
             m_due = Clock::now();
         } else if (MayRunAhead())
