@@ -90,12 +90,16 @@ void Runtime::Open(const RuntimeOptions& options) {
     Time::SetScale(1);
     Input::SetWidgetTest(&PointerRouter::IsOverWidget);
 
-    if (options.display != Display::None) {
-        // Opening the window takes a while, in which other threads can decode the first windows' pictures.
+    if (options.display != Display::None && !options.readAhead.empty()) {
+        // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
+        // decode their pictures.
+        Window::Opening opening(options.display, options.size);
         for (const std::string& name : options.readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }
+        Singletons::Create<Window>(std::move(opening));
+    } else if (options.display != Display::None) {
         Singletons::Create<Window>(options.display, options.size);
     }
 }

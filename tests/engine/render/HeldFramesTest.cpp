@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawingTest.h"
@@ -339,6 +340,8 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
         const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
         EXPECT_EQ(preparer && preparer->IsBusy(), display == Display::Window);
     }
+    // The window was opened on another thread meanwhile: this one draws with its context.
+    EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
 }
 
 } // namespace
