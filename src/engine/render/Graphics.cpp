@@ -594,6 +594,11 @@ void Graphics::ReleaseUndrawnPictures() {
     device->ReleaseUndrawnPictures();
 }
 
+void Graphics::GiveBackUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackUndrawn(texture);
+}
+
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }
