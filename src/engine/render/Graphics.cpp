@@ -66,8 +66,9 @@ public:
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
+        // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
         std::shared_ptr<RenderTexture> picture =
-            filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
+            filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))
