@@ -287,7 +287,7 @@ private:
         const Vec2Int pixels = target ? target->Size() : Screen::Pixels();
         Lead& lead = m_leads[&camera];
         lead.painted = true;
-        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns(pixels);
+        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns();
         std::vector<uint64_t> prints(runs.size());
         std::ranges::transform(runs, prints.begin(), [](const auto& run) { return run.first; });
         const auto begins = [&prints](const std::vector<uint64_t>& lead) {
@@ -322,8 +322,9 @@ private:
 
     // The runs of one picture that begin the list, each with the index after it, for as long as they are drawn
     // plainly: the first must be an opaque picture on a rectangle over the whole view, as nothing under it then shows.
-    // Each is known by a print of its picture and corners, the first also by the view and the target's size.
-    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns(Vec2Int pixels) const {
+    // Each is known by a print of its picture and corners, the first also by the view. Not by the target's size: a
+    // picture of them at another size is drawn again all the same, and the runs are as likely to stay as they are.
+    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns() const {
         std::vector<std::pair<uint64_t, uint32_t>> runs;
         if (m_list.Batches().empty())
             return runs;
@@ -357,7 +358,6 @@ private:
             if (runs.empty()) {
                 const Rect view = m_list.View();
                 mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
-                mix(static_cast<uint64_t>(pixels.x) << 32 | static_cast<uint32_t>(pixels.y));
             }
             runs.emplace_back(print, next);
         }
