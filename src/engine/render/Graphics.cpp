@@ -84,6 +84,7 @@ public:
     }
 
     void PaintWindow() {
+        stretched = {};
         const Vec2Int pixels = Screen::Pixels();
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
@@ -94,7 +95,17 @@ public:
         }
         std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
         PaintScreen(picture.get());
+        // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
+        // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
+        const bool timed = Device().IsSoftware();
+        if (timed)
+            Device().WaitForDrawing();
+        const auto begun = std::chrono::steady_clock::now();
         statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
+        if (timed) {
+            Device().WaitForDrawing();
+            stretched = std::chrono::steady_clock::now() - begun;
+        }
     }
 
     // Lets go of what cameras that were not drawn in this frame kept.
@@ -119,7 +130,7 @@ public:
         if (!Device().IsSoftware())
             return;
         const int windowLines = Screen::Pixels().y;
-        if (!m_pace.Drawn(windowLines, drawing))
+        if (!m_pace.Drawn(windowLines, drawing, stretched))
             return;
         paceLimit = m_pace.Lines();
         if (paceLimit)
@@ -166,6 +177,8 @@ public:
     std::optional<int> heightLimit;
     // Fewer lines, for a software rasteriser that cannot draw the window's in time; see KeepPace.
     std::optional<int> paceLimit;
+    // What stretching the last frame's fewer lines to the window's took, when it was timed.
+    std::chrono::steady_clock::duration stretched{};
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
