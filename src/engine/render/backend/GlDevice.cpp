@@ -493,6 +493,10 @@ void GlDevice::ShownOffscreen() {
         glFlush();
 }
 
+void GlDevice::WaitForDrawing() {
+    glFinish();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
