@@ -1,3 +1,4 @@
+#include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backend/GlDevice.h"
@@ -394,6 +395,31 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     // Read from the bottom row up: the green square stands above the middle.
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
+}
+
+// A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
+// with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
+TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    // A unit a pixel of the window; the square's edges fall in the middle of the fewer lines' pixels.
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain(Red), {1, 1});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const Bitmap plain = window();
+    // Leaves the picture as it is.
+    seeing->Owner().Add<SaturationFilter>();
+    EXPECT_TRUE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+    // All of the window's lines give another picture, so the lines are what the test tells apart.
+    Graphics::LimitHeight(size.y);
+    EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
 }
 
 } // namespace test

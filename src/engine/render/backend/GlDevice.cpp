@@ -503,6 +503,10 @@ void GlDevice::ShownOffscreen() {
         glFlush();
 }
 
+void GlDevice::WaitForDrawing() {
+    glFinish();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
@@ -557,6 +561,12 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
 
 void GlDevice::ReleaseUndrawnPictures() {
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
+}
+
+void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    const GlTexture* uploaded = texture.m_uploaded.get();
+    if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
+        ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
 }
 
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
