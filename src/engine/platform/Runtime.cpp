@@ -92,13 +92,13 @@ void Runtime::Open(const RuntimeOptions& options) {
 
     if (options.display != Display::None && !options.readAhead.empty()) {
         // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
-        // decode their pictures.
-        Window::Opening opening(options.display, options.size);
+        // decode their pictures, and the game goes on until something needs the window, such as the first frame's
+        // drawing.
+        Singletons::Create<Window::Opening>(options.display, options.size);
         for (const std::string& name : options.readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }
-        Singletons::Create<Window>(std::move(opening));
     } else if (options.display != Display::None) {
         Singletons::Create<Window>(options.display, options.size);
     }
@@ -162,7 +162,8 @@ bool Runtime::MayRunAhead() const {
 }
 
 void Runtime::FollowWindow() {
-    Window* window = Window::Shown();
+    // Nothing can have happened to a window that is not open yet.
+    Window* window = Window::ShownIfOpen();
     if (!window)
         return;
     window->PumpEvents(m_paused ? PausedWaitSeconds : 0);

@@ -235,6 +235,12 @@ void Window::Prepare() {
 Window::~Window() = default;
 
 Window* Window::Shown() {
+    if (Opening* opening = Singletons::Find<Opening>(); opening && opening->m_opened && !Singletons::Find<Window>())
+        Singletons::Create<Window>(std::move(*opening));
+    return ShownIfOpen();
+}
+
+Window* Window::ShownIfOpen() {
     Window* window = Singletons::Find<Window>();
     return window && window->m_shown ? window : nullptr;
 }

@@ -25,8 +25,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Null when the game runs without a screen.
+    // Null when the game runs without a screen. Waits for a window still being opened, and takes it over.
     static Window* Shown();
+    // The same, but null while the window is still being opened, rather than wait for it.
+    static Window* ShownIfOpen();
     // Whether this run draws to a window: so from its start, before the window is open.
     static bool Wanted();
 
@@ -100,7 +102,7 @@ private:
 
 // A window and its graphics context on their way: another thread opens them, which takes a while, so that the thread
 // that asked for them goes on with other work meanwhile. The Window made from it takes them over; what none took over
-// is closed.
+// is closed. Made as a singleton, it is taken over by the first look for the window, such as the first frame's drawing.
 class Window::Opening {
 public:
     Opening(Display display, Vec2Int size);

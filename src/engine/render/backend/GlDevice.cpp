@@ -106,6 +106,8 @@ constexpr size_t DecodedAtOnce = 4;
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
 const Window& WindowWithContext() {
+    // A window on its way has a context of its own.
+    Window::Shown();
     const Window* window = Singletons::Find<Window>();
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
