@@ -150,14 +150,15 @@ double Runtime::PacedFrame() {
 bool Runtime::IsPaced() const {
     // The pace keeps what the window shows even. While it still shows nothing but its clear colour, as during the
     // start-up's first frames, there is nothing to keep even, and those frames go as fast as their work allows; a
-    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin.
-    return !Window::Shown() || Graphics::ShownAnything() ||
+    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin. The same holds
+    // while the window is still being opened.
+    return (!Window::ShownIfOpen() && !Window::IsOpening()) || Graphics::ShownAnything() ||
            std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart;
 }
 
 bool Runtime::MayRunAhead() const {
     // Until the window shows something there is no pace to keep, and the frames are not waited for anyway.
-    return Window::Shown() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
+    return Window::ShownIfOpen() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
            std::chrono::steady_clock::now() < m_due && Host::IsLoading();
 }
 

@@ -19,7 +19,7 @@ public:
     // Display::None gives only a context, which needs no desktop. Throws with a line fit for the user.
     Window(Display display, Vec2Int size);
     // Waits until the window is open, and draws on this thread from then on. Throws as the other constructor does.
-    explicit Window(Opening opening);
+    explicit Window(Opening& opening);
     ~Window();
 
     Window(const Window&) = delete;
@@ -29,6 +29,8 @@ public:
     static Window* Shown();
     // The same, but null while the window is still being opened, rather than wait for it.
     static Window* ShownIfOpen();
+    // A window is being opened on another thread, and nothing has waited for it yet.
+    static bool IsOpening();
     // Whether this run draws to a window: so from its start, before the window is open.
     static bool Wanted();
 
@@ -107,8 +109,8 @@ class Window::Opening {
 public:
     Opening(Display display, Vec2Int size);
     ~Opening();
-    Opening(Opening&&) noexcept;
-    Opening& operator=(Opening&&) = delete;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
 
 private:
     friend class Window;
