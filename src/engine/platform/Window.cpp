@@ -6,6 +6,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -125,6 +126,29 @@ void KeepDriversLoaded() {
 #endif
 }
 
+// The first program that a context builds pays for the shader compiler's own setting up, 7-19 ms on a software
+// rasteriser, where later ones take well under a millisecond. This one samples a picture, as the game's programs do.
+void WarmShaderCompiler() {
+    constexpr const char* Vertex = "#version 300 es\n"
+                                   "layout(location = 0) in vec2 a_position;\n"
+                                   "void main() { gl_Position = vec4(a_position, 0.0, 1.0); }\n";
+    constexpr const char* Fragment = "#version 300 es\n"
+                                     "precision mediump float;\n"
+                                     "uniform sampler2D u_texture;\n"
+                                     "out vec4 o_colour;\n"
+                                     "void main() { o_colour = texture(u_texture, vec2(0.5)); }\n";
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, Vertex}, std::pair{GL_FRAGMENT_SHADER, Fragment}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    glDeleteProgram(program);
+}
+
 } // namespace
 
 #ifdef QUESSEL_CHECKS_LEAKS
@@ -178,9 +202,12 @@ struct Window::Opened {
 Window::Opening::Opening(Display display, Vec2Int size) : m_opened(std::make_unique<Opened>(display)) {
     m_thread = std::thread([opened = m_opened.get(), size] {
         opened->Open(size);
-        // A context is current on one thread at a time.
-        if (opened->context)
+        if (opened->context) {
+            // While the thread that takes the window over has other work.
+            WarmShaderCompiler();
+            // A context is current on one thread at a time.
             SDL_GL_MakeCurrent(opened->window.get(), nullptr);
+        }
         // The library keeps state for each thread that calls it, which a thread that it did not start hands back.
         SDL_TLSCleanup();
     });
