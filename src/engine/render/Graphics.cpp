@@ -592,6 +592,8 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+    // A scene's filters leave targets of up to the window's size behind, for a second at most.
+    ThePainter().scratch.ReleaseIdle();
 }
 
 void Graphics::LimitHeight(int pixels) {

@@ -65,7 +65,8 @@ public:
     // In a window, some frame has drawn the texture since its picture was last uploaded.
     static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
-    // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
+    // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
+    // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
