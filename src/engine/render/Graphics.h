@@ -46,6 +46,8 @@ public:
     // The last frame reached the window, rather than being held back for a picture that was still on its way or run
     // ahead of its turn undrawn.
     static bool LastFrameShown();
+    // The last frame was held back for a picture that another thread was still decoding.
+    static bool LastFrameAwaitedDecoding();
     // Some frame has drawn something in the window; until then it shows only the clear colour.
     static bool ShownAnything();
 
@@ -68,6 +70,9 @@ public:
     // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
     // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
+    // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
+    // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
+    static void GiveBackUndrawn(const Texture& texture);
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera
