@@ -21,6 +21,10 @@ namespace engine {
 
 namespace {
 
+// Runs kept under a camera's moving ones are added to those once they have stayed as they are for this many frames.
+constexpr int SettledFrames = 10;
+// A second: a picture of kept runs that has held none for this long is let go.
+constexpr int UnusedLeadFrames = 60;
 // A second: a picture that takes longer is waited for.
 constexpr int MostHeldFrames = 60;
 // The same for the first picture, whose frames follow one another as soon as they can.
@@ -307,26 +311,45 @@ private:
             return !lead.empty() && lead.size() <= prints.size() &&
                    std::equal(lead.begin(), lead.end(), prints.begin());
         };
+        const bool matches = begins(lead.kept);
         const bool holds =
-            lead.picture && lead.picture->Size() == pixels && begins(lead.kept) && Device().HoldsPicture(*lead.picture);
-        // What has stayed as it was since the last frame is likely to stay so.
-        const auto same = static_cast<size_t>(std::ranges::mismatch(prints, lead.last).in1 - prints.begin());
-        if (!holds || same > lead.kept.size()) {
-            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
-            if (same > 0) {
+            lead.picture && lead.picture->Size() == pixels && matches && Device().HoldsPicture(*lead.picture);
+        // For how many frames in a row each run and those before it have stayed as they are.
+        std::vector<int> ages(prints.size());
+        for (size_t run = 0; run < prints.size(); ++run) {
+            const bool stayed =
+                run < lead.last.size() && prints[run] == lead.last[run] && (run == 0 || ages[run - 1] > 0);
+            ages[run] = stayed ? lead.ages[run] + 1 : 0;
+        }
+        const auto same = static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age > 0; }));
+        const auto settled =
+            static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age >= SettledFrames; }));
+        // A picture that holds some runs is drawn again for more only once they have settled: pieces that rest for a
+        // moment would have it drawn again twice, as they stop and as they move on. One that is drawn again anyway
+        // takes the settled runs, or else whatever stayed as it was since the last frame, which is likely to stay so.
+        const size_t fresh = settled > 0 ? settled : same;
+        const size_t wanted = std::min(same, holds ? std::max(lead.kept.size(), settled)
+                                                   : std::max(matches ? lead.kept.size() : 0, fresh));
+        if (!holds || wanted > lead.kept.size()) {
+            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(wanted));
+            if (wanted > 0) {
                 if (!lead.picture || lead.picture->Size() != pixels)
                     lead.picture = RenderTexture::Create(pixels, "Kept lead");
                 Device().DrawAside(*lead.picture);
-                Device().Draw(m_list, 0, runs[same - 1].second);
+                Device().Draw(m_list, 0, runs[wanted - 1].second);
                 Device().EndAside();
             }
         }
         lead.last = std::move(prints);
+        lead.ages = std::move(ages);
         if (lead.kept.empty()) {
-            lead.picture = nullptr;
+            // Kept a while for runs that may settle again, so that they need not wait for a new picture.
+            if (++lead.unused > UnusedLeadFrames)
+                lead.picture = nullptr;
             Device().Draw(m_list);
             return;
         }
+        lead.unused = 0;
         Device().CopyOver(*lead.picture);
         Device().CountAsDrawn(m_list);
         statistics.keptRuns += static_cast<int>(lead.kept.size());
@@ -481,8 +504,12 @@ private:
     // holds.
     struct Lead {
         std::vector<uint64_t> last;
+        // For how many frames each of those has stayed as it is, with those before it.
+        std::vector<int> ages;
         std::vector<uint64_t> kept;
         std::shared_ptr<RenderTexture> picture;
+        // Frames drawn in a row without anything kept.
+        int unused = 0;
         bool painted = false;
     };
 

@@ -327,12 +327,17 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
     }
     EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Bytes(), drawn.Bytes()));
 
-    // A kept run that changes is drawn again, and kept again once it stays as it is.
+    // A kept run that changes is drawn again, and kept again once it has stayed as it is for a moment, not at once:
+    // a piece that stops only for a moment would have the kept ones drawn aside again twice.
     still->Owner().SetLocalPosition({-40, 30, 0});
     EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 1);
-    EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
+    int frames = 0;
+    for (; frames < 30 && Graphics::Statistics().keptRuns < 3; ++frames)
+        EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 3);
+    EXPECT_GT(frames, 2);
+    EXPECT_LE(frames, 12);
 
     // Without an opaque picture over all of the view nothing is kept.
     backdrop->Owner().SetLocalScale({20, 20, 1});
