@@ -87,7 +87,8 @@ void LoadedAssets::DecodeAhead(const std::filesystem::path& folder, const std::u
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::unique_ptr<const BundleFile> file = BundleFile::Map(it->path());
+        // Every later run opens the same files again, and need not read them through to check them.
+        const std::unique_ptr<const BundleFile> file = BundleFile::MapAndRemember(it->path());
         if (!file)
             continue;
         for (const BundleEntry& entry : file->Entries()) {

@@ -149,6 +149,7 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
+        awaitsDecoding = false;
         if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
         if (shownAny ? heldFrames >= MostHeldFrames
@@ -161,8 +162,10 @@ public:
             for (const DrawList::Batch& batch : m_list.Batches()) {
                 drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
+                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot])) {
                         ready = false;
+                        awaitsDecoding = awaitsDecoding || Device().IsDecoding(*batch.textures[slot]);
+                    }
                 }
             }
         }
@@ -189,6 +192,8 @@ public:
     // Frames in a row that MustHoldBack kept from the window, and when the first of them was.
     int heldFrames = 0;
     std::chrono::steady_clock::time_point heldSince;
+    // The last test for holding a frame back found a picture that it draws still being decoded.
+    bool awaitsDecoding = false;
     // The colour of the last frame shown, while every frame has drawn nothing but colour.
     std::optional<Color> blankShown;
     // The last frame was left undrawn, run ahead of its turn.
@@ -577,6 +582,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
+bool Graphics::LastFrameAwaitedDecoding() {
+    return ThePainter().heldFrames > 0 && ThePainter().awaitsDecoding;
+}
+
 bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
@@ -633,6 +642,11 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+}
+
+void Graphics::GiveBackUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackUndrawn(texture);
 }
 
 void Graphics::LimitHeight(int pixels) {

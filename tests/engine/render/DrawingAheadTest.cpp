@@ -254,6 +254,31 @@ TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOn
     EXPECT_EQ(uploaded(), 12);
 }
 
+// A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too
+// little left for, judged by the uploads before it, goes first in a frame of its own.
+TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFrameOfItsOwn) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    // A megabyte, whose upload tells what uploading costs, and then a page 32 times its size.
+    const std::shared_ptr<Texture> small = Texture::Decode({"Small", Bitmap({512, 512}, Green).EncodePng()});
+    const std::shared_ptr<Texture> page = Texture::Decode({"Page", Bitmap({4096, 2048}, Blue).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 24000 && preparer.Decoded().size() < 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), 2);
+
+    GlDevice& device = Singletons::Get<GlDevice>();
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*small));
+    EXPECT_FALSE(device.HoldsPicture(*page)) << "uploaded in a frame that had spent part of its share";
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*page)) << "a picture larger than any frame's share was never uploaded";
+}
+
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
 // drawn small at once, which samples the copies made ahead.
 TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {
