@@ -87,17 +87,25 @@ public:
         Device().Draw(m_list);
     }
 
-    void PaintWindow() {
+    void PaintWindow(const Window& window) {
         stretched = {};
         const Vec2Int pixels = Screen::Pixels();
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
                                                                   : paceLimit;
         if (!lines || pixels.y <= *lines) {
+            Device().ClearWindow();
             PaintScreen(nullptr);
             return;
         }
-        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
+        // Clearing costs a software rasteriser a pass over the pixels: the stretch covers the window, without blending,
+        // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
+        if (!window.PictureFills())
+            Device().ClearWindow();
+        std::shared_ptr<RenderTexture> picture = scratch.Borrow(pixels * *lines / pixels.y);
+        Device().SetTarget(picture.get());
+        if (!FirstCameraClears())
+            Device().Clear(Color::Black());
         PaintScreen(picture.get());
         // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
         // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
@@ -110,6 +118,15 @@ public:
             Device().WaitForDrawing();
             stretched = std::chrono::steady_clock::now() - begun;
         }
+    }
+
+    // The first camera to draw on the screen clears all of what it draws on.
+    static bool FirstCameraClears() {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (!camera->Target())
+                return camera->GetClearMode() == ClearMode::SolidColor;
+        }
+        return false;
     }
 
     // Lets go of what cameras that were not drawn in this frame kept.
@@ -696,8 +713,7 @@ void Graphics::DrawFrame() {
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
             DrawOwedTextures();
-            device.ClearWindow();
-            painter.PaintWindow();
+            painter.PaintWindow(*window);
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             painter.ForgetUnpaintedLeads();

@@ -427,4 +427,30 @@ TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
 }
 
+// A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera
+// that clears nothing, the picture is cleared still, and what an earlier frame drew there does not stay.
+TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    EXPECT_EQ(at(window(), -60), Red);
+    square->Owner().SetLocalPosition({60, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap picture = window();
+        EXPECT_EQ(at(picture, -60), Color::Black());
+        EXPECT_EQ(at(picture, 60), Red);
+    }
+}
+
 } // namespace test
