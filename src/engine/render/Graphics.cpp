@@ -739,7 +739,11 @@ void Graphics::DrawFrame() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window* window = Window::Shown()) {
+    Window* window = Window::ShownIfOpen();
+    // A window still being opened is waited for by the first frame with something to show in it.
+    if (!window && Window::IsOpening() && !ThePainter().BlankColour())
+        window = Window::Shown();
+    if (window) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
         painter.undrawn = false;
@@ -797,7 +801,7 @@ void Graphics::LeaveFrameUndrawn() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window::Shown()) {
+    if (Window::ShownIfOpen()) {
         ThePainter().undrawn = true;
         ThePainter().ranAhead = true;
         GlDevice& device = Painter::Device();
