@@ -90,12 +90,16 @@ void Runtime::Open(const RuntimeOptions& options) {
     Time::SetScale(1);
     Input::SetWidgetTest(&PointerRouter::IsOverWidget);
 
-    if (options.display != Display::None) {
-        // Opening the window takes a while, in which other threads can decode the first windows' pictures.
+    if (options.display != Display::None && !options.readAhead.empty()) {
+        // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
+        // decode their pictures.
+        Window::Opening opening(options.display, options.size);
         for (const std::string& name : options.readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }
+        Singletons::Create<Window>(std::move(opening));
+    } else if (options.display != Display::None) {
         Singletons::Create<Window>(options.display, options.size);
     }
 }
@@ -125,8 +129,8 @@ double Runtime::PacedFrame() {
             m_due = std::max(m_due + length, Clock::now());
         if (!IsPaced()) {
             // A frame held back for pictures, which other threads decode, would only take a core from them by
-            // following at once.
-            if (!Graphics::LastFrameShown())
+            // following at once. One held while the game loads, with its pictures in, goes on with its work.
+            if (Graphics::LastFrameAwaitedDecoding())
                 std::this_thread::sleep_for(HeldFrameRest);
             m_due = Clock::now();
         } else if (MayRunAhead())

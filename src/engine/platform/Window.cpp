@@ -152,11 +152,75 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What the opening of a window gives, or why it failed.
+struct Window::Opened {
+    explicit Opened(Display display) : video(display), display(display) {}
+
+    void Open(Vec2Int size) {
+        try {
+            window.reset(CreateWindow(display, size));
+            context.reset(SDL_GL_CreateContext(window.get()));
+            if (!context)
+                Fail(display, fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    // Begun and ended on the thread that handles the desktop's events.
+    Video video;
+    Display display;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, &SDL_GL_DeleteContext};
+    std::exception_ptr failure;
+};
+
+Window::Opening::Opening(Display display, Vec2Int size) : m_opened(std::make_unique<Opened>(display)) {
+    m_thread = std::thread([opened = m_opened.get(), size] {
+        opened->Open(size);
+        // A context is current on one thread at a time.
+        if (opened->context)
+            SDL_GL_MakeCurrent(opened->window.get(), nullptr);
+        // The library keeps state for each thread that calls it, which a thread that it did not start hands back.
+        SDL_TLSCleanup();
+    });
+}
+
+Window::Opening::Opening(Opening&&) noexcept = default;
+
+Window::Opening::~Opening() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::unique_ptr<Window::Opened> Window::Opening::Finish() {
+    m_thread.join();
+    Opened& opened = Require(m_opened);
+    if (opened.failure)
+        std::rethrow_exception(opened.failure);
+    if (SDL_GL_MakeCurrent(opened.window.get(), opened.context.get()) != 0)
+        Fail(opened.display, fmt::format("the graphics context cannot be used ({})", SDL_GetError()));
+    return std::move(m_opened);
+}
+
 Window::Window(Display display, Vec2Int size)
     : m_video(display), m_window(CreateWindow(display, size), &SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext), m_shown(display != Display::None) {
     if (!m_context)
         Fail(display, fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    Prepare();
+}
+
+Window::Window(Opening opening) : Window(opening.Finish()) {}
+
+// The window's own hold on the video system outlasts that of the opening.
+Window::Window(std::unique_ptr<Opened> opened)
+    : m_video(opened->display), m_window(std::move(opened->window)), m_context(std::move(opened->context)),
+      m_shown(opened->display != Display::None) {
+    Prepare();
+}
+
+void Window::Prepare() {
     KeepDriversLoaded();
     if (!m_shown)
         return;

@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <memory>
+#include <thread>
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,8 +14,12 @@ namespace engine {
 // step with its size. The picture stays landscape: a window of an odd shape gets black bars.
 class Window {
 public:
+    class Opening;
+
     // Display::None gives only a context, which needs no desktop. Throws with a line fit for the user.
     Window(Display display, Vec2Int size);
+    // Waits until the window is open, and draws on this thread from then on. Throws as the other constructor does.
+    explicit Window(Opening opening);
     ~Window();
 
     Window(const Window&) = delete;
@@ -55,7 +60,13 @@ private:
     struct Video {
         explicit Video(Display display);
         ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
     };
+    struct Opened;
+
+    explicit Window(std::unique_ptr<Opened> opened);
+    void Prepare();
 
     void FitPicture();
     void ToggleFullscreen();
@@ -85,6 +96,26 @@ private:
     Vec2Int m_pictureOrigin{0};
     // The library's id of the finger that has each index.
     std::vector<std::optional<int64_t>> m_fingers;
+};
+
+// A window and its graphics context on their way: another thread opens them, which takes a while, so that the thread
+// that asked for them goes on with other work meanwhile. The Window made from it takes them over; what none took over
+// is closed.
+class Window::Opening {
+public:
+    Opening(Display display, Vec2Int size);
+    ~Opening();
+    Opening(Opening&&) noexcept;
+    Opening& operator=(Opening&&) = delete;
+
+private:
+    friend class Window;
+
+    // Waits for the other thread, and makes the context this thread's.
+    std::unique_ptr<Opened> Finish();
+
+    std::unique_ptr<Opened> m_opened;
+    std::thread m_thread;
 };
 
 } // namespace engine

@@ -66,8 +66,9 @@ public:
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
+        // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
         std::shared_ptr<RenderTexture> picture =
-            filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
+            filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))
@@ -83,6 +84,7 @@ public:
     }
 
     void PaintWindow() {
+        stretched = {};
         const Vec2Int pixels = Screen::Pixels();
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
@@ -93,7 +95,17 @@ public:
         }
         std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
         PaintScreen(picture.get());
+        // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
+        // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
+        const bool timed = Device().IsSoftware();
+        if (timed)
+            Device().WaitForDrawing();
+        const auto begun = std::chrono::steady_clock::now();
         statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
+        if (timed) {
+            Device().WaitForDrawing();
+            stretched = std::chrono::steady_clock::now() - begun;
+        }
     }
 
     // Lets go of what cameras that were not drawn in this frame kept.
@@ -118,7 +130,7 @@ public:
         if (!Device().IsSoftware())
             return;
         const int windowLines = Screen::Pixels().y;
-        if (!m_pace.Drawn(windowLines, drawing))
+        if (!m_pace.Drawn(windowLines, drawing, stretched))
             return;
         paceLimit = m_pace.Lines();
         if (paceLimit)
@@ -133,6 +145,7 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
+        awaitsDecoding = false;
         if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
         if (shownAny ? heldFrames >= MostHeldFrames
@@ -145,8 +158,10 @@ public:
             for (const DrawList::Batch& batch : m_list.Batches()) {
                 drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
+                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot])) {
                         ready = false;
+                        awaitsDecoding = awaitsDecoding || Device().IsDecoding(*batch.textures[slot]);
+                    }
                 }
             }
         }
@@ -165,12 +180,16 @@ public:
     std::optional<int> heightLimit;
     // Fewer lines, for a software rasteriser that cannot draw the window's in time; see KeepPace.
     std::optional<int> paceLimit;
+    // What stretching the last frame's fewer lines to the window's took, when it was timed.
+    std::chrono::steady_clock::duration stretched{};
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
     // Frames in a row that MustHoldBack kept from the window, and when the first of them was.
     int heldFrames = 0;
     std::chrono::steady_clock::time_point heldSince;
+    // The last test for holding a frame back found a picture that it draws still being decoded.
+    bool awaitsDecoding = false;
     // The colour of the last frame shown, while every frame has drawn nothing but colour.
     std::optional<Color> blankShown;
     // The last frame was left undrawn, run ahead of its turn.
@@ -286,7 +305,7 @@ private:
         const Vec2Int pixels = target ? target->Size() : Screen::Pixels();
         Lead& lead = m_leads[&camera];
         lead.painted = true;
-        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns(pixels);
+        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns();
         std::vector<uint64_t> prints(runs.size());
         std::ranges::transform(runs, prints.begin(), [](const auto& run) { return run.first; });
         const auto begins = [&prints](const std::vector<uint64_t>& lead) {
@@ -321,8 +340,9 @@ private:
 
     // The runs of one picture that begin the list, each with the index after it, for as long as they are drawn
     // plainly: the first must be an opaque picture on a rectangle over the whole view, as nothing under it then shows.
-    // Each is known by a print of its picture and corners, the first also by the view and the target's size.
-    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns(Vec2Int pixels) const {
+    // Each is known by a print of its picture and corners, the first also by the view. Not by the target's size: a
+    // picture of them at another size is drawn again all the same, and the runs are as likely to stay as they are.
+    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns() const {
         std::vector<std::pair<uint64_t, uint32_t>> runs;
         if (m_list.Batches().empty())
             return runs;
@@ -356,7 +376,6 @@ private:
             if (runs.empty()) {
                 const Rect view = m_list.View();
                 mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
-                mix(static_cast<uint64_t>(pixels.x) << 32 | static_cast<uint32_t>(pixels.y));
             }
             runs.emplace_back(print, next);
         }
@@ -536,6 +555,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
+bool Graphics::LastFrameAwaitedDecoding() {
+    return ThePainter().heldFrames > 0 && ThePainter().awaitsDecoding;
+}
+
 bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
@@ -592,6 +615,11 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+}
+
+void Graphics::GiveBackUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackUndrawn(texture);
 }
 
 void Graphics::LimitHeight(int pixels) {

@@ -46,6 +46,8 @@ public:
     // The last frame reached the window, rather than being held back for a picture that was still on its way or run
     // ahead of its turn undrawn.
     static bool LastFrameShown();
+    // The last frame was held back for a picture that another thread was still decoding.
+    static bool LastFrameAwaitedDecoding();
     // Some frame has drawn something in the window; until then it shows only the clear colour.
     static bool ShownAnything();
 
@@ -67,6 +69,9 @@ public:
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
+    // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
+    // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
+    static void GiveBackUndrawn(const Texture& texture);
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);

@@ -1,3 +1,4 @@
+#include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backend/GlDevice.h"
@@ -253,6 +254,31 @@ TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOn
     EXPECT_EQ(uploaded(), 12);
 }
 
+// A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too
+// little left for, judged by the uploads before it, goes first in a frame of its own.
+TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFrameOfItsOwn) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    // A megabyte, whose upload tells what uploading costs, and then a page 32 times its size.
+    const std::shared_ptr<Texture> small = Texture::Decode({"Small", Bitmap({512, 512}, Green).EncodePng()});
+    const std::shared_ptr<Texture> page = Texture::Decode({"Page", Bitmap({4096, 2048}, Blue).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 24000 && preparer.Decoded().size() < 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), 2);
+
+    GlDevice& device = Singletons::Get<GlDevice>();
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*small));
+    EXPECT_FALSE(device.HoldsPicture(*page)) << "uploaded in a frame that had spent part of its share";
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*page)) << "a picture larger than any frame's share was never uploaded";
+}
+
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
 // drawn small at once, which samples the copies made ahead.
 TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {
@@ -369,6 +395,31 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     // Read from the bottom row up: the green square stands above the middle.
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
+}
+
+// A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
+// with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
+TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    // A unit a pixel of the window; the square's edges fall in the middle of the fewer lines' pixels.
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain(Red), {1, 1});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const Bitmap plain = window();
+    // Leaves the picture as it is.
+    seeing->Owner().Add<SaturationFilter>();
+    EXPECT_TRUE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+    // All of the window's lines give another picture, so the lines are what the test tells apart.
+    Graphics::LimitHeight(size.y);
+    EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
 }
 
 } // namespace test

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawingTest.h"
@@ -211,14 +212,17 @@ TEST_F(FirstPictureTest, WaitsForWhatItDrawsWhileTheFramesBeforeItGoOn) {
     const int firstFrame = Time::FrameCount();
     int frames = 0;
     int held = 0;
-    for (; frames < 100000 && (frames == 0 || !Graphics::LastFrameShown()); ++frames) {
+    int awaited = 0;
+    for (bool decoding = false; frames < 100000 && (frames == 0 || !Graphics::LastFrameShown()); ++frames) {
         const auto start = std::chrono::steady_clock::now();
         runtime->PacedFrame();
-        if (frames > 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1))
-            ADD_FAILURE() << "a frame followed a held one without resting";
+        if (decoding && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1))
+            ADD_FAILURE() << "a frame followed one held for the decoding without resting";
+        decoding = Graphics::LastFrameAwaitedDecoding();
         held += Graphics::LastFrameShown() ? 0 : 1;
+        awaited += decoding ? 1 : 0;
     }
-    EXPECT_GT(held, 0) << "the first frame did not wait for the page being decoded";
+    EXPECT_GT(awaited, 0) << "the first frame did not wait for the page being decoded";
     EXPECT_EQ(held, frames - 1) << "a frame was shown before the page was in";
     EXPECT_EQ(Time::FrameCount() - firstFrame, frames) << "a held frame did not run its logic";
     EXPECT_TRUE(Singletons::Get<GlDevice>().HoldsPicture(*page));
@@ -287,6 +291,8 @@ TEST_F(FirstPictureTest, WaitsForTheGameToHaveDoneLoading) {
     for (int frame = 0; frame < 5; ++frame) {
         runtime->PacedFrame();
         EXPECT_FALSE(Graphics::LastFrameShown()) << "shown while the game was loading";
+        // So the next frame goes on with the loading at once.
+        EXPECT_FALSE(Graphics::LastFrameAwaitedDecoding()) << "its picture was in";
     }
     loading = false;
     runtime->PacedFrame();
@@ -334,6 +340,8 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
         const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
         EXPECT_EQ(preparer && preparer->IsBusy(), display == Display::Window);
     }
+    // The window was opened on another thread meanwhile: this one draws with its context.
+    EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
 }
 
 } // namespace

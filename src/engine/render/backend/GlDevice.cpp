@@ -493,6 +493,10 @@ void GlDevice::ShownOffscreen() {
         glFlush();
 }
 
+void GlDevice::WaitForDrawing() {
+    glFinish();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
@@ -508,6 +512,10 @@ void GlDevice::UploadDecoded() {
             break;
         // A page at a time, and only in a frame that has nothing else to upload.
         if (texture->m_prepared->IsForLater() && m_uploadSpent > Clock::duration::zero())
+            break;
+        // Nothing draws it yet, so it need not make this frame late: one that would take longer than the frame has
+        // left goes first in a later one.
+        if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
         Uploaded(*texture);
     }
@@ -545,6 +553,12 @@ void GlDevice::ReleaseUndrawnPictures() {
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
 }
 
+void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    const GlTexture* uploaded = texture.m_uploaded.get();
+    if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
+        ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
+}
+
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
@@ -560,6 +574,12 @@ void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwa
         const std::shared_ptr<GlTexture> live = picture.lock();
         return !live || !live->IsLive();
     });
+}
+
+Clock::duration GlDevice::ExpectedUploadTime(const Texture& texture) const {
+    const double bytes = static_cast<double>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::nano>(bytes * m_uploadNanosPerByte));
 }
 
 bool GlDevice::HasSpentUploadTime() const {
@@ -605,6 +625,10 @@ bool GlDevice::MakeReady(const Texture& texture) {
     return true;
 }
 
+bool GlDevice::IsDecoding(const Texture& texture) const {
+    return texture.m_prepared && !texture.m_prepared->IsDone();
+}
+
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
@@ -626,8 +650,15 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         // Adding smaller copies to a picture in the context later costs more than giving them with it, as the
         // rasteriser then makes room for them all again.
         uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
-        m_uploadSpent += Clock::now() - start;
-        m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+        const Clock::duration spent = Clock::now() - start;
+        const size_t bytes = static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+        m_uploadSpent += spent;
+        m_uploadedSinceGiveBack += bytes;
+        // Those of a megabyte and more tell what the next large ones will cost: below that, the calls weigh most.
+        if (bytes >= size_t{1} << 20) {
+            const double rate = std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(bytes);
+            m_uploadNanosPerByte = m_uploadNanosPerByte > 0 ? (m_uploadNanosPerByte + rate) / 2 : rate;
+        }
         break;
     }
     case Texture::Format::Coverage:
