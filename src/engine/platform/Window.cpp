@@ -336,6 +336,10 @@ void Window::FitPicture() {
     Screen::SetPixels(picture);
 }
 
+bool Window::PictureFills() const {
+    return m_pixels == Screen::Pixels();
+}
+
 void Window::ToggleFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(m_window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

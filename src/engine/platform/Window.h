@@ -41,6 +41,8 @@ public:
 
     // The bottom left of the picture, in pixels of the window.
     Vec2Int PictureOrigin() const { return m_pictureOrigin; }
+    // The picture fills the window, with no bars beside it.
+    bool PictureFills() const;
     void Present();
     // The pictures presented so far.
     int64_t Presented() const { return m_presented; }
