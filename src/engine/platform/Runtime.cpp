@@ -163,7 +163,10 @@ bool Runtime::MayRunAhead() const {
 }
 
 void Runtime::FollowWindow() {
-    // Nothing can have happened to a window that is not open yet.
+    // Nothing can have happened to a window that is not open yet. A start-up that has had nothing to show in it for as
+    // long as frames go unpaced takes it over all the same, so that the desktop's events are handled.
+    if (Window::IsOpening() && m_lastFrame && std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart)
+        Window::Shown();
     Window* window = Window::ShownIfOpen();
     if (!window)
         return;

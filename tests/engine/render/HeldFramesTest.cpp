@@ -389,6 +389,24 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
     EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
 }
 
+// Frames that have nothing to show go on while the window opens, for as long as frames before the first picture may go
+// unpaced; then the window is taken over all the same, and follows the desktop.
+TEST_F(EngineTest, AWindowOpeningWhileNothingIsShownIsTakenOverOnceFramesArePaced) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    options.readAhead = {"Nothing"};
+    options.lockstep = false;
+    Relaunch();
+    const auto start = std::chrono::steady_clock::now();
+    runtime->PacedFrame();
+    EXPECT_TRUE(Window::IsOpening()) << "a frame that shows nothing waited for the window";
+    while (!Window::ShownIfOpen() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        runtime->PacedFrame();
+    EXPECT_TRUE(Window::ShownIfOpen());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 // A window that the other thread could not open fails where the game first asks for it, with the reason, and at every
 // later look again, as the start of a run without it would have.
 TEST_F(EngineTest, AWindowThatCouldNotBeOpenedFailsWhereItIsFirstAskedFor) {
