@@ -59,8 +59,8 @@ public:
     // ahead of the frame that draws it.
     static bool IsAwaited(const Texture& texture);
     // The same for a scene that the player has not asked for yet, which may come at any time or not at all: its
-    // pictures wait behind all others for their decoding, and are uploaded a page a frame, in frames that upload
-    // nothing else. One that a frame needs goes before the others.
+    // pictures wait behind all others for their decoding, and are uploaded a full page's worth a frame (a large page,
+    // or a few small ones), in frames that upload nothing else. One that a frame needs goes before the others.
     static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);

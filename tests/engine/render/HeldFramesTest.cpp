@@ -389,5 +389,23 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
     EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
 }
 
+// A window that the other thread could not open fails where the game first asks for it, with the reason, and at every
+// later look again, as the start of a run without it would have.
+TEST_F(EngineTest, AWindowThatCouldNotBeOpenedFailsWhereItIsFirstAskedFor) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    // Beyond what any context draws.
+    options.size = {100000, 100000};
+    options.readAhead = {"Nothing"};
+    options.lockstep = false;
+    Relaunch();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT([] { Window::Shown(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot open a window")))
+            << look;
+    }
+}
+
 } // namespace
 } // namespace test
