@@ -252,7 +252,8 @@ public:
     bool shownAny = false;
 
     // Of a camera drawn to the screen through its filters: its picture as the frame after the still was asked for drew
-    // it, which its filters are run on from then on in place of drawing it again. See Graphics::HoldStill.
+    // it, which its filters are run on from then on in place of drawing it again, or which is copied as it is once they
+    // are off. See Graphics::HoldStill.
     struct Still {
         std::shared_ptr<RenderTexture> picture;
         bool painted = false;
