@@ -74,6 +74,26 @@ public:
         std::shared_ptr<RenderTexture> picture =
             filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
+            const auto still = stills.find(&*camera);
+            if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+                still->second.painted = true;
+                if (!still->second.picture) {
+                    Paint(*camera, picture.get());
+                    still->second.picture = picture;
+                }
+                if (isFiltered(camera)) {
+                    // The filters see the picture as it was when the still was taken, so what they do still shows.
+                    std::shared_ptr<RenderTexture> next =
+                        --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+                    Filter(*camera, still->second.picture, next ? next.get() : output);
+                    picture = std::move(next);
+                } else {
+                    // Its filters have gone off, as a blur does once it has faded out.
+                    statistics.drawCalls +=
+                        FilterPasses(Device(), scratch, still->second.picture).Finish(picture ? picture.get() : output);
+                }
+                continue;
+            }
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))
                 continue;
@@ -136,6 +156,15 @@ public:
         std::erase_if(m_leads, [](const auto& entry) { return !entry.second.painted; });
         for (auto& [camera, lead] : m_leads)
             lead.painted = false;
+        std::erase_if(stills, [](const auto& entry) { return !entry.second.painted; });
+        for (auto& [camera, still] : stills)
+            still.painted = false;
+    }
+
+    // The camera shows a still taken in an earlier frame, and draws none of its pictures.
+    bool IsStill(const Camera& camera) const {
+        const auto still = stills.find(&camera);
+        return still != stills.end() && still->second.picture;
     }
 
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
@@ -177,6 +206,8 @@ public:
         bool ready = true;
         bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
                 drawsAny = true;
@@ -222,11 +253,21 @@ public:
     bool ranAhead = false;
     bool shownAny = false;
 
+    // Of a camera drawn to the screen through its filters: its picture as the frame after the still was asked for drew
+    // it, which its filters are run on from then on in place of drawing it again. See Graphics::HoldStill.
+    struct Still {
+        std::shared_ptr<RenderTexture> picture;
+        bool painted = false;
+    };
+    std::unordered_map<const Camera*, Still> stills;
+
     // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not: that of the
     // cameras, and of those that owe a target, which that frame draws though they may be off by now.
     void CountSceneAsDrawn(const std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>>& owing) {
         Device().BeginDrawing();
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             Device().CountAsDrawn(m_list);
         }
@@ -691,6 +732,24 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+    // A scene's filters leave targets of up to the window's size behind, for a second at most.
+    ThePainter().scratch.ReleaseIdle();
+}
+
+bool Graphics::HoldStill(const Camera& camera) {
+    if (!Window::Shown() || camera.Target() || LiveFilters(camera).empty())
+        return false;
+    ThePainter().stills.try_emplace(&camera);
+    return true;
+}
+
+bool Graphics::IsStill(const Camera& camera) {
+    return Window::Shown() && ThePainter().IsStill(camera);
+}
+
+void Graphics::LetGoOfStill(const Camera& camera) {
+    if (Window::Shown())
+        ThePainter().stills.erase(&camera);
 }
 
 void Graphics::GiveBackUndrawn(const Texture& texture) {
@@ -712,7 +771,11 @@ void Graphics::DrawFrame() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window* window = Window::Shown()) {
+    Window* window = Window::ShownIfOpen();
+    // A window still being opened is waited for by the first frame with something to show in it.
+    if (!window && Window::IsOpening() && !ThePainter().BlankColour())
+        window = Window::Shown();
+    if (window) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
         painter.undrawn = false;
@@ -770,7 +833,7 @@ void Graphics::LeaveFrameUndrawn() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window::Shown()) {
+    if (Window::ShownIfOpen()) {
         ThePainter().undrawn = true;
         ThePainter().ranAhead = true;
         GlDevice& device = Painter::Device();

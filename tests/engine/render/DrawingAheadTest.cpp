@@ -254,6 +254,29 @@ TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOn
     EXPECT_EQ(uploaded(), 12);
 }
 
+// Small pictures asked for later share a frame, which takes no more of them than a full page's worth.
+TEST_F(WindowDrawingTest, SmallPicturesForLaterShareAFrame) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    const std::string small = Bitmap({256, 256}, Green).EncodePng();
+    std::vector<std::shared_ptr<Texture>> later;
+    Graphics::LoadForLater([&] {
+        for (int i = 0; i < 4; ++i)
+            later.push_back(Texture::Decode({"Small", small}));
+    });
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 2000 && preparer.Decoded().size() < later.size(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), later.size());
+
+    GlDevice& device = Singletons::Get<GlDevice>();
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_GE(std::ranges::count_if(later, [&](const auto& texture) { return device.HoldsPicture(*texture); }), 2);
+}
+
 // A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too
 // little left for, judged by the uploads before it, goes first in a frame of its own.
 TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFrameOfItsOwn) {
