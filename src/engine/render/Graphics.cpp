@@ -76,6 +76,8 @@ public:
         for (const Handle<Camera>& camera : cameras) {
             const auto still = stills.find(&*camera);
             if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+                // What is held back for the target must be there before the still is drawn over it.
+                ClearAsPending();
                 still->second.painted = true;
                 if (!still->second.picture) {
                     Paint(*camera, picture.get());

@@ -511,4 +511,27 @@ TEST_F(WindowDrawingTest, ACameraThatOnlyClearsStillClearsUnderWhatIsNotKept) {
     }
 }
 
+// The same under a still of a camera that has gone off its filters: drawn over the clear, not cleared away after.
+TEST_F(WindowDrawingTest, ACameraThatOnlyClearsIsClearedUnderAStill) {
+    const auto backdrop = AddCamera();
+    backdrop->SetLayerMask(0);
+    backdrop->SetBackground(Blue);
+    const auto town = AddCamera();
+    town->SetDepth(1);
+    town->SetClearMode(ClearMode::Nothing);
+    const auto blur = town->Owner().Add<BlurFilter>();
+    // Wide enough that the blur leaves its middle as it is.
+    Show(Plain(Red), {-55, 0})->Owner().SetLocalScale({4, 4, 1});
+    runtime->Frame();
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    for (const bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered ? "filtered" : "its filter gone off");
+        blur->SetEnabled(filtered);
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->Frame();
+        ASSERT_TRUE(Graphics::IsStill(*town));
+        EXPECT_EQ(Colors({{-55, 0}, {55, 0}}), "RB");
+    }
+}
+
 } // namespace test
