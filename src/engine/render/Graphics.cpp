@@ -76,6 +76,8 @@ public:
         for (const Handle<Camera>& camera : cameras) {
             const auto still = stills.find(&*camera);
             if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+                // What is held back for the target must be there before the still is drawn over it.
+                ClearAsPending();
                 still->second.painted = true;
                 if (!still->second.picture) {
                     Paint(*camera, picture.get());
@@ -98,10 +100,12 @@ public:
             if (!picture || !isFiltered(camera))
                 continue;
             std::shared_ptr<RenderTexture> next = --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+            ClearAsPending();
             Filter(*camera, std::move(picture), next ? next.get() : output);
             picture = std::move(next);
         }
 
+        ClearAsPending();
         BuildOverlay();
         Device().SetTarget(output);
         Device().Draw(m_list);
@@ -339,6 +343,9 @@ private:
             else if (drawn != m_drawn.end())
                 m_drawn.erase(drawn);
         }
+        const bool keepsLead = !camera.Target() && Device().IsSoftware() && Window::Shown() && samples < 2;
+        if (m_pendingClear && (m_pendingClear->target != target || !keepsLead))
+            ClearAsPending();
         const bool multisampling = samples > 1 && Device().SetMultisampledTarget(*target, samples, *multisampled);
         if (samples > 1 && !multisampling) {
             m_refused = true;
@@ -349,9 +356,17 @@ private:
                 multisampled->reset();
             Device().SetTarget(target);
         }
-        if (camera.GetClearMode() == ClearMode::SolidColor)
-            Device().Clear(camera.Target() ? camera.Background() : camera.Background().WithAlpha(1));
-        if (!multisampling && !camera.Target() && Device().IsSoftware() && Window::Shown())
+        if (camera.GetClearMode() == ClearMode::SolidColor) {
+            const Color colour = camera.Target() ? camera.Background() : camera.Background().WithAlpha(1);
+            // A camera that only clears, as the backdrop's does, leaves that to the first camera that draws after
+            // it: one that copies its kept runs over all of the target needs no clear under them.
+            m_pendingClear.reset();
+            if (keepsLead && m_list.Batches().empty())
+                m_pendingClear = PendingClear{target, colour};
+            else
+                Device().Clear(colour);
+        }
+        if (keepsLead)
             DrawKeepingLead(camera, target);
         else
             Device().Draw(m_list);
@@ -407,6 +422,8 @@ private:
         lead.last = std::move(prints);
         lead.ages = std::move(ages);
         if (lead.kept.empty()) {
+            if (!m_list.Batches().empty())
+                ClearAsPending();
             // Kept a while for runs that may settle again, so that they need not wait for a new picture.
             if (++lead.unused > UnusedLeadFrames)
                 lead.picture = nullptr;
@@ -414,6 +431,8 @@ private:
             return;
         }
         lead.unused = 0;
+        // It covers all of the target.
+        m_pendingClear.reset();
         Device().CopyOver(*lead.picture);
         Device().CountAsDrawn(m_list);
         statistics.keptRuns += static_cast<int>(lead.kept.size());
@@ -564,6 +583,19 @@ private:
         statistics.drawCalls += passes.Finish(destination);
     }
 
+    // Clears the target as a camera that only cleared it left to be done, if nothing since has covered it all.
+    void ClearAsPending() {
+        if (const std::optional<PendingClear> pending = std::exchange(m_pendingClear, std::nullopt)) {
+            Device().SetTarget(pending->target);
+            Device().Clear(pending->colour);
+        }
+    }
+
+    struct PendingClear {
+        const RenderTexture* target;
+        Color colour;
+    };
+
     // Of a camera drawn to the screen: the prints of its leading runs in the last frame, and those that `picture`
     // holds.
     struct Lead {
@@ -581,6 +613,8 @@ private:
     DrawList m_list;
     PaceKeeper m_pace;
     std::unordered_map<const Camera*, Lead> m_leads;
+    // A clear of the target that a camera that draws nothing asked for, not made yet.
+    std::optional<PendingClear> m_pendingClear;
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;

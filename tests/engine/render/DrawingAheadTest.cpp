@@ -476,4 +476,62 @@ TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing)
     }
 }
 
+// A camera that only clears, as the backdrop's does, has its clear made by the first camera that draws after it, or
+// at the end of the frame when none does: it is left out only under kept runs that cover all of it.
+TEST_F(WindowDrawingTest, ACameraThatOnlyClearsStillClearsUnderWhatIsNotKept) {
+    const Vec2Int size = Screen::Pixels();
+    const auto backdrop = AddCamera();
+    backdrop->SetLayerMask(0);
+    backdrop->SetBackground(Blue);
+    const auto seeing = AddCamera();
+    seeing->SetDepth(1);
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    for (const int lines : {size.y, size.y / 2}) {
+        SCOPED_TRACE(testing::Message() << lines << " lines");
+        Graphics::LimitHeight(lines);
+        square->Owner().SetActive(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            const Bitmap picture = window();
+            EXPECT_EQ(at(picture, -60), Red);
+            EXPECT_EQ(at(picture, 60), Blue);
+        }
+        // With nothing drawn after it.
+        square->Owner().SetActive(false);
+        EXPECT_EQ(at(window(), -60), Blue);
+    }
+}
+
+// The same under a still of a camera that has gone off its filters: drawn over the clear, not cleared away after.
+TEST_F(WindowDrawingTest, ACameraThatOnlyClearsIsClearedUnderAStill) {
+    const auto backdrop = AddCamera();
+    backdrop->SetLayerMask(0);
+    backdrop->SetBackground(Blue);
+    const auto town = AddCamera();
+    town->SetDepth(1);
+    town->SetClearMode(ClearMode::Nothing);
+    const auto blur = town->Owner().Add<BlurFilter>();
+    // Wide enough that the blur leaves its middle as it is.
+    Show(Plain(Red), {-55, 0})->Owner().SetLocalScale({4, 4, 1});
+    runtime->Frame();
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    for (const bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered ? "filtered" : "its filter gone off");
+        blur->SetEnabled(filtered);
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->Frame();
+        ASSERT_TRUE(Graphics::IsStill(*town));
+        EXPECT_EQ(Colors({{-55, 0}, {55, 0}}), "RB");
+    }
+}
+
 } // namespace test
