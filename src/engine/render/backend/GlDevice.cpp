@@ -100,12 +100,16 @@ constexpr Clock::duration UploadBudget = std::chrono::milliseconds(8);
 constexpr int LastMipLevel = SmallerCopies;
 // Pictures of this many bytes uploaded, and none waiting: a scene has come in.
 constexpr size_t GiveBackAfter = size_t{32} << 20;
+// A full atlas page's pixels.
+constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
 const Window& WindowWithContext() {
+    // A window on its way has a context of its own.
+    Window::Shown();
     const Window* window = Singletons::Find<Window>();
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
@@ -145,6 +149,14 @@ void UploadSmaller(std::span<const Bitmap> smaller) {
     }
 }
 
+// Handing the memory of a large picture back to the system takes a while, and the frame need not wait for it.
+void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
+    if (picture.Bytes().size() < size_t{1} << 20)
+        return;
+    auto pixels = std::make_shared<std::pair<Bitmap, std::optional<UploadPixels>>>(std::move(picture), std::move(rest));
+    Workers::Run([pixels = std::move(pixels)]() mutable { pixels.reset(); });
+}
+
 // Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
 // those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
 bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
@@ -168,6 +180,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
                      bitmap.Bytes().data());
         uploaded.smaller = std::move(decoded->smaller);
         uploaded.hasSmaller = false;
+        LetGoAside(std::move(bitmap), {});
         return opaque;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
@@ -178,6 +191,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         UploadSmaller(decoded->smaller);
     else
         glGenerateMipmap(GL_TEXTURE_2D);
+    LetGoAside(std::move(bitmap), std::move(decoded));
     return opaque;
 }
 
@@ -434,6 +448,7 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
 
 void GlDevice::BeginFrame() {
     m_uploadSpent = {};
+    m_laterBytes = 0;
 }
 
 bool GlDevice::CompileAhead() {
@@ -510,14 +525,19 @@ void GlDevice::UploadDecoded() {
     for (const Texture* texture : preparer->Decoded()) {
         if (m_uploadSpent >= UploadBudget)
             break;
-        // A page at a time, and only in a frame that has nothing else to upload.
-        if (texture->m_prepared->IsForLater() && m_uploadSpent > Clock::duration::zero())
+        // Only in a frame that has nothing else to upload, and no more than a full page's worth in one: small pages
+        // may share a frame.
+        const size_t bytes = static_cast<size_t>(texture->Width()) * texture->Height() * Bitmap::BytesPerPixel;
+        const bool later = texture->m_prepared->IsForLater();
+        if (later && m_uploadSpent > Clock::duration::zero() && (m_laterBytes == 0 || m_laterBytes + bytes > PageBytes))
             break;
         // Nothing draws it yet, so it need not make this frame late: one that would take longer than the frame has
         // left goes first in a later one.
         if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
         Uploaded(*texture);
+        if (later)
+            m_laterBytes += bytes;
     }
     // Decoding a scene's pictures leaves freed memory behind in the heaps, which nothing may need again soon.
     if (!preparer->IsBusy() && m_uploadedSinceGiveBack >= GiveBackAfter) {

@@ -67,7 +67,8 @@ public:
     bool IsWaiting();
     // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
     // asked for `later`, for a scene that the player has not asked for yet, is decoded after all the others, and
-    // uploaded only in a frame that has uploaded nothing else; asked for again without `later`, it goes before them.
+    // uploaded only in a frame that has uploaded nothing else, a full page's worth at most; asked for again without
+    // `later`, it goes before them.
     void PrepareAhead(const Texture& texture, bool later = false);
     // The picture will be drawn smaller than its size: it is uploaded with its smaller copies.
     void WillDrawSmaller(const Texture& texture) const;
@@ -164,6 +165,8 @@ private:
     double m_uploadNanosPerByte = 0;
     // The pictures' bytes uploaded since freed memory was last given back.
     size_t m_uploadedSinceGiveBack = 0;
+    // The bytes of pictures asked for later that this frame has uploaded.
+    size_t m_laterBytes = 0;
 };
 
 } // namespace engine
