@@ -5,8 +5,11 @@
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/assets/LoadedAssets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Checked.h"
@@ -19,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -146,14 +150,16 @@ std::vector<std::string> ComposeLevels(const BotOptions& bot, const std::filesys
     return files;
 }
 
-// The templates and atlases that the first play parsed, a key a line.
+// What the first play decoded of the kinds that no play changes once decoded, a key a line.
 struct Learned {
     size_t length = 0;
     char keys[1 << 18] = {};
 };
 
 void Learn(Learned& learned, std::string_view kind, const std::string& key) {
-    if ((kind != Template::Kind && kind != SpriteAtlas::Kind) || learned.length + key.size() + 1 > sizeof(learned.keys))
+    static constexpr std::array Shared = {Template::Kind, SpriteAtlas::Kind, Texture::Kind, AudioClip::Kind,
+                                          TextAsset::Kind};
+    if (!Contains(Shared, kind) || learned.length + key.size() + 1 > sizeof(learned.keys))
         return;
     std::memcpy(learned.keys + learned.length, key.data(), key.size());
     learned.keys[learned.length + key.size()] = '\n';

@@ -92,13 +92,13 @@ void Runtime::Open(const RuntimeOptions& options) {
 
     if (options.display != Display::None && !options.readAhead.empty()) {
         // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
-        // decode their pictures.
-        Window::Opening opening(options.display, options.size);
+        // decode their pictures, and the game goes on until something needs the window, such as the first frame's
+        // drawing.
+        Singletons::Create<Window::Opening>(options.display, options.size);
         for (const std::string& name : options.readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }
-        Singletons::Create<Window>(std::move(opening));
     } else if (options.display != Display::None) {
         Singletons::Create<Window>(options.display, options.size);
     }
@@ -150,19 +150,21 @@ double Runtime::PacedFrame() {
 bool Runtime::IsPaced() const {
     // The pace keeps what the window shows even. While it still shows nothing but its clear colour, as during the
     // start-up's first frames, there is nothing to keep even, and those frames go as fast as their work allows; a
-    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin.
-    return !Window::Shown() || Graphics::ShownAnything() ||
+    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin. The same holds
+    // while the window is still being opened.
+    return (!Window::ShownIfOpen() && !Window::IsOpening()) || Graphics::ShownAnything() ||
            std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart;
 }
 
 bool Runtime::MayRunAhead() const {
     // Until the window shows something there is no pace to keep, and the frames are not waited for anyway.
-    return Window::Shown() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
+    return Window::ShownIfOpen() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
            std::chrono::steady_clock::now() < m_due && Host::IsLoading();
 }
 
 void Runtime::FollowWindow() {
-    Window* window = Window::Shown();
+    // Nothing can have happened to a window that is not open yet.
+    Window* window = Window::ShownIfOpen();
     if (!window)
         return;
     window->PumpEvents(m_paused ? PausedWaitSeconds : 0);

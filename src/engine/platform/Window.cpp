@@ -186,15 +186,15 @@ Window::Opening::Opening(Display display, Vec2Int size) : m_opened(std::make_uni
     });
 }
 
-Window::Opening::Opening(Opening&&) noexcept = default;
-
 Window::Opening::~Opening() {
     if (m_thread.joinable())
         m_thread.join();
 }
 
 std::unique_ptr<Window::Opened> Window::Opening::Finish() {
-    m_thread.join();
+    // One that failed fails every time it is asked for, as the window that it should have been cannot be had.
+    if (m_thread.joinable())
+        m_thread.join();
     Opened& opened = Require(m_opened);
     if (opened.failure)
         std::rethrow_exception(opened.failure);
@@ -211,7 +211,7 @@ Window::Window(Display display, Vec2Int size)
     Prepare();
 }
 
-Window::Window(Opening opening) : Window(opening.Finish()) {}
+Window::Window(Opening& opening) : Window(opening.Finish()) {}
 
 // The window's own hold on the video system outlasts that of the opening.
 Window::Window(std::unique_ptr<Opened> opened)
@@ -235,6 +235,17 @@ void Window::Prepare() {
 Window::~Window() = default;
 
 Window* Window::Shown() {
+    if (IsOpening())
+        Singletons::Create<Window>(Singletons::Existing<Opening>());
+    return ShownIfOpen();
+}
+
+bool Window::IsOpening() {
+    const Opening* opening = Singletons::Find<Opening>();
+    return opening && opening->m_opened && !Singletons::Find<Window>();
+}
+
+Window* Window::ShownIfOpen() {
     Window* window = Singletons::Find<Window>();
     return window && window->m_shown ? window : nullptr;
 }
@@ -296,6 +307,10 @@ void Window::FitPicture() {
     const Vec2Int picture = glm::min(pixels, glm::ceil(Vec2(pixels.y * WidestAspect, pixels.x / NarrowestAspect)));
     m_pictureOrigin = (m_pixels - picture) / 2;
     Screen::SetPixels(picture);
+}
+
+bool Window::PictureFills() const {
+    return m_pixels == Screen::Pixels();
 }
 
 void Window::ToggleFullscreen() {

@@ -19,14 +19,18 @@ public:
     // Display::None gives only a context, which needs no desktop. Throws with a line fit for the user.
     Window(Display display, Vec2Int size);
     // Waits until the window is open, and draws on this thread from then on. Throws as the other constructor does.
-    explicit Window(Opening opening);
+    explicit Window(Opening& opening);
     ~Window();
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Null when the game runs without a screen.
+    // Null when the game runs without a screen. Waits for a window still being opened, and takes it over.
     static Window* Shown();
+    // The same, but null while the window is still being opened, rather than wait for it.
+    static Window* ShownIfOpen();
+    // A window is being opened on another thread, and nothing has waited for it yet.
+    static bool IsOpening();
     // Whether this run draws to a window: so from its start, before the window is open.
     static bool Wanted();
 
@@ -37,6 +41,8 @@ public:
 
     // The bottom left of the picture, in pixels of the window.
     Vec2Int PictureOrigin() const { return m_pictureOrigin; }
+    // The picture fills the window, with no bars beside it.
+    bool PictureFills() const;
     void Present();
     // The pictures presented so far.
     int64_t Presented() const { return m_presented; }
@@ -100,13 +106,13 @@ private:
 
 // A window and its graphics context on their way: another thread opens them, which takes a while, so that the thread
 // that asked for them goes on with other work meanwhile. The Window made from it takes them over; what none took over
-// is closed.
+// is closed. Made as a singleton, it is taken over by the first look for the window, such as the first frame's drawing.
 class Window::Opening {
 public:
     Opening(Display display, Vec2Int size);
     ~Opening();
-    Opening(Opening&&) noexcept;
-    Opening& operator=(Opening&&) = delete;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
 
 private:
     friend class Window;

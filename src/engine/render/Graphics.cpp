@@ -21,6 +21,10 @@ namespace engine {
 
 namespace {
 
+// Runs kept under a camera's moving ones are added to those once they have stayed as they are for this many frames.
+constexpr int SettledFrames = 10;
+// A second: a picture of kept runs that has held none for this long is let go.
+constexpr int UnusedLeadFrames = 60;
 // A second: a picture that takes longer is waited for.
 constexpr int MostHeldFrames = 60;
 // The same for the first picture, whose frames follow one another as soon as they can.
@@ -70,6 +74,26 @@ public:
         std::shared_ptr<RenderTexture> picture =
             filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
+            const auto still = stills.find(&*camera);
+            if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+                still->second.painted = true;
+                if (!still->second.picture) {
+                    Paint(*camera, picture.get());
+                    still->second.picture = picture;
+                }
+                if (isFiltered(camera)) {
+                    // The filters see the picture as it was when the still was taken, so what they do still shows.
+                    std::shared_ptr<RenderTexture> next =
+                        --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+                    Filter(*camera, still->second.picture, next ? next.get() : output);
+                    picture = std::move(next);
+                } else {
+                    // Its filters have gone off, as a blur does once it has faded out.
+                    statistics.drawCalls +=
+                        FilterPasses(Device(), scratch, still->second.picture).Finish(picture ? picture.get() : output);
+                }
+                continue;
+            }
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))
                 continue;
@@ -83,17 +107,25 @@ public:
         Device().Draw(m_list);
     }
 
-    void PaintWindow() {
+    void PaintWindow(const Window& window) {
         stretched = {};
         const Vec2Int pixels = Screen::Pixels();
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
                                                                   : paceLimit;
         if (!lines || pixels.y <= *lines) {
+            Device().ClearWindow();
             PaintScreen(nullptr);
             return;
         }
-        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
+        // Clearing costs a software rasteriser a pass over the pixels: the stretch covers the window, without blending,
+        // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
+        if (!window.PictureFills())
+            Device().ClearWindow();
+        std::shared_ptr<RenderTexture> picture = scratch.Borrow(pixels * *lines / pixels.y);
+        Device().SetTarget(picture.get());
+        if (!FirstCameraClears())
+            Device().Clear(Color::Black());
         PaintScreen(picture.get());
         // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
         // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
@@ -108,11 +140,29 @@ public:
         }
     }
 
+    // The first camera to draw on the screen clears all of what it draws on.
+    static bool FirstCameraClears() {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (!camera->Target())
+                return camera->GetClearMode() == ClearMode::SolidColor;
+        }
+        return false;
+    }
+
     // Lets go of what cameras that were not drawn in this frame kept.
     void ForgetUnpaintedLeads() {
         std::erase_if(m_leads, [](const auto& entry) { return !entry.second.painted; });
         for (auto& [camera, lead] : m_leads)
             lead.painted = false;
+        std::erase_if(stills, [](const auto& entry) { return !entry.second.painted; });
+        for (auto& [camera, still] : stills)
+            still.painted = false;
+    }
+
+    // The camera shows a still taken in an earlier frame, and draws none of its pictures.
+    bool IsStill(const Camera& camera) const {
+        const auto still = stills.find(&camera);
+        return still != stills.end() && still->second.picture;
     }
 
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
@@ -154,6 +204,8 @@ public:
         bool ready = true;
         bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
                 drawsAny = true;
@@ -199,11 +251,21 @@ public:
     bool ranAhead = false;
     bool shownAny = false;
 
+    // Of a camera drawn to the screen through its filters: its picture as the frame after the still was asked for drew
+    // it, which its filters are run on from then on in place of drawing it again. See Graphics::HoldStill.
+    struct Still {
+        std::shared_ptr<RenderTexture> picture;
+        bool painted = false;
+    };
+    std::unordered_map<const Camera*, Still> stills;
+
     // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not: that of the
     // cameras, and of those that owe a target, which that frame draws though they may be off by now.
     void CountSceneAsDrawn(const std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>>& owing) {
         Device().BeginDrawing();
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             Device().CountAsDrawn(m_list);
         }
@@ -312,26 +374,45 @@ private:
             return !lead.empty() && lead.size() <= prints.size() &&
                    std::equal(lead.begin(), lead.end(), prints.begin());
         };
+        const bool matches = begins(lead.kept);
         const bool holds =
-            lead.picture && lead.picture->Size() == pixels && begins(lead.kept) && Device().HoldsPicture(*lead.picture);
-        // What has stayed as it was since the last frame is likely to stay so.
-        const auto same = static_cast<size_t>(std::ranges::mismatch(prints, lead.last).in1 - prints.begin());
-        if (!holds || same > lead.kept.size()) {
-            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
-            if (same > 0) {
+            lead.picture && lead.picture->Size() == pixels && matches && Device().HoldsPicture(*lead.picture);
+        // For how many frames in a row each run and those before it have stayed as they are.
+        std::vector<int> ages(prints.size());
+        for (size_t run = 0; run < prints.size(); ++run) {
+            const bool stayed =
+                run < lead.last.size() && prints[run] == lead.last[run] && (run == 0 || ages[run - 1] > 0);
+            ages[run] = stayed ? lead.ages[run] + 1 : 0;
+        }
+        const auto same = static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age > 0; }));
+        const auto settled =
+            static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age >= SettledFrames; }));
+        // A picture that holds some runs is drawn again for more only once they have settled: pieces that rest for a
+        // moment would have it drawn again twice, as they stop and as they move on. One that is drawn again anyway
+        // takes the settled runs, or else whatever stayed as it was since the last frame, which is likely to stay so.
+        const size_t fresh = settled > 0 ? settled : same;
+        const size_t wanted = std::min(same, holds ? std::max(lead.kept.size(), settled)
+                                                   : std::max(matches ? lead.kept.size() : 0, fresh));
+        if (!holds || wanted > lead.kept.size()) {
+            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(wanted));
+            if (wanted > 0) {
                 if (!lead.picture || lead.picture->Size() != pixels)
                     lead.picture = RenderTexture::Create(pixels, "Kept lead");
                 Device().DrawAside(*lead.picture);
-                Device().Draw(m_list, 0, runs[same - 1].second);
+                Device().Draw(m_list, 0, runs[wanted - 1].second);
                 Device().EndAside();
             }
         }
         lead.last = std::move(prints);
+        lead.ages = std::move(ages);
         if (lead.kept.empty()) {
-            lead.picture = nullptr;
+            // Kept a while for runs that may settle again, so that they need not wait for a new picture.
+            if (++lead.unused > UnusedLeadFrames)
+                lead.picture = nullptr;
             Device().Draw(m_list);
             return;
         }
+        lead.unused = 0;
         Device().CopyOver(*lead.picture);
         Device().CountAsDrawn(m_list);
         statistics.keptRuns += static_cast<int>(lead.kept.size());
@@ -486,8 +567,12 @@ private:
     // holds.
     struct Lead {
         std::vector<uint64_t> last;
+        // For how many frames each of those has stayed as it is, with those before it.
+        std::vector<int> ages;
         std::vector<uint64_t> kept;
         std::shared_ptr<RenderTexture> picture;
+        // Frames drawn in a row without anything kept.
+        int unused = 0;
         bool painted = false;
     };
 
@@ -615,6 +700,24 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+    // A scene's filters leave targets of up to the window's size behind, for a second at most.
+    ThePainter().scratch.ReleaseIdle();
+}
+
+bool Graphics::HoldStill(const Camera& camera) {
+    if (!Window::Shown() || camera.Target() || LiveFilters(camera).empty())
+        return false;
+    ThePainter().stills.try_emplace(&camera);
+    return true;
+}
+
+bool Graphics::IsStill(const Camera& camera) {
+    return Window::Shown() && ThePainter().IsStill(camera);
+}
+
+void Graphics::LetGoOfStill(const Camera& camera) {
+    if (Window::Shown())
+        ThePainter().stills.erase(&camera);
 }
 
 void Graphics::GiveBackUndrawn(const Texture& texture) {
@@ -641,7 +744,11 @@ void Graphics::DrawFrame() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window* window = Window::Shown()) {
+    Window* window = Window::ShownIfOpen();
+    // A window still being opened is waited for by the first frame with something to show in it.
+    if (!window && Window::IsOpening() && !ThePainter().BlankColour())
+        window = Window::Shown();
+    if (window) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
         painter.undrawn = false;
@@ -674,8 +781,7 @@ void Graphics::DrawFrame() {
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
             DrawOwedTextures();
-            device.ClearWindow();
-            painter.PaintWindow();
+            painter.PaintWindow(*window);
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             painter.ForgetUnpaintedLeads();
@@ -700,7 +806,7 @@ void Graphics::LeaveFrameUndrawn() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window::Shown()) {
+    if (Window::ShownIfOpen()) {
         ThePainter().undrawn = true;
         ThePainter().ranAhead = true;
         GlDevice& device = Painter::Device();

@@ -67,7 +67,8 @@ public:
     // In a window, some frame has drawn the texture since its picture was last uploaded.
     static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
-    // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
+    // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
+    // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
     // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
@@ -75,6 +76,18 @@ public:
     // In a window drawn by a software rasteriser, hands back the memory of the code of its shader compiler, which a
     // scene that has settled runs again only when it meets a new shader; the code is read again from its file then.
     static void GiveBackCompilerMemory();
+
+    // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
+    // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera
+    // again: it then draws none of its pictures. For a scene that is about to go and that nothing can change meanwhile
+    // but its filters, such as the town fading out of its blur under the curtain on the way into a level, whose
+    // pictures can then be given back before the next scene's come in. It lasts for as long as frames draw the camera,
+    // or until LetGoOfStill. False, and nothing changes, without a window, or for a camera that draws into a texture or
+    // has no filter on.
+    static bool HoldStill(const Camera& camera);
+    // The still has been taken: frames no longer draw the camera's pictures.
+    static bool IsStill(const Camera& camera);
+    static void LetGoOfStill(const Camera& camera);
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);

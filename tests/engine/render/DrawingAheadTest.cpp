@@ -375,12 +375,17 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
     }
     EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Bytes(), drawn.Bytes()));
 
-    // A kept run that changes is drawn again, and kept again once it stays as it is.
+    // A kept run that changes is drawn again, and kept again once it has stayed as it is for a moment, not at once:
+    // a piece that stops only for a moment would have the kept ones drawn aside again twice.
     still->Owner().SetLocalPosition({-40, 30, 0});
     EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 1);
-    EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
+    int frames = 0;
+    for (; frames < 30 && Graphics::Statistics().keptRuns < 3; ++frames)
+        EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 3);
+    EXPECT_GT(frames, 2);
+    EXPECT_LE(frames, 12);
 
     // Without an opaque picture over all of the view nothing is kept.
     backdrop->Owner().SetLocalScale({20, 20, 1});
@@ -443,6 +448,32 @@ TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     // All of the window's lines give another picture, so the lines are what the test tells apart.
     Graphics::LimitHeight(size.y);
     EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+}
+
+// A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera
+// that clears nothing, the picture is cleared still, and what an earlier frame drew there does not stay.
+TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    EXPECT_EQ(at(window(), -60), Red);
+    square->Owner().SetLocalPosition({60, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap picture = window();
+        EXPECT_EQ(at(picture, -60), Color::Black());
+        EXPECT_EQ(at(picture, 60), Red);
+    }
 }
 
 } // namespace test

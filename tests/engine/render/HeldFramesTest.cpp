@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
@@ -193,6 +194,50 @@ TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     EXPECT_TRUE(device.HoldsPicture(*shown->GetSprite()->GetTexture())) << "given back while its target shows it";
 }
 
+// A still shows what the camera's filters made of its picture when it was taken, whatever the scene does after, and
+// lets the pictures that only that camera drew be given back; let go, the camera draws the scene again.
+TEST_F(HeldFramesTest, AStillShowsThePictureAsTakenAndLetsTheCamerasPicturesGo) {
+    const auto town = AddCamera();
+    EXPECT_FALSE(Graphics::HoldStill(*town)) << "held a camera without a filter";
+    const auto blur = town->Owner().Add<BlurFilter>();
+    const auto ground = Show(Sprite::FromTexture(Texture::Decode({"Ground", Bitmap({8, 8}, Red).EncodePng()})));
+    ground->Owner().SetLocalScale({40, 40, 1});
+    const Texture& picture = *ground->GetSprite()->GetTexture();
+    GlDevice& device = Singletons::Get<GlDevice>();
+    DrawAll();
+    ASSERT_EQ(Colors({{0, 0}}), "R");
+
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    EXPECT_FALSE(Graphics::IsStill(*town)) << "taken before a frame was drawn";
+    runtime->Frame();
+    ASSERT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Graphics::IsStill(*town));
+    const auto over = Show(Plain(Green, {200, 200}), {}, 1);
+    runtime->Frame();
+    EXPECT_EQ(Colors({{0, 0}}), "R") << "the still followed the scene";
+
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_FALSE(device.HoldsPicture(picture)) << "kept for a camera that shows its still";
+    runtime->Frame();
+    EXPECT_TRUE(Graphics::LastFrameShown()) << "a frame of the still was held for the picture";
+    EXPECT_FALSE(Graphics::IsAwaited(picture) || device.HoldsPicture(picture))
+        << "a frame of the still asked for the picture again";
+
+    // As a blur that has faded out.
+    blur->SetEnabled(false);
+    runtime->Frame();
+    EXPECT_TRUE(Graphics::LastFrameShown() && Graphics::IsStill(*town));
+    EXPECT_FALSE(Graphics::IsAwaited(picture) || device.HoldsPicture(picture)) << "asked for again once unfiltered";
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+
+    Graphics::LetGoOfStill(*town);
+    over->Owner().SetActive(false);
+    DrawAll();
+    EXPECT_FALSE(Graphics::IsStill(*town));
+    EXPECT_TRUE(device.HoldsPicture(picture));
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+}
+
 // Until the window shows something it shows only its clear colour, and the frames before the first picture go on at
 // once, as the start-up's do.
 class FirstPictureTest : public WindowDrawingTest {
@@ -342,6 +387,24 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
     }
     // The window was opened on another thread meanwhile: this one draws with its context.
     EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
+}
+
+// A window that the other thread could not open fails where the game first asks for it, with the reason, and at every
+// later look again, as the start of a run without it would have.
+TEST_F(EngineTest, AWindowThatCouldNotBeOpenedFailsWhereItIsFirstAskedFor) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    // Beyond what any context draws.
+    options.size = {100000, 100000};
+    options.readAhead = {"Nothing"};
+    options.lockstep = false;
+    Relaunch();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT([] { Window::Shown(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot open a window")))
+            << look;
+    }
 }
 
 } // namespace

@@ -108,6 +108,8 @@ constexpr size_t DecodedAtOnce = 4;
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
 const Window& WindowWithContext() {
+    // A window on its way has a context of its own.
+    Window::Shown();
     const Window* window = Singletons::Find<Window>();
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
@@ -147,6 +149,14 @@ void UploadSmaller(std::span<const Bitmap> smaller) {
     }
 }
 
+// Handing the memory of a large picture back to the system takes a while, and the frame need not wait for it.
+void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
+    if (picture.Bytes().size() < size_t{1} << 20)
+        return;
+    auto pixels = std::make_shared<std::pair<Bitmap, std::optional<UploadPixels>>>(std::move(picture), std::move(rest));
+    Workers::Run([pixels = std::move(pixels)]() mutable { pixels.reset(); });
+}
+
 // Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
 // those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
 bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
@@ -170,6 +180,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
                      bitmap.Bytes().data());
         uploaded.smaller = std::move(decoded->smaller);
         uploaded.hasSmaller = false;
+        LetGoAside(std::move(bitmap), {});
         return opaque;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
@@ -180,6 +191,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         UploadSmaller(decoded->smaller);
     else
         glGenerateMipmap(GL_TEXTURE_2D);
+    LetGoAside(std::move(bitmap), std::move(decoded));
     return opaque;
 }
 
