@@ -18,7 +18,6 @@
 #include "core/config/GameEnviroment.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Host.h"
-#include "engine/render/Graphics.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/consecutive_pass/ConsencutivePassManager.h"
@@ -131,12 +130,9 @@ void MapPopManager::CheckPopUpWindow() {
     const bool dailyReward = !shownFirst && ShowDailyReward();
     if (shownFirst || (!dailyReward && (ShowStreak() || ShowNotice() || ShowFeature())))
         LastCheckPopTime = LongAgo;
-    else if (!dailyReward) {
-        // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go, and the
-        // town draws nothing new until the player does something.
+    else if (!dailyReward)
+        // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
         content::ArrivalPictures::Arrived();
-        engine::Graphics::GiveBackCompilerMemory();
-    }
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

@@ -10,10 +10,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/utsname.h>
 
-#include <fstream>
 #include <random>
 
 namespace engine {
@@ -157,30 +155,6 @@ void Host::GiveBackFreedMemory() {
     // Walking a large heap takes a while, and the heap is locked as it goes.
     Workers::Run([] { malloc_trim(0); });
 #endif
-}
-
-size_t Host::GiveBackCodeOf(std::string_view library) {
-    size_t given = 0;
-#ifdef __linux__
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        // "start-end perms offset device inode path"
-        const std::vector<std::string> fields = SplitAny(line, " ", EmptyParts::Drop);
-        if (fields.size() < 6 || fields[1] != "r-xp")
-            continue;
-        const std::string_view path = fields[5];
-        if (!path.substr(path.rfind('/') + 1).starts_with(library))
-            continue;
-        const size_t dash = fields[0].find('-');
-        const uintptr_t start = std::stoull(fields[0].substr(0, dash), nullptr, 16);
-        const uintptr_t end = std::stoull(fields[0].substr(dash + 1), nullptr, 16);
-        // Code that is mapped from its file and never written: what is dropped is the file's content, read again on
-        // the next run.
-        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
-            given += end - start;
-    }
-#endif
-    return given;
 }
 
 void Host::SetTargetFrameRate(int framesPerSecond) {

@@ -52,10 +52,6 @@ public:
     static void KeepScreenAwake(bool awake);
     // Hands what the program has freed back to the system, such as after a change of scene.
     static void GiveBackFreedMemory();
-    // Hands back the memory that the code of the loaded libraries whose file names begin so takes, which a library
-    // that runs seldom need not keep: it is read again from the file when it next runs. Gives how many bytes of code
-    // were given back, resident or not.
-    static size_t GiveBackCodeOf(std::string_view library);
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     // What tells whether the game is loading, such as behind a loading screen or while steps of a frame each bring

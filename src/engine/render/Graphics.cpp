@@ -760,11 +760,6 @@ void Graphics::GiveBackUndrawn(const Texture& texture) {
         device->GiveBackUndrawn(texture);
 }
 
-void Graphics::GiveBackCompilerMemory() {
-    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
-        device->GiveBackCompilerMemory();
-}
-
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }

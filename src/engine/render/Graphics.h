@@ -73,9 +73,6 @@ public:
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
     // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
     static void GiveBackUndrawn(const Texture& texture);
-    // In a window drawn by a software rasteriser, hands back the memory of the code of its shader compiler, which a
-    // scene that has settled runs again only when it meets a new shader; the code is read again from its file then.
-    static void GiveBackCompilerMemory();
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera

@@ -8,9 +8,7 @@
 #include "support/EngineTest.h"
 
 #include <SDL.h>
-#include <zlib.h>
 
-#include <fstream>
 #include <future>
 #include <mutex>
 #include <unordered_set>
@@ -105,36 +103,6 @@ TEST_F(HostTest, SideBySideHelpersHandBackWhatTheMediaLibraryKeptForThem) {
     if (std::thread::hardware_concurrency() > 1) {
         EXPECT_GT(helped.load(), 0);
     }
-}
-
-// The kilobytes of the code of the loaded library whose file name begins so that are resident.
-long ResidentCodeKilobytes(std::string_view library) {
-    std::ifstream smaps("/proc/self/smaps");
-    long kilobytes = 0;
-    bool inCode = false;
-    for (std::string line; std::getline(smaps, line);) {
-        if (line.find(" r-xp ") != std::string::npos || line.find(" rw-p ") != std::string::npos ||
-            line.find(" r--p ") != std::string::npos || line.find(" ---p ") != std::string::npos)
-            inCode = line.find(" r-xp ") != std::string::npos && line.substr(line.rfind('/') + 1).starts_with(library);
-        else if (inCode && line.starts_with("Rss:"))
-            kilobytes += std::stol(line.substr(4));
-    }
-    return kilobytes;
-}
-
-uLong Checksum() {
-    const std::string text(100000, 'q');
-    return crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-}
-
-TEST(HostCode, ALibrarysCodeGivesBackItsMemoryAndRunsAgainFromItsFile) {
-    const uLong checksum = Checksum();
-    ASSERT_GT(ResidentCodeKilobytes("libz."), 0);
-    EXPECT_GT(Host::GiveBackCodeOf("libz."), 0);
-    EXPECT_EQ(ResidentCodeKilobytes("libz."), 0);
-    EXPECT_EQ(Checksum(), checksum);
-    EXPECT_GT(ResidentCodeKilobytes("libz."), 0);
-    EXPECT_EQ(Host::GiveBackCodeOf("libNoSuchLibrary"), 0);
 }
 
 TEST(Files, PathsFromOutsideStayInsideTheirFolder) {

@@ -469,9 +469,6 @@ bool GlDevice::CompileAhead() {
     if (m_compiledAhead == m_ahead.size())
         return false;
     Program(m_ahead[m_compiledAhead++]);
-    // Such as while the login waits for the player: the compiler is idle until a scene meets a new way of drawing.
-    if (m_compiledAhead == m_ahead.size())
-        GiveBackCompilerMemory();
     return true;
 }
 
@@ -580,13 +577,6 @@ void GlDevice::GiveBackUndrawn(const Texture& texture) {
     const GlTexture* uploaded = texture.m_uploaded.get();
     if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
         ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
-}
-
-void GlDevice::GiveBackCompilerMemory() const {
-    // The rasteriser compiles each shader, and each way of drawing with it, with a compiler that is a library of its
-    // own: tens of megabytes of code stay resident once it has run, and a scene that draws nothing new leaves it idle.
-    if (m_isSoftware)
-        Host::GiveBackCodeOf("libLLVM");
 }
 
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {

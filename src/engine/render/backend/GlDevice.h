@@ -100,8 +100,6 @@ public:
     void ReleaseUndrawnPictures();
     // Gives back the storage of the texture's picture if it has been uploaded and no frame has drawn it since.
     void GiveBackUndrawn(const Texture& texture);
-    // On a software rasteriser, hands back the memory of its shader compiler's code.
-    void GiveBackCompilerMemory() const;
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
