@@ -149,6 +149,10 @@ local chapterPicture(number) =
   ]);
 
 local groups = campaign.groups;
+// A town shows the plots and clutter not yet cleared, and each building that stands in the one style chosen for it.
+// Pages are shared by a chapter's plots and clutter, and by a chapter's buildings in one style.
+local plotGroup(chapter) = { group: 'Chapter%d plots' % chapter };
+local styleGroup(g, index) = { group: 'Chapter%d style %d' % [g.chapter, index + 1] };
 
 // The unlock that plays as a scene of its own: dust rises over the old place, the new building grows out of it and
 // its roof drops into place, and then the building itself takes over.
@@ -180,23 +184,23 @@ local unlockScene(group, index) =
 {
   'Buildings.atlas': {
     sprites: {
-      [spriteName(g.name + (i + 1), name)]: sprite(styleParts(g, i)[name])
+      [spriteName(g.name + (i + 1), name)]: sprite(styleParts(g, i)[name]) + styleGroup(g, i)
       for g in groups
       for i in std.range(0, g.styles - 1)
       for name in partNames(styleParts(g, i))
     } + {
-      [spriteName(g.name + (i + 1), 'Attach%d' % n)]: art.attachment(g.look, n)
+      [spriteName(g.name + (i + 1), 'Attach%d' % n)]: art.attachment(g.look, n) + styleGroup(g, i)
       for g in groups
       for i in std.range(0, g.styles - 1)
       for n in std.range(1, attachCount(g))
     } + {
-      [spriteName(g.name + '0', name)]: sprite(art.plot(g.look, g.size)[name])
+      [spriteName(g.name + '0', name)]: sprite(art.plot(g.look, g.size)[name]) + plotGroup(g.chapter)
       for g in groups
       for name in partNames(art.plot(g.look, g.size))
     } + {
-      Dust: art.dust,
+      Dust: art.dust + { group: 'Dust' },
     } + {
-      [item.name]: art.clutter(item.look)
+      [item.name]: art.clutter(item.look) + plotGroup(item.chapter)
       for item in campaign.clutter
     },
   },

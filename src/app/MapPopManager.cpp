@@ -119,6 +119,7 @@ void MapPopManager::CheckPopUpWindow() {
         return;
 
     LastCheckPopTime = now;
+    content::ArrivalPictures::Checked();
     mapwindows::UIGetReward::OfferOwed();
     if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
         return;

@@ -115,6 +115,30 @@ TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {
     EXPECT_NE(atlas->Find("Wide")->GetTexture(), atlas->Find("Coin")->GetTexture());
 }
 
+// Sprites of one group share pages that hold no other group's, in the order in which the groups come; those that
+// give none are a group too.
+TEST_F(PackerTest, AnAtlasPageHoldsTheSpritesOfOneGroup) {
+    tree.Write("a/Signs.atlas/Plain.svg", PackedTree::Square(10, "#0000FF"));
+    tree.Write("a/Signs.atlas/Stop.svg", PackedTree::Square(10, "#FF0000", "data-group='red'"));
+    tree.Write("b/Signs.atlas.jsonnet", R"(local svg = import 'svg.libsonnet';
+        local dot(colour) = svg.picture(10, 10, svg.rect(0, 0, 10, 10) + svg.fill(colour));
+        { sprites: { Go: { svg: dot('#00FF00'), group: 'green' }, Walk: { svg: dot('#00FF00'), group: 'green' },
+                     Wait: { svg: dot('#FF0000'), group: 'red' }, Blank: dot('#FFFFFF') } })");
+    PackAndLaunch();
+
+    const auto atlas = GameBundleManager::LoadAtlas("Signs");
+    ASSERT_TRUE(atlas);
+    const auto page = [&](const char* sprite) { return Require(atlas->Find(sprite)).GetTexture(); };
+    EXPECT_EQ(page("Go"), page("Walk"));
+    EXPECT_EQ(page("Stop"), page("Wait"));
+    EXPECT_EQ(page("Plain"), page("Blank"));
+    EXPECT_NE(page("Go"), page("Stop"));
+    EXPECT_NE(page("Go"), page("Plain"));
+    EXPECT_NE(page("Stop"), page("Plain"));
+    EXPECT_EQ(MiddleOf(*atlas->Find("Walk")), Color::FromRgba(0x00FF00FF));
+    EXPECT_EQ(MiddleOf(*atlas->Find("Stop")), Color::FromRgba(0xFF0000FF));
+}
+
 TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {
     for (const char* folder : {"town/Bundled", "town/loose/map/Loose", "town/resources/Art/BuiltIn"})
         tree.Write(std::string(folder) + ".atlas/Dot.svg", PackedTree::Square(4, "red"));

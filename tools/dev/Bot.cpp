@@ -5,8 +5,11 @@
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/assets/LoadedAssets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/util/Checked.h"
@@ -19,11 +22,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <thread>
 #include <unordered_set>
 
@@ -46,6 +51,9 @@ struct Slot {
     // Played in the whole launch, from the login on.
     double gameSeconds = 0;
     char detail[8192] = {};
+    // What the play decoded that no play before it had; see Learned.
+    size_t learnedLength = 0;
+    char learned[4096] = {};
 };
 
 struct Play {
@@ -146,23 +154,27 @@ std::vector<std::string> ComposeLevels(const BotOptions& bot, const std::filesys
     return files;
 }
 
-// The templates and atlases that the first play parsed, a key a line.
+// What the first play decoded of the kinds that no play changes once decoded, a key a line. Later plays decode far
+// less, and tell it in their slots.
 struct Learned {
     size_t length = 0;
     char keys[1 << 18] = {};
 };
 
-void Learn(Learned& learned, std::string_view kind, const std::string& key) {
-    if ((kind != Template::Kind && kind != SpriteAtlas::Kind) || learned.length + key.size() + 1 > sizeof(learned.keys))
+void Learn(std::span<char> keys, size_t& length, std::string_view kind, const std::string& key) {
+    static constexpr std::array Shared = {Template::Kind, SpriteAtlas::Kind, Texture::Kind, AudioClip::Kind,
+                                          TextAsset::Kind};
+    if (!Contains(Shared, kind) || length + key.size() + 1 > keys.size())
         return;
-    std::memcpy(learned.keys + learned.length, key.data(), key.size());
-    learned.keys[learned.length + key.size()] = '\n';
-    learned.length += key.size() + 1;
+    std::memcpy(keys.data() + length, key.data(), key.size());
+    keys[length + key.size()] = '\n';
+    length += key.size() + 1;
 }
 
 // Plays each in a process of its own, on a fresh profile below the options' one, so many at once, and hands each
 // play's slot to `settled` as it ends, then deletes its profile unless it is to be kept. The first play goes alone, and
-// what it parsed of the bundles is parsed here once more, for every later play to inherit.
+// what it parsed of the bundles is parsed here once more, for every later play to inherit; so is what each later play
+// had to parse itself, for the plays that start after it.
 void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& options, bool keepProfiles,
               const std::function<void(size_t, const Slot&)>& settled) {
     const size_t bytes = sizeof(Slot) * plays.size() + sizeof(Learned);
@@ -183,10 +195,12 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
             std::fflush(stderr);
             const pid_t child = ForkGame("cannot start a play");
             if (child == 0) {
-                if (learning)
-                    LoadedAssets::WatchDecodes(
-                        [learned](std::string_view kind, const std::string& key) { Learn(*learned, kind, key); });
-                RunPlay(plays[next], options, slots[next]);
+                Slot& slot = slots[next];
+                const std::span<char> keys = learning ? std::span<char>(learned->keys) : std::span<char>(slot.learned);
+                size_t& length = learning ? learned->length : slot.learnedLength;
+                LoadedAssets::WatchDecodes(
+                    [keys, &length](std::string_view kind, const std::string& key) { Learn(keys, length, kind, key); });
+                RunPlay(plays[next], options, slot);
                 std::_Exit(0);
             }
             running[child] = next++;
@@ -206,10 +220,12 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
                   WIFSIGNALED(status) ? fmt::format("the game died: {}", strsignal(WTERMSIG(status)))
                                       : "the play ended without a result");
         }
-        if (std::exchange(learning, false)) {
+        const std::string_view told = std::exchange(learning, false)
+                                          ? std::string_view(learned->keys, learned->length)
+                                          : std::string_view(slot.learned, slot.learnedLength);
+        if (!told.empty()) {
             std::unordered_set<std::string> keys;
-            for (const std::string& key :
-                 Split(std::string_view(learned->keys, learned->length), '\n', EmptyParts::Drop))
+            for (const std::string& key : Split(told, '\n', EmptyParts::Drop))
                 keys.insert(key);
             LoadedAssets::DecodeAhead(options.package.empty() ? Host::DefaultPackageFolder() : options.package, keys);
         }

@@ -17,6 +17,8 @@
 #include "core/player/LocalUser.h"
 #include "devtools/TestEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/util/Numbers.h"
 #include "level/scene/LevelAhead.h"
 #include "level/scene/Match3Atlas.h"
@@ -99,8 +101,28 @@ void MapState::GotoGame() {
             live::UIConsencutivePass_Manager::Instance().PopConsencutivePass(false);
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
-    level::Match3Atlas::PrepareBoard();
     level::LevelAhead::Start();
+    // With a still of the town under the curtain, the board's pages come in once the town's have gone.
+    const engine::Handle<engine::Camera> town = map::MapGlobal::Instance().MapCamera;
+    if (town && engine::Graphics::HoldStill(*town))
+        QuesselApplication::Singleton().StartRoutine(GiveTheTownBack(town));
+    else
+        level::Match3Atlas::PrepareBoard();
+}
+
+// Under the curtain the town can no longer change but for its fading blur, which the still shows as well: its pages
+// are given back as soon as a frame has drawn the still, rather than after the curtain is down with the board's beside
+// them.
+engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
+    // A frame held back or run ahead takes no still; the board cannot wait much longer than this.
+    constexpr int MostFrames = 10;
+    int frames = 0;
+    co_await engine::Until([&] { return !town || engine::Graphics::IsStill(*town) || ++frames > MostFrames; });
+    // What the frame that took it drew counts until the next has been drawn without it.
+    co_await engine::NextFrame();
+    if (town && engine::Graphics::IsStill(*town))
+        engine::Graphics::ReleaseUndrawnPictures();
+    level::Match3Atlas::PrepareBoard();
 }
 
 void MapState::GotoGameLeveEditMode() {
@@ -165,7 +187,12 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     RecordLevelEntry();
     co_await ReleaseUnusedAssets();
 
+    // In case the curtain came down before the town was given back.
+    level::Match3Atlas::PrepareBoard();
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
+    // Shown as its still until the level has taken its place: drawn again, the town would want back what it gave.
+    if (const engine::Handle<engine::Camera> town = map::MapGlobal::Instance().MapCamera)
+        engine::Graphics::LetGoOfStill(*town);
     level::LevelAhead::Finish();
     curtain->Hide();
     co_await NextFrame();

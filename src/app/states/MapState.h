@@ -5,6 +5,10 @@
 
 #include <deque>
 
+namespace engine {
+class Camera;
+}
+
 namespace ui {
 class UILoadingGame;
 }
@@ -36,6 +40,7 @@ private:
     static bool IsNewPlayer();
     static void PutMapAway();
     engine::Routine EnterLevel(engine::Handle<ui::UILoadingGame> curtain);
+    static engine::Routine GiveTheTownBack(engine::Handle<engine::Camera> town);
     void RecordLevelEntry();
 
     bool m_isFirstLoad = true;

@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <array>
+#include <set>
 
 namespace engine {
 
@@ -58,7 +62,7 @@ struct Reader {
     std::string_view Text() { return Take(Number()); }
 };
 
-std::vector<BundleEntry> ReadIndex(std::string_view bytes) {
+std::vector<BundleEntry> ReadIndex(std::string_view bytes, bool checkEntries) {
     Reader file{bytes};
     if (file.Take(Magic.size()) != Magic || file.Number() != bytes.size())
         throw FormatError("not a whole bundle");
@@ -78,6 +82,8 @@ std::vector<BundleEntry> ReadIndex(std::string_view bytes) {
         entry.bytes = Slice(file.rest, offset, index.Number());
         entry.checksum = index.Number();
     }
+    if (!checkEntries)
+        return entries;
     // Damage inside would otherwise show only once an asset of it is first drawn, too late to fetch the bundle again.
     // An entry that shares the bytes before it is checked with them.
     std::string_view checked;
@@ -91,6 +97,31 @@ std::vector<BundleEntry> ReadIndex(std::string_view bytes) {
     return entries;
 }
 
+// A file as the system knows it: which one it is, and when it last changed.
+using FileIdentity = std::array<int64_t, 7>;
+
+FileIdentity IdentityOf(const struct stat& status) {
+    return {static_cast<int64_t>(status.st_dev),          static_cast<int64_t>(status.st_ino),
+            static_cast<int64_t>(status.st_size),         static_cast<int64_t>(status.st_mtim.tv_sec),
+            static_cast<int64_t>(status.st_mtim.tv_nsec), static_cast<int64_t>(status.st_ctim.tv_sec),
+            static_cast<int64_t>(status.st_ctim.tv_nsec)};
+}
+
+// A change made after a file was checked gives it a later time of change than the one remembered, but only if that one
+// was old enough not to share its tick of the file system's clock with the change.
+bool HasSettled(const struct stat& status) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - status.st_mtim.tv_sec > 2;
+}
+
+// Files whose every entry was found intact. Filled only by MapAndRemember, between runs of the game; read by the maps
+// of every later run, in this process or one forked from it.
+std::set<FileIdentity>& RememberedIntact() {
+    static auto* files = new std::set<FileIdentity>();
+    return *files;
+}
+
 } // namespace
 
 bool BundleEntry::IsIntact() const {
@@ -98,23 +129,38 @@ bool BundleEntry::IsIntact() const {
 }
 
 std::unique_ptr<const BundleFile> BundleFile::Map(const std::filesystem::path& file) {
+    return Map(file, false);
+}
+
+std::unique_ptr<const BundleFile> BundleFile::MapAndRemember(const std::filesystem::path& file) {
+    return Map(file, true);
+}
+
+std::unique_ptr<const BundleFile> BundleFile::Map(const std::filesystem::path& file, bool remember) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
     struct stat status {};
-    const size_t size = fstat(descriptor, &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+    const bool known = fstat(descriptor, &status) == 0;
+    const size_t size = known ? static_cast<size_t>(status.st_size) : 0;
     void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
     close(descriptor);
     if (address == MAP_FAILED)
         return nullptr;
     std::shared_ptr<void> mapping(address, [size](void* mapped) { munmap(mapped, size); });
     const std::string_view bytes(static_cast<const char*>(address), size);
-    std::unique_ptr<BundleFile> parsed = Parse(std::move(mapping), bytes);
+    const FileIdentity identity = known ? IdentityOf(status) : FileIdentity{};
+    const bool intact = known && RememberedIntact().contains(identity);
+    std::unique_ptr<BundleFile> parsed = Parse(std::move(mapping), bytes, !intact);
     if (!parsed)
         return nullptr;
-    // Checking the entries read all of it.
     parsed->m_mapped = bytes;
-    parsed->LetPagesGo(bytes);
+    if (!intact) {
+        if (remember && known && HasSettled(status))
+            RememberedIntact().insert(identity);
+        // Checking the entries read all of it.
+        parsed->LetPagesGo(bytes);
+    }
     return parsed;
 }
 
@@ -134,10 +180,11 @@ std::unique_ptr<const BundleFile> BundleFile::FromBytes(std::string bytes) {
     return Parse(storage, *storage);
 }
 
-std::unique_ptr<BundleFile> BundleFile::Parse(std::shared_ptr<const void> storage, std::string_view bytes) {
+std::unique_ptr<BundleFile> BundleFile::Parse(std::shared_ptr<const void> storage, std::string_view bytes,
+                                              bool checkEntries) {
     auto file = std::make_unique<BundleFile>();
     try {
-        file->m_entries = ReadIndex(bytes);
+        file->m_entries = ReadIndex(bytes, checkEntries);
     } catch (const FormatError&) {
         return nullptr;
     }

@@ -34,6 +34,11 @@ public:
     // Both give null for anything but a whole, intact archive.
     static std::unique_ptr<const BundleFile> Map(const std::filesystem::path& file);
     static std::unique_ptr<const BundleFile> FromBytes(std::string bytes);
+    // For a process that runs the game many times over, and those forked from it: maps the file as Map does, and once
+    // every entry of it has been found intact, Map no longer checks them through while the file stays the same one,
+    // unchanged since; only its index is checked then. A file changed in the last few seconds is not remembered, as a
+    // change to it could keep its time of change. Not to be called while another thread maps files.
+    static std::unique_ptr<const BundleFile> MapAndRemember(const std::filesystem::path& file);
 
     // Works out the checksums itself.
     static std::string Encode(std::span<const BundleEntry> entries);
@@ -46,7 +51,9 @@ public:
     void LetPagesGo(std::string_view bytes) const;
 
 private:
-    static std::unique_ptr<BundleFile> Parse(std::shared_ptr<const void> storage, std::string_view bytes);
+    static std::unique_ptr<const BundleFile> Map(const std::filesystem::path& file, bool remember);
+    static std::unique_ptr<BundleFile> Parse(std::shared_ptr<const void> storage, std::string_view bytes,
+                                             bool checkEntries = true);
 
     std::shared_ptr<const void> m_storage;
     // The whole file, when it is mapped.

@@ -8,6 +8,7 @@
 #include "engine/util/Singletons.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 
@@ -82,28 +83,46 @@ void LoadedAssets::WatchDecodes(std::function<void(std::string_view kind, const 
 }
 
 void LoadedAssets::DecodeAhead(const std::filesystem::path& folder, const std::unordered_set<std::string>& keys) {
+    // Where each asset of the folder's bundles lies, found once: later calls ask for only a few assets each.
+    struct Found {
+        std::vector<std::unique_ptr<const BundleFile>> files;
+        std::unordered_map<std::string, std::pair<const BundleFile*, const BundleEntry*>> entries;
+    };
+    static auto* folders = new std::map<std::filesystem::path, Found>();
+    const auto [place, added] = folders->try_emplace(folder);
+    Found& found = place->second;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+         added && !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::unique_ptr<const BundleFile> file = BundleFile::Map(it->path());
+        // Every later run opens the same files again, and need not read them through to check them.
+        std::unique_ptr<const BundleFile> file = BundleFile::MapAndRemember(it->path());
         if (!file)
             continue;
-        for (const BundleEntry& entry : file->Entries()) {
-            const std::string key = KeyOf(entry);
-            const AssetTypes::Decoder decode = AssetTypes::Find(entry.kind);
-            // The server's copies of the bundles hold the same assets again.
-            if (!decode || !keys.contains(key) || DecodedAhead().contains(key) || !entry.IsIntact())
-                continue;
-            try {
-                if (std::shared_ptr<Asset> asset = decode({std::string(entry.name), std::string(entry.bytes)})) {
-                    asset->SetName(std::string(entry.name));
-                    DecodedAhead()[key] = std::move(asset);
-                }
-            } catch (const std::exception&) {
+        // The server's copies of the bundles hold the same assets again.
+        for (const BundleEntry& entry : file->Entries())
+            found.entries.try_emplace(KeyOf(entry), file.get(), &entry);
+        found.files.push_back(std::move(file));
+    }
+    for (const std::string& key : keys) {
+        const auto entry = found.entries.find(key);
+        if (entry == found.entries.end() || DecodedAhead().contains(key))
+            continue;
+        const auto [file, stored] = entry->second;
+        const BundleEntry& bytes = *stored;
+        const AssetTypes::Decoder decode = AssetTypes::Find(bytes.kind);
+        if (!decode || !bytes.IsIntact())
+            continue;
+        try {
+            if (std::shared_ptr<Asset> asset = decode({std::string(bytes.name), std::string(bytes.bytes)})) {
+                asset->SetName(std::string(bytes.name));
+                DecodedAhead()[key] = std::move(asset);
             }
+        } catch (const std::exception&) {
         }
+        // What was decoded keeps its own copy of what it needs.
+        file->LetPagesGo(bytes.bytes);
     }
 }
 

@@ -39,8 +39,10 @@ public:
 
     // For a process that runs the game many times over. The first run tells `watcher` the kind and key of each asset
     // that it decodes; DecodeAhead then decodes those of the bundles below the folder, and keeps them until the process
-    // ends, so that every later run in it, or in a process forked from it, finds them decoded. Neither may be called
-    // while a run goes on. Damaged assets are left to be found as usual.
+    // ends, so that every later run in it, or in a process forked from it, finds them decoded, and opens the bundles
+    // that it found intact without checking them through again (see BundleFile::MapAndRemember). The folder's bundles
+    // are looked through on the first call, and kept mapped for the later ones. Neither may be called while a run goes
+    // on. Damaged assets are left to be found as usual.
     static void WatchDecodes(std::function<void(std::string_view kind, const std::string& key)> watcher);
     static void DecodeAhead(const std::filesystem::path& folder, const std::unordered_set<std::string>& keys);
 

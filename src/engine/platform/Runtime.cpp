@@ -90,12 +90,17 @@ void Runtime::Open(const RuntimeOptions& options) {
     Time::SetScale(1);
     Input::SetWidgetTest(&PointerRouter::IsOverWidget);
 
-    if (options.display != Display::None) {
-        // Opening the window takes a while, in which other threads can decode the first windows' pictures.
-        for (const std::string& name : options.readAhead ? options.readAhead() : std::vector<std::string>()) {
+    const std::vector<std::string> readAhead = options.readAhead ? options.readAhead() : std::vector<std::string>();
+    if (options.display != Display::None && !readAhead.empty()) {
+        // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
+        // decode their pictures, and the game goes on until something needs the window, such as the first frame's
+        // drawing.
+        Singletons::Create<Window::Opening>(options.display, options.size);
+        for (const std::string& name : readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))
                 source->LoadAhead();
         }
+    } else if (options.display != Display::None) {
         Singletons::Create<Window>(options.display, options.size);
     }
 }
@@ -125,8 +130,8 @@ double Runtime::PacedFrame() {
             m_due = std::max(m_due + length, Clock::now());
         if (!IsPaced()) {
             // A frame held back for pictures, which other threads decode, would only take a core from them by
-            // following at once.
-            if (!Graphics::LastFrameShown())
+            // following at once. One held while the game loads, with its pictures in, goes on with its work.
+            if (Graphics::LastFrameAwaitedDecoding())
                 std::this_thread::sleep_for(HeldFrameRest);
             m_due = Clock::now();
         } else if (MayRunAhead())
@@ -146,19 +151,24 @@ double Runtime::PacedFrame() {
 bool Runtime::IsPaced() const {
     // The pace keeps what the window shows even. While it still shows nothing but its clear colour, as during the
     // start-up's first frames, there is nothing to keep even, and those frames go as fast as their work allows; a
-    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin.
-    return !Window::Shown() || Graphics::ShownAnything() ||
+    // start-up that shows nothing for longer is stuck, and is paced again so that it does not spin. The same holds
+    // while the window is still being opened.
+    return (!Window::ShownIfOpen() && !Window::IsOpening()) || Graphics::ShownAnything() ||
            std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart;
 }
 
 bool Runtime::MayRunAhead() const {
     // Until the window shows something there is no pace to keep, and the frames are not waited for anyway.
-    return Window::Shown() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
+    return Window::ShownIfOpen() && Graphics::ShownAnything() && !m_paused && m_framesAhead < MostFramesAhead &&
            std::chrono::steady_clock::now() < m_due && Host::IsLoading();
 }
 
 void Runtime::FollowWindow() {
-    Window* window = Window::Shown();
+    // Nothing can have happened to a window that is not open yet. A start-up that has had nothing to show in it for as
+    // long as frames go unpaced takes it over all the same, so that the desktop's events are handled.
+    if (Window::IsOpening() && m_lastFrame && std::chrono::steady_clock::now() - m_firstFrame > LongestUnpacedStart)
+        Window::Shown();
+    Window* window = Window::ShownIfOpen();
     if (!window)
         return;
     window->PumpEvents(m_paused ? PausedWaitSeconds : 0);

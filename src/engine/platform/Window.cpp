@@ -6,6 +6,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -125,6 +126,29 @@ void KeepDriversLoaded() {
 #endif
 }
 
+// The first program that a context builds pays for the shader compiler's own setting up, 7-19 ms on a software
+// rasteriser, where later ones take well under a millisecond. This one samples a picture, as the game's programs do.
+void WarmShaderCompiler() {
+    constexpr const char* Vertex = "#version 300 es\n"
+                                   "layout(location = 0) in vec2 a_position;\n"
+                                   "void main() { gl_Position = vec4(a_position, 0.0, 1.0); }\n";
+    constexpr const char* Fragment = "#version 300 es\n"
+                                     "precision mediump float;\n"
+                                     "uniform sampler2D u_texture;\n"
+                                     "out vec4 o_colour;\n"
+                                     "void main() { o_colour = texture(u_texture, vec2(0.5)); }\n";
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, Vertex}, std::pair{GL_FRAGMENT_SHADER, Fragment}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    glDeleteProgram(program);
+}
+
 } // namespace
 
 #ifdef QUESSEL_CHECKS_LEAKS
@@ -152,11 +176,78 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What the opening of a window gives, or why it failed.
+struct Window::Opened {
+    explicit Opened(Display display) : video(display), display(display) {}
+
+    void Open(Vec2Int size) {
+        try {
+            window.reset(CreateWindow(display, size));
+            context.reset(SDL_GL_CreateContext(window.get()));
+            if (!context)
+                Fail(display, fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    // Begun and ended on the thread that handles the desktop's events.
+    Video video;
+    Display display;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, &SDL_GL_DeleteContext};
+    std::exception_ptr failure;
+};
+
+Window::Opening::Opening(Display display, Vec2Int size) : m_opened(std::make_unique<Opened>(display)) {
+    m_thread = std::thread([opened = m_opened.get(), size] {
+        opened->Open(size);
+        if (opened->context) {
+            // While the thread that takes the window over has other work.
+            WarmShaderCompiler();
+            // A context is current on one thread at a time.
+            SDL_GL_MakeCurrent(opened->window.get(), nullptr);
+        }
+        // The library keeps state for each thread that calls it, which a thread that it did not start hands back.
+        SDL_TLSCleanup();
+    });
+}
+
+Window::Opening::~Opening() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::unique_ptr<Window::Opened> Window::Opening::Finish() {
+    // One that failed fails every time it is asked for, as the window that it should have been cannot be had.
+    if (m_thread.joinable())
+        m_thread.join();
+    Opened& opened = Require(m_opened);
+    if (opened.failure)
+        std::rethrow_exception(opened.failure);
+    if (SDL_GL_MakeCurrent(opened.window.get(), opened.context.get()) != 0)
+        Fail(opened.display, fmt::format("the graphics context cannot be used ({})", SDL_GetError()));
+    return std::move(m_opened);
+}
+
 Window::Window(Display display, Vec2Int size)
     : m_video(display), m_window(CreateWindow(display, size), &SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext), m_shown(display != Display::None) {
     if (!m_context)
         Fail(display, fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+    Prepare();
+}
+
+Window::Window(Opening& opening) : Window(opening.Finish()) {}
+
+// The window's own hold on the video system outlasts that of the opening.
+Window::Window(std::unique_ptr<Opened> opened)
+    : m_video(opened->display), m_window(std::move(opened->window)), m_context(std::move(opened->context)),
+      m_shown(opened->display != Display::None) {
+    Prepare();
+}
+
+void Window::Prepare() {
     KeepDriversLoaded();
     if (!m_shown)
         return;
@@ -171,6 +262,17 @@ Window::Window(Display display, Vec2Int size)
 Window::~Window() = default;
 
 Window* Window::Shown() {
+    if (IsOpening())
+        Singletons::Create<Window>(Singletons::Existing<Opening>());
+    return ShownIfOpen();
+}
+
+bool Window::IsOpening() {
+    const Opening* opening = Singletons::Find<Opening>();
+    return opening && opening->m_opened && !Singletons::Find<Window>();
+}
+
+Window* Window::ShownIfOpen() {
     Window* window = Singletons::Find<Window>();
     return window && window->m_shown ? window : nullptr;
 }
@@ -232,6 +334,10 @@ void Window::FitPicture() {
     const Vec2Int picture = glm::min(pixels, glm::ceil(Vec2(pixels.y * WidestAspect, pixels.x / NarrowestAspect)));
     m_pictureOrigin = (m_pixels - picture) / 2;
     Screen::SetPixels(picture);
+}
+
+bool Window::PictureFills() const {
+    return m_pixels == Screen::Pixels();
 }
 
 void Window::ToggleFullscreen() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <memory>
+#include <thread>
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,15 +14,23 @@ namespace engine {
 // step with its size. The picture stays landscape: a window of an odd shape gets black bars.
 class Window {
 public:
+    class Opening;
+
     // Display::None gives only a context, which needs no desktop. Throws with a line fit for the user.
     Window(Display display, Vec2Int size);
+    // Waits until the window is open, and draws on this thread from then on. Throws as the other constructor does.
+    explicit Window(Opening& opening);
     ~Window();
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Null when the game runs without a screen.
+    // Null when the game runs without a screen. Waits for a window still being opened, and takes it over.
     static Window* Shown();
+    // The same, but null while the window is still being opened, rather than wait for it.
+    static Window* ShownIfOpen();
+    // A window is being opened on another thread, and nothing has waited for it yet.
+    static bool IsOpening();
     // Whether this run draws to a window: so from its start, before the window is open.
     static bool Wanted();
 
@@ -32,6 +41,8 @@ public:
 
     // The bottom left of the picture, in pixels of the window.
     Vec2Int PictureOrigin() const { return m_pictureOrigin; }
+    // The picture fills the window, with no bars beside it.
+    bool PictureFills() const;
     void Present();
     // The pictures presented so far.
     int64_t Presented() const { return m_presented; }
@@ -55,7 +66,13 @@ private:
     struct Video {
         explicit Video(Display display);
         ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
     };
+    struct Opened;
+
+    explicit Window(std::unique_ptr<Opened> opened);
+    void Prepare();
 
     void FitPicture();
     void ToggleFullscreen();
@@ -85,6 +102,26 @@ private:
     Vec2Int m_pictureOrigin{0};
     // The library's id of the finger that has each index.
     std::vector<std::optional<int64_t>> m_fingers;
+};
+
+// A window and its graphics context on their way: another thread opens them, which takes a while, so that the thread
+// that asked for them goes on with other work meanwhile. The Window made from it takes them over; what none took over
+// is closed. Made as a singleton, it is taken over by the first look for the window, such as the first frame's drawing.
+class Window::Opening {
+public:
+    Opening(Display display, Vec2Int size);
+    ~Opening();
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    friend class Window;
+
+    // Waits for the other thread, and makes the context this thread's.
+    std::unique_ptr<Opened> Finish();
+
+    std::unique_ptr<Opened> m_opened;
+    std::thread m_thread;
 };
 
 } // namespace engine

@@ -91,6 +91,14 @@ Bitmap::Bitmap(Vec2Int size, std::vector<uint8_t> bytes) : m_size(size), m_bytes
         throw std::invalid_argument("The pixels do not fit the picture's size");
 }
 
+Bitmap::Bitmap(const Bitmap& other) : m_size(other.m_size), m_bytes(other.Bytes().begin(), other.Bytes().end()) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other)
+        *this = Bitmap(other);
+    return *this;
+}
+
 std::optional<Vec2Int> Bitmap::PeekSize(std::string_view encoded) {
     Vec2Int size(0);
     if (encoded.starts_with("\x89PNG"))
@@ -107,24 +115,29 @@ Bitmap Bitmap::Decode(std::string_view encoded) {
     if (!claimed || claimed->x > LongestSide || claimed->y > LongestSide)
         throw std::runtime_error("Bad picture: not a PNG, JPEG or GIF of a usable size");
 
-    const Surface loaded =
-        Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
-    // A picture with alpha usually comes in this layout already; copying it once, into memory that is not cleared
-    // first, spares an atlas page two passes over its pixels and a third copy of them.
-    Surface converted(nullptr, &SDL_FreeSurface);
-    const SDL_Surface* rgba = loaded.get();
+    Surface loaded = Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    // A picture with alpha usually comes in this layout already, and is kept as the library decoded it: no pass over
+    // its pixels, and no second copy of them.
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        rgba = converted.get();
+        Surface converted = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        loaded = std::move(converted);
     }
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * BytesPerPixel;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(ByteCount({rgba->w, rgba->h}));
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        bytes.insert(bytes.end(), row, row + rowBytes);
+    const Vec2Int size{loaded->w, loaded->h};
+    const size_t rowBytes = static_cast<size_t>(size.x) * BytesPerPixel;
+    Bitmap bitmap;
+    bitmap.m_size = size;
+    if (loaded->pitch == static_cast<int>(rowBytes)) {
+        bitmap.m_keptBytes = std::span(static_cast<uint8_t*>(loaded->pixels), ByteCount(size));
+        bitmap.m_kept = std::shared_ptr<void>(
+            loaded.release(), [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); });
+        return bitmap;
     }
-    return {{rgba->w, rgba->h}, std::move(bytes)};
+    bitmap.m_bytes.reserve(ByteCount(size));
+    for (int y = 0; y < size.y; ++y) {
+        const auto* row = static_cast<const uint8_t*>(loaded->pixels) + static_cast<ptrdiff_t>(y) * loaded->pitch;
+        bitmap.m_bytes.insert(bitmap.m_bytes.end(), row, row + rowBytes);
+    }
+    return bitmap;
 }
 
 void Bitmap::PrepareDecoding() {
@@ -142,14 +155,16 @@ std::string Bitmap::EncodeJpeg(int quality) const {
 
 Color Bitmap::Pixel(int x, int y) const {
     const size_t at = Offset(x, y);
-    const auto channel = [&](size_t index) { return static_cast<float>(m_bytes[at + index]) / 255; };
+    const std::span<const uint8_t> bytes = Bytes();
+    const auto channel = [&](size_t index) { return static_cast<float>(bytes[at + index]) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void Bitmap::SetPixel(int x, int y, Color color) {
     size_t at = Offset(x, y);
+    const std::span<uint8_t> bytes = Bytes();
     for (const float channel : {color.r, color.g, color.b, color.a})
-        m_bytes[at++] = static_cast<uint8_t>(std::lround(Clamp01(channel) * 255));
+        bytes[at++] = static_cast<uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 size_t Bitmap::Offset(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include "engine/util/Math.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ public:
     explicit Bitmap(Vec2Int size, Color fill = Color::Clear());
     // Throws unless the bytes fit the size exactly.
     Bitmap(Vec2Int size, std::vector<uint8_t> bytes);
+    // A copy holds pixels of its own.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept = default;
+    Bitmap& operator=(Bitmap&& other) noexcept = default;
+    ~Bitmap() = default;
 
     // Takes PNG, JPEG or the first frame of a GIF. Throws on anything else, and on a side above LongestSide.
     static Bitmap Decode(std::string_view encoded);
@@ -32,8 +39,8 @@ public:
     Vec2Int Size() const { return m_size; }
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
-    std::span<const uint8_t> Bytes() const { return m_bytes; }
-    std::span<uint8_t> Bytes() { return m_bytes; }
+    std::span<const uint8_t> Bytes() const { return m_kept ? m_keptBytes : std::span<const uint8_t>(m_bytes); }
+    std::span<uint8_t> Bytes() { return m_kept ? m_keptBytes : std::span<uint8_t>(m_bytes); }
 
     // From the top left. Both throw outside the picture.
     Color Pixel(int x, int y) const;
@@ -44,6 +51,10 @@ private:
 
     Vec2Int m_size{0};
     std::vector<uint8_t> m_bytes;
+    // A decoded picture keeps the image library's pixels rather than copy them: an atlas page would otherwise be held
+    // twice for a while, once by each, on every thread that decodes one.
+    std::shared_ptr<void> m_kept;
+    std::span<uint8_t> m_keptBytes;
 };
 
 } // namespace engine

@@ -21,6 +21,10 @@ namespace engine {
 
 namespace {
 
+// Runs kept under a camera's moving ones are added to those once they have stayed as they are for this many frames.
+constexpr int SettledFrames = 10;
+// A second: a picture of kept runs that has held none for this long is let go.
+constexpr int UnusedLeadFrames = 60;
 // A second: a picture that takes longer is waited for.
 constexpr int MostHeldFrames = 60;
 // The same for the first picture, whose frames follow one another as soon as they can.
@@ -66,34 +70,87 @@ public:
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
+        // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
         std::shared_ptr<RenderTexture> picture =
-            filteredLeft > 0 ? BlankPicture(Screen::Pixels(), Color::Black()) : nullptr;
+            filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
         for (const Handle<Camera>& camera : cameras) {
+            const auto still = stills.find(&*camera);
+            if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+                // What is held back for the target must be there before the still is drawn over it.
+                ClearAsPending();
+                still->second.painted = true;
+                if (!still->second.picture) {
+                    Paint(*camera, picture.get());
+                    still->second.picture = picture;
+                }
+                if (isFiltered(camera)) {
+                    // The filters see the picture as it was when the still was taken, so what they do still shows.
+                    std::shared_ptr<RenderTexture> next =
+                        --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+                    Filter(*camera, still->second.picture, next ? next.get() : output);
+                    picture = std::move(next);
+                } else {
+                    // Its filters have gone off, as a blur does once it has faded out.
+                    statistics.drawCalls +=
+                        FilterPasses(Device(), scratch, still->second.picture).Finish(picture ? picture.get() : output);
+                }
+                continue;
+            }
             Paint(*camera, picture ? picture.get() : output);
             if (!picture || !isFiltered(camera))
                 continue;
             std::shared_ptr<RenderTexture> next = --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+            ClearAsPending();
             Filter(*camera, std::move(picture), next ? next.get() : output);
             picture = std::move(next);
         }
 
+        ClearAsPending();
         BuildOverlay();
         Device().SetTarget(output);
         Device().Draw(m_list);
     }
 
-    void PaintWindow() {
+    void PaintWindow(const Window& window) {
+        stretched = {};
         const Vec2Int pixels = Screen::Pixels();
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
                                                                   : paceLimit;
         if (!lines || pixels.y <= *lines) {
+            Device().ClearWindow();
             PaintScreen(nullptr);
             return;
         }
-        std::shared_ptr<RenderTexture> picture = BlankPicture(pixels * *lines / pixels.y, Color::Black());
+        // Clearing costs a software rasteriser a pass over the pixels: the stretch covers the window, without blending,
+        // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
+        if (!window.PictureFills())
+            Device().ClearWindow();
+        std::shared_ptr<RenderTexture> picture = scratch.Borrow(pixels * *lines / pixels.y);
+        Device().SetTarget(picture.get());
+        if (!FirstCameraClears())
+            Device().Clear(Color::Black());
         PaintScreen(picture.get());
+        // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
+        // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
+        const bool timed = Device().IsSoftware();
+        if (timed)
+            Device().WaitForDrawing();
+        const auto begun = std::chrono::steady_clock::now();
         statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
+        if (timed) {
+            Device().WaitForDrawing();
+            stretched = std::chrono::steady_clock::now() - begun;
+        }
+    }
+
+    // The first camera to draw on the screen clears all of what it draws on.
+    static bool FirstCameraClears() {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (!camera->Target())
+                return camera->GetClearMode() == ClearMode::SolidColor;
+        }
+        return false;
     }
 
     // Lets go of what cameras that were not drawn in this frame kept.
@@ -101,6 +158,15 @@ public:
         std::erase_if(m_leads, [](const auto& entry) { return !entry.second.painted; });
         for (auto& [camera, lead] : m_leads)
             lead.painted = false;
+        std::erase_if(stills, [](const auto& entry) { return !entry.second.painted; });
+        for (auto& [camera, still] : stills)
+            still.painted = false;
+    }
+
+    // The camera shows a still taken in an earlier frame, and draws none of its pictures.
+    bool IsStill(const Camera& camera) const {
+        const auto still = stills.find(&camera);
+        return still != stills.end() && still->second.picture;
     }
 
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
@@ -118,7 +184,7 @@ public:
         if (!Device().IsSoftware())
             return;
         const int windowLines = Screen::Pixels().y;
-        if (!m_pace.Drawn(windowLines, drawing))
+        if (!m_pace.Drawn(windowLines, drawing, stretched))
             return;
         paceLimit = m_pace.Lines();
         if (paceLimit)
@@ -133,6 +199,7 @@ public:
     // all is there. Uploads what it can meanwhile. Once frames are held, one that has spent its time on uploads is
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
+        awaitsDecoding = false;
         if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
         if (shownAny ? heldFrames >= MostHeldFrames
@@ -141,12 +208,16 @@ public:
         bool ready = true;
         bool drawsAny = false;
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             for (const DrawList::Batch& batch : m_list.Batches()) {
                 drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot]))
+                    if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot])) {
                         ready = false;
+                        awaitsDecoding = awaitsDecoding || Device().IsDecoding(*batch.textures[slot]);
+                    }
                 }
             }
         }
@@ -165,12 +236,16 @@ public:
     std::optional<int> heightLimit;
     // Fewer lines, for a software rasteriser that cannot draw the window's in time; see KeepPace.
     std::optional<int> paceLimit;
+    // What stretching the last frame's fewer lines to the window's took, when it was timed.
+    std::chrono::steady_clock::duration stretched{};
     int sampleLimit = std::numeric_limits<int>::max();
     // The textures that cameras would have drawn into, had there been a screen.
     std::vector<std::weak_ptr<RenderTexture>> owed;
     // Frames in a row that MustHoldBack kept from the window, and when the first of them was.
     int heldFrames = 0;
     std::chrono::steady_clock::time_point heldSince;
+    // The last test for holding a frame back found a picture that it draws still being decoded.
+    bool awaitsDecoding = false;
     // The colour of the last frame shown, while every frame has drawn nothing but colour.
     std::optional<Color> blankShown;
     // The last frame was left undrawn, run ahead of its turn.
@@ -180,11 +255,22 @@ public:
     bool ranAhead = false;
     bool shownAny = false;
 
+    // Of a camera drawn to the screen through its filters: its picture as the frame after the still was asked for drew
+    // it, which its filters are run on from then on in place of drawing it again, or which is copied as it is once they
+    // are off. See Graphics::HoldStill.
+    struct Still {
+        std::shared_ptr<RenderTexture> picture;
+        bool painted = false;
+    };
+    std::unordered_map<const Camera*, Still> stills;
+
     // What a frame drawn now would draw counts as the last frame drawn, for a release of what it did not: that of the
     // cameras, and of those that owe a target, which that frame draws though they may be off by now.
     void CountSceneAsDrawn(const std::vector<std::pair<Handle<Camera>, std::shared_ptr<RenderTexture>>>& owing) {
         Device().BeginDrawing();
         for (const Handle<Camera>& camera : Camera::All()) {
+            if (IsStill(*camera))
+                continue;
             m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
             Device().CountAsDrawn(m_list);
         }
@@ -257,6 +343,9 @@ private:
             else if (drawn != m_drawn.end())
                 m_drawn.erase(drawn);
         }
+        const bool keepsLead = !camera.Target() && Device().IsSoftware() && Window::Shown() && samples < 2;
+        if (m_pendingClear && (m_pendingClear->target != target || !keepsLead))
+            ClearAsPending();
         const bool multisampling = samples > 1 && Device().SetMultisampledTarget(*target, samples, *multisampled);
         if (samples > 1 && !multisampling) {
             m_refused = true;
@@ -267,9 +356,17 @@ private:
                 multisampled->reset();
             Device().SetTarget(target);
         }
-        if (camera.GetClearMode() == ClearMode::SolidColor)
-            Device().Clear(camera.Target() ? camera.Background() : camera.Background().WithAlpha(1));
-        if (!multisampling && !camera.Target() && Device().IsSoftware() && Window::Shown())
+        if (camera.GetClearMode() == ClearMode::SolidColor) {
+            const Color colour = camera.Target() ? camera.Background() : camera.Background().WithAlpha(1);
+            // A camera that only clears, as the backdrop's does, leaves that to the first camera that draws after
+            // it: one that copies its kept runs over all of the target needs no clear under them.
+            m_pendingClear.reset();
+            if (keepsLead && m_list.Batches().empty())
+                m_pendingClear = PendingClear{target, colour};
+            else
+                Device().Clear(colour);
+        }
+        if (keepsLead)
             DrawKeepingLead(camera, target);
         else
             Device().Draw(m_list);
@@ -286,33 +383,56 @@ private:
         const Vec2Int pixels = target ? target->Size() : Screen::Pixels();
         Lead& lead = m_leads[&camera];
         lead.painted = true;
-        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns(pixels);
+        const std::vector<std::pair<uint64_t, uint32_t>> runs = LeadingRuns();
         std::vector<uint64_t> prints(runs.size());
         std::ranges::transform(runs, prints.begin(), [](const auto& run) { return run.first; });
         const auto begins = [&prints](const std::vector<uint64_t>& lead) {
             return !lead.empty() && lead.size() <= prints.size() &&
                    std::equal(lead.begin(), lead.end(), prints.begin());
         };
+        const bool matches = begins(lead.kept);
         const bool holds =
-            lead.picture && lead.picture->Size() == pixels && begins(lead.kept) && Device().HoldsPicture(*lead.picture);
-        // What has stayed as it was since the last frame is likely to stay so.
-        const auto same = static_cast<size_t>(std::ranges::mismatch(prints, lead.last).in1 - prints.begin());
-        if (!holds || same > lead.kept.size()) {
-            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
-            if (same > 0) {
+            lead.picture && lead.picture->Size() == pixels && matches && Device().HoldsPicture(*lead.picture);
+        // For how many frames in a row each run and those before it have stayed as they are.
+        std::vector<int> ages(prints.size());
+        for (size_t run = 0; run < prints.size(); ++run) {
+            const bool stayed =
+                run < lead.last.size() && prints[run] == lead.last[run] && (run == 0 || ages[run - 1] > 0);
+            ages[run] = stayed ? lead.ages[run] + 1 : 0;
+        }
+        const auto same = static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age > 0; }));
+        const auto settled =
+            static_cast<size_t>(std::ranges::count_if(ages, [](int age) { return age >= SettledFrames; }));
+        // A picture that holds some runs is drawn again for more only once they have settled: pieces that rest for a
+        // moment would have it drawn again twice, as they stop and as they move on. One that is drawn again anyway
+        // takes the settled runs, or else whatever stayed as it was since the last frame, which is likely to stay so.
+        const size_t fresh = settled > 0 ? settled : same;
+        const size_t wanted = std::min(same, holds ? std::max(lead.kept.size(), settled)
+                                                   : std::max(matches ? lead.kept.size() : 0, fresh));
+        if (!holds || wanted > lead.kept.size()) {
+            lead.kept.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(wanted));
+            if (wanted > 0) {
                 if (!lead.picture || lead.picture->Size() != pixels)
                     lead.picture = RenderTexture::Create(pixels, "Kept lead");
                 Device().DrawAside(*lead.picture);
-                Device().Draw(m_list, 0, runs[same - 1].second);
+                Device().Draw(m_list, 0, runs[wanted - 1].second);
                 Device().EndAside();
             }
         }
         lead.last = std::move(prints);
+        lead.ages = std::move(ages);
         if (lead.kept.empty()) {
-            lead.picture = nullptr;
+            if (!m_list.Batches().empty())
+                ClearAsPending();
+            // Kept a while for runs that may settle again, so that they need not wait for a new picture.
+            if (++lead.unused > UnusedLeadFrames)
+                lead.picture = nullptr;
             Device().Draw(m_list);
             return;
         }
+        lead.unused = 0;
+        // It covers all of the target.
+        m_pendingClear.reset();
         Device().CopyOver(*lead.picture);
         Device().CountAsDrawn(m_list);
         statistics.keptRuns += static_cast<int>(lead.kept.size());
@@ -321,8 +441,9 @@ private:
 
     // The runs of one picture that begin the list, each with the index after it, for as long as they are drawn
     // plainly: the first must be an opaque picture on a rectangle over the whole view, as nothing under it then shows.
-    // Each is known by a print of its picture and corners, the first also by the view and the target's size.
-    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns(Vec2Int pixels) const {
+    // Each is known by a print of its picture and corners, the first also by the view. Not by the target's size: a
+    // picture of them at another size is drawn again all the same, and the runs are as likely to stay as they are.
+    std::vector<std::pair<uint64_t, uint32_t>> LeadingRuns() const {
         std::vector<std::pair<uint64_t, uint32_t>> runs;
         if (m_list.Batches().empty())
             return runs;
@@ -356,7 +477,6 @@ private:
             if (runs.empty()) {
                 const Rect view = m_list.View();
                 mix(std::hash<std::string_view>{}({reinterpret_cast<const char*>(&view), sizeof view}));
-                mix(static_cast<uint64_t>(pixels.x) << 32 | static_cast<uint32_t>(pixels.y));
             }
             runs.emplace_back(print, next);
         }
@@ -463,12 +583,29 @@ private:
         statistics.drawCalls += passes.Finish(destination);
     }
 
+    // Clears the target as a camera that only cleared it left to be done, if nothing since has covered it all.
+    void ClearAsPending() {
+        if (const std::optional<PendingClear> pending = std::exchange(m_pendingClear, std::nullopt)) {
+            Device().SetTarget(pending->target);
+            Device().Clear(pending->colour);
+        }
+    }
+
+    struct PendingClear {
+        const RenderTexture* target;
+        Color colour;
+    };
+
     // Of a camera drawn to the screen: the prints of its leading runs in the last frame, and those that `picture`
     // holds.
     struct Lead {
         std::vector<uint64_t> last;
+        // For how many frames each of those has stayed as it is, with those before it.
+        std::vector<int> ages;
         std::vector<uint64_t> kept;
         std::shared_ptr<RenderTexture> picture;
+        // Frames drawn in a row without anything kept.
+        int unused = 0;
         bool painted = false;
     };
 
@@ -476,6 +613,8 @@ private:
     DrawList m_list;
     PaceKeeper m_pace;
     std::unordered_map<const Camera*, Lead> m_leads;
+    // A clear of the target that a camera that draws nothing asked for, not made yet.
+    std::optional<PendingClear> m_pendingClear;
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;
@@ -536,6 +675,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
+bool Graphics::LastFrameAwaitedDecoding() {
+    return ThePainter().heldFrames > 0 && ThePainter().awaitsDecoding;
+}
+
 bool Graphics::ShownAnything() {
     return ThePainter().shownAny;
 }
@@ -592,6 +735,29 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.ranAhead = false;
     }
     device->ReleaseUndrawnPictures();
+    // A scene's filters leave targets of up to the window's size behind, for a second at most.
+    ThePainter().scratch.ReleaseIdle();
+}
+
+bool Graphics::HoldStill(const Camera& camera) {
+    if (!Window::Shown() || camera.Target() || LiveFilters(camera).empty())
+        return false;
+    ThePainter().stills.try_emplace(&camera);
+    return true;
+}
+
+bool Graphics::IsStill(const Camera& camera) {
+    return Window::Shown() && ThePainter().IsStill(camera);
+}
+
+void Graphics::LetGoOfStill(const Camera& camera) {
+    if (Window::Shown())
+        ThePainter().stills.erase(&camera);
+}
+
+void Graphics::GiveBackUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackUndrawn(texture);
 }
 
 void Graphics::LimitHeight(int pixels) {
@@ -608,7 +774,11 @@ void Graphics::DrawFrame() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window* window = Window::Shown()) {
+    Window* window = Window::ShownIfOpen();
+    // A window still being opened is waited for by the first frame with something to show in it.
+    if (!window && Window::IsOpening() && !ThePainter().BlankColour())
+        window = Window::Shown();
+    if (window) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();
         painter.undrawn = false;
@@ -641,8 +811,7 @@ void Graphics::DrawFrame() {
             painter.statistics = {};
             const int64_t drawnBefore = device.DrawCalls();
             DrawOwedTextures();
-            device.ClearWindow();
-            painter.PaintWindow();
+            painter.PaintWindow(*window);
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             painter.ForgetUnpaintedLeads();
@@ -667,7 +836,7 @@ void Graphics::LeaveFrameUndrawn() {
         if (camera->Target())
             Owe(*camera);
     }
-    if (Window::Shown()) {
+    if (Window::ShownIfOpen()) {
         ThePainter().undrawn = true;
         ThePainter().ranAhead = true;
         GlDevice& device = Painter::Device();

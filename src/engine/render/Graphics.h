@@ -46,6 +46,8 @@ public:
     // The last frame reached the window, rather than being held back for a picture that was still on its way or run
     // ahead of its turn undrawn.
     static bool LastFrameShown();
+    // The last frame was held back for a picture that another thread was still decoding.
+    static bool LastFrameAwaitedDecoding();
     // Some frame has drawn something in the window; until then it shows only the clear colour.
     static bool ShownAnything();
 
@@ -57,16 +59,32 @@ public:
     // ahead of the frame that draws it.
     static bool IsAwaited(const Texture& texture);
     // The same for a scene that the player has not asked for yet, which may come at any time or not at all: its
-    // pictures wait behind all others for their decoding, and are uploaded a page a frame, in frames that upload
-    // nothing else. One that a frame needs goes before the others.
+    // pictures wait behind all others for their decoding, and are uploaded a full page's worth a frame (a large page,
+    // or a few small ones), in frames that upload nothing else. One that a frame needs goes before the others.
     static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);
     // In a window, some frame has drawn the texture since its picture was last uploaded.
     static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
-    // at all; they are decoded again when next drawn. For a change of scene, once what it left behind has been let go.
+    // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
+    // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
+    // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
+    // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
+    static void GiveBackUndrawn(const Texture& texture);
+
+    // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
+    // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera
+    // again: it then draws none of its pictures. For a scene that is about to go and that nothing can change meanwhile
+    // but its filters, such as the town fading out of its blur under the curtain on the way into a level, whose
+    // pictures can then be given back before the next scene's come in. It lasts for as long as frames draw the camera,
+    // or until LetGoOfStill. False, and nothing changes, without a window, or for a camera that draws into a texture or
+    // has no filter on.
+    static bool HoldStill(const Camera& camera);
+    // The still has been taken: frames no longer draw the camera's pictures.
+    static bool IsStill(const Camera& camera);
+    static void LetGoOfStill(const Camera& camera);
 
     // A window with more lines than this is drawn smaller and stretched, which spares a weak device.
     static void LimitHeight(int pixels);

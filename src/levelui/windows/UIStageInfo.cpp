@@ -15,6 +15,7 @@
 #include "core/config/CapsConfig.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/config/GameEnviroment.h"
+#include "core/device/DeviceInfo.h"
 #include "core/helpers/Util.h"
 #include "core/player/GameUserItemManager.h"
 #include "core/player/LocalUser.h"
@@ -255,7 +256,12 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
             }
         }
         ui::UILoadingGame::PrepareAhead();
-        level::Match3Atlas::PrepareBoard(true);
+        // Unless the town is blurred behind this window: a still of it then stands in for it under the curtain, and
+        // the board's pages come in once the town's have gone (see MapState::GotoGame).
+        const bool blursTheTown =
+            IsBlurScene() && core::DeviceInfo::Performance() <= core::DeviceInfo::PerformanceLevel::Medium;
+        if (!blursTheTown || !map::MapGlobal::Instance().MapCamera)
+            level::Match3Atlas::PrepareBoard(true);
     }
 
     FtueManager* tutorial = FtueManager::Instance();

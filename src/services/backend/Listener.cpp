@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string>
 
 namespace services {
 
@@ -56,17 +57,29 @@ public:
     Connection(int socket, Clock::time_point readDeadline, milliseconds replyTime, Listener::SlowShare& slow)
         : m_socket(socket), m_readDeadline(readDeadline), m_replyTime(replyTime), m_slow(slow) {}
 
-    bool is_readable() const override { return Wait(POLLIN, m_readDeadline); }
+    bool is_readable() const override { return m_taken < m_received.size() || Wait(POLLIN, m_readDeadline); }
     bool is_writable() const override { return Wait(POLLOUT, WriteDeadline()); }
 
+    // The library reads the request's head a byte at a time: it is taken from what one receive brought, rather than a
+    // wait and a receive for every byte.
     ssize_t read(char* data, size_t size) override {
-        if (!is_readable())
-            return -1;
-        ssize_t got = 0;
-        do
-            got = ::recv(m_socket, data, size, 0);
-        while (got < 0 && errno == EINTR);
-        return got;
+        if (m_taken == m_received.size()) {
+            if (!is_readable())
+                return -1;
+            // What is asked for beyond a buffer's worth goes straight to the caller.
+            if (size >= ReceiveSize)
+                return Receive(data, size);
+            m_received.resize(ReceiveSize);
+            const ssize_t got = Receive(m_received.data(), m_received.size());
+            m_received.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+            m_taken = 0;
+            if (got <= 0)
+                return got;
+        }
+        const size_t taken = std::min(size, m_received.size() - m_taken);
+        std::copy_n(m_received.data() + m_taken, taken, data);
+        m_taken += taken;
+        return static_cast<ssize_t>(taken);
     }
 
     ssize_t write(const char* data, size_t size) override {
@@ -96,6 +109,16 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
+    static constexpr size_t ReceiveSize = 4096;
+
+    ssize_t Receive(char* data, size_t size) const {
+        ssize_t got = 0;
+        do
+            got = ::recv(m_socket, data, size, 0);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+
     // The reply's time starts with its first byte: the work before it has no deadline.
     Clock::time_point WriteDeadline() const {
         if (!m_writeDeadline)
@@ -123,6 +146,9 @@ private:
     const milliseconds m_replyTime;
     mutable std::optional<Clock::time_point> m_writeDeadline;
     Listener::SlowShare& m_slow;
+    // Received and not yet read.
+    std::string m_received;
+    size_t m_taken = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,46 @@ TEST(BundleFileTest, AMappedFileLetsGoOfThePagesThatItReadAndReadsTheSameBytesAg
     const BundleEntry& inMemory = *held->Find("large.txt", TextAsset::Kind);
     held->LetPagesGo(inMemory.bytes);
     EXPECT_EQ(inMemory.bytes, large);
+}
+
+// What a process that runs the game many times remembers must never hide damage done to the file since.
+TEST(BundleFileTest, ARememberedFileIsCheckedThroughAgainOnceItHasChanged) {
+    const TemporaryFolder folder;
+    const std::string text = Pattern(size_t{64} << 10);
+    const std::string packed =
+        BundleFile::Encode(std::vector<BundleEntry>{{"text.txt", "text", TextAsset::Kind, text}});
+    const std::filesystem::path file = folder.Path() / "bundle";
+    const auto packAnHourAgo = [&](const std::string& bytes) {
+        WriteFile(file, bytes);
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    // The same length and index, one byte of the data changed.
+    std::string damaged = packed;
+    damaged[damaged.size() - 100] ^= 1;
+
+    // Written again, as a new file.
+    packAnHourAgo(packed);
+    ASSERT_TRUE(BundleFile::MapAndRemember(file));
+    const std::unique_ptr<const BundleFile> again = BundleFile::Map(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Find("text.txt", TextAsset::Kind)->bytes, text);
+    WriteFile(file, damaged);
+    EXPECT_FALSE(BundleFile::Map(file));
+
+    // Changed where it lies, at once.
+    packAnHourAgo(packed);
+    ASSERT_TRUE(BundleFile::MapAndRemember(file));
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(static_cast<std::streamoff>(damaged.size() - 100));
+        inPlace.put(damaged[damaged.size() - 100]);
+    }
+    EXPECT_FALSE(BundleFile::Map(file));
+
+    // A damaged file is not remembered either.
+    packAnHourAgo(damaged);
+    EXPECT_FALSE(BundleFile::MapAndRemember(file));
+    EXPECT_FALSE(BundleFile::Map(file));
 }
 
 } // namespace

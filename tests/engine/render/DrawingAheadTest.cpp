@@ -1,3 +1,4 @@
+#include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backend/GlDevice.h"
@@ -253,6 +254,54 @@ TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOn
     EXPECT_EQ(uploaded(), 12);
 }
 
+// Small pictures asked for later share a frame, which takes no more of them than a full page's worth.
+TEST_F(WindowDrawingTest, SmallPicturesForLaterShareAFrame) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    const std::string small = Bitmap({256, 256}, Green).EncodePng();
+    std::vector<std::shared_ptr<Texture>> later;
+    Graphics::LoadForLater([&] {
+        for (int i = 0; i < 4; ++i)
+            later.push_back(Texture::Decode({"Small", small}));
+    });
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 2000 && preparer.Decoded().size() < later.size(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), later.size());
+
+    GlDevice& device = Singletons::Get<GlDevice>();
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_GE(std::ranges::count_if(later, [&](const auto& texture) { return device.HoldsPicture(*texture); }), 2);
+}
+
+// A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too
+// little left for, judged by the uploads before it, goes first in a frame of its own.
+TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFrameOfItsOwn) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    // A megabyte, whose upload tells what uploading costs, and then a page 32 times its size.
+    const std::shared_ptr<Texture> small = Texture::Decode({"Small", Bitmap({512, 512}, Green).EncodePng()});
+    const std::shared_ptr<Texture> page = Texture::Decode({"Page", Bitmap({4096, 2048}, Blue).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 24000 && preparer.Decoded().size() < 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), 2);
+
+    GlDevice& device = Singletons::Get<GlDevice>();
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*small));
+    EXPECT_FALSE(device.HoldsPicture(*page)) << "uploaded in a frame that had spent part of its share";
+    device.BeginFrame();
+    device.UploadDecoded();
+    EXPECT_TRUE(device.HoldsPicture(*page)) << "a picture larger than any frame's share was never uploaded";
+}
+
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one
 // drawn small at once, which samples the copies made ahead.
 TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) {
@@ -326,12 +375,17 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
     }
     EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Bytes(), drawn.Bytes()));
 
-    // A kept run that changes is drawn again, and kept again once it stays as it is.
+    // A kept run that changes is drawn again, and kept again once it has stayed as it is for a moment, not at once:
+    // a piece that stops only for a moment would have the kept ones drawn aside again twice.
     still->Owner().SetLocalPosition({-40, 30, 0});
     EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 1);
-    EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
+    int frames = 0;
+    for (; frames < 30 && Graphics::Statistics().keptRuns < 3; ++frames)
+        EXPECT_EQ(Colors({{-40, 0}, {-40, 30}}), "RG");
     EXPECT_EQ(Graphics::Statistics().keptRuns, 3);
+    EXPECT_GT(frames, 2);
+    EXPECT_LE(frames, 12);
 
     // Without an opaque picture over all of the view nothing is kept.
     backdrop->Owner().SetLocalScale({20, 20, 1});
@@ -369,6 +423,115 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     // Read from the bottom row up: the green square stands above the middle.
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
+}
+
+// A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
+// with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
+TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    // A unit a pixel of the window; the square's edges fall in the middle of the fewer lines' pixels.
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain(Red), {1, 1});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const Bitmap plain = window();
+    // Leaves the picture as it is.
+    seeing->Owner().Add<SaturationFilter>();
+    EXPECT_TRUE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+    // All of the window's lines give another picture, so the lines are what the test tells apart.
+    Graphics::LimitHeight(size.y);
+    EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+}
+
+// A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera
+// that clears nothing, the picture is cleared still, and what an earlier frame drew there does not stay.
+TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    EXPECT_EQ(at(window(), -60), Red);
+    square->Owner().SetLocalPosition({60, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap picture = window();
+        EXPECT_EQ(at(picture, -60), Color::Black());
+        EXPECT_EQ(at(picture, 60), Red);
+    }
+}
+
+// A camera that only clears, as the backdrop's does, has its clear made by the first camera that draws after it, or
+// at the end of the frame when none does: it is left out only under kept runs that cover all of it.
+TEST_F(WindowDrawingTest, ACameraThatOnlyClearsStillClearsUnderWhatIsNotKept) {
+    const Vec2Int size = Screen::Pixels();
+    const auto backdrop = AddCamera();
+    backdrop->SetLayerMask(0);
+    backdrop->SetBackground(Blue);
+    const auto seeing = AddCamera();
+    seeing->SetDepth(1);
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    for (const int lines : {size.y, size.y / 2}) {
+        SCOPED_TRACE(testing::Message() << lines << " lines");
+        Graphics::LimitHeight(lines);
+        square->Owner().SetActive(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            const Bitmap picture = window();
+            EXPECT_EQ(at(picture, -60), Red);
+            EXPECT_EQ(at(picture, 60), Blue);
+        }
+        // With nothing drawn after it.
+        square->Owner().SetActive(false);
+        EXPECT_EQ(at(window(), -60), Blue);
+    }
+}
+
+// The same under a still of a camera that has gone off its filters: drawn over the clear, not cleared away after.
+TEST_F(WindowDrawingTest, ACameraThatOnlyClearsIsClearedUnderAStill) {
+    const auto backdrop = AddCamera();
+    backdrop->SetLayerMask(0);
+    backdrop->SetBackground(Blue);
+    const auto town = AddCamera();
+    town->SetDepth(1);
+    town->SetClearMode(ClearMode::Nothing);
+    const auto blur = town->Owner().Add<BlurFilter>();
+    // Wide enough that the blur leaves its middle as it is.
+    Show(Plain(Red), {-55, 0})->Owner().SetLocalScale({4, 4, 1});
+    runtime->Frame();
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    for (const bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered ? "filtered" : "its filter gone off");
+        blur->SetEnabled(filtered);
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->Frame();
+        ASSERT_TRUE(Graphics::IsStill(*town));
+        EXPECT_EQ(Colors({{-55, 0}, {55, 0}}), "RB");
+    }
 }
 
 } // namespace test

@@ -9,6 +9,7 @@
 #include "engine/render/Shaders.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/backend/FilterPasses.h"
 #include "engine/util/Singletons.h"
 
 namespace test {
@@ -477,6 +478,22 @@ TEST_F(DrawingTest, TexturesSurviveTheirContext) {
     AddCamera();
     Show(sprite);
     EXPECT_EQ(Colors({{0, 0}}), "G");
+}
+
+// Targets that filters worked in stay for a while, for the next frame's filters; a change of scene lets go at once of
+// those that nobody holds.
+TEST(ScratchTexturesTest, AChangeOfSceneLetsGoOfThoseThatNobodyHolds) {
+    ScratchTextures scratch;
+    const std::shared_ptr<RenderTexture> held = scratch.Borrow({8, 8});
+    std::weak_ptr<RenderTexture> dropped = scratch.Borrow({8, 8});
+    scratch.Age();
+    ASSERT_FALSE(dropped.expired());
+    const RenderTexture* again = scratch.Borrow({8, 8}).get();
+    EXPECT_EQ(again, dropped.lock().get()) << "a free one was not lent again";
+
+    scratch.ReleaseIdle();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_NE(scratch.Borrow({8, 8}), held) << "one that is held was lent again";
 }
 
 } // namespace test

@@ -3,8 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
@@ -192,6 +194,50 @@ TEST_F(HeldFramesTest, APictureInAKeptTargetKeepsItsStorage) {
     EXPECT_TRUE(device.HoldsPicture(*shown->GetSprite()->GetTexture())) << "given back while its target shows it";
 }
 
+// A still shows what the camera's filters made of its picture when it was taken, whatever the scene does after, and
+// lets the pictures that only that camera drew be given back; let go, the camera draws the scene again.
+TEST_F(HeldFramesTest, AStillShowsThePictureAsTakenAndLetsTheCamerasPicturesGo) {
+    const auto town = AddCamera();
+    EXPECT_FALSE(Graphics::HoldStill(*town)) << "held a camera without a filter";
+    const auto blur = town->Owner().Add<BlurFilter>();
+    const auto ground = Show(Sprite::FromTexture(Texture::Decode({"Ground", Bitmap({8, 8}, Red).EncodePng()})));
+    ground->Owner().SetLocalScale({40, 40, 1});
+    const Texture& picture = *ground->GetSprite()->GetTexture();
+    GlDevice& device = Singletons::Get<GlDevice>();
+    DrawAll();
+    ASSERT_EQ(Colors({{0, 0}}), "R");
+
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    EXPECT_FALSE(Graphics::IsStill(*town)) << "taken before a frame was drawn";
+    runtime->Frame();
+    ASSERT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Graphics::IsStill(*town));
+    const auto over = Show(Plain(Green, {200, 200}), {}, 1);
+    runtime->Frame();
+    EXPECT_EQ(Colors({{0, 0}}), "R") << "the still followed the scene";
+
+    Graphics::ReleaseUndrawnPictures();
+    EXPECT_FALSE(device.HoldsPicture(picture)) << "kept for a camera that shows its still";
+    runtime->Frame();
+    EXPECT_TRUE(Graphics::LastFrameShown()) << "a frame of the still was held for the picture";
+    EXPECT_FALSE(Graphics::IsAwaited(picture) || device.HoldsPicture(picture))
+        << "a frame of the still asked for the picture again";
+
+    // As a blur that has faded out.
+    blur->SetEnabled(false);
+    runtime->Frame();
+    EXPECT_TRUE(Graphics::LastFrameShown() && Graphics::IsStill(*town));
+    EXPECT_FALSE(Graphics::IsAwaited(picture) || device.HoldsPicture(picture)) << "asked for again once unfiltered";
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+
+    Graphics::LetGoOfStill(*town);
+    over->Owner().SetActive(false);
+    DrawAll();
+    EXPECT_FALSE(Graphics::IsStill(*town));
+    EXPECT_TRUE(device.HoldsPicture(picture));
+    EXPECT_EQ(Colors({{0, 0}}), "R");
+}
+
 // Until the window shows something it shows only its clear colour, and the frames before the first picture go on at
 // once, as the start-up's do.
 class FirstPictureTest : public WindowDrawingTest {
@@ -211,14 +257,17 @@ TEST_F(FirstPictureTest, WaitsForWhatItDrawsWhileTheFramesBeforeItGoOn) {
     const int firstFrame = Time::FrameCount();
     int frames = 0;
     int held = 0;
-    for (; frames < 100000 && (frames == 0 || !Graphics::LastFrameShown()); ++frames) {
+    int awaited = 0;
+    for (bool decoding = false; frames < 100000 && (frames == 0 || !Graphics::LastFrameShown()); ++frames) {
         const auto start = std::chrono::steady_clock::now();
         runtime->PacedFrame();
-        if (frames > 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1))
-            ADD_FAILURE() << "a frame followed a held one without resting";
+        if (decoding && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1))
+            ADD_FAILURE() << "a frame followed one held for the decoding without resting";
+        decoding = Graphics::LastFrameAwaitedDecoding();
         held += Graphics::LastFrameShown() ? 0 : 1;
+        awaited += decoding ? 1 : 0;
     }
-    EXPECT_GT(held, 0) << "the first frame did not wait for the page being decoded";
+    EXPECT_GT(awaited, 0) << "the first frame did not wait for the page being decoded";
     EXPECT_EQ(held, frames - 1) << "a frame was shown before the page was in";
     EXPECT_EQ(Time::FrameCount() - firstFrame, frames) << "a held frame did not run its logic";
     EXPECT_TRUE(Singletons::Get<GlDevice>().HoldsPicture(*page));
@@ -287,6 +336,8 @@ TEST_F(FirstPictureTest, WaitsForTheGameToHaveDoneLoading) {
     for (int frame = 0; frame < 5; ++frame) {
         runtime->PacedFrame();
         EXPECT_FALSE(Graphics::LastFrameShown()) << "shown while the game was loading";
+        // So the next frame goes on with the loading at once.
+        EXPECT_FALSE(Graphics::LastFrameAwaitedDecoding()) << "its picture was in";
     }
     loading = false;
     runtime->PacedFrame();
@@ -333,6 +384,44 @@ TEST_F(EngineTest, TheFirstWindowsPicturesAreDecodedWhileTheWindowOpens) {
         Relaunch();
         const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
         EXPECT_EQ(preparer && preparer->IsBusy(), display == Display::Window);
+    }
+    // The window was opened on another thread meanwhile: this one draws with its context.
+    EXPECT_EQ(Graphics::Screenshot().Size(), Screen::Pixels());
+}
+
+// Frames that have nothing to show go on while the window opens, for as long as frames before the first picture may go
+// unpaced; then the window is taken over all the same, and follows the desktop.
+TEST_F(EngineTest, AWindowOpeningWhileNothingIsShownIsTakenOverOnceFramesArePaced) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    options.readAhead = [] { return std::vector<std::string>{"Nothing"}; };
+    options.lockstep = false;
+    Relaunch();
+    const auto start = std::chrono::steady_clock::now();
+    runtime->PacedFrame();
+    EXPECT_TRUE(Window::IsOpening()) << "a frame that shows nothing waited for the window";
+    while (!Window::ShownIfOpen() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        runtime->PacedFrame();
+    EXPECT_TRUE(Window::ShownIfOpen());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// A window that the other thread could not open fails where the game first asks for it, with the reason, and at every
+// later look again, as the start of a run without it would have.
+TEST_F(EngineTest, AWindowThatCouldNotBeOpenedFailsWhereItIsFirstAskedFor) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    // Beyond what any context draws.
+    options.size = {100000, 100000};
+    options.readAhead = [] { return std::vector<std::string>{"Nothing"}; };
+    options.lockstep = false;
+    Relaunch();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT([] { Window::Shown(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot open a window")))
+            << look;
     }
 }
 

@@ -15,11 +15,16 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // Draws so many frames of a window with so many lines, each costing what `cost` says for the lines drawn with, and
-// gives the lines that the keeper settled on.
-int Settle(PaceKeeper& keeper, int windowLines, int frames, const std::function<double(int lines, int frame)>& cost) {
+// gives the lines that the keeper settled on. A frame with fewer lines than the window's also pays `stretch`.
+int Settle(PaceKeeper& keeper, int windowLines, int frames, const std::function<double(int lines, int frame)>& cost,
+           double stretch = 0) {
+    const auto duration = [](double milliseconds) {
+        return std::chrono::duration_cast<PaceKeeper::Duration>(Milliseconds(milliseconds));
+    };
     for (int frame = 0; frame < frames; ++frame) {
         const int lines = keeper.Lines().value_or(windowLines);
-        keeper.Drawn(windowLines, std::chrono::duration_cast<PaceKeeper::Duration>(Milliseconds(cost(lines, frame))));
+        const double stretching = lines < windowLines ? stretch : 0;
+        keeper.Drawn(windowLines, duration(cost(lines, frame) + stretching), duration(stretching));
     }
     return keeper.Lines().value_or(windowLines);
 }
@@ -57,11 +62,39 @@ TEST(PaceKeeperTest, AFewSlowFramesDecideNothingAndQuickOnesBringTheLinesBackASt
     EXPECT_FALSE(keeper.Lines());
 
     EXPECT_EQ(Settle(keeper, 1080, 60, Costing(40, 1080)), 720);
-    // The load lifts: a fifth more lines each half second, until the window's own.
-    EXPECT_EQ(Settle(keeper, 1080, 60, Costing(4, 1080)), 864);
-    EXPECT_EQ(Settle(keeper, 1080, 60, Costing(4, 1080)), 1036);
+    // The load lifts: the window's own lines would fit at once.
     EXPECT_EQ(Settle(keeper, 1080, 60, Costing(4, 1080)), 1080);
     EXPECT_FALSE(keeper.Lines());
+
+    // In a taller window they would not: a fifth more lines each half second, while the frames stay quick.
+    EXPECT_EQ(Settle(keeper, 1440, 60, Costing(60, 1440)), 720);
+    EXPECT_EQ(Settle(keeper, 1440, 60, Costing(20, 1440)), 864);
+    EXPECT_EQ(Settle(keeper, 1440, 600, Costing(20, 1440)), 864);
+}
+
+// Stretching fewer lines to the window's costs the same whatever their number, and nothing at the window's own.
+TEST(PaceKeeperTest, TheStretchIsReckonedWithAsACostThatFewerLinesDoNotShrink) {
+    struct Case {
+        double fullMilliseconds;
+        double stretch;
+        int lines;
+    };
+    // Frames that are slow at 1080 lines: with a stretch to pay, fewer lines are wanted for the same aim; one that
+    // leaves little of the aim goes to the floor.
+    for (const Case& drawn : {Case{16, 0, 852}, Case{16, 2, 762}, Case{16, 5, 720}}) {
+        SCOPED_TRACE(testing::Message() << drawn.fullMilliseconds << " ms, stretched in " << drawn.stretch << " ms");
+        PaceKeeper keeper;
+        // First drawn with fewer lines, where the stretch is seen.
+        Settle(keeper, 1080, 60, Costing(40, 1080), drawn.stretch);
+        ASSERT_EQ(Settle(keeper, 1080, 60, Costing(1, 1080), drawn.stretch), 1080);
+        EXPECT_EQ(Settle(keeper, 1080, 60, Costing(drawn.fullMilliseconds, 1080), drawn.stretch), drawn.lines);
+    }
+
+    // Quick frames whose stretch is most of their cost go back to the window's lines at once, where there is none.
+    PaceKeeper keeper;
+    Settle(keeper, 1440, 60, Costing(60, 1440), 4);
+    ASSERT_EQ(keeper.Lines(), 720);
+    EXPECT_EQ(Settle(keeper, 1440, 60, Costing(6, 1440), 4), 1440);
 }
 
 } // namespace test

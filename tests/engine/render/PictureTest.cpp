@@ -17,6 +17,29 @@ TEST(PictureTest, PngIsExactAndJpegIsClose) {
     EXPECT_NEAR(Bitmap::Decode(jpeg).Pixel(2, 12).r, 1, 0.05);
 }
 
+// A decoded picture holds the decoder's own pixels; its copies hold theirs, and outlive it.
+TEST(PictureTest, ADecodedPictureAndItsCopiesChangeApart) {
+    Bitmap drawn({5, 3}, Color{0, 0, 1, 1});
+    drawn.SetPixel(4, 2, Color::FromRgba(0x11223344));
+    for (const std::string& file : {drawn.EncodePng(), drawn.EncodeJpeg(100)}) {
+        Bitmap decoded = Bitmap::Decode(file);
+        std::optional<Bitmap> copy = decoded;
+        Bitmap assigned;
+        assigned = decoded;
+        copy->SetPixel(0, 0, Color::White());
+        EXPECT_NE(decoded.Pixel(0, 0), Color::White());
+        const Color corner = decoded.Pixel(4, 2);
+        Bitmap moved = std::move(decoded);
+        EXPECT_EQ(moved.Pixel(4, 2), corner);
+        EXPECT_EQ(assigned.Pixel(4, 2), corner);
+        ASSERT_EQ(moved.Bytes().size(), size_t{5 * 3 * Bitmap::BytesPerPixel});
+        moved = Bitmap();
+        EXPECT_EQ(assigned.Pixel(4, 2), corner);
+        EXPECT_EQ(copy->Pixel(0, 0), Color::White());
+    }
+    EXPECT_EQ(Bitmap::Decode(drawn.EncodePng()).Pixel(4, 2), Color::FromRgba(0x11223344));
+}
+
 // Each pixel of the half is the rounded mean of two by two; a side of one is paired with itself, and of an odd side
 // the last row or column is left out.
 TEST(PictureTest, AHalfSizeCopyAveragesTwoByTwo) {

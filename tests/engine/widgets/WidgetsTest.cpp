@@ -464,5 +464,29 @@ TEST_F(WidgetsTest, DrawsFillsMasksInlaysAndOutlinedText) {
         EXPECT_EQ(PixelAt(picture, point), color) << point.x << ", " << point.y;
 }
 
+// Each renderer is drawn by the nearest inlay at or above it, once, and none under an inactive object.
+TEST_F(WidgetsTest, AnInlayDrawsWhatLiesUnderItButForWhatAnotherInlayUnderItDraws) {
+    const NodeHandle window = Build(R"({"name": "Window", "components": [{"type": "AnchoredRect"}], "children": [
+        {"name": "Outer", "position": [-400, 0], "components": [{"type": "Inlay"}, {"type": "SpriteRenderer"}],
+         "children": [
+            {"name": "Plain", "position": [200, 0], "components": [{"type": "SpriteRenderer"}]},
+            {"name": "Inner", "position": [400, 0], "components": [{"type": "Inlay"}], "children": [
+                {"name": "Deep", "components": [{"type": "SpriteRenderer"}]}]},
+            {"name": "Hidden", "active": false, "position": [800, 0], "children": [
+                {"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]}]}]})");
+    // Half see-through, so that a second drawing would show.
+    const auto grey = Sprite::FromTexture(Texture::FromBitmap(Bitmap({100, 100}, Color(1, 1, 1, 0.5f))));
+    for (const char* path : {"Outer", "Outer/Plain", "Outer/Inner/Deep", "Outer/Hidden/Sprite"})
+        Require(window->FindDeep<SpriteRenderer>(path)).SetSprite(grey);
+    RunFrames();
+
+    const Bitmap picture = Graphics::Screenshot();
+    const Color once = PixelAt(picture, {-400, 0});
+    EXPECT_NE(once, Color::Black());
+    EXPECT_EQ(PixelAt(picture, {-200, 0}), once);
+    EXPECT_EQ(PixelAt(picture, {0, 0}), once);
+    EXPECT_EQ(PixelAt(picture, {400, 0}), Color::Black());
+}
+
 } // namespace
 } // namespace engine

@@ -453,6 +453,35 @@ TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
     }
 }
 
+// The server takes what each receive brings: a head and a body larger than that, in one piece or cut anywhere.
+TEST_F(BackendTest, ARequestIsReadWholeHoweverItsBytesArrive) {
+    const Player ann = Join("ann");
+    const std::string value(20'000, 'v');
+    const std::string body = Json{{"DataType", 4}, {"Value2", value}}.dump();
+    const std::string request = fmt::format("POST {}objects HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n"
+                                            "ombrix-token: {}\r\n\r\n{}",
+                                            Shared, body.size(), ann.token, body);
+    const size_t head = request.find("\r\n\r\n");
+    for (const std::vector<size_t>& cuts : {std::vector<size_t>{}, {1, 9, head + 1, head + 5, head + 4200}}) {
+        const int socket = Connect(url);
+        size_t sent = 0;
+        for (const size_t cut : cuts) {
+            Send(socket, std::string_view(request).substr(sent, cut - sent));
+            sent = cut;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Send(socket, std::string_view(request).substr(sent));
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, got);
+        close(socket);
+        ASSERT_TRUE(reply.starts_with("HTTP/1.1 201")) << reply;
+        const Json created = Json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
+        EXPECT_EQ(Read(ann, Get, Shared + "objects/" + created["objectID"].get<std::string>())["Value2"], value);
+    }
+}
+
 TEST_F(BackendTest, PlayersMovingBetweenRoomsAtOnceAreEachCountedOnce) {
     std::vector<Player> players;
     for (int i = 0, count = LoadClients(12); i < count; ++i)

@@ -98,31 +98,41 @@ private:
         slot.size = glm::min(Vec2Int(kept.Max()) + 1, whole) - slot.from;
     }
 
-    // Returns the number of pages.
+    // Returns the number of pages. A group's sprites share pages of their own, in the order in which the groups first
+    // come, so that a screen that draws one group needs none of the others' pages.
     int Arrange() {
         int pages = 0;
-        std::vector<stbrp_rect> waiting;
-        for (int i = 0; i < Count(m_slots); ++i) {
-            Slot& slot = m_slots[i];
-            const Vec2Int room = slot.size + 2 * Gutter;
-            slot.to = Vec2Int(Gutter);
-            if (std::max(room.x, room.y) > PageSide)
-                slot.page = pages++;
-            else
-                waiting.push_back({.id = i, .w = room.x, .h = room.y});
+        std::vector<std::string> groups;
+        for (const Slot& slot : m_slots) {
+            if (std::ranges::find(groups, slot.picture.group) == groups.end())
+                groups.push_back(slot.picture.group);
         }
         std::vector<stbrp_node> nodes(PageSide);
-        for (; !waiting.empty(); ++pages) {
-            stbrp_context packer;
-            stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), Count(nodes));
-            stbrp_pack_rects(&packer, waiting.data(), Count(waiting));
-            for (const stbrp_rect& rect : waiting) {
-                if (rect.was_packed) {
-                    m_slots[rect.id].page = pages;
-                    m_slots[rect.id].to += Vec2Int(rect.x, rect.y);
-                }
+        for (const std::string& group : groups) {
+            std::vector<stbrp_rect> waiting;
+            for (int i = 0; i < Count(m_slots); ++i) {
+                Slot& slot = m_slots[i];
+                if (slot.picture.group != group)
+                    continue;
+                const Vec2Int room = slot.size + 2 * Gutter;
+                slot.to = Vec2Int(Gutter);
+                if (std::max(room.x, room.y) > PageSide)
+                    slot.page = pages++;
+                else
+                    waiting.push_back({.id = i, .w = room.x, .h = room.y});
             }
-            std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+            for (; !waiting.empty(); ++pages) {
+                stbrp_context packer;
+                stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), Count(nodes));
+                stbrp_pack_rects(&packer, waiting.data(), Count(waiting));
+                for (const stbrp_rect& rect : waiting) {
+                    if (rect.was_packed) {
+                        m_slots[rect.id].page = pages;
+                        m_slots[rect.id].to += Vec2Int(rect.x, rect.y);
+                    }
+                }
+                std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+            }
         }
         return pages;
     }

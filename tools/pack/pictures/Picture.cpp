@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, std::string_view> Options[] = {
     {"data-pixels-per-unit", "pixelsPerUnit"},
     {"", "svg"},
     {"", "replace"},
+    {"data-group", "group"},
 };
 
 void RefuseUnknown(const Json& options) {
@@ -42,7 +43,13 @@ Json OptionsOnRoot(std::string_view markup) {
         if (at == root.npos)
             continue;
         const std::string_view quoted = root.substr(at + attribute.size() + 1);
-        const auto words = SplitAny(quoted.substr(1, quoted.find(quoted.at(0), 1) - 1), " ,", EmptyParts::Drop);
+        const std::string_view text = quoted.substr(1, quoted.find(quoted.at(0), 1) - 1);
+        // A name, not numbers.
+        if (option == "group") {
+            options[std::string(option)] = std::string(text);
+            continue;
+        }
+        const auto words = SplitAny(text, " ,", EmptyParts::Drop);
         options[std::string(option)] = Json::parse(words.size() == 1 ? words[0] : "[" + Join(words, ",") + "]");
     }
     return options;
@@ -114,6 +121,7 @@ Picture Picture::Read(const Json& description, const Json& defaults, const std::
     picture.shape.pixelsPerUnit = options.value("pixelsPerUnit", 1.0f);
     picture.shape.rasterScale = drawing.scale;
     picture.trim = options.value("trim", border == Vec4(0));
+    picture.group = options.value("group", std::string());
     return picture;
 }
 

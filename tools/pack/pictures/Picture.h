@@ -18,6 +18,8 @@ struct Picture {
     Drawing drawing;
     engine::SpriteShape shape;
     bool trim = true;
+    // Sprites that are drawn together; a page holds those of one group.
+    std::string group;
 };
 
 } // namespace pack

@@ -32,6 +32,10 @@ void ScratchTextures::Age() {
     std::erase_if(m_slots, [](const Slot& slot) { return slot.idleFrames > IdleFramesBeforeRelease; });
 }
 
+void ScratchTextures::ReleaseIdle() {
+    std::erase_if(m_slots, [](const Slot& slot) { return slot.texture.use_count() == 1; });
+}
+
 FilterPasses::FilterPasses(GlDevice& device, ScratchTextures& scratch, std::shared_ptr<RenderTexture> picture)
     : m_device(device), m_scratch(scratch), m_picture(std::move(picture)), m_size(m_picture->Size()) {}
 

@@ -14,6 +14,9 @@ public:
     std::shared_ptr<RenderTexture> Borrow(Vec2Int size);
     // Once a frame: releases those that have not been wanted for a while.
     void Age();
+    // Releases at once those that nobody has borrowed, as for a change of scene, when the next scene's pictures are
+    // about to come in.
+    void ReleaseIdle();
 
 private:
     struct Slot {

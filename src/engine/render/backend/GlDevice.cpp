@@ -100,12 +100,16 @@ constexpr Clock::duration UploadBudget = std::chrono::milliseconds(8);
 constexpr int LastMipLevel = SmallerCopies;
 // Pictures of this many bytes uploaded, and none waiting: a scene has come in.
 constexpr size_t GiveBackAfter = size_t{32} << 20;
+// A full atlas page's pixels.
+constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
 const Window& WindowWithContext() {
+    // A window on its way has a context of its own.
+    Window::Shown();
     const Window* window = Singletons::Find<Window>();
     return window ? *window : Singletons::Create<Window>(Display::None, Vec2Int(1));
 }
@@ -145,6 +149,14 @@ void UploadSmaller(std::span<const Bitmap> smaller) {
     }
 }
 
+// Handing the memory of a large picture back to the system takes a while, and the frame need not wait for it.
+void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
+    if (picture.Bytes().size() < size_t{1} << 20)
+        return;
+    auto pixels = std::make_shared<std::pair<Bitmap, std::optional<UploadPixels>>>(std::move(picture), std::move(rest));
+    Workers::Run([pixels = std::move(pixels)]() mutable { pixels.reset(); });
+}
+
 // Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
 // those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
 bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
@@ -168,6 +180,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
                      bitmap.Bytes().data());
         uploaded.smaller = std::move(decoded->smaller);
         uploaded.hasSmaller = false;
+        LetGoAside(std::move(bitmap), {});
         return opaque;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
@@ -178,6 +191,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         UploadSmaller(decoded->smaller);
     else
         glGenerateMipmap(GL_TEXTURE_2D);
+    LetGoAside(std::move(bitmap), std::move(decoded));
     return opaque;
 }
 
@@ -434,6 +448,7 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
 
 void GlDevice::BeginFrame() {
     m_uploadSpent = {};
+    m_laterBytes = 0;
 }
 
 bool GlDevice::CompileAhead() {
@@ -493,6 +508,10 @@ void GlDevice::ShownOffscreen() {
         glFlush();
 }
 
+void GlDevice::WaitForDrawing() {
+    glFinish();
+}
+
 bool GlDevice::IsWaiting() {
     std::erase_if(m_released, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
@@ -506,10 +525,19 @@ void GlDevice::UploadDecoded() {
     for (const Texture* texture : preparer->Decoded()) {
         if (m_uploadSpent >= UploadBudget)
             break;
-        // A page at a time, and only in a frame that has nothing else to upload.
-        if (texture->m_prepared->IsForLater() && m_uploadSpent > Clock::duration::zero())
+        // Only in a frame that has nothing else to upload, and no more than a full page's worth in one: small pages
+        // may share a frame.
+        const size_t bytes = static_cast<size_t>(texture->Width()) * texture->Height() * Bitmap::BytesPerPixel;
+        const bool later = texture->m_prepared->IsForLater();
+        if (later && m_uploadSpent > Clock::duration::zero() && (m_laterBytes == 0 || m_laterBytes + bytes > PageBytes))
+            break;
+        // Nothing draws it yet, so it need not make this frame late: one that would take longer than the frame has
+        // left goes first in a later one.
+        if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
         Uploaded(*texture);
+        if (later)
+            m_laterBytes += bytes;
     }
     // Decoding a scene's pictures leaves freed memory behind in the heaps, which nothing may need again soon.
     if (!preparer->IsBusy() && m_uploadedSinceGiveBack >= GiveBackAfter) {
@@ -545,6 +573,12 @@ void GlDevice::ReleaseUndrawnPictures() {
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
 }
 
+void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    const GlTexture* uploaded = texture.m_uploaded.get();
+    if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
+        ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
+}
+
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
@@ -560,6 +594,12 @@ void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwa
         const std::shared_ptr<GlTexture> live = picture.lock();
         return !live || !live->IsLive();
     });
+}
+
+Clock::duration GlDevice::ExpectedUploadTime(const Texture& texture) const {
+    const double bytes = static_cast<double>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::nano>(bytes * m_uploadNanosPerByte));
 }
 
 bool GlDevice::HasSpentUploadTime() const {
@@ -605,6 +645,10 @@ bool GlDevice::MakeReady(const Texture& texture) {
     return true;
 }
 
+bool GlDevice::IsDecoding(const Texture& texture) const {
+    return texture.m_prepared && !texture.m_prepared->IsDone();
+}
+
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
@@ -626,8 +670,15 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         // Adding smaller copies to a picture in the context later costs more than giving them with it, as the
         // rasteriser then makes room for them all again.
         uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
-        m_uploadSpent += Clock::now() - start;
-        m_uploadedSinceGiveBack += static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+        const Clock::duration spent = Clock::now() - start;
+        const size_t bytes = static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+        m_uploadSpent += spent;
+        m_uploadedSinceGiveBack += bytes;
+        // Those of a megabyte and more tell what the next large ones will cost: below that, the calls weigh most.
+        if (bytes >= size_t{1} << 20) {
+            const double rate = std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(bytes);
+            m_uploadNanosPerByte = m_uploadNanosPerByte > 0 ? (m_uploadNanosPerByte + rate) / 2 : rate;
+        }
         break;
     }
     case Texture::Format::Coverage:

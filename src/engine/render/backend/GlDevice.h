@@ -67,7 +67,8 @@ public:
     bool IsWaiting();
     // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
     // asked for `later`, for a scene that the player has not asked for yet, is decoded after all the others, and
-    // uploaded only in a frame that has uploaded nothing else; asked for again without `later`, it goes before them.
+    // uploaded only in a frame that has uploaded nothing else, a full page's worth at most; asked for again without
+    // `later`, it goes before them.
     void PrepareAhead(const Texture& texture, bool later = false);
     // The picture will be drawn smaller than its size: it is uploaded with its smaller copies.
     void WillDrawSmaller(const Texture& texture) const;
@@ -75,6 +76,8 @@ public:
     bool HasSpentUploadTime() const;
     // False while the texture's picture is still being decoded, or when this frame has no more time to upload it.
     bool MakeReady(const Texture& texture);
+    // The texture's picture is being decoded on another thread, or waits for a thread to decode it.
+    bool IsDecoding(const Texture& texture) const;
     bool IsSoftware() const { return m_isSoftware; }
     // The texture has its picture in the context: a target keeps it until it is drawn again.
     bool HoldsPicture(const Texture& texture) const;
@@ -90,9 +93,13 @@ public:
     void CountAsDrawn(const DrawList& list);
     // The frame has been shown on a surface whose swap hands nothing on to be drawn.
     void ShownOffscreen();
+    // Returns once all that was asked of the context has been drawn.
+    void WaitForDrawing();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
+    // Gives back the storage of the texture's picture if it has been uploaded and no frame has drawn it since.
+    void GiveBackUndrawn(const Texture& texture);
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
@@ -100,6 +107,8 @@ private:
     GlTexture& Uploaded(const Texture& texture);
     void ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted);
     void Upload(const Texture& texture, GlTexture& uploaded);
+    // How long uploading the texture's picture would take, judged by the uploads before it.
+    std::chrono::steady_clock::duration ExpectedUploadTime(const Texture& texture) const;
     // Null for a shader that does not compile, which is logged once.
     const GlProgram* Program(const GlProgram::Variant& variant);
     // Textures hold their top row first, the window its bottom one.
@@ -152,8 +161,12 @@ private:
     std::vector<std::weak_ptr<GlTexture>> m_released;
     // Spent on uploading decoded pictures in this frame.
     std::chrono::steady_clock::duration m_uploadSpent{};
+    // What uploading a picture's byte has cost lately; zero until a picture has been uploaded.
+    double m_uploadNanosPerByte = 0;
     // The pictures' bytes uploaded since freed memory was last given back.
     size_t m_uploadedSinceGiveBack = 0;
+    // The bytes of pictures asked for later that this frame has uploaded.
+    size_t m_laterBytes = 0;
 };
 
 } // namespace engine
