@@ -202,8 +202,9 @@ void HeadlessFigures(RuntimeOptions options) {
             atTenth = ResidentMegabytes();
     }
     Report("memory_growth_percent", (ResidentMegabytes() - atTenth) / atTenth * 100, "%");
-    // The busiest board, played by the bot, frame by frame.
+    // The busiest board, played by the bot, frame by frame, from when it takes moves.
     EnterLevel(game, BusyLevel);
+    WaitUntilTheBoardTakesMoves(game);
     std::vector<double> levelFrames;
     int levelDrawCalls = 0;
     for (int frame = 0; frame < 1200 && level::GameLogic::FindGame(); ++frame) {

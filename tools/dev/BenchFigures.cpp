@@ -65,19 +65,24 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+void WaitUntilTheBoardTakesMoves(GameRun& game) {
+    // At rest is not enough: a new level places its boosters first, and drops the touches that come before.
+    const auto takesMoves = [] {
+        const level::Match3GameMain* running = level::GameLogic::FindGame();
+        return running && running->IsAtRest() && level::PreGameItem::Instance().IsCheckFinished() &&
+               !level::GameLogic::CanNotMove();
+    };
+    if (!game.RunUntil(takesMoves, 10))
+        throw std::runtime_error("the busiest board did not come to take moves");
+}
+
 int SwapTwoColourBombs(GameRun& game) {
     if (!level::GameLogic::FindGame() || ui::UIManager::Instance().HasUI()) {
         GoToMap(game, 120);
         EnterLevel(game, BusyLevel);
     }
     level::Match3GameMain* running = level::GameLogic::FindGame();
-    // At rest is not enough: a new level places its boosters first, and drops the touches that come before.
-    const auto takesMoves = [running] {
-        return running->IsAtRest() && level::PreGameItem::Instance().IsCheckFinished() &&
-               !level::GameLogic::CanNotMove();
-    };
-    if (!running || !game.RunUntil(takesMoves, 10))
-        throw std::runtime_error("the busiest board did not come to take moves");
+    WaitUntilTheBoardTakesMoves(game);
     std::optional<std::pair<board::Position, board::Position>> pair;
     for (const board::Position cell : running->blockArea->Cells()) {
         const board::Position right(cell.x + 1, cell.y);

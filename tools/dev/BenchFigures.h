@@ -24,6 +24,8 @@ double PeakMegabytes();
 double Percentile99(std::vector<double> values);
 double Median(std::vector<double> values);
 
+// Runs until the running level takes moves, as a finger would have to wait: a drag before then is dropped.
+void WaitUntilTheBoardTakesMoves(GameRun& game);
 // Two colour bombs swapped on the busiest board, which is entered first unless it is playing: they clear every piece,
 // and the refill then falls and matches on its own for a while. The drag waits until the board takes moves, as a
 // finger would have to. Gives the moves made on the board before it, for CheckTheSwapWasTaken.
