@@ -18,8 +18,6 @@ namespace {
 // What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them.
 struct Held {
     std::vector<std::shared_ptr<Asset>> assets;
-    // The town's checks since Prepare.
-    int checks = 0;
 };
 
 void AskFor(const std::shared_ptr<Asset>& asset) {
@@ -54,13 +52,6 @@ bool AnyDrawn(const Asset& asset) {
     return std::ranges::any_of(PicturesOf(asset), [](const Texture* picture) { return Graphics::HasDrawn(*picture); });
 }
 
-void GiveBackUndrawnPages(const Asset& asset) {
-    for (const Texture* picture : PicturesOf(asset)) {
-        if (!Graphics::HasDrawn(*picture))
-            Graphics::GiveBackUndrawn(*picture);
-    }
-}
-
 } // namespace
 
 void ArrivalPictures::Prepare() {
@@ -68,7 +59,6 @@ void ArrivalPictures::Prepare() {
         return;
     Held& held = Singletons::Get<Held>();
     held.assets.clear();
-    held.checks = 0;
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
@@ -91,16 +81,6 @@ void ArrivalPictures::Release() {
         held->assets.clear();
 }
 
-void ArrivalPictures::Checked() {
-    Held* held = Singletons::Find<Held>();
-    if (!held || ++held->checks != 2)
-        return;
-    for (const std::shared_ptr<Asset>& asset : held->assets) {
-        if (AnyDrawn(*asset))
-            GiveBackUndrawnPages(*asset);
-    }
-}
-
 void ArrivalPictures::Arrived() {
     Held* held = Singletons::Find<Held>();
     if (!held)
@@ -114,7 +94,10 @@ void ArrivalPictures::Arrived() {
         }
         // Of an atlas that stays, the pages that the arrival did not draw, such as those of the styles that the
         // town's buildings do not stand in.
-        GiveBackUndrawnPages(*asset);
+        for (const Texture* picture : PicturesOf(*asset)) {
+            if (!Graphics::HasDrawn(*picture))
+                Graphics::GiveBackUndrawn(*picture);
+        }
     }
 }
 
