@@ -96,7 +96,7 @@ TEST_F(ArrivalPicturesTest, InAWindowTheListedPicturesAreUploadedAndHeldUntilRel
 }
 
 // Once nothing more opens on arrival, what a frame drew, or something still holds, stays loaded as any asset does;
-// what the arrival did not show goes at once, and a page that stays undrawn gives back its memory until it is drawn.
+// what the arrival did not show goes at once.
 TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     Launch(Display::Window);
     PrepareAtTheLogin();
@@ -111,19 +111,6 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     ArrivalPictures::Arrived();
     EXPECT_TRUE(unshown.expired());
     EXPECT_FALSE(ground.expired() || shown.expired());
-    // Of what stays, the page that no frame drew gives back its memory, and comes again when it is drawn.
-    const GlDevice& device = Singletons::Get<GlDevice>();
-    EXPECT_TRUE(device.HoldsPicture(Page(ground)));
-    EXPECT_FALSE(device.HoldsPicture(Page(shown)));
-    const NodeHandle shownAtLast = Node::Create("Shown");
-    shownAtLast->Add<SpriteRenderer>()->SetSprite(held);
-    for (int wait = 0; wait < 500 && !Graphics::HasDrawn(Page(shown)); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime->PacedFrame();
-    }
-    EXPECT_TRUE(Graphics::HasDrawn(Page(shown)));
-    shownAtLast->Destroy();
-    RunFrames();
 
     UnloadUnused();
     EXPECT_TRUE(ground.expired());

@@ -17,8 +17,7 @@ public:
     // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
     static void Release();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
-    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now, and so is the
-    // memory of the pages that no frame drew of what stays.
+    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
     static void Arrived();
 };
 
