@@ -119,7 +119,6 @@ void MapPopManager::CheckPopUpWindow() {
         return;
 
     LastCheckPopTime = now;
-    content::ArrivalPictures::Checked();
     mapwindows::UIGetReward::OfferOwed();
     if (PushFirst(GlobalVars::Instance().InMapNeedPopWindowQueue))
         return;

@@ -30,12 +30,7 @@ protected:
     void Launch(Display display) {
         for (const char* atlas : {"Ground", "Shown", "Unshown", "Elsewhere"})
             tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), test::PackedTree::Square(4, "red"));
-        // Two pages, of which the map draws one.
-        for (const char* group : {"Near", "Far"})
-            tree.Write(fmt::format("town/Lanes.atlas/{}.svg", group),
-                       test::PackedTree::Square(4, "red", fmt::format("data-group='{}'", group)));
-        tree.Write("town/Map.template.jsonnet", R"({ components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }],
-            children: [{ name: 'Lane', components: [{ type: 'SpriteRenderer', sprite: 'Lanes/Near' }] }] })");
+        tree.Write("town/Map.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] }");
         tree.Deliver("{ arrival: ['Map', 'Shown', 'Unshown'] }");
         ASSERT_THAT(tree.Pack(), IsEmpty());
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -61,12 +56,7 @@ protected:
         unshown = Find("Unshown");
         ASSERT_FALSE(ground.expired() || shown.expired() || unshown.expired());
         const GlDevice& device = Singletons::Get<GlDevice>();
-        lanes = Find("Lanes");
-        ASSERT_FALSE(lanes.expired());
-        const auto uploaded = [&] {
-            return device.HoldsPicture(Page(ground)) && device.HoldsPicture(Page(unshown)) &&
-                   device.HoldsPicture(Page(lanes, "Near")) && device.HoldsPicture(Page(lanes, "Far"));
-        };
+        const auto uploaded = [&] { return device.HoldsPicture(Page(ground)) && device.HoldsPicture(Page(unshown)); };
         for (int wait = 0; wait < 500 && !uploaded(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             runtime->PacedFrame();
@@ -87,15 +77,10 @@ protected:
         return *atlas.lock()->Sprites().begin()->second->GetTexture();
     }
 
-    static const Texture& Page(const std::weak_ptr<SpriteAtlas>& atlas, const std::string& sprite) {
-        return *Require(atlas.lock()->Find(sprite)).GetTexture();
-    }
-
     test::PackedTree tree;
     std::weak_ptr<SpriteAtlas> ground;
     std::weak_ptr<SpriteAtlas> shown;
     std::weak_ptr<SpriteAtlas> unshown;
-    std::weak_ptr<SpriteAtlas> lanes;
 };
 
 // In a window the listed pictures are loaded, decoded and uploaded without a frame asking for them, and kept through
@@ -111,7 +96,7 @@ TEST_F(ArrivalPicturesTest, InAWindowTheListedPicturesAreUploadedAndHeldUntilRel
 }
 
 // Once nothing more opens on arrival, what a frame drew, or something still holds, stays loaded as any asset does;
-// what the arrival did not show goes at once, and a page that stays undrawn gives back its memory until it is drawn.
+// what the arrival did not show goes at once.
 TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     Launch(Display::Window);
     PrepareAtTheLogin();
@@ -126,19 +111,6 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     ArrivalPictures::Arrived();
     EXPECT_TRUE(unshown.expired());
     EXPECT_FALSE(ground.expired() || shown.expired());
-    // Of what stays, the page that no frame drew gives back its memory, and comes again when it is drawn.
-    const GlDevice& device = Singletons::Get<GlDevice>();
-    EXPECT_TRUE(device.HoldsPicture(Page(ground)));
-    EXPECT_FALSE(device.HoldsPicture(Page(shown)));
-    const NodeHandle shownAtLast = Node::Create("Shown");
-    shownAtLast->Add<SpriteRenderer>()->SetSprite(held);
-    for (int wait = 0; wait < 500 && !Graphics::HasDrawn(Page(shown)); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime->PacedFrame();
-    }
-    EXPECT_TRUE(Graphics::HasDrawn(Page(shown)));
-    shownAtLast->Destroy();
-    RunFrames();
 
     UnloadUnused();
     EXPECT_TRUE(ground.expired());
@@ -146,27 +118,6 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     held.reset();
     UnloadUnused();
     EXPECT_TRUE(shown.expired());
-}
-
-// From the town's second check on arrival, an atlas that the town has begun to draw keeps only the pages that it drew;
-// one that nothing has drawn yet, such as a window's that is about to open, keeps its own.
-TEST_F(ArrivalPicturesTest, OnceTheTownHasBeenDrawnItsAtlasesKeepOnlyTheirDrawnPages) {
-    Launch(Display::Window);
-    PrepareAtTheLogin();
-    const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
-    for (int wait = 0; wait < 500 && !Graphics::HasDrawn(Page(lanes, "Near")); ++wait)
-        runtime->PacedFrame();
-    ASSERT_TRUE(Graphics::HasDrawn(Page(lanes, "Near")));
-    const GlDevice& device = Singletons::Get<GlDevice>();
-    ArrivalPictures::Checked();
-    EXPECT_TRUE(device.HoldsPicture(Page(lanes, "Far")));
-
-    ArrivalPictures::Checked();
-    EXPECT_FALSE(device.HoldsPicture(Page(lanes, "Far")));
-    EXPECT_TRUE(device.HoldsPicture(Page(lanes, "Near")));
-    EXPECT_TRUE(device.HoldsPicture(Page(unshown)));
-    map->Destroy();
-    RunFrames();
 }
 
 TEST_F(ArrivalPicturesTest, WithoutAWindowNothingIsLoaded) {

@@ -18,8 +18,6 @@ namespace {
 // What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them.
 struct Held {
     std::vector<std::shared_ptr<Asset>> assets;
-    // The town's checks since Prepare.
-    int checks = 0;
 };
 
 void AskFor(const std::shared_ptr<Asset>& asset) {
@@ -35,30 +33,16 @@ void AskFor(const std::shared_ptr<Asset>& asset) {
     }
 }
 
-// The asset's pictures: a texture, or an atlas's pages.
-std::vector<const Texture*> PicturesOf(const Asset& asset) {
-    std::vector<const Texture*> pictures;
+bool AnyDrawn(const Asset& asset) {
     if (const auto* texture = dynamic_cast<const Texture*>(&asset))
-        pictures.push_back(texture);
+        return Graphics::HasDrawn(*texture);
     if (const auto* atlas = dynamic_cast<const SpriteAtlas*>(&asset)) {
         for (const auto& [name, sprite] : atlas->Sprites()) {
-            const Texture* page = sprite ? sprite->GetTexture().get() : nullptr;
-            if (page && std::ranges::find(pictures, page) == pictures.end())
-                pictures.push_back(page);
+            if (sprite && sprite->GetTexture() && Graphics::HasDrawn(*sprite->GetTexture()))
+                return true;
         }
     }
-    return pictures;
-}
-
-bool AnyDrawn(const Asset& asset) {
-    return std::ranges::any_of(PicturesOf(asset), [](const Texture* picture) { return Graphics::HasDrawn(*picture); });
-}
-
-void GiveBackUndrawnPages(const Asset& asset) {
-    for (const Texture* picture : PicturesOf(asset)) {
-        if (!Graphics::HasDrawn(*picture))
-            Graphics::GiveBackUndrawn(*picture);
-    }
+    return false;
 }
 
 } // namespace
@@ -68,7 +52,6 @@ void ArrivalPictures::Prepare() {
         return;
     Held& held = Singletons::Get<Held>();
     held.assets.clear();
-    held.checks = 0;
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
@@ -91,16 +74,6 @@ void ArrivalPictures::Release() {
         held->assets.clear();
 }
 
-void ArrivalPictures::Checked() {
-    Held* held = Singletons::Find<Held>();
-    if (!held || ++held->checks != 2)
-        return;
-    for (const std::shared_ptr<Asset>& asset : held->assets) {
-        if (AnyDrawn(*asset))
-            GiveBackUndrawnPages(*asset);
-    }
-}
-
 void ArrivalPictures::Arrived() {
     Held* held = Singletons::Find<Held>();
     if (!held)
@@ -108,13 +81,8 @@ void ArrivalPictures::Arrived() {
     for (std::shared_ptr<Asset>& asset : std::exchange(held->assets, {})) {
         // Besides this one, the loaded assets' own.
         constexpr long OnlyLoaded = 2;
-        if (asset.use_count() <= OnlyLoaded && !AnyDrawn(*asset)) {
+        if (asset.use_count() <= OnlyLoaded && !AnyDrawn(*asset))
             Resources::UnloadAsset(*asset);
-            continue;
-        }
-        // Of an atlas that stays, the pages that the arrival did not draw, such as those of the styles that the
-        // town's buildings do not stand in.
-        GiveBackUndrawnPages(*asset);
     }
 }
 

@@ -16,13 +16,8 @@ public:
     static void Prepare();
     // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
     static void Release();
-    // The town checks what opens on arrival, at most once a second. From the second check on, the town has been
-    // drawn for a while: of each atlas that it has begun to draw, the pages that no frame drew give back their memory
-    // then, before the windows that open on arrival add theirs.
-    static void Checked();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
-    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now, and so is the
-    // memory of the pages that no frame drew of what stays.
+    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
     static void Arrived();
 };
 

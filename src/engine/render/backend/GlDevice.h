@@ -98,8 +98,6 @@ public:
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
-    // Gives back the storage of the texture's picture if it has been uploaded and no frame has drawn it since.
-    void GiveBackUndrawn(const Texture& texture);
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
