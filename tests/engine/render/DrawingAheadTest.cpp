@@ -404,13 +404,7 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     Show(Plain(Green), {-40, 30}, 1);
     const auto moving = Show(Plain(Blue), {40, 0}, 2);
     const Vec2Int size = Screen::Pixels();
-    const auto window = [&] {
-        runtime->Frame();
-        Bitmap picture(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        return picture;
-    };
+    const auto window = [&] { return FrameInWindow(); };
     window();
     const Bitmap drawn = window();
     ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
@@ -434,13 +428,7 @@ TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     const auto seeing = AddCamera();
     seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
     Show(Plain(Red), {1, 1});
-    const auto window = [&] {
-        runtime->Frame();
-        Bitmap picture(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        return picture;
-    };
+    const auto window = [&] { return FrameInWindow(); };
     const Bitmap plain = window();
     // Leaves the picture as it is.
     seeing->Owner().Add<SaturationFilter>();
@@ -459,13 +447,7 @@ TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing)
     seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
     seeing->SetClearMode(ClearMode::Nothing);
     const auto square = Show(Plain(Red), {-60, 0});
-    const auto window = [&] {
-        runtime->Frame();
-        Bitmap picture(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        return picture;
-    };
+    const auto window = [&] { return FrameInWindow(); };
     const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
     EXPECT_EQ(at(window(), -60), Red);
     square->Owner().SetLocalPosition({60, 0, 0});
@@ -488,13 +470,7 @@ TEST_F(WindowDrawingTest, ACameraThatOnlyClearsStillClearsUnderWhatIsNotKept) {
     seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
     seeing->SetClearMode(ClearMode::Nothing);
     const auto square = Show(Plain(Red), {-60, 0});
-    const auto window = [&] {
-        runtime->Frame();
-        Bitmap picture(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        return picture;
-    };
+    const auto window = [&] { return FrameInWindow(); };
     const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
     for (const int lines : {size.y, size.y / 2}) {
         SCOPED_TRACE(testing::Message() << lines << " lines");

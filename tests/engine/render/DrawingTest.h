@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+
+#include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -88,6 +91,16 @@ protected:
         options.size = {480, 270};
         options.lockstep = false;
         runtime = std::make_unique<engine::Runtime>(options);
+    }
+
+    // Runs a frame and reads back what the window shows, bottom line first.
+    engine::Bitmap FrameInWindow() {
+        runtime->Frame();
+        const engine::Vec2Int size = engine::Screen::Pixels();
+        engine::Bitmap picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
     }
 };
 
