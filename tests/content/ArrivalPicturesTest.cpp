@@ -120,6 +120,40 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     EXPECT_TRUE(shown.expired());
 }
 
+// When the town goes for a level, what stays loaded of the arrival keeps the pages that a frame drew and gives back the
+// memory of those that none did, which come again if drawn; whether or not the arrival had ended.
+TEST_F(ArrivalPicturesTest, WhenTheTownGoesThePagesThatNoFrameDrewGiveBackTheirMemory) {
+    for (const bool arrived : {true, false}) {
+        SCOPED_TRACE(arrived ? "arrived" : "still arriving");
+        Launch(Display::Window);
+        PrepareAtTheLogin();
+        const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
+        std::shared_ptr<Sprite> held = PackageResolver::TryFind<Sprite>("Shown/Dot");
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->PacedFrame();
+        if (arrived)
+            ArrivalPictures::Arrived();
+        const GlDevice& device = Singletons::Get<GlDevice>();
+        ASSERT_TRUE(device.HoldsPicture(Page(shown)));
+
+        ArrivalPictures::Release();
+        EXPECT_TRUE(device.HoldsPicture(Page(ground)));
+        EXPECT_FALSE(device.HoldsPicture(Page(shown)));
+        EXPECT_FALSE(shown.expired());
+        const NodeHandle shownAtLast = Node::Create("Shown");
+        shownAtLast->Add<SpriteRenderer>()->SetSprite(held);
+        for (int wait = 0; wait < 500 && !Graphics::HasDrawn(Page(shown)); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            runtime->PacedFrame();
+        }
+        EXPECT_TRUE(Graphics::HasDrawn(Page(shown)));
+        shownAtLast->Destroy();
+        map->Destroy();
+        held.reset();
+        RunFrames();
+    }
+}
+
 TEST_F(ArrivalPicturesTest, WithoutAWindowNothingIsLoaded) {
     Launch(Display::None);
     ArrivalPictures::Prepare();

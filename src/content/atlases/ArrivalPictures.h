@@ -14,7 +14,8 @@ public:
 
     // Asks for them. Without a window nothing is decoded ahead, and it does nothing.
     static void Prepare();
-    // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
+    // The town goes, for a level: they stay loaded as any asset does, until a change of scene lets go of what is
+    // unused, but the pages that no frame has drawn give back their memory (decoded again if the town draws them).
     static void Release();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
     // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
