@@ -120,11 +120,19 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     EXPECT_TRUE(shown.expired());
 }
 
-// When the town goes for a level, what stays loaded of the arrival keeps the pages that a frame drew and gives back the
-// memory of those that none did, which come again if drawn; whether or not the arrival had ended.
-TEST_F(ArrivalPicturesTest, WhenTheTownGoesThePagesThatNoFrameDrewGiveBackTheirMemory) {
-    for (const bool arrived : {true, false}) {
-        SCOPED_TRACE(arrived ? "arrived" : "still arriving");
+// Before a level, and when the town goes for it, what stays loaded of the arrival keeps the pages that a frame drew and
+// gives back the memory of those that none did, which come again if drawn; whether or not the arrival had ended.
+TEST_F(ArrivalPicturesTest, BeforeALevelThePagesThatNoFrameDrewGiveBackTheirMemory) {
+    const struct {
+        bool arrived;
+        const char* name;
+        void (*giveBack)();
+    } cases[] = {{true, "GiveBackUndrawn", &ArrivalPictures::GiveBackUndrawn},
+                 {false, "GiveBackUndrawn", &ArrivalPictures::GiveBackUndrawn},
+                 {true, "Release", &ArrivalPictures::Release},
+                 {false, "Release", &ArrivalPictures::Release}};
+    for (const auto& [arrived, name, giveBack] : cases) {
+        SCOPED_TRACE(std::string(name) + (arrived ? ", arrived" : ", still arriving"));
         Launch(Display::Window);
         PrepareAtTheLogin();
         const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
@@ -136,7 +144,7 @@ TEST_F(ArrivalPicturesTest, WhenTheTownGoesThePagesThatNoFrameDrewGiveBackTheirM
         const GlDevice& device = Singletons::Get<GlDevice>();
         ASSERT_TRUE(device.HoldsPicture(Page(shown)));
 
-        ArrivalPictures::Release();
+        giveBack();
         EXPECT_TRUE(device.HoldsPicture(Page(ground)));
         EXPECT_FALSE(device.HoldsPicture(Page(shown)));
         EXPECT_FALSE(shown.expired());

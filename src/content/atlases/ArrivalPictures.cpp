@@ -81,12 +81,18 @@ void ArrivalPictures::Prepare() {
 }
 
 void ArrivalPictures::Release() {
+    GiveBackUndrawn();
+    if (Held* held = Singletons::Find<Held>()) {
+        held->assets.clear();
+        held->asked.clear();
+    }
+}
+
+void ArrivalPictures::GiveBackUndrawn() {
     Held* held = Singletons::Find<Held>();
     if (!held)
         return;
-    held->assets.clear();
-    // Such as the buildings' pages of the styles and chapters that this town does not show: a level would carry them.
-    for (const std::weak_ptr<Asset>& asked : std::exchange(held->asked, {})) {
+    for (const std::weak_ptr<Asset>& asked : held->asked) {
         if (const std::shared_ptr<Asset> asset = asked.lock()) {
             for (const Texture* picture : PicturesOf(*asset)) {
                 if (!Graphics::HasDrawn(*picture))

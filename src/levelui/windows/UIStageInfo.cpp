@@ -7,6 +7,7 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -245,6 +246,8 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     // From the town, the pictures that every board draws come in while the player reads this window, rather than in
     // the frames of the curtain coming down.
     if (GlobalVars::Instance().CurAppFlow() != TAppFlow::GameMode_Normal) {
+        // The town has settled, and a level is next: what its arrival asked for and no frame drew makes room.
+        content::ArrivalPictures::GiveBackUndrawn();
         // The window's own pictures first: asked for by its first frame, they would wait behind the board's pages,
         // and the window would be held back through its opening. Its booster icons are drawn smaller than packed.
         for (const std::shared_ptr<SpriteAtlas>& atlas : {m_boostersAtlas, m_boardAtlas}) {
