@@ -56,6 +56,8 @@ void UILoadingGame::Cover(std::function<void(Handle<UILoadingGame>)> loadAction)
 
 void UILoadingGame::Hide() {
     m_animator->SetTrigger("move_out");
+    // Taken now, the rise has moved on by the next frame drawn, which would otherwise show the curtain still closed.
+    m_animator->Advance(0);
 }
 
 void UILoadingGame::PrepareAhead() {
