@@ -1,5 +1,6 @@
 #include "content/GameBundleManager.h"
 #include "core/GlobalVars.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,8 @@
 #include "ui/loading/UILoadingGame.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -32,26 +35,34 @@ protected:
     }
 };
 
-TEST_F(LoadingCurtainTest, ItComesDownOverTheWorkAndHasBegunToRiseByTheFrameAfterHide) {
+TEST_F(LoadingCurtainTest, ItTakesNoFrameMoreThanItsFallAndItsRiseShowOnScreen) {
     Handle<UILoadingGame> covering;
     UILoadingGame::Cover([&](Handle<UILoadingGame> curtain) { covering = curtain; });
     EXPECT_TRUE(core::GlobalVars::Instance().IsLoading);
 
-    // The awning comes down and rests; only then does the work start.
+    // Each frame shows the awning lower than the one before, from the first; the frame that brings it to rest starts
+    // the work, so the fall takes as many frames as its length and no more.
     std::vector<float> lowering;
+    float fallSeconds = 0;
     while (!covering && lowering.size() < 120) {
         RunFrames();
         ASSERT_TRUE(Awning());
         lowering.push_back(*Awning());
+        const Handle<Animator> moving = Scene::Find("UILoadingGame")->Get<Animator>();
+        if (moving->IsInState("lowering"))
+            fallSeconds = moving->StateLength();
     }
     ASSERT_TRUE(covering) << "the work never started";
-    ASSERT_GE(lowering.size(), 3u);
-    EXPECT_GT(lowering.front(), lowering.back()) << "the awning comes down from above";
+    ASSERT_GT(fallSeconds, 0);
+    EXPECT_EQ(std::ssize(lowering), std::lround(std::ceil(fallSeconds * 60 - 1e-3)));
+    for (size_t frame = 1; frame < lowering.size(); ++frame)
+        EXPECT_LT(lowering[frame], lowering[frame - 1]) << "frame " << frame << " showed the awning as the one before";
     const float closed = lowering.back();
     RunFrames(5);
     EXPECT_EQ(*Awning(), closed) << "the work started before the awning came to rest";
 
-    // The work done, no frame shows the curtain closed any more: the next one has it on its way up.
+    // The work done, no frame shows the curtain closed any more: the next one has it on its way up. It goes in the
+    // frame that has it all the way up.
     covering->Hide();
     RunFrames();
     ASSERT_TRUE(Awning());
@@ -60,8 +71,7 @@ TEST_F(LoadingCurtainTest, ItComesDownOverTheWorkAndHasBegunToRiseByTheFrameAfte
         EXPECT_GE(*Awning(), last);
         last = *Awning();
     }
-    RunFrames();
-    EXPECT_FALSE(Scene::Find("UILoadingGame")) << "the curtain goes once it has risen";
+    EXPECT_FALSE(Scene::Find("UILoadingGame")) << "the curtain stayed, all the way up, for a frame";
     EXPECT_FALSE(core::GlobalVars::Instance().IsLoading);
 }
 
