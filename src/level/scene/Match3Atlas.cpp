@@ -22,26 +22,17 @@ void Match3Atlas::Init() {
     CheckAtlas(AtlasName::GameElement);
 }
 
-std::array<std::shared_ptr<engine::SpriteAtlas>, 3> Match3Atlas::BoardAtlases() {
+void Match3Atlas::PrepareBoard(bool later) {
+    if (!engine::Window::Shown())
+        return;
     Match3Atlas& atlases = Instance();
     atlases.CheckAtlas(AtlasName::GameElement);
     const bool pass = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
-    return {
+    const std::array<std::shared_ptr<engine::SpriteAtlas>, 3> board{
         atlases.m_colorAtlas[engine::ToInt(AtlasName::GameElement)],
         GameBundleManager::LoadAtlas(std::string(Match3BlockBackground::ZoneAtlasName)),
         GameBundleManager::LoadAtlas(Match3Background::AtlasName(
             pass ? Match3Background::EBackgroundType::ConsencutivePass : Match3Background::EBackgroundType::Normal))};
-}
-
-void Match3Atlas::ReadBoard() {
-    if (engine::Window::Shown())
-        BoardAtlases();
-}
-
-void Match3Atlas::PrepareBoard(bool later) {
-    if (!engine::Window::Shown())
-        return;
-    const std::array<std::shared_ptr<engine::SpriteAtlas>, 3> board = BoardAtlases();
     for (const std::shared_ptr<engine::SpriteAtlas>& atlas : board) {
         if (!atlas)
             continue;

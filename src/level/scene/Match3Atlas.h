@@ -32,8 +32,6 @@ public:
     // uploaded ahead: begun as the curtain comes down, they are there when the level has been built. Asked for
     // `later`, while a window that leads to a level opens, they wait behind that window's own pictures.
     static void PrepareBoard(bool later = false);
-    // In a window, only loads those atlases, so that asking for their pictures later costs the frame little.
-    static void ReadBoard();
     void CheckAtlas(AtlasName name);
 
     SpritePtr GetSpriteGameElement(const std::string& spriteName);
@@ -43,9 +41,6 @@ public:
     void Clear() {}
 
 private:
-    // The pieces' atlas first.
-    static std::array<std::shared_ptr<engine::SpriteAtlas>, 3> BoardAtlases();
-
     std::array<std::shared_ptr<engine::SpriteAtlas>, engine::ToInt(AtlasName::Max)> m_colorAtlas;
     std::array<AtlasName, board::KindCount> m_colorAtlasName;
     std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> m_atlas;

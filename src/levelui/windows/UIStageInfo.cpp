@@ -428,10 +428,6 @@ void UIStageInfo::OnShow() {
 }
 
 void UIStageInfo::OnShowEffectEnd() {
-    // Open, it takes Play from now on: the board's atlases are read while the player reads it, so that the frame of the
-    // curtain that asks for their pictures is not held up reading them.
-    if (GlobalVars::Instance().CurAppFlow() != TAppFlow::GameMode_Normal)
-        level::Match3Atlas::ReadBoard();
     if (const auto panel = m_sandwichPanel ? m_sandwichPanel->Get<live::UISandwichChallenge_StageInfo>() : nullptr)
         panel->OnShowEffectEnd();
     m_challengeList.OnShowEffectEnd();
