@@ -102,6 +102,19 @@ void ArrivalPictures::GiveBackUndrawn() {
     }
 }
 
+void ArrivalPictures::AskAgain() {
+    const Held* held = Singletons::Find<Held>();
+    if (!held)
+        return;
+    for (const std::shared_ptr<Asset>& asset : held->assets) {
+        // Neither on its way nor uploaded: given back. The town is on its way, so they are wanted soon.
+        for (const Texture* picture : PicturesOf(*asset)) {
+            if (!Graphics::IsAwaited(*picture) && !Graphics::HasDrawn(*picture))
+                Graphics::PrepareAhead(*picture);
+        }
+    }
+}
+
 void ArrivalPictures::Arrived() {
     Held* held = Singletons::Find<Held>();
     if (!held)

@@ -21,6 +21,10 @@ public:
     // the styles and chapters that this town does not show, which a level would otherwise carry through; one that the
     // town draws later is decoded again. For when the town is about to make way for a level.
     static void GiveBackUndrawn();
+    // Asks again, before the pictures asked for later, for those whose pictures a release has given back since: one
+    // made while the town's loading screen covers everything judges by frames that show the screen alone, and can give
+    // back pages that the login drew and the town shows once the screen has gone, such as the HUD's.
+    static void AskAgain();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
     // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
     static void Arrived();
