@@ -11,6 +11,8 @@
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -27,7 +29,13 @@ engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
         const std::shared_ptr<account::UILogin> window = login.lock();
         return !window || !window->IsShowing() || window->IsLeaving() || window->IsReleased();
     });
-    content::ArrivalPictures::Prepare();
+    // The town's buildings, plots and clutter; its scene names its other pictures too, which the list asks for.
+    std::vector<std::string> placed;
+    engine::Graphics::LoadForLater([&placed] {
+        if (const map::MultiMapManager* maps = map::MultiMapManager::Find())
+            placed = maps->TemplatesToPlace();
+    });
+    content::ArrivalPictures::Prepare(placed);
 }
 
 void ShowLoginWindow(UILoading& screen) {

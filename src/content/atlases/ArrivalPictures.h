@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace content {
@@ -12,8 +14,10 @@ public:
     // The built-in text: a line of kind ("atlas" or "texture") and name, parted by a tab, for each.
     static constexpr std::string_view ListPath = "ArrivalPictures";
 
-    // Asks for them. Without a window nothing is decoded ahead, and it does nothing.
-    static void Prepare();
+    // Asks for them. Of an atlas whose pages are drawn apart, such as the buildings', only the pages that the sprites
+    // of the `placed` templates are on: those that the town's load will place for this player. Without a window nothing
+    // is decoded ahead, and it does nothing.
+    static void Prepare(std::span<const std::string> placed = {});
     // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
     static void Release();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by

@@ -6,6 +6,7 @@
 #include "core/CampaignPosition.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Log.h"
@@ -62,6 +63,27 @@ int MultiMapManager::GetNeedLoadMapIndex() const {
 int MultiMapManager::GetTotalOpenMapNum() const {
     const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
+}
+
+std::vector<std::string> MultiMapManager::TemplatesToPlace() const {
+    const int index = GetNeedLoadMapIndex();
+    if (index < 0 || index >= static_cast<int>(MapScenes.size()))
+        return {};
+    const std::shared_ptr<Template> scene = Resources::FindScene(MapScenes.at(static_cast<size_t>(index)));
+    if (!scene)
+        return {};
+    std::vector<std::string> placed;
+    const auto add = [&placed](const std::vector<std::string>& templates) {
+        placed.insert(placed.end(), templates.begin(), templates.end());
+    };
+    // A copy of the scene that never enters it, whose managers read their marks as they would once loaded.
+    scene->Check(AssetResolver::Current(), [&](Node& root) {
+        for (const auto& buildings : root.GetAllInChildren<buildings::BuildingObjectManager>(Inactive::Include))
+            add(buildings->TemplatesToPlace(index));
+        for (const auto& clutter : root.GetAllInChildren<JungleObjectManager>(Inactive::Include))
+            add(clutter->TemplatesToPlace(index));
+    });
+    return placed;
 }
 
 void MultiMapManager::LoadMap(int index, Action afterLoad) {

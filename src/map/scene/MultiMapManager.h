@@ -5,7 +5,9 @@
 #include "engine/util/Event.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace buildings {
 class BuildingObjectManager;
@@ -40,6 +42,9 @@ public:
     void LoadCurrentMap(engine::Action afterLoad = nullptr) { LoadMap(GetNeedLoadMapIndex(), std::move(afterLoad)); }
     // For developers: takes the needed map for loaded.
     void LoadCurrentMapTestByStep() { m_currentMapIndex = GetNeedLoadMapIndex(); }
+    // The templates that loading the needed map would place on the marks of its buildings and clutter as things stand,
+    // read from its scene without loading it, so that their pictures can be asked for ahead.
+    std::vector<std::string> TemplatesToPlace() const;
 
     // From 0 to 100.
     float GetLoadProgress() const { return m_progress; }
