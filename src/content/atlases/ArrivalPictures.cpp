@@ -44,13 +44,15 @@ private:
     Pages& m_pages;
 };
 
-Pages PagesOf(std::span<const std::string> templates) {
+Pages PagesOf(std::span<const std::string> templates, std::vector<std::shared_ptr<Asset>>& kept) {
     Pages pages;
     SpriteRecorder recorder(pages);
     for (const std::string& path : templates) {
         // One that is not there is the load's to report.
-        if (const std::shared_ptr<Template> placed = Resources::Load<Template>(path))
+        if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
             placed->Check(recorder);
+            kept.push_back(std::move(placed));
+        }
     }
     return pages;
 }
@@ -92,7 +94,7 @@ void ArrivalPictures::Prepare(std::span<const std::string> placed) {
     if (!list)
         return;
     Pages pages;
-    Graphics::LoadForLater([&] { pages = PagesOf(placed); });
+    Graphics::LoadForLater([&] { pages = PagesOf(placed, held.assets); });
     for (const std::string& line : Split(list->Text(), '\n')) {
         const std::vector<std::string> fields = Split(line, '\t');
         if (fields.size() != 2)
@@ -105,6 +107,11 @@ void ArrivalPictures::Prepare(std::span<const std::string> placed) {
         AskFor(asset, pages);
         held.assets.push_back(std::move(asset));
     }
+}
+
+void ArrivalPictures::Keep(std::shared_ptr<Asset> asset) {
+    if (asset && Window::Shown())
+        Singletons::Get<Held>().assets.push_back(std::move(asset));
 }
 
 void ArrivalPictures::Release() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Asset;
+}
 
 namespace content {
 
@@ -18,6 +23,8 @@ public:
     // of the `placed` templates are on: those that the town's load will place for this player. Without a window nothing
     // is decoded ahead, and it does nothing.
     static void Prepare(std::span<const std::string> placed = {});
+    // Keeps something that the town's load will need, such as the scene read to find what it places, with them.
+    static void Keep(std::shared_ptr<engine::Asset> asset);
     // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
     static void Release();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by

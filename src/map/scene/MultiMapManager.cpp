@@ -20,6 +20,10 @@
 #include "map/traffic/PatrolManager.h"
 #include "ui/windows/UIManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
 namespace map {
 
 using namespace engine;
@@ -65,24 +69,39 @@ int MultiMapManager::GetTotalOpenMapNum() const {
     return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
 }
 
-std::vector<std::string> MultiMapManager::TemplatesToPlace() const {
+std::shared_ptr<Template> MultiMapManager::FindNeededScene() const {
     const int index = GetNeedLoadMapIndex();
     if (index < 0 || index >= static_cast<int>(MapScenes.size()))
-        return {};
-    const std::shared_ptr<Template> scene = Resources::FindScene(MapScenes.at(static_cast<size_t>(index)));
-    if (!scene)
-        return {};
+        return nullptr;
+    return Resources::FindScene(MapScenes.at(static_cast<size_t>(index)));
+}
+
+std::vector<std::string> MultiMapManager::TemplatesToPlace(const Template& scene) const {
+    const int index = GetNeedLoadMapIndex();
     std::vector<std::string> placed;
     const auto add = [&placed](const std::vector<std::string>& templates) {
         placed.insert(placed.end(), templates.begin(), templates.end());
     };
-    // A copy of the scene that never enters it, whose managers read their marks as they would once loaded.
-    scene->Check(AssetResolver::Current(), [&](Node& root) {
-        for (const auto& buildings : root.GetAllInChildren<buildings::BuildingObjectManager>(Inactive::Include))
-            add(buildings->TemplatesToPlace(index));
-        for (const auto& clutter : root.GetAllInChildren<JungleObjectManager>(Inactive::Include))
-            add(clutter->TemplatesToPlace(index));
-    });
+    // Only the managers' objects, with their marks under them, are made, in a copy that never enters the scene: the
+    // rest of the scene is much larger.
+    const std::function<void(const Json&)> visit = [&](const Json& object) {
+        for (const Json& component : object.value("components", Json::array())) {
+            const std::string type = component.value("type", "");
+            if (type != "BuildingObjectManager" && type != "JungleObjectManager")
+                continue;
+            Template(object).Check(AssetResolver::Current(), [&](Node& manager) {
+                if (const Handle<buildings::BuildingObjectManager> buildings =
+                        manager.Get<buildings::BuildingObjectManager>())
+                    add(buildings->TemplatesToPlace(index));
+                if (const Handle<JungleObjectManager> clutter = manager.Get<JungleObjectManager>())
+                    add(clutter->TemplatesToPlace(index));
+            });
+            return;
+        }
+        for (const Json& child : object.value("children", Json::array()))
+            visit(child);
+    };
+    visit(scene.Root());
     return placed;
 }
 

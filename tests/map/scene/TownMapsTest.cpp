@@ -197,7 +197,7 @@ TEST_P(TownPlacementTest, WhatTheTownWillPlaceIsWhatItsLoadPlaces) {
     MultiMapManager& maps = MultiMapManager::Create();
     const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
     std::multiset<std::string> foreseen;
-    for (const std::string& path : maps.TemplatesToPlace())
+    for (const std::string& path : maps.TemplatesToPlace(Require(maps.FindNeededScene())))
         foreseen.insert(nameOf(path));
 
     maps.LoadCurrentMapTestByStep();
