@@ -22,15 +22,20 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
+    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data);
+    // Decoding needs no window: one that is still opening already has its pictures on the way.
+    if (Window::Wanted())
+        Singletons::Get<PicturePreparer>().Add(*texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data) {
     const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
     if (!size)
         throw std::runtime_error(data.name + " is not a picture");
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
     texture->m_encoded = std::make_shared<const std::string>(data.bytes);
-    // Decoding needs no window: one that is still opening already has its pictures on the way.
-    if (Window::Wanted())
-        Singletons::Get<PicturePreparer>().Add(*texture);
     return texture;
 }
 

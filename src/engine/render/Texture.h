@@ -19,6 +19,9 @@ public:
 
     // From a PNG, JPEG or GIF file. Only the header is checked; pass pictures from outside through Bitmap::Decode.
     static std::shared_ptr<Texture> Decode(const AssetData& data);
+    // The same, but in a window its decoding waits until it is asked for ahead or a frame draws it, for a picture that
+    // many a scene that loads it never draws.
+    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data);
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     // One byte a pixel, all zero, to be filled by Write: for glyphs. It samples as white with that alpha, so that all
     // four channels hold the value, and has no mipmaps.

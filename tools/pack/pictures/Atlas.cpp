@@ -68,7 +68,9 @@ public:
         for (const Slot& slot : m_slots)
             entries.push_back({slot.name, slot.page, ShapeOf(slot)});
 
-        std::string bytes = SpriteAtlas::Encode(pages, entries);
+        // Groups put on pages of their own what is drawn apart.
+        const bool apart = std::ranges::any_of(m_slots, [](const Slot& slot) { return !slot.picture.group.empty(); });
+        std::string bytes = SpriteAtlas::Encode(pages, entries, apart);
         if (!m_complete)
             throw IncompleteAtlas{std::move(bytes)};
         return bytes;
@@ -185,7 +187,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 1";
+    std::string key = "atlas 2";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {
