@@ -107,7 +107,7 @@ local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
   ], 200) + w.at(0, 0) + w.hidden,
   w.group('FX_Locked_01', [], 10) + w.at(0, 0),
   w.group('FX_Locked_02', [], 10) + w.at(0, 0),
-]) + w.clickable + {
+]) + w.clickable + w.soundedByCode + {
   components+: [motion.animator(motion.reactions(once={
     item_play_unlock: motion.together([motion.shown(false, 'LockRoot'), motion.shown(true, 'UnlockRoot'),
                                        motion.pop(0.45, 0.3, 'UnlockRoot')]),
@@ -125,10 +125,10 @@ local items = w.window(dim=false, motion='fromRight', width=besideBoard, childre
 
 // As large as the pause button they unfold from, so that the row stays inside the top edge.
 local switchButton(name, sprite) = w.image(name, w.theme.sprite('Round', 'blue'), 110) + w.clickable
-  + w.holding(w.image('Icon', ui(sprite), 68));
+  + w.soundedByCode + w.holding(w.image('Icon', ui(sprite), 68));
 
 local menu = w.window(dim=false, motion='fade', width=besideBoard, children=[
-  w.tapAnywhere('CloseBtn') + w.hidden,
+  w.tapAnywhere('CloseBtn') + w.soundedByCode + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [
       switchButton('MusicBtn', 'MusicOn') + w.at(145, 0),
@@ -148,7 +148,7 @@ local menu = w.window(dim=false, motion='fade', width=besideBoard, children=[
     })],
   },
   // In the bottom corner, clear of the top bar and of the developers' lines drawn in the top corner.
-  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.pin('bottomLeft', 62, 62),
+  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.soundedByCode + w.pin('bottomLeft', 62, 62),
 ]);
 
 local banner(name, words, paint) = w.group(name, [

@@ -27,7 +27,7 @@ local slot = w.group('PreGameItem', [
     w.mark('Lock', 'lock', 64) + w.pin('bottomRight', -10, 30),
     w.text('Text', null, 'small', [180, 40]) + w.pin('bottom', 0, -24),
   ], 170) + w.at(0, 0) + w.hidden,
-], 170) + w.clickable + w.at(0, 0) + {
+], 170) + w.clickable + w.soundedByCode + w.at(0, 0) + {
   components+: [motion.animator(motion.reactions(once={
     item_play_unlock: motion.together([motion.punch(1.3, 0.5), motion.wobble(12, 0.6)]),
   }))],
