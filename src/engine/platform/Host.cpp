@@ -157,6 +157,23 @@ void Host::GiveBackFreedMemory() {
 #endif
 }
 
+// A software rasteriser allocates and frees much in every frame, so the heaps keep some freed memory for the next frame
+// rather than hand it back each time. Not too much: each heap only gives back memory once that much is free at its
+// end, and so there are only a few heaps for all the threads, rather than one for each of the rasteriser's, the
+// decoders' and the workers' threads (some fifty on a machine of many cores, each holding memory of its own). Blocks of
+// a megabyte and more, such as a decoded picture, its smaller copies or a texture's storage, come and go with scenes:
+// they are mapped on their own, so that letting go of them gives them back at once and leaves no hole in a heap. Left
+// to itself, the library would take the size of the first such blocks freed as a limit for the heaps, and put the
+// next ones there.
+void Host::KeepHeapsForDrawing() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 8 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void Host::SetTargetFrameRate(int framesPerSecond) {
     HostState::Get().targetFrameRate = std::max(framesPerSecond, 1);
 }

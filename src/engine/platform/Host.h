@@ -52,6 +52,9 @@ public:
     static void KeepScreenAwake(bool awake);
     // Hands what the program has freed back to the system, such as after a change of scene.
     static void GiveBackFreedMemory();
+    // Sets the heaps up for a game that draws to a window: see Host.cpp. Threads take their heap when they first
+    // allocate, so this comes before any thread is started.
+    static void KeepHeapsForDrawing();
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     // What tells whether the game is loading, such as behind a loading screen or while steps of a frame each bring

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
@@ -68,6 +69,8 @@ Runtime::~Runtime() {
 void Runtime::Open(const RuntimeOptions& options) {
     // A peer that hangs up is an error for whoever was writing to it, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.display != Display::None)
+        Host::KeepHeapsForDrawing();
 
     Singletons::Create<HostState>(options);
     Registrations::ReportClashes();

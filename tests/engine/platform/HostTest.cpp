@@ -8,9 +8,13 @@
 #include "support/EngineTest.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
+#include <cstdio>
 #include <future>
+#include <latch>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 namespace engine {
@@ -18,6 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using HostTest = test::EngineTest;
+
+#ifdef __GLIBC__
+// How many heaps the threads of this process allocate from, as the allocator reports them.
+int Heaps() {
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&text, &size);
+    malloc_info(0, stream);
+    fclose(stream);
+    const std::string report(text, size);
+    free(text);
+    int heaps = 0;
+    for (size_t at = report.find("<heap nr="); at != std::string::npos; at = report.find("<heap nr=", at + 1))
+        ++heaps;
+    return heaps;
+}
+#endif
 
 TEST_F(HostTest, AProfileIsPrivateAndHeldAgainstASecondInstance) {
     const fs::path folder = Host::ProfileFolder() / "other";
@@ -104,6 +125,37 @@ TEST_F(HostTest, SideBySideHelpersHandBackWhatTheMediaLibraryKeptForThem) {
         EXPECT_GT(helped.load(), 0);
     }
 }
+
+#ifdef __GLIBC__
+// A game with a window runs threads of many kinds, the rasteriser's among them, from its start on: however many there
+// are, they share a few heaps.
+TEST_F(HostTest, AWindowsThreadsShareAFewHeaps) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    Relaunch();
+    const int before = Heaps();
+    constexpr int Threads = 12;
+    std::vector<void*> blocks(Threads);
+    std::latch allocated(Threads);
+    std::latch counted(1);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < Threads; ++i) {
+        threads.emplace_back([&, i] {
+            blocks[i] = malloc(64);
+            allocated.count_down();
+            counted.wait();
+        });
+    }
+    allocated.wait();
+    const int during = Heaps();
+    counted.count_down();
+    threads.clear();
+    for (void* block : blocks)
+        free(block);
+    EXPECT_LE(during, std::max(before, 2));
+}
+#endif
 
 TEST(Files, PathsFromOutsideStayInsideTheirFolder) {
     EXPECT_EQ(PathInside("/home", "a/../b/c"), fs::path("/home/b/c"));

@@ -11,7 +11,6 @@
 #include "engine/util/Singletons.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <bit>
 #include <chrono>
@@ -347,27 +346,14 @@ bool IsSoftwareRasteriser() {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
-// A software rasteriser allocates and frees much in every frame, so the heaps keep some freed memory for the next
-// frame rather than hand it back each time. Not too much: each of the threads that decode pictures and draw has a heap
-// of its own, which only gives back memory once that much is free at its end. Blocks of a megabyte and more, such as a
-// decoded picture, its smaller copies or a texture's storage, come and go with scenes: they are mapped on their own, so
-// that letting go of them gives them back at once and leaves no hole in a heap.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 8 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, Megabyte);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 } // namespace
 
 GlDevice::GlDevice()
     : m_window(WindowWithContext()), m_isSoftware(IsSoftwareRasteriser()),
       m_white(Texture::FromBitmap(Bitmap(Vec2Int(1), Color::White()))) {
+    // A hidden window's, which the run did not set up for drawing.
     if (m_isSoftware)
-        KeepFreedMemory();
+        Host::KeepHeapsForDrawing();
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -577,6 +563,12 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
 
 void GlDevice::ReleaseUndrawnPictures() {
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
+}
+
+void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    const GlTexture* uploaded = texture.m_uploaded.get();
+    if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
+        ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
 }
 
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
