@@ -21,20 +21,24 @@ SpriteShape ReadShape(const Json& entry) {
             .trim = ReadSides<Insets>(entry, "trim"),
             .border = ReadSides<Insets>(entry, "border"),
             .pivot = {pivot[0], pivot[1]},
-            .pixelsPerUnit = entry.value("pixelsPerUnit", 1.0f)};
+            .pixelsPerUnit = entry.value("pixelsPerUnit", 1.0f),
+            .plain = entry.value("plain", false)};
 }
 
 Json WriteEntry(const SpriteAtlas::Entry& sprite) {
     const SpriteShape& shape = sprite.shape;
     const auto sides = [](const Insets& insets) { return Json{insets.left, insets.bottom, insets.right, insets.top}; };
-    return {{"name", sprite.name},
-            {"page", sprite.page},
-            {"rect", {shape.texels.x, shape.texels.y, shape.texels.width, shape.texels.height}},
-            {"scale", shape.rasterScale},
-            {"trim", sides(shape.trim)},
-            {"border", sides(shape.border)},
-            {"pivot", {shape.pivot.x, shape.pivot.y}},
-            {"pixelsPerUnit", shape.pixelsPerUnit}};
+    Json entry{{"name", sprite.name},
+               {"page", sprite.page},
+               {"rect", {shape.texels.x, shape.texels.y, shape.texels.width, shape.texels.height}},
+               {"scale", shape.rasterScale},
+               {"trim", sides(shape.trim)},
+               {"border", sides(shape.border)},
+               {"pivot", {shape.pivot.x, shape.pivot.y}},
+               {"pixelsPerUnit", shape.pixelsPerUnit}};
+    if (shape.plain)
+        entry["plain"] = true;
+    return entry;
 }
 
 } // namespace
