@@ -7,7 +7,7 @@ local caption = w.theme.text.caption;
 
 // A row of the settings: a glyph, its name, and an on and an off button. Both are pale until chosen; the chosen one
 // shows its "sprite", a full face in its colour with a tick, so that the state reads at a glance.
-local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96])
+local choice(name, words, paint) = w.button(name, words, 'cream', [170, 96]) + w.soundedByCode
   + w.holding(w.face('sprite', words, paint, [170, 96])
               // On the corner, half out, where it covers none of the word.
               + w.holding(w.medal('Chosen', 50, [w.mark('Tick', 'tick', 34) + w.at(0, 0)]) + w.pin('topRight', 2, 2)));
@@ -144,6 +144,7 @@ local inputWindow(layout, title, fields, button) = w.window([
       w.text('NameTheVelmoraTitle', null, 'heading', [760, 80]),
       w.column('Names', [
         w.plate('item%d' % i, [w.text('Label', null, w.on('cream', 50), [560, 90])], 'cream', [640, 120])
+        + w.soundedByCode
         for i in [0, 1, 2]
       ], 24),
       w.space(10),

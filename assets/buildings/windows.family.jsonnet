@@ -16,7 +16,7 @@ local missionRow = w.card('Item', [940, 190], [
       w.text('NumTxt', null, w.on('green', 50), [90, 64]) + w.at(15, 18),
       w.text('ActionTxt', null, w.on('green', 32), [224, 44]) + w.at(0, -36) + w.hidden,
       w.text('ActionTxt2', null, w.on('green', 46), [240, 80]) + w.at(0, 0),
-    ], 'green', [260, 124]) + w.at(320, 0),
+    ], 'green', [260, 124]) + w.soundedByCode + w.at(320, 0),
     w.medal('Finish', 150, [w.mark('Tick', 'tick', 110)]) + w.at(320, 0) + w.hidden
     + w.with('ScaleTweener', { from: [1, 1, 1], to: [0, 0, 1], duration: 0.35, curve: 'InBack', enabled: false }),
   ], [940, 190]) + w.with('ClipPlayer', { clips: { 'Mission-Star-Use': motion.punch(1.12, 0.25, 'ActionBtn') } }),
@@ -64,7 +64,7 @@ local styleItem = w.tile('Item', 170, [
   w.sliced('Select', w.theme.sprite('Ring'), 176) + w.tint('#FFE65C') + w.hidden,
   w.group('UnSelect', [], 10),
   w.image('AdsIcon', 'Theme/Mark_video', 64) + w.at(56, 56) + w.hidden,
-], 'cream') + w.clickable;
+], 'cream') + w.clickable + w.soundedByCode;
 
 // The buttons in the bottom corners stand in holders pinned there, so that on a screen with a notch, where the
 // window moves them a hundred units along, they move in from the edge and not to the middle.

@@ -95,19 +95,19 @@ local head = w.window(dim=false, motion='fromLeft', width=besideBoard, cues={
 // A booster slot: the medal, its count or a plus, and the lock that its unlock animation takes away.
 local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
   w.group('UnlockRoot', [
-    w.image('Icon', 'UIProps/' + item, 150) + w.at(0, 4),
+    w.image('Icon', 'UIProps_Boosters/' + item, 150) + w.at(0, 4),
     w.badge('Num', null, label='NumText', size=72) + w.pin('bottomRight', -18, 18),
     w.image('ItemPlus', w.theme.sprite('Round', 'green'), 64) + w.pin('bottomRight', -18, 18)
     + w.holding(w.icon('Glyph', 'plus', 40)),
   ], 200) + w.at(0, 0),
   w.group('LockRoot', [
-    w.image('Icon', 'UIProps/' + item + '_1', 150) + w.at(0, 4),
+    w.image('Icon', 'UIProps_Boosters/' + item + '_1', 150) + w.at(0, 4),
     w.mark('Lock', 'lock', 70) + w.pin('bottomRight', -16, 36),
     w.group('UnlockLevel', [w.text('Text', null, w.on('teal', 30), [200, 44])], [200, 44]) + w.pin('bottom', 0, -16),
   ], 200) + w.at(0, 0) + w.hidden,
   w.group('FX_Locked_01', [], 10) + w.at(0, 0),
   w.group('FX_Locked_02', [], 10) + w.at(0, 0),
-]) + w.clickable + {
+]) + w.clickable + w.soundedByCode + {
   components+: [motion.animator(motion.reactions(once={
     item_play_unlock: motion.together([motion.shown(false, 'LockRoot'), motion.shown(true, 'UnlockRoot'),
                                        motion.pop(0.45, 0.3, 'UnlockRoot')]),
@@ -125,10 +125,10 @@ local items = w.window(dim=false, motion='fromRight', width=besideBoard, childre
 
 // As large as the pause button they unfold from, so that the row stays inside the top edge.
 local switchButton(name, sprite) = w.image(name, w.theme.sprite('Round', 'blue'), 110) + w.clickable
-  + w.holding(w.image('Icon', ui(sprite), 68));
+  + w.soundedByCode + w.holding(w.image('Icon', ui(sprite), 68));
 
 local menu = w.window(dim=false, motion='fade', width=besideBoard, children=[
-  w.tapAnywhere('CloseBtn') + w.hidden,
+  w.tapAnywhere('CloseBtn') + w.soundedByCode + w.hidden,
   w.group('OpenAnim', [
     w.group('Items', [
       switchButton('MusicBtn', 'MusicOn') + w.at(145, 0),
@@ -148,7 +148,7 @@ local menu = w.window(dim=false, motion='fade', width=besideBoard, children=[
     })],
   },
   // In the bottom corner, clear of the top bar and of the developers' lines drawn in the top corner.
-  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.pin('bottomLeft', 62, 62),
+  w.roundButton('PauseBtn', 'pause', 'teal', 110) + w.soundedByCode + w.pin('bottomLeft', 62, 62),
 ]);
 
 local banner(name, words, paint) = w.group(name, [

@@ -27,7 +27,7 @@ local slot = w.group('PreGameItem', [
     w.mark('Lock', 'lock', 64) + w.pin('bottomRight', -10, 30),
     w.text('Text', null, 'small', [180, 40]) + w.pin('bottom', 0, -24),
   ], 170) + w.at(0, 0) + w.hidden,
-], 170) + w.clickable + w.at(0, 0) + {
+], 170) + w.clickable + w.soundedByCode + w.at(0, 0) + {
   components+: [motion.animator(motion.reactions(once={
     item_play_unlock: motion.together([motion.punch(1.3, 0.5), motion.wobble(12, 0.6)]),
   }))],
@@ -62,7 +62,7 @@ local stageInfo = w.window(closes=['move_out_play'], width=1440, children=[
       w.plate('PlayWithVideoBtn', [
         w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
         w.text('VideoTxt', null, w.on('blue', 50), [200, 80]) + w.snug(200),
-        w.image('Bonus', 'UIProps/ItemPreGame_AddEatColor', 70),
+        w.image('Bonus', 'UIProps_Boosters/ItemPreGame_AddEatColor', 70),
       ], 'blue', [360, 132]) + w.at(180, 0) + w.hidden,
     ], [760, 132]),
   ]) + w.at(0, 10) + w.with('UI_ChangeHardUI') + w.holding([

@@ -118,6 +118,8 @@ local anchors = {
   // The rectangle follows the text, up to a width.
   snug(maxWidth=0):: { label+: { fit: 'Width', maxSize: [maxWidth, 0] } },
   clickable:: withControl('Button', clicking),
+  // A control whose own code plays the sound of its tap, so that the tap is not heard twice.
+  soundedByCode:: { control+: { sound: '' } },
   blocking:: { image+: { blocksPointer: true } },
   fading(alpha=1):: w.with('CanvasGroup', { alpha: alpha }),
   masking:: w.with('Mask'),

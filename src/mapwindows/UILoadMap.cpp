@@ -15,6 +15,7 @@
 #include "core/text/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "live/loading_hints/LoadingTextManager.h"
@@ -43,6 +44,22 @@ constexpr const char* WindowName = "UILoadMap";
 constexpr int UnderMessages = 99;
 constexpr int OverEverything = 20000;
 
+// The server's data differed: what the town shows of it is built again.
+void ReloadWhatTheLoginChanged() {
+    if (std::exchange(MapLoadSignals::Instance().reloadSignal, false)) {
+        BuildingObjectManager::Singleton()->Reload();
+        map::JungleObjectManager::Singleton()->Reload();
+    }
+}
+
+// The town's HUD draws from pages that the login drew too, and comes in only in the frames after this screen has
+// gone: judged by a frame that the screen still covered, they would be given back and decoded again at once.
+Routine ReleaseUnusedOnceTheTownIsDrawn() {
+    co_await NextFrame();
+    co_await Until(Graphics::LastFrameShown);
+    Resources::UnloadUnusedAssets();
+}
+
 } // namespace
 
 UILoadMap::UILoadMap(Action finish)
@@ -62,22 +79,49 @@ void UILoadMap::Load(Action finish) {
 }
 
 bool UILoadMap::HideLoading() {
-    if (std::exchange(MapLoadSignals::Instance().reloadSignal, false)) {
-        BuildingObjectManager::Singleton()->Reload();
-        map::JungleObjectManager::Singleton()->Reload();
+    const std::shared_ptr<UILoadMap> screen =
+        std::dynamic_pointer_cast<UILoadMap>(UIManager::Instance().GetUI(WindowName));
+    if (screen && !screen->m_hideAsked) {
+        // The map's script can get here before the load's last steps: the town would be shown without its HUD, and
+        // blacked out while the flow is still the login's.
+        screen->m_hideAsked = true;
+        screen->HideOnceReady();
+        return true;
     }
-
-    const std::shared_ptr<UI> screen = UIManager::Instance().GetUI(WindowName);
-    if (screen) {
-        screen->Close();
-        GameBundleLoadManager::Instance().UnloadBundle_Login();
-        MissionManager::Instance().LoadChapterText();
-    }
+    if (!screen)
+        ReloadWhatTheLoginChanged();
     Resources::UnloadUnusedAssets();
-    return screen != nullptr;
+    return false;
+}
+
+void UILoadMap::LeaveOver(const NodeHandle& window) {
+    const std::shared_ptr<UILoadMap> screen =
+        std::dynamic_pointer_cast<UILoadMap>(UIManager::Instance().GetUI(WindowName));
+    if (!screen || !window)
+        return;
+    const Handle<Canvas> canvas = window->GetOrAdd<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(OverEverything + 1);
+    screen->m_leavingOver.push_back(window);
+}
+
+void UILoadMap::HideOnceReady() {
+    // A window's object goes at the end of the frame in which its close ends.
+    std::erase_if(m_leavingOver, [](const NodeHandle& window) { return !window; });
+    if (!m_hideAsked || !m_loaded || !m_leavingOver.empty() || IsReleased())
+        return;
+    ReloadWhatTheLoginChanged();
+    const auto keepAlive = Shared(this);
+    Close();
+    GameBundleLoadManager::Instance().UnloadBundle_Login();
+    MissionManager::Instance().LoadChapterText();
+    core::Installation::Instance().StartRoutine(ReleaseUnusedOnceTheTownIsDrawn());
 }
 
 void UILoadMap::OnUpdate() {
+    HideOnceReady();
+    if (IsReleased())
+        return;
     if (!isLoadBundle && Time::Real() - lastTime > core::FirebaseConfig::Instance().LoadingTextInterval)
         ShowNextHint();
 }
@@ -168,14 +212,15 @@ void UILoadMap::LoadStep3() {
     Invoke(m_finish);
     core::AppFlow::Get().SetLoadingFinished();
     core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::Map);
-    // The login script may have hidden this screen while the flow was still the login's, when the dialogue could not
-    // load; the first story needs it now.
+    // The first story has begun behind this screen, and needs the chapter's dialogue before the screen goes.
     MissionManager::Instance().LoadChapterText();
     SetLoadingProgress(100);
+    m_loaded = true;
+    HideOnceReady();
 }
 
 void UILoadMap::SetLoadingProgress(float percent) {
-    // The map's script may have hidden the screen already. Unpacking takes the first fifth of the bar.
+    // A sync that reloads the map may have closed the screen already. Unpacking takes the first fifth of the bar.
     if (m_uiObject)
         m_loadingBar.SetPercent(m_needUnpack ? percent * 0.8f + 20 : percent);
 }

@@ -120,6 +120,48 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     EXPECT_TRUE(shown.expired());
 }
 
+// Before a level, and when the town goes for it, what stays loaded of the arrival keeps the pages that a frame drew and
+// gives back the memory of those that none did, which come again if drawn; whether or not the arrival had ended.
+TEST_F(ArrivalPicturesTest, BeforeALevelThePagesThatNoFrameDrewGiveBackTheirMemory) {
+    const struct {
+        bool arrived;
+        const char* name;
+        void (*giveBack)();
+    } cases[] = {{true, "GiveBackUndrawn", &ArrivalPictures::GiveBackUndrawn},
+                 {false, "GiveBackUndrawn", &ArrivalPictures::GiveBackUndrawn},
+                 {true, "Release", &ArrivalPictures::Release},
+                 {false, "Release", &ArrivalPictures::Release}};
+    for (const auto& [arrived, name, giveBack] : cases) {
+        SCOPED_TRACE(std::string(name) + (arrived ? ", arrived" : ", still arriving"));
+        Launch(Display::Window);
+        PrepareAtTheLogin();
+        const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
+        std::shared_ptr<Sprite> held = PackageResolver::TryFind<Sprite>("Shown/Dot");
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->PacedFrame();
+        if (arrived)
+            ArrivalPictures::Arrived();
+        const GlDevice& device = Singletons::Get<GlDevice>();
+        ASSERT_TRUE(device.HoldsPicture(Page(shown)));
+
+        giveBack();
+        EXPECT_TRUE(device.HoldsPicture(Page(ground)));
+        EXPECT_FALSE(device.HoldsPicture(Page(shown)));
+        EXPECT_FALSE(shown.expired());
+        const NodeHandle shownAtLast = Node::Create("Shown");
+        shownAtLast->Add<SpriteRenderer>()->SetSprite(held);
+        for (int wait = 0; wait < 500 && !Graphics::HasDrawn(Page(shown)); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            runtime->PacedFrame();
+        }
+        EXPECT_TRUE(Graphics::HasDrawn(Page(shown)));
+        shownAtLast->Destroy();
+        map->Destroy();
+        held.reset();
+        RunFrames();
+    }
+}
+
 TEST_F(ArrivalPicturesTest, WithoutAWindowNothingIsLoaded) {
     Launch(Display::None);
     ArrivalPictures::Prepare();

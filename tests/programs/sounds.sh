@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tunes that their assets mark to play once begin once, and play once, however long their window stays open: the
 # level's start and restart tunes, the celebration, the win and the fail tunes; the town's and the level's music loop.
+# A tap is heard once, and not at all while the sound effects are switched off.
 # usage: sounds.sh BIN_FOLDER
 set -uo pipefail
 bin=$(cd "$1" && pwd)
@@ -36,6 +37,26 @@ heard() {
     done
 }
 
+# The parts of sounds-taps.journey, each ended by a line that is only the stored switch.
+taps() {
+    local output
+    if ! output=$("$bin/quessel-dev" drive "$here/sounds-taps.journey" 2>&1); then
+        printf 'sounds-taps.journey failed:\n%s\n' "$output"
+        status=1
+        return
+    fi
+    local parts
+    parts=$(awk '/^[01]$/ { print part; part = ""; next } { part = part (part == "" ? "" : ";") $2 }' <<<"$output")
+    local opening switch after
+    { read -r opening; read -r switch; read -r after; } <<<"$parts"
+    if [[ $opening != *ButtonClick* || $switch != Button || -n $after ]]; then
+        printf 'sounds-taps.journey: taps were heard as\n  with the sound on: %s\n  the switch: %s (want Button alone)\n  with the sound off: %s (want nothing)\n' \
+            "$opening" "$switch" "$after"
+        status=1
+    fi
+}
+
 heard sounds.journey LevelStart=1 LevelCelebrate=1 LevelWin=1 LevelRestart=0 LevelFail=0 MapMusic match
 heard sounds-lost.journey LevelStart=1 LevelFail=1 LevelRestart=1 LevelWin=0 match
+taps
 exit $status

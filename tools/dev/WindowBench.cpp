@@ -164,6 +164,11 @@ bool InSight(std::string_view path) {
     return true;
 }
 
+// The town has loaded, and its loading screen has gone from over it.
+bool TownInSight() {
+    return OnMap() && !FindActive("UILoadMap");
+}
+
 // The level has been built, and the curtain over it has begun to rise.
 bool BoardUncovered() {
     const app::QuesselApplication* application = app::QuesselApplication::Find();
@@ -192,7 +197,7 @@ void GameSitting(GameRun& game, int64_t since) {
     } while (!Graphics::LastFrameShown() || !InSight("UILogin/LoginBtn"));
     Report("startup_to_login_ms", static_cast<double>(SteadyNanoseconds() - since) / 1e6, "ms");
 
-    const auto [town, townFrozen] = TimedTap(game, "UILogin/LoginBtn", OnMap, "the town");
+    const auto [town, townFrozen] = TimedTap(game, "UILogin/LoginBtn", TownInSight, "the town");
     Report("town_entry_ms", town, "ms");
     Report("town_entry_frozen_ms", townFrozen, "ms");
     GoToMap(game, 120);

@@ -14,7 +14,7 @@ local cell = w.panel('CellTemplate', [cellWidth, cellHeight], [
   // Wide enough for hours, minutes and seconds at a readable size.
   w.timer('TimeBoard', label='Time', width=270) + w.at(64, -40),
   w.group('RewardRoot', [
-    w.image('RewardIcon', 'UIGiftBag/Gift-Bag_02', 80) + w.clickable,
+    w.image('RewardIcon', 'UIGiftBag/Gift-Bag_02', 80) + w.clickable + w.soundedByCode,
     // The copies of the item are laid out in the bubble itself, which is where the cell puts them.
     w.bubble('Detail', [330, 130], [w.item('DetailTemplate', 'UIProps/Item_Coin', null, 96, digits=true)], tail='bottom')
     + w.asRow(8, 20) + w.at(-110, 120) + w.hidden,

@@ -10,7 +10,7 @@ local bottomPivot(object) = object + {
 };
 
 local rewardBox = w.group('template_RewardItem', [
-  w.image('Icon', 'UIGiftBag/Gift-Bag_02', 72) + w.clickable,
+  w.image('Icon', 'UIGiftBag/Gift-Bag_02', 72) + w.clickable + w.soundedByCode,
   w.digits('StageNum', 28, 2, 'teal') + w.at(-56, 0),
   w.bubble('Detail', [340, 120], [w.item('DetailItem', 'UIProps/Item_Coin', null, 88)], tail='left') + w.asRow(8, 20) + w.at(230, 0) + w.hidden,
 ], 76) + { components+: [{ type: 'UISandwichChallenge_Reward', m_Stage: 'StageNum', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailTemplate: 'DetailItem' }] };

@@ -27,7 +27,7 @@ local rewardIcon = w.group('RewardTemplate', [
   w.image('Icon', 'UIConsencutivePass_Board/Giftbag_1', 90),
   w.layer('DetailTouch', []) + w.hidden,
   w.bubble('Detail', [340, 130], [w.item('DetailItem', 'UIProps/Item_Coin', null, 92)]) + w.asRow(8, 20) + w.at(0, 130) + w.hidden,
-], 90) + w.clickable + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
+], 90) + w.clickable + w.soundedByCode + { components+: [{ type: 'UIConsencutivePass_Reward', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailRootTouch: 'DetailTouch', m_DetailTemplate: 'DetailItem' }] };
 
 local board = w.panel('UIConsencutivePass_RewardBoard', [1120, 330], [
   w.text('TotalLabel', 'UIConsencutivePass_Score', 'caption', [260, 50]) + w.at(-380, -110),

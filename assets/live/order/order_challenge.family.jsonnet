@@ -5,7 +5,7 @@ local w = import 'widgets.libsonnet';
 local ladderHeight = 560;
 
 local rewardBox = w.group('template_RewardItem', [
-  w.image('Icon', 'UIGiftBag/Gift-Bag_02', 96) + w.clickable,
+  w.image('Icon', 'UIGiftBag/Gift-Bag_02', 96) + w.clickable + w.soundedByCode,
   w.digits('StageNum', 34, 2, 'teal') + w.at(-78, 0),
   w.bubble('Detail', [360, 130], [w.item('DetailItem', 'UIProps/Item_Coin', null, 96)], tail='right') + w.asRow(8, 20) + w.at(-260, 0) + w.hidden,
 ], 100) + w.pin('bottom') + { components+: [{ type: 'UIOrderChallenge_Reward', m_Stage: 'StageNum', m_Icon: 'Icon', m_DetailRoot: 'Detail', m_DetailTemplate: 'DetailItem' }] };

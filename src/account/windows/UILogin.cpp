@@ -21,6 +21,7 @@
 #include "core/player/LocalUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Host.h"
+#include "mapwindows/UILoadMap.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
@@ -156,6 +157,9 @@ void UILogin::OnLogin() {
     core::Util::PlaySound("UILoginButton");
     DebugDeviceCount();
     core::AppFlow::Get().EnterTown();
+    // The town's loading screen has come up over everything: without this the login would vanish under it at once,
+    // and the town could come while the login still fades.
+    mapwindows::UILoadMap::LeaveOver(GetNode());
     // The fly effects read the screen's size at each flight, so they have no half to refresh.
 }
 

@@ -120,8 +120,10 @@ engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
     co_await engine::Until([&] { return !town || engine::Graphics::IsStill(*town) || ++frames > MostFrames; });
     // What the frame that took it drew counts until the next has been drawn without it.
     co_await engine::NextFrame();
-    if (town && engine::Graphics::IsStill(*town))
+    if (town && engine::Graphics::IsStill(*town)) {
+        content::ArrivalPictures::Release();
         engine::Graphics::ReleaseUndrawnPictures();
+    }
     level::Match3Atlas::PrepareBoard();
 }
 

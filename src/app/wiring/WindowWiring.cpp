@@ -6,8 +6,10 @@
 #include "app/wiring/Wiring.h"
 #include "buildings/StyleWindow.h"
 #include "core/GlobalVars.h"
+#include "core/helpers/Util.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "level/effects/Match3GameAreaBlurEffect.h"
 #include "level/flights/FlyEffectManager.h"
 #include "levelui/tutorial/FtueManager.h"
@@ -120,6 +122,8 @@ void WireWindows() {
     missions::MissionFollowers::Wire(std::make_shared<Followers>());
     buildings::StyleWindow::Wire(std::make_shared<Styles>());
     ui::TutorialMaker::Wire(std::make_shared<Tutorial>());
+    // A tap's click is a sound effect like the rest: silent while the player has switched them off.
+    Button::WireSound(core::Util::PlaySound);
 
     // The map is drawn under this camera, and everything else over it.
     const Handle<Camera> backdrop = Scene::Find("BackdropCamera")->Get<Camera>();

@@ -15,9 +15,11 @@ using namespace engine;
 
 namespace {
 
-// What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them.
+// What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them, and
+// followed after that, for the pages that the town never showed.
 struct Held {
     std::vector<std::shared_ptr<Asset>> assets;
+    std::vector<std::weak_ptr<Asset>> asked;
 };
 
 void AskFor(const std::shared_ptr<Asset>& asset) {
@@ -33,16 +35,23 @@ void AskFor(const std::shared_ptr<Asset>& asset) {
     }
 }
 
-bool AnyDrawn(const Asset& asset) {
+// The asset's pictures: a texture, or an atlas's pages.
+std::vector<const Texture*> PicturesOf(const Asset& asset) {
+    std::vector<const Texture*> pictures;
     if (const auto* texture = dynamic_cast<const Texture*>(&asset))
-        return Graphics::HasDrawn(*texture);
+        pictures.push_back(texture);
     if (const auto* atlas = dynamic_cast<const SpriteAtlas*>(&asset)) {
         for (const auto& [name, sprite] : atlas->Sprites()) {
-            if (sprite && sprite->GetTexture() && Graphics::HasDrawn(*sprite->GetTexture()))
-                return true;
+            const Texture* page = sprite ? sprite->GetTexture().get() : nullptr;
+            if (page && std::ranges::find(pictures, page) == pictures.end())
+                pictures.push_back(page);
         }
     }
-    return false;
+    return pictures;
+}
+
+bool AnyDrawn(const Asset& asset) {
+    return std::ranges::any_of(PicturesOf(asset), [](const Texture* picture) { return Graphics::HasDrawn(*picture); });
 }
 
 } // namespace
@@ -52,6 +61,7 @@ void ArrivalPictures::Prepare() {
         return;
     Held& held = Singletons::Get<Held>();
     held.assets.clear();
+    held.asked.clear();
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
@@ -65,13 +75,31 @@ void ArrivalPictures::Prepare() {
         if (!asset)
             continue;
         AskFor(asset);
+        held.asked.push_back(asset);
         held.assets.push_back(std::move(asset));
     }
 }
 
 void ArrivalPictures::Release() {
-    if (Held* held = Singletons::Find<Held>())
+    GiveBackUndrawn();
+    if (Held* held = Singletons::Find<Held>()) {
         held->assets.clear();
+        held->asked.clear();
+    }
+}
+
+void ArrivalPictures::GiveBackUndrawn() {
+    Held* held = Singletons::Find<Held>();
+    if (!held)
+        return;
+    for (const std::weak_ptr<Asset>& asked : held->asked) {
+        if (const std::shared_ptr<Asset> asset = asked.lock()) {
+            for (const Texture* picture : PicturesOf(*asset)) {
+                if (!Graphics::HasDrawn(*picture))
+                    Graphics::GiveBackUndrawn(*picture);
+            }
+        }
+    }
 }
 
 void ArrivalPictures::Arrived() {

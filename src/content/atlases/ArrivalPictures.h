@@ -14,8 +14,13 @@ public:
 
     // Asks for them. Without a window nothing is decoded ahead, and it does nothing.
     static void Prepare();
-    // The town has them: they stay loaded as any asset does, until a change of scene lets go of what is unused.
+    // The town goes, for a level: they stay loaded as any asset does, until a change of scene lets go of what is
+    // unused, and the pages that no frame has drawn give back their memory, as by GiveBackUndrawn.
     static void Release();
+    // The pages that no frame has drawn of what was asked for give back their memory, such as the buildings' pages of
+    // the styles and chapters that this town does not show, which a level would otherwise carry through; one that the
+    // town draws later is decoded again. For when the town is about to make way for a level.
+    static void GiveBackUndrawn();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
     // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
     static void Arrived();

@@ -755,6 +755,11 @@ void Graphics::LetGoOfStill(const Camera& camera) {
         ThePainter().stills.erase(&camera);
 }
 
+void Graphics::GiveBackUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackUndrawn(texture);
+}
+
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }

@@ -70,6 +70,9 @@ public:
     // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
     // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
+    // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
+    // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
+    static void GiveBackUndrawn(const Texture& texture);
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera

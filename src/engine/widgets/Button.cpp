@@ -18,13 +18,23 @@ constexpr float SpringSeconds = 0.45f;
 constexpr float SpringDamping = 10;
 constexpr float SpringFrequency = 28;
 
+void PlayAlways(const std::string& name) {
+    Audio::Play(name);
+}
+
+void (*playSound)(const std::string&) = PlayAlways;
+
 } // namespace
+
+void Button::WireSound(void (*play)(const std::string& name)) {
+    playSound = play ? play : PlayAlways;
+}
 
 void Button::Click() {
     if (!IsUsable())
         return;
     if (!m_sound.empty())
-        Audio::Play(m_sound);
+        playSound(m_sound);
     OnActivated();
     Clicked();
 }

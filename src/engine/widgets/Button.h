@@ -15,6 +15,8 @@ public:
     bool IsPressed() const { return m_pressed; }
     // The name of the sound of a click; empty for none.
     void SetSound(std::string name) { m_sound = std::move(name); }
+    // Every click's sound is played through this; the game sends it through its sound switch. Unwired, it plays.
+    static void WireSound(void (*play)(const std::string& name));
 
     void Describe(Fields& fields) override;
     void Style(Painter& painter) override;

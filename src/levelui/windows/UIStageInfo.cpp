@@ -7,6 +7,7 @@
 #include "ads_analytics/offers/UserSourceManager.h"
 #include "board/data/StageData.h"
 #include "content/GameBundleManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
@@ -167,7 +168,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     : UI("UIStageInfo", HudState::Hide, ShowType::Normal), m_isRetry(isRetry) {
     SetScale();
     AlignBottom("RoleRoot");
-    m_propsAtlas = LoadUIAtlas("UIProps");
+    m_boostersAtlas = LoadUIAtlas("UIProps_Boosters");
     m_boardAtlas = LoadUIAtlas("UIBoard");
     PreGameItem::Instance().Clear();
 
@@ -245,14 +246,16 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     // From the town, the pictures that every board draws come in while the player reads this window, rather than in
     // the frames of the curtain coming down.
     if (GlobalVars::Instance().CurAppFlow() != TAppFlow::GameMode_Normal) {
+        // The town has settled, and a level is next: what its arrival asked for and no frame drew makes room.
+        content::ArrivalPictures::GiveBackUndrawn();
         // The window's own pictures first: asked for by its first frame, they would wait behind the board's pages,
         // and the window would be held back through its opening. Its booster icons are drawn smaller than packed.
-        for (const std::shared_ptr<SpriteAtlas>& atlas : {m_propsAtlas, m_boardAtlas}) {
+        for (const std::shared_ptr<SpriteAtlas>& atlas : {m_boostersAtlas, m_boardAtlas}) {
             if (!atlas)
                 continue;
             for (const auto& [name, sprite] : atlas->Sprites()) {
                 if (sprite && sprite->GetTexture())
-                    engine::Graphics::PrepareAhead(*sprite->GetTexture(), atlas == m_propsAtlas);
+                    engine::Graphics::PrepareAhead(*sprite->GetTexture(), atlas == m_boostersAtlas);
             }
         }
         ui::UILoadingGame::PrepareAhead();
@@ -312,11 +315,11 @@ void UIStageInfo::BuildSlots() {
         slot->SetLocalPosition({slot->Get<AnchoredRect>()->PlaceX(first + SlotStep * i), 0, 0});
         m_preGameItems[i] = slot;
         m_preGameSelect[i] = slot->FindDeep("Unlocked/Select");
-        if (m_propsAtlas) {
+        if (m_boostersAtlas) {
             if (const Handle<Image> icon = slot->FindDeep<Image>("Unlocked/Icon"))
-                icon->SetSprite(m_propsAtlas->Find(name));
+                icon->SetSprite(m_boostersAtlas->Find(name));
             if (const Handle<Image> icon = slot->FindDeep<Image>("Locked/Icon"))
-                icon->SetSprite(m_propsAtlas->Find(name + "_1"));
+                icon->SetSprite(m_boostersAtlas->Find(name + "_1"));
         }
         if (const Handle<Label> text = slot->FindDeep<Label>("Locked/Text"))
             text->SetText(Localization::GetReplace("UIItemUnlockLevel", {std::to_string(GetUnlockLevel(i))}));

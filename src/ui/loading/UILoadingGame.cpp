@@ -56,6 +56,8 @@ void UILoadingGame::Cover(std::function<void(Handle<UILoadingGame>)> loadAction)
 
 void UILoadingGame::Hide() {
     m_animator->SetTrigger("move_out");
+    // Taken now, the rise has moved on by the next frame drawn, which would otherwise show the curtain still closed.
+    m_animator->Advance(0);
 }
 
 void UILoadingGame::PrepareAhead() {
@@ -86,9 +88,13 @@ void UILoadingGame::Awake() {
 
 void UILoadingGame::Start() {
     m_animator->SetTrigger("move_in");
+    // Taken now, the fall is under way in the frame that made the curtain, rather than in the one after.
+    m_animator->Advance(0);
 }
 
-void UILoadingGame::Update() {
+// After the frame's animation, so that the frame that brings the curtain to rest starts the work, and the one that
+// opens it lets it go.
+void UILoadingGame::LateUpdate() {
     if (!m_isLoaded && m_animator->IsInState("idle")) {
         m_isLoaded = true;
         DoLoad();

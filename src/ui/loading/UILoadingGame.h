@@ -30,7 +30,7 @@ private:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnMessage(const engine::Message& message) override;
     void DoRelease();
 

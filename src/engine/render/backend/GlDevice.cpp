@@ -559,6 +559,12 @@ void GlDevice::ReleaseUndrawnPictures() {
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
 }
 
+void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    const GlTexture* uploaded = texture.m_uploaded.get();
+    if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
+        ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
+}
+
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();

@@ -98,6 +98,8 @@ public:
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
+    // Gives back the storage of a picture uploaded ahead that no frame has drawn since; it is decoded again when drawn.
+    void GiveBackUndrawn(const Texture& texture);
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.

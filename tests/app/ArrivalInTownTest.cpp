@@ -1,0 +1,163 @@
+#include "app/Launch.h"
+#include "app/QuesselApplication.h"
+#include "engine/assets/PackageResolver.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/util/Checked.h"
+#include "engine/util/Singletons.h"
+#include "engine/widgets/Button.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+// The whole game, from its start, on a small screen so that every frame can be looked at.
+class ArrivalInTownTest : public test::EngineTest, public testing::WithParamInterface<double> {
+protected:
+    ArrivalInTownTest() {
+        options.size = {320, 180};
+        Relaunch();
+        // A player past the prologue, whose town comes up bare.
+        Preferences::SetInt("NewPlayerFinished", 1);
+        Preferences::SetInt("MissionProgress", 1002);
+        Preferences::SetString("ParrotName", "Pip");
+        Launch();
+    }
+
+    static bool TownLoaded() {
+        const QuesselApplication* application = QuesselApplication::Find();
+        return application && application->LoadingFinished && application->CurStateEnum() == StateEnum::Map;
+    }
+
+    // The mean of the colour channels of all pixels, from 0 to 1.
+    static double Brightness(const Bitmap& picture) {
+        double sum = 0;
+        for (size_t i = 0; i < picture.Bytes().size(); i += Bitmap::BytesPerPixel)
+            sum += picture.Bytes()[i] + picture.Bytes()[i + 1] + picture.Bytes()[i + 2];
+        return sum / (3 * 255.0 * picture.Width() * picture.Height());
+    }
+
+    // How far two pictures are apart, on the same scale.
+    static double Change(const Bitmap& from, const Bitmap& to) {
+        double sum = 0;
+        for (size_t i = 0; i < from.Bytes().size(); i += Bitmap::BytesPerPixel) {
+            for (size_t channel = 0; channel < 3; ++channel)
+                sum += std::abs(from.Bytes()[i + channel] - to.Bytes()[i + channel]);
+        }
+        return sum / (3 * 255.0 * from.Width() * from.Height());
+    }
+};
+
+// The login fades out over the town's loading screen, which looks like its own backdrop, and the town replaces that
+// screen once the login has gone: no frame cuts from the login to the bare screen, none is blacked out, and the town
+// never shows under the fading login. Frames come at the game's pace, and as quickly as a window runs them while the
+// town loads, when the load can end before the login's fade.
+TEST_P(ArrivalInTownTest, TheLoginFadesOutOverTheLoadingScreenAndTheTownComesOnceItHasGone) {
+    ASSERT_TRUE(RunUntil([] { return Scene::Find("UILogin") != nullptr; }));
+    RunSeconds(3);
+    const Bitmap login = Graphics::Screenshot();
+    // Each frame of the fade changes the picture by about a fiftieth; the bare screen cut in for it by a sixth.
+    constexpr double MostChangeOfAFade = 0.06;
+
+    const double pace = GetParam();
+    Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    Bitmap last = login;
+    for (int frame = 1; !TownLoaded() || Scene::Find("UILoadMap"); ++frame) {
+        ASSERT_LT(frame, 2000) << "the town did not come";
+        runtime->Frame(pace);
+        const Bitmap shown = Graphics::Screenshot();
+        const bool leaving = Scene::Find("UILogin") != nullptr;
+        const bool covered = Scene::Find("UILoadMap") != nullptr;
+        EXPECT_GT(Brightness(shown), Brightness(login) / 2) << "frame " << frame << " is darkened";
+        if (leaving) {
+            EXPECT_TRUE(covered) << "frame " << frame << " shows the town under the login";
+            EXPECT_LT(Change(last, shown), MostChangeOfAFade) << "frame " << frame << " cuts away from the login";
+        }
+        last = shown;
+    }
+}
+
+// The same game in a window, whose pictures are decoded and uploaded as a player's are.
+class ArrivalInTownWindowTest : public test::EngineTest {
+protected:
+    ArrivalInTownWindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.display = Display::Window;
+        options.size = {480, 270};
+        options.lockstep = false;
+        Relaunch();
+        Preferences::SetInt("NewPlayerFinished", 1);
+        Preferences::SetInt("MissionProgress", 1002);
+        Preferences::SetString("ParrotName", "Pip");
+        Launch();
+    }
+
+    bool RunPacedUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (done())
+                return true;
+            runtime->PacedFrame();
+        }
+        return done();
+    }
+};
+
+// The town's HUD draws from pages that the login drew too, and comes in only once the loading screen has gone: those
+// pages stay uploaded through the screen's close, rather than be given back under it and decoded again at once for
+// the town's first frames.
+TEST_F(ArrivalInTownWindowTest, PagesThatTheLoginAndTheHudShareStayUploadedWhileTheTownComes) {
+    // Play is tapped as soon as the login shows, while the town's pictures are still coming in behind it.
+    ASSERT_TRUE(RunPacedUntil([] { return Scene::Find("UILogin") && Graphics::ShownAnything(); }));
+    const GlDevice& device = Singletons::Get<GlDevice>();
+    std::set<std::shared_ptr<Texture>> pages;
+    for (const auto& [name, sprite] : Require(PackageResolver::TryFind<SpriteAtlas>("Theme")).Sprites()) {
+        if (sprite && sprite->GetTexture() && device.HoldsPicture(*sprite->GetTexture()))
+            pages.insert(sprite->GetTexture());
+    }
+    ASSERT_THAT(pages, testing::Not(testing::IsEmpty()));
+
+    Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    std::map<const Texture*, int> givenBack;
+    const auto watch = [&] {
+        for (const std::shared_ptr<Texture>& page : pages)
+            givenBack[page.get()] += device.HoldsPicture(*page) ? 0 : 1;
+    };
+    ASSERT_TRUE(RunPacedUntil([&] {
+        watch();
+        const QuesselApplication* application = QuesselApplication::Find();
+        const NodeHandle hud = Scene::Find("UIHud");
+        return application && application->LoadingFinished && !Scene::Find("UILoadMap") && hud &&
+               hud->FindDeep<Button>("PlayBtn");
+    }));
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime->PacedFrame();
+        watch();
+    }
+    int drawnByTheTown = 0;
+    for (const std::shared_ptr<Texture>& page : pages) {
+        if (!device.HasDrawn(*page))
+            continue;
+        ++drawnByTheTown;
+        EXPECT_EQ(givenBack[page.get()], 0) << "a page of " << page->Width() << "x" << page->Height();
+    }
+    EXPECT_GT(drawnByTheTown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, ArrivalInTownTest, testing::Values(Runtime::FrameSeconds, Runtime::FrameSeconds / 4),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return info.index == 0 ? "AtTheGamesPace" : "RunAhead";
+                         });
+
+} // namespace
+} // namespace app
