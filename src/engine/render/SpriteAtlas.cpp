@@ -56,7 +56,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
         const auto length = page.get<size_t>();
         if (length > data.bytes.size() - offset)
             throw std::runtime_error("The atlas " + data.name + " is cut short");
-        const AssetData picture{data.name, data.bytes.substr(offset, length)};
+        const std::string_view mapped = data.mapping ? data.mapped.substr(offset, length) : std::string_view();
+        const AssetData picture{data.name, data.bytes.substr(offset, length), data.mapping, mapped};
         pages.push_back(apart ? Texture::DecodeWhenNeeded(picture) : Texture::Decode(picture));
         offset += length;
     }

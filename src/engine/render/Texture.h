@@ -6,6 +6,7 @@
 namespace engine {
 
 class GlDevice;
+class KeptBytes;
 class PicturePreparer;
 class PreparedPicture;
 struct GlTexture;
@@ -56,7 +57,7 @@ private:
     Vec2Int m_size;
     uint64_t m_serial;
     // Shared with a thread that decodes it.
-    std::shared_ptr<const std::string> m_encoded;
+    std::shared_ptr<const KeptBytes> m_encoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
     // Asked for ahead by a scene that draws it smaller than its size.
     mutable bool m_drawnSmaller = false;
