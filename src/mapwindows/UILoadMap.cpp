@@ -64,7 +64,10 @@ Routine ReleaseUnusedOnceTheTownIsDrawn() {
 // Once the login has faded out, this screen is all that frames show, and the release at the load's start may give
 // back pages that the town shows as it comes (the HUD's, which the login drew too).
 Routine AskAgainForTheArrival(std::shared_ptr<AsyncOperation> release) {
-    co_await Until([release] { return release->IsDone(); });
+    // Polled here rather than through a waiting condition that holds the operation: ended while suspended on such a
+    // condition, by a quit during the load, the routine freed the operation while the pending loads still held it.
+    while (!release->IsDone())
+        co_await NextFrame();
     ArrivalPictures::AskAgain();
 }
 
