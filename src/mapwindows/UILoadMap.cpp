@@ -6,6 +6,7 @@
 #include "content/AssetBundleLoadErrors.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "content/files/FileAssetManager.h"
 #include "content/files/FileUnpack.h"
 #include "core/AppPorts.h"
@@ -58,6 +59,13 @@ Routine ReleaseUnusedOnceTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);
     Resources::UnloadUnusedAssets();
+}
+
+// Once the login has faded out, this screen is all that frames show, and the release at the load's start may give
+// back pages that the town shows as it comes (the HUD's, which the login drew too).
+Routine AskAgainForTheArrival(std::shared_ptr<AsyncOperation> release) {
+    co_await Until([release] { return release->IsDone(); });
+    ArrivalPictures::AskAgain();
 }
 
 } // namespace
@@ -158,7 +166,7 @@ void UILoadMap::OnBundleLoaded() {
 }
 
 Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
-    Resources::UnloadUnusedAssets();
+    core::Installation::Instance().StartRoutine(AskAgainForTheArrival(Resources::UnloadUnusedAssets()));
     MapLoadSignals::Instance().reloadSignal = false;
     co_await Until(cloud::CloudStore::isInitFinished);
 

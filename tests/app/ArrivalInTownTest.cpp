@@ -113,43 +113,42 @@ protected:
     }
 };
 
-// The town's HUD draws from pages that the login drew too, and comes in only once the loading screen has gone: those
-// pages stay uploaded through the screen's close, rather than be given back under it and decoded again at once for
-// the town's first frames.
-TEST_F(ArrivalInTownWindowTest, PagesThatTheLoginAndTheHudShareStayUploadedWhileTheTownComes) {
-    // Play is tapped as soon as the login shows, while the town's pictures are still coming in behind it.
-    ASSERT_TRUE(RunPacedUntil([] { return Scene::Find("UILogin") && Graphics::ShownAnything(); }));
-    const GlDevice& device = Singletons::Get<GlDevice>();
+// The town's HUD draws from pages that the login drew too, and comes in only once the loading screen has gone: a
+// release while the screen covers everything judges by frames that show the screen alone. Those pages are uploaded
+// again by the time the screen goes, and stay so, rather than be decoded again for the town's first frames.
+TEST_F(ArrivalInTownWindowTest, PagesThatTheLoginAndTheHudShareAreThereWhenTheTownComes) {
+    // Play is tapped as soon as the login has been drawn, while the town's pictures are still coming in behind it.
     std::set<std::shared_ptr<Texture>> pages;
-    for (const auto& [name, sprite] : Require(PackageResolver::TryFind<SpriteAtlas>("Theme")).Sprites()) {
-        if (sprite && sprite->GetTexture() && device.HoldsPicture(*sprite->GetTexture()))
-            pages.insert(sprite->GetTexture());
-    }
-    ASSERT_THAT(pages, testing::Not(testing::IsEmpty()));
+    const auto drawnByTheLogin = [&pages] {
+        const std::shared_ptr<SpriteAtlas> theme = PackageResolver::TryFind<SpriteAtlas>("Theme");
+        if (!theme || !Scene::Find("UILogin"))
+            return false;
+        for (const auto& [name, sprite] : theme->Sprites()) {
+            if (sprite && sprite->GetTexture() && Graphics::HasDrawn(*sprite->GetTexture()))
+                pages.insert(sprite->GetTexture());
+        }
+        return !pages.empty();
+    };
+    ASSERT_TRUE(RunPacedUntil(drawnByTheLogin));
+    const GlDevice& device = Singletons::Get<GlDevice>();
 
     Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
-    std::map<const Texture*, int> givenBack;
-    const auto watch = [&] {
-        for (const std::shared_ptr<Texture>& page : pages)
-            givenBack[page.get()] += device.HoldsPicture(*page) ? 0 : 1;
-    };
-    ASSERT_TRUE(RunPacedUntil([&] {
-        watch();
+    ASSERT_TRUE(RunPacedUntil([] {
         const QuesselApplication* application = QuesselApplication::Find();
-        const NodeHandle hud = Scene::Find("UIHud");
-        return application && application->LoadingFinished && !Scene::Find("UILoadMap") && hud &&
-               hud->FindDeep<Button>("PlayBtn");
+        return application && application->LoadingFinished && !Scene::Find("UILoadMap");
     }));
+    std::map<const Texture*, int> missing;
     for (int frame = 0; frame < 30; ++frame) {
+        for (const std::shared_ptr<Texture>& page : pages)
+            missing[page.get()] += device.HoldsPicture(*page) ? 0 : 1;
         runtime->PacedFrame();
-        watch();
     }
     int drawnByTheTown = 0;
     for (const std::shared_ptr<Texture>& page : pages) {
         if (!device.HasDrawn(*page))
             continue;
         ++drawnByTheTown;
-        EXPECT_EQ(givenBack[page.get()], 0) << "a page of " << page->Width() << "x" << page->Height();
+        EXPECT_EQ(missing[page.get()], 0) << "a page of " << page->Width() << "x" << page->Height();
     }
     EXPECT_GT(drawnByTheTown, 0);
 }

@@ -142,6 +142,11 @@ TEST_F(PackerTest, AnAtlasPageHoldsTheSpritesOfOneGroup) {
     EXPECT_NE(page("Stop"), page("Plain"));
     EXPECT_EQ(MiddleOf(*atlas->Find("Walk")), Color::FromRgba(0x00FF00FF));
     EXPECT_EQ(MiddleOf(*atlas->Find("Stop")), Color::FromRgba(0xFF0000FF));
+    // So a window decodes each page only once it is needed; an atlas without groups is decoded as it is loaded.
+    EXPECT_TRUE(atlas->PagesApart());
+    tree.Write("a/Plain.atlas/Dot.svg", PackedTree::Square(4, "red"));
+    PackAndLaunch();
+    EXPECT_FALSE(Require(GameBundleManager::LoadAtlas("Plain")).PagesApart());
 }
 
 TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {

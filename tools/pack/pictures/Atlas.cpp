@@ -68,7 +68,9 @@ public:
         for (const Slot& slot : m_slots)
             entries.push_back({slot.name, slot.page, ShapeOf(slot)});
 
-        std::string bytes = SpriteAtlas::Encode(pages, entries);
+        // Groups put on pages of their own what is drawn apart.
+        const bool apart = std::ranges::any_of(m_slots, [](const Slot& slot) { return !slot.picture.group.empty(); });
+        std::string bytes = SpriteAtlas::Encode(pages, entries, apart);
         if (!m_complete)
             throw IncompleteAtlas{std::move(bytes)};
         return bytes;

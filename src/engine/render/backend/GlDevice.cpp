@@ -790,14 +790,16 @@ void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const 
 void GlDevice::PrepareStencil() {
     GLuint* stencil = m_multisample ? &m_multisample->stencil : m_target ? &Uploaded(*m_target).stencil : nullptr;
     if (stencil && *stencil == 0) {
+        // Masks use the stencil alone, so a target's is a byte a pixel rather than four with a depth beside it: one
+        // the size of the window is 2 MB rather than 8.
         glGenRenderbuffers(1, stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, *stencil);
         if (m_multisample)
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_multisample->samples, GL_DEPTH24_STENCIL8, m_size.x,
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_multisample->samples, GL_STENCIL_INDEX8, m_size.x,
                                              m_size.y);
         else
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *stencil);
     }
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);
