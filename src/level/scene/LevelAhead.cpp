@@ -92,13 +92,12 @@ void LevelAhead::Finish() {
 }
 
 // Every level builds these, the slowest to parse first: its bars, the pieces' views that its pool keeps spare, the
-// plane's flight, and the atlases of the effects and layers that the board sets up. The boosters' atlas is the
-// pre-level window's, held through the release on the way in, and the level's bar draws it too, smaller: a level
+// plane's flight, and the atlases of the effects and layers that the board sets up. The props atlas is the pre-level
+// window's, held through the release on the way in, and the level's bar draws its boosters too, smaller: a level
 // entered without that window, as a story can, has it come with its smaller copies as the window does.
 std::vector<LevelAhead::Read> LevelAhead::Reads() {
     using enum Read::Kind;
-    std::vector<Read> reads{
-        {Template, "UIGameHead"}, {WindowAtlas, "UIProps_Boosters", true, true}, {Template, "UIGameItem"}};
+    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps", true, true}, {Template, "UIGameItem"}};
     for (const board::BlockInstanceType type : {board::BlockInstanceType::Normal, board::BlockInstanceType::Bomb1,
                                                 board::BlockInstanceType::Bomb2, board::BlockInstanceType::Plane})
         reads.push_back({Template, GameBlockPool::TemplateName(type)});
