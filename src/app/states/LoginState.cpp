@@ -23,10 +23,11 @@ namespace {
 // The town's pictures, so that it need not wait for them after the tap: once the login window has come in, whose
 // fade the decoders' threads and the uploads would make stutter, or as soon as the player leaves it.
 engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
-    co_await engine::Until([login] {
+    auto shown = [login] {
         const std::shared_ptr<account::UILogin> window = login.lock();
         return !window || !window->IsShowing() || window->IsLeaving() || window->IsReleased();
-    });
+    };
+    co_await engine::Until(std::move(shown));
     content::ArrivalPictures::Prepare();
 }
 
