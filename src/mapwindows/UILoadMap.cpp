@@ -61,13 +61,6 @@ Routine ReleaseUnusedOnceTheTownIsDrawn() {
     Resources::UnloadUnusedAssets();
 }
 
-// Once the login has faded out, this screen is all that frames show, and the release at the load's start may give
-// back pages that the town shows as it comes (the HUD's, which the login drew too).
-Routine AskAgainForTheArrival(std::shared_ptr<AsyncOperation> release) {
-    co_await Until([release] { return release->IsDone(); });
-    ArrivalPictures::AskAgain();
-}
-
 } // namespace
 
 UILoadMap::UILoadMap(Action finish)
@@ -166,7 +159,9 @@ void UILoadMap::OnBundleLoaded() {
 }
 
 Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
-    core::Installation::Instance().StartRoutine(AskAgainForTheArrival(Resources::UnloadUnusedAssets()));
+    // Once the login has faded out, this screen is all that frames show, and this may give back pages that the town
+    // shows as it comes (the HUD's, which the login drew too).
+    Resources::UnloadUnusedAssets()->OnCompleted([] { ArrivalPictures::AskAgain(); });
     MapLoadSignals::Instance().reloadSignal = false;
     co_await Until(cloud::CloudStore::isInitFinished);
 
