@@ -10,7 +10,7 @@ local onTop = w.with('Canvas', { overrideSorting: true, order: 120 });
 local overBoard = onTop + w.leftToRight;
 
 local hammer = w.group('Effect_ItemHammer', [
-  w.group('Swing', [w.image('Hammer', 'UIProps_Boosters/ItemInGame_Hammer', 170) + w.at(40, 70)], 10) + w.at(0, 0) + {
+  w.group('Swing', [w.image('Hammer', 'UIProps/ItemInGame_Hammer', 170) + w.at(40, 70)], 10) + w.at(0, 0) + {
     components+: [motion.playing(motion.clip('turn', [[0, -50], [0.35, -50], [0.5, 25, 'InBack'], [0.7, 0]]))],
   },
   w.group('Hit', [effects.blast('Blast', 120)], 10) + w.at(0, 0) + {
@@ -27,7 +27,7 @@ local blade(name, sprite, axis) = w.group(name, [
 ], 200) + w.inlay + overBoard;
 
 local glove(direction, dx, dy) = w.group('Effect_ItemOvengloves_' + direction, [
-  w.image('Glove', 'UIProps_Boosters/ItemInGame_Glove', 140) + w.at(0, 0) + {
+  w.image('Glove', 'UIProps/ItemInGame_Glove', 140) + w.at(0, 0) + {
     components+: [motion.playing(motion.together([
       motion.clip('offset.x', [[0, 0], [0.6, dx, 'InOutSine']]),
       motion.clip('offset.y', [[0, 0], [0.6, dy, 'InOutSine']]),
@@ -42,8 +42,8 @@ local unlockBurst(name, color) = w.group(name, [
 
 {
   'Effect_ItemHammer.template': hammer,
-  'Effect_ItemKnife.template': blade('Effect_ItemKnife', 'UIProps_Boosters/ItemInGame_KnifeFork', 'y'),
-  'Effect_ItemFork.template': blade('Effect_ItemFork', 'UIProps_Boosters/ItemInGame_KnifeFork', 'x'),
+  'Effect_ItemKnife.template': blade('Effect_ItemKnife', 'UIProps/ItemInGame_KnifeFork', 'y'),
+  'Effect_ItemFork.template': blade('Effect_ItemFork', 'UIProps/ItemInGame_KnifeFork', 'x'),
   'Effect_ItemOvengloves_UI.template': w.group('Effect_ItemOvengloves_UI', [
     w.image('Target', w.theme.sprite('Ring'), 120) + w.tint('#FFC629') + w.at(0, 0)
     + { components+: [motion.playing(motion.pulse(1.15, 0.8))] },

@@ -95,13 +95,13 @@ local head = w.window(dim=false, motion='fromLeft', width=besideBoard, cues={
 // A booster slot: the medal, its count or a plus, and the lock that its unlock animation takes away.
 local booster(index, item) = w.medal('InGameItem%d' % index, 200, [
   w.group('UnlockRoot', [
-    w.image('Icon', 'UIProps_Boosters/' + item, 150) + w.at(0, 4),
+    w.image('Icon', 'UIProps/' + item, 150) + w.at(0, 4),
     w.badge('Num', null, label='NumText', size=72) + w.pin('bottomRight', -18, 18),
     w.image('ItemPlus', w.theme.sprite('Round', 'green'), 64) + w.pin('bottomRight', -18, 18)
     + w.holding(w.icon('Glyph', 'plus', 40)),
   ], 200) + w.at(0, 0),
   w.group('LockRoot', [
-    w.image('Icon', 'UIProps_Boosters/' + item + '_1', 150) + w.at(0, 4),
+    w.image('Icon', 'UIProps/' + item + '_1', 150) + w.at(0, 4),
     w.mark('Lock', 'lock', 70) + w.pin('bottomRight', -16, 36),
     w.group('UnlockLevel', [w.text('Text', null, w.on('teal', 30), [200, 44])], [200, 44]) + w.pin('bottom', 0, -16),
   ], 200) + w.at(0, 0) + w.hidden,

@@ -62,7 +62,7 @@ local stageInfo = w.window(closes=['move_out_play'], width=1440, children=[
       w.plate('PlayWithVideoBtn', [
         w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
         w.text('VideoTxt', null, w.on('blue', 50), [200, 80]) + w.snug(200),
-        w.image('Bonus', 'UIProps_Boosters/ItemPreGame_AddEatColor', 70),
+        w.image('Bonus', 'UIProps/ItemPreGame_AddEatColor', 70),
       ], 'blue', [360, 132]) + w.at(180, 0) + w.hidden,
     ], [760, 132]),
   ]) + w.at(0, 10) + w.with('UI_ChangeHardUI') + w.holding([

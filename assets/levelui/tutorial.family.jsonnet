@@ -97,14 +97,15 @@ local preBooster(stage, item) = script(stage, 2, [
                 '73_0', '76_0', '81_0', '83_0', '84_0', '85_0', '86_0', '88_0', '90_0', '92_0', '93_0', '94_0',
                 '95_0', '97_0', '98_0', '100_0', '112_0', '10102_1', '10103_1', '10104_1', '10105_1', '210101_1'],
   // The moves and the targets are lifted over the dimming while the finger points at them. The first level starts
-  // from a fixed board, on which the tomato at (3, 2) slides down into a row of three.
+  // from a fixed board, on which the tomato at (3, 2) slides down into a row of three. The last pages say how specials
+  // are made and fired: a plane swapped onto a plain piece only comes back, so the double tap must be told.
   'Ftue_1_0.json': script(1, 0, [
     move(0, 'FTUE_1_1@FTUE_1_2', none, none, { pointToGameObject: 'MoveStep', displayPoint: true,
                                                point: { x: 90, y: -40, z: 0 } }),
     move(0, 'FTUE_1_3', none, none, { pointToGameObject: 'CollectBoard', displayPoint: true,
                                       point: { x: 120, y: 0, z: 0 } }),
     move(0, 'FTUE_1_4', cell(3, 2), cell(3, 3), { dialogType: 1, highlightArea: [cell(1, 3), cell(2, 3)] }),
-    move(1, 'FTUE_1_5', none, none),
+    move(1, 'FTUE_1_5@FTUE_1_6', none, none),
   ]),
   // The continue button covers the whole screen, so a step that waits for a swipe shows none. On the level's fixed
   // board the cup at (4, 5) goes up into a row of three cups, which the level asks for.

@@ -26,12 +26,13 @@ using content::ArrivalPictures;
 
 class ArrivalPicturesTest : public test::EngineTest {
 protected:
-    // A package whose arrival is a map of one atlas and two atlases named for code, beside one that it does not name.
-    void Launch(Display display) {
+    // A package whose arrival is, unless told otherwise, a map of one atlas and two atlases named for code, beside one
+    // that it does not name.
+    void Launch(Display display, const std::string& arrival = "['Map', 'Shown', 'Unshown']") {
         for (const char* atlas : {"Ground", "Shown", "Unshown", "Elsewhere"})
             tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), test::PackedTree::Square(4, "red"));
         tree.Write("town/Map.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] }");
-        tree.Deliver("{ arrival: ['Map', 'Shown', 'Unshown'] }");
+        tree.Deliver("{ arrival: " + arrival + " }");
         ASSERT_THAT(tree.Pack(), IsEmpty());
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -43,15 +44,17 @@ protected:
     }
 
     // As at the login, the window shows something already, and then the listed pictures are asked for and uploaded.
-    void PrepareAtTheLogin() {
+    void PrepareAtTheLogin(std::vector<std::string> placed = {}) {
         Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(135);
         Node::Create("Sprite")->Add<SpriteRenderer>()->SetSprite(
             Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
         for (int wait = 0; wait < 100 && !Graphics::ShownAnything(); ++wait)
             runtime->PacedFrame();
         ASSERT_TRUE(Graphics::ShownAnything());
-        ArrivalPictures::Prepare();
+        ArrivalPictures::Prepare(placed);
         ground = Find("Ground");
+        if (!placed.empty())
+            return;
         shown = Find("Shown");
         unshown = Find("Unshown");
         ASSERT_FALSE(ground.expired() || shown.expired() || unshown.expired());
@@ -118,6 +121,39 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     held.reset();
     UnloadUnused();
     EXPECT_TRUE(shown.expired());
+}
+
+// Of an atlas whose pages hold what is drawn apart, only the pages of what the town will place are asked for; another
+// page is decoded once a frame draws it.
+TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAskedFor) {
+    for (const char* group : {"Built", "Plot"})
+        tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
+                   test::PackedTree::Square(4, "red", fmt::format("data-group='{}'", group)));
+    tree.Write("town/resources/Placed.template.jsonnet",
+               "{ children: [{ name: 'Plot', components: [{ type: 'SpriteRenderer', "
+               "sprite: 'Houses/Plot' }] }] }");
+    Launch(Display::Window, "['Map', 'Houses']");
+    PrepareAtTheLogin({"Placed", "Missing"});
+    const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
+    ASSERT_TRUE(houses && houses->PagesApart());
+    const Texture& plot = *Require(houses->Find("Plot")).GetTexture();
+    const Texture& built = *Require(houses->Find("Built")).GetTexture();
+    ASSERT_NE(&plot, &built);
+    const GlDevice& device = Singletons::Get<GlDevice>();
+    for (int wait = 0; wait < 500 && !device.HoldsPicture(plot); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime->PacedFrame();
+    }
+    EXPECT_TRUE(device.HoldsPicture(plot));
+    EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+
+    const NodeHandle later = Node::Create("Built");
+    later->Add<SpriteRenderer>()->SetSprite(houses->Find("Built"));
+    for (int wait = 0; wait < 500 && !Graphics::HasDrawn(built); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime->PacedFrame();
+    }
+    EXPECT_TRUE(Graphics::HasDrawn(built));
 }
 
 // Before a level, and when the town goes for it, what stays loaded of the arrival keeps the pages that a frame drew and

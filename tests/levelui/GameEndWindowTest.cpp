@@ -220,6 +220,8 @@ TEST_F(GameEndWindowTest, EachOfferSaysItsNumbersOnceAndCoversNoTarget) {
             EXPECT_EQ(window->Child<engine::Label>("PlusStepCoinTxt").Text(), "250") << where;
             EXPECT_EQ(window->Child<engine::Label>("DiscountPrice").Text(), "500") << where;
             EXPECT_FALSE(Bounds(*window, "WasPrice").Overlaps(Bounds(*window, "ItemHint/Row1"))) << where;
+            // Beside the badge, whose "-50%" covers none of it.
+            EXPECT_FALSE(Bounds(*window, "WasPrice").Overlaps(Bounds(*window, "DiscountBadge"))) << where;
 
             // The hints sit between the targets and their buttons, over neither the counts nor each other.
             const engine::Rect video = Bounds(*window, "VideoHint");

@@ -98,11 +98,12 @@ TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {
         Coin: 'sheet.svg#coin',
         GreenCoin: { svg: 'sheet.svg#coin', replace: { '#FF0000': '#00FF00' }, pivot: [0, 1] },
         Corner: svg.picture(100, 50, svg.rect(10, 5, 20, 20) + svg.fill(svg.linear(['#FFFFFF', '#FFFFFF']))),
+        Mist: svg.picture(10, 10, svg.rect(0, 0, 10, 10) + svg.fill('#FFFFFF', 0.5)),
         Wide: { svg: svg.picture(3000, 2, svg.rect(0, 0, 3000, 2)), scale: 1 } } })");
     PackAndLaunch();
 
     const auto atlas = GameBundleManager::LoadAtlas("Props");
-    ASSERT_EQ(Require(atlas).Sprites().size(), 5);
+    ASSERT_EQ(Require(atlas).Sprites().size(), 6);
     EXPECT_EQ(atlas->Find("Plain")->Border(), (Insets{1, 2, 3, 4}));
     EXPECT_EQ(MiddleOf(*atlas->Find("Plain")), Color::FromRgba(0x0000FFFF));
     EXPECT_EQ(atlas->Find("Coin")->Size(), Vec2(20, 40));
@@ -113,6 +114,10 @@ TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {
     EXPECT_EQ(atlas->Find("Corner")->Shape().trim, (Insets{9.5f, 24.5f, 69.5f, 4.5f}));
     EXPECT_EQ(MiddleOf(*atlas->Find("Corner")), Color::White());
     EXPECT_NE(atlas->Find("Wide")->GetTexture(), atlas->Find("Coin")->GetTexture());
+    // One opaque colour throughout: the trimmed one keeps a clear edge.
+    const auto plain = [&](const char* name) { return atlas->Find(name)->Shape().plain; };
+    EXPECT_THAT((std::array{plain("Plain"), plain("Coin"), plain("Corner"), plain("Mist")}),
+                ElementsAre(true, true, false, false));
 }
 
 // Sprites of one group share pages that hold no other group's, in the order in which the groups come; those that
@@ -137,6 +142,11 @@ TEST_F(PackerTest, AnAtlasPageHoldsTheSpritesOfOneGroup) {
     EXPECT_NE(page("Stop"), page("Plain"));
     EXPECT_EQ(MiddleOf(*atlas->Find("Walk")), Color::FromRgba(0x00FF00FF));
     EXPECT_EQ(MiddleOf(*atlas->Find("Stop")), Color::FromRgba(0xFF0000FF));
+    // So a window decodes each page only once it is needed; an atlas without groups is decoded as it is loaded.
+    EXPECT_TRUE(atlas->PagesApart());
+    tree.Write("a/Plain.atlas/Dot.svg", PackedTree::Square(4, "red"));
+    PackAndLaunch();
+    EXPECT_FALSE(Require(GameBundleManager::LoadAtlas("Plain")).PagesApart());
 }
 
 TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {

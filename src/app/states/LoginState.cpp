@@ -11,6 +11,9 @@
 #include "core/config/GameEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Template.h"
+#include "map/scene/MultiMapManager.h"
 #include "ui/loading/UILoading.h"
 #include "ui/windows/UIManager.h"
 
@@ -28,7 +31,19 @@ engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
         return !window || !window->IsShowing() || window->IsLeaving() || window->IsReleased();
     };
     co_await engine::Until(std::move(shown));
-    content::ArrivalPictures::Prepare();
+    // What the town's load will place on the marks of its buildings and clutter, read from the scene that it will add,
+    // a step a frame: reading the scene takes a frame's time. It is kept for the load, which need not read it again.
+    const map::MultiMapManager* maps = map::MultiMapManager::Find();
+    std::shared_ptr<engine::Template> scene;
+    engine::Graphics::LoadForLater([&] { scene = maps ? maps->FindNeededScene() : nullptr; });
+    std::vector<std::string> placed;
+    if (scene) {
+        co_await engine::NextFrame();
+        engine::Graphics::LoadForLater([&] { placed = maps->TemplatesToPlace(*scene); });
+        co_await engine::NextFrame();
+    }
+    content::ArrivalPictures::Prepare(placed);
+    content::ArrivalPictures::Keep(std::move(scene));
 }
 
 void ShowLoginWindow(UILoading& screen) {

@@ -27,6 +27,25 @@ Handle<Building> Place(const std::shared_ptr<Template>& asset, const BuildingMar
     return object->Get<Building>();
 }
 
+// The templates that LoadStatic tries for the style, in order.
+std::vector<std::string> StaticPaths(const BuildingMark& mark, int index) {
+    const std::string path = BuildingUtil::TemplatePath(mark, index);
+    if (DeviceInfo::Performance() == DeviceInfo::PerformanceLevel::VeryLow)
+        return {path + LowTierSuffix, path};
+    return {path};
+}
+
+std::shared_ptr<Template> FirstThere(const std::vector<std::string>& paths, std::string* found = nullptr) {
+    for (const std::string& path : paths) {
+        if (std::shared_ptr<Template> asset = Resources::Load<Template>(path)) {
+            if (found)
+                *found = path;
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(BuildingObjectGroup);
@@ -80,13 +99,17 @@ bool BuildingUtil::_IsStatic(const BuildingMark& mark) {
 }
 
 Handle<Building> BuildingUtil::LoadStatic(const BuildingMark& mark, int index) {
-    const std::string path = TemplatePath(mark, index);
-    std::shared_ptr<Template> asset;
-    if (DeviceInfo::Performance() == DeviceInfo::PerformanceLevel::VeryLow)
-        asset = Resources::Load<Template>(path + LowTierSuffix);
-    if (!asset)
-        asset = Resources::Load<Template>(path);
-    return Place(asset, mark);
+    return Place(FirstThere(StaticPaths(mark, index)), mark);
+}
+
+std::optional<std::string> BuildingUtil::TemplateToLoad(const BuildingMark& mark, int index) {
+    // As Load chooses.
+    const bool unlockAnim = !_IsStatic(mark) && mark.hasUnlockAnimPrefab;
+    std::string found;
+    if (!FirstThere(unlockAnim ? std::vector{TemplatePath(mark, index) + UnlockAnimSuffix} : StaticPaths(mark, index),
+                    &found))
+        return std::nullopt;
+    return found;
 }
 
 Handle<Building> BuildingUtil::LoadDynamic(const BuildingMark& mark, int index) {

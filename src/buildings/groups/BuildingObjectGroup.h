@@ -40,6 +40,9 @@ public:
     static engine::Handle<Building> LoadDynamic(const BuildingMark& mark, int index);
     static engine::Handle<Building> LoadDynamic(const BuildingMark& mark);
 
+    // The path of the template that Load places for the style; none when there is no template.
+    static std::optional<std::string> TemplateToLoad(const BuildingMark& mark, int index);
+
     // "Map/BuildingPrefab/Chapter3/Bench2" for style 1 of the bench of chapter 3.
     static std::string TemplatePath(const BuildingMark& mark, int index);
     static std::string TemplateName(const BuildingMark& mark, int index);

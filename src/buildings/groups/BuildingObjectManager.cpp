@@ -78,6 +78,8 @@ void BuildingObjectManager::Awake() {
 bool BuildingObjectManager::BelongsToThisMap(const BuildingMark& mark) const {
     if (mark.specificMap == SpecificMap::None)
         return mark.chapter >= chapterLimitMin && mark.chapter <= chapterLimitMax;
+    if (m_mapIndex)
+        return static_cast<int>(mark.specificMap) == *m_mapIndex;
     const map::MultiMapManager* maps = map::MultiMapManager::Find();
     return !maps || static_cast<int>(mark.specificMap) == maps->GetCurrentMapIndex();
 }
@@ -191,24 +193,44 @@ void BuildingObjectManager::Load(int group) {
         _Load(*found->second->buildingMark);
 }
 
-void BuildingObjectManager::_Load(BuildingMark& mark) {
+std::vector<std::string> BuildingObjectManager::TemplatesToPlace(int mapIndex) {
+    m_mapIndex = mapIndex;
+    Init();
+    ReadExConfig();
+    std::vector<std::string> paths;
+    for (const Handle<BuildingMark>& mark : MarksOfThisMap()) {
+        const std::optional<int> index = IndexToLoad(*mark);
+        const std::optional<std::string> path = index ? BuildingUtil::TemplateToLoad(*mark, *index) : std::nullopt;
+        if (path)
+            paths.push_back(*path);
+    }
+    return paths;
+}
+
+std::optional<int> BuildingObjectManager::IndexToLoad(const BuildingMark& mark) const {
     const BuildingManager& data = BuildingManager::Instance();
     if (mark.needShow && !data.IsShow(mark.buildingGroup))
-        return;
+        return std::nullopt;
     if (mark.buildingGroup >= data.GroupMax() || mark.buildingGroup < 0) {
         Debug::LogError(fmt::format("error:{}", mark.Owner().Name()));
-        return;
+        return std::nullopt;
     }
     const bool unlocked = data.IsBuildingGroupUnlock(mark.buildingGroup);
-    const int index = unlocked ? data.GetSelection(mark.buildingGroup) : BuildingManager::NoSelection;
-    const Handle<Building> object = BuildingUtil::Load(mark, index);
+    return unlocked ? data.GetSelection(mark.buildingGroup) : BuildingManager::NoSelection;
+}
+
+void BuildingObjectManager::_Load(BuildingMark& mark) {
+    const std::optional<int> index = IndexToLoad(mark);
+    if (!index)
+        return;
+    const Handle<Building> object = BuildingUtil::Load(mark, *index);
     if (!object)
         return;
     if (!IsAtlasStreamed())
         object->AssetBundleResLoad();
     const Handle<BuildingObjectGroup> objects = mark.Owner().GetOrAdd<BuildingObjectGroup>();
     objects->buildingMark = &mark;
-    if (index >= 0)
+    if (*index >= 0)
         objects->building = object;
     else
         objects->buildingLocked = object.As<BuildingLocked>();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void Load(int group);
     // Brings every object in line with the data, after that has changed underneath.
     void Reload();
+    // For a copy that is not in the scene, such as one read from its map scene ahead of the load: registers the marks
+    // as the map scene `mapIndex` would, and gives the templates that the load would place for them as things stand.
+    std::vector<std::string> TemplatesToPlace(int mapIndex);
 
     // Before a level: swaps fully built groups for their plain templates, and releases the clips.
     void BuildingReleaseUnlockAnim();
@@ -86,6 +90,9 @@ private:
     bool BelongsToThisMap(const BuildingMark& mark) const;
     std::vector<engine::Handle<BuildingMark>> MarksOfThisMap() const;
     void ReadExConfig();
+    // The style that loading places for the mark, BuildingManager::NoSelection for the placeholder; none when nothing
+    // stands there.
+    std::optional<int> IndexToLoad(const BuildingMark& mark) const;
     void _Load(BuildingMark& mark);
     void ReloadGroup(BuildingObjectGroup& objects);
 
@@ -95,6 +102,8 @@ private:
     std::deque<engine::Handle<BuildingMark>> _stepLoadBuildings;
     int _stepLoadTotalCount = 0;
     bool _loaded = false;
+    // The map scene that it was read for, when that is not the one loaded.
+    std::optional<int> m_mapIndex;
 };
 
 } // namespace buildings

@@ -6,8 +6,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Template.h"
 #include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
+
+#include <set>
 
 namespace content {
 
@@ -22,15 +25,50 @@ struct Held {
     std::vector<std::weak_ptr<Asset>> asked;
 };
 
-void AskFor(const std::shared_ptr<Asset>& asset) {
+using Pages = std::set<const Texture*>;
+
+// Finds what the templates find, and notes the pages of the sprites among it.
+class SpriteRecorder : public AssetResolver {
+public:
+    explicit SpriteRecorder(Pages& pages) : m_pages(pages) {}
+
+    std::shared_ptr<Asset> Find(std::string_view kind, const std::string& name) override {
+        std::shared_ptr<Asset> found = AssetResolver::Current().Find(kind, name);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(found.get()); sprite && sprite->GetTexture())
+            m_pages.insert(sprite->GetTexture().get());
+        return found;
+    }
+    void Mention(std::string_view kind, const std::string& name) override {
+        AssetResolver::Current().Mention(kind, name);
+    }
+
+private:
+    Pages& m_pages;
+};
+
+Pages PagesOf(std::span<const std::string> templates, std::vector<std::shared_ptr<Asset>>& kept) {
+    Pages pages;
+    SpriteRecorder recorder(pages);
+    for (const std::string& path : templates) {
+        // One that is not there is the load's to report.
+        if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
+            placed->Check(recorder);
+            kept.push_back(std::move(placed));
+        }
+    }
+    return pages;
+}
+
+void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed) {
     if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
         Graphics::PrepareForLater(*texture);
         return;
     }
     if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
         for (const auto& [name, sprite] : atlas->Sprites()) {
-            if (sprite && sprite->GetTexture())
-                Graphics::PrepareForLater(*sprite->GetTexture());
+            const Texture* page = sprite ? sprite->GetTexture().get() : nullptr;
+            if (page && (!atlas->PagesApart() || placed.contains(page)))
+                Graphics::PrepareForLater(*page);
         }
     }
 }
@@ -56,7 +94,7 @@ bool AnyDrawn(const Asset& asset) {
 
 } // namespace
 
-void ArrivalPictures::Prepare() {
+void ArrivalPictures::Prepare(std::span<const std::string> placed) {
     if (!Window::Shown())
         return;
     Held& held = Singletons::Get<Held>();
@@ -65,6 +103,8 @@ void ArrivalPictures::Prepare() {
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
+    Pages pages;
+    Graphics::LoadForLater([&] { pages = PagesOf(placed, held.assets); });
     for (const std::string& line : Split(list->Text(), '\n')) {
         const std::vector<std::string> fields = Split(line, '\t');
         if (fields.size() != 2)
@@ -74,10 +114,15 @@ void ArrivalPictures::Prepare() {
         Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
         if (!asset)
             continue;
-        AskFor(asset);
+        AskFor(asset, pages);
         held.asked.push_back(asset);
         held.assets.push_back(std::move(asset));
     }
+}
+
+void ArrivalPictures::Keep(std::shared_ptr<Asset> asset) {
+    if (asset && Window::Shown())
+        Singletons::Get<Held>().assets.push_back(std::move(asset));
 }
 
 void ArrivalPictures::Release() {

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+
+namespace engine {
+class Asset;
+}
 
 namespace content {
 
@@ -12,8 +19,12 @@ public:
     // The built-in text: a line of kind ("atlas" or "texture") and name, parted by a tab, for each.
     static constexpr std::string_view ListPath = "ArrivalPictures";
 
-    // Asks for them. Without a window nothing is decoded ahead, and it does nothing.
-    static void Prepare();
+    // Asks for them. Of an atlas whose pages are drawn apart, such as the buildings', only the pages that the sprites
+    // of the `placed` templates are on: those that the town's load will place for this player, which are kept too.
+    // Without a window nothing is decoded ahead, and it does nothing.
+    static void Prepare(std::span<const std::string> placed = {});
+    // Keeps something that the town's load will need, such as the scene read to find what it places, with them.
+    static void Keep(std::shared_ptr<engine::Asset> asset);
     // The town goes, for a level: they stay loaded as any asset does, until a change of scene lets go of what is
     // unused, and the pages that no frame has drawn give back their memory, as by GiveBackUndrawn.
     static void Release();

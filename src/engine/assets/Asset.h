@@ -29,6 +29,10 @@ struct AssetData {
     // As authored, without folder or suffix.
     std::string name;
     std::string bytes;
+    // When `bytes` are a copy of bytes that lie in a mapped file: its mapping, and where they lie in it. A decoder that
+    // keeps the bytes may keep these in place of a copy of its own (see KeptBytes).
+    std::shared_ptr<const void> mapping;
+    std::string_view mapped;
 };
 
 } // namespace engine

@@ -164,15 +164,30 @@ std::unique_ptr<const BundleFile> BundleFile::Map(const std::filesystem::path& f
     return parsed;
 }
 
-void BundleFile::LetPagesGo(std::string_view bytes) const {
-    if (m_mapped.empty() || bytes.empty() || bytes.data() < m_mapped.data() ||
-        bytes.data() + bytes.size() > m_mapped.data() + m_mapped.size())
+namespace {
+
+// Of a private mapping of a file that is only read, which gives the file's own bytes back on the next read.
+void LetMappedPagesGo(std::string_view bytes) {
+    if (bytes.empty())
         return;
     static const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<uintptr_t>(bytes.data()) & ~(pageSize - 1);
     const auto end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size());
-    // A private mapping that is only read gives the file's own bytes back on the next read.
     madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+} // namespace
+
+void BundleFile::LetPagesGo(std::string_view bytes) const {
+    if (m_mapped.empty() || bytes.data() < m_mapped.data() ||
+        bytes.data() + bytes.size() > m_mapped.data() + m_mapped.size())
+        return;
+    LetMappedPagesGo(bytes);
+}
+
+void KeptBytes::LetPagesGo() const {
+    if (m_mapping)
+        LetMappedPagesGo(m_mapped);
 }
 
 std::unique_ptr<const BundleFile> BundleFile::FromBytes(std::string bytes) {

@@ -49,6 +49,8 @@ public:
     // Read bytes of a mapped file stay counted as the process's memory until it lets go of their pages; it reads them
     // again from the file, unchanged, when it next needs them. Does nothing for an archive held in memory.
     void LetPagesGo(std::string_view bytes) const;
+    // The file's mapping, for views of its entries' bytes that outlive this; null for an archive held in memory.
+    std::shared_ptr<const void> Mapping() const { return m_mapped.empty() ? nullptr : m_storage; }
 
 private:
     static std::unique_ptr<const BundleFile> Map(const std::filesystem::path& file, bool remember);
@@ -60,6 +62,25 @@ private:
     std::string_view m_mapped;
     std::vector<BundleEntry> m_entries;
     std::unordered_multimap<std::string_view, size_t> m_byPath;
+};
+
+// Bytes that an asset keeps after it has been decoded, such as an encoded picture that is decoded again whenever its
+// pixels are needed: a copy of their own, or where they lie in a file that a bundle mapped, which this keeps mapped.
+// Those hold no memory of the process's but for the pages of them read last, which LetPagesGo lets go of.
+class KeptBytes {
+public:
+    explicit KeptBytes(std::string copy) : m_copy(std::move(copy)) {}
+    KeptBytes(std::shared_ptr<const void> mapping, std::string_view mapped)
+        : m_mapping(std::move(mapping)), m_mapped(mapped) {}
+
+    std::string_view View() const { return m_mapping ? m_mapped : std::string_view(m_copy); }
+    // Once they have been read, as BundleFile::LetPagesGo; any thread may read them meanwhile.
+    void LetPagesGo() const;
+
+private:
+    std::string m_copy;
+    std::shared_ptr<const void> m_mapping;
+    std::string_view m_mapped;
 };
 
 } // namespace engine

@@ -18,11 +18,14 @@ std::string KeyOf(const BundleEntry& entry) {
     return fmt::format("{}/{}/{}/{}", entry.kind, entry.name, entry.bytes.size(), entry.checksum);
 }
 
-std::shared_ptr<Asset> Decode(const BundleEntry& entry, AssetTypes::Decoder decode) {
+std::shared_ptr<Asset> Decode(const BundleEntry& entry, AssetTypes::Decoder decode,
+                              std::shared_ptr<const void> mapping) {
     try {
         if (!entry.IsIntact())
             throw FormatError("its checksum is wrong");
-        std::shared_ptr<Asset> asset = decode({std::string(entry.name), std::string(entry.bytes)});
+        const std::string_view mapped = mapping ? entry.bytes : std::string_view();
+        std::shared_ptr<Asset> asset =
+            decode({std::string(entry.name), std::string(entry.bytes), std::move(mapping), mapped});
         Require(asset).SetName(std::string(entry.name));
         return asset;
     } catch (const std::exception& error) {
@@ -130,13 +133,14 @@ LoadedAssets& LoadedAssets::Instance() {
     return Singletons::Get<LoadedAssets>();
 }
 
-std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::Decoder decode) {
+std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::Decoder decode,
+                                         std::shared_ptr<const void> mapping) {
     const std::string key = KeyOf(entry);
     std::shared_ptr<Asset> asset = m_assets[key].known.lock();
     if (!asset)
         asset = FindDecodedAhead(key);
     if (!asset) {
-        asset = Decode(entry, decode);
+        asset = Decode(entry, decode, std::move(mapping));
         if (asset && DecodeWatcher())
             DecodeWatcher()(entry.kind, key);
     }

@@ -18,8 +18,10 @@ class LoadedAssets {
 public:
     static LoadedAssets& Instance();
 
-    // Null, and logged, when the entry is damaged.
-    std::shared_ptr<Asset> Get(const BundleEntry& entry, AssetTypes::Decoder decode);
+    // Null, and logged, when the entry is damaged. With the mapping of the file that the entry lies in, the asset may
+    // keep its bytes there rather than a copy.
+    std::shared_ptr<Asset> Get(const BundleEntry& entry, AssetTypes::Decoder decode,
+                               std::shared_ptr<const void> mapping = nullptr);
     void Release(const BundleEntry& entry);
     void Release(const Asset& asset);
     void ReleaseUnused();

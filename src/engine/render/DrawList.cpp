@@ -3,8 +3,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/Checked.h"
 
 #include <bit>
+#include <limits>
 
 namespace engine {
 
@@ -117,6 +119,9 @@ void DrawList::Begin(const Rect& view, Vec2Int pixels) {
     m_vertices.clear();
     m_indexes.clear();
     m_batches.clear();
+    m_pixels = pixels;
+    m_plain.reset();
+    m_opaque.clear();
     SetTransform(Matrix(1));
     SetMaterial(nullptr);
 }
@@ -205,7 +210,221 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
                       0,
                       {acrossX, acrossY, 0, 0}};
     };
-    AddQuad(sprite.GetTexture().get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    const std::array<Vertex, 4> corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    if (sprite.Shape().plain) {
+        if (const std::optional<Box> box = PlainBox(sprite, corners)) {
+            AddPlain(sprite, corners, *box);
+            return;
+        }
+    }
+    AddQuad(sprite.GetTexture().get(), corners);
+}
+
+// A software rasteriser pays for each small triangle, and for the pixels under an opaque one: the board's cells, a quad
+// for each quarter, cost it more than one rectangle over them all drawn without blending.
+std::optional<DrawList::Box> DrawList::PlainBox(const Sprite& sprite, const std::array<Vertex, 4>& corners) const {
+    // Only the plain shader is sure to draw any part of a plain picture alike; stencils that are written count how
+    // often a pixel is drawn.
+    if (m_state.shader || m_state.stencil.write != Stencil::Write::None || m_axisX.y != 0 || m_axisY.x != 0 ||
+        m_view.width <= 0 || m_view.height <= 0)
+        return std::nullopt;
+    if (std::bit_cast<Channels>(AsMaterialDraws(corners.front().color))[3] != 0xFF)
+        return std::nullopt;
+    Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vertex& corner : corners) {
+        const Vec2 position = ToWorld(corner.position);
+        box.min = glm::min(box.min, position);
+        box.max = glm::max(box.max, position);
+    }
+    // A rectangle drawn from one point of the sprite reaches no mipmap. Quads shrunk enough to be sampled from smaller
+    // copies are left as they are: nothing promises that those hold only the sprite's colour at its edges.
+    const Vec2 pixels = (box.max - box.min) * Vec2(m_pixels) / m_view.Size();
+    const Vec2 texels = sprite.Shape().texels.Size();
+    if (!(pixels.x >= 1 && pixels.y >= 1) || texels.x > pixels.x * MostTexelsForFullSize ||
+        texels.y > pixels.y * MostTexelsForFullSize)
+        return std::nullopt;
+    return box;
+}
+
+void DrawList::AddPlain(const Sprite& sprite, const std::array<Vertex, 4>& corners, const Box& box) {
+    const Texture* texture = sprite.GetTexture().get();
+    const PackedColor color = AsMaterialDraws(corners.front().color);
+    // Past so many, looking through what came between costs more than it saves.
+    constexpr size_t MostBetween = 512;
+    if (m_plain &&
+        !(m_plain->batch + 1 == m_batches.size() && m_batches.back().state == m_state && m_plain->texture == texture &&
+          m_plain->color == color && m_plain->since.size() <= MostBetween && CoversNoneOf(box, m_plain->since)))
+        Settle();
+    if (!m_plain) {
+        const uint32_t slot = SlotFor(texture);
+        m_plain = PlainRun{m_batches.size() - 1,
+                           slot,
+                           static_cast<uint32_t>(m_vertices.size()),
+                           static_cast<uint32_t>(m_indexes.size()),
+                           texture,
+                           color,
+                           sprite.Uv().Center(),
+                           {},
+                           {},
+                           {}};
+    }
+    std::array<Vertex, 4> quad = corners;
+    for (Vertex& corner : quad) {
+        corner.position = ToWorld(corner.position);
+        corner.color = color;
+        corner.textureSlot = m_plain->slot;
+    }
+    m_plain->quads.push_back(quad);
+    m_plain->boxes.push_back(box);
+}
+
+// Drawn before the others, it must not be drawn over any of them.
+bool DrawList::CoversNoneOf(const Box& box, std::span<const Box> others) const {
+    // Nothing covers a pixel centre beyond its box, and the rasteriser's rounding keeps the order of two sides.
+    const auto apart = [this](float below, float above, int axis) {
+        return below < above || SameSide(below, above, axis);
+    };
+    return std::ranges::all_of(others, [&](const Box& other) {
+        return apart(other.max.x, box.min.x, 0) || apart(box.max.x, other.min.x, 0) ||
+               apart(other.max.y, box.min.y, 1) || apart(box.max.y, other.min.y, 1);
+    });
+}
+
+// The cells of a board are placed each from its own middle, so the sides of neighbours may differ in their last bits.
+// Sides at the same numbers cover the same pixels; so do those that lie between the same two rows (or columns) of pixel
+// centres, further from both than a rasteriser's rounding of corners to its grid, a sixteenth of a pixel at its
+// coarsest, can move them.
+bool DrawList::SameSide(float one, float other, int axis) const {
+    if (one == other)
+        return true;
+    constexpr double Rounding = 1.0 / 16;
+    const double scale = static_cast<double>(m_pixels[axis]) / m_view.Size()[axis];
+    const double origin = m_view.Min()[axis];
+    // With the centres on whole numbers.
+    const auto between = [&](float side) -> std::optional<double> {
+        const double at = (side - origin) * scale - 0.5;
+        const double below = std::floor(at);
+        if (at - below <= Rounding || below + 1 - at <= Rounding)
+            return std::nullopt;
+        return below;
+    };
+    const std::optional<double> first = between(one);
+    return first && first == between(other);
+}
+
+// Rectangles that cover the pixels that the run's sprites cover, each once. The sides of all the sprites, sorted along
+// each axis and put together where they cover the same pixels, make a grid; the cells that some sprite covers are
+// joined into strips along each row, and strips of the same width in rows one after another into one.
+std::vector<DrawList::Box> DrawList::Joined(const PlainRun& run) const {
+    struct Sides {
+        std::vector<float> values;
+        std::vector<int> classes;
+        // The first side of each class, where the grid has it.
+        std::vector<float> at;
+
+        int ClassOf(float value) const {
+            return classes[static_cast<size_t>(std::ranges::lower_bound(values, value) - values.begin())];
+        }
+    };
+    const auto sidesAlong = [&](int axis) {
+        Sides sides;
+        for (const Box& box : run.boxes) {
+            sides.values.push_back(box.min[axis]);
+            sides.values.push_back(box.max[axis]);
+        }
+        std::ranges::sort(sides.values);
+        sides.values.erase(std::unique(sides.values.begin(), sides.values.end()), sides.values.end());
+        for (const float value : sides.values) {
+            if (sides.at.empty() || !SameSide(sides.at.back(), value, axis))
+                sides.at.push_back(value);
+            sides.classes.push_back(Count(sides.at) - 1);
+        }
+        return sides;
+    };
+    const Sides across = sidesAlong(0);
+    const Sides up = sidesAlong(1);
+    const int columns = Count(across.at) - 1;
+    const int rows = Count(up.at) - 1;
+    std::vector<bool> covered(static_cast<size_t>(std::max(columns, 0) * std::max(rows, 0)));
+    for (const Box& box : run.boxes) {
+        const int right = across.ClassOf(box.max.x);
+        const int top = up.ClassOf(box.max.y);
+        for (int row = up.ClassOf(box.min.y); row < top; ++row) {
+            for (int column = across.ClassOf(box.min.x); column < right; ++column)
+                covered[static_cast<size_t>(row * columns + column)] = true;
+        }
+    }
+
+    struct Strip {
+        int from;
+        int to;
+        int firstRow;
+    };
+    std::vector<Box> joined;
+    std::vector<Strip> open;
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<Strip> strips;
+        for (int column = 0; row < rows && column < columns; ++column) {
+            if (!covered[static_cast<size_t>(row * columns + column)])
+                continue;
+            if (!strips.empty() && strips.back().to == column)
+                ++strips.back().to;
+            else
+                strips.push_back({column, column + 1, row});
+        }
+        for (const Strip& strip : open) {
+            const auto same = std::ranges::find_if(
+                strips, [&strip](const Strip& other) { return other.from == strip.from && other.to == strip.to; });
+            if (same != strips.end()) {
+                same->firstRow = strip.firstRow;
+                continue;
+            }
+            joined.push_back({{across.at[static_cast<size_t>(strip.from)], up.at[static_cast<size_t>(strip.firstRow)]},
+                              {across.at[static_cast<size_t>(strip.to)], up.at[static_cast<size_t>(row)]}});
+        }
+        open = std::move(strips);
+    }
+    return joined;
+}
+
+void DrawList::Settle() const {
+    if (!m_plain)
+        return;
+    const PlainRun run = std::move(*m_plain);
+    m_plain.reset();
+
+    std::vector<Vertex> vertices;
+    const std::vector<Box> joined = run.quads.size() > 1 ? Joined(run) : std::vector<Box>();
+    if (!joined.empty() && joined.size() < run.quads.size()) {
+        for (const Box& box : joined) {
+            for (const Vec2& position : {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)})
+                vertices.push_back({position, run.uv, run.color, 0, Vec4(0), run.slot});
+        }
+    } else {
+        for (const std::array<Vertex, 4>& quad : run.quads)
+            vertices.insert(vertices.end(), quad.begin(), quad.end());
+    }
+
+    const auto added = static_cast<uint32_t>(vertices.size());
+    std::vector<uint32_t> indexes;
+    for (uint32_t first = run.firstVertex; first < run.firstVertex + added; first += 4) {
+        for (const uint32_t index : QuadIndexes)
+            indexes.push_back(first + index);
+    }
+    const auto addedIndexes = static_cast<uint32_t>(indexes.size());
+    for (auto index = m_indexes.begin() + run.firstIndex; index != m_indexes.end(); ++index)
+        *index += added;
+    m_vertices.insert(m_vertices.begin() + run.firstVertex, vertices.begin(), vertices.end());
+    m_indexes.insert(m_indexes.begin() + run.firstIndex, indexes.begin(), indexes.end());
+    m_batches[run.batch].indexCount += addedIndexes;
+    for (size_t later = run.batch + 1; later < m_batches.size(); ++later)
+        m_batches[later].firstIndex += addedIndexes;
+    for (IndexRange& range : m_opaque) {
+        if (range.first >= run.firstIndex)
+            range.first += addedIndexes;
+    }
+    m_opaque.push_back({run.firstIndex, addedIndexes});
+    std::ranges::sort(m_opaque, {}, &IndexRange::first);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale, bool fillCenter) {
@@ -340,12 +559,25 @@ uint32_t DrawList::Append(const Texture* texture, std::span<const Vertex> vertic
         vertex.textureSlot = slot;
     }
     if (m_tint || m_additive) {
-        const Color color = m_tint.value_or(Color::White());
-        const PackedColor tint = m_additive ? PackAdditive(color) : Pack(color);
         for (Vertex& vertex : added)
-            vertex.color = Tinted(vertex.color, tint);
+            vertex.color = AsMaterialDraws(vertex.color);
+    }
+    if (m_plain && !added.empty()) {
+        Box box{added.front().position, added.front().position};
+        for (const Vertex& vertex : added) {
+            box.min = glm::min(box.min, vertex.position);
+            box.max = glm::max(box.max, vertex.position);
+        }
+        m_plain->since.push_back(box);
     }
     return static_cast<uint32_t>(first);
+}
+
+PackedColor DrawList::AsMaterialDraws(PackedColor color) const {
+    if (!m_tint && !m_additive)
+        return color;
+    const Color tint = m_tint.value_or(Color::White());
+    return Tinted(color, m_additive ? PackAdditive(tint) : Pack(tint));
 }
 
 uint32_t DrawList::SlotFor(const Texture* texture) {
@@ -360,6 +592,8 @@ uint32_t DrawList::SlotFor(const Texture* texture) {
             return batch.textureCount++;
         }
     }
+    // What was set aside belongs to the batch before.
+    Settle();
     m_batches.push_back({m_state, {texture}, 1, static_cast<uint32_t>(m_indexes.size()), 0});
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct Vertex {
 class DrawList {
 public:
     static constexpr int TexturesPerBatch = 8;
+    // The most texels that a pixel may step over, in any direction, for a picture to be sampled at its full size alone:
+    // the shader's bias of -0.4 then leaves the level of detail below 0.5, where the nearest mipmap is the picture
+    // itself. A little under 2^0.9, for rounding.
+    static constexpr float MostTexelsForFullSize = 1.75f;
 
     // How a batch uses the stencil buffer, where sprite masks own the top bit and nested masks count in the others.
     struct Stencil {
@@ -68,6 +73,11 @@ public:
         uint32_t indexCount = 0;
     };
 
+    struct IndexRange {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
     enum class SpriteMasking { Ignore, Inside, Outside };
 
     // Empties the list, for a camera that shows `view` of the world on so many pixels.
@@ -97,7 +107,9 @@ public:
     void AddRect(const Rect& rect, Color color);
 
     // These fill `rect` with the untrimmed sprite; `borderScale` is the units that a logical pixel of its border, or of
-    // a tile, takes. Borders shrink when the rectangle is too small for them.
+    // a tile, takes. Borders shrink when the rectangle is too small for them. Plain sprites of one texture and colour,
+    // added one after another with nothing between them that they overlap, are drawn together, where the first of them
+    // would have been, in as few rectangles as cover the same pixels.
     void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
     void AddSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1, bool fillCenter = true);
     void AddTiled(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
@@ -119,12 +131,59 @@ public:
     // Drops the clips and masks that a renderer left open.
     void Unwind();
 
-    std::span<const Vertex> Vertices() const { return m_vertices; }
-    std::span<const uint32_t> Indexes() const { return m_indexes; }
-    std::span<const Batch> Batches() const { return m_batches; }
+    std::span<const Vertex> Vertices() const {
+        Settle();
+        return m_vertices;
+    }
+    std::span<const uint32_t> Indexes() const {
+        Settle();
+        return m_indexes;
+    }
+    std::span<const Batch> Batches() const {
+        Settle();
+        return m_batches;
+    }
+    // Triangles, in order, that sample only opaque texels at full strength with the plain shader: they draw the same
+    // pixels without blending.
+    std::span<const IndexRange> OpaqueRanges() const {
+        Settle();
+        return m_opaque;
+    }
 
 private:
+    // Upright, in the world.
+    struct Box {
+        Vec2 min;
+        Vec2 max;
+    };
+
+    // Plain sprites set aside as they come, to be drawn together where the first of them would have been.
+    struct PlainRun {
+        size_t batch;
+        uint32_t slot;
+        uint32_t firstVertex;
+        uint32_t firstIndex;
+        const Texture* texture;
+        PackedColor color;
+        // Where a rectangle joined from several samples the sprite: its middle.
+        Vec2 uv;
+        // Each sprite's quad as it would have been drawn, and the box around it.
+        std::vector<std::array<Vertex, 4>> quads;
+        std::vector<Box> boxes;
+        // What was drawn since the first of them: none that comes later may cover a pixel of it.
+        std::vector<Box> since;
+    };
+
     Vec2 ToWorld(Vec2 local) const { return m_origin + m_axisX * local.x + m_axisY * local.y; }
+    // Where a plain sprite's quad lies, when it may be set aside; none when it is drawn as it is.
+    std::optional<Box> PlainBox(const Sprite& sprite, const std::array<Vertex, 4>& corners) const;
+    void AddPlain(const Sprite& sprite, const std::array<Vertex, 4>& corners, const Box& box);
+    bool CoversNoneOf(const Box& box, std::span<const Box> others) const;
+    bool SameSide(float one, float other, int axis) const;
+    std::vector<Box> Joined(const PlainRun& run) const;
+    // Draws the plain sprites set aside, if any.
+    void Settle() const;
+    PackedColor AsMaterialDraws(PackedColor color) const;
     Rect WorldBox(const Rect& local) const;
     void AddBordered(const Sprite& sprite, const Rect& rect, Color color, float borderScale, bool fillCenter,
                      bool tiled);
@@ -151,9 +210,13 @@ private:
     std::vector<std::function<void()>> m_masks;
     SpriteMasking m_spriteMasking = SpriteMasking::Ignore;
 
-    std::vector<Vertex> m_vertices;
-    std::vector<uint32_t> m_indexes;
-    std::vector<Batch> m_batches;
+    // Mutable, as reading them draws what was set aside.
+    mutable std::vector<Vertex> m_vertices;
+    mutable std::vector<uint32_t> m_indexes;
+    mutable std::vector<Batch> m_batches;
+    mutable std::vector<IndexRange> m_opaque;
+    mutable std::optional<PlainRun> m_plain;
+    Vec2Int m_pixels{0};
 };
 
 // The upright box around a transformed rectangle.

@@ -28,6 +28,9 @@ struct SpriteShape {
     // As fractions of the untrimmed size, from the bottom left.
     Vec2 pivot{0.5f};
     float pixelsPerUnit = 1;
+    // Every texel that drawing it may sample, those just around it included, has the same opaque colour, so that any
+    // part of it draws as any other.
+    bool plain = false;
 };
 
 // A named part of a texture.

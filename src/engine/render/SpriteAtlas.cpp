@@ -21,20 +21,24 @@ SpriteShape ReadShape(const Json& entry) {
             .trim = ReadSides<Insets>(entry, "trim"),
             .border = ReadSides<Insets>(entry, "border"),
             .pivot = {pivot[0], pivot[1]},
-            .pixelsPerUnit = entry.value("pixelsPerUnit", 1.0f)};
+            .pixelsPerUnit = entry.value("pixelsPerUnit", 1.0f),
+            .plain = entry.value("plain", false)};
 }
 
 Json WriteEntry(const SpriteAtlas::Entry& sprite) {
     const SpriteShape& shape = sprite.shape;
     const auto sides = [](const Insets& insets) { return Json{insets.left, insets.bottom, insets.right, insets.top}; };
-    return {{"name", sprite.name},
-            {"page", sprite.page},
-            {"rect", {shape.texels.x, shape.texels.y, shape.texels.width, shape.texels.height}},
-            {"scale", shape.rasterScale},
-            {"trim", sides(shape.trim)},
-            {"border", sides(shape.border)},
-            {"pivot", {shape.pivot.x, shape.pivot.y}},
-            {"pixelsPerUnit", shape.pixelsPerUnit}};
+    Json entry{{"name", sprite.name},
+               {"page", sprite.page},
+               {"rect", {shape.texels.x, shape.texels.y, shape.texels.width, shape.texels.height}},
+               {"scale", shape.rasterScale},
+               {"trim", sides(shape.trim)},
+               {"border", sides(shape.border)},
+               {"pivot", {shape.pivot.x, shape.pivot.y}},
+               {"pixelsPerUnit", shape.pixelsPerUnit}};
+    if (shape.plain)
+        entry["plain"] = true;
+    return entry;
 }
 
 } // namespace
@@ -45,18 +49,22 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
         throw std::runtime_error(data.name + " is not an atlas");
     const Json index = Json::parse(std::string_view(data.bytes).substr(0, lineEnd));
 
+    const bool apart = index.value("pagesApart", false);
     std::vector<std::shared_ptr<Texture>> pages;
     size_t offset = lineEnd + 1;
     for (const Json& page : index.at("pages")) {
         const auto length = page.get<size_t>();
         if (length > data.bytes.size() - offset)
             throw std::runtime_error("The atlas " + data.name + " is cut short");
-        pages.push_back(Texture::Decode({data.name, data.bytes.substr(offset, length)}));
+        const std::string_view mapped = data.mapping ? data.mapped.substr(offset, length) : std::string_view();
+        const AssetData picture{data.name, data.bytes.substr(offset, length), data.mapping, mapped};
+        pages.push_back(apart ? Texture::DecodeWhenNeeded(picture) : Texture::Decode(picture));
         offset += length;
     }
 
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->SetName(data.name);
+    atlas->m_pagesApart = apart;
     for (const Json& entry : index.at("sprites")) {
         auto sprite = std::make_shared<Sprite>(pages.at(entry.value("page", 0)), ReadShape(entry));
         sprite->SetName(entry.at("name").get<std::string>());
@@ -65,12 +73,14 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
     return atlas;
 }
 
-std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<const Entry> sprites) {
+std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<const Entry> sprites, bool pagesApart) {
     Json index{{"pages", Json::array()}, {"sprites", Json::array()}};
     for (const std::string& page : pages)
         index["pages"].push_back(page.size());
     for (const Entry& sprite : sprites)
         index["sprites"].push_back(WriteEntry(sprite));
+    if (pagesApart)
+        index["pagesApart"] = true;
 
     std::string stored = index.dump() + '\n';
     for (const std::string& page : pages)

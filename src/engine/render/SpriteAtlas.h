@@ -12,9 +12,12 @@ namespace engine {
 //      "sprites": [{"name": "Lamp", "page": 0,
 //                   "rect": [x, y, w, h],      texture pixels, from the top left
 //                   "scale": 1,                texture pixels to a logical pixel
-//                   "trim": [l, b, r, t], "border": [l, b, r, t], "pivot": [0.5, 0.5], "pixelsPerUnit": 1}]}
+//                   "trim": [l, b, r, t], "border": [l, b, r, t], "pivot": [0.5, 0.5], "pixelsPerUnit": 1}],
+//      "pagesApart": true}                      each page holds sprites that are drawn apart from the others'
 //
-// All but "name" and "rect" may be left out; see SpriteShape. Pages are sampled down to a quarter of their size, so
+// All but "name" and "rect" may be left out; see SpriteShape. The pages of an atlas whose pages are drawn apart are
+// not decoded ahead as it is loaded, since a scene draws only some of them: each waits until it is asked for ahead
+// (Graphics::PrepareAhead) or a frame draws it. Pages are sampled down to a quarter of their size, so
 // sprites need four pixels between them, and one that should meet its neighbour on screen without a seam needs its
 // edge pixels repeated into that gap.
 class SpriteAtlas : public Asset {
@@ -29,7 +32,8 @@ public:
 
     static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
     // The stored form, from encoded pages.
-    static std::string Encode(std::span<const std::string> pages, std::span<const Entry> sprites);
+    static std::string Encode(std::span<const std::string> pages, std::span<const Entry> sprites,
+                              bool pagesApart = false);
 
     // Case matters. Null on a miss.
     std::shared_ptr<Sprite> Find(const std::string& name) const;
@@ -37,8 +41,11 @@ public:
 
     void Add(std::shared_ptr<Sprite> sprite);
 
+    bool PagesApart() const { return m_pagesApart; }
+
 private:
     OrderedMap<std::string, std::shared_ptr<Sprite>> m_sprites;
+    bool m_pagesApart = false;
 };
 
 } // namespace engine

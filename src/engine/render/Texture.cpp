@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -22,15 +23,22 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
+    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data);
+    // Decoding needs no window: one that is still opening already has its pictures on the way.
+    if (Window::Wanted())
+        Singletons::Get<PicturePreparer>().Add(*texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data) {
     const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
     if (!size)
         throw std::runtime_error(data.name + " is not a picture");
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
-    texture->m_encoded = std::make_shared<const std::string>(data.bytes);
-    // Decoding needs no window: one that is still opening already has its pictures on the way.
-    if (Window::Wanted())
-        Singletons::Get<PicturePreparer>().Add(*texture);
+    // Held for as long as the texture, to be decoded again after its pixels have been given back.
+    texture->m_encoded = data.mapping ? std::make_shared<const KeptBytes>(data.mapping, data.mapped)
+                                      : std::make_shared<const KeptBytes>(data.bytes);
     return texture;
 }
 
@@ -62,8 +70,11 @@ void Texture::Write(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> cove
 }
 
 Bitmap Texture::ReadPixels() const {
-    if (m_format == Format::Encoded)
-        return Bitmap::Decode(*m_encoded);
+    if (m_format == Format::Encoded) {
+        Bitmap decoded = Bitmap::Decode(m_encoded->View());
+        m_encoded->LetPagesGo();
+        return decoded;
+    }
     if (m_format == Format::Pixels)
         return {m_size, m_pixels};
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class GlDevice;
+class KeptBytes;
 class PicturePreparer;
 class PreparedPicture;
 struct GlTexture;
@@ -19,6 +20,9 @@ public:
 
     // From a PNG, JPEG or GIF file. Only the header is checked; pass pictures from outside through Bitmap::Decode.
     static std::shared_ptr<Texture> Decode(const AssetData& data);
+    // The same, but in a window its decoding waits until it is asked for ahead or a frame draws it, for a picture that
+    // many a scene that loads it never draws.
+    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data);
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     // One byte a pixel, all zero, to be filled by Write: for glyphs. It samples as white with that alpha, so that all
     // four channels hold the value, and has no mipmaps.
@@ -53,7 +57,7 @@ private:
     Vec2Int m_size;
     uint64_t m_serial;
     // Shared with a thread that decodes it.
-    std::shared_ptr<const std::string> m_encoded;
+    std::shared_ptr<const KeptBytes> m_encoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
     // Asked for ahead by a scene that draws it smaller than its size.
     mutable bool m_drawnSmaller = false;

@@ -28,13 +28,13 @@ struct Ahead {
 };
 
 // An atlas that the level's first frame draws has its pictures decoded and uploaded ahead as well.
-void Hold(Ahead& ahead, const std::shared_ptr<engine::SpriteAtlas>& atlas, bool drawnFirst) {
+void Hold(Ahead& ahead, const std::shared_ptr<engine::SpriteAtlas>& atlas, const LevelAhead::Read& read) {
     if (!atlas)
         return;
-    if (drawnFirst) {
+    if (read.drawnFirst) {
         for (const auto& [name, sprite] : atlas->Sprites()) {
             if (sprite && sprite->GetTexture())
-                engine::Graphics::PrepareAhead(*sprite->GetTexture());
+                engine::Graphics::PrepareAhead(*sprite->GetTexture(), read.drawnSmaller);
         }
     }
     ahead.held.push_back(atlas);
@@ -52,12 +52,12 @@ void Take(Ahead& ahead, const LevelAhead::Read& read) {
             ahead.held.push_back(std::move(found));
         break;
     case Kind::Atlas:
-        Hold(ahead, GameBundleManager::LoadAtlas(read.name), read.drawnFirst);
+        Hold(ahead, GameBundleManager::LoadAtlas(read.name), read);
         break;
     case Kind::WindowAtlas:
         // Counted as the windows count their atlases, so that the last of them to let go unloads it.
         ahead.windowAtlases.push_back(read.name);
-        Hold(ahead, ui::UIAtlasRefCountManager::Instance().Load(read.name), read.drawnFirst);
+        Hold(ahead, ui::UIAtlasRefCountManager::Instance().Load(read.name), read);
         break;
     }
 }
@@ -92,11 +92,12 @@ void LevelAhead::Finish() {
 }
 
 // Every level builds these, the slowest to parse first: its bars, the pieces' views that its pool keeps spare, the
-// plane's flight, and the atlases of the effects and layers that the board sets up. The boosters' atlas is the
-// pre-level window's, held through the release on the way in, and the level's bar draws it too.
+// plane's flight, and the atlases of the effects and layers that the board sets up. The props atlas is the pre-level
+// window's, held through the release on the way in, and the level's bar draws its boosters too, smaller: a level
+// entered without that window, as a story can, has it come with its smaller copies as the window does.
 std::vector<LevelAhead::Read> LevelAhead::Reads() {
     using enum Read::Kind;
-    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps_Boosters"}, {Template, "UIGameItem"}};
+    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps", true, true}, {Template, "UIGameItem"}};
     for (const board::BlockInstanceType type : {board::BlockInstanceType::Normal, board::BlockInstanceType::Bomb1,
                                                 board::BlockInstanceType::Bomb2, board::BlockInstanceType::Plane})
         reads.push_back({Template, GameBlockPool::TemplateName(type)});

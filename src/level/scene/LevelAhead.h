@@ -21,6 +21,8 @@ public:
         std::string name;
         // The level's first frame draws it: its pictures are asked for ahead as well.
         bool drawnFirst = false;
+        // Drawn smaller than packed: its pictures come with their smaller copies.
+        bool drawnSmaller = false;
     };
     // What it reads, in order.
     static std::vector<Read> Reads();

@@ -19,6 +19,7 @@
 #include "levelui/ingame/UIShowTime.h"
 #include "levelui/windows/UIStageTarget.h"
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
+#include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/windows/UIManager.h"
 
@@ -26,6 +27,18 @@ namespace level {
 
 using namespace engine;
 using board::TGameFlow;
+
+namespace {
+
+// Only a streak has the feast serve a plate as the level begins (PreGameItem::CheckUseFeast): without one, its panel,
+// and the props' page that its rewards are drawn from, would be held through the level for nothing.
+bool FeastMayServe() {
+    const live::FeastChallengeManager* feast = live::FeastChallengeManager::Find();
+    return core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel &&
+           feast && feast->GetCurrentLevel() > 0;
+}
+
+} // namespace
 
 void Match3GameMain::InitUI() {
     Match3UIReuse& cache = Match3UIReuse::Instance();
@@ -46,7 +59,7 @@ void Match3GameMain::InitUI() {
         m_uiGameMenu->SetUIGameItem(m_uiGameItem);
     if (match3Root)
         m_UIAdsBubbleRoot = std::make_shared<levelui::UIAdsBubbleRoot>(match3Root->uiRoot.topRight);
-    if (core::GlobalVars::Instance().CurStageNum >= core::FirebaseConfig::Instance().FeastChallengeUnLockLevel)
+    if (FeastMayServe())
         m_UIFeastUse = std::make_shared<levelui::UIFeastUse>(match3Root ? match3Root->uiRoot.center : nullptr);
     if (match3Root)
         m_UIAdsBubble = std::make_shared<levelui::UIAdsBubble>(match3Root->uiRoot.center);

@@ -168,7 +168,7 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
     : UI("UIStageInfo", HudState::Hide, ShowType::Normal), m_isRetry(isRetry) {
     SetScale();
     AlignBottom("RoleRoot");
-    m_boostersAtlas = LoadUIAtlas("UIProps_Boosters");
+    m_propsAtlas = LoadUIAtlas("UIProps");
     m_boardAtlas = LoadUIAtlas("UIBoard");
     PreGameItem::Instance().Clear();
 
@@ -250,12 +250,12 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         content::ArrivalPictures::GiveBackUndrawn();
         // The window's own pictures first: asked for by its first frame, they would wait behind the board's pages,
         // and the window would be held back through its opening. Its booster icons are drawn smaller than packed.
-        for (const std::shared_ptr<SpriteAtlas>& atlas : {m_boostersAtlas, m_boardAtlas}) {
+        for (const std::shared_ptr<SpriteAtlas>& atlas : {m_propsAtlas, m_boardAtlas}) {
             if (!atlas)
                 continue;
             for (const auto& [name, sprite] : atlas->Sprites()) {
                 if (sprite && sprite->GetTexture())
-                    engine::Graphics::PrepareAhead(*sprite->GetTexture(), atlas == m_boostersAtlas);
+                    engine::Graphics::PrepareAhead(*sprite->GetTexture(), atlas == m_propsAtlas);
             }
         }
         ui::UILoadingGame::PrepareAhead();
@@ -315,11 +315,11 @@ void UIStageInfo::BuildSlots() {
         slot->SetLocalPosition({slot->Get<AnchoredRect>()->PlaceX(first + SlotStep * i), 0, 0});
         m_preGameItems[i] = slot;
         m_preGameSelect[i] = slot->FindDeep("Unlocked/Select");
-        if (m_boostersAtlas) {
+        if (m_propsAtlas) {
             if (const Handle<Image> icon = slot->FindDeep<Image>("Unlocked/Icon"))
-                icon->SetSprite(m_boostersAtlas->Find(name));
+                icon->SetSprite(m_propsAtlas->Find(name));
             if (const Handle<Image> icon = slot->FindDeep<Image>("Locked/Icon"))
-                icon->SetSprite(m_boostersAtlas->Find(name + "_1"));
+                icon->SetSprite(m_propsAtlas->Find(name + "_1"));
         }
         if (const Handle<Label> text = slot->FindDeep<Label>("Locked/Text"))
             text->SetText(Localization::GetReplace("UIItemUnlockLevel", {std::to_string(GetUnlockLevel(i))}));

@@ -81,7 +81,7 @@ private:
     engine::NodeHandle ftuePointer;
     engine::NodeHandle m_sandwichPanel;
     ChallengePanel m_challengeList;
-    std::shared_ptr<engine::SpriteAtlas> m_boostersAtlas;
+    std::shared_ptr<engine::SpriteAtlas> m_propsAtlas;
     std::shared_ptr<engine::SpriteAtlas> m_boardAtlas;
 };
 

@@ -16,6 +16,10 @@ REGISTER_COMPONENT(JungleChapterGroup);
 
 // The loader
 
+std::string JungleDynamicLoader::TemplatePath(const std::string& markName) {
+    return "Map/JunglePrefab/" + markName;
+}
+
 void JungleDynamicLoader::Load() {
     if (jungle)
         jungle->AssetBundleResLoad();
@@ -38,7 +42,7 @@ bool JungleDynamicLoader::IsLoaded() const {
 void JungleDynamicLoader::LoadJungleObjectOnly() {
     if (jungleObject)
         return;
-    jungleObject = core::Util::LoadPrefabAtParent("Map/JunglePrefab/" + Owner().Name(), GetNode());
+    jungleObject = core::Util::LoadPrefabAtParent(TemplatePath(Owner().Name()), GetNode());
     jungle = jungleObject ? jungleObject->Get<Jungle>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/util/Enum.h"
 #include "map/streaming/DynamicLoadObject.h"
 
+#include <string>
 #include <vector>
 
 namespace map {
@@ -15,6 +16,9 @@ NAMED_ENUM(SpecificMap, None = -1, Map1 = 0, Map2 = 1, Map3 = 2, Map4 = 3);
 // Makes and removes the clutter object of the mark on its object, and streams that object's pictures.
 class JungleDynamicLoader : public DynamicLoadObject {
 public:
+    // That of the clutter on the mark of this name.
+    static std::string TemplatePath(const std::string& markName);
+
     void Load() override;
     void LoadAsync() override;
     void Unload() override;

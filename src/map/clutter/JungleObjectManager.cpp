@@ -41,6 +41,8 @@ void JungleObjectManager::Awake() {
 bool JungleObjectManager::BelongsHere(const JungleMark& mark, const JungleChapterGroup& group) const {
     if (mark.specificMap == SpecificMap::None)
         return chapterLimitMin <= group.chapter && group.chapter <= chapterLimitMax;
+    if (m_mapIndex)
+        return ToInt(mark.specificMap) == *m_mapIndex;
     const MultiMapManager* maps = MultiMapManager::Find();
     return !maps || ToInt(mark.specificMap) == maps->GetCurrentMapIndex();
 }
@@ -92,6 +94,17 @@ void JungleObjectManager::StartLoadByStep() {
             _needLoadJungles.push_back(mark);
     }
     _needLoadJungleTotalCount = static_cast<int>(_needLoadJungles.size());
+}
+
+std::vector<std::string> JungleObjectManager::TemplatesToPlace(int mapIndex) {
+    m_mapIndex = mapIndex;
+    Init();
+    std::vector<std::string> paths;
+    for (const auto& [id, mark] : jungleMapId) {
+        if (mark && mark->ShouldBePresent())
+            paths.push_back(JungleDynamicLoader::TemplatePath(mark->Owner().Name()));
+    }
+    return paths;
 }
 
 void JungleObjectManager::LoadByStep() {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace map {
@@ -38,6 +39,9 @@ public:
     void LoadAll();
     // Brings the objects in line with the missions, without animations.
     void Reload();
+    // For a copy that is not in the scene, such as one read from its map scene ahead of the load: collects the marks as
+    // the map scene `mapIndex` would, and gives the templates that the load would place on them as things stand.
+    std::vector<std::string> TemplatesToPlace(int mapIndex);
 
     // These two give the seconds that the animation takes.
     float ClearInStory(int id);
@@ -76,6 +80,8 @@ private:
     std::map<int, engine::Handle<JungleDynamicLoader>> jungleLoaderMap;
     std::deque<engine::Handle<JungleMark>> _needLoadJungles;
     int _needLoadJungleTotalCount = 0;
+    // The map scene that it was read for, when that is not the one loaded.
+    std::optional<int> m_mapIndex;
     bool _loaded = false;
 };
 

@@ -6,6 +6,7 @@
 #include "core/CampaignPosition.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Log.h"
@@ -18,6 +19,10 @@
 #include "map/streaming/MapTreeNode.h"
 #include "map/traffic/PatrolManager.h"
 #include "ui/windows/UIManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace map {
 
@@ -62,6 +67,42 @@ int MultiMapManager::GetNeedLoadMapIndex() const {
 int MultiMapManager::GetTotalOpenMapNum() const {
     const core::CampaignPosition& missions = core::CampaignPosition::Instance();
     return OpenMapNumFor(missions.DisplayCurrentChapter(), missions.DisplayMajorProgress());
+}
+
+std::shared_ptr<Template> MultiMapManager::FindNeededScene() const {
+    const int index = GetNeedLoadMapIndex();
+    if (index < 0 || index >= static_cast<int>(MapScenes.size()))
+        return nullptr;
+    return Resources::FindScene(MapScenes.at(static_cast<size_t>(index)));
+}
+
+std::vector<std::string> MultiMapManager::TemplatesToPlace(const Template& scene) const {
+    const int index = GetNeedLoadMapIndex();
+    std::vector<std::string> placed;
+    const auto add = [&placed](const std::vector<std::string>& templates) {
+        placed.insert(placed.end(), templates.begin(), templates.end());
+    };
+    // Only the managers' objects, with their marks under them, are made, in a copy that never enters the scene: the
+    // rest of the scene is much larger.
+    const std::function<void(const Json&)> visit = [&](const Json& object) {
+        for (const Json& component : object.value("components", Json::array())) {
+            const std::string type = component.value("type", "");
+            if (type != "BuildingObjectManager" && type != "JungleObjectManager")
+                continue;
+            Template(object).Check(AssetResolver::Current(), [&](Node& manager) {
+                if (const Handle<buildings::BuildingObjectManager> buildings =
+                        manager.Get<buildings::BuildingObjectManager>())
+                    add(buildings->TemplatesToPlace(index));
+                if (const Handle<JungleObjectManager> clutter = manager.Get<JungleObjectManager>())
+                    add(clutter->TemplatesToPlace(index));
+            });
+            return;
+        }
+        for (const Json& child : object.value("children", Json::array()))
+            visit(child);
+    };
+    visit(scene.Root());
+    return placed;
 }
 
 void MultiMapManager::LoadMap(int index, Action afterLoad) {

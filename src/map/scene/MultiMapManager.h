@@ -5,10 +5,17 @@
 #include "engine/util/Event.h"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace buildings {
 class BuildingObjectManager;
+}
+
+namespace engine {
+class Template;
 }
 
 namespace map {
@@ -40,6 +47,11 @@ public:
     void LoadCurrentMap(engine::Action afterLoad = nullptr) { LoadMap(GetNeedLoadMapIndex(), std::move(afterLoad)); }
     // For developers: takes the needed map for loaded.
     void LoadCurrentMapTestByStep() { m_currentMapIndex = GetNeedLoadMapIndex(); }
+    // The scene of the needed map; null when the game lacks it.
+    std::shared_ptr<engine::Template> FindNeededScene() const;
+    // The templates that loading the needed map, whose scene this is, would place on the marks of its buildings and
+    // clutter as things stand: read from the scene without adding it, so that their pictures can be asked for ahead.
+    std::vector<std::string> TemplatesToPlace(const engine::Template& scene) const;
 
     // From 0 to 100.
     float GetLoadProgress() const { return m_progress; }

@@ -6,7 +6,11 @@
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <random>
 
 namespace engine {
 namespace {
@@ -91,6 +95,64 @@ TEST_F(LoadedAssetsTest, OnlyPicturesThatNobodyHoldsAndThatAreNotKeptAreForgotte
     EXPECT_TRUE(awaited.expired());
     EXPECT_FALSE(panel.expired());
 }
+
+#ifdef __GLIBC__
+size_t HeapBytes() {
+    const struct mallinfo2 heaps = mallinfo2();
+    return heaps.uordblks + heaps.hblkhd;
+}
+
+// How many kilobytes of the file's mappings are resident in this process.
+long ResidentKilobytesOf(const std::filesystem::path& file) {
+    std::ifstream smaps("/proc/self/smaps");
+    long kilobytes = 0;
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        // A mapping's first line starts with its range of addresses.
+        if (const size_t space = line.find(' '); space != std::string::npos && line.find('-') < space) {
+            const size_t slash = line.find('/');
+            inside = slash != std::string::npos && line.substr(slash) == file.string();
+            continue;
+        }
+        if (inside && line.starts_with("Rss:"))
+            kilobytes += std::stol(line.substr(4));
+    }
+    return kilobytes;
+}
+
+// A picture of a mapped bundle, on its own or as an atlas's page, is decoded from the file's bytes rather than from a
+// copy of them, and lets go of the pages that it read; it outlives its bundle.
+TEST_F(LoadedAssetsTest, APictureOfAMappedBundleKeepsNoCopyOfItsBytes) {
+    // Noise, so that the encoded picture is about as large as its pixels.
+    Bitmap noise(Vec2Int(512));
+    std::mt19937 random(7);
+    for (uint8_t& byte : noise.Bytes())
+        byte = static_cast<uint8_t>(random());
+    const std::string page = noise.EncodePng();
+    ASSERT_GT(page.size(), size_t{1} << 20);
+    const std::vector<SpriteAtlas::Entry> sprites{{"Noise", 0, {.texels = Rect{0, 0, 512, 512}}}};
+    const std::string atlasBytes = SpriteAtlas::Encode(std::vector{page}, sprites);
+    const std::vector<BundleEntry> entries = {
+        {"pics/noise.png", "Noise", Texture::Kind, page},
+        {"pics/noiseatlas.spriteatlas", "NoiseAtlas", SpriteAtlas::Kind, atlasBytes}};
+    const std::filesystem::path file = folder.Path() / "pics";
+    WriteFile(file, BundleFile::Encode(entries));
+
+    std::shared_ptr<Bundle> bundle = Bundle::Open(file);
+    ASSERT_TRUE(bundle);
+    const size_t before = HeapBytes();
+    const std::shared_ptr<Texture> texture = bundle->Load<Texture>("Noise");
+    const std::shared_ptr<SpriteAtlas> atlas = bundle->Load<SpriteAtlas>("NoiseAtlas");
+    ASSERT_TRUE(texture && atlas);
+    EXPECT_LT(HeapBytes(), before + (size_t{256} << 10));
+    bundle.reset();
+
+    for (const Texture* picture : {texture.get(), Require(atlas->Find("Noise")).GetTexture().get()}) {
+        EXPECT_TRUE(std::ranges::equal(picture->ReadPixels().Bytes(), noise.Bytes()));
+        EXPECT_LT(ResidentKilobytesOf(file), 256);
+    }
+}
+#endif
 
 } // namespace
 } // namespace engine

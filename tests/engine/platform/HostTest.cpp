@@ -133,8 +133,10 @@ TEST_F(HostTest, AWindowsThreadsShareAFewHeaps) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     options.display = Display::Window;
+    // The allocator fixes its limit once threads have taken heaps beyond a few.
+    if (Heaps() > 2)
+        GTEST_SKIP() << "earlier tests in this process have started threads with heaps of their own";
     Relaunch();
-    const int before = Heaps();
     constexpr int Threads = 12;
     std::vector<void*> blocks(Threads);
     std::latch allocated(Threads);
@@ -153,7 +155,7 @@ TEST_F(HostTest, AWindowsThreadsShareAFewHeaps) {
     threads.clear();
     for (void* block : blocks)
         free(block);
-    EXPECT_LE(during, std::max(before, 2));
+    EXPECT_LE(during, 2);
 }
 #endif
 

@@ -422,6 +422,69 @@ TEST_F(DrawingTest, APictureSampledWithoutItsMipmapsLooksAsWithThem) {
 }
 
 // Over green: an opaque picture covers it, and one that lets anything through, or is faded, shows it.
+// Quarters of a board's cells, each placed from its cell's middle, so that the sides of neighbours differ in their last
+// bits, with the frame's pieces between the columns and a piece over two columns; then cells seen through and turned.
+// Drawn as plain sprites, the cells take fewer triangles for the very same pixels.
+TEST_F(DrawingTest, PlainSpritesThatMeetAreJoinedIntoRectanglesOfTheSamePixels) {
+    // As the packer lays a page out: the sprite, in a gutter that repeats it, and something else around.
+    const auto page = Painted({64, 64}, [](int x, int y) {
+        return x >= 5 && x < 37 && y >= 5 && y < 37 ? Color{0.16f, 0.23f, 0.42f} : Red;
+    });
+    SpriteShape shape{.texels = {9, 9, 24, 24}};
+    const auto asItIs = std::make_shared<Sprite>(page, shape);
+    shape.plain = true;
+    const auto plain = std::make_shared<Sprite>(page, shape);
+
+    Show(Sprite::FromTexture(Texture::Decode({"Noise", NoisePng(7)})), {}, -1)->Owner().SetLocalScale({3, 1.7f, 1});
+    const NodeHandle board = Node::Create("Board");
+    board->SetLocalPosition({-95.3f, 41.2f, 0});
+    board->SetLocalScale({0.6f, 0.6f, 1});
+    constexpr float Cell = 48.37f;
+    const Vec3 quarterScale(Cell / 2 / 24, Cell / 2 / 24, 1);
+    std::vector<Handle<SpriteRenderer>> cells;
+    const auto quarter = [&](int i, int j, int m, int n, std::shared_ptr<Sprite> sprite) {
+        const Vec2 middle(Cell / 2 + static_cast<float>(i) * Cell, -Cell / 2 - static_cast<float>(j) * Cell);
+        const Vec2 at =
+            middle + Vec2(-Cell / 4 + static_cast<float>(m) * Cell / 2, Cell / 4 - static_cast<float>(n) * Cell / 2);
+        const auto renderer = Show(std::move(sprite), at, 0, board);
+        renderer->Owner().SetLocalScale(quarterScale);
+        return renderer;
+    };
+    const auto frame = Sprite::FromTexture(Quarters(), Vec2(0.5f), 20.0f / 24);
+    for (int i = 0; i < 5; ++i) {
+        const int top = i % 2;
+        quarter(i, top - 1, 0, 1, frame);
+        quarter(i, top - 1, 1, 1, frame);
+        for (int j = top; j < 3; ++j) {
+            for (int m = 0; m < 2; ++m) {
+                for (int n = 0; n < 2; ++n)
+                    cells.push_back(quarter(i, j, m, n, asItIs));
+            }
+        }
+        if (i == 2)
+            Show(Plain(Green), {-8, 0});
+    }
+    cells.push_back(Show(asItIs, {60, 20}));
+    cells.push_back(Show(asItIs, {60, -4}));
+    for (int k = 0; k < 2; ++k)
+        cells[cells.size() - 1 - k]->SetColor({1, 1, 1, 0.5f});
+    cells.push_back(Show(asItIs, {80, 30}));
+    cells.back()->Owner().SetLocalAngles({0, 0, 30});
+
+    const auto draw = [&](const std::shared_ptr<Sprite>& sprite) {
+        for (const Handle<SpriteRenderer>& cell : cells)
+            cell->SetSprite(sprite);
+        const Bitmap picture = Graphics::Screenshot();
+        return std::pair(std::vector<uint8_t>(picture.Bytes().begin(), picture.Bytes().end()),
+                         Graphics::Statistics().triangles);
+    };
+    const auto [drawn, triangles] = draw(asItIs);
+    const auto [joined, fewer] = draw(plain);
+    EXPECT_TRUE(joined == drawn);
+    // The board's 52 quarters make five rectangles: three before the piece over two columns, and two after it.
+    EXPECT_EQ(triangles - fewer, 2 * (52 - 5));
+}
+
 TEST_F(DrawingTest, OnlyWhatLetsNothingThroughCoversWhatIsUnder) {
     Show(Plain(Green, {192, 108}));
     const auto holed = Painted({20, 20}, [](int x, int y) { return x < 10 && y < 10 ? Color::Clear() : Red; });

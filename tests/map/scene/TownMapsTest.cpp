@@ -1,9 +1,15 @@
+#include "buildings/groups/BuildingMark.h"
+#include "buildings/groups/BuildingObjectGroup.h"
+#include "buildings/groups/BuildingObjectManager.h"
+#include "buildings/objects/Building.h"
+#include "core/player/LocalUser.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "map/camera/MapBound.h"
+#include "map/clutter/JungleObjectManager.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MultiMapManager.h"
 #include "missions/MissionManager.h"
@@ -14,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <set>
 
 namespace map {
 namespace {
@@ -178,6 +185,55 @@ TEST_F(TownMapsTest, TheHarbourKeepsItsViewOffTheOpenSea) {
     EXPECT_NEAR(position().x, stopped.x + 400, 0.5f);
     EXPECT_NEAR((position() + corner).y, lineAt((position() + corner).x), 0.5f);
 }
+
+// What the town's load will place, as worked out ahead from its scene's marks without loading it, is what the load then
+// places, on the map of each part of the campaign.
+class TownPlacementTest : public test::EngineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TownPlacementTest, WhatTheTownWillPlaceIsWhatItsLoadPlaces) {
+    core::LocalUser::Current().MissionProgress = GetParam();
+    missions::MissionTest::Create();
+    missions::MissionManager::Create();
+    MultiMapManager& maps = MultiMapManager::Create();
+    const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    std::multiset<std::string> foreseen;
+    for (const std::string& path : maps.TemplatesToPlace(Require(maps.FindNeededScene())))
+        foreseen.insert(nameOf(path));
+
+    maps.LoadCurrentMapTestByStep();
+    const std::string name(MultiMapManager::MapScenes.at(static_cast<size_t>(maps.GetCurrentMapIndex())));
+    Scene::Load(name, *Resources::FindScene(name));
+    RunFrames(1);
+    buildings::BuildingObjectManager& buildings = *buildings::BuildingObjectManager::Singleton();
+    buildings.InitBuildingObjectGroup();
+    buildings.StartLoadByStep();
+    while (!buildings.LoadFinished())
+        buildings.LoadByStep();
+    JungleObjectManager& clutter = *JungleObjectManager::Singleton();
+    clutter.InitJungleLoader();
+    clutter.StartLoadByStep();
+    while (!clutter.LoadFinished())
+        clutter.LoadByStep();
+
+    std::multiset<std::string> placed;
+    const NodeHandle root = Scene::FindWithTag("MapRoot");
+    for (const auto& group : root->GetAllInChildren<buildings::BuildingObjectGroup>(Inactive::Include)) {
+        for (const Handle<buildings::Building> shown :
+             {group->building, Handle<buildings::Building>(group->buildingLocked)}) {
+            if (shown)
+                placed.insert(nameOf(shown->Owner().Name()));
+        }
+    }
+    for (const auto& loader : root->GetAllInChildren<JungleDynamicLoader>(Inactive::Include)) {
+        if (loader->jungleObject)
+            placed.insert(nameOf(loader->jungleObject->Name()));
+    }
+    EXPECT_FALSE(placed.empty());
+    EXPECT_EQ(foreseen, placed);
+}
+
+// The prologue's map, the first chapter at its start and past it, and chapters further on.
+INSTANTIATE_TEST_SUITE_P(Campaign, TownPlacementTest, testing::Values(40001, 1001, 1002, 3002, 5004));
 
 } // namespace
 } // namespace map

@@ -68,7 +68,9 @@ public:
         for (const Slot& slot : m_slots)
             entries.push_back({slot.name, slot.page, ShapeOf(slot)});
 
-        std::string bytes = SpriteAtlas::Encode(pages, entries);
+        // Groups put on pages of their own what is drawn apart.
+        const bool apart = std::ranges::any_of(m_slots, [](const Slot& slot) { return !slot.picture.group.empty(); });
+        std::string bytes = SpriteAtlas::Encode(pages, entries, apart);
         if (!m_complete)
             throw IncompleteAtlas{std::move(bytes)};
         return bytes;
@@ -162,8 +164,25 @@ private:
         }
     }
 
+    // One opaque colour throughout. The gutter repeats the edge, so the kept pixels alone tell.
+    static bool IsPlain(const Slot& slot) {
+        constexpr ptrdiff_t Pixel = Bitmap::BytesPerPixel;
+        const uint8_t* first = slot.bitmap.Bytes().data() + (slot.from.y * slot.bitmap.Width() + slot.from.x) * Pixel;
+        if (first[Pixel - 1] != 0xFF)
+            return false;
+        for (int y = 0; y < slot.size.y; ++y) {
+            const uint8_t* row = first + static_cast<ptrdiff_t>(y) * slot.bitmap.Width() * Pixel;
+            for (int x = 0; x < slot.size.x; ++x) {
+                if (!std::equal(first, first + Pixel, row + x * Pixel))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     static SpriteShape ShapeOf(const Slot& slot) {
         SpriteShape shape = slot.picture.shape;
+        shape.plain = IsPlain(slot);
         shape.texels = Rect::FromCorners(slot.to, slot.to + slot.size);
         const Vec2 before = Vec2(slot.from) / shape.rasterScale;
         const Vec2 after = Vec2(slot.bitmap.Size() - slot.from - slot.size) / shape.rasterScale;
@@ -185,7 +204,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 1";
+    std::string key = "atlas 2";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {

@@ -263,11 +263,6 @@ void DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
                    BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
-// The most texels a pixel that a triangle may step over, in any direction, and still be sampled from the full-size
-// picture alone: the shader's bias of -0.4 leaves the level of detail below 0.5, where the nearest mipmap is the
-// picture itself. A little under 2^0.9, for rounding.
-constexpr float MostTexelsForFullSize = 1.75f;
-
 // How many texels of a texture of this size the triangle steps over per pixel, at most, along either axis of the
 // target; the sum of the two texel axes bounds any way of measuring it. Positions are in pixels.
 float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toPixels, Vec2 textureSize) {
@@ -289,11 +284,13 @@ float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toP
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
 // textures. Calls cost it little, so it gets each run of one texture on its own. A run that never shrinks its picture
 // enough to reach a mipmap is sampled without them, and a plain run of an opaque picture at full strength is drawn
-// without blending: both give the same pixels for less work. Gives the number of calls.
+// without blending, as are the list's triangles that sample only opaque texels: both give the same pixels for less
+// work. Gives the number of calls.
 int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch,
                                    std::span<const unsigned> textures, uint32_t from, uint32_t to) {
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indexes = list.Indexes();
+    const std::span<const DrawList::IndexRange> opaqueRanges = list.OpaqueRanges();
     const auto slotAt = [&](uint32_t index) { return vertices[indexes[index]].textureSlot; };
     const auto isSolid = [&](uint32_t index) {
         return std::bit_cast<std::array<uint8_t, 4>>(vertices[indexes[index]].color)[3] == 0xFF;
@@ -301,19 +298,28 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
     const Vec2 toPixels = Vec2(m_size) / list.View().Size();
     const bool plain = !batch.state.shader && !batch.state.material && batch.state.stencil == DrawList::Stencil();
     const uint32_t end = std::min(batch.firstIndex + batch.indexCount, to);
+    auto range = opaqueRanges.begin();
     int calls = 0;
     for (uint32_t first = std::max(batch.firstIndex, from), next = first; first < end; first = next, ++calls) {
         const uint32_t slot = slotAt(first);
         const Texture* texture = batch.textures[slot];
         const Vec2 textureSize = texture ? Vec2(texture->Size()) : Vec2(1);
+        // A run ends where a range of opaque triangles begins or ends.
+        while (range != opaqueRanges.end() && range->first + range->count <= first)
+            ++range;
+        const bool inRange = range != opaqueRanges.end() && range->first <= first;
+        const uint32_t runEnd = std::min(end, range == opaqueRanges.end() ? end
+                                              : inRange                   ? range->first + range->count
+                                                                          : range->first);
         bool fullSize = true;
         bool opaque = plain && textures[slot] != 0 && texture && texture->m_uploaded && texture->m_uploaded->opaque;
-        for (; next < end && slotAt(next) == slot; next += 3) {
-            fullSize =
-                fullSize && TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]],
-                                           vertices[indexes[next + 2]], toPixels, textureSize) <= MostTexelsForFullSize;
+        for (; next < runEnd && slotAt(next) == slot; next += 3) {
+            fullSize = fullSize &&
+                       TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]], vertices[indexes[next + 2]],
+                                      toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
         }
+        opaque = opaque || (plain && inRange && textures[slot] != 0);
         if (texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0) {
             GlTexture& uploaded = *texture->m_uploaded;
             if (!fullSize)
@@ -784,14 +790,16 @@ void GlDevice::SetClip(const std::optional<Rect>& clip, const Rect& view) const 
 void GlDevice::PrepareStencil() {
     GLuint* stencil = m_multisample ? &m_multisample->stencil : m_target ? &Uploaded(*m_target).stencil : nullptr;
     if (stencil && *stencil == 0) {
+        // Masks use the stencil alone, so a target's is a byte a pixel rather than four with a depth beside it: one
+        // the size of the window is 2 MB rather than 8.
         glGenRenderbuffers(1, stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, *stencil);
         if (m_multisample)
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_multisample->samples, GL_DEPTH24_STENCIL8, m_size.x,
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_multisample->samples, GL_STENCIL_INDEX8, m_size.x,
                                              m_size.y);
         else
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *stencil);
     }
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);

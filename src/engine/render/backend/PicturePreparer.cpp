@@ -1,5 +1,6 @@
 #include "engine/render/backend/PicturePreparer.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/render/Texture.h"
 #include "engine/util/Log.h"
 
@@ -156,11 +157,12 @@ bool PreparedPicture::Start() {
     return !std::exchange(m_started, true);
 }
 
-std::optional<UploadPixels> PreparedPicture::Prepare(const std::string& encoded, bool smaller) {
+std::optional<UploadPixels> PreparedPicture::Prepare(const KeptBytes& encoded, bool smaller) {
     std::optional<UploadPixels> pixels;
     // A picture that fails here is decoded again on upload, where the failure is logged.
     try {
-        pixels.emplace(UploadPixels{Bitmap::Decode(encoded), {}});
+        pixels.emplace(UploadPixels{Bitmap::Decode(encoded.View()), {}});
+        encoded.LetPagesGo();
         Premultiply(pixels->picture);
         pixels->opaque = IsOpaque(pixels->picture);
         pixels->smallerLeftOut = !smaller;

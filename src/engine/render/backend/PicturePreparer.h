@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class KeptBytes;
 class Texture;
 
 // The pixels of one picture as the device uploads them: decoded and premultiplied.
@@ -46,7 +47,7 @@ class PreparedPicture {
 public:
     struct Gate;
 
-    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const std::string> encoded, bool later = false,
+    PreparedPicture(std::shared_ptr<Gate> gate, std::shared_ptr<const KeptBytes> encoded, bool later = false,
                     bool smaller = true)
         : m_gate(std::move(gate)), m_encoded(std::move(encoded)), m_later(later), m_smaller(smaller) {}
     ~PreparedPicture();
@@ -66,7 +67,7 @@ public:
     void Finish(std::optional<UploadPixels> pixels);
 
     // Decoded, premultiplied and, unless told otherwise, with its smaller copies; empty when it cannot be decoded.
-    static std::optional<UploadPixels> Prepare(const std::string& encoded, bool smaller = true);
+    static std::optional<UploadPixels> Prepare(const KeptBytes& encoded, bool smaller = true);
 
 private:
     friend class PicturePreparer;
@@ -74,7 +75,7 @@ private:
     void Release();
 
     std::shared_ptr<Gate> m_gate;
-    std::shared_ptr<const std::string> m_encoded;
+    std::shared_ptr<const KeptBytes> m_encoded;
     const bool m_later;
     const bool m_smaller;
     mutable std::mutex m_mutex;
@@ -128,7 +129,7 @@ public:
 
 private:
     struct Job {
-        std::shared_ptr<const std::string> encoded;
+        std::shared_ptr<const KeptBytes> encoded;
         std::shared_ptr<PreparedPicture> picture;
         size_t bytes = 0;
         bool later = false;
