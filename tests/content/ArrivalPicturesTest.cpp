@@ -146,6 +146,9 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
     }
     EXPECT_TRUE(device.HoldsPicture(plot));
     EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+    // Nor is it asked for when what a release gave back of the arrival is asked for again.
+    ArrivalPictures::AskAgain();
+    EXPECT_FALSE(Graphics::IsAwaited(built));
 
     const NodeHandle later = Node::Create("Built");
     later->Add<SpriteRenderer>()->SetSprite(houses->Find("Built"));

@@ -23,6 +23,8 @@ namespace {
 struct Held {
     std::vector<std::shared_ptr<Asset>> assets;
     std::vector<std::weak_ptr<Asset>> asked;
+    // The pages asked for, of the atlases in `assets`: of one whose pages are drawn apart, not all.
+    std::set<const Texture*> pages;
 };
 
 using Pages = std::set<const Texture*>;
@@ -59,15 +61,16 @@ Pages PagesOf(std::span<const std::string> templates, std::vector<std::shared_pt
     return pages;
 }
 
-void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed) {
+void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
     if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
         Graphics::PrepareForLater(*texture);
+        asked.insert(texture.get());
         return;
     }
     if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
         for (const auto& [name, sprite] : atlas->Sprites()) {
             const Texture* page = sprite ? sprite->GetTexture().get() : nullptr;
-            if (page && (!atlas->PagesApart() || placed.contains(page)))
+            if (page && (!atlas->PagesApart() || placed.contains(page)) && asked.insert(page).second)
                 Graphics::PrepareForLater(*page);
         }
     }
@@ -100,6 +103,7 @@ void ArrivalPictures::Prepare(std::span<const std::string> placed) {
     Held& held = Singletons::Get<Held>();
     held.assets.clear();
     held.asked.clear();
+    held.pages.clear();
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
@@ -114,7 +118,7 @@ void ArrivalPictures::Prepare(std::span<const std::string> placed) {
         Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
         if (!asset)
             continue;
-        AskFor(asset, pages);
+        AskFor(asset, pages, held.pages);
         held.asked.push_back(asset);
         held.assets.push_back(std::move(asset));
     }
@@ -130,6 +134,7 @@ void ArrivalPictures::Release() {
     if (Held* held = Singletons::Find<Held>()) {
         held->assets.clear();
         held->asked.clear();
+        held->pages.clear();
     }
 }
 
@@ -154,7 +159,7 @@ void ArrivalPictures::AskAgain() {
     for (const std::shared_ptr<Asset>& asset : held->assets) {
         // Neither on its way nor uploaded: given back. The town is on its way, so they are wanted soon.
         for (const Texture* picture : PicturesOf(*asset)) {
-            if (!Graphics::IsAwaited(*picture) && !Graphics::HasDrawn(*picture))
+            if (held->pages.contains(picture) && !Graphics::IsAwaited(*picture) && !Graphics::HasDrawn(*picture))
                 Graphics::PrepareAhead(*picture);
         }
     }
@@ -170,6 +175,7 @@ void ArrivalPictures::Arrived() {
         if (asset.use_count() <= OnlyLoaded && !AnyDrawn(*asset))
             Resources::UnloadAsset(*asset);
     }
+    held->pages.clear();
 }
 
 } // namespace content

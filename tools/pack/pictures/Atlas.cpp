@@ -204,7 +204,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 2";
+    std::string key = "atlas 3";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {
