@@ -61,16 +61,6 @@ Routine ReleaseUnusedOnceTheTownIsDrawn() {
     Resources::UnloadUnusedAssets();
 }
 
-// Once the login has faded out, this screen is all that frames show, and the release at the load's start may give
-// back pages that the town shows as it comes (the HUD's, which the login drew too).
-Routine AskAgainForTheArrival(std::shared_ptr<AsyncOperation> release) {
-    // Polled here rather than through a waiting condition that holds the operation: ended while suspended on such a
-    // condition, by a quit during the load, the routine freed the operation while the pending loads still held it.
-    while (!release->IsDone())
-        co_await NextFrame();
-    ArrivalPictures::AskAgain();
-}
-
 } // namespace
 
 UILoadMap::UILoadMap(Action finish)
@@ -169,7 +159,9 @@ void UILoadMap::OnBundleLoaded() {
 }
 
 Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
-    core::Installation::Instance().StartRoutine(AskAgainForTheArrival(Resources::UnloadUnusedAssets()));
+    // Once the login has faded out, this screen is all that frames show, and this may give back pages that the town
+    // shows as it comes (the HUD's, which the login drew too).
+    Resources::UnloadUnusedAssets()->OnCompleted([] { ArrivalPictures::AskAgain(); });
     MapLoadSignals::Instance().reloadSignal = false;
     co_await Until(cloud::CloudStore::isInitFinished);
 

@@ -100,6 +100,9 @@ protected:
         Preferences::SetInt("NewPlayerFinished", 1);
         Preferences::SetInt("MissionProgress", 1002);
         Preferences::SetString("ParrotName", "Pip");
+        // Only the pictures matter here; sounds decoded on the side under a loaded machine have failed to decode.
+        Preferences::SetInt("Music", 0);
+        Preferences::SetInt("SFX", 0);
         Launch();
     }
 

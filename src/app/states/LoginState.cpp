@@ -26,10 +26,11 @@ namespace {
 // The town's pictures, so that it need not wait for them after the tap: once the login window has come in, whose
 // fade the decoders' threads and the uploads would make stutter, or as soon as the player leaves it.
 engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
-    co_await engine::Until([login] {
+    auto shown = [login] {
         const std::shared_ptr<account::UILogin> window = login.lock();
         return !window || !window->IsShowing() || window->IsLeaving() || window->IsReleased();
-    });
+    };
+    co_await engine::Until(std::move(shown));
     // What the town's load will place on the marks of its buildings and clutter, read from the scene that it will add,
     // a step a frame: reading the scene takes a frame's time. It is kept for the load, which need not read it again.
     const map::MultiMapManager* maps = map::MultiMapManager::Find();

@@ -36,6 +36,9 @@ Wait Until(std::function<bool()> condition);
 //     }
 //
 // Take parameters by value, and never write one as a lambda that captures: the captures would not outlive the call.
+// A condition for Until that captures anything with a destructor is named before the co_await and moved into it: the
+// compiler destroys a capturing lambda written inside the co_await's operand twice, so a captured pointer loses a
+// count that it never took.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

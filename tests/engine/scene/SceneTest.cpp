@@ -68,6 +68,19 @@ Routine Inner() {
     Journal::Note("end of frame");
 }
 
+// Counts its live copies.
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    ~Counted() { --live; }
+};
+
+Routine WaitWith(Counted counted, const bool& over) {
+    auto isOver = [counted, &over] { return over; };
+    co_await Until(std::move(isOver));
+}
+
 Routine Outer() {
     co_await Inner();
     co_await NextFrame();
@@ -197,6 +210,27 @@ TEST_F(SceneTest, RoutinesNestWaitAndEndAloneWhenTheyThrow) {
     RunSeconds(0.2f);
     EXPECT_FALSE(Routines::IsRunning(id));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("burnt")));
+}
+
+// What a routine's condition holds goes once, as the routine ends or is stopped while it waits.
+TEST_F(SceneTest, AConditionReleasesWhatItCapturedOnce) {
+    for (const bool stopped : {false, true}) {
+        bool over = false;
+        {
+            const Counted mine;
+            const RoutineId id = Routines::Start(WaitWith(mine, over));
+            RunFrames();
+            EXPECT_GT(Counted::live, 1);
+            if (stopped)
+                Routines::Stop(id);
+            else
+                over = true;
+            RunFrames(2);
+            EXPECT_FALSE(Routines::IsRunning(id));
+            EXPECT_EQ(Counted::live, 1) << (stopped ? "stopped" : "ended");
+        }
+        EXPECT_EQ(Counted::live, 0);
+    }
 }
 
 TEST_F(SceneTest, DeactivationEndsAComponentsRoutines) {
