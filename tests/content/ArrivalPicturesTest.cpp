@@ -67,6 +67,19 @@ protected:
         ASSERT_TRUE(uploaded());
     }
 
+    // The town shows the map, and holds a sprite of another atlas that it has not drawn, for a few frames.
+    struct Town {
+        NodeHandle map;
+        std::shared_ptr<Sprite> held;
+    };
+    Town ShowTheTown() {
+        Town town{Require(PackageResolver::TryFind<Template>("Map")).Instantiate(),
+                  PackageResolver::TryFind<Sprite>("Shown/Dot")};
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->PacedFrame();
+        return town;
+    }
+
     void UnloadUnused() {
         const auto operation = Resources::UnloadUnusedAssets();
         EXPECT_TRUE(RunUntil([&] { return operation->IsDone(); }));
@@ -104,10 +117,7 @@ TEST_F(ArrivalPicturesTest, OnceArrivedWhatTheTownDidNotShowGoesAtOnce) {
     Launch(Display::Window);
     PrepareAtTheLogin();
     // The town showed the map, which has gone again, and holds a sprite of another atlas that it has not drawn.
-    const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
-    std::shared_ptr<Sprite> held = PackageResolver::TryFind<Sprite>("Shown/Dot");
-    for (int frame = 0; frame < 3; ++frame)
-        runtime->PacedFrame();
+    auto [map, held] = ShowTheTown();
     ASSERT_TRUE(Graphics::HasDrawn(Page(ground)));
     map->Destroy();
     RunFrames();
@@ -174,10 +184,7 @@ TEST_F(ArrivalPicturesTest, BeforeALevelThePagesThatNoFrameDrewGiveBackTheirMemo
         SCOPED_TRACE(std::string(name) + (arrived ? ", arrived" : ", still arriving"));
         Launch(Display::Window);
         PrepareAtTheLogin();
-        const NodeHandle map = Require(PackageResolver::TryFind<Template>("Map")).Instantiate();
-        std::shared_ptr<Sprite> held = PackageResolver::TryFind<Sprite>("Shown/Dot");
-        for (int frame = 0; frame < 3; ++frame)
-            runtime->PacedFrame();
+        auto [map, held] = ShowTheTown();
         if (arrived)
             ArrivalPictures::Arrived();
         const GlDevice& device = Singletons::Get<GlDevice>();
