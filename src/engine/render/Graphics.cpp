@@ -424,8 +424,9 @@ private:
         if (lead.kept.empty()) {
             if (!m_list.Batches().empty())
                 ClearAsPending();
-            // Kept a while for runs that may settle again, so that they need not wait for a new picture.
-            if (++lead.unused > UnusedLeadFrames)
+            // Kept a while for runs that may settle again, so that they need not wait for a new picture; at once
+            // when nothing covers the view any more, as once a loading screen has gone: nothing can settle on it.
+            if (runs.empty() || ++lead.unused > UnusedLeadFrames)
                 lead.picture = nullptr;
             Device().Draw(m_list);
             return;
