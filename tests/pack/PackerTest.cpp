@@ -178,10 +178,10 @@ TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {
 }
 
 // The pictures listed for the town's arrival: those of the templates named, and of a template that one of them names,
-// each once, then a picture named for code that loads it by name; nothing else, and a name that leads nowhere is a
-// fault.
+// each once, then a picture named for code that loads it by name; then those of the windows that open on arrival that
+// the town does not draw, marked; nothing else, and a name that leads nowhere is a fault.
 TEST_F(PackerTest, ListsThePicturesThatTheArrivalDraws) {
-    for (const char* atlas : {"Ground", "Roofs", "Coins", "Unused"})
+    for (const char* atlas : {"Ground", "Roofs", "Coins", "Panel", "Unused"})
         tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), PackedTree::Square(4, "red"));
     tree.Write("town/Sign.texture.svg", PackedTree::Square(4, "red"));
     tree.Write("town/House.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Roofs/Dot' }] }");
@@ -190,12 +190,18 @@ TEST_F(PackerTest, ListsThePicturesThatTheArrivalDraws) {
         { name: 'Sign', components: [{ type: 'SpriteRenderer', sprite: 'Sign' }] },
         { name: 'Again', components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] },
         { name: 'Houses', components: [{ type: 'ParticleRef', path: 'House' }] }] })");
-    tree.Deliver("{ arrival: ['Map', 'Coins'] }");
+    tree.Write("town/Gift.template.jsonnet", R"({ children: [
+        { name: 'Box', components: [{ type: 'SpriteRenderer', sprite: 'Panel/Dot' }] },
+        { name: 'Coin', components: [{ type: 'SpriteRenderer', sprite: 'Coins/Dot' }] }] })");
+    tree.Deliver("{ arrival: ['Map', 'Coins'], arrivalWindows: ['Gift', 'Roofs'] }");
     PackAndLaunch();
-    EXPECT_EQ(BuiltInText("ArrivalPictures"), "atlas\tGround\ntexture\tSign\natlas\tRoofs\natlas\tCoins\n");
+    EXPECT_EQ(BuiltInText("ArrivalPictures"),
+              "atlas\tGround\ntexture\tSign\natlas\tRoofs\natlas\tCoins\natlas\tPanel\twindow\n");
 
-    tree.Deliver("{ arrival: ['Map', 'Nowhere'] }");
-    EXPECT_THAT(tree.Pack(), ElementsAre(HasSubstr("there is no template or picture \"Nowhere\"")));
+    for (const char* list : {"arrival", "arrivalWindows"}) {
+        tree.Deliver(fmt::format("{{ {}: ['Map', 'Nowhere'] }}", list));
+        EXPECT_THAT(tree.Pack(), ElementsAre(HasSubstr("there is no template or picture \"Nowhere\""))) << list;
+    }
 }
 
 TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {
