@@ -22,23 +22,37 @@ Texture::~Texture() {
         preparer->Forget(*this);
 }
 
-std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
-    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data);
+namespace {
+
+std::shared_ptr<const KeptBytes> Keep(const AssetData& data) {
+    return data.mapping ? std::make_shared<const KeptBytes>(data.mapping, data.mapped)
+                        : std::make_shared<const KeptBytes>(data.bytes);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Decode(const AssetData& data, std::span<const AssetData> smaller, bool drawnSmaller) {
+    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data, smaller, drawnSmaller);
     // Decoding needs no window: one that is still opening already has its pictures on the way.
-    if (Window::Wanted())
-        Singletons::Get<PicturePreparer>().Add(*texture);
+    if (Window::Wanted()) {
+        PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+        preparer.Add(*texture, false, drawnSmaller || preparer.SmallerOnLoad());
+    }
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data) {
+std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data, std::span<const AssetData> smaller,
+                                                   bool drawnSmaller) {
     const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
     if (!size)
         throw std::runtime_error(data.name + " is not a picture");
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
     // Held for as long as the texture, to be decoded again after its pixels have been given back.
-    texture->m_encoded = data.mapping ? std::make_shared<const KeptBytes>(data.mapping, data.mapped)
-                                      : std::make_shared<const KeptBytes>(data.bytes);
+    texture->m_drawnSmaller = drawnSmaller;
+    texture->m_encoded = Keep(data);
+    for (const AssetData& copy : smaller)
+        texture->m_smallerEncoded.push_back(Keep(copy));
     return texture;
 }
 
