@@ -71,27 +71,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
                 smaller[page].push_back(cut(copy.get<size_t>()));
         }
     }
-    std::vector<SpriteShape> shapes;
-    std::vector<float> largestScale(encoded.size(), 0.0f);
-    for (const Json& entry : index.at("sprites")) {
-        shapes.push_back(ReadShape(entry));
-        const auto page = entry.value("page", size_t{0});
-        if (page < largestScale.size())
-            largestScale[page] = std::max(largestScale[page], shapes.back().rasterScale);
-    }
     std::vector<std::shared_ptr<Texture>> pages;
-    for (size_t page = 0; page < encoded.size(); ++page) {
-        const bool drawnSmaller = ExpectsSmaller(largestScale[page]);
-        pages.push_back(apart ? Texture::DecodeWhenNeeded(encoded[page], smaller[page], drawnSmaller)
-                              : Texture::Decode(encoded[page], smaller[page], drawnSmaller));
-    }
+    for (size_t page = 0; page < encoded.size(); ++page)
+        pages.push_back(apart ? Texture::DecodeWhenNeeded(encoded[page], smaller[page])
+                              : Texture::Decode(encoded[page], smaller[page]));
 
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->SetName(data.name);
     atlas->m_pagesApart = apart;
-    size_t shape = 0;
     for (const Json& entry : index.at("sprites")) {
-        auto sprite = std::make_shared<Sprite>(pages.at(entry.value("page", 0)), shapes[shape++]);
+        auto sprite = std::make_shared<Sprite>(pages.at(entry.value("page", 0)), ReadShape(entry));
         sprite->SetName(entry.at("name").get<std::string>());
         atlas->Add(std::move(sprite));
     }

@@ -16,15 +16,14 @@ namespace engine {
 //      "pagesApart": true,                      each page holds sprites that are drawn apart from the others'
 //      "smaller": [[9120, 8311, 2048], [760]]}  the length of each band of each page's smaller copies
 //
-// A page with a sprite stored at more texels than units is most likely drawn smaller than its size, so it is decoded
-// with its smaller copies and uploaded with them: adding them to a picture in the context later makes its storage
-// again. The other pages' smaller copies follow the pages, page by page, as PackSmallerCopies stores them, for one that
-// a draw shrinks after all: it is then neither decoded again nor read back for them. All but "name" and "rect" may be
-// left out; see SpriteShape. The pages of an atlas whose pages are drawn apart are
-// not decoded ahead as it is loaded, since a scene draws only some of them: each waits until it is asked for ahead
-// (Graphics::PrepareAhead) or a frame draws it. Pages are sampled down to a quarter of their size, so
-// sprites need four pixels between them, and one that should meet its neighbour on screen without a seam needs its
-// edge pixels repeated into that gap.
+// After the pages come their smaller copies, page by page, as PackSmallerCopies stores them, so that a page first drawn
+// smaller is neither decoded again nor read back for them. A page without them is decoded with its copies and uploaded
+// with them, as adding them to a picture in the context later makes its storage again: so the packer stores none for a
+// page that is most likely drawn smaller anyway. All but "name" and "rect" may be left out; see SpriteShape. The pages
+// of an atlas whose pages are drawn apart are not decoded ahead as it is loaded, since a scene draws only some of them:
+// each waits until it is asked for ahead (Graphics::PrepareAhead) or a frame draws it. Pages are sampled down to a
+// quarter of their size, so sprites need four pixels between them, and one that should meet its neighbour on screen
+// without a seam needs its edge pixels repeated into that gap.
 class SpriteAtlas : public Asset {
 public:
     static constexpr std::string_view Kind = "atlas";
@@ -36,7 +35,7 @@ public:
     };
 
     static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
-    // Whether a page whose sprites are stored at most at this scale is expected to be drawn smaller (above).
+    // A page with a sprite stored at more texels than units is most likely drawn smaller than its size (above).
     static bool ExpectsSmaller(float largestRasterScale) { return largestRasterScale > 1; }
     // The stored form, from encoded pages and, for each, the bands of its smaller copies or none.
     static std::string Encode(std::span<const std::string> pages, std::span<const Entry> sprites,

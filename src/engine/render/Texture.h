@@ -20,13 +20,11 @@ public:
 
     // From a PNG, JPEG or GIF file. Only the header is checked; pass pictures from outside through Bitmap::Decode.
     // `smaller` are the bands of its smaller copies as the packer stores them beside a page (PackSmallerCopies): read
-    // only when a draw first shrinks the picture. One expected to be `drawnSmaller` is decoded with them instead.
-    static std::shared_ptr<Texture> Decode(const AssetData& data, std::span<const AssetData> smaller = {},
-                                           bool drawnSmaller = false);
+    // only when a draw first shrinks the picture. A picture without them is decoded with its smaller copies.
+    static std::shared_ptr<Texture> Decode(const AssetData& data, std::span<const AssetData> smaller = {});
     // The same, but in a window its decoding waits until it is asked for ahead or a frame draws it, for a picture that
     // many a scene that loads it never draws.
-    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data, std::span<const AssetData> smaller = {},
-                                                     bool drawnSmaller = false);
+    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data, std::span<const AssetData> smaller = {});
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     // One byte a pixel, all zero, to be filled by Write: for glyphs. It samples as white with that alpha, so that all
     // four channels hold the value, and has no mipmaps.
@@ -65,7 +63,8 @@ private:
     // The stored bands of its smaller copies; none when it came without them.
     std::vector<std::shared_ptr<const KeptBytes>> m_smallerEncoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
-    // Drawn smaller than its size, or expected to be: it is decoded and uploaded with its smaller copies.
+    // Decoded and uploaded with its smaller copies: it has been drawn smaller than its size, or is expected to be, or
+    // has no copies stored beside it, which a draw that shrinks it would have to decode it again for.
     mutable bool m_drawnSmaller = false;
     std::vector<uint8_t> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
