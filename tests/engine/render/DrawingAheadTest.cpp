@@ -325,6 +325,42 @@ TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) 
     EXPECT_TRUE(std::ranges::equal(later.Bytes(), atOnce.Bytes()));
 }
 
+// A picture uploaded without its smaller copies and then drawn small gets them from those stored beside it, which give
+// the pixels of copies made with it; it falls back on its own bytes when they are damaged.
+TEST_F(DrawingTest, APictureFirstDrawnSmallAfterItsUploadSamplesTheCopiesStoredBesideIt) {
+    const std::string png = NoisePng(13);
+    const auto packed = [](const std::string& file) {
+        Bitmap picture = Bitmap::Decode(file);
+        Premultiply(picture);
+        return PackSmallerCopies(picture);
+    };
+    const auto small = [&](const std::optional<std::vector<std::string>>& stored) {
+        std::vector<AssetData> bands;
+        for (const std::string& band : stored.value_or(std::vector<std::string>{}))
+            bands.push_back({"Noise", band});
+        const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png}, bands);
+        // Without copies unless it is known to be drawn smaller, as a window's decoders take a picture.
+        Singletons::Get<PicturePreparer>().Add(*texture, false, !stored);
+        const auto shown = Show(Sprite::FromTexture(texture));
+        Graphics::Screenshot();
+        shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
+        Bitmap picture = Graphics::Screenshot();
+        shown->Owner().Destroy();
+        RunFrames();
+        return picture;
+    };
+    const Bitmap madeWithIt = small(std::nullopt);
+    EXPECT_TRUE(std::ranges::equal(small(packed(png)).Bytes(), madeWithIt.Bytes()));
+    std::vector<std::string> damaged = packed(png);
+    damaged.front().resize(damaged.front().size() / 2);
+    EXPECT_TRUE(std::ranges::equal(small(damaged).Bytes(), madeWithIt.Bytes()));
+    // Only a software rasteriser waits for a draw that shrinks the picture: another is given them with it.
+    if (IsSoftware()) {
+        EXPECT_FALSE(std::ranges::equal(small(packed(NoisePng(14))).Bytes(), madeWithIt.Bytes()))
+            << "the stored copies were not what the picture was sampled from";
+    }
+}
+
 // On a software rasteriser a target is drawn again only when what its camera sees has changed.
 TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     if (!IsSoftware())
