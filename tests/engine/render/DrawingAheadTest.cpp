@@ -1,6 +1,7 @@
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/scene/Template.h"
@@ -453,6 +454,53 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     // Read from the bottom row up: the green square stands above the middle.
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
+}
+
+// The window has no stencil: what masks draw straight on it is drawn on a picture of it, which then covers it, with
+// the same pixels as a picture drawn with a stencil of its own. Frames without masks draw on the window itself.
+TEST_F(WindowDrawingTest, MasksDrawnOnTheWindowCutAsOnAPicture) {
+    GLint stencil = GL_NONE;
+    Graphics::Screenshot();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencil);
+    if (IsSoftware()) {
+        EXPECT_EQ(stencil, GL_NONE);
+    }
+
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain({0.2f, 0.4f, 0.6f, 1}, {4, 4}))->Owner().SetLocalScale({100, 60, 1});
+    const auto mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->SetSize({40, 200});
+    Show(Plain(Red, {120, 20}), {0, 30}, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    const auto outside = Show(Plain({0, 1, 0, 0.5f}, {120, 20}), {0, 0}, 2);
+    outside->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    Show(Plain(Blue, {120, 20}), {0, -30}, 3);
+
+    const Vec2Int size = Screen::Pixels();
+    const auto sameAsPicture = [&] {
+        const Bitmap window = FrameInWindow();
+        const Bitmap picture = Graphics::Screenshot();
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (window.Pixel(x, size.y - 1 - y) != picture.Pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_TRUE(sameAsPicture());
+    const Bitmap window = FrameInWindow();
+    const auto at = [&](int x, int y) { return window.Pixel(size.x / 2 + x, size.y / 2 + y); };
+    EXPECT_EQ(at(0, 30), Red);
+    EXPECT_EQ(at(40, 30), at(-45, 50));
+    EXPECT_NE(at(40, 30), Red);
+    EXPECT_NE(at(40, 0), at(0, 0));
+    EXPECT_EQ(at(40, -30), Blue);
+
+    mask->SetEnabled(false);
+    outside->SetMaskInteraction(MaskInteraction::None);
+    EXPECT_TRUE(sameAsPicture());
 }
 
 // A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than

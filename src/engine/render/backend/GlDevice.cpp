@@ -358,6 +358,11 @@ GlDevice::GlDevice()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLint windowStencil = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &windowStencil);
+    m_windowHasStencil = windowStencil != GL_NONE;
     // Filters and wraps as every texture does, but never reaches for a mipmap.
     glGenSamplers(1, &m_fullSizeSampler);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -452,9 +457,25 @@ bool GlDevice::CompileAhead() {
                 m_ahead.push_back({&shader, textures, false});
         }
     }
-    if (m_compiledAhead == m_ahead.size())
+    if (m_compiledAhead == m_ahead.size() + 1)
         return false;
-    Program(m_ahead[m_compiledAhead++]);
+    if (m_compiledAhead < m_ahead.size()) {
+        Program(m_ahead[m_compiledAhead++]);
+        return true;
+    }
+    ++m_compiledAhead;
+    if (!m_windowHasStencil) {
+        // A software rasteriser makes its copies' code on first use: a pixel each way, so that the first frame to lend
+        // masks a stand-in does not pay for it.
+        const std::shared_ptr<RenderTexture> pixel = RenderTexture::Create(Vec2Int(1), "Copy ahead");
+        const GLuint framebuffer = Uploaded(*pixel).framebuffer;
+        for (const auto& [source, destination] : {std::pair<GLuint, GLuint>{0, framebuffer}, {framebuffer, 0}}) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+            glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target ? Uploaded(*m_target).framebuffer : 0);
+    }
     return true;
 }
 
@@ -472,6 +493,8 @@ bool GlDevice::HasDrawn(const Texture& texture) const {
 
 void GlDevice::BeginDrawing() {
     ++m_frame;
+    if (m_standIn && m_frame - m_standInDrawnInFrame > StandInFrames)
+        m_standIn = nullptr;
 }
 
 void GlDevice::CountAsDrawn(const DrawList& list) {
@@ -830,9 +853,14 @@ void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
         batches.first(static_cast<size_t>(std::find_if(batches.begin(), batches.end(), startsAfter) - batches.begin()));
     if (batches.empty())
         return;
-    ClearIfBlank();
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
-    if (std::any_of(batches.begin(), batches.end(), usesStencil))
+    const bool masked = std::any_of(batches.begin(), batches.end(), usesStencil);
+    if (masked && !m_target && !m_windowHasStencil) {
+        DrawOnStandIn(list, from, to);
+        return;
+    }
+    ClearIfBlank();
+    if (masked)
         PrepareStencil();
 
     const auto fill = [](GLenum buffer, auto data) {
@@ -847,6 +875,73 @@ void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
     for (const DrawList::Batch& batch : batches)
         DrawBatch(list, batch, from, to);
     m_decoded.clear();
+}
+
+void GlDevice::DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to) {
+    if (!m_standIn || m_standIn->Size() != m_size)
+        m_standIn = RenderTexture::Create(m_size, "Window stand-in");
+    m_standInDrawnInFrame = m_frame;
+
+    // A software rasteriser draws on the window itself what comes before the first masked batch and after the last,
+    // and copies only the pixels that those between may draw on: the copies are a pass over each of them.
+    const auto masked = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
+    uint32_t first = from;
+    uint32_t last = to;
+    Vec2Int low(0);
+    Vec2Int high = m_size;
+    if (m_isSoftware) {
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        const auto begins = std::find_if(batches.begin(), batches.end(), [&](const DrawList::Batch& batch) {
+            return masked(batch) && batch.firstIndex + batch.indexCount > from && batch.firstIndex < to;
+        });
+        const auto ends = std::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+            return masked(batch) && batch.firstIndex + batch.indexCount > from && batch.firstIndex < to;
+        });
+        first = std::max(from, begins->firstIndex);
+        last = std::min(to, ends->firstIndex + ends->indexCount);
+        // A shader may move or blur what it draws, so only plain batches are bounded by their corners.
+        bool plain = true;
+        for (auto batch = begins; batch != ends.base(); ++batch)
+            plain = plain && !batch->state.shader && !batch->state.material;
+        if (plain) {
+            Vec2 lowest(std::numeric_limits<float>::max());
+            Vec2 highest(std::numeric_limits<float>::lowest());
+            for (uint32_t index = first; index < last; ++index) {
+                const Vec2 position = list.Vertices()[list.Indexes()[index]].position;
+                lowest = glm::min(lowest, position);
+                highest = glm::max(highest, position);
+            }
+            const Rect& view = list.View();
+            const Vec2 scale = Vec2(m_size) / view.Size();
+            low = glm::clamp(Vec2Int(glm::floor((lowest - view.Min()) * scale)) - 1, Vec2Int(0), m_size);
+            high = glm::clamp(Vec2Int(glm::ceil((highest - view.Min()) * scale)) + 1, low, m_size);
+        }
+        if (first > from)
+            Draw(list, from, first);
+    }
+    const auto copy = [&](GLuint source, Vec2Int sourceAt, GLuint destination, Vec2Int destinationAt) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        SetStencil({});
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(sourceAt.x + low.x, sourceAt.y + low.y, sourceAt.x + high.x, sourceAt.y + high.y,
+                          destinationAt.x + low.x, destinationAt.y + low.y, destinationAt.x + high.x,
+                          destinationAt.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    // What the window shows so far, the same way up, so that the list blends over it as over the window. Drawn aside
+    // first, so that a new one is not cleared.
+    const Vec2Int origin = m_origin;
+    DrawAside(*m_standIn);
+    const GLuint standIn = Uploaded(*m_standIn).framebuffer;
+    copy(0, origin, standIn, Vec2Int(0));
+    m_standIn->m_uploaded->blank = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, standIn);
+    Draw(list, first, last);
+    EndAside();
+    copy(standIn, Vec2Int(0), 0, m_origin);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (last < to)
+        Draw(list, last, to);
 }
 
 void GlDevice::DrawAside(const RenderTexture& aside) {
