@@ -53,6 +53,8 @@ class HudPlug final : public ui::TownHud {
     void ShowGetReward() override { HudManager::Instance().ShowGetReward(); }
     void ShowMissionBtn() override { HudManager::Instance().ShowMissionBtn(); }
     void ShowStageBtn() override { HudManager::Instance().ShowStageBtn(); }
+    void GiveBackPictures() override { HudManager::Instance().GiveBackPictures(); }
+    void PreparePictures() override { HudManager::Instance().PreparePictures(); }
     void ClearHudResEffects() override { HudManager::Instance().ClearHudResEffects(); }
     bool ShowsBattlePass() const override { return HudManager::Instance().HasShow(townhud::UIHud::Left::BattlePass); }
 

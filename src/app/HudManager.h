@@ -66,6 +66,8 @@ public:
     void ShowGetReward() { m_hud->ShowGetReward(); }
     void ShowMissionBtn() { m_hud->ShowMissionBtn(); }
     void ShowStageBtn() { m_hud->ShowStageBtn(); }
+    void GiveBackPictures() { m_hud->GiveBackPictures(); }
+    void PreparePictures() { m_hud->PreparePictures(); }
     void RefreshTestBtn() { m_hud->RefreshTestBtn(); }
     void RefreshHeart(bool force) { m_hud->RefreshHeart(force); }
     void ClearHudResEffects() { m_hud->ClearHudResEffects(); }

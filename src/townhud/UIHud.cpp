@@ -13,6 +13,8 @@
 #include "devtools/UITest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +106,22 @@ void UIHud::Update() {
     FitToScreen();
     if (const devtools::FPS* meter = devtools::FPS::Instance(); meter && m_fps)
         m_fps->SetText(std::to_string(static_cast<int>(meter->Rate())));
+}
+
+void UIHud::GiveBackPictures() const {
+    if (!m_atlas)
+        return;
+    for (const auto& [name, sprite] : m_atlas->Sprites())
+        if (sprite && sprite->GetTexture())
+            Graphics::GiveBackOnceUndrawn(*sprite->GetTexture());
+}
+
+void UIHud::PreparePictures() const {
+    if (!m_atlas)
+        return;
+    for (const auto& [name, sprite] : m_atlas->Sprites())
+        if (sprite && sprite->GetTexture())
+            Graphics::PrepareAhead(*sprite->GetTexture());
 }
 
 void UIHud::OnDestroy() {

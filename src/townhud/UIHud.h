@@ -52,6 +52,10 @@ public:
     void ShowGetReward();
     void ShowMissionBtn();
     void ShowStageBtn();
+    // Its atlas's pages give back their memory once a frame does not draw them, for a scene that shows them only now
+    // and then; asked for ahead, they come again before a moment that shows them.
+    void GiveBackPictures() const;
+    void PreparePictures() const;
 
     // Whether a current mission can be paid for with the margin that the player's level calls for.
     static bool EnoughStar();

@@ -801,6 +801,11 @@ void Graphics::GiveBackUndrawn(const Texture& texture) {
         device->GiveBackUndrawn(texture);
 }
 
+void Graphics::GiveBackOnceUndrawn(const Texture& texture) {
+    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
+        device->GiveBackOnceUndrawn(texture);
+}
+
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }
@@ -853,6 +858,7 @@ void Graphics::DrawFrame() {
             const int64_t drawnBefore = device.DrawCalls();
             DrawOwedTextures();
             painter.PaintWindow(*window);
+            device.EndDrawing();
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
             painter.statistics.workPixels = painter.scratch.Pixels();

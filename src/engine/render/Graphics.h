@@ -76,6 +76,10 @@ public:
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
     // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
     static void GiveBackUndrawn(const Texture& texture);
+    // In a window, gives back the memory of a picture that frames have drawn after the first frame that does not draw
+    // it: for one that a scene shows only now and then, such as the HUD's over a level's play. Asked for ahead again
+    // first, it stays; a release of undrawn pictures decides for it in its place. It is decoded again when next drawn.
+    static void GiveBackOnceUndrawn(const Texture& texture);
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera

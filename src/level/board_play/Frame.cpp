@@ -20,6 +20,7 @@
 #include "level/scene/BlockAreaGame.h"
 #include "level/stage/GameEnergyInGame.h"
 #include "level/stage/PreGameItem.h"
+#include "ui/hud/TownHud.h"
 
 #include <algorithm>
 
@@ -283,6 +284,10 @@ bool Match3Game::OnDropEndStepChange() {
         return false;
     // The hint's pieces keep their animation until the next reset.
     m_helpBlocks.clear();
+    // The last move is made: whatever comes of it, its window shows the HUD's pictures once the board has settled.
+    if (CheckLimit())
+        if (ui::TownHud* hud = ui::TownHud::Find())
+            hud->PreparePictures();
     if (!HasPlaneProcess() && !Energy().IsEnergyProcess())
         CheckFTUE();
     m_processSelfGrow = true;

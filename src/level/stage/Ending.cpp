@@ -33,6 +33,7 @@
 #include "live/piggy_bank/PiggyBankManager.h"
 #include "live/piggy_bank/windows/PiggyBankWindows.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/messages/UIMessageBox.h"
 #include "ui/windows/UIManager.h"
 
@@ -53,6 +54,9 @@ bool Match3GameMain::ProcessStageFinished() {
     live::StageEventManager::GetOrCreate().DoStageWin(m_restBombRainbowCountFast);
     if (m_uiGameMenu)
         m_uiGameMenu->CloseIfOpen();
+    // The coins for the moves left and the win window show the HUD's pictures.
+    if (ui::TownHud* hud = ui::TownHud::Find())
+        hud->PreparePictures();
     GetUIShowTime()->SetBombRainbowCountFast(m_restBombRainbowCountFast);
     ui::UIManager& windows = ui::UIManager::Instance();
     windows.PopIfName("UIGameEnd");
@@ -273,6 +277,8 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
     }
     if (m_uiGameMenu)
         m_uiGameMenu->CloseIfOpen();
+    if (ui::TownHud* hud = ui::TownHud::Find())
+        hud->PreparePictures();
     ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
     ++m_plusStepTime;
 }
@@ -280,6 +286,8 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
 void Match3GameMain::Add5StepAndResumeGame() {
     m_isGameFailedUIPoped = false;
     ShowUI();
+    if (ui::TownHud* hud = ui::TownHud::Find())
+        hud->GiveBackPictures();
     if (m_uiGameHead)
         m_uiGameHead->RefreshTarget();
 }

@@ -21,6 +21,7 @@
 #include "live/energy_lottery/windows/UIEnergyLotteryEffect.h"
 #include "live/feast/FeastChallengeManager.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace level {
@@ -94,6 +95,9 @@ void Match3GameMain::ShowStageTarget() {
 
 void Match3GameMain::BeginPlay() {
     SetGameFlow(TGameFlow::EGameState_Playing);
+    // The play does not draw the HUD's pictures: they come again ahead of its end, or for a window that draws them.
+    if (ui::TownHud* hud = ui::TownHud::Find())
+        hud->GiveBackPictures();
     CheckFTUE();
 }
 

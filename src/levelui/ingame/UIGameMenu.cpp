@@ -19,6 +19,7 @@
 #include "levelui/ingame/UIGameItem.h"
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIQuitGame.h"
+#include "ui/hud/TownHud.h"
 #include "ui/windows/UIManager.h"
 
 namespace levelui {
@@ -210,6 +211,10 @@ void UIGameMenu::Pause(bool paused) {
         else
             level::GameLogic::Singleton().ResumeGame();
     }
+    // Back to the play, which does not draw the HUD.
+    if (!paused)
+        if (ui::TownHud* hud = ui::TownHud::Find())
+            hud->GiveBackPictures();
     level::Match3GameAreaBlurEffect::SetBlur(paused);
 }
 

@@ -73,6 +73,10 @@ public:
     virtual void ShowGetReward() {}
     virtual void ShowMissionBtn() {}
     virtual void ShowStageBtn() {}
+    // In a window, the HUD's pictures give back their memory once a frame does not draw them, for a scene that shows
+    // them only now and then, such as a level's play; PreparePictures asks for them ahead of a moment that shows them.
+    virtual void GiveBackPictures() {}
+    virtual void PreparePictures() {}
     virtual void ClearHudResEffects() {}
     // Whether the battle pass has its side button.
     virtual bool ShowsBattlePass() const { return false; }

@@ -156,6 +156,54 @@ TEST_F(HeldFramesTest, APictureGivenBackBeforeItWasDrawnSmallLooksTheSameWhenItI
     EXPECT_NE(shot.Pixel(165, 135), shot.Pixel(165, 100)) << "nothing drawn where the picture should be";
 }
 
+// A picture that a scene shows only now and then, such as the HUD's over a level's play, gives back its memory after
+// the first frame that does not draw it, not while frames still draw it, and comes again when drawn; asked for ahead,
+// or decided for by a release of the scene's undrawn pictures, it stays.
+TEST_F(HeldFramesTest, APictureShownNowAndThenGivesBackItsMemoryOnceAFrameDoesNotDrawIt) {
+    const struct {
+        const char* what;
+        void (*meanwhile)(const Texture&);
+        bool givenBack;
+    } cases[] = {
+        {"nothing", [](const Texture&) {}, true},
+        {"asked for ahead", [](const Texture& picture) { Graphics::PrepareAhead(picture); }, false},
+        {"a release of undrawn pictures", [](const Texture&) { Graphics::ReleaseUndrawnPictures(); }, false},
+    };
+    AddCamera();
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto now =
+            Show(Sprite::FromTexture(Texture::Decode({"NowAndThen", Bitmap({8, 8}, Red).EncodePng()})), {-30, 0});
+        const auto always =
+            Show(Sprite::FromTexture(Texture::Decode({"Always", Bitmap({8, 8}, Green).EncodePng()})), {30, 0});
+        const Texture& picture = *now->GetSprite()->GetTexture();
+        DrawAll();
+
+        Graphics::GiveBackOnceUndrawn(picture);
+        runtime->Frame();
+        ASSERT_TRUE(Graphics::LastFrameShown());
+        EXPECT_TRUE(device.HoldsPicture(picture)) << "given back while a frame drew it";
+        c.meanwhile(picture);
+        now->Owner().SetActive(false);
+        runtime->Frame();
+        ASSERT_TRUE(Graphics::LastFrameShown());
+        EXPECT_EQ(!device.HoldsPicture(picture), c.givenBack);
+        EXPECT_TRUE(device.HoldsPicture(*always->GetSprite()->GetTexture())) << "gave back a picture not asked for";
+
+        now->Owner().SetActive(true);
+        DrawAll();
+        EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "RG");
+        // Once given back it is done with: shown again, it stays.
+        now->Owner().SetActive(false);
+        runtime->Frame();
+        EXPECT_TRUE(device.HoldsPicture(picture)) << "given back a second time";
+        now->Owner().Destroy();
+        always->Owner().Destroy();
+        runtime->Frame();
+    }
+}
+
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
 // though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
 TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {

@@ -13,6 +13,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 
@@ -595,6 +596,7 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
 }
 
 void GlDevice::ReleaseUndrawnPictures() {
+    m_onceUndrawn.clear();
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
 }
 
@@ -602,6 +604,28 @@ void GlDevice::GiveBackUndrawn(const Texture& texture) {
     const GlTexture* uploaded = texture.m_uploaded.get();
     if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
         ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
+}
+
+void GlDevice::GiveBackOnceUndrawn(const Texture& texture) {
+    const std::shared_ptr<GlTexture>& uploaded = texture.m_uploaded;
+    if (!uploaded || !uploaded->isPicture || !uploaded->IsLive() || !uploaded->drawn)
+        return;
+    // An atlas's sprites share their pages.
+    if (std::ranges::none_of(m_onceUndrawn,
+                             [&uploaded](const std::weak_ptr<GlTexture>& held) { return held.lock() == uploaded; }))
+        m_onceUndrawn.push_back(uploaded);
+}
+
+void GlDevice::EndDrawing() {
+    std::erase_if(m_onceUndrawn, [this](const std::weak_ptr<GlTexture>& held) {
+        const std::shared_ptr<GlTexture> picture = held.lock();
+        if (!picture || !picture->IsLive())
+            return true;
+        if (picture->drawnInFrame >= m_frame)
+            return false;
+        ReleasePictures([&picture](const GlTexture& other) { return &other == picture.get(); });
+        return true;
+    });
 }
 
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
@@ -631,6 +655,9 @@ bool GlDevice::HasSpentUploadTime() const {
 }
 
 void GlDevice::PrepareAhead(const Texture& texture, bool later) {
+    if (!m_onceUndrawn.empty() && texture.m_uploaded)
+        std::erase_if(m_onceUndrawn,
+                      [&texture](const std::weak_ptr<GlTexture>& held) { return held.lock() == texture.m_uploaded; });
     if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
         return;
     // One asked for later and now wanted soon goes before the others still waiting.

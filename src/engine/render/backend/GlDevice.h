@@ -100,6 +100,11 @@ public:
     void ReleaseUndrawnPictures();
     // Gives back the storage of a picture uploaded ahead that no frame has drawn since; it is decoded again when drawn.
     void GiveBackUndrawn(const Texture& texture);
+    // Gives back the storage of a picture that frames have drawn once a frame drawn does not draw it, unless it is
+    // asked for ahead or ReleaseUndrawnPictures runs first. Nothing for one that is not uploaded or not drawn yet.
+    void GiveBackOnceUndrawn(const Texture& texture);
+    // The frame has been drawn: what it did not draw of the pictures above gives back its storage.
+    void EndDrawing();
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
@@ -167,6 +172,8 @@ private:
     std::vector<std::weak_ptr<GlTexture>> m_pictures;
     // Those given back and not uploaded again, which frames look out for.
     std::vector<std::weak_ptr<GlTexture>> m_released;
+    // Pictures to give back after the first frame that does not draw them.
+    std::vector<std::weak_ptr<GlTexture>> m_onceUndrawn;
     // Spent on uploading decoded pictures in this frame.
     std::chrono::steady_clock::duration m_uploadSpent{};
     // What uploading a picture's byte has cost lately; zero until a picture has been uploaded.
