@@ -61,7 +61,21 @@ private:
     mutable std::shared_ptr<PreparedPicture> m_prepared;
     // Asked for ahead by a scene that draws it smaller than its size.
     mutable bool m_drawnSmaller = false;
-    std::vector<uint8_t> m_pixels;
+    // Zeroed by the allocator rather than written: a glyph page's rows stay out of memory until glyphs are written on
+    // them, as the page fills from the top.
+    struct Zeroed {
+        using value_type = uint8_t;
+        template <typename>
+        struct rebind {
+            using other = Zeroed;
+        };
+        uint8_t* allocate(size_t count);
+        void deallocate(uint8_t* bytes, size_t) noexcept;
+        void construct(uint8_t*) noexcept {}
+        void construct(uint8_t* at, uint8_t value) noexcept { *at = value; }
+        bool operator==(const Zeroed&) const = default;
+    };
+    std::vector<uint8_t, Zeroed> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
     mutable Vec2Int m_changedRows{0};
     mutable std::shared_ptr<GlTexture> m_uploaded;
