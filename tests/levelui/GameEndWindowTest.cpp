@@ -3,6 +3,7 @@
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/player/LocalUser.h"
+#include "engine/platform/Screen.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "levelui/StoredKeys.h"
@@ -336,6 +337,53 @@ TEST_F(EndWindowStripTest, TheStripsFirstCellStandsAboveTheBoosterColumn) {
         EXPECT_LE(cell.Max().y, 540.0F) << window->GetName();
         Windows().Pop();
         RunGameSeconds(1);
+    }
+}
+
+// The out-of-moves and quit windows while the feast's strip runs beside the panel, on level 41.
+class AskingChefTest : public live::HudWindowTest {
+protected:
+    AskingChefTest() {
+        SetClock({2026, 3, 3, 13}, 2);
+        Globals().CurStageNum = 41;
+        User().CurStage = 41;
+        Globals().CurStageData = std::make_shared<board::StageData>();
+        Globals().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
+    }
+};
+
+// At 4:3 the strip moves the panel over to where the chef stands; he asks the give-up question, so he and his bubble
+// step out to the screen's edge together rather than stand over the panel's frame.
+TEST_F(AskingChefTest, TheChefAndHisQuestionStandClearOfThePanel) {
+    for (const int width : {1920, 2400, 1440}) {
+        engine::Screen::SetPixels({width, 1080});
+        RunGameFrames(2);
+        for (const bool quitting : {false, true}) {
+            std::shared_ptr<ui::UI> window;
+            if (quitting)
+                window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+            else
+                window = std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+            Windows().Push(window);
+            RunGameFrames(30);
+            const std::string where = window->GetName() + " at " + std::to_string(width);
+            ASSERT_TRUE(window->Find("UIChallengeListRoot")) << where;
+            if (quitting)
+                Tap(*window, "EndGameBtn");
+            else
+                window->OnBackKey();
+            RunGameFrames(30);
+            ASSERT_TRUE(window->Child("ConfirmBubble").IsActiveInHierarchy()) << where;
+            const engine::Rect panel = Bounds(*window, "Body");
+            for (const char* part : {"Chef", "ConfirmBubble"}) {
+                const engine::Rect shown = Bounds(*window, part);
+                EXPECT_TRUE(shown.Max().x <= panel.x || panel.Max().x <= shown.x) << where << " " << part;
+                EXPECT_GE(shown.x, -width / 2.0f) << where << " " << part;
+                EXPECT_LE(shown.Max().x, width / 2.0f) << where << " " << part;
+            }
+            Windows().CloseAll();
+            RunGameFrames(30);
+        }
     }
 }
 

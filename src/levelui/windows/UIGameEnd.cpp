@@ -24,6 +24,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Time.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/GameLogic.h"
@@ -32,6 +33,7 @@
 #include "level/stage/PreGameItem.h"
 #include "levelui/StoredKeys.h"
 #include "levelui/common/ADSDefine.h"
+#include "levelui/common/ChefBeside.h"
 #include "levelui/common/StageKind.h"
 #include "levelui/windows/UIBoosterTip.h"
 #include "levelui/windows/UIStageInfo.h"
@@ -299,6 +301,7 @@ void UIGameEnd::Build() {
     SetChildActive("VideoPlus5StepBtn", m_isShowVideoButton);
 
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
+    KeepAskingChefBeside(Find("RoleRoot"), Find<AnchoredRect>("Body"));
     Refresh();
 }
 

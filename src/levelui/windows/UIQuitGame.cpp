@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
+#include "levelui/common/ChefBeside.h"
 #include "levelui/common/StageKind.h"
 #include "live/challenge_list/ChallengeListManager.h"
 #include "live/challenge_list/windows/UIChallengeListRoot.h"
@@ -57,6 +58,7 @@ void UIQuitGame::Build() {
     GiveUpConfirm::HideTexts(*this);
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
     StandChefClear();
+    KeepAskingChefBeside(Find("w"), Find<AnchoredRect>("Body"));
 }
 
 // Unlike the end windows, this one leaves the level's widgets beside the board in view under its dimming: the chef

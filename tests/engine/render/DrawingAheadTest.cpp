@@ -326,6 +326,42 @@ TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) 
     EXPECT_TRUE(std::ranges::equal(later.Bytes(), atOnce.Bytes()));
 }
 
+// A picture uploaded without its smaller copies and then drawn small gets them from those stored beside it, which give
+// the pixels of copies made with it; it falls back on its own bytes when they are damaged.
+TEST_F(DrawingTest, APictureFirstDrawnSmallAfterItsUploadSamplesTheCopiesStoredBesideIt) {
+    const std::string png = NoisePng(13);
+    const auto packed = [](const std::string& file) {
+        Bitmap picture = Bitmap::Decode(file);
+        Premultiply(picture);
+        return PackSmallerCopies(picture);
+    };
+    const auto small = [&](const std::optional<std::vector<std::string>>& stored) {
+        std::vector<AssetData> bands;
+        for (const std::string& band : stored.value_or(std::vector<std::string>{}))
+            bands.push_back({"Noise", band});
+        const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png}, bands);
+        // Without copies unless it is known to be drawn smaller, as a window's decoders take a picture.
+        Singletons::Get<PicturePreparer>().Add(*texture, false, !stored);
+        const auto shown = Show(Sprite::FromTexture(texture));
+        Graphics::Screenshot();
+        shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
+        Bitmap picture = Graphics::Screenshot();
+        shown->Owner().Destroy();
+        RunFrames();
+        return picture;
+    };
+    const Bitmap madeWithIt = small(std::nullopt);
+    EXPECT_TRUE(std::ranges::equal(small(packed(png)).Bytes(), madeWithIt.Bytes()));
+    std::vector<std::string> damaged = packed(png);
+    damaged.front().resize(damaged.front().size() / 2);
+    EXPECT_TRUE(std::ranges::equal(small(damaged).Bytes(), madeWithIt.Bytes()));
+    // Only a software rasteriser waits for a draw that shrinks the picture: another is given them with it.
+    if (IsSoftware()) {
+        EXPECT_FALSE(std::ranges::equal(small(packed(NoisePng(14))).Bytes(), madeWithIt.Bytes()))
+            << "the stored copies were not what the picture was sampled from";
+    }
+}
+
 // On a software rasteriser a target is drawn again only when what its camera sees has changed.
 TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     if (!IsSoftware())
@@ -484,6 +520,71 @@ TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     // All of the window's lines give another picture, so the lines are what the test tells apart.
     Graphics::LimitHeight(size.y);
     EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+}
+
+// In a frame drawn with fewer lines, a blurred camera under another is drawn in the frame's own picture, which the
+// blur reads whole before it draws there again: the same pixels as through a picture of its own, which is not kept.
+TEST_F(WindowDrawingTest, ABlurredCameraIsDrawnInTheFramesOwnPicture) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    const auto blurred = AddCamera();
+    blurred->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    blurred->SetLayerMask(1);
+    Show(Plain(Red), {-60, 0})->Owner().SetLocalScale({2, 2, 1});
+    const auto sharp = AddCamera();
+    sharp->SetDepth(1);
+    sharp->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    sharp->SetClearMode(ClearMode::Nothing);
+    sharp->SetLayerMask(2);
+    Show(Plain(Green), {60, 0})->Owner().SetLayer(1);
+    const auto window = [&] { return FrameInWindow(); };
+    const int64_t frame = static_cast<int64_t>(size.x / 2) * (size.y / 2);
+
+    // A filter before the blur that leaves the picture as it is has the camera drawn in a picture of its own.
+    const auto unchanged = blurred->Owner().Add<SaturationFilter>();
+    blurred->Owner().Add<BlurFilter>();
+    const Bitmap apart = window();
+    EXPECT_GE(Graphics::Statistics().workPixels, 2 * frame);
+    unchanged->SetEnabled(false);
+    for (int frames = 0; frames < 2; ++frames) {
+        const Bitmap shared = window();
+        EXPECT_TRUE(std::ranges::equal(shared.Bytes(), apart.Bytes()));
+    }
+    // What the pictures apart were kept in is let go once not wanted for a while.
+    for (int frames = 0; frames < 70; ++frames)
+        runtime->Frame();
+    EXPECT_LT(Graphics::Statistics().workPixels, 2 * frame);
+    const Bitmap shared = window();
+    EXPECT_TRUE(std::ranges::equal(shared.Bytes(), apart.Bytes()));
+    EXPECT_EQ(shared.Pixel(size.x / 2 + 60, size.y / 2), Green);
+}
+
+// Work kept at one size of frame is let go as soon as the frames have another, as when the pace keeper changes the
+// lines, and a still keeps only its own picture: it stands in for the one that its camera would be drawn in.
+TEST_F(WindowDrawingTest, TheWorkOfAFrameKeepsOnlyWhatFramesOfItsSizeUse) {
+    const Vec2Int size = Screen::Pixels();
+    const auto town = AddCamera();
+    town->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain(Red), {-60, 0})->Owner().SetLocalScale({2, 2, 1});
+    const auto window = [&] { return FrameInWindow(); };
+    Graphics::LimitHeight(size.y / 2);
+    window();
+    EXPECT_EQ(Graphics::Statistics().workPixels, static_cast<int64_t>(size.x / 2) * (size.y / 2));
+    Graphics::LimitHeight(size.y);
+    window();
+    EXPECT_EQ(Graphics::Statistics().workPixels, 0);
+
+    const int64_t all = static_cast<int64_t>(size.x) * size.y;
+    town->Owner().Add<BlurFilter>();
+    window();
+    ASSERT_GE(Graphics::Statistics().workPixels, all);
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    window();
+    ASSERT_TRUE(Graphics::IsStill(*town));
+    const Bitmap still = window();
+    // The still, and the blur's smaller pictures.
+    EXPECT_LT(Graphics::Statistics().workPixels, 2 * all);
+    EXPECT_EQ(still.Pixel(size.x / 2 - 60, size.y / 2), Red);
 }
 
 // A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera

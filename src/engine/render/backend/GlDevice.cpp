@@ -1,5 +1,6 @@
 #include "engine/render/backend/GlDevice.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -48,11 +49,8 @@ struct GlTexture {
     bool blank = false;
     // The last frame that drew with it, or that would have.
     int64_t drawnInFrame = -1;
-    // A picture's smaller copies, made ahead and not yet given to the context. A software rasteriser samples them
-    // only for a run that shrinks the picture, so until one does the context holds the picture alone. Its first draw
-    // that does not shrink it lets go of them; they are made again from the picture if a later one does.
-    std::vector<Bitmap> smaller;
-    // The context holds the smaller copies, or makes them itself.
+    // The context holds the smaller copies, or makes them itself. A software rasteriser samples them only for a run
+    // that shrinks the picture, so until one does it holds the picture alone.
     bool hasSmaller = true;
     // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
     bool drawn = false;
@@ -156,9 +154,10 @@ void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
     Workers::Run([pixels = std::move(pixels)]() mutable { pixels.reset(); });
 }
 
-// Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
-// those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
-bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
+// Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `fullSizeOnly` a
+// picture decoded without them goes to the context alone, until a draw shrinks it. Tells whether the picture is opaque.
+bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded,
+                   bool fullSizeOnly) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
         bitmap = std::move(decoded->picture);
@@ -166,18 +165,16 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
     // Left out, and wanted after all: made as the decoders make them.
-    if (decoded && decoded->smallerLeftOut && !holdSmaller) {
-        for (int copy = 0; copy < SmallerCopies; ++copy)
-            decoded->smaller.push_back(HalfSize(copy == 0 ? bitmap : decoded->smaller.back()));
+    if (decoded && decoded->smallerLeftOut && !fullSizeOnly) {
+        decoded->smaller = SmallerCopiesOf(bitmap);
         decoded->smallerLeftOut = false;
     }
     const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
-    if (holdSmaller && (madeAhead || (decoded && decoded->smallerLeftOut))) {
+    if (fullSizeOnly && decoded && decoded->smallerLeftOut) {
         // Without a level to be sampled from, the context keeps room for none.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.Bytes().data());
-        uploaded.smaller = std::move(decoded->smaller);
         uploaded.hasSmaller = false;
         LetGoAside(std::move(bitmap), {});
         return opaque;
@@ -320,13 +317,8 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
         }
         opaque = opaque || (plain && inRange && textures[slot] != 0);
-        if (texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0) {
-            GlTexture& uploaded = *texture->m_uploaded;
-            if (!fullSize)
-                GiveSmaller(uploaded, texture->Size());
-            else
-                uploaded.smaller = {};
-        }
+        if (!fullSize && texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0)
+            GiveSmaller(*texture->m_uploaded, *texture);
         BindTexture(0, textures[slot]);
         glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
         if (opaque)
@@ -354,6 +346,8 @@ GlDevice::GlDevice()
     // A hidden window's, which the run did not set up for drawing.
     if (m_isSoftware)
         Host::KeepHeapsForDrawing();
+    if (Window::Wanted())
+        Singletons::Get<PicturePreparer>().SetSmallerOnLoad(!m_isSoftware);
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -561,27 +555,43 @@ void GlDevice::UploadDecoded() {
     }
 }
 
-void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
-    std::vector<Bitmap> smaller = std::exchange(uploaded.smaller, {});
+namespace {
+
+// The smaller copies that the packer stored beside the picture; none when it stored none that fit.
+std::vector<Bitmap> StoredSmaller(std::span<const std::shared_ptr<const KeptBytes>> stored, Vec2Int size) {
+    if (stored.empty())
+        return {};
+    std::vector<std::string_view> bands;
+    for (const std::shared_ptr<const KeptBytes>& band : stored)
+        bands.push_back(band->View());
+    std::vector<Bitmap> smaller;
+    try {
+        smaller = UnpackSmallerCopies(bands, size);
+    } catch (const std::exception&) {
+        smaller.clear();
+    }
+    for (const std::shared_ptr<const KeptBytes>& band : stored)
+        band->LetPagesGo();
+    return smaller;
+}
+
+} // namespace
+
+void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
+    std::vector<Bitmap> smaller = StoredSmaller(texture.m_smallerEncoded, texture.Size());
+    // Made from the picture's own bytes as the decoders make them; never read back from the context, which costs
+    // more and holds the frame longer.
+    if (smaller.empty())
+        Guarded([&] { smaller = SmallerCopiesOf(PremultipliedPixels(texture)); });
+    // Uploaded again after its storage is given back, it comes with them.
+    texture.m_drawnSmaller = true;
+    uploaded.hasSmaller = true;
+    // One that cannot be decoded again is sampled from its picture alone.
+    if (smaller.empty())
+        return;
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
-    if (smaller.empty()) {
-        // Made again as they were made ahead: halved from the premultiplied picture that the context holds.
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        GLuint reader = 0;
-        glGenFramebuffers(1, &reader);
-        glBindFramebuffer(GL_FRAMEBUFFER, reader);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
-        Bitmap picture(size);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        glBindFramebuffer(GL_FRAMEBUFFER, previous);
-        glDeleteFramebuffers(1, &reader);
-        for (int copy = 0; copy < SmallerCopies; ++copy)
-            smaller.push_back(HalfSize(copy == 0 ? picture : smaller.back()));
-    }
     UploadSmaller(smaller);
-    uploaded.hasSmaller = true;
 }
 
 void GlDevice::ReleaseUndrawnPictures() {
@@ -601,7 +611,6 @@ void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwa
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
-        picture->smaller = {};
         picture->released = true;
         m_released.push_back(picture);
     }
@@ -632,9 +641,9 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
 }
 
 bool GlDevice::WantsSmaller(const Texture& texture) const {
-    // One given back without a draw ever having shrunk it most likely comes back for the same draws.
-    return texture.m_drawnSmaller ||
-           !(m_isSoftware && texture.m_uploaded && texture.m_uploaded->released && !texture.m_uploaded->hasSmaller);
+    // On a software rasteriser only one drawn smaller, or expected to be: made ahead for any other, they would be
+    // held until a draw shrinks it, which gets them then from the copies stored beside it.
+    return !m_isSoftware || texture.m_drawnSmaller;
 }
 
 void GlDevice::WillDrawSmaller(const Texture& texture) const {

@@ -125,10 +125,10 @@ private:
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
-    // Whether a picture to be decoded again should come with its smaller copies.
+    // Whether a picture to be decoded should come with its smaller copies.
     bool WantsSmaller(const Texture& texture) const;
-    // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
-    void GiveSmaller(GlTexture& uploaded, Vec2Int size);
+    // A picture that was uploaded without its smaller copies gets them.
+    void GiveSmaller(GlTexture& uploaded, const Texture& texture);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,
                              uint32_t from, uint32_t to);
 
