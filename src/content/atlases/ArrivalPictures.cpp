@@ -10,6 +10,7 @@
 #include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
 
+#include <optional>
 #include <set>
 
 namespace content {
@@ -18,6 +19,19 @@ using namespace engine;
 
 namespace {
 
+using Pages = std::set<const Texture*>;
+
+// A preparation under way: the placed templates are read first, since their pages decide which of an atlas drawn
+// apart are asked for, then the list.
+struct Preparing {
+    std::vector<std::string> placed;
+    size_t nextPlaced = 0;
+    std::vector<std::string> lines;
+    size_t nextLine = 0;
+    // Of the sprites that the placed templates show.
+    Pages shown;
+};
+
 // What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them, and
 // followed after that, for the pages that the town never showed.
 struct Held {
@@ -25,9 +39,8 @@ struct Held {
     std::vector<std::weak_ptr<Asset>> asked;
     // The pages asked for, of the atlases in `assets`: of one whose pages are drawn apart, not all.
     std::set<const Texture*> pages;
+    std::optional<Preparing> preparing;
 };
-
-using Pages = std::set<const Texture*>;
 
 // Finds what the templates find, and notes the pages of the sprites among it.
 class SpriteRecorder : public AssetResolver {
@@ -48,17 +61,13 @@ private:
     Pages& m_pages;
 };
 
-Pages PagesOf(std::span<const std::string> templates, std::vector<std::shared_ptr<Asset>>& kept) {
-    Pages pages;
+void AddPagesOf(const std::string& path, Pages& pages, std::vector<std::shared_ptr<Asset>>& kept) {
     SpriteRecorder recorder(pages);
-    for (const std::string& path : templates) {
-        // One that is not there is the load's to report.
-        if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
-            placed->Check(recorder);
-            kept.push_back(std::move(placed));
-        }
+    // One that is not there is the load's to report.
+    if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
+        placed->Check(recorder);
+        kept.push_back(std::move(placed));
     }
-    return pages;
 }
 
 void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
@@ -98,30 +107,49 @@ bool AnyDrawn(const Asset& asset) {
 } // namespace
 
 void ArrivalPictures::Prepare(std::span<const std::string> placed) {
+    BeginPreparing({placed.begin(), placed.end()});
+    while (PrepareMore()) {
+    }
+}
+
+void ArrivalPictures::BeginPreparing(std::vector<std::string> placed) {
     if (!Window::Shown())
         return;
     Held& held = Singletons::Get<Held>();
     held.assets.clear();
     held.asked.clear();
     held.pages.clear();
+    held.preparing.reset();
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
-    Pages pages;
-    Graphics::LoadForLater([&] { pages = PagesOf(placed, held.assets); });
-    for (const std::string& line : Split(list->Text(), '\n')) {
-        const std::vector<std::string> fields = Split(line, '\t');
-        if (fields.size() != 2)
-            continue;
+    held.preparing = Preparing{.placed = std::move(placed), .lines = Split(list->Text(), '\n')};
+}
+
+bool ArrivalPictures::PrepareMore() {
+    Held* held = Singletons::Find<Held>();
+    if (!held || !held->preparing)
+        return false;
+    Preparing& preparing = *held->preparing;
+    if (preparing.nextPlaced < preparing.placed.size()) {
+        const std::string& path = preparing.placed[preparing.nextPlaced++];
+        Graphics::LoadForLater([&] { AddPagesOf(path, preparing.shown, held->assets); });
+    } else if (preparing.nextLine < preparing.lines.size()) {
+        const std::vector<std::string> fields = Split(preparing.lines[preparing.nextLine++], '\t');
         // A picture that is not there now is left to the town to find, and to report.
         std::shared_ptr<Asset> asset;
-        Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
-        if (!asset)
-            continue;
-        AskFor(asset, pages, held.pages);
-        held.asked.push_back(asset);
-        held.assets.push_back(std::move(asset));
+        if (fields.size() == 2)
+            Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
+        if (asset) {
+            AskFor(asset, preparing.shown, held->pages);
+            held->asked.push_back(asset);
+            held->assets.push_back(std::move(asset));
+        }
     }
+    if (preparing.nextPlaced < preparing.placed.size() || preparing.nextLine < preparing.lines.size())
+        return true;
+    held->preparing.reset();
+    return false;
 }
 
 void ArrivalPictures::Keep(std::shared_ptr<Asset> asset) {
@@ -135,6 +163,7 @@ void ArrivalPictures::Release() {
         held->assets.clear();
         held->asked.clear();
         held->pages.clear();
+        held->preparing.reset();
     }
 }
 
@@ -176,6 +205,7 @@ void ArrivalPictures::Arrived() {
             Resources::UnloadAsset(*asset);
     }
     held->pages.clear();
+    held->preparing.reset();
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Asset;
@@ -23,6 +24,10 @@ public:
     // of the `placed` templates are on: those that the town's load will place for this player, which are kept too.
     // Without a window nothing is decoded ahead, and it does nothing.
     static void Prepare(std::span<const std::string> placed = {});
+    // The same a piece at a time, for a caller that spreads it over frames: each PrepareMore reads one of the placed
+    // templates, or one picture of the list, and asks for it, and tells whether anything is left.
+    static void BeginPreparing(std::vector<std::string> placed);
+    static bool PrepareMore();
     // Keeps something that the town's load will need, such as the scene read to find what it places, with them.
     static void Keep(std::shared_ptr<engine::Asset> asset);
     // The town goes, for a level: they stay loaded as any asset does, until a change of scene lets go of what is
