@@ -18,8 +18,7 @@ local reserved = { silentDownloadStage: 1000000, forceDownloadStage: 1000000, fo
   },
 
   // What the town shows as the player arrives from the login: templates, whose pictures are found, and the atlases
-  // that code loads by name. The map and the HUD come first, then the windows that open on arrival, which may come a
-  // little later. Their pictures are decoded while the login waits for the player.
+  // that code loads by name. Their pictures are decoded while the login waits for the player.
   arrival: [
     'Map',
     'Eatery1',
@@ -27,6 +26,10 @@ local reserved = { silentDownloadStage: 1000000, forceDownloadStage: 1000000, fo
     'Figure',
     'Cars',
     'UIHud',
+  ],
+  // The windows that open on arrival, the same way: their pictures, but those that the town has already, are decoded
+  // once the town has loaded, a little before the first of them opens.
+  arrivalWindows: [
     'UIDailyRewardOPen',
     'UIDailyReward',
     'UIProps',

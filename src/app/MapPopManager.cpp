@@ -7,6 +7,7 @@
 #include "ads_analytics/offers/WallManager.h"
 #include "ads_analytics/reporting/GA.h"
 #include "ads_analytics/sdk/AppStoreBinding.h"
+#include "app/QuesselApplication.h"
 #include "app/states/MapState.h"
 #include "content/DownloadManager.h"
 #include "content/GameBundleLoadManager.h"
@@ -90,6 +91,13 @@ void ShowVersionPrompt() {
     UIManager::Instance().Push<live::UIVersionUpdate>();
 }
 
+// The last window's pictures go in the frame after its close has ended, a few frames after this check: before then,
+// the town's pages out of sight would be decoded beside them.
+engine::Routine PrepareTheTownOutOfSight() {
+    co_await engine::RealSeconds(1);
+    content::ArrivalPictures::PrepareOutOfSight();
+}
+
 } // namespace
 
 MapPopManager::MapPopManager() {
@@ -130,8 +138,13 @@ void MapPopManager::CheckPopUpWindow() {
     if (shownFirst || (!dailyReward && (ShowStreak() || ShowNotice() || ShowFeature())))
         LastCheckPopTime = LongAgo;
     else if (!dailyReward)
-        // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
-        content::ArrivalPictures::Arrived();
+        ArriveOnce();
+}
+
+void MapPopManager::ArriveOnce() {
+    // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
+    if (content::ArrivalPictures::Arrived())
+        QuesselApplication::Singleton().StartRoutine(PrepareTheTownOutOfSight());
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

@@ -37,6 +37,7 @@ public:
     bool m_isForceDownloadingNewBundle = false;
 
 private:
+    static void ArriveOnce();
     void ShowMustRestartOnce();
     static bool IsBusy();
     static bool PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue);

@@ -58,6 +58,7 @@ void ReloadWhatTheLoginChanged() {
 Routine ReleaseUnusedOnceTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);
+    ArrivalPictures::TownShown();
     Resources::UnloadUnusedAssets();
 }
 
@@ -219,6 +220,8 @@ void UILoadMap::LoadStep3() {
     MissionManager::Instance().LoadChapterText();
     SetLoadingProgress(100);
     m_loaded = true;
+    // The first pop-up check comes with the town's first frames.
+    ArrivalPictures::PrepareWindows();
     HideOnceReady();
 }
 

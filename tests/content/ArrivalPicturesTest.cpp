@@ -28,11 +28,12 @@ class ArrivalPicturesTest : public test::EngineTest {
 protected:
     // A package whose arrival is, unless told otherwise, a map of one atlas and two atlases named for code, beside one
     // that it does not name.
-    void Launch(Display display, const std::string& arrival = "['Map', 'Shown', 'Unshown']") {
+    void Launch(Display display, const std::string& arrival = "['Map', 'Shown', 'Unshown']",
+                const std::string& windows = "[]") {
         for (const char* atlas : {"Ground", "Shown", "Unshown", "Elsewhere"})
             tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), test::PackedTree::Square(4, "red"));
         tree.Write("town/Map.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] }");
-        tree.Deliver("{ arrival: " + arrival + " }");
+        tree.Deliver(fmt::format("{{ arrival: {}, arrivalWindows: {} }}", arrival, windows));
         ASSERT_THAT(tree.Pack(), IsEmpty());
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -45,12 +46,7 @@ protected:
 
     // As at the login, the window shows something already, and then the listed pictures are asked for and uploaded.
     void PrepareAtTheLogin(std::vector<std::string> placed = {}) {
-        Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(135);
-        Node::Create("Sprite")->Add<SpriteRenderer>()->SetSprite(
-            Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
-        for (int wait = 0; wait < 100 && !Graphics::ShownAnything(); ++wait)
-            runtime->PacedFrame();
-        ASSERT_TRUE(Graphics::ShownAnything());
+        ShowSomething();
         ArrivalPictures::Prepare(placed);
         ground = Find("Ground");
         if (!placed.empty())
@@ -65,6 +61,25 @@ protected:
             runtime->PacedFrame();
         }
         ASSERT_TRUE(uploaded());
+    }
+
+    void ShowSomething() {
+        Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(135);
+        Node::Create("Sprite")->Add<SpriteRenderer>()->SetSprite(
+            Sprite::FromTexture(Texture::FromBitmap(Bitmap({4, 4}, Color::White()))));
+        for (int wait = 0; wait < 100 && !Graphics::ShownAnything(); ++wait)
+            runtime->PacedFrame();
+        ASSERT_TRUE(Graphics::ShownAnything());
+    }
+
+    // Runs frames until the picture is in the context, for a few seconds at most.
+    bool UploadedSoon(const Texture& picture) {
+        const GlDevice& device = Singletons::Get<GlDevice>();
+        for (int wait = 0; wait < 500 && !device.HoldsPicture(picture); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            runtime->PacedFrame();
+        }
+        return device.HoldsPicture(picture);
     }
 
     // The town shows the map, and holds a sprite of another atlas that it has not drawn, for a few frames.
@@ -83,6 +98,13 @@ protected:
     void UnloadUnused() {
         const auto operation = Resources::UnloadUnusedAssets();
         EXPECT_TRUE(RunUntil([&] { return operation->IsDone(); }));
+    }
+
+    // Whether something holds the atlas through the unloading of unused assets.
+    bool StaysLoaded(const std::string& name) {
+        const std::weak_ptr<SpriteAtlas> probe = Find(name);
+        UnloadUnused();
+        return !probe.expired();
     }
 
     static std::weak_ptr<SpriteAtlas> Find(const std::string& name) {
@@ -169,6 +191,44 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
     EXPECT_TRUE(Graphics::HasDrawn(built));
 }
 
+// Of an atlas drawn apart, the pages of what is placed that the town's first frame did not show give back their memory
+// while the arrival's windows cover the town, and are asked for again once they have gone.
+TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEnd) {
+    for (const char* group : {"Built", "Plot"})
+        tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
+                   test::PackedTree::Square(4, "red", fmt::format("data-group='{}'", group)));
+    tree.Write("town/resources/Placed.template.jsonnet", R"({ children: [
+        { name: 'Plot', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Plot' }] },
+        { name: 'Built', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Built' }] }] })");
+    Launch(Display::Window, "['Map', 'Houses']");
+    PrepareAtTheLogin({"Placed"});
+    const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
+    ASSERT_TRUE(houses && houses->PagesApart());
+    const Texture& plot = *Require(houses->Find("Plot")).GetTexture();
+    const Texture& built = *Require(houses->Find("Built")).GetTexture();
+    ASSERT_NE(&plot, &built);
+    ASSERT_TRUE(UploadedSoon(plot) && UploadedSoon(built));
+    const NodeHandle inSight = Node::Create("Plot");
+    inSight->Add<SpriteRenderer>()->SetSprite(houses->Find("Plot"));
+    for (int wait = 0; wait < 100 && !Graphics::HasDrawn(plot); ++wait)
+        runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::HasDrawn(plot));
+
+    ArrivalPictures::TownShown();
+    const GlDevice& device = Singletons::Get<GlDevice>();
+    EXPECT_TRUE(device.HoldsPicture(plot));
+    EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+    RunFrames(3);
+    EXPECT_FALSE(device.HoldsPicture(built));
+    EXPECT_TRUE(ArrivalPictures::Arrived());
+    EXPECT_FALSE(ArrivalPictures::Arrived());
+    RunFrames(3);
+    EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+    ArrivalPictures::PrepareOutOfSight();
+    EXPECT_TRUE(UploadedSoon(built));
+    EXPECT_TRUE(device.HoldsPicture(plot));
+}
+
 // Before a level, and when the town goes for it, what stays loaded of the arrival keeps the pages that a frame drew and
 // gives back the memory of those that none did, which come again if drawn; whether or not the arrival had ended.
 TEST_F(ArrivalPicturesTest, BeforeALevelThePagesThatNoFrameDrewGiveBackTheirMemory) {
@@ -206,6 +266,36 @@ TEST_F(ArrivalPicturesTest, BeforeALevelThePagesThatNoFrameDrewGiveBackTheirMemo
         held.reset();
         RunFrames();
     }
+}
+
+// The pictures that only the windows opening on arrival draw are not loaded at the login, but once the town has
+// loaded, and then held as the others until the arrival ends; one that no window drew goes then.
+TEST_F(ArrivalPicturesTest, TheWindowsPicturesComeOnlyOnceTheTownHasLoaded) {
+    tree.Write("town/Gift.template.jsonnet", R"({ children: [
+        { name: 'Box', components: [{ type: 'SpriteRenderer', sprite: 'Unshown/Dot' }] },
+        { name: 'Floor', components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] }] })");
+    Launch(Display::Window, "['Map', 'Shown']", "['Gift']");
+    ShowSomething();
+    ArrivalPictures::Prepare();
+    ground = Find("Ground");
+    ASSERT_FALSE(ground.expired());
+    EXPECT_TRUE(UploadedSoon(Page(ground)));
+    // Nor is a window's picture asked for with what a release gave back.
+    ArrivalPictures::AskAgain();
+    RunFrames(3);
+    EXPECT_FALSE(StaysLoaded("Unshown"));
+
+    ArrivalPictures::PrepareWindows();
+    unshown = Find("Unshown");
+    ASSERT_FALSE(unshown.expired());
+    EXPECT_TRUE(UploadedSoon(Page(unshown)));
+    EXPECT_TRUE(StaysLoaded("Unshown"));
+    // Asked for once only.
+    ArrivalPictures::PrepareWindows();
+    ArrivalPictures::Arrived();
+    EXPECT_TRUE(unshown.expired());
+    ArrivalPictures::PrepareWindows();
+    EXPECT_FALSE(StaysLoaded("Unshown"));
 }
 
 TEST_F(ArrivalPicturesTest, WithoutAWindowNothingIsLoaded) {

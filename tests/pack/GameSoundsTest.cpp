@@ -126,7 +126,7 @@ struct Decoded {
 
 // libsndfile reads the clip's bytes in place.
 struct Reader {
-    const std::string& bytes;
+    std::string_view bytes;
     sf_count_t at = 0;
 
     static SF_VIRTUAL_IO Io() {
@@ -152,7 +152,7 @@ struct Reader {
     }
 };
 
-Decoded Decode(const std::string& bytes) {
+Decoded Decode(std::string_view bytes) {
     Reader reader{bytes};
     SF_VIRTUAL_IO io = Reader::Io();
     SF_INFO info{};

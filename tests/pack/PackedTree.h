@@ -29,8 +29,8 @@ public:
 
     // Changes members of the delivery rules. The game's town is not in the tree, so nothing is listed for it.
     void Deliver(const std::string& changes) const {
-        Write("delivery.jsonnet",
-              engine::ReadFile(SourcePath("assets/delivery.jsonnet")) + " + { arrival: [] } + " + changes);
+        Write("delivery.jsonnet", engine::ReadFile(SourcePath("assets/delivery.jsonnet")) +
+                                      " + { arrival: [], arrivalWindows: [] } + " + changes);
     }
 
     // Returns the faults.

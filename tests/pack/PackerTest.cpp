@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Codec.h"
@@ -120,6 +121,58 @@ TEST_F(PackerTest, AtlasesMergeFilesSheetsAndGeneratedDrawings) {
                 ElementsAre(true, true, false, false));
 }
 
+// A page whose sprites are stored at their size carries its smaller copies, exactly as the game would make them from
+// the page; a page of sprites stored at more texels than units is expected to be drawn smaller, and decoded with them.
+TEST_F(PackerTest, APageOfSpritesAtTheirSizeCarriesItsSmallerCopies) {
+    tree.Write("a/Mixed.atlas.jsonnet", R"(local svg = import 'svg.libsonnet';
+        local dot(colour) = svg.picture(300, 200, svg.rect(20, 10, 250, 170) + svg.fill(colour, 0.6));
+        { sprites: { Flat: { svg: dot('#00FF00'), group: 'flat' }, Fine: { svg: dot('#FF0000'), scale: 2 } } })");
+    ASSERT_THAT(tree.Pack(), IsEmpty());
+
+    std::string stored;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(tree.Package())) {
+        const auto bundle = file.is_regular_file() ? BundleFile::Map(file.path()) : nullptr;
+        for (const BundleEntry& entry : bundle ? bundle->Entries() : std::span<const BundleEntry>()) {
+            if (entry.kind == SpriteAtlas::Kind && entry.name == "Mixed")
+                stored = entry.bytes;
+        }
+    }
+    ASSERT_FALSE(stored.empty());
+    const Json index = Json::parse(stored.substr(0, stored.find('\n')));
+    const auto pageOf = [&](const char* name) {
+        for (const Json& sprite : index.at("sprites")) {
+            if (sprite.at("name") == name)
+                return sprite.at("page").get<size_t>();
+        }
+        throw std::runtime_error("no such sprite");
+    };
+    const size_t flat = pageOf("Flat");
+    EXPECT_TRUE(index.at("smaller").at(pageOf("Fine")).empty());
+
+    size_t offset = stored.find('\n') + 1;
+    std::vector<std::string_view> pages;
+    for (const Json& length : index.at("pages")) {
+        pages.push_back(std::string_view(stored).substr(offset, length.get<size_t>()));
+        offset += pages.back().size();
+    }
+    std::vector<std::string_view> bands;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        for (const Json& length : index.at("smaller").at(page)) {
+            if (page == flat)
+                bands.push_back(std::string_view(stored).substr(offset, length.get<size_t>()));
+            offset += length.get<size_t>();
+        }
+    }
+    EXPECT_EQ(offset, stored.size());
+    Bitmap picture = Bitmap::Decode(pages[flat]);
+    Premultiply(picture);
+    const std::vector<Bitmap> copies = UnpackSmallerCopies(bands, picture.Size());
+    const std::vector<Bitmap> made = SmallerCopiesOf(picture);
+    ASSERT_EQ(copies.size(), made.size());
+    for (size_t copy = 0; copy < made.size(); ++copy)
+        EXPECT_TRUE(std::ranges::equal(copies[copy].Bytes(), made[copy].Bytes())) << copy;
+}
+
 // Sprites of one group share pages that hold no other group's, in the order in which the groups come; those that
 // give none are a group too.
 TEST_F(PackerTest, AnAtlasPageHoldsTheSpritesOfOneGroup) {
@@ -178,10 +231,10 @@ TEST_F(PackerTest, ATemplateGetsItsSpriteWhereverThatIsStoredAndKeepsItLoaded) {
 }
 
 // The pictures listed for the town's arrival: those of the templates named, and of a template that one of them names,
-// each once, then a picture named for code that loads it by name; nothing else, and a name that leads nowhere is a
-// fault.
+// each once, then a picture named for code that loads it by name; then those of the windows that open on arrival that
+// the town does not draw, marked; nothing else, and a name that leads nowhere is a fault.
 TEST_F(PackerTest, ListsThePicturesThatTheArrivalDraws) {
-    for (const char* atlas : {"Ground", "Roofs", "Coins", "Unused"})
+    for (const char* atlas : {"Ground", "Roofs", "Coins", "Panel", "Unused"})
         tree.Write(fmt::format("town/{}.atlas/Dot.svg", atlas), PackedTree::Square(4, "red"));
     tree.Write("town/Sign.texture.svg", PackedTree::Square(4, "red"));
     tree.Write("town/House.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Roofs/Dot' }] }");
@@ -190,12 +243,18 @@ TEST_F(PackerTest, ListsThePicturesThatTheArrivalDraws) {
         { name: 'Sign', components: [{ type: 'SpriteRenderer', sprite: 'Sign' }] },
         { name: 'Again', components: [{ type: 'SpriteRenderer', sprite: 'Ground/Dot' }] },
         { name: 'Houses', components: [{ type: 'ParticleRef', path: 'House' }] }] })");
-    tree.Deliver("{ arrival: ['Map', 'Coins'] }");
+    tree.Write("town/Gift.template.jsonnet", R"({ children: [
+        { name: 'Box', components: [{ type: 'SpriteRenderer', sprite: 'Panel/Dot' }] },
+        { name: 'Coin', components: [{ type: 'SpriteRenderer', sprite: 'Coins/Dot' }] }] })");
+    tree.Deliver("{ arrival: ['Map', 'Coins'], arrivalWindows: ['Gift', 'Roofs'] }");
     PackAndLaunch();
-    EXPECT_EQ(BuiltInText("ArrivalPictures"), "atlas\tGround\ntexture\tSign\natlas\tRoofs\natlas\tCoins\n");
+    EXPECT_EQ(BuiltInText("ArrivalPictures"),
+              "atlas\tGround\ntexture\tSign\natlas\tRoofs\natlas\tCoins\natlas\tPanel\twindow\n");
 
-    tree.Deliver("{ arrival: ['Map', 'Nowhere'] }");
-    EXPECT_THAT(tree.Pack(), ElementsAre(HasSubstr("there is no template or picture \"Nowhere\"")));
+    for (const char* list : {"arrival", "arrivalWindows"}) {
+        tree.Deliver(fmt::format("{{ {}: ['Map', 'Nowhere'] }}", list));
+        EXPECT_THAT(tree.Pack(), ElementsAre(HasSubstr("there is no template or picture \"Nowhere\""))) << list;
+    }
 }
 
 TEST_F(PackerTest, TextsAreAssembledForEveryLanguage) {

@@ -1,5 +1,6 @@
 #include "pack/Arrival.h"
 
+#include "content/atlases/ArrivalPictures.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/render/SpriteAtlas.h"
@@ -16,6 +17,9 @@ namespace pack {
 using namespace engine;
 
 namespace {
+
+constexpr std::string_view ArrivalList = "arrival";
+constexpr std::string_view ArrivalWindowsList = "arrivalWindows";
 
 // Reads templates as the game would, and notes every picture that they ask for on the way.
 class PictureRecorder : public AssetResolver {
@@ -73,11 +77,14 @@ public:
 
     std::string Lines() const { return m_lines; }
 
+    // What is noted from now on ends its line with this field, unless it was noted before.
+    void MarkFurtherLines(std::string_view mark) { m_mark = fmt::format("\t{}", mark); }
+
 private:
     void Note(std::string_view kind, std::string_view name) {
         const Item* item = m_names.Find(kind, name);
         if (item && m_pictures.insert(item).second)
-            m_lines += fmt::format("{}\t{}\n", kind, item->name);
+            m_lines += fmt::format("{}\t{}{}\n", kind, item->name, m_mark);
     }
 
     std::shared_ptr<Asset> Stored(std::string_view kind, std::string_view name) {
@@ -99,6 +106,7 @@ private:
     std::set<std::string> m_seen;
     std::deque<std::string> m_templates;
     std::string m_lines;
+    std::string m_mark;
 };
 
 // Decoders ask the current resolver.
@@ -122,12 +130,16 @@ std::string ArrivalPictures(const Names& names, const Json& delivery, Faults& fa
     AssetResolver::SetCurrent(std::make_shared<CurrentRecorder>(recorder));
     // What the templates themselves log is the checker's to report.
     const Log::Sink console = Log::Redirect([](LogLevel, std::string_view) {});
-    for (const Json& entry : delivery.value("arrival", Json::array())) {
-        const std::string name = entry.get<std::string>();
-        if (names.Find(Template::Kind, name))
-            recorder.Read(name);
-        else if (!recorder.Name(name))
-            faults.Add(std::string(DeliveryFile), "", fmt::format("there is no template or picture \"{}\"", name));
+    for (const std::string_view list : {ArrivalList, ArrivalWindowsList}) {
+        if (list == ArrivalWindowsList)
+            recorder.MarkFurtherLines(content::ArrivalPictures::WindowMark);
+        for (const Json& entry : delivery.value(list, Json::array())) {
+            const std::string name = entry.get<std::string>();
+            if (names.Find(Template::Kind, name))
+                recorder.Read(name);
+            else if (!recorder.Name(name))
+                faults.Add(std::string(DeliveryFile), "", fmt::format("there is no template or picture \"{}\"", name));
+        }
     }
     Log::Redirect(console);
     AssetResolver::SetCurrent(nullptr);

@@ -102,12 +102,12 @@ void MapState::GotoGame() {
         QuesselApplication::Singleton().StartRoutine(EnterLevel(curtain));
     });
     level::LevelAhead::Start();
-    // With a still of the town under the curtain, the board's pages come in once the town's have gone.
+    // The board's pages come in once the town's have gone: with a still of the town under the curtain as soon as it is
+    // taken, and without one, when the town is drawn until the curtain is down, once that is (see EnterLevel), rather
+    // than beside all of the town's. A window that led here may have asked for them already.
     const engine::Handle<engine::Camera> town = map::MapGlobal::Instance().MapCamera;
     if (town && engine::Graphics::HoldStill(*town))
         QuesselApplication::Singleton().StartRoutine(GiveTheTownBack(town));
-    else
-        level::Match3Atlas::PrepareBoard();
 }
 
 // Under the curtain the town can no longer change but for its fading blur, which the still shows as well: its pages

@@ -39,6 +39,11 @@ struct Held {
     std::vector<std::weak_ptr<Asset>> asked;
     // The pages asked for, of the atlases in `assets`: of one whose pages are drawn apart, not all.
     std::set<const Texture*> pages;
+    // The windows' pictures, by kind and name, not asked for yet.
+    std::vector<std::pair<std::string, std::string>> windows;
+    // Pages given back once the town was shown, with their atlases, to be asked for again once the arrival has ended.
+    std::vector<std::weak_ptr<Asset>> outOfSight;
+    std::set<const Texture*> outOfSightPages;
     std::optional<Preparing> preparing;
 };
 
@@ -68,6 +73,16 @@ void AddPagesOf(const std::string& path, Pages& pages, std::vector<std::shared_p
         placed->Check(recorder);
         kept.push_back(std::move(placed));
     }
+}
+
+void Clear(Held& held) {
+    held.assets.clear();
+    held.asked.clear();
+    held.pages.clear();
+    held.windows.clear();
+    held.outOfSight.clear();
+    held.outOfSightPages.clear();
+    held.preparing.reset();
 }
 
 void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
@@ -104,6 +119,17 @@ bool AnyDrawn(const Asset& asset) {
     return std::ranges::any_of(PicturesOf(asset), [](const Texture* picture) { return Graphics::HasDrawn(*picture); });
 }
 
+// Loads a listed picture and asks for it. One that is not there now is left to the town to find, and to report.
+void LoadAndAskFor(Held& held, const std::string& kind, const std::string& name, const Pages& placed) {
+    std::shared_ptr<Asset> asset;
+    Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(kind, name); });
+    if (!asset)
+        return;
+    AskFor(asset, placed, held.pages);
+    held.asked.push_back(asset);
+    held.assets.push_back(std::move(asset));
+}
+
 } // namespace
 
 void ArrivalPictures::Prepare(std::span<const std::string> placed) {
@@ -116,10 +142,7 @@ void ArrivalPictures::BeginPreparing(std::vector<std::string> placed) {
     if (!Window::Shown())
         return;
     Held& held = Singletons::Get<Held>();
-    held.assets.clear();
-    held.asked.clear();
-    held.pages.clear();
-    held.preparing.reset();
+    Clear(held);
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
@@ -136,20 +159,61 @@ bool ArrivalPictures::PrepareMore() {
         Graphics::LoadForLater([&] { AddPagesOf(path, preparing.shown, held->assets); });
     } else if (preparing.nextLine < preparing.lines.size()) {
         const std::vector<std::string> fields = Split(preparing.lines[preparing.nextLine++], '\t');
-        // A picture that is not there now is left to the town to find, and to report.
-        std::shared_ptr<Asset> asset;
         if (fields.size() == 2)
-            Graphics::LoadForLater([&] { asset = PackageResolver::TryFind(fields[0], fields[1]); });
-        if (asset) {
-            AskFor(asset, preparing.shown, held->pages);
-            held->asked.push_back(asset);
-            held->assets.push_back(std::move(asset));
-        }
+            LoadAndAskFor(*held, fields[0], fields[1], preparing.shown);
+        else if (fields.size() == 3 && fields[2] == WindowMark)
+            held->windows.emplace_back(fields[0], fields[1]);
     }
     if (preparing.nextPlaced < preparing.placed.size() || preparing.nextLine < preparing.lines.size())
         return true;
     held->preparing.reset();
     return false;
+}
+
+void ArrivalPictures::PrepareWindows() {
+    Held* held = Singletons::Find<Held>();
+    if (!held || !Window::Shown())
+        return;
+    for (const auto& [kind, name] : std::exchange(held->windows, {}))
+        LoadAndAskFor(*held, kind, name, {});
+}
+
+void ArrivalPictures::TownShown() {
+    Held* held = Singletons::Find<Held>();
+    if (!held)
+        return;
+    for (const std::weak_ptr<Asset>& asked : held->asked) {
+        const std::shared_ptr<Asset> asset = asked.lock();
+        const auto* atlas = dynamic_cast<const SpriteAtlas*>(asset.get());
+        if (!atlas || !atlas->PagesApart())
+            continue;
+        bool gaveBack = false;
+        for (const Texture* page : PicturesOf(*atlas)) {
+            if (held->pages.contains(page) && Graphics::IsAwaited(*page) && !Graphics::HasDrawn(*page)) {
+                Graphics::GiveBackUndrawn(*page);
+                held->outOfSightPages.insert(page);
+                gaveBack = true;
+            }
+        }
+        if (gaveBack)
+            held->outOfSight.push_back(asset);
+    }
+}
+
+void ArrivalPictures::PrepareOutOfSight() {
+    Held* held = Singletons::Find<Held>();
+    if (!held)
+        return;
+    const std::set<const Texture*> pages = std::exchange(held->outOfSightPages, {});
+    for (const std::weak_ptr<Asset>& outOfSight : std::exchange(held->outOfSight, {})) {
+        // Behind everything else: they may never be drawn at all.
+        if (const std::shared_ptr<Asset> asset = outOfSight.lock()) {
+            for (const Texture* page : PicturesOf(*asset)) {
+                if (pages.contains(page) && !Graphics::IsAwaited(*page) && !Graphics::HasDrawn(*page))
+                    Graphics::PrepareForLater(*page);
+            }
+        }
+    }
 }
 
 void ArrivalPictures::Keep(std::shared_ptr<Asset> asset) {
@@ -159,12 +223,8 @@ void ArrivalPictures::Keep(std::shared_ptr<Asset> asset) {
 
 void ArrivalPictures::Release() {
     GiveBackUndrawn();
-    if (Held* held = Singletons::Find<Held>()) {
-        held->assets.clear();
-        held->asked.clear();
-        held->pages.clear();
-        held->preparing.reset();
-    }
+    if (Held* held = Singletons::Find<Held>())
+        Clear(*held);
 }
 
 void ArrivalPictures::GiveBackUndrawn() {
@@ -194,10 +254,10 @@ void ArrivalPictures::AskAgain() {
     }
 }
 
-void ArrivalPictures::Arrived() {
+bool ArrivalPictures::Arrived() {
     Held* held = Singletons::Find<Held>();
-    if (!held)
-        return;
+    if (!held || held->assets.empty())
+        return false;
     for (std::shared_ptr<Asset>& asset : std::exchange(held->assets, {})) {
         // Besides this one, the loaded assets' own.
         constexpr long OnlyLoaded = 2;
@@ -205,7 +265,9 @@ void ArrivalPictures::Arrived() {
             Resources::UnloadAsset(*asset);
     }
     held->pages.clear();
+    held->windows.clear();
     held->preparing.reset();
+    return true;
 }
 
 } // namespace content

@@ -17,8 +17,10 @@ namespace content {
 // until the town has arrived, so that its first frames do not wait for them.
 class ArrivalPictures {
 public:
-    // The built-in text: a line of kind ("atlas" or "texture") and name, parted by a tab, for each.
+    // The built-in text: a line of kind ("atlas" or "texture") and name, parted by a tab, for each; the line of a
+    // picture that only the windows opening on arrival draw ends with a third field, this mark.
     static constexpr std::string_view ListPath = "ArrivalPictures";
+    static constexpr std::string_view WindowMark = "window";
 
     // Asks for them. Of an atlas whose pages are drawn apart, such as the buildings', only the pages that the sprites
     // of the `placed` templates are on: those that the town's load will place for this player, which are kept too.
@@ -28,6 +30,17 @@ public:
     // templates, or one picture of the list, and asks for it, and tells whether anything is left.
     static void BeginPreparing(std::vector<std::string> placed);
     static bool PrepareMore();
+    // The pictures of the windows that open on arrival, which Prepare leaves out: asked for once the town's load has
+    // run, a little before the first of them opens, rather than held beside the login's and the loading screen's
+    // pages. Only after Prepare, and until the arrival has ended.
+    static void PrepareWindows();
+    // The town's first frame has been shown. Of an atlas whose pages are drawn apart, the pages that it did not draw,
+    // such as those of buildings out of sight, give back their memory until PrepareOutOfSight: the windows that open
+    // on arrival cover the town meanwhile. One that a frame draws before is decoded then.
+    static void TownShown();
+    // Asks again, for later, for what TownShown gave back, unless the town has gone. For once the arrival has ended
+    // and its windows' pictures have gone.
+    static void PrepareOutOfSight();
     // Keeps something that the town's load will need, such as the scene read to find what it places, with them.
     static void Keep(std::shared_ptr<engine::Asset> asset);
     // The town goes, for a level: they stay loaded as any asset does, until a change of scene lets go of what is
@@ -42,8 +55,9 @@ public:
     // back pages that the login drew and the town shows once the screen has gone, such as the HUD's.
     static void AskAgain();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
-    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now.
-    static void Arrived();
+    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now. True when
+    // this ended an arrival.
+    static bool Arrived();
 };
 
 } // namespace content

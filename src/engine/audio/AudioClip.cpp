@@ -95,7 +95,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const AssetData& data) {
                      comment.substr(equals + 1) == LoopComment;
         }
     }
-    auto clip = std::make_shared<AudioClip>(data.bytes, static_cast<float>(static_cast<double>(frames) / rate), loops);
+    const auto seconds = static_cast<float>(static_cast<double>(frames) / rate);
+    auto clip = std::make_shared<AudioClip>(data.mapping ? KeptBytes(data.mapping, data.mapped) : KeptBytes(data.bytes),
+                                            seconds, loops);
     clip->SetName(data.name);
     return clip;
 }

@@ -143,6 +143,8 @@ Mixer::Sound& Mixer::Decoded(const std::shared_ptr<AudioClip>& clip) {
         entry->second.samples.reset(Mix_LoadWAV_RW(Open(*clip), SDL_TRUE));
         if (!entry->second.samples)
             Log::Error("cannot decode the sound \"{}\": {}", clip->Name(), Mix_GetError());
+        // It stays decoded for as long as the mixer keeps it.
+        clip->LetPagesGo();
     }
     return entry->second;
 }

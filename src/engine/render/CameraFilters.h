@@ -26,11 +26,15 @@ class CameraFilter : public Component {
 public:
     // Only called when there is something to draw on. Leaving the chain alone leaves the picture as it is.
     virtual void Apply(FilterChain& chain) = 0;
+    // Whatever Apply draws, it draws first on a smaller picture: the picture that it starts from is read whole before
+    // anything is drawn on it, so it may be the one that the chain ends on.
+    virtual bool ShrinksFirst() const { return false; }
 };
 
 class BlurFilter : public CameraFilter {
 public:
     void Apply(FilterChain& chain) override;
+    bool ShrinksFirst() const override { return true; }
     void Describe(Fields& fields) override;
 
     int iterations = 3;

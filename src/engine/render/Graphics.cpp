@@ -63,52 +63,81 @@ public:
     }
 
     // A null output is the window.
-    void PaintScreen(const RenderTexture* output) {
+    void PaintScreen(const std::shared_ptr<RenderTexture>& output) {
         std::vector<Handle<Camera>> cameras = Camera::All();
         std::erase_if(cameras, [](const Handle<Camera>& camera) { return camera->Target() != nullptr; });
         const auto isFiltered = [](const Handle<Camera>& camera) { return !LiveFilters(*camera).empty(); };
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
+        const Vec2Int size = output ? output->Size() : Screen::Pixels();
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
         // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
-        std::shared_ptr<RenderTexture> picture =
-            filteredLeft > 0 ? BlankPicture(output ? output->Size() : Screen::Pixels(), Color::Black()) : nullptr;
-        for (const Handle<Camera>& camera : cameras) {
+        // The first is made when something is first drawn in it, as a still may stand in for it.
+        std::shared_ptr<RenderTexture> picture;
+        size_t at = 0;
+        const auto drawnOn = [&]() -> const RenderTexture* {
+            if (filteredLeft == 0)
+                return output.get();
+            if (!picture)
+                picture = SharesOutput(cameras, at, output) ? output : BlankPicture(size, Color::Black());
+            return picture.get();
+        };
+        // Where what the filtered camera at `at` leaves is drawn, and the cameras after it until the next filtered one.
+        const auto following = [&]() -> std::shared_ptr<RenderTexture> {
+            if (--filteredLeft == 0)
+                return nullptr;
+            return SharesOutput(cameras, at + 1, output) ? output : scratch.Borrow(size);
+        };
+        for (; at < cameras.size(); ++at) {
+            const Handle<Camera>& camera = cameras[at];
             const auto still = stills.find(&*camera);
-            if (still != stills.end() && (still->second.picture || (picture && isFiltered(camera)))) {
+            if (still != stills.end() && (still->second.picture || (filteredLeft > 0 && isFiltered(camera)))) {
                 // What is held back for the target must be there before the still is drawn over it.
                 ClearAsPending();
                 still->second.painted = true;
                 if (!still->second.picture) {
-                    Paint(*camera, picture.get());
+                    Paint(*camera, drawnOn());
                     still->second.picture = picture;
                 }
                 if (isFiltered(camera)) {
                     // The filters see the picture as it was when the still was taken, so what they do still shows.
-                    std::shared_ptr<RenderTexture> next =
-                        --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
-                    Filter(*camera, still->second.picture, next ? next.get() : output);
+                    std::shared_ptr<RenderTexture> next = following();
+                    Filter(*camera, still->second.picture, next ? next.get() : output.get());
                     picture = std::move(next);
                 } else {
                     // Its filters have gone off, as a blur does once it has faded out.
-                    statistics.drawCalls +=
-                        FilterPasses(Device(), scratch, still->second.picture).Finish(picture ? picture.get() : output);
+                    statistics.drawCalls += FilterPasses(Device(), scratch, still->second.picture).Finish(drawnOn());
                 }
                 continue;
             }
-            Paint(*camera, picture ? picture.get() : output);
-            if (!picture || !isFiltered(camera))
+            Paint(*camera, drawnOn());
+            if (filteredLeft == 0 || !isFiltered(camera))
                 continue;
-            std::shared_ptr<RenderTexture> next = --filteredLeft > 0 ? scratch.Borrow(picture->Size()) : nullptr;
+            std::shared_ptr<RenderTexture> next = following();
             ClearAsPending();
-            Filter(*camera, std::move(picture), next ? next.get() : output);
+            Filter(*camera, std::exchange(picture, nullptr), next ? next.get() : output.get());
             picture = std::move(next);
         }
 
         ClearAsPending();
         BuildOverlay();
-        Device().SetTarget(output);
+        Device().SetTarget(output.get());
         Device().Draw(m_list);
+    }
+
+    // The next filtered camera from `from` on may be drawn in the output itself, and its filters read it from there:
+    // a blur's first pass copies it to a smaller picture before anything is drawn on it again, which spares a picture
+    // of the output's size. Not the window, which cannot be read, nor a camera whose still keeps what it drew.
+    bool SharesOutput(const std::vector<Handle<Camera>>& cameras, size_t from,
+                      const std::shared_ptr<RenderTexture>& output) const {
+        if (!output)
+            return false;
+        for (size_t at = from; at < cameras.size(); ++at) {
+            const std::vector<Handle<CameraFilter>> filters = LiveFilters(*cameras[at]);
+            if (!filters.empty())
+                return !stills.contains(&*cameras[at]) && filters.front()->ShrinksFirst();
+        }
+        return false;
     }
 
     void PaintWindow(const Window& window) {
@@ -118,6 +147,7 @@ public:
                                          : heightLimit            ? heightLimit
                                                                   : paceLimit;
         if (!lines || pixels.y <= *lines) {
+            FrameSize(pixels);
             Device().ClearWindow();
             PaintScreen(nullptr);
             return;
@@ -126,11 +156,11 @@ public:
         // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
         if (!window.PictureFills())
             Device().ClearWindow();
-        std::shared_ptr<RenderTexture> picture = scratch.Borrow(pixels * *lines / pixels.y);
+        std::shared_ptr<RenderTexture> picture = scratch.Borrow(FrameSize(pixels * *lines / pixels.y));
         Device().SetTarget(picture.get());
         if (!FirstCameraClears())
             Device().Clear(Color::Black());
-        PaintScreen(picture.get());
+        PaintScreen(picture);
         // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
         // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
         const bool timed = Device().IsSoftware();
@@ -142,6 +172,14 @@ public:
             Device().WaitForDrawing();
             stretched = std::chrono::steady_clock::now() - begun;
         }
+    }
+
+    // Of a frame drawn to the window: when it has another size than the last one, as when the pace keeper changes the
+    // lines, what was kept for work at the old size is let go at once rather than a second later.
+    Vec2Int FrameSize(Vec2Int size) {
+        if (std::exchange(m_frameSize, size) != size)
+            scratch.ReleaseIdle();
+        return size;
     }
 
     // The first camera to draw on the screen clears all of what it draws on.
@@ -424,8 +462,9 @@ private:
         if (lead.kept.empty()) {
             if (!m_list.Batches().empty())
                 ClearAsPending();
-            // Kept a while for runs that may settle again, so that they need not wait for a new picture.
-            if (++lead.unused > UnusedLeadFrames)
+            // Kept a while for runs that may settle again, so that they need not wait for a new picture; at once
+            // when nothing covers the view any more, as once a loading screen has gone: nothing can settle on it.
+            if (runs.empty() || ++lead.unused > UnusedLeadFrames)
                 lead.picture = nullptr;
             Device().Draw(m_list);
             return;
@@ -618,6 +657,8 @@ private:
     // What was drawn into each target last, where that can be told. A target made since at the same address holds no
     // picture yet, so it is drawn all the same.
     std::unordered_map<const RenderTexture*, uint64_t> m_drawn;
+    // Of the last frame drawn to the window.
+    Vec2Int m_frameSize{0};
     // The context would not make a multisampled picture.
     bool m_refused = false;
     bool m_toldWithout = false;
@@ -650,7 +691,7 @@ Bitmap Graphics::Screenshot() {
     }
     DrawOwedTextures();
     const std::shared_ptr<RenderTexture> picture = painter.BlankPicture(Screen::Pixels(), Color::Black());
-    painter.PaintScreen(picture.get());
+    painter.PaintScreen(picture);
     return Painter::Device().Read(*picture);
 }
 
@@ -818,6 +859,7 @@ void Graphics::DrawFrame() {
             painter.PaintWindow(*window);
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
             painter.scratch.Age();
+            painter.statistics.workPixels = painter.scratch.Pixels();
             painter.ForgetUnpaintedLeads();
             window->Present();
             if (window->IsOffscreen())

@@ -25,6 +25,9 @@ struct FrameStatistics {
     int keptTargets = 0;
     // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
     int keptRuns = 0;
+    // In a frame drawn to the window: the pixels of the targets kept for the drawing's own work once it was done, such
+    // as the pictures that filters or fewer lines are drawn in.
+    int64_t workPixels = 0;
 };
 
 // Draws the cameras. Without a window nothing is drawn, and no graphics context exists, until a picture is asked for.

@@ -50,17 +50,31 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
     const Json index = Json::parse(std::string_view(data.bytes).substr(0, lineEnd));
 
     const bool apart = index.value("pagesApart", false);
-    std::vector<std::shared_ptr<Texture>> pages;
     size_t offset = lineEnd + 1;
-    for (const Json& page : index.at("pages")) {
-        const auto length = page.get<size_t>();
+    const auto cut = [&](size_t length) {
         if (length > data.bytes.size() - offset)
             throw std::runtime_error("The atlas " + data.name + " is cut short");
         const std::string_view mapped = data.mapping ? data.mapped.substr(offset, length) : std::string_view();
-        const AssetData picture{data.name, data.bytes.substr(offset, length), data.mapping, mapped};
-        pages.push_back(apart ? Texture::DecodeWhenNeeded(picture) : Texture::Decode(picture));
+        AssetData picture{data.name, data.bytes.substr(offset, length), data.mapping, mapped};
         offset += length;
+        return picture;
+    };
+    std::vector<AssetData> encoded;
+    for (const Json& page : index.at("pages"))
+        encoded.push_back(cut(page.get<size_t>()));
+    std::vector<std::vector<AssetData>> smaller(encoded.size());
+    if (const auto copies = index.find("smaller"); copies != index.end()) {
+        if (copies->size() != encoded.size())
+            throw std::runtime_error("The atlas " + data.name + " has smaller copies for other pages");
+        for (size_t page = 0; page < encoded.size(); ++page) {
+            for (const Json& copy : copies->at(page))
+                smaller[page].push_back(cut(copy.get<size_t>()));
+        }
     }
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (size_t page = 0; page < encoded.size(); ++page)
+        pages.push_back(apart ? Texture::DecodeWhenNeeded(encoded[page], smaller[page])
+                              : Texture::Decode(encoded[page], smaller[page]));
 
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->SetName(data.name);
@@ -73,7 +87,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
     return atlas;
 }
 
-std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<const Entry> sprites, bool pagesApart) {
+std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<const Entry> sprites, bool pagesApart,
+                                std::span<const std::vector<std::string>> smaller) {
+    if (!smaller.empty() && smaller.size() != pages.size())
+        throw std::invalid_argument("An atlas's smaller copies are given page by page");
     Json index{{"pages", Json::array()}, {"sprites", Json::array()}};
     for (const std::string& page : pages)
         index["pages"].push_back(page.size());
@@ -81,10 +98,22 @@ std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<co
         index["sprites"].push_back(WriteEntry(sprite));
     if (pagesApart)
         index["pagesApart"] = true;
+    if (!smaller.empty()) {
+        index["smaller"] = Json::array();
+        for (const std::vector<std::string>& copies : smaller) {
+            Json& lengths = index["smaller"].emplace_back(Json::array());
+            for (const std::string& copy : copies)
+                lengths.push_back(copy.size());
+        }
+    }
 
     std::string stored = index.dump() + '\n';
     for (const std::string& page : pages)
         stored += page;
+    for (const std::vector<std::string>& copies : smaller) {
+        for (const std::string& copy : copies)
+            stored += copy;
+    }
     return stored;
 }
 

@@ -13,13 +13,17 @@ namespace engine {
 //                   "rect": [x, y, w, h],      texture pixels, from the top left
 //                   "scale": 1,                texture pixels to a logical pixel
 //                   "trim": [l, b, r, t], "border": [l, b, r, t], "pivot": [0.5, 0.5], "pixelsPerUnit": 1}],
-//      "pagesApart": true}                      each page holds sprites that are drawn apart from the others'
+//      "pagesApart": true,                      each page holds sprites that are drawn apart from the others'
+//      "smaller": [[9120, 8311, 2048], [760]]}  the length of each band of each page's smaller copies
 //
-// All but "name" and "rect" may be left out; see SpriteShape. The pages of an atlas whose pages are drawn apart are
-// not decoded ahead as it is loaded, since a scene draws only some of them: each waits until it is asked for ahead
-// (Graphics::PrepareAhead) or a frame draws it. Pages are sampled down to a quarter of their size, so
-// sprites need four pixels between them, and one that should meet its neighbour on screen without a seam needs its
-// edge pixels repeated into that gap.
+// After the pages come their smaller copies, page by page, as PackSmallerCopies stores them, so that a page first drawn
+// smaller is neither decoded again nor read back for them. A page without them is decoded with its copies and uploaded
+// with them, as adding them to a picture in the context later makes its storage again: so the packer stores none for a
+// page that is most likely drawn smaller anyway. All but "name" and "rect" may be left out; see SpriteShape. The pages
+// of an atlas whose pages are drawn apart are not decoded ahead as it is loaded, since a scene draws only some of them:
+// each waits until it is asked for ahead (Graphics::PrepareAhead) or a frame draws it. Pages are sampled down to a
+// quarter of their size, so sprites need four pixels between them, and one that should meet its neighbour on screen
+// without a seam needs its edge pixels repeated into that gap.
 class SpriteAtlas : public Asset {
 public:
     static constexpr std::string_view Kind = "atlas";
@@ -31,9 +35,11 @@ public:
     };
 
     static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
-    // The stored form, from encoded pages.
+    // A page with a sprite stored at more texels than units is most likely drawn smaller than its size (above).
+    static bool ExpectsSmaller(float largestRasterScale) { return largestRasterScale > 1; }
+    // The stored form, from encoded pages and, for each, the bands of its smaller copies or none.
     static std::string Encode(std::span<const std::string> pages, std::span<const Entry> sprites,
-                              bool pagesApart = false);
+                              bool pagesApart = false, std::span<const std::vector<std::string>> smaller = {});
 
     // Case matters. Null on a miss.
     std::shared_ptr<Sprite> Find(const std::string& name) const;

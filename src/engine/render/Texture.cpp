@@ -22,23 +22,36 @@ Texture::~Texture() {
         preparer->Forget(*this);
 }
 
-std::shared_ptr<Texture> Texture::Decode(const AssetData& data) {
-    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data);
+namespace {
+
+std::shared_ptr<const KeptBytes> Keep(const AssetData& data) {
+    return data.mapping ? std::make_shared<const KeptBytes>(data.mapping, data.mapped)
+                        : std::make_shared<const KeptBytes>(data.bytes);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Decode(const AssetData& data, std::span<const AssetData> smaller) {
+    std::shared_ptr<Texture> texture = DecodeWhenNeeded(data, smaller);
     // Decoding needs no window: one that is still opening already has its pictures on the way.
-    if (Window::Wanted())
-        Singletons::Get<PicturePreparer>().Add(*texture);
+    if (Window::Wanted()) {
+        PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+        preparer.Add(*texture, false, texture->m_drawnSmaller || preparer.SmallerOnLoad());
+    }
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data) {
+std::shared_ptr<Texture> Texture::DecodeWhenNeeded(const AssetData& data, std::span<const AssetData> smaller) {
     const std::optional<Vec2Int> size = Bitmap::PeekSize(data.bytes);
     if (!size)
         throw std::runtime_error(data.name + " is not a picture");
     std::shared_ptr<Texture> texture(new Texture(Format::Encoded, *size));
     texture->SetName(data.name);
     // Held for as long as the texture, to be decoded again after its pixels have been given back.
-    texture->m_encoded = data.mapping ? std::make_shared<const KeptBytes>(data.mapping, data.mapped)
-                                      : std::make_shared<const KeptBytes>(data.bytes);
+    texture->m_encoded = Keep(data);
+    for (const AssetData& copy : smaller)
+        texture->m_smallerEncoded.push_back(Keep(copy));
+    texture->m_drawnSmaller = smaller.empty();
     return texture;
 }
 

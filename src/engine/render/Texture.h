@@ -19,10 +19,12 @@ public:
     static constexpr std::string_view Kind = "texture";
 
     // From a PNG, JPEG or GIF file. Only the header is checked; pass pictures from outside through Bitmap::Decode.
-    static std::shared_ptr<Texture> Decode(const AssetData& data);
+    // `smaller` are the bands of its smaller copies as the packer stores them beside a page (PackSmallerCopies): read
+    // only when a draw first shrinks the picture. A picture without them is decoded with its smaller copies.
+    static std::shared_ptr<Texture> Decode(const AssetData& data, std::span<const AssetData> smaller = {});
     // The same, but in a window its decoding waits until it is asked for ahead or a frame draws it, for a picture that
     // many a scene that loads it never draws.
-    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data);
+    static std::shared_ptr<Texture> DecodeWhenNeeded(const AssetData& data, std::span<const AssetData> smaller = {});
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     // One byte a pixel, all zero, to be filled by Write: for glyphs. It samples as white with that alpha, so that all
     // four channels hold the value, and has no mipmaps.
@@ -58,8 +60,11 @@ private:
     uint64_t m_serial;
     // Shared with a thread that decodes it.
     std::shared_ptr<const KeptBytes> m_encoded;
+    // The stored bands of its smaller copies; none when it came without them.
+    std::vector<std::shared_ptr<const KeptBytes>> m_smallerEncoded;
     mutable std::shared_ptr<PreparedPicture> m_prepared;
-    // Asked for ahead by a scene that draws it smaller than its size.
+    // Decoded and uploaded with its smaller copies: it has been drawn smaller than its size, or is expected to be, or
+    // has no copies stored beside it, which a draw that shrinks it would have to decode it again for.
     mutable bool m_drawnSmaller = false;
     std::vector<uint8_t> m_pixels;
     // The rows written since the last upload: the first, and one past the last.

@@ -70,6 +70,21 @@ std::string GzipDecompress(std::string_view bytes, size_t limit) {
     return unpacked;
 }
 
+void GzipDecompressInto(std::string_view bytes, std::span<uint8_t> into) {
+    z_stream stream{};
+    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
+        throw std::bad_alloc();
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&stream, &inflateEnd);
+
+    stream.next_in = Unsigned(bytes);
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = into.data();
+    stream.avail_out = static_cast<uInt>(into.size());
+    const int status = inflate(&stream, Z_FINISH);
+    if (status != Z_STREAM_END || stream.avail_out != 0)
+        throw FormatError("gzip data that does not fill its buffer");
+}
+
 std::string Base64Encode(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(Writable(text), Unsigned(bytes), static_cast<int>(bytes.size())));

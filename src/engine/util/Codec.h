@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,8 @@ namespace engine {
 std::string GzipCompress(std::string_view bytes);
 // Refuses data that would unpack to more than the limit.
 std::string GzipDecompress(std::string_view bytes, size_t limit = 64 << 20);
+// Into a buffer that the data must fill exactly.
+void GzipDecompressInto(std::string_view bytes, std::span<uint8_t> into);
 
 std::string Base64Encode(std::string_view bytes);
 // White space is skipped.

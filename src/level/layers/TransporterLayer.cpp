@@ -7,6 +7,7 @@
 #include "core/base/Debug.h"
 #include "core/config/CustomConfig.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -179,6 +180,14 @@ void Match3TransporterLayer::RefreshAll() {
     // The followers stay: they are registered once, and an edit of the belts draws them again.
     Match3Layer::DestoryAll();
     moveList.clear();
+    // Every level sets the layer up, and its pictures are read ahead for the board's first frame: a level without
+    // belts gives them back, and an edit that adds one has them decoded when drawn.
+    if (Maps().transporter.empty() && m_atlas) {
+        for (const auto& [name, sprite] : m_atlas->Sprites()) {
+            if (sprite && sprite->GetTexture())
+                engine::Graphics::GiveBackUndrawn(*sprite->GetTexture());
+        }
+    }
     for (const std::vector<Position>& belt : Maps().transporter) {
         const size_t n = belt.size();
         if (n < 2) {

@@ -22,6 +22,7 @@
 #include "core/player/LocalUser.h"
 #include "core/text/Localization.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -295,6 +296,9 @@ void UIStageWin::OnBackKey() {
 
 void UIStageWin::OnShowEffectEnd() {
     UI::OnShowEffectEnd();
+    // The board of a won level is not played again: the pages that its frames no longer draw, its pieces' and its
+    // bar's among them, give back their memory while the window shows, rather than once the curtain is down.
+    engine::Graphics::ReleaseUndrawnPictures();
     m_isShowOver = true;
     m_UIChallengeListRoot.OnShowEffectEnd();
     CheckInterstitialAd();

@@ -1,6 +1,7 @@
 #include "engine/assets/LoadedAssets.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
@@ -153,6 +154,53 @@ TEST_F(LoadedAssetsTest, APictureOfAMappedBundleKeepsNoCopyOfItsBytes) {
         EXPECT_TRUE(std::ranges::equal(picture->ReadPixels().Bytes(), noise.Bytes()));
         EXPECT_LT(ResidentKilobytesOf(file), 256);
     }
+}
+
+// An Ogg file of a megabyte: the identification header, then pages of noise.
+std::string LongOgg() {
+    const auto page = [](std::string_view body) {
+        std::string bytes = "OggS";
+        bytes.append(22, '\0');
+        const size_t segments = (body.size() + 254) / 255;
+        bytes += static_cast<char>(segments);
+        for (size_t segment = 0; segment < segments; ++segment)
+            bytes += static_cast<char>(std::min<size_t>(255, body.size() - segment * 255));
+        return bytes.append(body);
+    };
+    std::string identification = "\x01vorbis";
+    identification.append(4, '\0');
+    identification += '\x02';
+    identification += std::string("\x44\xAC\0\0", 4);
+    identification.append(15, '\0');
+    std::string file = page(identification);
+    std::mt19937 random(3);
+    while (file.size() < (size_t{1} << 20)) {
+        std::string noise(255 * 200, '\0');
+        for (char& byte : noise)
+            byte = static_cast<char>(random());
+        file += page(noise);
+    }
+    return file;
+}
+
+// A sound of a mapped bundle keeps its bytes where they lie in the file, also once its bundle is gone, and a sound
+// kept decoded lets go of the pages it read.
+TEST_F(LoadedAssetsTest, ASoundOfAMappedBundleKeepsNoCopyOfItsBytes) {
+    const std::string ogg = LongOgg();
+    const std::filesystem::path file = folder.Path() / "sounds";
+    const std::vector<BundleEntry> entries = {{"sounds/chime.ogg", "Chime", AudioClip::Kind, ogg}};
+    WriteFile(file, BundleFile::Encode(entries));
+    std::shared_ptr<Bundle> bundle = Bundle::Open(file);
+    ASSERT_TRUE(bundle);
+    const size_t before = HeapBytes();
+    const std::shared_ptr<AudioClip> clip = bundle->Load<AudioClip>("Chime");
+    ASSERT_TRUE(clip);
+    EXPECT_LT(HeapBytes(), before + (size_t{256} << 10));
+    bundle.reset();
+    EXPECT_EQ(clip->Bytes(), ogg);
+    EXPECT_GT(ResidentKilobytesOf(file), 512);
+    clip->LetPagesGo();
+    EXPECT_LT(ResidentKilobytesOf(file), 256);
 }
 #endif
 

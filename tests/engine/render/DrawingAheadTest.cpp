@@ -1,6 +1,7 @@
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
 #include "engine/scene/Template.h"
@@ -325,6 +326,42 @@ TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksTheSameWhenLaterDrawnSmall) 
     EXPECT_TRUE(std::ranges::equal(later.Bytes(), atOnce.Bytes()));
 }
 
+// A picture uploaded without its smaller copies and then drawn small gets them from those stored beside it, which give
+// the pixels of copies made with it; it falls back on its own bytes when they are damaged.
+TEST_F(DrawingTest, APictureFirstDrawnSmallAfterItsUploadSamplesTheCopiesStoredBesideIt) {
+    const std::string png = NoisePng(13);
+    const auto packed = [](const std::string& file) {
+        Bitmap picture = Bitmap::Decode(file);
+        Premultiply(picture);
+        return PackSmallerCopies(picture);
+    };
+    const auto small = [&](const std::optional<std::vector<std::string>>& stored) {
+        std::vector<AssetData> bands;
+        for (const std::string& band : stored.value_or(std::vector<std::string>{}))
+            bands.push_back({"Noise", band});
+        const std::shared_ptr<Texture> texture = Texture::Decode({"Noise", png}, bands);
+        // Without copies unless it is known to be drawn smaller, as a window's decoders take a picture.
+        Singletons::Get<PicturePreparer>().Add(*texture, false, !stored);
+        const auto shown = Show(Sprite::FromTexture(texture));
+        Graphics::Screenshot();
+        shown->Owner().SetLocalScale({0.3f, 0.3f, 1});
+        Bitmap picture = Graphics::Screenshot();
+        shown->Owner().Destroy();
+        RunFrames();
+        return picture;
+    };
+    const Bitmap madeWithIt = small(std::nullopt);
+    EXPECT_TRUE(std::ranges::equal(small(packed(png)).Bytes(), madeWithIt.Bytes()));
+    std::vector<std::string> damaged = packed(png);
+    damaged.front().resize(damaged.front().size() / 2);
+    EXPECT_TRUE(std::ranges::equal(small(damaged).Bytes(), madeWithIt.Bytes()));
+    // Only a software rasteriser waits for a draw that shrinks the picture: another is given them with it.
+    if (IsSoftware()) {
+        EXPECT_FALSE(std::ranges::equal(small(packed(NoisePng(14))).Bytes(), madeWithIt.Bytes()))
+            << "the stored copies were not what the picture was sampled from";
+    }
+}
+
 // On a software rasteriser a target is drawn again only when what its camera sees has changed.
 TEST_F(DrawingTest, ATargetIsKeptUntilWhatItsCameraSeesChanges) {
     if (!IsSoftware())
@@ -419,6 +456,53 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
 }
 
+// The window has no stencil: what masks draw straight on it is drawn on a picture of it, which then covers it, with
+// the same pixels as a picture drawn with a stencil of its own. Frames without masks draw on the window itself.
+TEST_F(WindowDrawingTest, MasksDrawnOnTheWindowCutAsOnAPicture) {
+    GLint stencil = GL_NONE;
+    Graphics::Screenshot();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencil);
+    if (IsSoftware()) {
+        EXPECT_EQ(stencil, GL_NONE);
+    }
+
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain({0.2f, 0.4f, 0.6f, 1}, {4, 4}))->Owner().SetLocalScale({100, 60, 1});
+    const auto mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->SetSize({40, 200});
+    Show(Plain(Red, {120, 20}), {0, 30}, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    const auto outside = Show(Plain({0, 1, 0, 0.5f}, {120, 20}), {0, 0}, 2);
+    outside->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    Show(Plain(Blue, {120, 20}), {0, -30}, 3);
+
+    const Vec2Int size = Screen::Pixels();
+    const auto sameAsPicture = [&] {
+        const Bitmap window = FrameInWindow();
+        const Bitmap picture = Graphics::Screenshot();
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (window.Pixel(x, size.y - 1 - y) != picture.Pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_TRUE(sameAsPicture());
+    const Bitmap window = FrameInWindow();
+    const auto at = [&](int x, int y) { return window.Pixel(size.x / 2 + x, size.y / 2 + y); };
+    EXPECT_EQ(at(0, 30), Red);
+    EXPECT_EQ(at(40, 30), at(-45, 50));
+    EXPECT_NE(at(40, 30), Red);
+    EXPECT_NE(at(40, 0), at(0, 0));
+    EXPECT_EQ(at(40, -30), Blue);
+
+    mask->SetEnabled(false);
+    outside->SetMaskInteraction(MaskInteraction::None);
+    EXPECT_TRUE(sameAsPicture());
+}
+
 // A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
 // with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
 TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
@@ -436,6 +520,71 @@ TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     // All of the window's lines give another picture, so the lines are what the test tells apart.
     Graphics::LimitHeight(size.y);
     EXPECT_FALSE(std::ranges::equal(window().Bytes(), plain.Bytes()));
+}
+
+// In a frame drawn with fewer lines, a blurred camera under another is drawn in the frame's own picture, which the
+// blur reads whole before it draws there again: the same pixels as through a picture of its own, which is not kept.
+TEST_F(WindowDrawingTest, ABlurredCameraIsDrawnInTheFramesOwnPicture) {
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    const auto blurred = AddCamera();
+    blurred->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    blurred->SetLayerMask(1);
+    Show(Plain(Red), {-60, 0})->Owner().SetLocalScale({2, 2, 1});
+    const auto sharp = AddCamera();
+    sharp->SetDepth(1);
+    sharp->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    sharp->SetClearMode(ClearMode::Nothing);
+    sharp->SetLayerMask(2);
+    Show(Plain(Green), {60, 0})->Owner().SetLayer(1);
+    const auto window = [&] { return FrameInWindow(); };
+    const int64_t frame = static_cast<int64_t>(size.x / 2) * (size.y / 2);
+
+    // A filter before the blur that leaves the picture as it is has the camera drawn in a picture of its own.
+    const auto unchanged = blurred->Owner().Add<SaturationFilter>();
+    blurred->Owner().Add<BlurFilter>();
+    const Bitmap apart = window();
+    EXPECT_GE(Graphics::Statistics().workPixels, 2 * frame);
+    unchanged->SetEnabled(false);
+    for (int frames = 0; frames < 2; ++frames) {
+        const Bitmap shared = window();
+        EXPECT_TRUE(std::ranges::equal(shared.Bytes(), apart.Bytes()));
+    }
+    // What the pictures apart were kept in is let go once not wanted for a while.
+    for (int frames = 0; frames < 70; ++frames)
+        runtime->Frame();
+    EXPECT_LT(Graphics::Statistics().workPixels, 2 * frame);
+    const Bitmap shared = window();
+    EXPECT_TRUE(std::ranges::equal(shared.Bytes(), apart.Bytes()));
+    EXPECT_EQ(shared.Pixel(size.x / 2 + 60, size.y / 2), Green);
+}
+
+// Work kept at one size of frame is let go as soon as the frames have another, as when the pace keeper changes the
+// lines, and a still keeps only its own picture: it stands in for the one that its camera would be drawn in.
+TEST_F(WindowDrawingTest, TheWorkOfAFrameKeepsOnlyWhatFramesOfItsSizeUse) {
+    const Vec2Int size = Screen::Pixels();
+    const auto town = AddCamera();
+    town->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain(Red), {-60, 0})->Owner().SetLocalScale({2, 2, 1});
+    const auto window = [&] { return FrameInWindow(); };
+    Graphics::LimitHeight(size.y / 2);
+    window();
+    EXPECT_EQ(Graphics::Statistics().workPixels, static_cast<int64_t>(size.x / 2) * (size.y / 2));
+    Graphics::LimitHeight(size.y);
+    window();
+    EXPECT_EQ(Graphics::Statistics().workPixels, 0);
+
+    const int64_t all = static_cast<int64_t>(size.x) * size.y;
+    town->Owner().Add<BlurFilter>();
+    window();
+    ASSERT_GE(Graphics::Statistics().workPixels, all);
+    ASSERT_TRUE(Graphics::HoldStill(*town));
+    window();
+    ASSERT_TRUE(Graphics::IsStill(*town));
+    const Bitmap still = window();
+    // The still, and the blur's smaller pictures.
+    EXPECT_LT(Graphics::Statistics().workPixels, 2 * all);
+    EXPECT_EQ(still.Pixel(size.x / 2 - 60, size.y / 2), Red);
 }
 
 // A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera

@@ -65,6 +65,34 @@ TEST(PictureTest, AHalfSizeCopyAveragesTwoByTwo) {
     }
 }
 
+// The stored form of a picture's smaller copies gives them back exactly, whatever the sides and however many bands of
+// rows they take; bands of another picture's size, or damaged, are refused.
+TEST(PictureTest, StoredSmallerCopiesComeBackExactly) {
+    for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 517), Vec2Int(300, 260), Vec2Int(1030, 8)}) {
+        Bitmap picture(size);
+        uint32_t seed = static_cast<uint32_t>(size.x * 7919 + size.y);
+        for (uint8_t& byte : picture.Bytes()) {
+            seed = seed * 1664525 + 1013904223;
+            byte = static_cast<uint8_t>(seed >> 24);
+        }
+        Premultiply(picture);
+        const std::vector<std::string> stored = PackSmallerCopies(picture);
+        const std::vector<std::string_view> bands(stored.begin(), stored.end());
+        const std::vector<Bitmap> copies = UnpackSmallerCopies(bands, size);
+        const std::vector<Bitmap> made = SmallerCopiesOf(picture);
+        ASSERT_EQ(copies.size(), made.size());
+        for (size_t copy = 0; copy < made.size(); ++copy) {
+            EXPECT_EQ(copies[copy].Size(), made[copy].Size());
+            EXPECT_TRUE(std::ranges::equal(copies[copy].Bytes(), made[copy].Bytes())) << size.x << "x" << size.y;
+        }
+        EXPECT_ANY_THROW(UnpackSmallerCopies(bands, size + Vec2Int(4, 0))) << size.x << "x" << size.y;
+        EXPECT_ANY_THROW(UnpackSmallerCopies(std::span(bands).first(bands.size() - 1), size));
+        std::vector<std::string_view> damaged = bands;
+        damaged.back() = damaged.back().substr(0, damaged.back().size() / 2);
+        EXPECT_ANY_THROW(UnpackSmallerCopies(damaged, size)) << size.x << "x" << size.y;
+    }
+}
+
 TEST(PictureTest, AGifGivesItsFirstFrame) {
     const std::string_view greenThenBlue = "GIF89a\1\0\1\0\x80\0\0\0\xFF\0\0\0\xFF"
                                            ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"
@@ -93,6 +121,13 @@ TEST(PictureTest, AnAtlasComesBackFromItsStoredForm) {
     EXPECT_EQ(lamp->Uv(), (Rect{0.25f, 0.75f, 0.5f, -0.5f}));
     EXPECT_EQ(lamp->Border(), shape.border);
     EXPECT_ANY_THROW(SpriteAtlas::Decode({"Street", stored.substr(0, stored.size() - 1)}));
+
+    // With the smaller copies of the pages, which follow them; a page's copies must be all there.
+    const std::vector<std::vector<std::string>> smaller{{"ab", "c"}, {}};
+    const std::string withCopies =
+        SpriteAtlas::Encode(pages, std::vector<SpriteAtlas::Entry>{{"Lamp", 1, shape}}, false, smaller);
+    EXPECT_EQ(SpriteAtlas::Decode({"Street", withCopies})->Find("Lamp")->Size(), Vec2(20, 14));
+    EXPECT_ANY_THROW(SpriteAtlas::Decode({"Street", withCopies.substr(0, withCopies.size() - 1)}));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "pack/pictures/Atlas.h"
 
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/util/Checked.h"
 #include "pack/pictures/Picture.h"
 
@@ -63,14 +64,27 @@ public:
         std::erase_if(m_slots, [](const Slot& slot) { return slot.size.x == 0; });
 
         std::vector<std::string> pages(static_cast<size_t>(Arrange()));
-        m_context.jobs.ForEach(pages.size(), [&](size_t i) { pages[i] = DrawPage(static_cast<int>(i)).EncodePng(); });
+        std::vector<float> largestScale(pages.size(), 0.0f);
+        for (const Slot& slot : m_slots)
+            largestScale[slot.page] = std::max(largestScale[slot.page], slot.picture.shape.rasterScale);
+        std::vector<std::vector<std::string>> smaller(pages.size());
+        m_context.jobs.ForEach(pages.size(), [&](size_t i) {
+            Bitmap page = DrawPage(static_cast<int>(i));
+            pages[i] = page.EncodePng();
+            // Made once here, so that a game never decodes a page again, or reads one back, to draw it smaller. One
+            // expected to be drawn smaller is decoded with them.
+            if (!SpriteAtlas::ExpectsSmaller(largestScale[i])) {
+                Premultiply(page);
+                smaller[i] = PackSmallerCopies(page);
+            }
+        });
         std::vector<SpriteAtlas::Entry> entries;
         for (const Slot& slot : m_slots)
             entries.push_back({slot.name, slot.page, ShapeOf(slot)});
 
         // Groups put on pages of their own what is drawn apart.
         const bool apart = std::ranges::any_of(m_slots, [](const Slot& slot) { return !slot.picture.group.empty(); });
-        std::string bytes = SpriteAtlas::Encode(pages, entries, apart);
+        std::string bytes = SpriteAtlas::Encode(pages, entries, apart, smaller);
         if (!m_complete)
             throw IncompleteAtlas{std::move(bytes)};
         return bytes;
@@ -204,7 +218,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 3";
+    std::string key = "atlas 4 with smaller copies";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {

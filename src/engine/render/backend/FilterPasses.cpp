@@ -26,6 +26,13 @@ std::shared_ptr<RenderTexture> ScratchTextures::Borrow(Vec2Int size) {
     return m_slots.emplace_back(Slot{RenderTexture::Create(size)}).texture;
 }
 
+int64_t ScratchTextures::Pixels() const {
+    int64_t pixels = 0;
+    for (const Slot& slot : m_slots)
+        pixels += static_cast<int64_t>(slot.texture->Width()) * slot.texture->Height();
+    return pixels;
+}
+
 void ScratchTextures::Age() {
     for (Slot& slot : m_slots)
         ++slot.idleFrames;
@@ -64,6 +71,13 @@ void FilterPasses::Blur(float radius) {
 }
 
 int FilterPasses::Finish(const RenderTexture* destination) {
+    // Started from its destination: with nothing drawn it is left as it is, and a pass held back goes through a
+    // picture of its own, as a texture cannot be drawn on while it is read.
+    if (m_picture.get() == destination) {
+        if (!m_heldBack)
+            return m_passes;
+        Flush();
+    }
     m_device.SetTarget(destination);
     m_device.DrawFilter(*m_picture, m_heldBack.value_or(Material(Shaders::Copy)));
     return m_passes + 1;

@@ -12,6 +12,8 @@ class GlDevice;
 class ScratchTextures {
 public:
     std::shared_ptr<RenderTexture> Borrow(Vec2Int size);
+    // Of all those kept, borrowed or not.
+    int64_t Pixels() const;
     // Once a frame: releases those that have not been wanted for a while.
     void Age();
     // Releases at once those that nobody has borrowed, as for a change of scene, when the next scene's pictures are
@@ -37,7 +39,8 @@ public:
     void Draw(const Material& material) override;
     void Blur(float radius) override;
 
-    // Null for the window. Returns the number of passes drawn in all.
+    // Null for the window, which may also be the picture that the chain started from. Returns the number of passes
+    // drawn in all.
     int Finish(const RenderTexture* destination);
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/render/backend/GlDevice.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -48,11 +49,8 @@ struct GlTexture {
     bool blank = false;
     // The last frame that drew with it, or that would have.
     int64_t drawnInFrame = -1;
-    // A picture's smaller copies, made ahead and not yet given to the context. A software rasteriser samples them
-    // only for a run that shrinks the picture, so until one does the context holds the picture alone. Its first draw
-    // that does not shrink it lets go of them; they are made again from the picture if a later one does.
-    std::vector<Bitmap> smaller;
-    // The context holds the smaller copies, or makes them itself.
+    // The context holds the smaller copies, or makes them itself. A software rasteriser samples them only for a run
+    // that shrinks the picture, so until one does it holds the picture alone.
     bool hasSmaller = true;
     // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
     bool drawn = false;
@@ -156,9 +154,10 @@ void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
     Workers::Run([pixels = std::move(pixels)]() mutable { pixels.reset(); });
 }
 
-// Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `holdSmaller`
-// those copies stay with `uploaded` until a draw needs them. Tells whether the picture is opaque.
-bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded, bool holdSmaller) {
+// Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `fullSizeOnly` a
+// picture decoded without them goes to the context alone, until a draw shrinks it. Tells whether the picture is opaque.
+bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded,
+                   bool fullSizeOnly) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
         bitmap = std::move(decoded->picture);
@@ -166,18 +165,16 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
     const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
     // Left out, and wanted after all: made as the decoders make them.
-    if (decoded && decoded->smallerLeftOut && !holdSmaller) {
-        for (int copy = 0; copy < SmallerCopies; ++copy)
-            decoded->smaller.push_back(HalfSize(copy == 0 ? bitmap : decoded->smaller.back()));
+    if (decoded && decoded->smallerLeftOut && !fullSizeOnly) {
+        decoded->smaller = SmallerCopiesOf(bitmap);
         decoded->smallerLeftOut = false;
     }
     const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
-    if (holdSmaller && (madeAhead || (decoded && decoded->smallerLeftOut))) {
+    if (fullSizeOnly && decoded && decoded->smallerLeftOut) {
         // Without a level to be sampled from, the context keeps room for none.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.Bytes().data());
-        uploaded.smaller = std::move(decoded->smaller);
         uploaded.hasSmaller = false;
         LetGoAside(std::move(bitmap), {});
         return opaque;
@@ -320,13 +317,8 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
         }
         opaque = opaque || (plain && inRange && textures[slot] != 0);
-        if (texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0) {
-            GlTexture& uploaded = *texture->m_uploaded;
-            if (!fullSize)
-                GiveSmaller(uploaded, texture->Size());
-            else
-                uploaded.smaller = {};
-        }
+        if (!fullSize && texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0)
+            GiveSmaller(*texture->m_uploaded, *texture);
         BindTexture(0, textures[slot]);
         glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
         if (opaque)
@@ -354,6 +346,8 @@ GlDevice::GlDevice()
     // A hidden window's, which the run did not set up for drawing.
     if (m_isSoftware)
         Host::KeepHeapsForDrawing();
+    if (Window::Wanted())
+        Singletons::Get<PicturePreparer>().SetSmallerOnLoad(!m_isSoftware);
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -364,6 +358,11 @@ GlDevice::GlDevice()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLint windowStencil = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &windowStencil);
+    m_windowHasStencil = windowStencil != GL_NONE;
     // Filters and wraps as every texture does, but never reaches for a mipmap.
     glGenSamplers(1, &m_fullSizeSampler);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -458,9 +457,25 @@ bool GlDevice::CompileAhead() {
                 m_ahead.push_back({&shader, textures, false});
         }
     }
-    if (m_compiledAhead == m_ahead.size())
+    if (m_compiledAhead == m_ahead.size() + 1)
         return false;
-    Program(m_ahead[m_compiledAhead++]);
+    if (m_compiledAhead < m_ahead.size()) {
+        Program(m_ahead[m_compiledAhead++]);
+        return true;
+    }
+    ++m_compiledAhead;
+    if (!m_windowHasStencil) {
+        // A software rasteriser makes its copies' code on first use: a pixel each way, so that the first frame to lend
+        // masks a stand-in does not pay for it.
+        const std::shared_ptr<RenderTexture> pixel = RenderTexture::Create(Vec2Int(1), "Copy ahead");
+        const GLuint framebuffer = Uploaded(*pixel).framebuffer;
+        for (const auto& [source, destination] : {std::pair<GLuint, GLuint>{0, framebuffer}, {framebuffer, 0}}) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+            glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target ? Uploaded(*m_target).framebuffer : 0);
+    }
     return true;
 }
 
@@ -478,6 +493,8 @@ bool GlDevice::HasDrawn(const Texture& texture) const {
 
 void GlDevice::BeginDrawing() {
     ++m_frame;
+    if (m_standIn && m_frame - m_standInDrawnInFrame > StandInFrames)
+        m_standIn = nullptr;
 }
 
 void GlDevice::CountAsDrawn(const DrawList& list) {
@@ -538,27 +555,43 @@ void GlDevice::UploadDecoded() {
     }
 }
 
-void GlDevice::GiveSmaller(GlTexture& uploaded, Vec2Int size) {
-    std::vector<Bitmap> smaller = std::exchange(uploaded.smaller, {});
+namespace {
+
+// The smaller copies that the packer stored beside the picture; none when it stored none that fit.
+std::vector<Bitmap> StoredSmaller(std::span<const std::shared_ptr<const KeptBytes>> stored, Vec2Int size) {
+    if (stored.empty())
+        return {};
+    std::vector<std::string_view> bands;
+    for (const std::shared_ptr<const KeptBytes>& band : stored)
+        bands.push_back(band->View());
+    std::vector<Bitmap> smaller;
+    try {
+        smaller = UnpackSmallerCopies(bands, size);
+    } catch (const std::exception&) {
+        smaller.clear();
+    }
+    for (const std::shared_ptr<const KeptBytes>& band : stored)
+        band->LetPagesGo();
+    return smaller;
+}
+
+} // namespace
+
+void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
+    std::vector<Bitmap> smaller = StoredSmaller(texture.m_smallerEncoded, texture.Size());
+    // Made from the picture's own bytes as the decoders make them; never read back from the context, which costs
+    // more and holds the frame longer.
+    if (smaller.empty())
+        Guarded([&] { smaller = SmallerCopiesOf(PremultipliedPixels(texture)); });
+    // Uploaded again after its storage is given back, it comes with them.
+    texture.m_drawnSmaller = true;
+    uploaded.hasSmaller = true;
+    // One that cannot be decoded again is sampled from its picture alone.
+    if (smaller.empty())
+        return;
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
-    if (smaller.empty()) {
-        // Made again as they were made ahead: halved from the premultiplied picture that the context holds.
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        GLuint reader = 0;
-        glGenFramebuffers(1, &reader);
-        glBindFramebuffer(GL_FRAMEBUFFER, reader);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded.texture, 0);
-        Bitmap picture(size);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
-        glBindFramebuffer(GL_FRAMEBUFFER, previous);
-        glDeleteFramebuffers(1, &reader);
-        for (int copy = 0; copy < SmallerCopies; ++copy)
-            smaller.push_back(HalfSize(copy == 0 ? picture : smaller.back()));
-    }
     UploadSmaller(smaller);
-    uploaded.hasSmaller = true;
 }
 
 void GlDevice::ReleaseUndrawnPictures() {
@@ -578,7 +611,6 @@ void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwa
             continue;
         glDeleteTextures(1, &picture->texture);
         picture->texture = 0;
-        picture->smaller = {};
         picture->released = true;
         m_released.push_back(picture);
     }
@@ -609,9 +641,9 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
 }
 
 bool GlDevice::WantsSmaller(const Texture& texture) const {
-    // One given back without a draw ever having shrunk it most likely comes back for the same draws.
-    return texture.m_drawnSmaller ||
-           !(m_isSoftware && texture.m_uploaded && texture.m_uploaded->released && !texture.m_uploaded->hasSmaller);
+    // On a software rasteriser only one drawn smaller, or expected to be: made ahead for any other, they would be
+    // held until a draw shrinks it, which gets them then from the copies stored beside it.
+    return !m_isSoftware || texture.m_drawnSmaller;
 }
 
 void GlDevice::WillDrawSmaller(const Texture& texture) const {
@@ -821,9 +853,14 @@ void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
         batches.first(static_cast<size_t>(std::find_if(batches.begin(), batches.end(), startsAfter) - batches.begin()));
     if (batches.empty())
         return;
-    ClearIfBlank();
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
-    if (std::any_of(batches.begin(), batches.end(), usesStencil))
+    const bool masked = std::any_of(batches.begin(), batches.end(), usesStencil);
+    if (masked && !m_target && !m_windowHasStencil) {
+        DrawOnStandIn(list, from, to);
+        return;
+    }
+    ClearIfBlank();
+    if (masked)
         PrepareStencil();
 
     const auto fill = [](GLenum buffer, auto data) {
@@ -838,6 +875,73 @@ void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
     for (const DrawList::Batch& batch : batches)
         DrawBatch(list, batch, from, to);
     m_decoded.clear();
+}
+
+void GlDevice::DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to) {
+    if (!m_standIn || m_standIn->Size() != m_size)
+        m_standIn = RenderTexture::Create(m_size, "Window stand-in");
+    m_standInDrawnInFrame = m_frame;
+
+    // A software rasteriser draws on the window itself what comes before the first masked batch and after the last,
+    // and copies only the pixels that those between may draw on: the copies are a pass over each of them.
+    const auto masked = [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil(); };
+    uint32_t first = from;
+    uint32_t last = to;
+    Vec2Int low(0);
+    Vec2Int high = m_size;
+    if (m_isSoftware) {
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        const auto begins = std::find_if(batches.begin(), batches.end(), [&](const DrawList::Batch& batch) {
+            return masked(batch) && batch.firstIndex + batch.indexCount > from && batch.firstIndex < to;
+        });
+        const auto ends = std::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+            return masked(batch) && batch.firstIndex + batch.indexCount > from && batch.firstIndex < to;
+        });
+        first = std::max(from, begins->firstIndex);
+        last = std::min(to, ends->firstIndex + ends->indexCount);
+        // A shader may move or blur what it draws, so only plain batches are bounded by their corners.
+        bool plain = true;
+        for (auto batch = begins; batch != ends.base(); ++batch)
+            plain = plain && !batch->state.shader && !batch->state.material;
+        if (plain) {
+            Vec2 lowest(std::numeric_limits<float>::max());
+            Vec2 highest(std::numeric_limits<float>::lowest());
+            for (uint32_t index = first; index < last; ++index) {
+                const Vec2 position = list.Vertices()[list.Indexes()[index]].position;
+                lowest = glm::min(lowest, position);
+                highest = glm::max(highest, position);
+            }
+            const Rect& view = list.View();
+            const Vec2 scale = Vec2(m_size) / view.Size();
+            low = glm::clamp(Vec2Int(glm::floor((lowest - view.Min()) * scale)) - 1, Vec2Int(0), m_size);
+            high = glm::clamp(Vec2Int(glm::ceil((highest - view.Min()) * scale)) + 1, low, m_size);
+        }
+        if (first > from)
+            Draw(list, from, first);
+    }
+    const auto copy = [&](GLuint source, Vec2Int sourceAt, GLuint destination, Vec2Int destinationAt) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        SetStencil({});
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(sourceAt.x + low.x, sourceAt.y + low.y, sourceAt.x + high.x, sourceAt.y + high.y,
+                          destinationAt.x + low.x, destinationAt.y + low.y, destinationAt.x + high.x,
+                          destinationAt.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    // What the window shows so far, the same way up, so that the list blends over it as over the window. Drawn aside
+    // first, so that a new one is not cleared.
+    const Vec2Int origin = m_origin;
+    DrawAside(*m_standIn);
+    const GLuint standIn = Uploaded(*m_standIn).framebuffer;
+    copy(0, origin, standIn, Vec2Int(0));
+    m_standIn->m_uploaded->blank = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, standIn);
+    Draw(list, first, last);
+    EndAside();
+    copy(standIn, Vec2Int(0), 0, m_origin);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (last < to)
+        Draw(list, last, to);
 }
 
 void GlDevice::DrawAside(const RenderTexture& aside) {

@@ -118,14 +118,17 @@ private:
     void PrepareStencil();
     void SetClip(const std::optional<Rect>& clip, const Rect& view) const;
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, uint32_t from, uint32_t to);
+    // For a window without a stencil of its own: draws the list's masked part on a picture of what the window shows,
+    // which then covers the window.
+    void DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to);
     // A new target is cleared only when something would see what it held before: its first clear or a filter drawn
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
-    // Whether a picture to be decoded again should come with its smaller copies.
+    // Whether a picture to be decoded should come with its smaller copies.
     bool WantsSmaller(const Texture& texture) const;
-    // A picture that was uploaded without its smaller copies gets them, made again when they were let go.
-    void GiveSmaller(GlTexture& uploaded, Vec2Int size);
+    // A picture that was uploaded without its smaller copies gets them.
+    void GiveSmaller(GlTexture& uploaded, const Texture& texture);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,
                              uint32_t from, uint32_t to);
 
@@ -148,6 +151,11 @@ private:
     const RenderTexture* m_asideFor = nullptr;
     bool m_asideForWindow = false;
     std::shared_ptr<GlMultisample> m_multisample;
+    bool m_windowHasStencil = false;
+    // Lent to masks drawn on a window without a stencil, and kept for a while for the frames after.
+    std::shared_ptr<RenderTexture> m_standIn;
+    int64_t m_standInDrawnInFrame = 0;
+    static constexpr int64_t StandInFrames = 120;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;

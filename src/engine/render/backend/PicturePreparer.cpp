@@ -1,12 +1,16 @@
 #include "engine/render/backend/PicturePreparer.h"
 
 #include "engine/assets/BundleFile.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Texture.h"
+#include "engine/util/Codec.h"
 #include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -118,6 +122,70 @@ Bitmap HalfSize(const Bitmap& bitmap) {
     return half;
 }
 
+std::vector<Bitmap> SmallerCopiesOf(const Bitmap& picture) {
+    std::vector<Bitmap> smaller;
+    for (int copy = 0; copy < SmallerCopies; ++copy)
+        smaller.push_back(HalfSize(copy == 0 ? picture : smaller.back()));
+    return smaller;
+}
+
+namespace {
+
+// A band of rows of a smaller copy: a few hundred kilobytes unpacked.
+constexpr int BandRows = 128;
+
+// Each smaller copy's size, and the bands of rows that it is stored in.
+std::vector<std::pair<Vec2Int, int>> SmallerLayout(Vec2Int size) {
+    std::vector<std::pair<Vec2Int, int>> layout;
+    for (int copy = 0; copy < SmallerCopies; ++copy) {
+        size = glm::max(size / 2, Vec2Int(1));
+        layout.emplace_back(size, (size.y + BandRows - 1) / BandRows);
+    }
+    return layout;
+}
+
+} // namespace
+
+std::vector<std::string> PackSmallerCopies(const Bitmap& picture) {
+    std::vector<std::string> bands;
+    for (const Bitmap& copy : SmallerCopiesOf(picture)) {
+        const size_t rowBytes = static_cast<size_t>(copy.Width()) * Bitmap::BytesPerPixel;
+        const std::string_view bytes(reinterpret_cast<const char*>(copy.Bytes().data()), copy.Bytes().size());
+        for (size_t row = 0; row < static_cast<size_t>(copy.Height()); row += BandRows)
+            bands.push_back(GzipCompress(bytes.substr(row * rowBytes, BandRows * rowBytes)));
+    }
+    return bands;
+}
+
+std::vector<Bitmap> UnpackSmallerCopies(std::span<const std::string_view> bands, Vec2Int size) {
+    const std::vector<std::pair<Vec2Int, int>> layout = SmallerLayout(size);
+    std::vector<Bitmap> copies;
+    // Where each band goes: its copy and its first row.
+    std::vector<std::pair<size_t, int>> places;
+    for (const auto& [copySize, count] : layout) {
+        for (int band = 0; band < count; ++band)
+            places.emplace_back(copies.size(), band * BandRows);
+        copies.emplace_back(copySize);
+    }
+    if (places.size() != bands.size())
+        throw FormatError("smaller copies in other bands than their picture's");
+    std::atomic<bool> damaged = false;
+    Workers::SideBySide(bands.size(), [&](size_t band) {
+        Bitmap& copy = copies[places[band].first];
+        const size_t rowBytes = static_cast<size_t>(copy.Width()) * Bitmap::BytesPerPixel;
+        const int first = places[band].second;
+        const int rows = std::min(BandRows, copy.Height() - first);
+        try {
+            GzipDecompressInto(bands[band], copy.Bytes().subspan(first * rowBytes, rows * rowBytes));
+        } catch (const FormatError&) {
+            damaged = true;
+        }
+    });
+    if (damaged)
+        throw FormatError("damaged smaller copies");
+    return copies;
+}
+
 PreparedPicture::~PreparedPicture() {
     Release();
 }
@@ -166,8 +234,8 @@ std::optional<UploadPixels> PreparedPicture::Prepare(const KeptBytes& encoded, b
         Premultiply(pixels->picture);
         pixels->opaque = IsOpaque(pixels->picture);
         pixels->smallerLeftOut = !smaller;
-        for (int copy = 0; copy < SmallerCopies && smaller; ++copy)
-            pixels->smaller.push_back(HalfSize(copy == 0 ? pixels->picture : pixels->smaller.back()));
+        if (smaller)
+            pixels->smaller = SmallerCopiesOf(pixels->picture);
     } catch (...) {
         pixels.reset();
     }

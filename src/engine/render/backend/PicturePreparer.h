@@ -41,6 +41,14 @@ bool IsOpaque(const Bitmap& bitmap);
 
 // Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
 Bitmap HalfSize(const Bitmap& bitmap);
+// The smaller copies that a premultiplied picture is sampled from, each halved from the one before. Made here, by a
+// decoder or by the packer, they come out the same.
+std::vector<Bitmap> SmallerCopiesOf(const Bitmap& picture);
+// The stored form of a premultiplied picture's smaller copies, as the packer keeps them beside an atlas's page: each
+// copy in bands of rows, the first copy's first, each band compressed on its own so that they unpack side by side.
+std::vector<std::string> PackSmallerCopies(const Bitmap& picture);
+// The copies of a picture of this size from their bands; throws when the bands do not make them.
+std::vector<Bitmap> UnpackSmallerCopies(std::span<const std::string_view> bands, Vec2Int size);
 
 // One picture on its way to the device, decoded on another thread.
 class PreparedPicture {
@@ -105,6 +113,10 @@ public:
     // its upload after them.
     // With `smaller`, its smaller copies are made too.
     void Add(const Texture& texture, bool later = false, bool smaller = true);
+    // Whether a picture added as it is loaded comes with its smaller copies. A software rasteriser makes them only
+    // once a draw shrinks the picture, so until the drawing device says otherwise they are left out.
+    bool SmallerOnLoad() const { return m_smallerOnLoad; }
+    void SetSmallerOnLoad(bool smaller) { m_smallerOnLoad = smaller; }
     // While one lives, every picture added is asked for later, such as those that loading an asset adds.
     class ForLater {
     public:
@@ -143,6 +155,7 @@ private:
     std::vector<const Texture*> m_waiting;
     std::vector<std::jthread> m_threads;
     int m_forLater = 0;
+    bool m_smallerOnLoad = false;
 };
 
 } // namespace engine
