@@ -46,17 +46,21 @@ engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
     };
     co_await engine::Until(std::move(shown));
     // What the town's load will place on the marks of its buildings and clutter, read from the scene that it will add.
-    // Reading the scene takes longer than a frame, so a worker reads it; it is kept for the load, which need not read
-    // it again.
+    // Reading the scene takes longer than a frame, so a worker reads it while the player waits; once the player has
+    // left, the town's load needs it now. It is kept for the load, which need not read it again.
     const map::MultiMapManager* maps = map::MultiMapManager::Find();
     const std::string sceneName = maps ? maps->NeededSceneName() : std::string();
     const std::shared_ptr<engine::DecodedAside> reading =
-        sceneName.empty() ? nullptr : engine::Resources::ReadSceneAside(sceneName);
-    auto read = [reading] { return !reading || reading->IsDone(); };
-    co_await engine::Until(std::move(read));
+        sceneName.empty() || leaving() ? nullptr : engine::Resources::ReadSceneAside(sceneName);
+    if (reading) {
+        auto read = [reading, leaving] { return reading->IsDone() || leaving(); };
+        co_await engine::Until(std::move(read));
+    }
     std::shared_ptr<engine::Template> scene;
-    if (reading)
+    if (reading && reading->IsDone())
         scene = std::dynamic_pointer_cast<engine::Template>(reading->Take());
+    else if (!sceneName.empty())
+        engine::Graphics::LoadForLater([&] { scene = maps->FindNeededScene(); });
     std::vector<std::string> placed;
     if (scene) {
         co_await engine::NextFrame();
