@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace engine {
 
@@ -41,8 +42,8 @@ public:
 
     std::shared_ptr<Asset> Load(std::string_view name, std::string_view kind, AssetTypes::Decoder decode);
     // For a kind whose decoder reads nothing but the bytes, such as a template, whose reading can outlast a frame: it
-    // is decoded on a worker (at once in lockstep), and taken on the main thread once done. Null when there is no
-    // such asset.
+    // is decoded on a thread of its own, rather than behind the workers' queue (at once in lockstep), and taken on
+    // the main thread once done. Null when there is no such asset.
     std::shared_ptr<DecodedAside> DecodeAside(std::string_view name, std::string_view kind,
                                               AssetTypes::Decoder decode) const;
     // Only by the whole path, in lower case.
@@ -58,21 +59,28 @@ private:
     std::shared_ptr<const BundleFile> m_file;
 };
 
-// An asset that a worker decodes, for the main thread to poll.
+// An asset that another thread decodes, for the main thread to poll. Letting go of it waits for that thread.
 class DecodedAside {
 public:
+    DecodedAside(std::shared_ptr<const BundleFile> file, const BundleEntry& entry, AssetTypes::Decoder decode);
+    ~DecodedAside();
+
+    DecodedAside(const DecodedAside&) = delete;
+    DecodedAside& operator=(const DecodedAside&) = delete;
+
     bool IsDone() const { return m_done.load(std::memory_order_acquire); }
     // Once done, on the main thread: the asset as Load gives it, and known to every later Load. One loaded meanwhile
     // is the one given. Null when it is damaged.
     std::shared_ptr<Asset> Take();
 
 private:
-    friend class Bundle;
+    void Decode(AssetTypes::Decoder decode);
 
     std::shared_ptr<const BundleFile> m_file;
-    const BundleEntry* m_entry = nullptr;
+    const BundleEntry& m_entry;
     std::shared_ptr<Asset> m_decoded;
     std::atomic<bool> m_done = false;
+    std::thread m_thread;
 };
 
 } // namespace engine
