@@ -61,21 +61,21 @@ engine::Routine PrepareArrivalOnceShown(std::weak_ptr<account::UILogin> login) {
         scene = std::dynamic_pointer_cast<engine::Template>(reading->Take());
     else if (!sceneName.empty())
         engine::Graphics::LoadForLater([&] { scene = maps->FindNeededScene(); });
+    // Finding what the town places takes a millisecond or so, and the pictures are asked for from the same frame on.
     std::vector<std::string> placed;
-    if (scene) {
-        co_await engine::NextFrame();
+    if (scene)
         engine::Graphics::LoadForLater([&] { placed = maps->TemplatesToPlace(*scene); });
-    }
     content::ArrivalPictures::BeginPreparing(std::move(placed));
     content::ArrivalPictures::Keep(std::move(scene));
     using Clock = std::chrono::steady_clock;
-    for (bool more = true; more;) {
-        co_await engine::NextFrame();
-        const Clock::time_point start = Clock::now();
-        do {
+    for (Clock::time_point start = Clock::now();; start = Clock::now()) {
+        bool more = true;
+        while (more &&
+               (leaving() || std::chrono::duration<double>(Clock::now() - start).count() < PreparingSecondsAFrame))
             more = content::ArrivalPictures::PrepareMore();
-        } while (more &&
-                 (leaving() || std::chrono::duration<double>(Clock::now() - start).count() < PreparingSecondsAFrame));
+        if (!more)
+            break;
+        co_await engine::NextFrame();
     }
 }
 
