@@ -2,15 +2,21 @@
 #include "core/GlobalVars.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Time.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Singletons.h"
 #include "support/EngineTest.h"
 #include "ui/loading/UILoadingGame.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace ui {
 namespace {
@@ -24,16 +30,16 @@ protected:
         content::GameBundleManager::LoadPackagedBundles();
         Scene::Load("Roots", Template(Json::parse(test::BareWindowRoots)));
     }
-
-    // Where the awning hangs at the end of the last frame; none once the curtain has gone.
-    static std::optional<float> Awning() {
-        const NodeHandle curtain = Scene::Find("UILoadingGame");
-        const NodeHandle awning = curtain ? curtain->Find("Awning") : nullptr;
-        if (!awning || !awning->IsActiveInHierarchy())
-            return std::nullopt;
-        return awning->LocalPosition().y;
-    }
 };
+
+// Where the awning hangs at the end of the last frame; none once the curtain has gone.
+std::optional<float> Awning() {
+    const NodeHandle curtain = Scene::Find("UILoadingGame");
+    const NodeHandle awning = curtain ? curtain->Find("Awning") : nullptr;
+    if (!awning || !awning->IsActiveInHierarchy())
+        return std::nullopt;
+    return awning->LocalPosition().y;
+}
 
 TEST_F(LoadingCurtainTest, ItTakesNoFrameMoreThanItsFallAndItsRiseShowOnScreen) {
     Handle<UILoadingGame> covering;
@@ -86,6 +92,55 @@ TEST_F(LoadingCurtainTest, WithoutWorkItStillOpensOnHideAndGoes) {
     RunSeconds(1);
     EXPECT_FALSE(Scene::Find("UILoadingGame"));
     EXPECT_FALSE(core::GlobalVars::Instance().IsLoading);
+}
+
+// The same in a window, where a frame that would draw a picture still on its way is held back from the window, as the
+// board's first frames are while its pages are decoded on a loaded machine.
+class LoadingCurtainWindowTest : public test::WindowDrawingTest {
+protected:
+    LoadingCurtainWindowTest() {
+        content::GameBundleManager::LoadPackagedBundles();
+        Scene::Load("Roots", Template(Json::parse(test::BareWindowRoots)));
+        // The roots took the place of the fixture's scene.
+        camera = AddCamera();
+    }
+};
+
+TEST_F(LoadingCurtainWindowTest, TheRiseWaitsForTheFramesThatReachTheWindow) {
+    Handle<UILoadingGame> covering;
+    UILoadingGame::Cover([&](Handle<UILoadingGame> curtain) { covering = curtain; });
+    for (int frame = 0; (!covering || !Graphics::LastFrameShown()) && frame < 600; ++frame)
+        runtime->Frame();
+    ASSERT_TRUE(covering) << "the work never started";
+
+    // A picture decoded and not yet uploaded counts against the decoders' allowance of memory, which a page as large
+    // as the board's fills on its own: the page cannot begin to decode before a frame has uploaded the first, so once
+    // frames are held back for it they are held, run back to back, for as long as its whole decoding takes, and the
+    // curtain opens then.
+    const std::shared_ptr<Texture> first = Texture::Decode({"First", Bitmap({16, 16}, Blue).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         preparer.Decoded().empty() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(preparer.Decoded().empty());
+    Show(Sprite::FromTexture(Texture::Decode({"Page", Bitmap({4096, 4096}, Red).EncodePng()})))
+        ->Owner()
+        .SetLocalScale({0.01f, 0.01f, 1});
+    for (int frame = 0; Graphics::LastFrameShown() && frame < 60; ++frame)
+        runtime->Frame();
+    ASSERT_FALSE(Graphics::LastFrameShown()) << "no frame was held back for the picture";
+    covering->Hide();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!Graphics::LastFrameShown() && std::chrono::steady_clock::now() < end)
+        runtime->Frame();
+    ASSERT_TRUE(Graphics::LastFrameShown());
+    // The first frame that reaches the window has the curtain at most a frame or two into its rise.
+    ASSERT_TRUE(Awning()) << "the curtain rose and went in frames that never reached the window";
+    const Handle<Animator> moving = Scene::Find("UILoadingGame")->Get<Animator>();
+    EXPECT_TRUE(moving->IsInState("raising"));
+    EXPECT_LE(moving->StateProgress() * moving->StateLength(), 2 / 60.0f);
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::Find("UILoadingGame"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/util/Singletons.h"
 #include "engine/util/Strings.h"
 
+#include <optional>
 #include <set>
 
 namespace content {
@@ -17,6 +18,19 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+using Pages = std::set<const Texture*>;
+
+// A preparation under way: the placed templates are read first, since their pages decide which of an atlas drawn
+// apart are asked for, then the list.
+struct Preparing {
+    std::vector<std::string> placed;
+    size_t nextPlaced = 0;
+    std::vector<std::string> lines;
+    size_t nextLine = 0;
+    // Of the sprites that the placed templates show.
+    Pages shown;
+};
 
 // What Prepare asked for, held so that the unloading of unused assets on the way into the town keeps them, and
 // followed after that, for the pages that the town never showed.
@@ -30,9 +44,8 @@ struct Held {
     // Pages given back once the town was shown, with their atlases, to be asked for again once the arrival has ended.
     std::vector<std::weak_ptr<Asset>> outOfSight;
     std::set<const Texture*> outOfSightPages;
+    std::optional<Preparing> preparing;
 };
-
-using Pages = std::set<const Texture*>;
 
 // Finds what the templates find, and notes the pages of the sprites among it.
 class SpriteRecorder : public AssetResolver {
@@ -53,17 +66,13 @@ private:
     Pages& m_pages;
 };
 
-Pages PagesOf(std::span<const std::string> templates, std::vector<std::shared_ptr<Asset>>& kept) {
-    Pages pages;
+void AddPagesOf(const std::string& path, Pages& pages, std::vector<std::shared_ptr<Asset>>& kept) {
     SpriteRecorder recorder(pages);
-    for (const std::string& path : templates) {
-        // One that is not there is the load's to report.
-        if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
-            placed->Check(recorder);
-            kept.push_back(std::move(placed));
-        }
+    // One that is not there is the load's to report.
+    if (std::shared_ptr<Template> placed = Resources::Load<Template>(path)) {
+        placed->Check(recorder);
+        kept.push_back(std::move(placed));
     }
-    return pages;
 }
 
 void Clear(Held& held) {
@@ -73,6 +82,7 @@ void Clear(Held& held) {
     held.windows.clear();
     held.outOfSight.clear();
     held.outOfSightPages.clear();
+    held.preparing.reset();
 }
 
 void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
@@ -123,6 +133,12 @@ void LoadAndAskFor(Held& held, const std::string& kind, const std::string& name,
 } // namespace
 
 void ArrivalPictures::Prepare(std::span<const std::string> placed) {
+    BeginPreparing({placed.begin(), placed.end()});
+    while (PrepareMore()) {
+    }
+}
+
+void ArrivalPictures::BeginPreparing(std::vector<std::string> placed) {
     if (!Window::Shown())
         return;
     Held& held = Singletons::Get<Held>();
@@ -130,15 +146,28 @@ void ArrivalPictures::Prepare(std::span<const std::string> placed) {
     const std::shared_ptr<TextAsset> list = Resources::Load<TextAsset>(ListPath);
     if (!list)
         return;
-    Pages pages;
-    Graphics::LoadForLater([&] { pages = PagesOf(placed, held.assets); });
-    for (const std::string& line : Split(list->Text(), '\n')) {
-        const std::vector<std::string> fields = Split(line, '\t');
+    held.preparing = Preparing{.placed = std::move(placed), .lines = Split(list->Text(), '\n')};
+}
+
+bool ArrivalPictures::PrepareMore() {
+    Held* held = Singletons::Find<Held>();
+    if (!held || !held->preparing)
+        return false;
+    Preparing& preparing = *held->preparing;
+    if (preparing.nextPlaced < preparing.placed.size()) {
+        const std::string& path = preparing.placed[preparing.nextPlaced++];
+        Graphics::LoadForLater([&] { AddPagesOf(path, preparing.shown, held->assets); });
+    } else if (preparing.nextLine < preparing.lines.size()) {
+        const std::vector<std::string> fields = Split(preparing.lines[preparing.nextLine++], '\t');
         if (fields.size() == 2)
-            LoadAndAskFor(held, fields[0], fields[1], pages);
+            LoadAndAskFor(*held, fields[0], fields[1], preparing.shown);
         else if (fields.size() == 3 && fields[2] == WindowMark)
-            held.windows.emplace_back(fields[0], fields[1]);
+            held->windows.emplace_back(fields[0], fields[1]);
     }
+    if (preparing.nextPlaced < preparing.placed.size() || preparing.nextLine < preparing.lines.size())
+        return true;
+    held->preparing.reset();
+    return false;
 }
 
 void ArrivalPictures::PrepareWindows() {
@@ -237,6 +266,7 @@ bool ArrivalPictures::Arrived() {
     }
     held->pages.clear();
     held->windows.clear();
+    held->preparing.reset();
     return true;
 }
 

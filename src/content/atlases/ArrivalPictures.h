@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Asset;
@@ -25,6 +26,10 @@ public:
     // of the `placed` templates are on: those that the town's load will place for this player, which are kept too.
     // Without a window nothing is decoded ahead, and it does nothing.
     static void Prepare(std::span<const std::string> placed = {});
+    // The same a piece at a time, for a caller that spreads it over frames: each PrepareMore reads one of the placed
+    // templates, or one picture of the list, and asks for it, and tells whether anything is left.
+    static void BeginPreparing(std::vector<std::string> placed);
+    static bool PrepareMore();
     // The pictures of the windows that open on arrival, which Prepare leaves out: asked for once the town's load has
     // run, a little before the first of them opens, rather than held beside the login's and the loading screen's
     // pages. Only after Prepare, and until the arrival has ended.

@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/assets/LoadedAssets.h"
+#include "engine/platform/Host.h"
 #include "engine/util/Strings.h"
 
 namespace engine {
@@ -65,6 +66,38 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name, std::string_view kind
     if (entry->bytes.size() >= LargeEntry)
         m_file->LetPagesGo(entry->bytes);
     return asset;
+}
+
+std::shared_ptr<DecodedAside> Bundle::DecodeAside(std::string_view name, std::string_view kind,
+                                                  AssetTypes::Decoder decode) const {
+    const BundleEntry* entry = Find(name, kind);
+    return entry ? std::make_shared<DecodedAside>(m_file, *entry, decode) : nullptr;
+}
+
+DecodedAside::DecodedAside(std::shared_ptr<const BundleFile> file, const BundleEntry& entry, AssetTypes::Decoder decode)
+    : m_file(std::move(file)), m_entry(entry) {
+    if (Host::IsLockstep())
+        Decode(decode);
+    else
+        m_thread = std::thread([this, decode] { Decode(decode); });
+}
+
+DecodedAside::~DecodedAside() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DecodedAside::Decode(AssetTypes::Decoder decode) {
+    m_decoded = LoadedAssets::DecodeApart(m_entry, decode);
+    if (m_entry.bytes.size() >= LargeEntry)
+        m_file->LetPagesGo(m_entry.bytes);
+    m_done.store(true, std::memory_order_release);
+}
+
+std::shared_ptr<Asset> DecodedAside::Take() {
+    if (!IsDone())
+        throw std::logic_error("an asset decoded aside was taken before it was done");
+    return LoadedAssets::Instance().Adopt(m_entry, std::move(m_decoded));
 }
 
 bool Bundle::Has(std::string_view path) const {

@@ -148,6 +148,24 @@ std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::D
     return asset;
 }
 
+std::shared_ptr<Asset> LoadedAssets::DecodeApart(const BundleEntry& entry, AssetTypes::Decoder decode) {
+    return Decode(entry, decode, nullptr);
+}
+
+std::shared_ptr<Asset> LoadedAssets::Adopt(const BundleEntry& entry, std::shared_ptr<Asset> decoded) {
+    const std::string key = KeyOf(entry);
+    std::shared_ptr<Asset> asset = m_assets[key].known.lock();
+    if (!asset)
+        asset = FindDecodedAhead(key);
+    if (!asset) {
+        asset = std::move(decoded);
+        if (asset && DecodeWatcher())
+            DecodeWatcher()(entry.kind, key);
+    }
+    m_assets[key] = {asset, asset};
+    return asset;
+}
+
 void LoadedAssets::Release(const BundleEntry& entry) {
     if (const auto found = m_assets.find(KeyOf(entry)); found != m_assets.end())
         found->second.held.reset();

@@ -21,6 +21,13 @@ std::shared_ptr<Template> Resources::FindScene(std::string_view name) {
     return Load<Template>(std::string(SceneFolder).append(name));
 }
 
+std::shared_ptr<DecodedAside> Resources::ReadSceneAside(std::string_view name) {
+    const std::shared_ptr<Bundle> bundle = LoadedAssets::Instance().PackageBundle(std::string(FileName));
+    const std::string lower = ToLower(std::string(SceneFolder).append(name));
+    return bundle && bundle->Has(lower) ? bundle->DecodeAside(lower, Template::Kind, &AssetTypes::DecodeAs<Template>)
+                                        : nullptr;
+}
+
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto operation = std::make_shared<AsyncOperation>();
     AsyncLoads::Queue(operation, [] {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class DecodedAside;
 class Template;
 
 // The assets built into the game, which need no bundle to be loaded first.
@@ -29,6 +30,9 @@ public:
 
     // What Scene::Load takes; null when the scene is missing or damaged.
     static std::shared_ptr<Template> FindScene(std::string_view name);
+    // The same read on a worker, for one who polls it: a town's scene takes longer than a frame to read. Its Take
+    // gives what FindScene would. Null when the scene is missing.
+    static std::shared_ptr<DecodedAside> ReadSceneAside(std::string_view name);
 
     // Forgets, in the next frame, every loaded asset that nobody holds.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();

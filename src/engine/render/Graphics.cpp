@@ -716,6 +716,10 @@ bool Graphics::LastFrameShown() {
     return ThePainter().heldFrames == 0 && !ThePainter().undrawn;
 }
 
+bool Graphics::LastFrameHeldBack() {
+    return ThePainter().heldFrames > 0;
+}
+
 bool Graphics::LastFrameAwaitedDecoding() {
     return ThePainter().heldFrames > 0 && ThePainter().awaitsDecoding;
 }

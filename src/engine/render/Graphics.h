@@ -49,6 +49,8 @@ public:
     // The last frame reached the window, rather than being held back for a picture that was still on its way or run
     // ahead of its turn undrawn.
     static bool LastFrameShown();
+    // The last frame was held back for a picture that was still on its way.
+    static bool LastFrameHeldBack();
     // The last frame was held back for a picture that another thread was still decoding.
     static bool LastFrameAwaitedDecoding();
     // Some frame has drawn something in the window; until then it shows only the clear colour.

@@ -89,12 +89,24 @@ Bitmap Texture::ReadPixels() const {
         return decoded;
     }
     if (m_format == Format::Pixels)
-        return {m_size, m_pixels};
+        return {m_size, std::vector<uint8_t>(m_pixels.begin(), m_pixels.end())};
 
     Bitmap bitmap(m_size, Color::White());
     for (size_t i = 0; i < m_pixels.size(); ++i)
         bitmap.Bytes()[(i + 1) * Bitmap::BytesPerPixel - 1] = m_pixels[i];
     return bitmap;
+}
+
+uint8_t* Texture::Zeroed::allocate(size_t count) {
+    // Memory of the size of a page comes from the system already zeroed, and calloc then leaves it untouched.
+    auto* bytes = static_cast<uint8_t*>(std::calloc(count, 1));
+    if (!bytes)
+        throw std::bad_alloc();
+    return bytes;
+}
+
+void Texture::Zeroed::deallocate(uint8_t* bytes, size_t) noexcept {
+    std::free(bytes);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(Vec2Int size, std::string name) {

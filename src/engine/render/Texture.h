@@ -66,7 +66,21 @@ private:
     // Decoded and uploaded with its smaller copies: it has been drawn smaller than its size, or is expected to be, or
     // has no copies stored beside it, which a draw that shrinks it would have to decode it again for.
     mutable bool m_drawnSmaller = false;
-    std::vector<uint8_t> m_pixels;
+    // Zeroed by the allocator rather than written: a glyph page's rows stay out of memory until glyphs are written on
+    // them, as the page fills from the top.
+    struct Zeroed {
+        using value_type = uint8_t;
+        template <typename>
+        struct rebind {
+            using other = Zeroed;
+        };
+        uint8_t* allocate(size_t count);
+        void deallocate(uint8_t* bytes, size_t) noexcept;
+        void construct(uint8_t*) noexcept {}
+        void construct(uint8_t* at, uint8_t value) noexcept { *at = value; }
+        bool operator==(const Zeroed&) const = default;
+    };
+    std::vector<uint8_t, Zeroed> m_pixels;
     // The rows written since the last upload: the first, and one past the last.
     mutable Vec2Int m_changedRows{0};
     mutable std::shared_ptr<GlTexture> m_uploaded;

@@ -70,10 +70,15 @@ int MultiMapManager::GetTotalOpenMapNum() const {
 }
 
 std::shared_ptr<Template> MultiMapManager::FindNeededScene() const {
+    const std::string name = NeededSceneName();
+    return name.empty() ? nullptr : Resources::FindScene(name);
+}
+
+std::string MultiMapManager::NeededSceneName() const {
     const int index = GetNeedLoadMapIndex();
     if (index < 0 || index >= static_cast<int>(MapScenes.size()))
-        return nullptr;
-    return Resources::FindScene(MapScenes.at(static_cast<size_t>(index)));
+        return {};
+    return std::string(MapScenes.at(static_cast<size_t>(index)));
 }
 
 std::vector<std::string> MultiMapManager::TemplatesToPlace(const Template& scene) const {
@@ -83,11 +88,20 @@ std::vector<std::string> MultiMapManager::TemplatesToPlace(const Template& scene
         placed.insert(placed.end(), templates.begin(), templates.end());
     };
     // Only the managers' objects, with their marks under them, are made, in a copy that never enters the scene: the
-    // rest of the scene is much larger.
+    // rest of the scene is much larger. It is walked in place, since a copy of each object's children would copy most
+    // of the scene again at every level.
+    const auto listIn = [](const Json& object, const char* member) -> const Json& {
+        static const Json none = Json::array();
+        const auto found = object.find(member);
+        return found != object.end() && found->is_array() ? *found : none;
+    };
     const std::function<void(const Json&)> visit = [&](const Json& object) {
-        for (const Json& component : object.value("components", Json::array())) {
-            const std::string type = component.value("type", "");
-            if (type != "BuildingObjectManager" && type != "JungleObjectManager")
+        if (!object.is_object())
+            return;
+        for (const Json& component : listIn(object, "components")) {
+            const auto type = component.find("type");
+            if (type == component.end() || !type->is_string() ||
+                (*type != "BuildingObjectManager" && *type != "JungleObjectManager"))
                 continue;
             Template(object).Check(AssetResolver::Current(), [&](Node& manager) {
                 if (const Handle<buildings::BuildingObjectManager> buildings =
@@ -98,7 +112,7 @@ std::vector<std::string> MultiMapManager::TemplatesToPlace(const Template& scene
             });
             return;
         }
-        for (const Json& child : object.value("children", Json::array()))
+        for (const Json& child : listIn(object, "children"))
             visit(child);
     };
     visit(scene.Root());

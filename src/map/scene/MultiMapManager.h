@@ -49,6 +49,8 @@ public:
     void LoadCurrentMapTestByStep() { m_currentMapIndex = GetNeedLoadMapIndex(); }
     // The scene of the needed map; null when the game lacks it.
     std::shared_ptr<engine::Template> FindNeededScene() const;
+    // Its name, for reading it aside; empty when there is no needed map.
+    std::string NeededSceneName() const;
     // The templates that loading the needed map, whose scene this is, would place on the marks of its buildings and
     // clutter as things stand: read from the scene without adding it, so that their pictures can be asked for ahead.
     std::vector<std::string> TemplatesToPlace(const engine::Template& scene) const;

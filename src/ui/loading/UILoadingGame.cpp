@@ -95,6 +95,11 @@ void UILoadingGame::Start() {
 // After the frame's animation, so that the frame that brings the curtain to rest starts the work, and the one that
 // opens it lets it go.
 void UILoadingGame::LateUpdate() {
+    // A frame held back for pictures, such as the board's pages while they are still decoded, never reaches the
+    // window: the rise stands still through such frames, or a loaded machine would show the closed curtain and then
+    // the board whole, the rise spent unseen.
+    if (m_animator->IsInState("raising"))
+        m_animator->SetSpeed(Graphics::LastFrameHeldBack() ? 0 : 1);
     if (!m_isLoaded && m_animator->IsInState("idle")) {
         m_isLoaded = true;
         DoLoad();

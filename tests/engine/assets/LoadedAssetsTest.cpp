@@ -10,8 +10,10 @@
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -201,6 +203,42 @@ TEST_F(LoadedAssetsTest, ASoundOfAMappedBundleKeepsNoCopyOfItsBytes) {
     EXPECT_LT(ResidentKilobytesOf(file), 256);
 }
 #endif
+
+// A template decoded on a worker, as the login reads the town's scene, is the one that every later load gives, unless
+// one was loaded meanwhile; a bundle unloaded while it is read leaves its bytes to it.
+TEST_F(LoadedAssetsTest, ATemplateDecodedAsideIsTheOneLoadedFromThenOn) {
+    options.lockstep = false;
+    Relaunch();
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(folder.Path() / "parts" / "ahead");
+    const auto decodeAside = [&bundle](std::string_view name) {
+        return bundle->DecodeAside(name, Template::Kind, &AssetTypes::DecodeAs<Template>);
+    };
+    const auto taken = [](DecodedAside& aside) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!aside.IsDone() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::dynamic_pointer_cast<Template>(aside.Take());
+    };
+    EXPECT_FALSE(decodeAside("Missing"));
+
+    const std::shared_ptr<Template> first = taken(Require(decodeAside("AheadFirst")));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Root().at("position"), Json::parse("[1, 2, 3]"));
+    EXPECT_EQ(bundle->Load<Template>("AheadFirst"), first);
+
+    const std::shared_ptr<DecodedAside> second = decodeAside("AheadSecond");
+    const std::shared_ptr<Template> loaded = bundle->Load<Template>("AheadSecond");
+    EXPECT_EQ(taken(Require(second)), loaded);
+
+    Relaunch();
+    const std::shared_ptr<Bundle> reopened = Bundle::Open(folder.Path() / "parts" / "ahead");
+    const std::shared_ptr<DecodedAside> read =
+        reopened->DecodeAside("AheadSecond", Template::Kind, &AssetTypes::DecodeAs<Template>);
+    reopened->Unload();
+    const std::shared_ptr<Template> kept = taken(Require(read));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Root().at("position"), Json::parse("[4, 5, 6]"));
+}
 
 } // namespace
 } // namespace engine

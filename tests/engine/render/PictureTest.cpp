@@ -1,11 +1,46 @@
+#include "engine/platform/Host.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/backend/PicturePreparer.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace engine {
 
 using namespace std::string_view_literals;
+
+#ifdef __GLIBC__
+// Megabytes of this process in memory.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1 << 20);
+}
+
+// A glyph page starts all clear, and takes memory only for the rows that glyphs are written on.
+TEST(PictureTest, AGlyphPageTakesMemoryOnlyWhereWritten) {
+    // As a game with a window has it: pages of a megabyte are mapped on their own.
+    Host::KeepHeapsForDrawing();
+    const double before = ResidentMegabytes();
+    std::vector<std::shared_ptr<Texture>> pages;
+    // Many, as other threads of the process may take memory meanwhile.
+    for (int page = 0; page < 32; ++page)
+        pages.push_back(Texture::CreateCoverage(Vec2Int(1024)));
+    EXPECT_LT(ResidentMegabytes() - before, 12);
+
+    const std::vector<uint8_t> glyph(32 * 32, 200);
+    for (const std::shared_ptr<Texture>& page : pages)
+        page->Write({100, 8}, {32, 32}, glyph);
+    EXPECT_LT(ResidentMegabytes() - before, 12);
+    const Bitmap read = pages.back()->ReadPixels();
+    EXPECT_EQ(read.Pixel(0, 0), Color(1, 1, 1, 0));
+    EXPECT_EQ(read.Pixel(110, 20), Color(1, 1, 1, 200.0f / 255));
+    EXPECT_EQ(read.Pixel(1023, 1023), Color(1, 1, 1, 0));
+}
+#endif
 
 TEST(PictureTest, PngIsExactAndJpegIsClose) {
     Bitmap bitmap({24, 16}, Color{1, 0, 0, 1});
