@@ -7,6 +7,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "levelui/StoredKeys.h"
+#include "levelui/common/ChefBeside.h"
 #include "levelui/windows/UIGameEnd.h"
 #include "levelui/windows/UIQuitGame.h"
 #include "live/StoredKeys.h"
@@ -385,6 +386,37 @@ TEST_F(AskingChefTest, TheChefAndHisQuestionStandClearOfThePanel) {
             RunGameFrames(30);
         }
     }
+}
+
+// Where no question will be asked, the bubble stays hidden and does not count: a chef clear of the panel stays where
+// he is, though the hidden bubble's place overlaps it.
+TEST_F(AskingChefTest, AChefWhoAsksNothingIsNotMovedForHisBubble) {
+    engine::Screen::SetPixels({1920, 1080});
+    RunGameFrames(2);
+    const auto window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+    Windows().Push(window);
+    RunGameFrames(30);
+    const engine::NodeHandle role = window->Find("w");
+    const auto body = window->Find<engine::AnchoredRect>("Body");
+    ASSERT_TRUE(role && body);
+    // Stand him just clear of the panel's left edge, with his bubble reaching over it.
+    const engine::Rect panel = Bounds(*window, "Body");
+    const auto standAt = [&](float right) {
+        const engine::Rect chef = Bounds(*window, "Chef");
+        const engine::Vec3 at = role->Position();
+        role->SetPosition({at.x + right - chef.Max().x, at.y, at.z});
+    };
+    standAt(panel.x - 1);
+    const engine::Rect bubble = Bounds(*window, "ConfirmBubble");
+    ASSERT_TRUE(bubble.Max().x > panel.x && bubble.x < panel.Max().x) << "the bubble must reach over the panel";
+    const engine::Vec3 before = role->Position();
+    KeepAskingChefBeside(role, body, false);
+    EXPECT_EQ(role->Position(), before);
+    KeepAskingChefBeside(role, body, true);
+    const engine::Rect asked = Bounds(*window, "ConfirmBubble");
+    EXPECT_TRUE(asked.Max().x <= panel.x || panel.Max().x <= asked.x);
+    Windows().CloseAll();
+    RunGameFrames(30);
 }
 
 } // namespace

@@ -189,7 +189,8 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
     RecordLevelEntry();
     co_await ReleaseUnusedAssets();
 
-    // In case the curtain came down before the town was given back.
+    // Without a still of the town its pages have only now gone, and the board's come after them (see GotoGame); with
+    // one, in case the curtain came down before the town was given back.
     level::Match3Atlas::PrepareBoard();
     QuesselApplication::Singleton().ChangeState(StateEnum::Game);
     // Shown as its still until the level has taken its place: drawn again, the town would want back what it gave.

@@ -45,12 +45,12 @@ void KeepChefBeside(NodeHandle role, const Handle<AnchoredRect>& panel) {
     MoveBy(*role, shift);
 }
 
-void KeepAskingChefBeside(NodeHandle role, const Handle<AnchoredRect>& panel) {
+void KeepAskingChefBeside(NodeHandle role, const Handle<AnchoredRect>& panel, bool asks) {
     const Handle<AnchoredRect> chef = role ? role->FindDeep<AnchoredRect>("Chef") : nullptr;
     if (!chef || !panel)
         return;
     Rect shown = chef->WorldBounds();
-    if (const Handle<AnchoredRect> bubble = role->FindDeep<AnchoredRect>("ConfirmBubble")) {
+    if (const Handle<AnchoredRect> bubble = asks ? role->FindDeep<AnchoredRect>("ConfirmBubble") : nullptr) {
         const Rect asked = bubble->WorldBounds();
         shown = Rect::FromCorners(glm::min(shown.Min(), asked.Min()), glm::max(shown.Max(), asked.Max()));
     }

@@ -14,9 +14,9 @@ namespace levelui {
 // the shrinking leaves free; where even that is too little he stays away rather than stand on the panel.
 void KeepChefBeside(engine::NodeHandle role, const engine::Handle<engine::AnchoredRect>& panel);
 
-// The same for the chef of the out-of-moves and quit windows, who asks the give-up question in a bubble above him
-// ("ConfirmBubble"), shown or not yet: he and the bubble step out together. The question must be seen, so he never
-// stays away: where the room is too little he goes as far as the screen's edge.
-void KeepAskingChefBeside(engine::NodeHandle role, const engine::Handle<engine::AnchoredRect>& panel);
+// The same for the chef of the out-of-moves and quit windows, who may ask the give-up question in a bubble above him
+// ("ConfirmBubble"): where he `asks` it, he and the bubble, not shown yet, step out together. The question must be
+// seen, so he never stays away: where the room is too little he goes as far as the screen's edge.
+void KeepAskingChefBeside(engine::NodeHandle role, const engine::Handle<engine::AnchoredRect>& panel, bool asks);
 
 } // namespace levelui

@@ -150,29 +150,35 @@ std::string GiveUpConfirm::GetGiveUpReason() const {
     return isFeastGiveUpConfirm ? "Feast" : "";
 }
 
+GiveUpConfirm::Question GiveUpConfirm::QuestionFor(const std::vector<board::CollectData>& targets,
+                                                   const LevelProgress& progress) {
+    if (StageKind::IsConsencutivePass())
+        return Question::ConsecutivePass;
+    if (live::FeastChallengeManager* feast = live::FeastChallengeManager::Find(); feast && feast->IsShowGiveUpConfirm())
+        return Question::Feast;
+    if (const live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
+        lottery && lottery->IsShowGiveUpConfirm(progress.LotteryEnery))
+        return Question::EnergyLottery;
+    bool allNear = true;
+    for (size_t i = 0; i < targets.size(); ++i)
+        allNear = allNear && UIGameEnd::IsTargetAlmostDone(
+                                 targets[i], i < progress.restCollectTarget.size() ? progress.restCollectTarget[i] : 0);
+    if (!allNear || GlobalVars::Instance().CurStageNum < FirebaseConfig::Instance().GiveupConfirmUnLockLevel)
+        return Question::None;
+    return Question::Normal;
+}
+
 bool GiveUpConfirm::CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets,
                                  const LevelProgress& progress, ChallengePanel* challengeList) {
     if (std::exchange(hasCheckConfirm, true))
         return false;
-    bool normal = false;
-    if (StageKind::IsConsencutivePass()) {
-        isConsencutivePassGiveUpConfirm = true;
-    } else if (live::FeastChallengeManager* feast = live::FeastChallengeManager::Find();
-               feast && feast->IsShowGiveUpConfirm()) {
-        isFeastGiveUpConfirm = true;
-    } else if (const live::EnergyLotteryManager* lottery = live::EnergyLotteryManager::Find();
-               lottery && lottery->IsShowGiveUpConfirm(progress.LotteryEnery)) {
-        isEnergyLotteryGiveUpConfirm = true;
-    } else {
-        bool allNear = true;
-        for (size_t i = 0; i < targets.size(); ++i)
-            allNear = allNear && UIGameEnd::IsTargetAlmostDone(targets[i], i < progress.restCollectTarget.size()
-                                                                               ? progress.restCollectTarget[i]
-                                                                               : 0);
-        if (!allNear || GlobalVars::Instance().CurStageNum < FirebaseConfig::Instance().GiveupConfirmUnLockLevel)
-            return false;
-        normal = true;
-    }
+    const Question question = QuestionFor(targets, progress);
+    if (question == Question::None)
+        return false;
+    isConsencutivePassGiveUpConfirm = question == Question::ConsecutivePass;
+    isFeastGiveUpConfirm = question == Question::Feast;
+    isEnergyLotteryGiveUpConfirm = question == Question::EnergyLottery;
+    const bool normal = question == Question::Normal;
 
     const bool red = isConsencutivePassGiveUpConfirm && live::ConsencutivePassManager::Instance().GetHeartCount() == 1;
     window.SetChildText("ConsencutivePassText_Text",
@@ -301,7 +307,8 @@ void UIGameEnd::Build() {
     SetChildActive("VideoPlus5StepBtn", m_isShowVideoButton);
 
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
-    KeepAskingChefBeside(Find("RoleRoot"), Find<AnchoredRect>("Body"));
+    KeepAskingChefBeside(Find("RoleRoot"), Find<AnchoredRect>("Body"),
+                         GiveUpConfirm::WouldAsk(m_targets, m_stageDataRuntime));
     Refresh();
 }
 

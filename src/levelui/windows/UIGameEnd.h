@@ -47,6 +47,10 @@ public:
     bool CheckConfirm(ui::UIBase& window, const std::vector<board::CollectData>& targets, const LevelProgress& progress,
                       ChallengePanel* challengeList = nullptr);
     bool Checked() const { return hasCheckConfirm; }
+    // Whether a give-up would be asked a question, without asking it.
+    static bool WouldAsk(const std::vector<board::CollectData>& targets, const LevelProgress& progress) {
+        return QuestionFor(targets, progress) != Question::None;
+    }
     // "ConsencutivePass", "EnergyLottery", "Feast", or empty.
     std::string GetGiveUpReason() const;
     // Every text of the confirmation hidden.
@@ -59,6 +63,9 @@ public:
     bool isEnergyLotteryGiveUpConfirm = false;
 
 private:
+    enum class Question { None, ConsecutivePass, Feast, EnergyLottery, Normal };
+    static Question QuestionFor(const std::vector<board::CollectData>& targets, const LevelProgress& progress);
+
     bool hasCheckConfirm = false;
 };
 

@@ -58,7 +58,7 @@ void UIQuitGame::Build() {
     GiveUpConfirm::HideTexts(*this);
     m_UIChallengeListRoot.Make(Find("ChallengeListOffset"), Find("ChallengeListRoot"), false, false);
     StandChefClear();
-    KeepAskingChefBeside(Find("w"), Find<AnchoredRect>("Body"));
+    KeepAskingChefBeside(Find("w"), Find<AnchoredRect>("Body"), GiveUpConfirm::WouldAsk(m_targets, m_stageDataRuntime));
 }
 
 // Unlike the end windows, this one leaves the level's widgets beside the board in view under its dimming: the chef
