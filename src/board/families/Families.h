@@ -93,9 +93,29 @@ constexpr const ElementFamily* FamilyOf(TBlockColor kind) {
     return nullptr;
 }
 
+// A value of each family member's kinds, `otherwise` for a kind of no family. Tables that constants read are made so
+// rather than by testing a member's address, which a build that keeps every null check (as the sanitizers' does)
+// cannot do in a constant.
+template <class T, class Read>
+constexpr KindTable<T> ForMembersKinds(Read read, T otherwise) {
+    KindTable<T> table;
+    for (TBlockColor kind = TBlockColor::None; kind < TBlockColor::MaxCount; kind = kind + 1)
+        table[kind] = otherwise;
+    for (const ElementFamily* family : AllFamilies) {
+        for (const ElementKinds& member : family->members) {
+            for (TBlockColor kind = member.kinds.first; kind <= member.kinds.last; kind = kind + 1)
+                table[kind] = read(member);
+        }
+    }
+    return table;
+}
+
+inline constexpr KindTable<Traits> KindTraits =
+    ForMembersKinds<Traits>([](const ElementKinds& member) { return member.traits; }, Traits{0});
+inline constexpr KindTable<bool> KindInFamily = ForMembersKinds<bool>([](const ElementKinds&) { return true; }, false);
+
 constexpr bool HasTrait(TBlockColor kind, Trait trait) {
-    const ElementKinds* member = MemberOf(kind);
-    return member && Has(member->traits, trait);
+    return Has(KindTraits[kind], trait);
 }
 
 // The kinds that have a trait, as a table that the rules can read in a step.
@@ -111,8 +131,7 @@ template <class T, class Read>
 constexpr KindTable<T> KindsTable(Read read, T otherwise = T{}) {
     KindTable<T> table;
     for (TBlockColor kind = TBlockColor::None; kind < TBlockColor::MaxCount; kind = kind + 1) {
-        const ElementKinds* member = MemberOf(kind);
-        table[kind] = member ? read(*member, kind) : otherwise;
+        table[kind] = KindInFamily[kind] ? read(*MemberOf(kind), kind) : otherwise;
     }
     return table;
 }

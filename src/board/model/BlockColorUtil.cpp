@@ -17,11 +17,10 @@ namespace {
 constexpr KindTable<TBlockColor> MatchColors() {
     KindTable<TBlockColor> table;
     for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1) {
-        const ElementKinds* member = MemberOf(kind);
         table[kind] = kind;
-        if (member && Has(member->traits, Trait::MatchesItsColour))
-            table[kind] = FamilyColor(member->kinds.first, kind);
-        else if (member && Has(member->traits, Trait::MatchesAsMatchBomb))
+        if (HasTrait(kind, Trait::MatchesItsColour))
+            table[kind] = FamilyColor(MemberOf(kind)->kinds.first, kind);
+        else if (HasTrait(kind, Trait::MatchesAsMatchBomb))
             table[kind] = MatchBomb;
     }
     return table;

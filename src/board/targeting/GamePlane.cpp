@@ -75,8 +75,7 @@ constexpr KindTable<int> colorScore = ScoreColumn<&Score::always>();
 constexpr KindTable<TBlockColor> colorTransform = [] {
     KindTable<TBlockColor> table;
     for (TBlockColor kind = None; kind < MaxCount; kind = kind + 1) {
-        const ElementKinds* member = MemberOf(kind);
-        table[kind] = member && member->scoredAs != None ? member->scoredAs : kind;
+        table[kind] = KindInFamily[kind] && MemberOf(kind)->scoredAs != None ? MemberOf(kind)->scoredAs : kind;
     }
     return table;
 }();
