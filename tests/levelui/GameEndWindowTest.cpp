@@ -307,28 +307,35 @@ TEST_F(GameEndWindowTest, WithTheGiftBoxTheTitleStaysClearOfTheHudsCoins) {
     }
 }
 
-// The end windows of level 41 with a feast running, whose strip they show at the screen's right edge.
-class EndWindowStripTest : public live::HudWindowTest {
+// The out-of-moves and quit windows of level 41 while a feast runs, whose strip they show.
+class FeastEndWindowTest : public live::HudWindowTest {
 protected:
-    EndWindowStripTest() {
+    FeastEndWindowTest() {
         SetClock({2026, 3, 3, 13}, 2);
         Globals().CurStageNum = 41;
         User().CurStage = 41;
         Globals().CurStageData = std::make_shared<board::StageData>();
         Globals().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
-        live::FeastChallengeManager::Instance().StageWin();
     }
+
+    static std::shared_ptr<ui::UI> EndWindow(bool quitting) {
+        if (quitting)
+            return std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
+        return std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+    }
+};
+
+// With a feast level won before, the strip stands at the screen's right edge.
+class EndWindowStripTest : public FeastEndWindowTest {
+protected:
+    EndWindowStripTest() { live::FeastChallengeManager::Instance().StageWin(); }
 };
 
 TEST_F(EndWindowStripTest, TheStripsFirstCellStandsAboveTheBoosterColumn) {
     // Where the level keeps its hammer, in from the screen's right edge: the strip grows down from its first cell.
     const engine::Rect hammer{960 - 170 - 100, 250 - 100, 200, 200};
     for (const bool quitting : {false, true}) {
-        std::shared_ptr<ui::UI> window;
-        if (quitting)
-            window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
-        else
-            window = std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+        const std::shared_ptr<ui::UI> window = EndWindow(quitting);
         Windows().Push(window);
         RunGameSeconds(1);
         const engine::Handle<engine::AnchoredRect> slot = window->Find<engine::AnchoredRect>("Slots/Slot1");
@@ -341,17 +348,8 @@ TEST_F(EndWindowStripTest, TheStripsFirstCellStandsAboveTheBoosterColumn) {
     }
 }
 
-// The out-of-moves and quit windows while the feast's strip runs beside the panel, on level 41.
-class AskingChefTest : public live::HudWindowTest {
-protected:
-    AskingChefTest() {
-        SetClock({2026, 3, 3, 13}, 2);
-        Globals().CurStageNum = 41;
-        User().CurStage = 41;
-        Globals().CurStageData = std::make_shared<board::StageData>();
-        Globals().CurStageData->CollectTargets = {CollectData{TBlockColor::Block1, 30}};
-    }
-};
+// The strip beside the panel.
+using AskingChefTest = FeastEndWindowTest;
 
 // At 4:3 the strip moves the panel over to where the chef stands; he asks the give-up question, so he and his bubble
 // step out to the screen's edge together rather than stand over the panel's frame.
@@ -360,11 +358,7 @@ TEST_F(AskingChefTest, TheChefAndHisQuestionStandClearOfThePanel) {
         engine::Screen::SetPixels({width, 1080});
         RunGameFrames(2);
         for (const bool quitting : {false, true}) {
-            std::shared_ptr<ui::UI> window;
-            if (quitting)
-                window = std::make_shared<UIQuitGame>(LevelProgress({2}, 0));
-            else
-                window = std::make_shared<UIGameEnd>(LevelProgress({2}, 0), 0);
+            const std::shared_ptr<ui::UI> window = EndWindow(quitting);
             Windows().Push(window);
             RunGameFrames(30);
             const std::string where = window->GetName() + " at " + std::to_string(width);
