@@ -599,6 +599,14 @@ void GlDevice::ReleaseUndrawnPictures() {
 }
 
 void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    // Asked for ahead and not uploaded yet: its decoding is called off, or what was decoded let go, rather than
+    // uploaded for no frame after the give-back.
+    if (texture.m_prepared) {
+        if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+            preparer->Forget(texture);
+        texture.m_prepared = nullptr;
+        return;
+    }
     const GlTexture* uploaded = texture.m_uploaded.get();
     if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
         ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });

@@ -103,7 +103,8 @@ public:
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
-    // Gives back the storage of a picture uploaded ahead that no frame has drawn since; it is decoded again when drawn.
+    // Gives back the storage of a picture uploaded ahead that no frame has drawn since, or calls off the decoding or
+    // the upload of one not uploaded yet; it is decoded again when drawn.
     void GiveBackUndrawn(const Texture& texture);
     // Gives back the storage of a picture that frames have drawn once a frame drawn does not draw it, unless it is
     // asked for ahead or ReleaseUndrawnPictures runs first. Nothing for one that is not uploaded or not drawn yet.
