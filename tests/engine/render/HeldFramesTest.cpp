@@ -306,6 +306,15 @@ TEST_F(HeldFramesTest, APictureDrawnOnlyShrunkIsHeldAsItsSmallerCopiesWithTheSam
     DrawAll();
     EXPECT_FALSE(device.IsHeldSmaller(*page)) << "not whole again when asked for";
     EXPECT_TRUE(same(pose(larger[0]), expectedLarger[0]));
+
+    // One held smaller that is to go once undrawn, as a won board's page, is not decoded whole for what comes next.
+    holdSmaller();
+    Graphics::GiveBackOnceUndrawn(*page);
+    Graphics::PrepareWhole();
+    even->Owner().SetActive(false);
+    for (int frame = 0; frame < 3; ++frame)
+        runtime->Frame();
+    EXPECT_FALSE(device.HoldsPicture(*page)) << "brought back whole rather than given back";
 }
 
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,

@@ -730,7 +730,11 @@ void GlDevice::PrepareWhole() {
     m_watchUntil = 0;
     m_watched.clear();
     for (const auto& [held, texture] : std::exchange(m_heldSmaller, {})) {
-        if (const std::shared_ptr<GlTexture> picture = held.lock(); picture && picture == texture->m_uploaded)
+        const std::shared_ptr<GlTexture> picture = held.lock();
+        // One that goes once undrawn, as a won board's pages do, is let go as it is.
+        const bool going = std::ranges::any_of(
+            m_onceUndrawn, [&picture](const std::weak_ptr<GlTexture>& marked) { return marked.lock() == picture; });
+        if (picture && picture == texture->m_uploaded && !going)
             PrepareAhead(*texture);
     }
 }

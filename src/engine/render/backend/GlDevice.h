@@ -120,7 +120,8 @@ public:
     // frame; asking for it ahead has it decoded whole on another thread, and frames that draw it wait for that. Only
     // for a picture of even sides whose copies the decoders made, as they make them again.
     void HoldSmaller(const Texture& texture);
-    // Those held smaller are decoded whole again ahead of a scene that may draw them whole; a watch under way ends.
+    // Those held smaller are decoded whole again ahead of a scene that may draw them whole, but for those marked to be
+    // given back once undrawn; a watch under way ends.
     void PrepareWhole();
     // The picture is in the context as its smaller copies alone.
     bool IsHeldSmaller(const Texture& texture) const;
