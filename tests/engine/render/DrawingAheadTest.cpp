@@ -278,6 +278,25 @@ TEST_F(WindowDrawingTest, SmallPicturesForLaterShareAFrame) {
     EXPECT_GE(std::ranges::count_if(later, [&](const auto& texture) { return device.HoldsPicture(*texture); }), 2);
 }
 
+// A frame drawn in the window still uploads what was decoded ahead of need, on a software rasteriser once its drawing
+// has been sent off, and shows what it drew.
+TEST_F(WindowDrawingTest, AFrameDrawnUploadsWhatWasDecodedAheadOfNeed) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    const std::shared_ptr<Texture> ahead = Texture::Decode({"Ahead", Bitmap({256, 256}, Green).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 2000 && preparer.Decoded().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), 1U);
+
+    const Bitmap shown = FrameInWindow();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Singletons::Get<GlDevice>().HoldsPicture(*ahead));
+    EXPECT_EQ(At(shown, 0, 0), Red);
+}
+
 // A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too
 // little left for, judged by the uploads before it, goes first in a frame of its own.
 TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFrameOfItsOwn) {
