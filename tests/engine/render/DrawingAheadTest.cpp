@@ -1,6 +1,7 @@
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
@@ -207,6 +208,35 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
             most = std::max(most, std::abs(onDemand.Bytes()[i] - ahead.Bytes()[i]));
         EXPECT_LE(most, 1) << static_cast<int>(way);
     }
+}
+
+// An atlas read ahead of need, on another thread, hands none of its pages on to be decoded: each waits until it is
+// asked for ahead, and then draws as the page of an atlas loaded at once.
+TEST_F(WindowDrawingTest, AnAtlasReadLeavingItsPagesHasThemDecodedOnlyOnceAskedFor) {
+    AddCamera();
+    const std::string stored =
+        SpriteAtlas::Encode(std::vector<std::string>{NoisePng(5)},
+                            std::vector<SpriteAtlas::Entry>{{"Noise", 0, {.texels = {0, 0, 64, 64}}}});
+    const std::shared_ptr<SpriteAtlas> loaded = SpriteAtlas::Decode({"Loaded", stored});
+    const auto left = std::dynamic_pointer_cast<SpriteAtlas>(SpriteAtlas::DecodeLeavingPages({"Left", stored}));
+    ASSERT_TRUE(left);
+    const Texture& page = *left->Find("Noise")->GetTexture();
+    EXPECT_TRUE(Graphics::IsAwaited(*loaded->Find("Noise")->GetTexture()));
+    EXPECT_FALSE(Graphics::IsAwaited(page));
+    Graphics::PrepareAhead(page);
+    EXPECT_TRUE(Graphics::IsAwaited(page));
+
+    const auto drawn = [&](const std::shared_ptr<SpriteAtlas>& atlas) {
+        const Handle<SpriteRenderer> shown = Show(atlas->Find("Noise"));
+        Bitmap picture = FrameInWindow();
+        for (int frame = 0; !Graphics::LastFrameShown() && frame < 600; ++frame)
+            picture = FrameInWindow();
+        shown->Owner().SetActive(false);
+        return picture;
+    };
+    const Bitmap fromLeft = drawn(left);
+    const Bitmap fromLoaded = drawn(loaded);
+    EXPECT_TRUE(std::ranges::equal(fromLeft.Bytes(), fromLoaded.Bytes()));
 }
 
 // Pictures asked for later, for a scene that may come, wait behind those asked for since, and are uploaded a page a
