@@ -112,11 +112,14 @@ void MapPopManager::CheckPopUpWindow() {
         ShowMustRestartOnce();
         return;
     }
+    UIManager& windows = UIManager::Instance();
+    // What the town's first frame left out may go only while a window keeps the player from dragging to it.
+    if (windows.HasUI())
+        content::ArrivalPictures::TownCovered();
     const float now = Timer::GetSysTimeSinceStartUp();
     if (now - LastCheckPopTime < 1 || IsBusy())
         return;
 
-    UIManager& windows = UIManager::Instance();
     if (m_isForceDownloadingNewBundle || content::DownloadManager::Instance().IsForceDownloading()) {
         windows.Push<UIDownload>();
         return;

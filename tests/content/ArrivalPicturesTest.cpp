@@ -192,41 +192,61 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
 }
 
 // Of an atlas drawn apart, the pages of what is placed that the town's first frame did not show give back their memory
-// while the arrival's windows cover the town, and are asked for again once they have gone.
-TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEnd) {
+// while a window opened on arrival covers the town, whichever comes first, and are asked for again once it has gone. A
+// town that no window covers keeps them, since the player can drag them into sight at once.
+TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWindow) {
     for (const char* group : {"Built", "Plot"})
         tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
                    test::PackedTree::Square(4, "red", fmt::format("data-group='{}'", group)));
     tree.Write("town/resources/Placed.template.jsonnet", R"({ children: [
         { name: 'Plot', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Plot' }] },
         { name: 'Built', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Built' }] }] })");
-    Launch(Display::Window, "['Map', 'Houses']");
-    PrepareAtTheLogin({"Placed"});
-    const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
-    ASSERT_TRUE(houses && houses->PagesApart());
-    const Texture& plot = *Require(houses->Find("Plot")).GetTexture();
-    const Texture& built = *Require(houses->Find("Built")).GetTexture();
-    ASSERT_NE(&plot, &built);
-    ASSERT_TRUE(UploadedSoon(plot) && UploadedSoon(built));
-    const NodeHandle inSight = Node::Create("Plot");
-    inSight->Add<SpriteRenderer>()->SetSprite(houses->Find("Plot"));
-    for (int wait = 0; wait < 100 && !Graphics::HasDrawn(plot); ++wait)
-        runtime->PacedFrame();
-    ASSERT_TRUE(Graphics::HasDrawn(plot));
+    enum class Cover { Before, After, Never };
+    for (const Cover cover : {Cover::Before, Cover::After, Cover::Never}) {
+        SCOPED_TRACE(static_cast<int>(cover));
+        Launch(Display::Window, "['Map', 'Houses']");
+        PrepareAtTheLogin({"Placed"});
+        const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
+        ASSERT_TRUE(houses && houses->PagesApart());
+        const Texture& plot = *Require(houses->Find("Plot")).GetTexture();
+        const Texture& built = *Require(houses->Find("Built")).GetTexture();
+        ASSERT_NE(&plot, &built);
+        ASSERT_TRUE(UploadedSoon(plot) && UploadedSoon(built));
+        const NodeHandle inSight = Node::Create("Plot");
+        inSight->Add<SpriteRenderer>()->SetSprite(houses->Find("Plot"));
+        for (int wait = 0; wait < 100 && !Graphics::HasDrawn(plot); ++wait)
+            runtime->PacedFrame();
+        ASSERT_TRUE(Graphics::HasDrawn(plot));
 
-    ArrivalPictures::TownShown();
-    const GlDevice& device = Singletons::Get<GlDevice>();
-    EXPECT_TRUE(device.HoldsPicture(plot));
-    EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
-    RunFrames(3);
-    EXPECT_FALSE(device.HoldsPicture(built));
-    EXPECT_TRUE(ArrivalPictures::Arrived());
-    EXPECT_FALSE(ArrivalPictures::Arrived());
-    RunFrames(3);
-    EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
-    ArrivalPictures::PrepareOutOfSight();
-    EXPECT_TRUE(UploadedSoon(built));
-    EXPECT_TRUE(device.HoldsPicture(plot));
+        if (cover == Cover::Before)
+            ArrivalPictures::TownCovered();
+        ArrivalPictures::TownShown();
+        const GlDevice& device = Singletons::Get<GlDevice>();
+        EXPECT_EQ(device.HoldsPicture(built), cover != Cover::Before);
+        RunFrames(3);
+        if (cover == Cover::After)
+            ArrivalPictures::TownCovered();
+        EXPECT_TRUE(device.HoldsPicture(plot));
+        if (cover == Cover::Never) {
+            EXPECT_TRUE(device.HoldsPicture(built));
+            EXPECT_TRUE(ArrivalPictures::Arrived());
+            ArrivalPictures::TownCovered();
+            ArrivalPictures::PrepareOutOfSight();
+            RunFrames(3);
+            EXPECT_TRUE(device.HoldsPicture(built));
+            continue;
+        }
+        EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+        RunFrames(3);
+        EXPECT_FALSE(device.HoldsPicture(built));
+        EXPECT_TRUE(ArrivalPictures::Arrived());
+        EXPECT_FALSE(ArrivalPictures::Arrived());
+        RunFrames(3);
+        EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
+        ArrivalPictures::PrepareOutOfSight();
+        EXPECT_TRUE(UploadedSoon(built));
+        EXPECT_TRUE(device.HoldsPicture(plot));
+    }
 }
 
 // Before a level, and when the town goes for it, what stays loaded of the arrival keeps the pages that a frame drew and

@@ -1,11 +1,20 @@
 #include "LevelWindowTest.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/config/CustomConfig.h"
 #include "core/player/LocalUser.h"
+#include "engine/assets/PackageResolver.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/backend/GlDevice.h"
+#include "engine/util/Singletons.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "levelui/windows/UIStageWin.h"
+#include "ui/loading/UILoadingGame.h"
+
+#include <chrono>
+#include <cstdlib>
 
 namespace levelui {
 namespace {
@@ -122,6 +131,64 @@ TEST_F(StageWinWindowTest, TheChefStandsClearOfThePanel) {
         EXPECT_LE(chef.Max().x, panel.x) << width;
         EXPECT_GE(chef.x, -width / 2.0f) << width;
     }
+}
+
+// The same in a window, whose pictures are decoded and uploaded as a player's are, at the game's own pace.
+class StageWinInAWindowTest : public StageWinWindowTest {
+protected:
+    StageWinInAWindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.display = engine::Display::Window;
+        options.lockstep = false;
+        RelaunchAt({480, 270});
+        WonFrontier();
+    }
+
+    // Runs paced frames until `done`, for ten seconds at most.
+    bool RunPacedUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            runtime->PacedFrame();
+            core::Timer::Update();
+            Windows().Update();
+        }
+        return done();
+    }
+
+    struct Flow : core::AppFlow {
+        std::function<void()> back;
+        void BackToMap() override { back(); }
+    };
+};
+
+// As the win window shows, the pictures that the board's frames no longer draw give back their memory, the curtain's
+// among them, which the level's entry drew. The way back's curtain falls once the rewards have flown: its picture is
+// uploaded again by then, so that its first frame need not be held back while it is decoded.
+TEST_F(StageWinInAWindowTest, TheWayBacksCurtainIsUploadedBeforeItFalls) {
+    const std::shared_ptr<engine::Texture> awning = engine::PackageResolver::TryFind<engine::Texture>("Awning");
+    ASSERT_TRUE(awning);
+    const engine::GlDevice& device = engine::Singletons::Get<engine::GlDevice>();
+    const engine::Handle<ui::UILoadingGame> entry = ui::UILoadingGame::Show();
+    ASSERT_TRUE(RunPacedUntil([&] { return engine::Graphics::HasDrawn(*awning); }));
+    entry->Hide();
+    ASSERT_TRUE(RunPacedUntil([] { return !engine::Scene::Find("UILoadingGame"); }));
+
+    const auto window = std::make_shared<UIStageWin>(7);
+    Windows().Push(window);
+    ASSERT_TRUE(RunPacedUntil([&] { return !device.HoldsPicture(*awning); })) << "the window gave nothing back";
+    RunPacedUntil([&] { return window->Child("NormaltBtn").IsActiveInHierarchy(); });
+    bool back = false;
+    bool uploaded = false;
+    auto flow = std::make_shared<Flow>();
+    flow->back = [&] {
+        back = true;
+        uploaded = device.HoldsPicture(*awning);
+    };
+    core::AppFlow::Wire(flow);
+    Tap(*window, "NormaltBtn");
+    ASSERT_TRUE(RunPacedUntil([&] { return back; })) << "the window never went back to the town";
+    EXPECT_TRUE(uploaded);
 }
 
 } // namespace

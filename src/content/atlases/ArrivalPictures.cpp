@@ -45,6 +45,8 @@ struct Held {
     std::vector<std::weak_ptr<Asset>> outOfSight;
     std::set<const Texture*> outOfSightPages;
     std::optional<Preparing> preparing;
+    bool townShown = false;
+    bool townCovered = false;
 };
 
 // Finds what the templates find, and notes the pages of the sprites among it.
@@ -83,6 +85,8 @@ void Clear(Held& held) {
     held.outOfSight.clear();
     held.outOfSightPages.clear();
     held.preparing.reset();
+    held.townShown = false;
+    held.townCovered = false;
 }
 
 void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
@@ -178,26 +182,39 @@ void ArrivalPictures::PrepareWindows() {
         LoadAndAskFor(*held, kind, name, {});
 }
 
-void ArrivalPictures::TownShown() {
-    Held* held = Singletons::Find<Held>();
-    if (!held)
-        return;
-    for (const std::weak_ptr<Asset>& asked : held->asked) {
+namespace {
+
+void GiveBackOutOfSight(Held& held) {
+    for (const std::weak_ptr<Asset>& asked : held.asked) {
         const std::shared_ptr<Asset> asset = asked.lock();
         const auto* atlas = dynamic_cast<const SpriteAtlas*>(asset.get());
         if (!atlas || !atlas->PagesApart())
             continue;
         bool gaveBack = false;
         for (const Texture* page : PicturesOf(*atlas)) {
-            if (held->pages.contains(page) && Graphics::IsAwaited(*page) && !Graphics::HasDrawn(*page)) {
+            if (held.pages.contains(page) && Graphics::IsAwaited(*page) && !Graphics::HasDrawn(*page)) {
                 Graphics::GiveBackUndrawn(*page);
-                held->outOfSightPages.insert(page);
+                held.outOfSightPages.insert(page);
                 gaveBack = true;
             }
         }
         if (gaveBack)
-            held->outOfSight.push_back(asset);
+            held.outOfSight.push_back(asset);
     }
+}
+
+} // namespace
+
+void ArrivalPictures::TownShown() {
+    Held* held = Singletons::Find<Held>();
+    if (held && !std::exchange(held->townShown, true) && held->townCovered)
+        GiveBackOutOfSight(*held);
+}
+
+void ArrivalPictures::TownCovered() {
+    Held* held = Singletons::Find<Held>();
+    if (held && !std::exchange(held->townCovered, true) && held->townShown)
+        GiveBackOutOfSight(*held);
 }
 
 void ArrivalPictures::PrepareOutOfSight() {

@@ -34,10 +34,13 @@ public:
     // run, a little before the first of them opens, rather than held beside the login's and the loading screen's
     // pages. Only after Prepare, and until the arrival has ended.
     static void PrepareWindows();
-    // The town's first frame has been shown. Of an atlas whose pages are drawn apart, the pages that it did not draw,
-    // such as those of buildings out of sight, give back their memory until PrepareOutOfSight: the windows that open
-    // on arrival cover the town meanwhile. One that a frame draws before is decoded then.
+    // The town's first frame has been shown, and a window opened on arrival covers the town (either may come first).
+    // Of an atlas whose pages are drawn apart, the pages that no frame has drawn, such as those of buildings out of
+    // sight, give back their memory then, until PrepareOutOfSight: the player can neither see nor drag to them while
+    // the window is up. A town that no window covers keeps them, as a drag would bring them into sight at once. One
+    // that a frame draws before PrepareOutOfSight is decoded then.
     static void TownShown();
+    static void TownCovered();
     // Asks again, for later, for what TownShown gave back, unless the town has gone. For once the arrival has ended
     // and its windows' pictures have gone.
     static void PrepareOutOfSight();

@@ -40,6 +40,7 @@
 #include "live/sandwich/SandwichChallengeManager.h"
 #include "live/stage/StageEventManager.h"
 #include "ui/hud/TownHud.h"
+#include "ui/loading/UILoadingGame.h"
 #include "ui/windows/UIManager.h"
 
 #include <fmt/format.h>
@@ -393,6 +394,9 @@ void UIStageWin::FlyAll() {
     if (m_isEffect)
         return;
     m_isEffect = true;
+    // The way back's curtain falls once these flights have landed. Its pictures went with the board's as the window
+    // showed: decoded meanwhile, they do not hold back the curtain's first frame.
+    ui::UILoadingGame::PrepareAhead();
     TownHud* hud = TownHud::Find();
     const std::string levelType = StageKind::IsOrderChallenge() ? "LevelOrderChallenge" : "LevelNormal";
     const auto self = std::static_pointer_cast<UIStageWin>(shared_from_this());
