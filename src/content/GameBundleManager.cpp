@@ -150,6 +150,16 @@ void GameBundleManager::UnLoadAtlas(const std::string& name) {
     Loaded().m_spriteAtlasMap.erase(ToLower(name) + AtlasSuffix);
 }
 
+std::vector<std::shared_ptr<SpriteAtlas>> GameBundleManager::LoadedAtlases(std::string_view prefix) {
+    const std::string lowered = ToLower(prefix);
+    std::vector<std::shared_ptr<SpriteAtlas>> atlases;
+    for (const auto& [key, atlas] : Loaded().m_spriteAtlasMap) {
+        if (atlas && key.starts_with(lowered))
+            atlases.push_back(atlas);
+    }
+    return atlases;
+}
+
 NodeHandle GameBundleManager::GetInstantiatePrefab(const std::string& name, NodeHandle parent, bool logError) {
     const std::shared_ptr<Template> source = GetGameObject(name, logError);
     return source ? InstantiateUnder(*source, parent, false) : nullptr;

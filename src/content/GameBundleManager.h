@@ -72,6 +72,8 @@ public:
 
     static std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& name);
     static void UnLoadAtlas(const std::string& name);
+    // The atlases loaded and not let go whose names begin with `prefix`, in any case.
+    static std::vector<std::shared_ptr<engine::SpriteAtlas>> LoadedAtlases(std::string_view prefix);
 
     // An instance at the parent's origin, at scale one.
     static engine::NodeHandle GetInstantiatePrefab(const std::string& name, engine::NodeHandle parent,

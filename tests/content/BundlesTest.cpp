@@ -90,6 +90,37 @@ TEST_F(BundlesTest, LooksAssetsUpByShortNameUntilTheirBundleIsUnloaded) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("资源:props.spriteatlas 还未装载"), HasSubstr("资源:lamp.fbx")));
 }
 
+// The atlases of a family, such as the board's, are found by the start of their names, whatever its case, only while
+// they are loaded.
+TEST_F(BundlesTest, FindsTheLoadedAtlasesWhoseNamesBeginAlike) {
+    for (const char* atlas : {"Board_Pieces", "Board_Floor", "Props"})
+        tree.Write(fmt::format("levels/{0}.atlas/{0}Coin.svg", atlas), test::PackedTree::Square(4, "gold"));
+    Install();
+    ASSERT_TRUE(LogIn());
+    using Atlases = std::vector<std::shared_ptr<SpriteAtlas>>;
+    const auto found = [](std::string_view prefix) {
+        Atlases atlases = Manager::LoadedAtlases(prefix);
+        std::ranges::sort(atlases);
+        return atlases;
+    };
+    const auto sorted = [](Atlases atlases) {
+        std::ranges::sort(atlases);
+        return atlases;
+    };
+    EXPECT_THAT(found("board_"), IsEmpty());
+
+    const std::shared_ptr<SpriteAtlas> pieces = Manager::LoadAtlas("Board_Pieces");
+    const std::shared_ptr<SpriteAtlas> props = Manager::LoadAtlas("props");
+    ASSERT_TRUE(pieces && props);
+    EXPECT_EQ(found("BOARD_"), Atlases{pieces});
+    const std::shared_ptr<SpriteAtlas> floor = Manager::LoadAtlas("board_floor");
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(found("Board_"), sorted({pieces, floor}));
+    Manager::UnLoadAtlas("Board_Pieces");
+    EXPECT_EQ(found("Board_"), Atlases{floor});
+    EXPECT_EQ(found("Props"), Atlases{props});
+}
+
 TEST_F(BundlesTest, WorksOnFiveRequestsAtATimeAndRefusesDoubles) {
     for (int i = 0; i < 7; ++i)
         tree.Write(fmt::format("f{0}/Text{0}.txt", i), "text");

@@ -13,7 +13,6 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,9 +44,14 @@ double ResidentMegabytes() {
 }
 
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // The high-water mark of this process's own memory. The rusage figure would not do: a process started by one that
+    // it shares its memory with until the exec, as a window sitting is by the bench, begins with the starter's high.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024.0;
+    }
+    throw std::runtime_error("the kernel tells no high-water mark of memory");
 }
 
 double Percentile99(std::vector<double> values) {

@@ -86,7 +86,7 @@ public:
         const auto following = [&]() -> std::shared_ptr<RenderTexture> {
             if (--filteredLeft == 0)
                 return nullptr;
-            return SharesOutput(cameras, at + 1, output) ? output : scratch.Borrow(size);
+            return SharesOutput(cameras, at + 1, output) ? output : Work().Borrow(size);
         };
         for (; at < cameras.size(); ++at) {
             const Handle<Camera>& camera = cameras[at];
@@ -106,7 +106,7 @@ public:
                     picture = std::move(next);
                 } else {
                     // Its filters have gone off, as a blur does once it has faded out.
-                    statistics.drawCalls += FilterPasses(Device(), scratch, still->second.picture).Finish(drawnOn());
+                    statistics.drawCalls += FilterPasses(Device(), Work(), still->second.picture).Finish(drawnOn());
                 }
                 continue;
             }
@@ -156,7 +156,7 @@ public:
         // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
         if (!window.PictureFills())
             Device().ClearWindow();
-        std::shared_ptr<RenderTexture> picture = scratch.Borrow(FrameSize(pixels * *lines / pixels.y));
+        std::shared_ptr<RenderTexture> picture = Work().Borrow(FrameSize(pixels * *lines / pixels.y));
         Device().SetTarget(picture.get());
         if (!FirstCameraClears())
             Device().Clear(Color::Black());
@@ -167,7 +167,7 @@ public:
         if (timed)
             Device().WaitForDrawing();
         const auto begun = std::chrono::steady_clock::now();
-        statistics.drawCalls += FilterPasses(Device(), scratch, std::move(picture)).Finish(nullptr);
+        statistics.drawCalls += FilterPasses(Device(), Work(), std::move(picture)).Finish(nullptr);
         if (timed) {
             Device().WaitForDrawing();
             stretched = std::chrono::steady_clock::now() - begun;
@@ -178,7 +178,7 @@ public:
     // lines, what was kept for work at the old size is let go at once rather than a second later.
     Vec2Int FrameSize(Vec2Int size) {
         if (std::exchange(m_frameSize, size) != size)
-            scratch.ReleaseIdle();
+            Work().ReleaseIdle();
         return size;
     }
 
@@ -208,13 +208,14 @@ public:
     }
 
     std::shared_ptr<RenderTexture> BlankPicture(Vec2Int size, Color color) {
-        std::shared_ptr<RenderTexture> picture = scratch.Borrow(size);
+        std::shared_ptr<RenderTexture> picture = Work().Borrow(size);
         Device().SetTarget(picture.get());
         Device().Clear(color);
         return picture;
     }
 
     static GlDevice& Device() { return Singletons::Get<GlDevice>(); }
+    static ScratchTextures& Work() { return Device().Work(); }
 
     // A software rasteriser that cannot draw the window's frames in time draws fewer lines and stretches them; see
     // PaceKeeper. A graphics card is left alone.
@@ -270,7 +271,6 @@ public:
 
     Event<DrawList&> overlay;
     FrameStatistics statistics;
-    ScratchTextures scratch;
     std::optional<int> heightLimit;
     // Fewer lines, for a software rasteriser that cannot draw the window's in time; see KeepPace.
     std::optional<int> paceLimit;
@@ -616,7 +616,7 @@ private:
     }
 
     void Filter(const Camera& camera, std::shared_ptr<RenderTexture> picture, const RenderTexture* destination) {
-        FilterPasses passes(Device(), scratch, std::move(picture));
+        FilterPasses passes(Device(), Work(), std::move(picture));
         for (const Handle<CameraFilter>& filter : LiveFilters(camera))
             Guarded([&] { filter->Apply(passes); });
         statistics.drawCalls += passes.Finish(destination);
@@ -781,7 +781,7 @@ void Graphics::ReleaseUndrawnPictures() {
     }
     device->ReleaseUndrawnPictures();
     // A scene's filters leave targets of up to the window's size behind, for a second at most.
-    ThePainter().scratch.ReleaseIdle();
+    device->Work().ReleaseIdle();
 }
 
 bool Graphics::HoldStill(const Camera& camera) {
@@ -864,8 +864,8 @@ void Graphics::DrawFrame() {
             painter.PaintWindow(*window);
             device.EndDrawing();
             painter.statistics.glDraws = static_cast<int>(device.DrawCalls() - drawnBefore);
-            painter.scratch.Age();
-            painter.statistics.workPixels = painter.scratch.Pixels();
+            device.Work().Age();
+            painter.statistics.workPixels = device.Work().Pixels();
             painter.ForgetUnpaintedLeads();
             window->Present();
             if (window->IsOffscreen())

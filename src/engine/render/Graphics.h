@@ -76,7 +76,8 @@ public:
     // again when next drawn. For a change of scene, once what it left behind has been let go.
     static void ReleaseUndrawnPictures();
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
-    // as a page of an atlas whose sprites the scene it was read for did not show; it is decoded again when drawn.
+    // as a page of an atlas whose sprites the scene it was read for did not show; one still being decoded, or waiting
+    // for its upload, is not uploaded. It is decoded again when drawn.
     static void GiveBackUndrawn(const Texture& texture);
     // In a window, gives back the memory of a picture that frames have drawn after the first frame that does not draw
     // it: for one that a scene shows only now and then, such as the HUD's over a level's play. Asked for ahead again

@@ -1,6 +1,7 @@
 #include "ads_analytics/Analytics.h"
 #include "board/data/StageData.h"
 #include "board/data/StageDataRuntime.h"
+#include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
@@ -8,6 +9,9 @@
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweeners.h"
 #include "engine/util/Random.h"
@@ -110,6 +114,25 @@ void Match3GameMain::SkipGameWinReward() {
     ShowStageFinishUI(0);
 }
 
+namespace {
+
+// The board's pictures: its atlases', all named for it, and its bars'.
+void GiveBackBoardPictures() {
+    std::vector<std::shared_ptr<SpriteAtlas>> atlases = content::GameBundleManager::LoadedAtlases("Match3Atlas_");
+    for (const char* bar : {"UIProps", "UIInGame"}) {
+        for (std::shared_ptr<SpriteAtlas>& atlas : content::GameBundleManager::LoadedAtlases(bar))
+            atlases.push_back(std::move(atlas));
+    }
+    for (const std::shared_ptr<SpriteAtlas>& atlas : atlases) {
+        for (const auto& [name, sprite] : atlas->Sprites()) {
+            if (sprite && sprite->GetTexture())
+                Graphics::GiveBackOnceUndrawn(*sprite->GetTexture());
+        }
+    }
+}
+
+} // namespace
+
 void Match3GameMain::ShowStageFinishUI(float waitTime) {
     if (m_isShowStageWin)
         return;
@@ -123,6 +146,9 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
         m_ropeLayer->DestoryAll();
     if (match3Root && match3Root->layerBottom.blockBackground)
         match3Root->layerBottom.blockBackground->Release();
+    // A won board is not played again: its pages give back their memory after the first frame that no longer draws
+    // them, as its bars close, rather than beside the win window's.
+    GiveBackBoardPictures();
     timer3.AddDelayFunc(waitTime, Bind([this] {
                             ui::UIManager& windows = ui::UIManager::Instance();
                             windows.PopIfName("UIGameRewardSkip");

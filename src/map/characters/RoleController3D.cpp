@@ -149,8 +149,14 @@ void RoleController3D::InitRenderTexture() {
 }
 
 void RoleController3D::ReleaseRenderTexture() {
-    if (role3DRenderSpace)
-        role3DRenderSpace->ReleaseRenderTexture();
+    if (!role3DRenderSpace)
+        return;
+    role3DRenderSpace->ReleaseRenderTexture();
+    // The pictures that show the figure hold its texture too, and would keep its memory while the town is away.
+    if (roleRenderTexture)
+        roleRenderTexture->OwnMaterial().SetTexture("_Texture", nullptr);
+    if (shadow)
+        shadow->SetRenderTexture(nullptr);
 }
 
 void RoleController3D::ResetRenderTexture() {

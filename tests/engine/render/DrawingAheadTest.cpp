@@ -503,6 +503,36 @@ TEST_F(WindowDrawingTest, MasksDrawnOnTheWindowCutAsOnAPicture) {
     EXPECT_TRUE(sameAsPicture());
 }
 
+// The picture that masks drawn on the window are lent is work of the frame, which a filter's picture of the window's
+// size takes in the frames that filter the camera: one picture for both, and the masks cut as before after it.
+TEST_F(WindowDrawingTest, MasksOnTheWindowAndAFilteredCameraShareOnePictureOfItsSize) {
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain({0.2f, 0.4f, 0.6f, 1}, {4, 4}))->Owner().SetLocalScale({100, 60, 1});
+    Node::Create("Mask")->Add<SpriteMask>()->SetSize({40, 200});
+    Show(Plain(Red, {120, 20}), {0, 30}, 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+
+    const Vec2Int size = Screen::Pixels();
+    const int64_t all = static_cast<int64_t>(size.x) * size.y;
+    const Bitmap first = FrameInWindow();
+    EXPECT_EQ(Graphics::Statistics().workPixels, all);
+    const auto twirl = seeing->Owner().Add<TwirlFilter>();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_FALSE(std::ranges::equal(FrameInWindow().Bytes(), first.Bytes()));
+        EXPECT_EQ(Graphics::Statistics().workPixels, all);
+    }
+    twirl->SetEnabled(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(std::ranges::equal(FrameInWindow().Bytes(), first.Bytes()));
+        EXPECT_EQ(Graphics::Statistics().workPixels, all);
+    }
+    const Bitmap picture = Graphics::Screenshot();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(first.Pixel(x, size.y - 1 - y), picture.Pixel(x, y));
+    }
+}
+
 // A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
 // with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
 TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {

@@ -204,6 +204,36 @@ TEST_F(HeldFramesTest, APictureShownNowAndThenGivesBackItsMemoryOnceAFrameDoesNo
     }
 }
 
+// A page read ahead for a scene that does not show it, such as the belts' of a level without belts, is given back
+// before its upload as well as after: whether it is still being decoded or waits for its upload, no frame uploads it,
+// and it is decoded again when it is shown after all.
+TEST_F(HeldFramesTest, APageGivenBackBeforeItsUploadIsNotUploaded) {
+    AddCamera();
+    Show(Sprite::FromTexture(Texture::FromBitmap(Bitmap({8, 8}, Green))), {30, 0});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    DrawAll();
+    for (const bool decoded : {false, true}) {
+        SCOPED_TRACE(decoded ? "decoded" : "on its way");
+        const std::shared_ptr<Texture> page = Texture::Decode({"Ahead", Bitmap({8, 8}, Red).EncodePng()});
+        ASSERT_TRUE(Graphics::IsAwaited(*page));
+        if (decoded) {
+            ASSERT_TRUE(AwaitDecoded(1));
+        }
+        Graphics::GiveBackUndrawn(*page);
+        EXPECT_FALSE(Graphics::IsAwaited(*page));
+        DrawAll();
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->Frame();
+        EXPECT_FALSE(device.HoldsPicture(*page)) << "uploaded after it was given back";
+
+        const auto shown = Show(Sprite::FromTexture(page), {-30, 0});
+        DrawAll();
+        EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "RG");
+        shown->Owner().Destroy();
+        runtime->Frame();
+    }
+}
+
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
 // though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
 TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {

@@ -2,18 +2,23 @@
 #include "core/device/DeviceInfo.h"
 #include "devtools/TestEnviroment.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/util/Singletons.h"
 #include "level/flights/PlaneFlys.h"
 #include "map/characters/Role3DRenderSpace.h"
 #include "map/characters/RoleController.h"
+#include "map/characters/RoleController3D.h"
 #include "map/characters/RoleDataManager.h"
 #include "map/characters/RoleMover.h"
 #include "map/routing/MapRoutingManager.h"
 #include "map/scene/MapGlobal.h"
 #include "map/traffic/MapTrafficLight.h"
 #include "support/EngineTest.h"
+#include "support/Instances.h"
 
 #include <nlohmann/json.hpp>
 
@@ -174,6 +179,39 @@ TEST_F(CharactersTest, OnlyTheDevelopersStrongestDevicesSmoothTheCharactersAndOn
         RunFrames();
     }
     engine::Singletons::Destroy<core::DeviceInfo>();
+}
+
+// A character hidden with the town, as on the way into a level, holds no picture: nothing that showed the figure keeps
+// its texture. The town's return gives it a new one, which its picture and its outlined shadow show.
+TEST_F(CharactersTest, ACharacterHiddenWithTheTownHoldsNoPicture) {
+    const NodeHandle spaces = engine::Node::Create("RenderTargets");
+    MapGlobal::Instance().renderTargetParent = spaces;
+    const engine::Template space(engine::Json::parse(R"({
+        "name": "Tester3DRenderSpace", "components": [{"type": "Role3DRenderSpace", "renderTextureSize": [36, 42]}],
+        "children": [{"name": "Camera3D", "components": [{"type": "Camera"}]}]})"));
+    space.Instantiate(spaces);
+    const NodeHandle role = test::Instantiate(R"({"name": "Tester", "components": [
+        {"type": "RoleController3D", "RoleName": "Tester"}], "children": [{"name": "RenderTargetParent", "children": [
+            {"name": "RenderTarget", "components": [{"type": "SpriteRenderer"}]},
+            {"name": "Shadow", "components": [{"type": "Role3DShadowPerformance"}], "children": [
+                {"name": "Outline", "components": [{"type": "SpriteRenderer"}]},
+                {"name": "Patch", "components": [{"type": "SpriteRenderer"}]}]}]}]})");
+    const engine::Handle<RoleController3D> character = role->Get<RoleController3D>();
+    character->Init3DRenderSpace(false);
+    const auto shownBy = [&](const std::string& path) {
+        return role->Find(path)->Get<engine::SpriteRenderer>()->OwnMaterial().GetTexture("_Texture");
+    };
+    const std::weak_ptr<engine::RenderTexture> picture = character->role3DRenderSpace->renderTexture;
+    ASSERT_FALSE(picture.expired());
+    EXPECT_EQ(shownBy("RenderTargetParent/RenderTarget"), picture.lock());
+
+    character->ReleaseRenderTexture();
+    EXPECT_TRUE(picture.expired());
+    character->ResetRenderTexture();
+    const std::shared_ptr<engine::RenderTexture> again = character->role3DRenderSpace->renderTexture;
+    ASSERT_NE(again, nullptr);
+    for (const std::string path : {"RenderTargetParent/RenderTarget", "RenderTargetParent/Shadow/Outline"})
+        EXPECT_EQ(shownBy(path), again) << path;
 }
 
 TEST(PlaneHeading, TurnsTowardsItsTargetTheShorterWay) {

@@ -494,8 +494,6 @@ bool GlDevice::HasDrawn(const Texture& texture) const {
 
 void GlDevice::BeginDrawing() {
     ++m_frame;
-    if (m_standIn && m_frame - m_standInDrawnInFrame > StandInFrames)
-        m_standIn = nullptr;
 }
 
 void GlDevice::CountAsDrawn(const DrawList& list) {
@@ -601,6 +599,14 @@ void GlDevice::ReleaseUndrawnPictures() {
 }
 
 void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    // Asked for ahead and not uploaded yet: its decoding is called off, or what was decoded let go, rather than
+    // uploaded for no frame after the give-back.
+    if (texture.m_prepared) {
+        if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+            preparer->Forget(texture);
+        texture.m_prepared = nullptr;
+        return;
+    }
     const GlTexture* uploaded = texture.m_uploaded.get();
     if (uploaded && uploaded->isPicture && uploaded->IsLive() && !uploaded->drawn)
         ReleasePictures([uploaded](const GlTexture& picture) { return &picture == uploaded; });
@@ -905,9 +911,8 @@ void GlDevice::Draw(const DrawList& list, uint32_t from, uint32_t to) {
 }
 
 void GlDevice::DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to) {
-    if (!m_standIn || m_standIn->Size() != m_size)
-        m_standIn = RenderTexture::Create(m_size, "Window stand-in");
-    m_standInDrawnInFrame = m_frame;
+    // Borrowed only while it is drawn on: a filter's picture of the same size may take it in the frame's next pass.
+    const std::shared_ptr<RenderTexture> standIn = m_work.Borrow(m_size);
 
     // A software rasteriser draws on the window itself what comes before the first masked batch and after the last,
     // and copies only the pixels that those between may draw on: the copies are a pass over each of them.
@@ -958,14 +963,14 @@ void GlDevice::DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to) {
     // What the window shows so far, the same way up, so that the list blends over it as over the window. Drawn aside
     // first, so that a new one is not cleared.
     const Vec2Int origin = m_origin;
-    DrawAside(*m_standIn);
-    const GLuint standIn = Uploaded(*m_standIn).framebuffer;
-    copy(0, origin, standIn, Vec2Int(0));
-    m_standIn->m_uploaded->blank = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, standIn);
+    DrawAside(*standIn);
+    const GLuint aside = Uploaded(*standIn).framebuffer;
+    copy(0, origin, aside, Vec2Int(0));
+    standIn->m_uploaded->blank = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, aside);
     Draw(list, first, last);
     EndAside();
-    copy(standIn, Vec2Int(0), 0, m_origin);
+    copy(aside, Vec2Int(0), 0, m_origin);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (last < to)
         Draw(list, last, to);

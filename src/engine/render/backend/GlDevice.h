@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlProgram.h"
 #include "engine/util/Event.h"
 
@@ -57,6 +58,10 @@ public:
     Bitmap Read(const RenderTexture& texture);
     // The draw calls made so far.
     int64_t DrawCalls() const { return m_drawCalls; }
+    // Targets for the work of a frame, such as the pictures that filters or fewer lines are drawn in. The window's
+    // stand-in for masks comes from them too, so that it and a filter's picture of the window's size, which frames use
+    // in turn, take the memory of one.
+    ScratchTextures& Work() { return m_work; }
     // The pictures uploaded so far, each again after it has given back its storage.
 
     // Pictures decoded on other threads are uploaded a few a frame, ahead of need; this starts a frame's share.
@@ -98,7 +103,8 @@ public:
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
     void ReleaseUndrawnPictures();
-    // Gives back the storage of a picture uploaded ahead that no frame has drawn since; it is decoded again when drawn.
+    // Gives back the storage of a picture uploaded ahead that no frame has drawn since, or calls off the decoding or
+    // the upload of one not uploaded yet; it is decoded again when drawn.
     void GiveBackUndrawn(const Texture& texture);
     // Gives back the storage of a picture that frames have drawn once a frame drawn does not draw it, unless it is
     // asked for ahead or ReleaseUndrawnPictures runs first. Nothing for one that is not uploaded or not drawn yet.
@@ -157,10 +163,7 @@ private:
     bool m_asideForWindow = false;
     std::shared_ptr<GlMultisample> m_multisample;
     bool m_windowHasStencil = false;
-    // Lent to masks drawn on a window without a stencil, and kept for a while for the frames after.
-    std::shared_ptr<RenderTexture> m_standIn;
-    int64_t m_standInDrawnInFrame = 0;
-    static constexpr int64_t StandInFrames = 120;
+    ScratchTextures m_work;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
     int64_t m_drawCalls = 0;
