@@ -223,9 +223,16 @@ void GameSitting(GameRun& game, int64_t since) {
     game.RunSeconds(1);
     Report("game_peak_memory_mb", PeakMegabytes(), "MB");
 
+    // The busiest board is entered unpaced, as nothing of that is timed. The first paced frame after unpaced ones
+    // takes up the time that they ran, as much of the game's as a frame may at most: it is run at rest, before the
+    // swap, or it would be the cascade's first third of a second in one frame.
     game.SetPaced(false);
-    const int movesBefore = SwapTwoColourBombs(game);
+    GoToMap(game, 120);
+    EnterLevel(game, BusyLevel);
+    WaitUntilTheBoardTakesMoves(game);
     game.SetPaced(true);
+    game.RunFrames();
+    const int movesBefore = SwapTwoColourBombs(game);
     std::vector<double> frames;
     for (int frame = 0; frame < 1800; ++frame) {
         const level::Match3GameMain* running = level::GameLogic::FindGame();
