@@ -11,6 +11,9 @@
 #include "engine/scene/Template.h"
 #include "engine/util/Strings.h"
 
+#include <chrono>
+#include <thread>
+
 namespace content {
 
 using namespace engine;
@@ -69,6 +72,8 @@ struct Tables {
     // By short name.
     std::unordered_map<std::string, BundleAssetInfo> m_loadedBundleResNames;
     std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> m_spriteAtlasMap;
+    // Atlases being read on threads of their own, by the same key.
+    std::unordered_map<std::string, std::shared_ptr<DecodedAside>> m_atlasesReadAside;
 };
 
 Tables& Loaded() {
@@ -140,10 +145,29 @@ std::shared_ptr<SpriteAtlas> GameBundleManager::LoadAtlas(const std::string& nam
     auto& cache = Loaded().m_spriteAtlasMap;
     if (const auto cached = cache.find(key); cached != cache.end())
         return cached->second;
+    // One being read aside is waited for: it is there sooner than read again here, and is then known to the bundle.
+    if (const auto node = Loaded().m_atlasesReadAside.extract(key)) {
+        while (!node.mapped()->IsDone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        node.mapped()->Take();
+    }
     std::shared_ptr<SpriteAtlas> atlas = GetAsset<SpriteAtlas>(key);
     if (atlas)
         cache.emplace(key, atlas);
     return atlas;
+}
+
+void GameBundleManager::ReadAtlasAside(const std::string& name) {
+    const std::string key = ToLower(name) + AtlasSuffix;
+    Tables& tables = Loaded();
+    if (tables.m_spriteAtlasMap.contains(key) || tables.m_atlasesReadAside.contains(key))
+        return;
+    const Location location = Locate(key, false);
+    if (!location.bundle)
+        return;
+    if (std::shared_ptr<DecodedAside> reading =
+            location.bundle->DecodeAside(location.path, SpriteAtlas::Kind, &SpriteAtlas::DecodeLeavingPages))
+        tables.m_atlasesReadAside.emplace(key, std::move(reading));
 }
 
 void GameBundleManager::UnLoadAtlas(const std::string& name) {

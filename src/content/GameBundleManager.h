@@ -71,6 +71,9 @@ public:
     static std::shared_ptr<engine::Sprite> GetSprite(const std::string& name);
 
     static std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& name);
+    // Has an atlas that LoadAtlas has not loaded yet read on a thread of its own, which LoadAtlas then waits for: its
+    // index is read ahead of need, and its pages are left until they are asked for ahead or drawn.
+    static void ReadAtlasAside(const std::string& name);
     static void UnLoadAtlas(const std::string& name);
     // The atlases loaded and not let go whose names begin with `prefix`, in any case.
     static std::vector<std::shared_ptr<engine::SpriteAtlas>> LoadedAtlases(std::string_view prefix);

@@ -81,6 +81,30 @@ TEST_F(LoadingCurtainTest, ItTakesNoFrameMoreThanItsFallAndItsRiseShowOnScreen) 
     EXPECT_FALSE(core::GlobalVars::Instance().IsLoading);
 }
 
+// Paced frames wake up a little after their turns, so their times add up to the fall's length give or take a few
+// microseconds: a hair short must not cost a frame, while a fall cut short by more than that still runs its course.
+TEST_F(LoadingCurtainTest, AFallShortOfItsEndByAHairStartsTheWorkInThatFrame) {
+    struct Case {
+        double shortBy;
+        int frames;
+    };
+    for (const auto& [shortBy, frames] : {Case{0, 12}, Case{3e-6, 12}, Case{2e-4, 13}}) {
+        Handle<UILoadingGame> covering;
+        UILoadingGame::Cover([&](Handle<UILoadingGame> curtain) { covering = curtain; });
+        int ran = 0;
+        for (; !covering && ran < 120; ++ran)
+            runtime->Frame(Runtime::FrameSeconds - shortBy);
+        EXPECT_EQ(ran, frames) << "frames " << shortBy << " s short of their turns";
+        ASSERT_TRUE(Awning());
+        const float closed = *Awning();
+        RunFrames(5);
+        EXPECT_EQ(*Awning(), closed) << "the work started before the awning came to rest";
+        covering->Hide();
+        RunSeconds(1);
+        ASSERT_FALSE(Scene::Find("UILoadingGame"));
+    }
+}
+
 TEST_F(LoadingCurtainTest, WithoutWorkItStillOpensOnHideAndGoes) {
     const Handle<UILoadingGame> curtain = UILoadingGame::Show();
     RunSeconds(1);

@@ -88,7 +88,8 @@ DecodedAside::~DecodedAside() {
 }
 
 void DecodedAside::Decode(AssetTypes::Decoder decode) {
-    m_decoded = LoadedAssets::DecodeApart(m_entry, decode);
+    // What the asset keeps of its bytes may then be a view of the file, as Load's would be.
+    m_decoded = LoadedAssets::DecodeApart(m_entry, decode, m_file->Mapping());
     if (m_entry.bytes.size() >= LargeEntry)
         m_file->LetPagesGo(m_entry.bytes);
     m_done.store(true, std::memory_order_release);

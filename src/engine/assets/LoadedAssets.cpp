@@ -148,8 +148,9 @@ std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::D
     return asset;
 }
 
-std::shared_ptr<Asset> LoadedAssets::DecodeApart(const BundleEntry& entry, AssetTypes::Decoder decode) {
-    return Decode(entry, decode, nullptr);
+std::shared_ptr<Asset> LoadedAssets::DecodeApart(const BundleEntry& entry, AssetTypes::Decoder decode,
+                                                 std::shared_ptr<const void> mapping) {
+    return Decode(entry, decode, std::move(mapping));
 }
 
 std::shared_ptr<Asset> LoadedAssets::Adopt(const BundleEntry& entry, std::shared_ptr<Asset> decoded) {

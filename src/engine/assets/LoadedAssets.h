@@ -25,7 +25,8 @@ public:
     // The same in two halves, for a kind whose decoder reads nothing but the bytes, such as a template: the decoding,
     // which may run on another thread, and on the main thread the result made known as Get's would be. One that was
     // loaded meanwhile is the one kept.
-    static std::shared_ptr<Asset> DecodeApart(const BundleEntry& entry, AssetTypes::Decoder decode);
+    static std::shared_ptr<Asset> DecodeApart(const BundleEntry& entry, AssetTypes::Decoder decode,
+                                              std::shared_ptr<const void> mapping = nullptr);
     std::shared_ptr<Asset> Adopt(const BundleEntry& entry, std::shared_ptr<Asset> decoded);
     void Release(const BundleEntry& entry);
     void Release(const Asset& asset);

@@ -835,8 +835,9 @@ void Graphics::DrawFrame() {
         device.BeginFrame();
         const bool holdBack = painter.MustHoldBack();
         // A frame that leads to the first picture spends no time on what it does not draw: that waits for the frames
-        // after it.
-        if (painter.shownAny)
+        // after it. One that is drawn uploads while it is drawn, on a software rasteriser.
+        const bool uploads = painter.shownAny;
+        if (uploads && (holdBack || !device.IsSoftware()))
             device.UploadDecoded();
         if (holdBack && painter.heldFrames == 0)
             painter.heldSince = std::chrono::steady_clock::now();
@@ -867,12 +868,16 @@ void Graphics::DrawFrame() {
             device.Work().Age();
             painter.statistics.workPixels = device.Work().Pixels();
             painter.ForgetUnpaintedLeads();
+            const auto uploading =
+                uploads && device.IsSoftware() ? device.UploadWhileDrawing() : std::chrono::steady_clock::duration{};
             window->Present();
             if (window->IsOffscreen())
                 device.ShownOffscreen();
             painter.shownAny = painter.shownAny || painter.statistics.glDraws > 0;
             painter.blankShown = painter.shownAny ? std::nullopt : blank;
-            painter.KeepPace(std::chrono::steady_clock::now() - start);
+            // The pace is kept for the drawing alone, as it was when the uploads came before it.
+            painter.KeepPace(
+                std::max(std::chrono::steady_clock::now() - start - uploading, std::chrono::steady_clock::duration{}));
             // Once nothing is on its way, such as while the login waits for the player, a program that a later
             // scene will need is made, a frame at a time.
             if (!device.IsWaiting())

@@ -26,7 +26,7 @@ struct FrameStatistics {
     // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
     int keptRuns = 0;
     // In a frame drawn to the window: the pixels of the targets kept for the drawing's own work once it was done, such
-    // as the pictures that filters or fewer lines are drawn in.
+    // as the pictures that filters, fewer lines or masks on the window are drawn in.
     int64_t workPixels = 0;
 };
 

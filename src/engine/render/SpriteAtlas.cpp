@@ -44,6 +44,14 @@ Json WriteEntry(const SpriteAtlas::Entry& sprite) {
 } // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
+    return Read(data, false);
+}
+
+std::shared_ptr<Asset> SpriteAtlas::DecodeLeavingPages(const AssetData& data) {
+    return Read(data, true);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Read(const AssetData& data, bool leavingPages) {
     const size_t lineEnd = data.bytes.find('\n');
     if (lineEnd == std::string::npos)
         throw std::runtime_error(data.name + " is not an atlas");
@@ -73,8 +81,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
     }
     std::vector<std::shared_ptr<Texture>> pages;
     for (size_t page = 0; page < encoded.size(); ++page)
-        pages.push_back(apart ? Texture::DecodeWhenNeeded(encoded[page], smaller[page])
-                              : Texture::Decode(encoded[page], smaller[page]));
+        pages.push_back(apart || leavingPages ? Texture::DecodeWhenNeeded(encoded[page], smaller[page])
+                                              : Texture::Decode(encoded[page], smaller[page]));
 
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->SetName(data.name);

@@ -35,6 +35,9 @@ public:
     };
 
     static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
+    // The same, touching nothing but the bytes, so that it can be read on another thread ahead of need: no page is
+    // handed on to be decoded, and each waits until it is asked for ahead or a frame draws it.
+    static std::shared_ptr<Asset> DecodeLeavingPages(const AssetData& data);
     // A page with a sprite stored at more texels than units is most likely drawn smaller than its size (above).
     static bool ExpectsSmaller(float largestRasterScale) { return largestRasterScale > 1; }
     // The stored form, from encoded pages and, for each, the bands of its smaller copies or none.
@@ -50,6 +53,8 @@ public:
     bool PagesApart() const { return m_pagesApart; }
 
 private:
+    static std::shared_ptr<SpriteAtlas> Read(const AssetData& data, bool leavingPages);
+
     OrderedMap<std::string, std::shared_ptr<Sprite>> m_sprites;
     bool m_pagesApart = false;
 };

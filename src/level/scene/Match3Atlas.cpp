@@ -22,17 +22,35 @@ void Match3Atlas::Init() {
     CheckAtlas(AtlasName::GameElement);
 }
 
+namespace {
+
+// The pieces' atlas first.
+std::array<std::string, 3> BoardAtlases() {
+    const bool pass = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
+    return {"Match3Atlas_" + engine::EnumName(Match3Atlas::AtlasName::GameElement),
+            std::string(Match3BlockBackground::ZoneAtlasName),
+            Match3Background::AtlasName(pass ? Match3Background::EBackgroundType::ConsencutivePass
+                                             : Match3Background::EBackgroundType::Normal)};
+}
+
+} // namespace
+
+void Match3Atlas::ReadBoardAhead() {
+    if (!engine::Window::Shown())
+        return;
+    for (const std::string& name : BoardAtlases())
+        GameBundleManager::ReadAtlasAside(name);
+}
+
 void Match3Atlas::PrepareBoard(bool later) {
     if (!engine::Window::Shown())
         return;
     Match3Atlas& atlases = Instance();
     atlases.CheckAtlas(AtlasName::GameElement);
-    const bool pass = board::BoardContext::Instance().IsChallengeStage(board::Challenge::ConsecutivePass);
+    const std::array<std::string, 3> names = BoardAtlases();
     const std::array<std::shared_ptr<engine::SpriteAtlas>, 3> board{
-        atlases.m_colorAtlas[engine::ToInt(AtlasName::GameElement)],
-        GameBundleManager::LoadAtlas(std::string(Match3BlockBackground::ZoneAtlasName)),
-        GameBundleManager::LoadAtlas(Match3Background::AtlasName(
-            pass ? Match3Background::EBackgroundType::ConsencutivePass : Match3Background::EBackgroundType::Normal))};
+        atlases.m_colorAtlas[engine::ToInt(AtlasName::GameElement)], GameBundleManager::LoadAtlas(names[1]),
+        GameBundleManager::LoadAtlas(names[2])};
     for (const std::shared_ptr<engine::SpriteAtlas>& atlas : board) {
         if (!atlas)
             continue;

@@ -32,6 +32,9 @@ public:
     // uploaded ahead: begun as the curtain comes down, they are there when the level has been built. Asked for
     // `later`, while a window that leads to a level opens, they wait behind that window's own pictures.
     static void PrepareBoard(bool later = false);
+    // In a window, has those atlases read on threads of their own, their pictures left for PrepareBoard to ask for:
+    // the frame that asks for them then need not read them.
+    static void ReadBoardAhead();
     void CheckAtlas(AtlasName name);
 
     SpritePtr GetSpriteGameElement(const std::string& spriteName);

@@ -260,11 +260,14 @@ UIStageInfo::UIStageInfo(bool isRetry, int pregameItemIndex)
         }
         ui::UILoadingGame::PrepareAhead();
         // Unless the town is blurred behind this window: a still of it then stands in for it under the curtain, and
-        // the board's pages come in once the town's have gone (see MapState::GotoGame).
+        // the board's pages come in once the town's have gone (see MapState::GotoGame). Their atlases are read
+        // meanwhile, on threads of their own, so that the frame that asks for the pages need not read them.
         const bool blursTheTown =
             IsBlurScene() && core::DeviceInfo::Performance() <= core::DeviceInfo::PerformanceLevel::Medium;
         if (!blursTheTown || !map::MapGlobal::Instance().MapCamera)
             level::Match3Atlas::PrepareBoard(true);
+        else
+            level::Match3Atlas::ReadBoardAhead();
     }
 
     FtueManager* tutorial = FtueManager::Instance();

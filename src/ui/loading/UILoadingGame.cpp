@@ -23,6 +23,8 @@ REGISTER_COMPONENT(UILoadingGame);
 namespace {
 
 constexpr const char* TemplateName = "UILoadingGame";
+// A fall with less than this left has come to rest, to well under a pixel.
+constexpr float RestingWithin = 0.001f;
 
 // What PrepareAhead asked for, kept loaded until a curtain is made of them.
 struct CurtainPictures {
@@ -100,6 +102,11 @@ void UILoadingGame::LateUpdate() {
     // the board whole, the rise spent unseen.
     if (m_animator->IsInState("raising"))
         m_animator->SetSpeed(Graphics::LastFrameHeldBack() ? 0 : 1);
+    // Paced frames' times add up to the fall's length give or take how long each wake-up overshot its turn, which would
+    // decide by microseconds whether the work starts in this frame or a whole frame later.
+    if (!m_isLoaded && m_animator->IsInState("lowering") &&
+        m_animator->StateLength() * (1 - m_animator->StateProgress()) < RestingWithin)
+        m_animator->Advance(RestingWithin);
     if (!m_isLoaded && m_animator->IsInState("idle")) {
         m_isLoaded = true;
         DoLoad();

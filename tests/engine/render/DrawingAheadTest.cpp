@@ -1,6 +1,7 @@
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/PicturePreparer.h"
@@ -209,6 +210,35 @@ TEST_F(DrawingTest, APictureDecodedAheadLooksTheSameDrawnSmall) {
     }
 }
 
+// An atlas read ahead of need, on another thread, hands none of its pages on to be decoded: each waits until it is
+// asked for ahead, and then draws as the page of an atlas loaded at once.
+TEST_F(WindowDrawingTest, AnAtlasReadLeavingItsPagesHasThemDecodedOnlyOnceAskedFor) {
+    AddCamera();
+    const std::string stored =
+        SpriteAtlas::Encode(std::vector<std::string>{NoisePng(5)},
+                            std::vector<SpriteAtlas::Entry>{{"Noise", 0, {.texels = {0, 0, 64, 64}}}});
+    const std::shared_ptr<SpriteAtlas> loaded = SpriteAtlas::Decode({"Loaded", stored});
+    const auto left = std::dynamic_pointer_cast<SpriteAtlas>(SpriteAtlas::DecodeLeavingPages({"Left", stored}));
+    ASSERT_TRUE(left);
+    const Texture& page = *left->Find("Noise")->GetTexture();
+    EXPECT_TRUE(Graphics::IsAwaited(*loaded->Find("Noise")->GetTexture()));
+    EXPECT_FALSE(Graphics::IsAwaited(page));
+    Graphics::PrepareAhead(page);
+    EXPECT_TRUE(Graphics::IsAwaited(page));
+
+    const auto drawn = [&](const std::shared_ptr<SpriteAtlas>& atlas) {
+        const Handle<SpriteRenderer> shown = Show(atlas->Find("Noise"));
+        Bitmap picture = FrameInWindow();
+        for (int frame = 0; !Graphics::LastFrameShown() && frame < 600; ++frame)
+            picture = FrameInWindow();
+        shown->Owner().SetActive(false);
+        return picture;
+    };
+    const Bitmap fromLeft = drawn(left);
+    const Bitmap fromLoaded = drawn(loaded);
+    EXPECT_TRUE(std::ranges::equal(fromLeft.Bytes(), fromLoaded.Bytes()));
+}
+
 // Pictures asked for later, for a scene that may come, wait behind those asked for since, and are uploaded a page a
 // frame, in frames that upload nothing else; one of them that a frame needs goes before the rest.
 TEST_F(WindowDrawingTest, PicturesForLaterWaitBehindTheOthersUnlessAFrameNeedsOne) {
@@ -276,6 +306,25 @@ TEST_F(WindowDrawingTest, SmallPicturesForLaterShareAFrame) {
     device.BeginFrame();
     device.UploadDecoded();
     EXPECT_GE(std::ranges::count_if(later, [&](const auto& texture) { return device.HoldsPicture(*texture); }), 2);
+}
+
+// A frame drawn in the window still uploads what was decoded ahead of need, on a software rasteriser once its drawing
+// has been sent off, and shows what it drew.
+TEST_F(WindowDrawingTest, AFrameDrawnUploadsWhatWasDecodedAheadOfNeed) {
+    AddCamera();
+    Show(Plain(Red));
+    runtime->PacedFrame();
+    ASSERT_TRUE(Graphics::ShownAnything());
+    const std::shared_ptr<Texture> ahead = Texture::Decode({"Ahead", Bitmap({256, 256}, Green).EncodePng()});
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    for (int wait = 0; wait < 2000 && preparer.Decoded().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(preparer.Decoded().size(), 1U);
+
+    const Bitmap shown = FrameInWindow();
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Singletons::Get<GlDevice>().HoldsPicture(*ahead));
+    EXPECT_EQ(At(shown, 0, 0), Red);
 }
 
 // A picture uploaded ahead of the frame that draws it need not make a frame late: one that the frame's share has too

@@ -554,6 +554,17 @@ void GlDevice::UploadDecoded() {
     }
 }
 
+Clock::duration GlDevice::UploadWhileDrawing() {
+    const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
+    if (!m_isSoftware || !preparer || preparer->Decoded().empty())
+        return {};
+    const Clock::time_point start = Clock::now();
+    // Sent off, the frame is drawn while this thread copies the pictures that it does not draw, rather than after.
+    glFlush();
+    UploadDecoded();
+    return Clock::now() - start;
+}
+
 namespace {
 
 // The smaller copies that the packer stored beside the picture; none when it stored none that fit.

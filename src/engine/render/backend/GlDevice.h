@@ -68,6 +68,9 @@ public:
     void BeginFrame();
     // Uploads decoded pictures until the frame's share is spent.
     void UploadDecoded();
+    // The same, once the frame's drawing has been asked for: a software rasteriser draws it on threads of its own
+    // meanwhile. Gives how long the uploads kept this thread.
+    std::chrono::steady_clock::duration UploadWhileDrawing();
     // Some picture is being decoded on another thread, or waits for its upload.
     bool IsWaiting();
     // Has a picture that is neither uploaded nor on its way decoded on another thread; a later frame uploads it. One
