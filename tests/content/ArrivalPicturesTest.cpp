@@ -230,7 +230,10 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
         if (cover == Cover::Never) {
             EXPECT_TRUE(device.HoldsPicture(built));
             EXPECT_TRUE(ArrivalPictures::Arrived());
+            // A window opened once the arrival has ended gives nothing back: asked for again at once, a page given
+            // back would be uploaded again within the frames below.
             ArrivalPictures::TownCovered();
+            EXPECT_TRUE(device.HoldsPicture(built));
             ArrivalPictures::PrepareOutOfSight();
             RunFrames(3);
             EXPECT_TRUE(device.HoldsPicture(built));

@@ -107,8 +107,9 @@ std::map<std::string, double, std::less<>> Sit(const std::string& sitting) {
 
 // Runs frames until the state has been reached and then shown: a state that a frame's work reaches is drawn in the
 // frame after, or later when that frame is held back for pictures still on their way or runs ahead undrawn. Gives the
-// longest time for which the window showed one picture, from `since` (when it last showed a new one), in
-// milliseconds: frames that were held back or not drawn keep showing the picture before them.
+// longest frame from `since` (when the window last showed one), in milliseconds: one shown frame's end to the next's,
+// so that frames held back or not drawn count as part of the frame before them. Frames that show the same picture
+// again count apart.
 double RunUntilShown(GameRun& game, const std::function<bool()>& reached, const std::string& what,
                      Clock::time_point since) {
     double longest = 0;
@@ -127,8 +128,7 @@ double RunUntilShown(GameRun& game, const std::function<bool()>& reached, const 
 }
 
 // Taps the object at the path, and runs frames until the state has been reached and drawn. Gives how long that took,
-// from the tap to the end of that frame, and the longest that the window showed one picture on the way, both in
-// milliseconds.
+// from the tap to the end of that frame, and the longest frame on the way, both in milliseconds.
 std::pair<double, double> TimedTap(GameRun& game, const std::string& path, const std::function<bool()>& reached,
                                    const std::string& what) {
     const Vec2 point = Finger(game).Aim(path);
@@ -223,9 +223,16 @@ void GameSitting(GameRun& game, int64_t since) {
     game.RunSeconds(1);
     Report("game_peak_memory_mb", PeakMegabytes(), "MB");
 
+    // The busiest board is entered unpaced, as nothing of that is timed. The first paced frame after unpaced ones
+    // takes up the time that they ran, as much of the game's as a frame may at most: it is run at rest, before the
+    // swap, or it would be the cascade's first third of a second in one frame.
     game.SetPaced(false);
-    const int movesBefore = SwapTwoColourBombs(game);
+    GoToMap(game, 120);
+    EnterLevel(game, BusyLevel);
+    WaitUntilTheBoardTakesMoves(game);
     game.SetPaced(true);
+    game.RunFrames();
+    const int movesBefore = SwapTwoColourBombs(game);
     std::vector<double> frames;
     for (int frame = 0; frame < 1800; ++frame) {
         const level::Match3GameMain* running = level::GameLogic::FindGame();

@@ -31,6 +31,17 @@ SDL_RWops* Open(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes().data(), Count(clip.Bytes()));
 }
 
+// The library picks its sample converters the first time that it converts, by what the processor can do, which it
+// also works out only on first use. Neither is safe from two threads at once: one that asks while another is still
+// finding out can be told of no features, for that call or for the rest of the run, and then no converter is picked.
+// Each sound that needs converting, such as a mono effect, then fails as an "Unrecognized audio format". The picture
+// decoders, starting together, are the first to ask, and so could silence the login's taps and every effect after.
+// Picked here, on the thread that opens the device, before the game's other threads are started.
+void PickConverters() {
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, SampleRate, AUDIO_S16SYS, Channels, SampleRate);
+}
+
 std::vector<int> VoicesPlaying(const Mix_Chunk* samples) {
     std::vector<int> voices;
     for (int voice = 0; voice < Voices; ++voice) {
@@ -45,6 +56,7 @@ std::vector<int> VoicesPlaying(const Mix_Chunk* samples) {
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
+    PickConverters();
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, BufferSamples, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

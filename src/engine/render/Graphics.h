@@ -26,7 +26,7 @@ struct FrameStatistics {
     // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
     int keptRuns = 0;
     // In a frame drawn to the window: the pixels of the targets kept for the drawing's own work once it was done, such
-    // as the pictures that filters or fewer lines are drawn in.
+    // as the pictures that filters, fewer lines or masks on the window are drawn in.
     int64_t workPixels = 0;
 };
 
@@ -83,6 +83,13 @@ public:
     // it: for one that a scene shows only now and then, such as the HUD's over a level's play. Asked for ahead again
     // first, it stays; a release of undrawn pictures decides for it in its place. It is decoded again when next drawn.
     static void GiveBackOnceUndrawn(const Texture& texture);
+    // In a window on a software rasteriser, for a scene that draws some pictures only shrunk, such as a level's play:
+    // each picture that the next third of a second of frames draws only shrunk far enough to sample nothing but its
+    // smaller copies is then held as those, which give the same pixels, until a draw or an ask for it ahead wants it
+    // whole.
+    static void HoldSmallerWhereDrawnSmall();
+    // In a window, the pictures held so come whole again, ahead of a scene that may draw them whole.
+    static void PrepareWhole();
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera

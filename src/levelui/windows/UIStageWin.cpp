@@ -394,8 +394,9 @@ void UIStageWin::FlyAll() {
     if (m_isEffect)
         return;
     m_isEffect = true;
-    // The way back's curtain falls once these flights have landed. Its pictures went with the board's as the window
-    // showed: decoded meanwhile, they do not hold back the curtain's first frame.
+    // The way back's curtain falls once these flights have landed. Nothing has drawn its picture since the level's
+    // entry, and it has been let go of by now, with the board's as the window showed if not before: decoded meanwhile,
+    // it does not hold back the curtain's first frames.
     ui::UILoadingGame::PrepareAhead();
     TownHud* hud = TownHud::Find();
     const std::string levelType = StageKind::IsOrderChallenge() ? "LevelOrderChallenge" : "LevelNormal";

@@ -1,12 +1,23 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Time.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Fields.h"
 #include "support/EngineTest.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <barrier>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -111,6 +122,86 @@ TEST_F(AudioTest, ADeviceLimitsRepeatsAndSwapsPausedMusic) {
     Audio::PlayMusic("level");
     RunFrames();
     EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+}
+
+// A mono effect of the shipped package, which the mixer converts to the device's two channels.
+std::string ShippedMonoSound() {
+    // The first page's header of 28 bytes for its one segment, then the identification header: its name, its version
+    // and the count of channels.
+    constexpr size_t ChannelsAt = 28 + 7 + 4;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Host::DefaultPackageFolder())) {
+        const std::unique_ptr<const BundleFile> bundle =
+            file.is_regular_file() ? BundleFile::Map(file.path()) : nullptr;
+        for (const BundleEntry& entry : bundle ? bundle->Entries() : std::span<const BundleEntry>()) {
+            if (entry.kind == AudioClip::Kind && entry.bytes.size() > ChannelsAt && entry.bytes[ChannelsAt] == 1)
+                return std::string(entry.bytes);
+        }
+    }
+    return {};
+}
+
+// A small RGB picture, made without the image library, which converts its pixels once decoded.
+std::string PlainPng() {
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string typed = type + data;
+        return number(static_cast<uint32_t>(data.size())) + typed +
+               number(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+    };
+    constexpr int Side = 8;
+    std::string rows;
+    for (int y = 0; y < Side; ++y)
+        rows += '\0' + std::string(Side * 3, '\x60');
+    uLongf packedSize = compressBound(rows.size());
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    packed.resize(packedSize);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", number(Side) + number(Side) + std::string("\x08\x02\0\0\0", 5)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+// As at the login: the device has opened, two picture decoders start together, and a tap plays a mono effect at about
+// the same time. The libraries work out what the processor can do on first use, unlocked, and pick the sound's
+// converters by it; each run of this is a process of its own, forked before anything has asked, and the moment of the
+// tap moves by a microsecond from one run to the next, over 0.4 ms. Every one of them hears the effect. (ctest runs
+// each test in a process of its own; in a process that has decoded sounds or pictures before, nothing is left to race.)
+TEST(SoundBesidePicturesTest, TheFirstEffectDecodesWhilePicturesStartDecoding) {
+    const std::string sound = ShippedMonoSound();
+    ASSERT_FALSE(sound.empty()) << "no mono effect in " << Host::DefaultPackageFolder();
+    const std::string picture = PlainPng();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    constexpr int Runs = 400;
+    int silent = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::Redirect([](LogLevel, std::string_view) {});
+            Mixer mixer;
+            std::barrier start(3);
+            const auto decode = [&] {
+                start.arrive_and_wait();
+                Bitmap::Decode(picture);
+            };
+            std::jthread first(decode);
+            std::jthread second(decode);
+            start.arrive_and_wait();
+            const auto tap = std::chrono::steady_clock::now() + std::chrono::microseconds(run % 400);
+            while (std::chrono::steady_clock::now() < tap) {
+            }
+            mixer.Play(std::make_shared<AudioClip>(sound), 1);
+            _exit(Mix_Playing(-1) == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "run " << run << " crashed";
+        silent += WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    EXPECT_EQ(silent, 0) << "of " << Runs << " runs";
 }
 
 } // namespace

@@ -559,4 +559,24 @@ TEST(ScratchTexturesTest, AChangeOfSceneLetsGoOfThoseThatNobodyHolds) {
     EXPECT_NE(scratch.Borrow({8, 8}), held) << "one that is held was lent again";
 }
 
+// A frame that needs a new target, as a blur that grows stronger and shrinks its picture further, lets go of those
+// that sat out the frame before it; one that the last frame used stays for the next.
+TEST(ScratchTexturesTest, ANewTargetLetsGoOfThoseThatTheLastFrameLeftAlone) {
+    ScratchTextures scratch;
+    const std::weak_ptr<RenderTexture> weaker = scratch.Borrow({8, 8});
+    const std::weak_ptr<RenderTexture> lastFrame = scratch.Borrow({4, 4});
+    scratch.Age();
+    scratch.Borrow({4, 4});
+    scratch.Age();
+    scratch.Borrow({2, 2});
+    EXPECT_TRUE(weaker.expired());
+    EXPECT_FALSE(lastFrame.expired());
+    // Without a new one, each stays its second.
+    scratch.Age();
+    scratch.Borrow({2, 2});
+    scratch.Age();
+    scratch.Borrow({2, 2});
+    EXPECT_FALSE(lastFrame.expired());
+}
+
 } // namespace test

@@ -234,6 +234,80 @@ TEST_F(HeldFramesTest, APageGivenBackBeforeItsUploadIsNotUploaded) {
     }
 }
 
+// A picture that a scene draws only shrunk far enough to sample its smaller copies alone, such as the pages of a
+// level's bars over its play, is held as those copies and shows the same pixels, rotated or not; drawn larger, or asked
+// for whole ahead, it comes whole again. One with an odd side, whose copy is not half of it, stays whole.
+TEST_F(HeldFramesTest, APictureDrawnOnlyShrunkIsHeldAsItsSmallerCopiesWithTheSamePixels) {
+    AddCamera();
+    const auto noise = [](Vec2Int size) {
+        Bitmap picture(size);
+        uint32_t seed = 5;
+        for (uint8_t& byte : picture.Bytes()) {
+            seed = seed * 1664525 + 1013904223;
+            byte = static_cast<uint8_t>(seed >> 24);
+        }
+        return picture.EncodePng();
+    };
+    const auto page = Texture::Decode({"Even", noise({240, 160})});
+    const auto odd = Texture::Decode({"Odd", noise({239, 160})});
+    for (const auto& texture : {page, odd})
+        Graphics::PrepareAhead(*texture, true);
+    const auto even = Show(Sprite::FromTexture(page), {-50, 0});
+    const auto other = Show(Sprite::FromTexture(odd), {50, 0});
+    // The window is 2.5 pixels to a unit, and a texel is a unit: 0.2 shrinks by 2. Turned by 45 degrees and shrunk by
+    // 1.5, a picture steps over 2.1 texels a pixel along its diagonals but 1.06 along its sides, which sample it whole.
+    struct Pose {
+        float scale;
+        float angle;
+    };
+    const Pose shrunk[] = {{0.2f, 0}, {0.15f, 30}, {0.08f, 0}, {0.18f, 90}};
+    const Pose larger[] = {{0.5f, 0}, {0.27f, 45}};
+    const auto pose = [&](Pose at) {
+        for (const auto& sprite : {even, other}) {
+            sprite->Owner().SetLocalScale({at.scale, at.scale, 1});
+            sprite->Owner().SetLocalAngles({0, 0, at.angle});
+        }
+        DrawAll();
+        return Graphics::Screenshot();
+    };
+    std::vector<Bitmap> expectedShrunk;
+    for (const Pose& at : shrunk)
+        expectedShrunk.push_back(pose(at));
+    std::vector<Bitmap> expectedLarger;
+    for (const Pose& at : larger)
+        expectedLarger.push_back(pose(at));
+    GlDevice& device = Singletons::Get<GlDevice>();
+    const auto same = [](const Bitmap& a, const Bitmap& b) { return std::ranges::equal(a.Bytes(), b.Bytes()); };
+    const auto holdSmaller = [&] {
+        pose(shrunk[0]);
+        Graphics::HoldSmallerWhereDrawnSmall();
+        for (int frame = 0; frame < 70; ++frame)
+            runtime->Frame();
+        DrawAll();
+        ASSERT_TRUE(device.IsHeldSmaller(*page));
+    };
+
+    holdSmaller();
+    EXPECT_FALSE(device.IsHeldSmaller(*odd));
+    for (size_t i = 0; i < std::size(shrunk); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(same(pose(shrunk[i]), expectedShrunk[i]));
+        EXPECT_TRUE(device.IsHeldSmaller(*page));
+    }
+    for (size_t i = 0; i < std::size(larger); ++i) {
+        SCOPED_TRACE(i);
+        holdSmaller();
+        EXPECT_TRUE(same(pose(larger[i]), expectedLarger[i]));
+        EXPECT_FALSE(device.IsHeldSmaller(*page)) << "held smaller while drawn larger";
+    }
+
+    holdSmaller();
+    Graphics::PrepareWhole();
+    DrawAll();
+    EXPECT_FALSE(device.IsHeldSmaller(*page)) << "not whole again when asked for";
+    EXPECT_TRUE(same(pose(larger[0]), expectedLarger[0]));
+}
+
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
 // though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
 TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {

@@ -23,6 +23,9 @@ std::shared_ptr<RenderTexture> ScratchTextures::Borrow(Vec2Int size) {
             return slot.texture;
         }
     }
+    // A new one is wanted, as when a blur grows stronger and shrinks its picture further: those that sat out the last
+    // frame were left by its weaker passes, and are not kept a second beside it.
+    std::erase_if(m_slots, [](const Slot& slot) { return slot.texture.use_count() == 1 && slot.idleFrames > 1; });
     return m_slots.emplace_back(Slot{RenderTexture::Create(size)}).texture;
 }
 
