@@ -32,14 +32,16 @@ local appear = { tracks: { 'WindowBack:alpha': [[0, 1]], 'WindowFront:alpha': [[
     w.solid('DarkBG', w.theme.night) + w.fill(),
   ]) + w.with('Canvas', { overrideSorting: true, order: 180 }),
 
-  // Under the other windows at first, so that a message can show over it.
+  // Under the other windows at first, so that a message can show over it. It is made before it is put under the
+  // windows' root, so it must not fit itself to the screen as a canvas of its own would: it would then stand twice
+  // the screen's size, with the hint and the bar pinned to its edges out of sight.
   'UILoadMap.template': w.layer('UILoadMap', [
     mask,
     street('Street'),
     w.toast('Hint', [1300, 110], [w.text('TipsEN', null, { fontSize: 38, color: '#FFFFFF' }, [1220, 96])])
     + w.pin('top', 0, -110),
     bar(900) + w.pin('bottom', 0, 66) + w.holding(w.text('TextLoading', null, w.theme.outlined(34), [400, 50])),
-  ]) + w.with('Canvas', { overrideSorting: true, order: 99 }),
+  ]) + w.with('Canvas', { overrideSorting: true, order: 99, fitScreen: false }),
 
   'UILoadingGame.template': w.layer('UILoadingGame', [
                               w.dim('Shield', '#00000000'),

@@ -10,8 +10,10 @@
 #include "engine/util/Checked.h"
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PointerRouter.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -84,6 +86,27 @@ TEST_P(ArrivalInTownTest, TheLoginFadesOutOverTheLoadingScreenAndTheTownComesOnc
             EXPECT_LT(Change(last, shown), MostChangeOfAFade) << "frame " << frame << " cuts away from the login";
         }
         last = shown;
+    }
+}
+
+// What the loading screen shows between the login's fade and the town: its hint and its bar, on the screen rather than
+// pinned to the edges of a screen twice as large.
+TEST_F(ArrivalInTownTest, TheLoadingScreenShowsItsHintAndItsBar) {
+    ASSERT_TRUE(RunUntil([] { return Scene::Find("UILogin") != nullptr; }));
+    RunSeconds(3);
+    Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    ASSERT_TRUE(RunUntil([] { return Scene::Find("UILoadMap") != nullptr; }));
+    const NodeHandle screen = Scene::Find("UILoadMap");
+    ASSERT_TRUE(screen);
+    // The backdrop stands in the middle of the screen.
+    const std::optional<Vec2> middle = PointerRouter::ScreenPointOf(*screen->FindDeep("Street"));
+    ASSERT_TRUE(middle);
+    for (const char* part : {"Hint", "Bar"}) {
+        const std::optional<Vec2> point = PointerRouter::ScreenPointOf(*screen->FindDeep(part));
+        ASSERT_TRUE(point) << part;
+        EXPECT_LT(std::abs(point->x - middle->x), middle->x) << part;
+        EXPECT_LT(std::abs(point->y - middle->y), middle->y) << part;
+        EXPECT_GT(std::abs(point->y - middle->y), middle->y / 2) << part << " is not near an edge";
     }
 }
 
