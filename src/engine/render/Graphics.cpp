@@ -429,8 +429,11 @@ private:
                    std::equal(lead.begin(), lead.end(), prints.begin());
         };
         const bool matches = begins(lead.kept);
-        const bool holds =
-            lead.picture && lead.picture->Size() == pixels && matches && Device().HoldsPicture(*lead.picture);
+        // The window and a target stand opposite ways up, and a picture drawn aside for one is copied as it is: one
+        // kept for the window is no use to a screenshot's picture of the same size, nor the other way round.
+        const bool forWindow = target == nullptr;
+        const bool holds = lead.picture && lead.picture->Size() == pixels && lead.forWindow == forWindow && matches &&
+                           Device().HoldsPicture(*lead.picture);
         // For how many frames in a row each run and those before it have stayed as they are.
         std::vector<int> ages(prints.size());
         for (size_t run = 0; run < prints.size(); ++run) {
@@ -452,6 +455,7 @@ private:
             if (wanted > 0) {
                 if (!lead.picture || lead.picture->Size() != pixels)
                     lead.picture = RenderTexture::Create(pixels, "Kept lead");
+                lead.forWindow = forWindow;
                 Device().DrawAside(*lead.picture);
                 Device().Draw(m_list, 0, runs[wanted - 1].second);
                 Device().EndAside();
@@ -643,6 +647,8 @@ private:
         std::vector<int> ages;
         std::vector<uint64_t> kept;
         std::shared_ptr<RenderTexture> picture;
+        // Drawn the window's way up, rather than a target's.
+        bool forWindow = false;
         // Frames drawn in a row without anything kept.
         int unused = 0;
         bool painted = false;

@@ -505,6 +505,36 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 - 30), Red);
 }
 
+// A screenshot taken while the window's frames copy kept runs shows them as the window does, and the window's frames
+// after it copy them the right way up still.
+TEST_F(WindowDrawingTest, AScreenshotBetweenFramesThatKeepRunsShowsThemTheRightWayUp) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
+    Show(Plain(Green), {-40, 30}, 1);
+    const auto moving = Show(Plain(Blue), {40, 0}, 2);
+    const Vec2Int size = Screen::Pixels();
+    FrameInWindow();
+    FrameInWindow();
+    moving->Owner().SetLocalPosition({40, -30, 0});
+    FrameInWindow();
+    moving->Owner().SetLocalPosition({40, 0, 0});
+    const Bitmap copied = FrameInWindow();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 2);
+
+    const Bitmap shot = Graphics::Screenshot();
+    // A screenshot reads from the top row down, the window from the bottom up.
+    EXPECT_EQ(shot.Pixel(size.x / 2 - 40, size.y / 2 - 30), Green);
+    EXPECT_EQ(shot.Pixel(size.x / 2 - 40, size.y / 2 + 30), Red);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            ASSERT_EQ(shot.Pixel(x, y), copied.Pixel(x, size.y - 1 - y)) << x << "," << y;
+    }
+    const Bitmap after = FrameInWindow();
+    EXPECT_TRUE(std::ranges::equal(after.Bytes(), copied.Bytes()));
+}
+
 // The window has no stencil: what masks draw straight on it is drawn on a picture of it, which then covers it, with
 // the same pixels as a picture drawn with a stencil of its own. Frames without masks draw on the window itself.
 TEST_F(WindowDrawingTest, MasksDrawnOnTheWindowCutAsOnAPicture) {
