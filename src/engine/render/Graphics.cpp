@@ -810,16 +810,6 @@ void Graphics::GiveBackOnceUndrawn(const Texture& texture) {
         device->GiveBackOnceUndrawn(texture);
 }
 
-void Graphics::HoldSmallerWhereDrawnSmall() {
-    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
-        device->WatchForSmaller();
-}
-
-void Graphics::PrepareWhole() {
-    if (GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr)
-        device->PrepareWhole();
-}
-
 void Graphics::LimitHeight(int pixels) {
     ThePainter().heightLimit = pixels;
 }

@@ -83,13 +83,6 @@ public:
     // it: for one that a scene shows only now and then, such as the HUD's over a level's play. Asked for ahead again
     // first, it stays; a release of undrawn pictures decides for it in its place. It is decoded again when next drawn.
     static void GiveBackOnceUndrawn(const Texture& texture);
-    // In a window on a software rasteriser, for a scene that draws some pictures only shrunk, such as a level's play:
-    // each picture that the next third of a second of frames draws only shrunk far enough to sample nothing but its
-    // smaller copies is then held as those, which give the same pixels, until a draw or an ask for it ahead wants it
-    // whole.
-    static void HoldSmallerWhereDrawnSmall();
-    // In a window, the pictures held so come whole again, ahead of a scene that may draw them whole.
-    static void PrepareWhole();
 
     // In a window, the picture that a camera drawn to the screen through filters draws in the next frame drawn is kept,
     // and the frames after run its filters on that, or show it as it is once they are off, rather than draw the camera

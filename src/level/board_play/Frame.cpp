@@ -9,7 +9,6 @@
 #include "core/GlobalVars.h"
 #include "core/base/Debug.h"
 #include "core/config/CapsConfig.h"
-#include "engine/render/Graphics.h"
 #include "level/board_play/Match3Game.h"
 #include "level/effects/Match3BombCameraEffect.h"
 #include "level/effects/Match3CameraEffect.h"
@@ -286,11 +285,9 @@ bool Match3Game::OnDropEndStepChange() {
     // The hint's pieces keep their animation until the next reset.
     m_helpBlocks.clear();
     // The last move is made: whatever comes of it, its window shows the HUD's pictures once the board has settled.
-    if (CheckLimit()) {
+    if (CheckLimit())
         if (ui::TownHud* hud = ui::TownHud::Find())
             hud->PreparePictures();
-        engine::Graphics::PrepareWhole();
-    }
     if (!HasPlaneProcess() && !Energy().IsEnergyProcess())
         CheckFTUE();
     m_processSelfGrow = true;

@@ -150,9 +150,6 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
     // them, as its bars close, rather than beside the win window's.
     GiveBackBoardPictures();
     timer3.AddDelayFunc(waitTime, Bind([this] {
-                            // The pages held smaller over the play may be drawn whole by the window: they come
-                            // whole once the board's have gone, and its first frames wait for them.
-                            Graphics::PrepareWhole();
                             ui::UIManager& windows = ui::UIManager::Instance();
                             windows.PopIfName("UIGameRewardSkip");
                             const live::ConsencutivePassManager* pass = live::ConsencutivePassManager::Find();
@@ -308,7 +305,6 @@ void Match3GameMain::EndGameFailed(TGameFailReason failReason) {
         m_uiGameMenu->CloseIfOpen();
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->PreparePictures();
-    engine::Graphics::PrepareWhole();
     ui::UIManager::Instance().Push(std::make_shared<levelui::UIGameEnd>(*runtimeStageData, m_plusStepTime));
     ++m_plusStepTime;
 }
@@ -318,7 +314,6 @@ void Match3GameMain::Add5StepAndResumeGame() {
     ShowUI();
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->GiveBackPictures();
-    engine::Graphics::HoldSmallerWhereDrawnSmall();
     if (m_uiGameHead)
         m_uiGameHead->RefreshTarget();
 }

@@ -4,7 +4,6 @@
 #include "core/GlobalVars.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
-#include "engine/render/Graphics.h"
 #include "level/GameLogic.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/GameEnergyInGame.h"
@@ -99,8 +98,6 @@ void Match3GameMain::BeginPlay() {
     // The play does not draw the HUD's pictures: they come again ahead of its end, or for a window that draws them.
     if (ui::TownHud* hud = ui::TownHud::Find())
         hud->GiveBackPictures();
-    // Its bars draw some pages only shrunk: those hold their smaller copies alone while it lasts.
-    engine::Graphics::HoldSmallerWhereDrawnSmall();
     CheckFTUE();
 }
 

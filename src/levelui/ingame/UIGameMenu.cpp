@@ -9,7 +9,6 @@
 #include "core/player/LocalUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
@@ -212,14 +211,10 @@ void UIGameMenu::Pause(bool paused) {
         else
             level::GameLogic::Singleton().ResumeGame();
     }
-    // Back to the play, which does not draw the HUD, and may draw pages only shrunk; the menu may draw them whole.
-    if (!paused) {
+    // Back to the play, which does not draw the HUD.
+    if (!paused)
         if (ui::TownHud* hud = ui::TownHud::Find())
             hud->GiveBackPictures();
-        engine::Graphics::HoldSmallerWhereDrawnSmall();
-    } else {
-        engine::Graphics::PrepareWhole();
-    }
     level::Match3GameAreaBlurEffect::SetBlur(paused);
 }
 

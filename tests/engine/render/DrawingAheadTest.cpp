@@ -584,6 +584,42 @@ TEST_F(WindowDrawingTest, MasksOnTheWindowAndAFilteredCameraShareOnePictureOfIts
 
 // A frame drawn with fewer lines than the window has draws a camera with a filter with those lines too, rather than
 // with all of the window's and then squeezed into them: the same pixels as the camera without its filter.
+// Masks drawn on the window over runs kept from earlier frames, which the window shows copied from their picture, cut
+// as when everything was drawn: frames that move the same sprites back and forth show the same pixels once runs are
+// kept as they did before.
+TEST_F(WindowDrawingTest, MasksDrawnOverKeptRunsCutAsWithoutThem) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain({0.2f, 0.4f, 0.6f, 1}, {4, 4}))->Owner().SetLocalScale({400, 300, 1});
+    Show(Plain(Green), {-60, 30}, 1);
+    const auto before = Show(Plain({1, 1, 0, 0.5f}, {30, 30}), {0, 0}, 2);
+    const auto mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->SetSize({40, 200});
+    mask->SetBackSortingOrder(2);
+    mask->SetFrontSortingOrder(3);
+    const auto inside = Show(Plain(Red, {120, 20}), {0, 30}, 3);
+    inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    const auto after = Show(Plain(Blue, {20, 20}), {0, -30}, 4);
+
+    std::vector<Bitmap> drawn;
+    for (int frame = 0; frame < 16; ++frame) {
+        for (const auto& moving : {before, inside, after})
+            moving->Owner().SetLocalPosition(moving->Owner().LocalPosition() + Vec3(frame % 2 ? 3 : -3, 0, 0));
+        drawn.push_back(FrameInWindow());
+        if (frame < 2)
+            EXPECT_EQ(Graphics::Statistics().keptRuns, 0);
+        else
+            EXPECT_EQ(Graphics::Statistics().keptRuns, 2) << "frame " << frame;
+    }
+    for (size_t frame = 2; frame < drawn.size(); ++frame)
+        EXPECT_TRUE(std::ranges::equal(drawn[frame].Bytes(), drawn[frame % 2].Bytes())) << "frame " << frame;
+    // The masked sprite shows inside the mask only.
+    const Vec2Int size = Screen::Pixels();
+    EXPECT_EQ(drawn.back().Pixel(size.x / 2, size.y / 2 + 30), Red);
+    EXPECT_NE(drawn.back().Pixel(size.x / 2 + 40, size.y / 2 + 30), Red);
+}
+
 TEST_F(WindowDrawingTest, AFilteredCameraIsDrawnWithTheLinesOfTheFrame) {
     const Vec2Int size = Screen::Pixels();
     Graphics::LimitHeight(size.y / 2);

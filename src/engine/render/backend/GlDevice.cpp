@@ -55,12 +55,6 @@ struct GlTexture {
     bool hasSmaller = true;
     // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
     bool drawn = false;
-    // Its smaller copies were made as the decoders make them, rather than by the context.
-    bool ownCopies = false;
-    // Holds its smaller copies alone, the first in place of the picture: see GlDevice::HoldSmaller.
-    bool smallerOnly = false;
-    // The last frame that sampled the picture at its own size, or could have, while that was being looked out for.
-    int64_t wholeInFrame = -1;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -177,13 +171,12 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         decoded->smallerLeftOut = false;
     }
     const bool madeAhead = decoded && static_cast<int>(decoded->smaller.size()) == LastMipLevel;
-    uploaded.smallerOnly = false;
     if (fullSizeOnly && decoded && decoded->smallerLeftOut) {
         // Without a level to be sampled from, the context keeps room for none.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.Bytes().data());
-        uploaded.hasSmaller = uploaded.ownCopies = false;
+        uploaded.hasSmaller = false;
         LetGoAside(std::move(bitmap), {});
         return opaque;
     }
@@ -195,8 +188,6 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
         UploadSmaller(decoded->smaller);
     else
         glGenerateMipmap(GL_TEXTURE_2D);
-    uploaded.hasSmaller = true;
-    uploaded.ownCopies = madeAhead;
     LetGoAside(std::move(bitmap), std::move(decoded));
     return opaque;
 }
@@ -286,25 +277,6 @@ float TexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toP
     return std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
 }
 
-// The fewest texels of a texture of this size that the triangle steps over per pixel along any axis of the target or
-// of the texture: however a rasteriser measures the shrinking that picks a smaller copy, it is no less than this.
-float LeastTexelsPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 toPixels, Vec2 textureSize) {
-    const Vec2 e1 = (b.position - a.position) * toPixels;
-    const Vec2 e2 = (c.position - a.position) * toPixels;
-    const Vec2 f1 = (b.uv - a.uv) * textureSize;
-    const Vec2 f2 = (c.uv - a.uv) * textureSize;
-    const float area = e1.x * e2.y - e2.x * e1.y;
-    if (std::abs(area) < 1e-6f)
-        return std::numeric_limits<float>::infinity();
-    const Vec2 alongX = glm::abs((f1 * e2.y - f2 * e1.y) / area);
-    const Vec2 alongY = glm::abs((f2 * e1.x - f1 * e2.x) / area);
-    return std::max({alongX.x, alongX.y, alongY.x, alongY.y});
-}
-
-// A picture held as its smaller copies gives the same pixels only where a rasteriser would sample no larger one: where
-// each pixel steps over at least the square root of two texels, with room for rounding.
-constexpr float LeastTexelsForSmallerOnly = 1.4142136f * 1.01f;
-
 } // namespace
 
 // A software rasteriser samples every texture of a batch for every pixel, and compiles the shader anew for each mix of
@@ -339,28 +311,16 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
                                                                           : range->first);
         bool fullSize = true;
         bool opaque = plain && textures[slot] != 0 && texture && texture->m_uploaded && texture->m_uploaded->opaque;
-        GlTexture* picture = texture && textures[slot] != 0 && texture->m_uploaded && texture->m_uploaded->isPicture
-                                 ? texture->m_uploaded.get()
-                                 : nullptr;
-        // Only while a scene looks out for pictures that it draws shrunk, or for one held shrunk.
-        const bool measured = picture && (picture->smallerOnly || (m_watchUntil > 0 && m_frame >= m_watchFrom));
-        float least = std::numeric_limits<float>::infinity();
         for (; next < runEnd && slotAt(next) == slot; next += 3) {
-            const Vertex& a = vertices[indexes[next]];
-            const Vertex& b = vertices[indexes[next + 1]];
-            const Vertex& c = vertices[indexes[next + 2]];
-            fullSize = fullSize && TexelsPerPixel(a, b, c, toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
-            if (measured)
-                least = std::min(least, LeastTexelsPerPixel(a, b, c, toPixels, textureSize));
+            fullSize = fullSize &&
+                       TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]], vertices[indexes[next + 2]],
+                                      toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
         }
-        if (measured)
-            Measured(*texture, fullSize || least < LeastTexelsForSmallerOnly);
         opaque = opaque || (plain && inRange && textures[slot] != 0);
         if (!fullSize && texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0)
             GiveSmaller(*texture->m_uploaded, *texture);
-        // Held smaller or brought back whole since the batch began, a picture has a texture of its own.
-        BindTexture(0, picture ? picture->texture : textures[slot]);
+        BindTexture(0, textures[slot]);
         glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
         if (opaque)
             glDisable(GL_BLEND);
@@ -583,11 +543,7 @@ void GlDevice::UploadDecoded() {
         // left goes first in a later one.
         if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
-        // One in the context already comes held smaller, or whole again.
-        if (HoldsPicture(*texture))
-            Upload(*texture, *texture->m_uploaded);
-        else
-            Uploaded(*texture);
+        Uploaded(*texture);
         if (later)
             m_laterBytes += bytes;
     }
@@ -650,9 +606,6 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
 
 void GlDevice::ReleaseUndrawnPictures() {
     m_onceUndrawn.clear();
-    // A change of scene: what the old one drew tells nothing of the new one.
-    m_watchUntil = 0;
-    m_watched.clear();
     ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
 }
 
@@ -660,7 +613,9 @@ void GlDevice::GiveBackUndrawn(const Texture& texture) {
     // Asked for ahead and not uploaded yet: its decoding is called off, or what was decoded let go, rather than
     // uploaded for no frame after the give-back.
     if (texture.m_prepared) {
-        CallOffDecoding(texture);
+        if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
+            preparer->Forget(texture);
+        texture.m_prepared = nullptr;
         return;
     }
     const GlTexture* uploaded = texture.m_uploaded.get();
@@ -678,113 +633,7 @@ void GlDevice::GiveBackOnceUndrawn(const Texture& texture) {
         m_onceUndrawn.push_back(uploaded);
 }
 
-void GlDevice::CallOffDecoding(const Texture& texture) {
-    if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
-        preparer->Forget(texture);
-    texture.m_prepared = nullptr;
-}
-
-void GlDevice::WatchForSmaller() {
-    m_watchFrom = m_frame + 1;
-    m_watchUntil = m_frame + WatchedFrames;
-    m_watched.clear();
-}
-
-void GlDevice::HoldSmaller(const Texture& texture) {
-    GlTexture* uploaded = texture.m_uploaded.get();
-    // A copy is the next level of the whole picture at half of its sides only when they are even; and the whole
-    // comes back from the decoders, so only with copies that they made.
-    const Vec2Int size = texture.Size();
-    const bool halves = size.x % 2 == 0 && size.y % 2 == 0 && size.x >= 4 && size.y >= 4;
-    if (!m_isSoftware || texture.m_format != Texture::Format::Encoded || !uploaded || !uploaded->IsLive() ||
-        !uploaded->isPicture || !uploaded->drawn || uploaded->smallerOnly || !uploaded->ownCopies || !halves ||
-        texture.m_prepared)
-        return;
-    // The copies' texels are copied within the context as they are, level for level, so nothing is decoded.
-    GLuint copies = 0;
-    glGenTextures(1, &copies);
-    glActiveTexture(UploadUnit);
-    glBindTexture(GL_TEXTURE_2D, copies);
-    glTexStorage2D(GL_TEXTURE_2D, LastMipLevel, GL_RGBA8, size.x / 2, size.y / 2);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    std::array<GLuint, 2> framebuffers{};
-    glGenFramebuffers(2, framebuffers.data());
-    SetStencil({});
-    glDisable(GL_SCISSOR_TEST);
-    for (int level = 1; level <= LastMipLevel; ++level) {
-        const Vec2Int at = glm::max(size >> level, Vec2Int(1));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploaded->texture, level);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copies, level - 1);
-        glBlitFramebuffer(0, 0, at.x, at.y, 0, 0, at.x, at.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(2, framebuffers.data());
-    glDeleteTextures(1, &uploaded->texture);
-    uploaded->texture = copies;
-    uploaded->smallerOnly = true;
-    std::erase_if(m_heldSmaller, [](const auto& held) { return held.first.expired(); });
-    m_heldSmaller.emplace_back(texture.m_uploaded, &texture);
-}
-
-bool GlDevice::IsHeldSmaller(const Texture& texture) const {
-    return HoldsPicture(texture) && texture.m_uploaded->smallerOnly;
-}
-
-void GlDevice::PrepareWhole() {
-    m_watchUntil = 0;
-    m_watched.clear();
-    for (const auto& [held, texture] : std::exchange(m_heldSmaller, {})) {
-        if (const std::shared_ptr<GlTexture> picture = held.lock(); picture && picture == texture->m_uploaded)
-            PrepareAhead(*texture);
-    }
-}
-
-void GlDevice::Measured(const Texture& texture, bool whole) {
-    GlTexture& picture = *texture.m_uploaded;
-    if (whole) {
-        picture.wholeInFrame = m_frame;
-        if (picture.smallerOnly) {
-            BringBackWhole(texture);
-            return;
-        }
-    }
-    if (m_watchUntil > 0 && std::ranges::none_of(m_watched, [&](const auto& watched) {
-            return watched.first.lock() == texture.m_uploaded;
-        }))
-        m_watched.emplace_back(texture.m_uploaded, &texture);
-}
-
-void GlDevice::BringBackWhole(const Texture& texture) {
-    // A draw cannot wait: decoded here and now, as a decoder would, and uploaded over the copies.
-    if (texture.m_prepared)
-        CallOffDecoding(texture);
-    std::optional<UploadPixels> pixels = PreparedPicture::Prepare(*texture.m_encoded, true);
-    GlTexture& uploaded = *texture.m_uploaded;
-    glDeleteTextures(1, &uploaded.texture);
-    glGenTextures(1, &uploaded.texture);
-    glActiveTexture(UploadUnit);
-    glBindTexture(GL_TEXTURE_2D, uploaded.texture);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    UploadPicture(texture, std::move(pixels), uploaded, false);
-}
-
 void GlDevice::EndDrawing() {
-    if (m_watchUntil > 0 && m_frame >= m_watchUntil) {
-        m_watchUntil = 0;
-        for (const auto& [held, texture] : std::exchange(m_watched, {})) {
-            const std::shared_ptr<GlTexture> picture = held.lock();
-            if (picture && picture == texture->m_uploaded && picture->wholeInFrame < m_watchFrom)
-                HoldSmaller(*texture);
-        }
-    }
     std::erase_if(m_onceUndrawn, [this](const std::weak_ptr<GlTexture>& held) {
         const std::shared_ptr<GlTexture> picture = held.lock();
         if (!picture || !picture->IsLive())
@@ -826,12 +675,6 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
     if (!m_onceUndrawn.empty() && texture.m_uploaded)
         std::erase_if(m_onceUndrawn,
                       [&texture](const std::weak_ptr<GlTexture>& held) { return held.lock() == texture.m_uploaded; });
-    // Wanted ahead, it may be drawn whole: one held smaller is decoded whole again.
-    if (texture.m_format == Texture::Format::Encoded && HoldsPicture(texture)) {
-        if (texture.m_uploaded->smallerOnly && !texture.m_prepared)
-            Singletons::Get<PicturePreparer>().Add(texture, later, true);
-        return;
-    }
     if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
         return;
     // One asked for later and now wanted soon goes before the others still waiting.
@@ -852,19 +695,6 @@ void GlDevice::WillDrawSmaller(const Texture& texture) const {
 }
 
 bool GlDevice::MakeReady(const Texture& texture) {
-    // Held smaller and on its way whole, as a scene that may draw it whole asked for it: frames wait for it as for any
-    // picture on its way, rather than one of them decode it.
-    if (texture.m_format == Texture::Format::Encoded && HoldsPicture(texture) && texture.m_uploaded->smallerOnly &&
-        texture.m_prepared) {
-        if (!texture.m_prepared->IsDone()) {
-            Singletons::Get<PicturePreparer>().Hasten(texture);
-            return false;
-        }
-        if (m_uploadSpent >= UploadBudget)
-            return false;
-        Upload(texture, *texture.m_uploaded);
-        return true;
-    }
     if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
         return true;
     // Given back earlier: decoded again elsewhere, as it was the first time.
@@ -888,12 +718,6 @@ bool GlDevice::IsDecoding(const Texture& texture) const {
 }
 
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
-    // A picture in the context coming held smaller, or whole again, gets a texture of its own: storage of another
-    // size given to the old one would be made beside its old storage and copied.
-    if (uploaded.isPicture && uploaded.IsLive()) {
-        glDeleteTextures(1, &uploaded.texture);
-        glGenTextures(1, &uploaded.texture);
-    }
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -114,19 +114,6 @@ public:
     void GiveBackOnceUndrawn(const Texture& texture);
     // The frame has been drawn: what it did not draw of the pictures above gives back its storage.
     void EndDrawing();
-    // On a software rasteriser, looks out over the next third of a second of frames for the pictures that they draw
-    // only shrunk far enough to sample nothing but their smaller copies, and holds each of those as its copies alone.
-    void WatchForSmaller();
-    // Replaces the storage of a picture in the context with its smaller copies, copied within the context: the first
-    // takes the picture's place, at half its size, and gives the same pixels wherever a draw shrinks it by the square
-    // root of two or more. A draw that shrinks it less brings the whole picture back first, decoding it in its own
-    // frame; asking for it ahead has it decoded whole on another thread, and frames that draw it wait for that. Only
-    // for a picture of even sides whose copies the decoders made, as they make them again.
-    void HoldSmaller(const Texture& texture);
-    // Those held smaller are decoded whole again ahead of a scene that may draw them whole; a watch under way ends.
-    void PrepareWhole();
-    // The picture is in the context as its smaller copies alone.
-    bool IsHeldSmaller(const Texture& texture) const;
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
@@ -158,12 +145,6 @@ private:
     void GiveSmaller(GlTexture& uploaded, const Texture& texture);
     int DrawTextureByTexture(const DrawList& list, const DrawList::Batch& batch, std::span<const unsigned> textures,
                              uint32_t from, uint32_t to);
-    // The picture, decoded or waiting to be, is no longer wanted from the decoders.
-    void CallOffDecoding(const Texture& texture);
-    // A run of a picture has been measured while looked out for: `whole` when it may sample the picture's own size.
-    void Measured(const Texture& texture, bool whole);
-    // Uploads the whole picture of one held smaller at once.
-    void BringBackWhole(const Texture& texture);
 
     const Window& m_window;
     bool m_isSoftware;
@@ -199,13 +180,6 @@ private:
     std::vector<std::weak_ptr<GlTexture>> m_released;
     // Pictures to give back after the first frame that does not draw them.
     std::vector<std::weak_ptr<GlTexture>> m_onceUndrawn;
-    // Of WatchForSmaller: the first frame looked at and the last, none when zero, and the pictures that they drew.
-    static constexpr int64_t WatchedFrames = 20;
-    int64_t m_watchFrom = 0;
-    int64_t m_watchUntil = 0;
-    std::vector<std::pair<std::weak_ptr<GlTexture>, const Texture*>> m_watched;
-    // Held smaller.
-    std::vector<std::pair<std::weak_ptr<GlTexture>, const Texture*>> m_heldSmaller;
     // Spent on uploading decoded pictures in this frame.
     std::chrono::steady_clock::duration m_uploadSpent{};
     // What uploading a picture's byte has cost lately; zero until a picture has been uploaded.
