@@ -111,17 +111,15 @@ void UIHud::Update() {
 void UIHud::GiveBackPictures() const {
     if (!m_atlas)
         return;
-    for (const auto& [name, sprite] : m_atlas->Sprites())
-        if (sprite && sprite->GetTexture())
-            Graphics::GiveBackOnceUndrawn(*sprite->GetTexture());
+    for (const Texture* page : m_atlas->Pages())
+        Graphics::GiveBackOnceUndrawn(*page);
 }
 
 void UIHud::PreparePictures() const {
     if (!m_atlas)
         return;
-    for (const auto& [name, sprite] : m_atlas->Sprites())
-        if (sprite && sprite->GetTexture())
-            Graphics::PrepareAhead(*sprite->GetTexture());
+    for (const Texture* page : m_atlas->Pages())
+        Graphics::PrepareAhead(*page);
 }
 
 void UIHud::OnDestroy() {

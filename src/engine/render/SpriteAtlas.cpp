@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -123,6 +125,16 @@ std::string SpriteAtlas::Encode(std::span<const std::string> pages, std::span<co
             stored += copy;
     }
     return stored;
+}
+
+std::vector<const Texture*> SpriteAtlas::Pages() const {
+    std::vector<const Texture*> pages;
+    for (const auto& [name, sprite] : m_sprites) {
+        const Texture* page = sprite ? sprite->GetTexture().get() : nullptr;
+        if (page && std::ranges::find(pages, page) == pages.end())
+            pages.push_back(page);
+    }
+    return pages;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::Find(const std::string& name) const {

@@ -47,6 +47,8 @@ public:
     // Case matters. Null on a miss.
     std::shared_ptr<Sprite> Find(const std::string& name) const;
     const OrderedMap<std::string, std::shared_ptr<Sprite>>& Sprites() const { return m_sprites; }
+    // The textures that its sprites are cut from, each once, in the order of their first sprite.
+    std::vector<const Texture*> Pages() const;
 
     void Add(std::shared_ptr<Sprite> sprite);
 

@@ -124,10 +124,8 @@ void GiveBackBoardPictures() {
             atlases.push_back(std::move(atlas));
     }
     for (const std::shared_ptr<SpriteAtlas>& atlas : atlases) {
-        for (const auto& [name, sprite] : atlas->Sprites()) {
-            if (sprite && sprite->GetTexture())
-                Graphics::GiveBackOnceUndrawn(*sprite->GetTexture());
-        }
+        for (const Texture* page : atlas->Pages())
+            Graphics::GiveBackOnceUndrawn(*page);
     }
 }
 

@@ -481,24 +481,34 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
     }
 }
 
-// The same drawn to the window itself, which stands the other way up.
-TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
-    if (!IsSoftware())
-        GTEST_SKIP() << "runs are kept only by a software rasteriser";
-    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
-    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
-    Show(Plain(Green), {-40, 30}, 1);
-    const auto moving = Show(Plain(Blue), {40, 0}, 2);
+// A red backdrop, a green square that stays and a blue one that moves away and back, drawn to the window itself,
+// which stands the other way up, until the frames copy the backdrop and the green square.
+class KeptRunsInTheWindowTest : public WindowDrawingTest {
+protected:
+    void SetUp() override {
+        if (!IsSoftware())
+            GTEST_SKIP() << "runs are kept only by a software rasteriser";
+        AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+        Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
+        Show(Plain(Green), {-40, 30}, 1);
+        const auto moving = Show(Plain(Blue), {40, 0}, 2);
+        FrameInWindow();
+        drawn = FrameInWindow();
+        ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
+        moving->Owner().SetLocalPosition({40, -30, 0});
+        FrameInWindow();
+        moving->Owner().SetLocalPosition({40, 0, 0});
+        copied = FrameInWindow();
+        ASSERT_EQ(Graphics::Statistics().keptRuns, 2);
+    }
+
     const Vec2Int size = Screen::Pixels();
-    const auto window = [&] { return FrameInWindow(); };
-    window();
-    const Bitmap drawn = window();
-    ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
-    moving->Owner().SetLocalPosition({40, -30, 0});
-    window();
-    moving->Owner().SetLocalPosition({40, 0, 0});
-    const Bitmap copied = window();
-    EXPECT_EQ(Graphics::Statistics().keptRuns, 2);
+    // Before anything was kept, and once the two runs are.
+    Bitmap drawn;
+    Bitmap copied;
+};
+
+TEST_F(KeptRunsInTheWindowTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
     EXPECT_TRUE(std::ranges::equal(copied.Bytes(), drawn.Bytes()));
     // Read from the bottom row up: the green square stands above the middle.
     EXPECT_EQ(copied.Pixel(size.x / 2 - 40, size.y / 2 + 30), Green);
@@ -507,22 +517,7 @@ TEST_F(WindowDrawingTest, RunsCopiedIntoTheWindowStandTheRightWayUp) {
 
 // A screenshot taken while the window's frames copy kept runs shows them as the window does, and the window's frames
 // after it copy them the right way up still.
-TEST_F(WindowDrawingTest, AScreenshotBetweenFramesThatKeepRunsShowsThemTheRightWayUp) {
-    if (!IsSoftware())
-        GTEST_SKIP() << "runs are kept only by a software rasteriser";
-    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
-    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
-    Show(Plain(Green), {-40, 30}, 1);
-    const auto moving = Show(Plain(Blue), {40, 0}, 2);
-    const Vec2Int size = Screen::Pixels();
-    FrameInWindow();
-    FrameInWindow();
-    moving->Owner().SetLocalPosition({40, -30, 0});
-    FrameInWindow();
-    moving->Owner().SetLocalPosition({40, 0, 0});
-    const Bitmap copied = FrameInWindow();
-    ASSERT_EQ(Graphics::Statistics().keptRuns, 2);
-
+TEST_F(KeptRunsInTheWindowTest, AScreenshotBetweenFramesThatKeepRunsShowsThemTheRightWayUp) {
     const Bitmap shot = Graphics::Screenshot();
     // A screenshot reads from the top row down, the window from the bottom up.
     EXPECT_EQ(shot.Pixel(size.x / 2 - 40, size.y / 2 - 30), Green);
