@@ -750,6 +750,25 @@ void Graphics::PrepareForLater(const Texture& texture, bool drawnSmaller) {
     Painter::Device().PrepareAhead(texture, true);
 }
 
+void Graphics::PrepareForLaterInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce) {
+    if (Window::Shown())
+        Painter::Device().PrepareInTurn(std::move(pictures), atOnce);
+}
+
+void Graphics::LoadUndecoded(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const PicturePreparer::Undecoded undecoded(Singletons::Get<PicturePreparer>());
+    load();
+}
+
+bool Graphics::IsOnItsWay(const Texture& texture) {
+    const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
+    return device && device->IsOnItsWay(texture);
+}
+
 void Graphics::LoadForLater(const std::function<void()>& load) {
     if (!Window::Shown()) {
         load();

@@ -4,6 +4,8 @@
 #include "engine/util/Event.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -67,6 +69,15 @@ public:
     // pictures wait behind all others for their decoding, and are uploaded a full page's worth a frame (a large page,
     // or a few small ones), in frames that upload nothing else. One that a frame needs goes before the others.
     static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
+    // The same, but in turn, the largest first, with no more than `atOnce` of them on their way at a time, so that
+    // their decoded pixels never all wait together beside the storage that they are uploaded to.
+    static void PrepareForLaterInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce = 1);
+    // Runs `load`; in a window, the pictures of the assets that it loads are left to be decoded once they are asked
+    // for ahead or drawn, for a caller that asks for them in its own order.
+    static void LoadUndecoded(const std::function<void()>& load);
+    // In a window, the texture's picture was asked for ahead and is not uploaded yet: it waits for its turn, is being
+    // decoded, or waits for its upload.
+    static bool IsOnItsWay(const Texture& texture);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);
     // In a window, some frame has drawn the texture since its picture was last uploaded.
