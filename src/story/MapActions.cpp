@@ -4,6 +4,7 @@
 #include "ads_analytics/Analytics.h"
 #include "content/GameBundleManager.h"
 #include "core/AppPorts.h"
+#include "core/GlobalVars.h"
 #include "core/base/DB.h"
 #include "core/base/Debug.h"
 #include "core/base/Timer.h"
@@ -305,6 +306,10 @@ class FsmMapStandardPosition : public InstantAction {
             drag->SetCameraCenter(Vec3(m_position, 0));
         RedrawBottom();
         Timer::AddDelayFunc(LoadingScreenGrace, [] {
+            // A level begun meanwhile has left the town and its screen behind: what it would let go now is what the
+            // level's next frames draw.
+            if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal)
+                return;
             if (UILoadMap::HideLoading())
                 Debug::LogError(fmt::format("需要加入脚本（FsmHideLoadRes）FSMLoginChapter{}",
                                             MissionManager::Instance().GetFsmChapter()));

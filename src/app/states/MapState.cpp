@@ -123,6 +123,7 @@ engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
     if (town && engine::Graphics::IsStill(*town)) {
         content::ArrivalPictures::Release();
         engine::Graphics::ReleaseUndrawnPictures();
+        level::LevelAhead::GiveBackLaterPages();
     }
     level::Match3Atlas::PrepareBoard();
 }
@@ -198,6 +199,10 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
         engine::Graphics::LetGoOfStill(*town);
     level::LevelAhead::Finish();
     curtain->Hide();
+    // The level draws none of the HUD's pictures until its end asks for them again: they go once the HUD has left the
+    // screen, rather than stay through the level's opening.
+    if (HudManager* hud = HudManager::Find())
+        hud->GiveBackPictures();
     co_await NextFrame();
     MapPopManager::Instance().ResetCanPop();
 }

@@ -23,6 +23,8 @@ namespace {
 // What the ahead has read, and the routine that reads it.
 struct Ahead {
     std::vector<std::shared_ptr<const void>> held;
+    // Of those, the atlases whose pictures the level draws only later.
+    std::vector<std::shared_ptr<engine::SpriteAtlas>> later;
     std::vector<std::string> windowAtlases;
     engine::RoutineId reading{};
 };
@@ -36,6 +38,8 @@ void Hold(Ahead& ahead, const std::shared_ptr<engine::SpriteAtlas>& atlas, const
             if (sprite && sprite->GetTexture())
                 engine::Graphics::PrepareAhead(*sprite->GetTexture(), read.drawnSmaller);
         }
+    } else {
+        ahead.later.push_back(atlas);
     }
     ahead.held.push_back(atlas);
 }
@@ -87,17 +91,28 @@ void LevelAhead::Finish() {
         return;
     engine::Routines::Stop(ahead->reading);
     ahead->held.clear();
+    ahead->later.clear();
     for (const std::string& name : std::exchange(ahead->windowAtlases, {}))
         ui::UIAtlasRefCountManager::Instance().Unload(name);
 }
 
+void LevelAhead::GiveBackLaterPages() {
+    const Ahead* ahead = engine::Singletons::Find<Ahead>();
+    if (!ahead)
+        return;
+    for (const std::shared_ptr<engine::SpriteAtlas>& atlas : ahead->later) {
+        for (const engine::Texture* page : atlas->Pages())
+            engine::Graphics::GiveBackOnceUndrawn(*page);
+    }
+}
+
 // Every level builds these, the slowest to parse first: its bars, the pieces' views that its pool keeps spare, the
 // plane's flight, and the atlases of the effects and layers that the board sets up. The props atlas is the pre-level
-// window's, held through the release on the way in, and the level's bar draws its boosters too, smaller: a level
-// entered without that window, as a story can, has it come with its smaller copies as the window does.
+// window's, held through the release on the way in; the level's bar draws its boosters too, but only once the target
+// window closes, and asks for their page then (Match3GameMain::ShowStageTarget).
 std::vector<LevelAhead::Read> LevelAhead::Reads() {
     using enum Read::Kind;
-    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps", true, true}, {Template, "UIGameItem"}};
+    std::vector<Read> reads{{Template, "UIGameHead"}, {WindowAtlas, "UIProps"}, {Template, "UIGameItem"}};
     for (const board::BlockInstanceType type : {board::BlockInstanceType::Normal, board::BlockInstanceType::Bomb1,
                                                 board::BlockInstanceType::Bomb2, board::BlockInstanceType::Plane})
         reads.push_back({Template, GameBlockPool::TemplateName(type)});

@@ -14,12 +14,17 @@ public:
     static void Start();
     // The level has been built and holds what it uses; anything not read yet is left to it.
     static void Finish();
+    // Once the town has been given back: the pages of the atlases read for later, such as the boosters' that the
+    // pre-level window drew as it closed, go as soon as a frame does not draw them, rather than beside the board's.
+    // The level asks for them again ahead of showing them.
+    static void GiveBackLaterPages();
 
     struct Read {
         enum class Kind { Template, Atlas, WindowAtlas };
         Kind kind;
         std::string name;
-        // The level's first frame draws it: its pictures are asked for ahead as well.
+        // The level's first frame draws it: its pictures are asked for ahead as well. Those of an atlas that it draws
+        // only later are not, and may go meanwhile.
         bool drawnFirst = false;
         // Drawn smaller than packed: its pictures come with their smaller copies.
         bool drawnSmaller = false;

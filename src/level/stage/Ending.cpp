@@ -116,13 +116,14 @@ void Match3GameMain::SkipGameWinReward() {
 
 namespace {
 
-// The board's pictures: its atlases', all named for it, and its bars'.
-void GiveBackBoardPictures() {
+// The board's pictures: its atlases', all named for it, and its bars', of which the boosters' page is the level's own
+// by then, the windows that read it having let it go.
+void GiveBackBoardPictures(const std::shared_ptr<SpriteAtlas>& props) {
     std::vector<std::shared_ptr<SpriteAtlas>> atlases = content::GameBundleManager::LoadedAtlases("Match3Atlas_");
-    for (const char* bar : {"UIProps", "UIInGame"}) {
-        for (std::shared_ptr<SpriteAtlas>& atlas : content::GameBundleManager::LoadedAtlases(bar))
-            atlases.push_back(std::move(atlas));
-    }
+    for (std::shared_ptr<SpriteAtlas>& atlas : content::GameBundleManager::LoadedAtlases("UIInGame"))
+        atlases.push_back(std::move(atlas));
+    if (props)
+        atlases.push_back(props);
     for (const std::shared_ptr<SpriteAtlas>& atlas : atlases) {
         for (const Texture* page : atlas->Pages())
             Graphics::GiveBackOnceUndrawn(*page);
@@ -146,7 +147,7 @@ void Match3GameMain::ShowStageFinishUI(float waitTime) {
         match3Root->layerBottom.blockBackground->Release();
     // A won board is not played again: its pages give back their memory after the first frame that no longer draws
     // them, as its bars close, rather than beside the win window's.
-    GiveBackBoardPictures();
+    GiveBackBoardPictures(m_propsAtlas);
     timer3.AddDelayFunc(waitTime, Bind([this] {
                             ui::UIManager& windows = ui::UIManager::Instance();
                             windows.PopIfName("UIGameRewardSkip");

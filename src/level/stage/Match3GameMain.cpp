@@ -27,6 +27,7 @@
 #include "levelui/tutorial/FtueManager.h"
 #include "levelui/windows/UIQuitGame.h"
 #include "live/stage/StageEventManager.h"
+#include "ui/widgets/UIAtlasRefCountManager.h"
 #include "ui/windows/UIManager.h"
 
 #include <stdexcept>
@@ -40,6 +41,7 @@ using core::GlobalVars;
 namespace {
 
 const std::string FlyEffectAtlas = "Match3Atlas_FlyEffect";
+const std::string PropsAtlas = "UIProps";
 
 // Levels set up since the start, for a trace.
 struct PlayCount {
@@ -52,6 +54,8 @@ Match3GameMain::Match3GameMain() = default;
 
 Match3GameMain::~Match3GameMain() {
     UnbindWidgets();
+    if (m_propsAtlas)
+        ui::UIAtlasRefCountManager::Instance().Unload(PropsAtlas);
 }
 
 void Match3GameMain::UnbindWidgets() {
@@ -64,6 +68,8 @@ void Match3GameMain::UnbindWidgets() {
 void Match3GameMain::InitResources() {
     Match3Game::InitResources();
     m_flyEffectAtlas = content::GameBundleManager::LoadAtlas(FlyEffectAtlas);
+    if (!m_propsAtlas)
+        m_propsAtlas = ui::UIAtlasRefCountManager::Instance().Load(PropsAtlas);
 }
 
 void Match3GameMain::InitLogicClass() {

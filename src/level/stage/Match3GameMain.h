@@ -326,6 +326,8 @@ private:
     std::shared_ptr<levelui::UIFeastUse> m_UIFeastUse;
 
     std::shared_ptr<engine::SpriteAtlas> m_flyEffectAtlas;
+    // The boosters' page that the bars draw, held for as long as the level, as the windows count it.
+    std::shared_ptr<engine::SpriteAtlas> m_propsAtlas;
     std::unique_ptr<GamePlayUtilBase> m_gamePlay;
     std::unique_ptr<devtools::BlockAreaEditLayer> m_editLayer;
     int m_curStageNum = 0;

@@ -4,6 +4,8 @@
 #include "core/GlobalVars.h"
 #include "core/config/FirebaseConfig.h"
 #include "core/helpers/Util.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
 #include "level/GameLogic.h"
 #include "level/scene/Match3Root.h"
 #include "level/stage/GameEnergyInGame.h"
@@ -88,6 +90,12 @@ void Match3GameMain::InitUI() {
 }
 
 void Match3GameMain::ShowStageTarget() {
+    // The bars come in as the target window closes: the boosters' page, given back with the pre-level window that drew
+    // it, is decoded meanwhile rather than in their first frame. Drawn smaller than packed at fewer lines.
+    if (m_propsAtlas) {
+        for (const Texture* page : m_propsAtlas->Pages())
+            Graphics::PrepareAhead(*page, true);
+    }
     // It scales the background, shows the widgets when it closes and begins play when it is released.
     ui::UIManager::Instance().ShowUI(std::make_shared<levelui::UIStageTarget>(Bind([this] { ScaleBackground(); })));
     m_uiStageTarget = nullptr;

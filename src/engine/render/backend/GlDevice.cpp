@@ -22,7 +22,9 @@ namespace engine {
 
 // A texture's counterpart in the graphics context.
 struct GlTexture {
-    explicit GlTexture(std::weak_ptr<const void> owner) : context(std::move(owner)) { glGenTextures(1, &texture); }
+    GlTexture(std::weak_ptr<const void> owner, size_t& deleted) : context(std::move(owner)), deleted(&deleted) {
+        glGenTextures(1, &texture);
+    }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
@@ -32,11 +34,15 @@ struct GlTexture {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &texture);
+        *deleted += bytes;
     }
 
     bool IsLive() const { return !context.expired() && !released; }
 
     std::weak_ptr<const void> context;
+    // The device's count of the storage deleted, and this texture's share of it.
+    size_t* deleted;
+    size_t bytes = 0;
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
@@ -101,8 +107,17 @@ constexpr int LastMipLevel = SmallerCopies;
 constexpr size_t GiveBackAfter = size_t{32} << 20;
 // A full atlas page's pixels.
 constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
+// A picture ahead of need of nearly a full page or more waits while pictures on their way out still hold their memory,
+// for a fifth of a second at most: the next scene's largest pages come in as the last one's close still draws what it
+// gives back. Smaller ones go on, so that the frame that needs them all does not upload them all.
+constexpr size_t LargeBytes = PageBytes / 4 * 3;
+constexpr int MostFramesWaitingForGoing = 12;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
+// Below this, storage deleted is left to the rasteriser's own time.
+constexpr size_t FreedWorthClearing = size_t{1} << 20;
+// More than a software rasteriser keeps batches of work waiting to be drawn.
+constexpr int IdleBatchesTakenUp = 8;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -374,6 +389,8 @@ GlDevice::GlDevice()
 }
 
 GlDevice::~GlDevice() {
+    glDeleteFramebuffers(1, &m_pixelFramebuffer);
+    glDeleteTextures(1, &m_pixelTexture);
     glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -419,7 +436,7 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
 
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
     if (!texture.m_uploaded || !texture.m_uploaded->IsLive()) {
-        texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch());
+        texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch(), m_storageDeleted);
         Upload(texture, *texture.m_uploaded);
         if (texture.m_format == Texture::Format::Encoded) {
             texture.m_uploaded->isPicture = true;
@@ -442,6 +459,11 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
 void GlDevice::BeginFrame() {
     m_uploadSpent = {};
     m_laterBytes = 0;
+    const bool going = std::ranges::any_of(m_onceUndrawn, [](const std::weak_ptr<GlTexture>& held) {
+        const std::shared_ptr<GlTexture> picture = held.lock();
+        return picture && picture->IsLive();
+    });
+    m_framesWithGoing = going ? m_framesWithGoing + 1 : 0;
     PrepareNextInTurn();
 }
 
@@ -545,6 +567,9 @@ void GlDevice::UploadDecoded() {
         // left goes first in a later one.
         if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
+        // Its storage would be made beside that of pictures about to go; a frame that draws it uploads it all the same.
+        if (bytes >= LargeBytes && m_framesWithGoing > 0 && m_framesWithGoing <= MostFramesWaitingForGoing)
+            continue;
         Uploaded(*texture);
         if (later)
             m_laterBytes += bytes;
@@ -649,12 +674,41 @@ void GlDevice::EndDrawing() {
     });
 }
 
+// A software rasteriser keeps its batches of work to use again, each holding the textures that it last drew with or
+// into, and takes up an idle one only when those before it are busy. A texture deleted after a burst of passes, such
+// as a blur's, is then freed only once another burst comes, minutes later at times: a picture of the window's size
+// stayed through a whole level so. Clears of a pixel, sent one by one while the frame is being drawn, wait behind it
+// and so take up the idle batches in turn, which lets go of what they held.
+void GlDevice::FreeDeletedStorage() {
+    if (!m_isSoftware || m_storageDeleted < FreedWorthClearing)
+        return;
+    m_storageDeleted = 0;
+    if (m_pixelFramebuffer == 0) {
+        glGenTextures(1, &m_pixelTexture);
+        glActiveTexture(UploadUnit);
+        glBindTexture(GL_TEXTURE_2D, m_pixelTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &m_pixelFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_pixelFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pixelTexture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_pixelFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil({});
+    for (int batch = 0; batch < IdleBatchesTakenUp; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target ? Uploaded(*m_target).framebuffer : 0);
+}
+
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
         if (!picture || !picture->IsLive() || !unwanted(*picture))
             continue;
         glDeleteTextures(1, &picture->texture);
+        m_storageDeleted += std::exchange(picture->bytes, 0);
         picture->texture = 0;
         picture->released = true;
         m_released.push_back(picture);
@@ -768,6 +822,8 @@ bool GlDevice::IsDecoding(const Texture& texture) const {
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
+    uploaded.bytes = static_cast<size_t>(texture.Width()) * texture.Height() *
+                     (texture.m_format == Texture::Format::Coverage ? 1 : Bitmap::BytesPerPixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
