@@ -84,8 +84,9 @@ public:
     static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
-    // again when next drawn. For a change of scene, once what it left behind has been let go.
-    static void ReleaseUndrawnPictures();
+    // again when next drawn. For a change of scene, once what it left behind has been let go. Gives the textures
+    // whose pictures it gave back, for a scene that will come back and can ask for them ahead again.
+    static std::vector<std::weak_ptr<const Texture>> ReleaseUndrawnPictures();
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
     // as a page of an atlas whose sprites the scene it was read for did not show; one still being decoded, or waiting
     // for its upload, is not uploaded. It is decoded again when drawn.

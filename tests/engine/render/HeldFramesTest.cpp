@@ -116,11 +116,14 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
     runtime->Frame();
     ASSERT_FALSE(Graphics::LastFrameShown());
 
-    Graphics::ReleaseUndrawnPictures();
+    const std::vector<std::weak_ptr<const Texture>> released = Graphics::ReleaseUndrawnPictures();
     EXPECT_FALSE(device.HoldsPicture(*gone->GetSprite()->GetTexture()))
         << "the picture hidden in a held frame was kept";
     EXPECT_TRUE(device.HoldsPicture(*stays->GetSprite()->GetTexture()))
         << "the picture still in the scene was given back";
+    // It tells what it gave back, for a scene that comes back to ask for again.
+    ASSERT_EQ(released.size(), 1U);
+    EXPECT_EQ(released.front().lock(), gone->GetSprite()->GetTexture());
 }
 
 // A picture given back before any draw shrank it is decoded again without its smaller copies, which a draw that shrinks

@@ -48,6 +48,8 @@ struct GlTexture {
     GLuint stencil = 0;
     // A decoded picture, which can be decoded again.
     bool isPicture = false;
+    // Its texture, for a release that tells what it gave back.
+    std::weak_ptr<const Texture> picture;
     // Its storage was given back; the texture is uploaded again when next drawn.
     bool released = false;
     // A picture with no pixel that lets anything through.
@@ -440,6 +442,7 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
         Upload(texture, *texture.m_uploaded);
         if (texture.m_format == Texture::Format::Encoded) {
             texture.m_uploaded->isPicture = true;
+            texture.m_uploaded->picture = texture.weak_from_this();
             std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
             m_pictures.push_back(texture.m_uploaded);
         }
@@ -631,9 +634,16 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
     UploadSmaller(smaller);
 }
 
-void GlDevice::ReleaseUndrawnPictures() {
+std::vector<std::weak_ptr<const Texture>> GlDevice::ReleaseUndrawnPictures() {
     m_onceUndrawn.clear();
-    ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
+    std::vector<std::weak_ptr<const Texture>> released;
+    ReleasePictures([&](const GlTexture& picture) {
+        const bool undrawn = picture.drawn && picture.drawnInFrame < m_frame;
+        if (undrawn && !picture.picture.expired())
+            released.push_back(picture.picture);
+        return undrawn;
+    });
+    return released;
 }
 
 void GlDevice::GiveBackUndrawn(const Texture& texture) {

@@ -112,7 +112,8 @@ public:
     void WaitForDrawing();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
-    void ReleaseUndrawnPictures();
+    // Gives the textures whose pictures it gave back.
+    std::vector<std::weak_ptr<const Texture>> ReleaseUndrawnPictures();
     // Gives back the storage of a picture uploaded ahead that no frame has drawn since, or calls off the decoding or
     // the upload of one not uploaded yet; it is decoded again when drawn.
     void GiveBackUndrawn(const Texture& texture);
