@@ -108,8 +108,8 @@ MapPopManager::MapPopManager() {
 }
 
 void MapPopManager::CheckPopUpWindow() {
-    // What the town's first frame left out may go only while a window keeps the player from dragging to it: from the
-    // frame that opens one, before its pictures come in beside them.
+    // A window opened on arrival keeps the player from dragging to what the town's first frame left out: told from
+    // the frame that opens it, as the loading screen may go in the next.
     const auto tellCovered = [] {
         if (UIManager::Instance().HasUI())
             content::ArrivalPictures::TownCovered();

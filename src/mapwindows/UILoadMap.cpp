@@ -58,11 +58,12 @@ void ReloadWhatTheLoginChanged() {
 Routine ReleaseUnusedOnceTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);
+    ArrivalPictures::ScreenGone();
     Resources::UnloadUnusedAssets();
 }
 
 // Under this screen the town is drawn as it will be shown once its load has run: what that frame leaves out of its
-// buildings' pages can go as soon as a window covers the town, before the windows' pictures come in beside them.
+// buildings' pages can go while the screen covers the town, before the windows' pictures come in beside them.
 Routine TellWhenTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);

@@ -191,9 +191,10 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
     EXPECT_TRUE(Graphics::HasDrawn(built));
 }
 
-// Of an atlas drawn apart, the pages of what is placed that the town's first frame did not show give back their memory
-// while a window opened on arrival covers the town, whichever comes first, and are asked for again once it has gone. A
-// town that no window covers keeps them, since the player can drag them into sight at once.
+// The placed pages that the town's first frame, drawn under its loading screen, leaves out give back their memory while
+// the screen covers the town. A town that no window covers asks for them again as the screen goes, as a drag could
+// bring them into sight; one that a window opened on arrival covers, whether it opened before the town was drawn or
+// after, waits for the arrival's end. One drawn only once the screen has gone keeps them.
 TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWindow) {
     for (const char* group : {"Built", "Plot"})
         tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
@@ -201,9 +202,10 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
     tree.Write("town/resources/Placed.template.jsonnet", R"({ children: [
         { name: 'Plot', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Plot' }] },
         { name: 'Built', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Built' }] }] })");
-    enum class Cover { Before, After, Never };
-    for (const Cover cover : {Cover::Before, Cover::After, Cover::Never}) {
-        SCOPED_TRACE(static_cast<int>(cover));
+    enum class Arrival { CoveredBefore, CoveredAfter, Uncovered, ShownAfterTheScreen };
+    for (const Arrival arrival :
+         {Arrival::CoveredBefore, Arrival::CoveredAfter, Arrival::Uncovered, Arrival::ShownAfterTheScreen}) {
+        SCOPED_TRACE(static_cast<int>(arrival));
         Launch(Display::Window, "['Map', 'Houses']");
         PrepareAtTheLogin({"Placed"});
         const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
@@ -218,22 +220,28 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
             runtime->PacedFrame();
         ASSERT_TRUE(Graphics::HasDrawn(plot));
 
-        if (cover == Cover::Before)
+        if (arrival == Arrival::CoveredBefore)
             ArrivalPictures::TownCovered();
+        if (arrival == Arrival::ShownAfterTheScreen)
+            ArrivalPictures::ScreenGone();
         ArrivalPictures::TownShown();
         const GlDevice& device = Singletons::Get<GlDevice>();
-        EXPECT_EQ(device.HoldsPicture(built), cover != Cover::Before);
+        EXPECT_EQ(device.HoldsPicture(built), arrival == Arrival::ShownAfterTheScreen);
         RunFrames(3);
-        if (cover == Cover::After)
+        if (arrival == Arrival::CoveredAfter)
             ArrivalPictures::TownCovered();
         EXPECT_TRUE(device.HoldsPicture(plot));
-        if (cover == Cover::Never) {
+        if (arrival == Arrival::ShownAfterTheScreen) {
+            RunFrames(3);
             EXPECT_TRUE(device.HoldsPicture(built));
+            continue;
+        }
+        ArrivalPictures::ScreenGone();
+        if (arrival == Arrival::Uncovered) {
+            EXPECT_TRUE(UploadedSoon(built));
             EXPECT_TRUE(ArrivalPictures::Arrived());
-            // A window opened once the arrival has ended gives nothing back: asked for again at once, a page given
-            // back would be uploaded again within the frames below.
+            // A window opened once the arrival has ended gives nothing back.
             ArrivalPictures::TownCovered();
-            EXPECT_TRUE(device.HoldsPicture(built));
             ArrivalPictures::PrepareOutOfSight();
             RunFrames(3);
             EXPECT_TRUE(device.HoldsPicture(built));

@@ -47,6 +47,7 @@ struct Held {
     std::optional<Preparing> preparing;
     bool townShown = false;
     bool townCovered = false;
+    bool screenGone = false;
 };
 
 // Finds what the templates find, and notes the pages of the sprites among it.
@@ -87,6 +88,7 @@ void Clear(Held& held) {
     held.preparing.reset();
     held.townShown = false;
     held.townCovered = false;
+    held.screenGone = false;
 }
 
 void AskFor(const std::shared_ptr<Asset>& asset, const Pages& placed, Pages& asked) {
@@ -235,14 +237,19 @@ void GiveBackOutOfSight(Held& held) {
 
 void ArrivalPictures::TownShown() {
     Held* held = Singletons::Find<Held>();
-    if (held && !std::exchange(held->townShown, true) && held->townCovered)
+    if (held && !std::exchange(held->townShown, true) && (!held->screenGone || held->townCovered))
         GiveBackOutOfSight(*held);
 }
 
 void ArrivalPictures::TownCovered() {
+    if (Held* held = Singletons::Find<Held>())
+        held->townCovered = true;
+}
+
+void ArrivalPictures::ScreenGone() {
     Held* held = Singletons::Find<Held>();
-    if (held && !std::exchange(held->townCovered, true) && held->townShown)
-        GiveBackOutOfSight(*held);
+    if (held && !std::exchange(held->screenGone, true) && held->townShown && !held->townCovered)
+        PrepareOutOfSight();
 }
 
 void ArrivalPictures::PrepareOutOfSight() {

@@ -34,14 +34,17 @@ public:
     // rather than held beside the login's and the loading screen's pages, and in turn, the largest first, as by
     // Graphics::PrepareForLaterInTurn, behind the town's own. Only after Prepare, and until the arrival has ended.
     static void PrepareWindows();
-    // A frame has drawn the town as its load placed it (under its loading screen, or shown), and a window opened on
-    // arrival covers the town (either may come first).
-    // Of an atlas whose pages are drawn apart, the pages that no frame has drawn, such as those of buildings out of
-    // sight, give back their memory then, until PrepareOutOfSight: the player can neither see nor drag to them while
-    // the window is up. A town that no window covers keeps them, as a drag would bring them into sight at once. One
-    // that a frame draws before PrepareOutOfSight is decoded then.
+    // A frame has drawn the town as its load placed it, under its loading screen. Of an atlas whose pages are drawn
+    // apart, the pages that no frame has drawn, such as those of buildings out of sight, give back their memory then,
+    // while the screen, and then a window opened on arrival, keeps the player from dragging to them, so that they are
+    // not held beside the windows' pictures as those come in. One that a frame draws before they are asked for again
+    // is decoded then.
     static void TownShown();
+    // A window opened on arrival covers the town.
     static void TownCovered();
+    // The loading screen has gone. Unless a window opened on arrival covers the town, what TownShown gave back is asked
+    // for again now, as a drag could bring it into sight at once; under a window it waits for PrepareOutOfSight.
+    static void ScreenGone();
     // Asks again, for later, for what TownShown gave back, unless the town has gone. For once the arrival has ended
     // and its windows' pictures have gone.
     static void PrepareOutOfSight();
