@@ -188,8 +188,6 @@ private:
     size_t m_uploadedSinceGiveBack = 0;
     // The bytes of pictures asked for later that this frame has uploaded.
     size_t m_laterBytes = 0;
-    // Frames begun in a row while pictures that go once undrawn were still held.
-    int m_framesWithGoing = 0;
 };
 
 } // namespace engine
