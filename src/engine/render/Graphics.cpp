@@ -876,6 +876,7 @@ void Graphics::DrawFrame() {
             painter.ForgetUnpaintedLeads();
             const auto uploading =
                 uploads && device.IsSoftware() ? device.UploadWhileDrawing() : std::chrono::steady_clock::duration{};
+            device.FreeDeletedStorage();
             window->Present();
             if (window->IsOffscreen())
                 device.ShownOffscreen();

@@ -9,6 +9,7 @@
 #include "engine/util/Singletons.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -726,6 +727,36 @@ TEST_F(WindowDrawingTest, TheWorkOfAFrameKeepsOnlyWhatFramesOfItsSizeUse) {
     EXPECT_LT(Graphics::Statistics().workPixels, 2 * all);
     EXPECT_EQ(still.Pixel(size.x / 2 - 60, size.y / 2), Red);
 }
+
+#ifdef __GLIBC__
+// A blur drawn frame after frame keeps a software rasteriser's batches of work busy, and the idle ones then hold the
+// pictures that they drew with: the pictures let go once the blur stops are freed all the same by the next frame.
+TEST_F(WindowDrawingTest, PicturesLetGoAfterABlurAreFreedByTheNextFrame) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "the batches are a software rasteriser's";
+    runtime.reset();
+    options.size = {1920, 1080};
+    runtime = std::make_unique<Runtime>(options);
+    const Vec2Int size = Screen::Pixels();
+    const auto blurred = AddCamera();
+    blurred->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    Show(Plain({0.2f, 0.4f, 0.6f, 1}, {4, 4}))->Owner().SetLocalScale({400, 250, 1});
+    const auto blur = blurred->Owner().Add<BlurFilter>();
+    for (int frame = 0; frame < 10; ++frame)
+        runtime->Frame();
+    blur->SetEnabled(false);
+    runtime->Frame();
+    const auto mapped = [] { return mallinfo2().hblkhd; };
+    const size_t before = mapped();
+    ASSERT_GE(Graphics::Statistics().workPixels, static_cast<int64_t>(size.x) * size.y);
+    // As on a change of scene: what the blur kept goes at once.
+    Graphics::ReleaseUndrawnPictures();
+    runtime->Frame();
+    EXPECT_EQ(Graphics::Statistics().workPixels, 0);
+    const size_t picture = static_cast<size_t>(size.x) * size.y * Bitmap::BytesPerPixel;
+    EXPECT_GE(before - std::min(before, mapped()), picture);
+}
+#endif
 
 // A frame drawn with fewer lines leaves out the clears that what follows covers, and only those: under a first camera
 // that clears nothing, the picture is cleared still, and what an earlier frame drew there does not stay.

@@ -21,7 +21,9 @@ namespace engine {
 
 // A texture's counterpart in the graphics context.
 struct GlTexture {
-    explicit GlTexture(std::weak_ptr<const void> owner) : context(std::move(owner)) { glGenTextures(1, &texture); }
+    GlTexture(std::weak_ptr<const void> owner, size_t& deleted) : context(std::move(owner)), deleted(&deleted) {
+        glGenTextures(1, &texture);
+    }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
@@ -31,11 +33,15 @@ struct GlTexture {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &texture);
+        *deleted += bytes;
     }
 
     bool IsLive() const { return !context.expired() && !released; }
 
     std::weak_ptr<const void> context;
+    // The device's count of the storage deleted, and this texture's share of it.
+    size_t* deleted;
+    size_t bytes = 0;
     GLuint texture = 0;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
@@ -102,6 +108,10 @@ constexpr size_t GiveBackAfter = size_t{32} << 20;
 constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
+// Below this, storage deleted is left to the rasteriser's own time.
+constexpr size_t FreedWorthClearing = size_t{1} << 20;
+// More than a software rasteriser keeps batches of work waiting to be drawn.
+constexpr int IdleBatchesTakenUp = 8;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -373,6 +383,8 @@ GlDevice::GlDevice()
 }
 
 GlDevice::~GlDevice() {
+    glDeleteFramebuffers(1, &m_pixelFramebuffer);
+    glDeleteTextures(1, &m_pixelTexture);
     glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -418,7 +430,7 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
 
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
     if (!texture.m_uploaded || !texture.m_uploaded->IsLive()) {
-        texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch());
+        texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch(), m_storageDeleted);
         Upload(texture, *texture.m_uploaded);
         if (texture.m_format == Texture::Format::Encoded) {
             texture.m_uploaded->isPicture = true;
@@ -645,12 +657,41 @@ void GlDevice::EndDrawing() {
     });
 }
 
+// A software rasteriser keeps its batches of work to use again, each holding the textures that it last drew with or
+// into, and takes up an idle one only when those before it are busy. A texture deleted after a burst of passes, such
+// as a blur's, is then freed only once another burst comes, minutes later at times: a picture of the window's size
+// stayed through a whole level so. Clears of a pixel, sent one by one while the frame is being drawn, wait behind it
+// and so take up the idle batches in turn, which lets go of what they held.
+void GlDevice::FreeDeletedStorage() {
+    if (!m_isSoftware || m_storageDeleted < FreedWorthClearing)
+        return;
+    m_storageDeleted = 0;
+    if (m_pixelFramebuffer == 0) {
+        glGenTextures(1, &m_pixelTexture);
+        glActiveTexture(UploadUnit);
+        glBindTexture(GL_TEXTURE_2D, m_pixelTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &m_pixelFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_pixelFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pixelTexture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_pixelFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil({});
+    for (int batch = 0; batch < IdleBatchesTakenUp; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target ? Uploaded(*m_target).framebuffer : 0);
+}
+
 void GlDevice::ReleasePictures(const std::function<bool(const GlTexture&)>& unwanted) {
     for (const std::weak_ptr<GlTexture>& held : m_pictures) {
         const std::shared_ptr<GlTexture> picture = held.lock();
         if (!picture || !picture->IsLive() || !unwanted(*picture))
             continue;
         glDeleteTextures(1, &picture->texture);
+        m_storageDeleted += std::exchange(picture->bytes, 0);
         picture->texture = 0;
         picture->released = true;
         m_released.push_back(picture);
@@ -720,6 +761,8 @@ bool GlDevice::IsDecoding(const Texture& texture) const {
 void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
     glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
+    uploaded.bytes = static_cast<size_t>(texture.Width()) * texture.Height() *
+                     (texture.m_format == Texture::Format::Coverage ? 1 : Bitmap::BytesPerPixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

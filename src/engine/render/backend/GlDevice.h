@@ -114,6 +114,9 @@ public:
     void GiveBackOnceUndrawn(const Texture& texture);
     // The frame has been drawn: what it did not draw of the pictures above gives back its storage.
     void EndDrawing();
+    // Once the frame has been sent off to be drawn: has a software rasteriser free now the storage of the textures
+    // deleted since the last frame, which it could otherwise hold on to for minutes.
+    void FreeDeletedStorage();
 
 private:
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
@@ -166,6 +169,12 @@ private:
     bool m_asideForWindow = false;
     std::shared_ptr<GlMultisample> m_multisample;
     bool m_windowHasStencil = false;
+    // The bytes of storage deleted since FreeDeletedStorage last ran. Before the textures that count them, which the
+    // work targets hold.
+    size_t m_storageDeleted = 0;
+    // A pixel that FreeDeletedStorage clears.
+    unsigned m_pixelTexture = 0;
+    unsigned m_pixelFramebuffer = 0;
     ScratchTextures m_work;
     Vec2Int m_origin{0};
     Vec2Int m_size{0};
