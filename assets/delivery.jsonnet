@@ -28,7 +28,7 @@ local reserved = { silentDownloadStage: 1000000, forceDownloadStage: 1000000, fo
     'UIHud',
   ],
   // The windows that open on arrival, the same way: their pictures, but those that the town has already, are decoded
-  // once the town has loaded, a little before the first of them opens.
+  // one at a time once the town's load has begun, before the first of them opens.
   arrivalWindows: [
     'UIDailyRewardOPen',
     'UIDailyReward',

@@ -108,14 +108,23 @@ MapPopManager::MapPopManager() {
 }
 
 void MapPopManager::CheckPopUpWindow() {
+    // What the town's first frame left out may go only while a window keeps the player from dragging to it: from the
+    // frame that opens one, before its pictures come in beside them.
+    const auto tellCovered = [] {
+        if (UIManager::Instance().HasUI())
+            content::ArrivalPictures::TownCovered();
+    };
+    tellCovered();
+    PushDueWindow();
+    tellCovered();
+}
+
+void MapPopManager::PushDueWindow() {
     if (MapState::Instance().m_QuitGame) {
         ShowMustRestartOnce();
         return;
     }
     UIManager& windows = UIManager::Instance();
-    // What the town's first frame left out may go only while a window keeps the player from dragging to it.
-    if (windows.HasUI())
-        content::ArrivalPictures::TownCovered();
     const float now = Timer::GetSysTimeSinceStartUp();
     if (now - LastCheckPopTime < 1 || IsBusy())
         return;

@@ -37,6 +37,8 @@ public:
     bool m_isForceDownloadingNewBundle = false;
 
 private:
+    // Pushes the first window due, if any.
+    void PushDueWindow();
     static void ArriveOnce();
     void ShowMustRestartOnce();
     static bool IsBusy();

@@ -58,8 +58,15 @@ void ReloadWhatTheLoginChanged() {
 Routine ReleaseUnusedOnceTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);
-    ArrivalPictures::TownShown();
     Resources::UnloadUnusedAssets();
+}
+
+// Under this screen the town is drawn as it will be shown once its load has run: what that frame leaves out of its
+// buildings' pages can go as soon as a window covers the town, before the windows' pictures come in beside them.
+Routine TellWhenTheTownIsDrawn() {
+    co_await NextFrame();
+    co_await Until(Graphics::LastFrameShown);
+    ArrivalPictures::TownShown();
 }
 
 } // namespace
@@ -163,6 +170,8 @@ Routine UILoadMap::LoadingRes(std::shared_ptr<UILoadMap> screen) {
     // Once the login has faded out, this screen is all that frames show, and this may give back pages that the town
     // shows as it comes (the HUD's, which the login drew too).
     Resources::UnloadUnusedAssets()->OnCompleted([] { ArrivalPictures::AskAgain(); });
+    // The first pop-up check comes with the town's first frames, and its window needs its large pictures at once.
+    ArrivalPictures::PrepareWindows();
     MapLoadSignals::Instance().reloadSignal = false;
     co_await Until(cloud::CloudStore::isInitFinished);
 
@@ -220,8 +229,7 @@ void UILoadMap::LoadStep3() {
     MissionManager::Instance().LoadChapterText();
     SetLoadingProgress(100);
     m_loaded = true;
-    // The first pop-up check comes with the town's first frames.
-    ArrivalPictures::PrepareWindows();
+    core::Installation::Instance().StartRoutine(TellWhenTheTownIsDrawn());
     HideOnceReady();
 }
 

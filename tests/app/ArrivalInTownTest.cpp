@@ -1,5 +1,8 @@
 #include "app/Launch.h"
 #include "app/QuesselApplication.h"
+#include "app/states/GameState.h"
+#include "app/states/MapState.h"
+#include "core/GlobalVars.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
@@ -11,7 +14,9 @@
 #include "engine/util/Singletons.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PointerRouter.h"
+#include "map/scene/MapGlobal.h"
 #include "support/EngineTest.h"
+#include "ui/messages/UIMessageBox.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -177,6 +182,55 @@ TEST_F(ArrivalInTownWindowTest, PagesThatTheLoginAndTheHudShareAreThereWhenTheTo
         EXPECT_EQ(missing[page.get()], 0) << "a page of " << page->Width() << "x" << page->Height();
     }
     EXPECT_GT(drawnByTheTown, 0);
+}
+
+// The way back from a level asks again, under its curtain, for the pages that the town gave back for the level: they
+// are in by the frame that shows the town again, rather than asked for by it and decoded all at once while it waits.
+TEST_F(ArrivalInTownWindowTest, TheWayBackHasTheTownsPagesInBeforeTheTownIsShownAgain) {
+    // The login takes its tap once it has been drawn.
+    ASSERT_TRUE(RunPacedUntil([] {
+        const std::shared_ptr<SpriteAtlas> theme = PackageResolver::TryFind<SpriteAtlas>("Theme");
+        return theme && Scene::Find("UILogin") &&
+               std::ranges::any_of(theme->Pages(), [](const Texture* page) { return Graphics::HasDrawn(*page); });
+    }));
+    Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    ASSERT_TRUE(RunPacedUntil([] {
+        const QuesselApplication* application = QuesselApplication::Find();
+        return application && application->LoadingFinished && !Scene::Find("UILoadMap");
+    }));
+    for (int frame = 0; frame < 30; ++frame)
+        runtime->PacedFrame();
+    std::vector<std::shared_ptr<const Texture>> pages;
+    const std::shared_ptr<SpriteAtlas> buildings = PackageResolver::TryFind<SpriteAtlas>("Buildings");
+    ASSERT_TRUE(buildings);
+    for (const Texture* page : buildings->Pages()) {
+        if (Graphics::HasDrawn(*page))
+            pages.push_back(page->shared_from_this());
+    }
+    ASSERT_FALSE(pages.empty());
+    const GlDevice& device = Singletons::Get<GlDevice>();
+
+    // As from the pre-level window, which blurs the town: the town is held still under the curtain and gives back its
+    // pages once the still has been drawn.
+    ui::UIMessageBox::ShowConfirm("Loading");
+    for (int frame = 0; frame < 60; ++frame)
+        runtime->PacedFrame();
+    core::GlobalVars::Instance().CurStageNum = 1;
+    MapState::Instance().GotoGame();
+    ASSERT_TRUE(RunPacedUntil([] {
+        const QuesselApplication* application = QuesselApplication::Find();
+        return application->CurStateEnum() == StateEnum::Game && !Scene::Find("UILoadingGame");
+    }));
+    for (const auto& page : pages)
+        ASSERT_FALSE(device.HoldsPicture(*page)) << "kept through the level";
+
+    GameState::Instance().BackToMap();
+    const NodeHandle town = map::MapGlobal::Instance().mapRoot->Parent();
+    ASSERT_TRUE(town);
+    ASSERT_FALSE(town->IsActiveInHierarchy());
+    ASSERT_TRUE(RunPacedUntil([&] { return town->IsActiveInHierarchy(); })) << "the town did not come back";
+    for (const auto& page : pages)
+        EXPECT_TRUE(device.HoldsPicture(*page)) << "a page of " << page->Width() << "x" << page->Height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, ArrivalInTownTest, testing::Values(Runtime::FrameSeconds, Runtime::FrameSeconds / 4),

@@ -111,6 +111,7 @@ Routine GameState::ReturnToMap(Handle<UILoadingGame> curtain, Action finishCB) {
     UIManager::Instance().ReleaseAll();
     co_await ReleaseUnusedAssets();
     co_await NextFrame();
+    co_await MapState::Instance().PrepareTheTownAgain();
 
     map::DynamicLoadManager::Instance().SetUnloadEnable(true);
     if (const Handle<map::MapBottomRTT> bottom = map::MapGlobal::Instance().MapBottom) {

@@ -17,6 +17,7 @@
 #include "core/player/LocalUser.h"
 #include "devtools/TestEnviroment.h"
 #include "devtools/editor/Match3LevelEdit.h"
+#include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/util/Numbers.h"
@@ -122,10 +123,32 @@ engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
     co_await engine::NextFrame();
     if (town && engine::Graphics::IsStill(*town)) {
         content::ArrivalPictures::Release();
-        engine::Graphics::ReleaseUndrawnPictures();
+        m_townPictures = engine::Graphics::ReleaseUndrawnPictures();
         level::LevelAhead::GiveBackLaterPages();
     }
     level::Match3Atlas::PrepareBoard();
+}
+
+engine::Routine MapState::PrepareTheTownAgain() {
+    // A couple at a time: asked for by the town's first frame, they were all decoded at once, and that frame waited.
+    constexpr int AtOnce = 2;
+    constexpr float MostSeconds = 1;
+    std::vector<std::shared_ptr<const engine::Texture>> pictures;
+    for (const std::weak_ptr<const engine::Texture>& picture : std::exchange(m_townPictures, {})) {
+        if (std::shared_ptr<const engine::Texture> held = picture.lock())
+            pictures.push_back(std::move(held));
+    }
+    if (pictures.empty())
+        co_return;
+    std::vector<std::weak_ptr<const engine::Texture>> asked(pictures.begin(), pictures.end());
+    engine::Graphics::PrepareForLaterInTurn(std::move(pictures), AtOnce);
+    auto arrived = [asked = std::move(asked), until = engine::Time::Real() + MostSeconds] {
+        return engine::Time::Real() > until || std::ranges::none_of(asked, [](const auto& picture) {
+                   const std::shared_ptr<const engine::Texture> held = picture.lock();
+                   return held && engine::Graphics::IsOnItsWay(*held);
+               });
+    };
+    co_await engine::Until(std::move(arrived));
 }
 
 void MapState::GotoGameLeveEditMode() {

@@ -4,10 +4,13 @@
 #include "core/base/SingletonClass.h"
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Camera;
-}
+class Texture;
+} // namespace engine
 
 namespace ui {
 class UILoadingGame;
@@ -27,6 +30,9 @@ public:
     void GotoGame();
     // Enters the editor's test level, without the map.
     static void GotoGameLeveEditMode();
+    // On the way back from a level, under the curtain and once the level has let go of its pictures: asks again for
+    // those that the town gave back for it, a few at a time, and ends once they are in, or after a second.
+    engine::Routine PrepareTheTownAgain();
 
     bool backFromGame = false;
     // The game has to be started again, to take up progress from the cloud.
@@ -40,12 +46,14 @@ private:
     static bool IsNewPlayer();
     static void PutMapAway();
     engine::Routine EnterLevel(engine::Handle<ui::UILoadingGame> curtain);
-    static engine::Routine GiveTheTownBack(engine::Handle<engine::Camera> town);
+    engine::Routine GiveTheTownBack(engine::Handle<engine::Camera> town);
     void RecordLevelEntry();
 
     bool m_isFirstLoad = true;
     bool m_gotoGameSignal = false;
     std::deque<int> gotoGameHistory;
+    // What the town's frames drew and gave back for the level.
+    std::vector<std::weak_ptr<const engine::Texture>> m_townPictures;
 };
 
 } // namespace app

@@ -119,6 +119,20 @@ std::vector<const Texture*> PicturesOf(const Asset& asset) {
     return pictures;
 }
 
+// The same, held: an atlas's pages through its sprites.
+std::vector<std::shared_ptr<const Texture>> SharedPicturesOf(const std::shared_ptr<Asset>& asset) {
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    if (std::shared_ptr<const Texture> texture = std::dynamic_pointer_cast<const Texture>(asset))
+        pictures.push_back(std::move(texture));
+    if (const auto* atlas = dynamic_cast<const SpriteAtlas*>(asset.get())) {
+        for (const auto& [name, sprite] : atlas->Sprites()) {
+            if (sprite && sprite->GetTexture() && std::ranges::find(pictures, sprite->GetTexture()) == pictures.end())
+                pictures.push_back(sprite->GetTexture());
+        }
+    }
+    return pictures;
+}
+
 bool AnyDrawn(const Asset& asset) {
     return std::ranges::any_of(PicturesOf(asset), [](const Texture* picture) { return Graphics::HasDrawn(*picture); });
 }
@@ -178,8 +192,22 @@ void ArrivalPictures::PrepareWindows() {
     Held* held = Singletons::Find<Held>();
     if (!held || !Window::Shown())
         return;
-    for (const auto& [kind, name] : std::exchange(held->windows, {}))
-        LoadAndAskFor(*held, kind, name, {});
+    // One at a time, the largest first: asked for together, they would all wait decoded for their uploads beside the
+    // storage of each.
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    for (const auto& [kind, name] : std::exchange(held->windows, {})) {
+        std::shared_ptr<Asset> asset;
+        Graphics::LoadUndecoded([&] { asset = PackageResolver::TryFind(kind, name); });
+        if (!asset)
+            continue;
+        for (std::shared_ptr<const Texture>& picture : SharedPicturesOf(asset)) {
+            held->pages.insert(picture.get());
+            pictures.push_back(std::move(picture));
+        }
+        held->asked.push_back(asset);
+        held->assets.push_back(std::move(asset));
+    }
+    Graphics::PrepareForLaterInTurn(std::move(pictures));
 }
 
 namespace {
@@ -265,7 +293,8 @@ void ArrivalPictures::AskAgain() {
     for (const std::shared_ptr<Asset>& asset : held->assets) {
         // Neither on its way nor uploaded: given back. The town is on its way, so they are wanted soon.
         for (const Texture* picture : PicturesOf(*asset)) {
-            if (held->pages.contains(picture) && !Graphics::IsAwaited(*picture) && !Graphics::HasDrawn(*picture))
+            if (held->pages.contains(picture) && !Graphics::IsAwaited(*picture) && !Graphics::IsOnItsWay(*picture) &&
+                !Graphics::HasDrawn(*picture))
                 Graphics::PrepareAhead(*picture);
         }
     }

@@ -30,11 +30,12 @@ public:
     // templates, or one picture of the list, and asks for it, and tells whether anything is left.
     static void BeginPreparing(std::vector<std::string> placed);
     static bool PrepareMore();
-    // The pictures of the windows that open on arrival, which Prepare leaves out: asked for once the town's load has
-    // run, a little before the first of them opens, rather than held beside the login's and the loading screen's
-    // pages. Only after Prepare, and until the arrival has ended.
+    // The pictures of the windows that open on arrival, which Prepare leaves out: asked for as the town's load begins,
+    // rather than held beside the login's and the loading screen's pages, and in turn, the largest first, as by
+    // Graphics::PrepareForLaterInTurn, behind the town's own. Only after Prepare, and until the arrival has ended.
     static void PrepareWindows();
-    // The town's first frame has been shown, and a window opened on arrival covers the town (either may come first).
+    // A frame has drawn the town as its load placed it (under its loading screen, or shown), and a window opened on
+    // arrival covers the town (either may come first).
     // Of an atlas whose pages are drawn apart, the pages that no frame has drawn, such as those of buildings out of
     // sight, give back their memory then, until PrepareOutOfSight: the player can neither see nor drag to them while
     // the window is up. A town that no window covers keeps them, as a drag would bring them into sight at once. One

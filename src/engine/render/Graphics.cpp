@@ -750,6 +750,25 @@ void Graphics::PrepareForLater(const Texture& texture, bool drawnSmaller) {
     Painter::Device().PrepareAhead(texture, true);
 }
 
+void Graphics::PrepareForLaterInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce) {
+    if (Window::Shown())
+        Painter::Device().PrepareInTurn(std::move(pictures), atOnce);
+}
+
+void Graphics::LoadUndecoded(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const PicturePreparer::Undecoded undecoded(Singletons::Get<PicturePreparer>());
+    load();
+}
+
+bool Graphics::IsOnItsWay(const Texture& texture) {
+    const GlDevice* device = Window::Shown() ? Singletons::Find<GlDevice>() : nullptr;
+    return device && device->IsOnItsWay(texture);
+}
+
 void Graphics::LoadForLater(const std::function<void()>& load) {
     if (!Window::Shown()) {
         load();
@@ -768,12 +787,12 @@ bool Graphics::HasDrawn(const Texture& texture) {
     return device && device->HasDrawn(texture);
 }
 
-void Graphics::ReleaseUndrawnPictures() {
+std::vector<std::weak_ptr<const Texture>> Graphics::ReleaseUndrawnPictures() {
     if (!Window::Shown())
-        return;
+        return {};
     GlDevice* device = Singletons::Find<GlDevice>();
     if (!device)
-        return;
+        return {};
     // Frames run ahead or held back since the last one drawn may have changed the scene, such as hidden the town on the
     // way into a level: what it would draw now is what counts.
     if (Painter& painter = ThePainter(); painter.ranAhead) {
@@ -785,9 +804,10 @@ void Graphics::ReleaseUndrawnPictures() {
         painter.CountSceneAsDrawn(owing);
         painter.ranAhead = false;
     }
-    device->ReleaseUndrawnPictures();
+    std::vector<std::weak_ptr<const Texture>> released = device->ReleaseUndrawnPictures();
     // A scene's filters leave targets of up to the window's size behind, for a second at most.
     device->Work().ReleaseIdle();
+    return released;
 }
 
 bool Graphics::HoldStill(const Camera& camera) {

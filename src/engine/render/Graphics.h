@@ -4,6 +4,8 @@
 #include "engine/util/Event.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -67,14 +69,24 @@ public:
     // pictures wait behind all others for their decoding, and are uploaded a full page's worth a frame (a large page,
     // or a few small ones), in frames that upload nothing else. One that a frame needs goes before the others.
     static void PrepareForLater(const Texture& texture, bool drawnSmaller = false);
+    // The same, but in turn, the largest first, with no more than `atOnce` of them on their way at a time, so that
+    // their decoded pixels never all wait together beside the storage that they are uploaded to.
+    static void PrepareForLaterInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce = 1);
+    // Runs `load`; in a window, the pictures of the assets that it loads are left to be decoded once they are asked
+    // for ahead or drawn, for a caller that asks for them in its own order.
+    static void LoadUndecoded(const std::function<void()>& load);
+    // In a window, the texture's picture was asked for ahead and is not uploaded yet: it waits for its turn, is being
+    // decoded, or waits for its upload.
+    static bool IsOnItsWay(const Texture& texture);
     // Runs `load`; in a window, the pictures of the assets that it loads are asked for later, as by PrepareForLater.
     static void LoadForLater(const std::function<void()>& load);
     // In a window, some frame has drawn the texture since its picture was last uploaded.
     static bool HasDrawn(const Texture& texture);
     // In a window, gives back the memory of the pictures that the last frame did not draw, once they have been drawn
     // at all, and of the targets that filters worked in and that none is working in now; the pictures are decoded
-    // again when next drawn. For a change of scene, once what it left behind has been let go.
-    static void ReleaseUndrawnPictures();
+    // again when next drawn. For a change of scene, once what it left behind has been let go. Gives the textures
+    // whose pictures it gave back, for a scene that will come back and can ask for them ahead again.
+    static std::vector<std::weak_ptr<const Texture>> ReleaseUndrawnPictures();
     // In a window, gives back the memory of a picture that was uploaded ahead and that no frame has drawn since, such
     // as a page of an atlas whose sprites the scene it was read for did not show; one still being decoded, or waiting
     // for its upload, is not uploaded. It is decoded again when drawn.

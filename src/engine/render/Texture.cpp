@@ -36,7 +36,8 @@ std::shared_ptr<Texture> Texture::Decode(const AssetData& data, std::span<const 
     // Decoding needs no window: one that is still opening already has its pictures on the way.
     if (Window::Wanted()) {
         PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
-        preparer.Add(*texture, false, texture->m_drawnSmaller || preparer.SmallerOnLoad());
+        if (!preparer.LeavesLoadedUndecoded())
+            preparer.Add(*texture, false, texture->m_drawnSmaller || preparer.SmallerOnLoad());
     }
     return texture;
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
 
+#include <memory>
+
 namespace engine {
 
 class GlDevice;
@@ -14,7 +16,7 @@ struct GlTexture;
 // A picture to draw with. Its pixels are decoded and uploaded when it is first drawn, so a run without a screen never
 // touches them; a game with a window starts decoding them on other threads as soon as it is loaded. Texture
 // coordinates run from (0, 0) at the top left to (1, 1).
-class Texture : public Asset {
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr std::string_view Kind = "texture";
 

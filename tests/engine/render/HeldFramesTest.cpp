@@ -116,11 +116,14 @@ TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesGivesBackWhatTheSceneNoLongerDr
     runtime->Frame();
     ASSERT_FALSE(Graphics::LastFrameShown());
 
-    Graphics::ReleaseUndrawnPictures();
+    const std::vector<std::weak_ptr<const Texture>> released = Graphics::ReleaseUndrawnPictures();
     EXPECT_FALSE(device.HoldsPicture(*gone->GetSprite()->GetTexture()))
         << "the picture hidden in a held frame was kept";
     EXPECT_TRUE(device.HoldsPicture(*stays->GetSprite()->GetTexture()))
         << "the picture still in the scene was given back";
+    // It tells what it gave back, for a scene that comes back to ask for again.
+    ASSERT_EQ(released.size(), 1U);
+    EXPECT_EQ(released.front().lock(), gone->GetSprite()->GetTexture());
 }
 
 // A picture given back before any draw shrank it is decoded again without its smaller copies, which a draw that shrinks
@@ -231,6 +234,54 @@ TEST_F(HeldFramesTest, APageGivenBackBeforeItsUploadIsNotUploaded) {
         EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "RG");
         shown->Owner().Destroy();
         runtime->Frame();
+    }
+}
+
+// Pictures asked for in turn come the largest first, no more of them decoded at a time than asked, each next one once
+// one before it has been uploaded; those loaded undecoded wait for that, and one given back before its turn is never
+// asked for.
+TEST_F(HeldFramesTest, PicturesAskedForInTurnAreDecodedSoManyAtATimeTheLargestFirst) {
+    AddCamera();
+    Show(Sprite::FromTexture(Texture::FromBitmap(Bitmap({8, 8}, Green))), {30, 0});
+    DrawAll();
+    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
+    const GlDevice& device = Singletons::Get<GlDevice>();
+    for (const int atOnce : {1, 2}) {
+        SCOPED_TRACE(atOnce);
+        std::vector<std::shared_ptr<const Texture>> pictures;
+        Graphics::LoadUndecoded([&] {
+            for (const int side : {16, 64, 8, 32})
+                pictures.push_back(Texture::Decode({"Page", Bitmap({side, side}, Red).EncodePng()}));
+        });
+        for (const auto& picture : pictures)
+            ASSERT_FALSE(Graphics::IsAwaited(*picture) || Graphics::IsOnItsWay(*picture)) << "decoded as it was loaded";
+        const std::shared_ptr<const Texture> givenBack = pictures[2];
+        Graphics::PrepareForLaterInTurn(pictures, atOnce);
+        Graphics::GiveBackUndrawn(*givenBack);
+        EXPECT_FALSE(Graphics::IsOnItsWay(*givenBack));
+
+        // By size, with the one given back left out.
+        const std::vector<const Texture*> due{pictures[1].get(), pictures[3].get(), pictures[0].get()};
+        ASSERT_TRUE(AwaitDecoded(atOnce));
+        // Given the time to decode one that it should not have asked for yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(preparer.Decoded(), std::vector(due.begin(), due.begin() + atOnce));
+        std::vector<const Texture*> uploaded;
+        for (int frame = 0; frame < 500 && uploaded.size() < due.size(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_LE(preparer.Decoded().size(), static_cast<size_t>(atOnce));
+            runtime->Frame();
+            for (const Texture* picture : due) {
+                if (device.HoldsPicture(*picture) && std::ranges::find(uploaded, picture) == uploaded.end())
+                    uploaded.push_back(picture);
+            }
+        }
+        EXPECT_EQ(uploaded, due);
+        for (const Texture* picture : due)
+            EXPECT_FALSE(Graphics::IsOnItsWay(*picture));
+        for (int frame = 0; frame < 3; ++frame)
+            runtime->Frame();
+        EXPECT_FALSE(device.HoldsPicture(*givenBack)) << "asked for after it was given back";
     }
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <set>
 
 namespace engine {
 
@@ -47,6 +48,8 @@ struct GlTexture {
     GLuint stencil = 0;
     // A decoded picture, which can be decoded again.
     bool isPicture = false;
+    // Its texture, for a release that tells what it gave back.
+    std::weak_ptr<const Texture> picture;
     // Its storage was given back; the texture is uploaded again when next drawn.
     bool released = false;
     // A picture with no pixel that lets anything through.
@@ -440,6 +443,7 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
         Upload(texture, *texture.m_uploaded);
         if (texture.m_format == Texture::Format::Encoded) {
             texture.m_uploaded->isPicture = true;
+            texture.m_uploaded->picture = texture.weak_from_this();
             std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
             m_pictures.push_back(texture.m_uploaded);
         }
@@ -464,6 +468,7 @@ void GlDevice::BeginFrame() {
         return picture && picture->IsLive();
     });
     m_framesWithGoing = going ? m_framesWithGoing + 1 : 0;
+    PrepareNextInTurn();
 }
 
 bool GlDevice::CompileAhead() {
@@ -630,12 +635,21 @@ void GlDevice::GiveSmaller(GlTexture& uploaded, const Texture& texture) {
     UploadSmaller(smaller);
 }
 
-void GlDevice::ReleaseUndrawnPictures() {
+std::vector<std::weak_ptr<const Texture>> GlDevice::ReleaseUndrawnPictures() {
     m_onceUndrawn.clear();
-    ReleasePictures([this](const GlTexture& picture) { return picture.drawn && picture.drawnInFrame < m_frame; });
+    std::vector<std::weak_ptr<const Texture>> released;
+    ReleasePictures([&](const GlTexture& picture) {
+        const bool undrawn = picture.drawn && picture.drawnInFrame < m_frame;
+        if (undrawn && !picture.picture.expired())
+            released.push_back(picture.picture);
+        return undrawn;
+    });
+    return released;
 }
 
 void GlDevice::GiveBackUndrawn(const Texture& texture) {
+    std::erase_if(m_inTurn,
+                  [&](const std::weak_ptr<const Texture>& waiting) { return waiting.lock().get() == &texture; });
     // Asked for ahead and not uploaded yet: its decoding is called off, or what was decoded let go, rather than
     // uploaded for no frame after the give-back.
     if (texture.m_prepared) {
@@ -744,6 +758,50 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
         Singletons::Get<PicturePreparer>().Hasten(texture);
     else
         Singletons::Get<PicturePreparer>().Add(texture, later, WantsSmaller(texture));
+}
+
+namespace {
+
+size_t PictureBytes(const Texture& texture) {
+    return static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+}
+
+} // namespace
+
+void GlDevice::PrepareInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce) {
+    m_inTurnAtOnce = std::max(1, atOnce);
+    for (const std::weak_ptr<const Texture>& waiting : m_inTurn) {
+        if (std::shared_ptr<const Texture> picture = waiting.lock())
+            pictures.push_back(std::move(picture));
+    }
+    std::set<const Texture*> seen;
+    std::erase_if(pictures, [&](const auto& picture) { return !picture || !seen.insert(picture.get()).second; });
+    std::ranges::stable_sort(pictures, std::greater{}, [](const auto& picture) { return PictureBytes(*picture); });
+    m_inTurn.assign(pictures.begin(), pictures.end());
+    PrepareNextInTurn();
+}
+
+bool GlDevice::IsOnItsWay(const Texture& texture) const {
+    return texture.m_prepared ||
+           std::ranges::any_of(m_inTurn, [&](const auto& waiting) { return waiting.lock().get() == &texture; });
+}
+
+void GlDevice::PrepareNextInTurn() {
+    if (m_inTurn.empty() && m_inTurnAsked.empty())
+        return;
+    std::erase_if(m_inTurnAsked, [](const std::weak_ptr<const Texture>& asked) {
+        const std::shared_ptr<const Texture> picture = asked.lock();
+        return !picture || !picture->m_prepared;
+    });
+    while (!m_inTurn.empty() && std::ssize(m_inTurnAsked) < m_inTurnAtOnce) {
+        const std::shared_ptr<const Texture> next = m_inTurn.front().lock();
+        m_inTurn.erase(m_inTurn.begin());
+        if (!next || next->m_prepared || (next->m_uploaded && next->m_uploaded->IsLive()))
+            continue;
+        PrepareAhead(*next, true);
+        if (next->m_prepared)
+            m_inTurnAsked.push_back(next);
+    }
 }
 
 bool GlDevice::WantsSmaller(const Texture& texture) const {

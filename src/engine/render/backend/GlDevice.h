@@ -78,6 +78,13 @@ public:
     // uploaded only in a frame that has uploaded nothing else, a full page's worth at most; asked for again without
     // `later`, it goes before them.
     void PrepareAhead(const Texture& texture, bool later = false);
+    // The same, as for later, but in turn: the largest first, no more than `atOnce` of them on their way at a time,
+    // each next one once one before it has been uploaded, so that they never all wait decoded together beside the
+    // storage that they are copied into. Those already there, or on their way, are passed over; pictures asked for in
+    // turn before, and still waiting, join these.
+    void PrepareInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce);
+    // Asked for ahead and not uploaded yet: waiting for its turn, being decoded, or decoded and waiting for its upload.
+    bool IsOnItsWay(const Texture& texture) const;
     // The picture will be drawn smaller than its size: it is uploaded with its smaller copies.
     void WillDrawSmaller(const Texture& texture) const;
     // This frame has no more time to upload pictures.
@@ -105,7 +112,8 @@ public:
     void WaitForDrawing();
     // Gives back the storage of the pictures that the last frame drawn did not use, but for those not drawn since
     // their upload, which were uploaded ahead of need. They are decoded and uploaded again when they are next drawn.
-    void ReleaseUndrawnPictures();
+    // Gives the textures whose pictures it gave back.
+    std::vector<std::weak_ptr<const Texture>> ReleaseUndrawnPictures();
     // Gives back the storage of a picture uploaded ahead that no frame has drawn since, or calls off the decoding or
     // the upload of one not uploaded yet; it is decoded again when drawn.
     void GiveBackUndrawn(const Texture& texture);
@@ -119,6 +127,8 @@ public:
     void FreeDeletedStorage();
 
 private:
+    // Asks for those whose turn has come; see PrepareInTurn.
+    void PrepareNextInTurn();
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
     void DecodeAhead(std::span<const DrawList::Batch> batches);
     GlTexture& Uploaded(const Texture& texture);
@@ -199,6 +209,10 @@ private:
     size_t m_uploadedSinceGiveBack = 0;
     // The bytes of pictures asked for later that this frame has uploaded.
     size_t m_laterBytes = 0;
+    // Of PrepareInTurn: those waiting for their turn, the largest first, and those asked for and still on their way.
+    std::vector<std::weak_ptr<const Texture>> m_inTurn;
+    std::vector<std::weak_ptr<const Texture>> m_inTurnAsked;
+    int m_inTurnAtOnce = 1;
     // Frames begun in a row while pictures that go once undrawn were still held.
     int m_framesWithGoing = 0;
 };

@@ -129,6 +129,19 @@ public:
         PicturePreparer& m_preparer;
     };
 
+    // While one lives, a picture added as it is loaded is not: it is decoded once it is asked for ahead or drawn.
+    class Undecoded {
+    public:
+        explicit Undecoded(PicturePreparer& preparer) : m_preparer(preparer) { ++m_preparer.m_undecoded; }
+        ~Undecoded() { --m_preparer.m_undecoded; }
+        Undecoded(const Undecoded&) = delete;
+        Undecoded& operator=(const Undecoded&) = delete;
+
+    private:
+        PicturePreparer& m_preparer;
+    };
+    bool LeavesLoadedUndecoded() const { return m_undecoded > 0; }
+
     // A frame needs the picture now: if no thread has begun it, it goes before the others.
     void Hasten(const Texture& texture);
     // The texture is going; it is no longer offered.
@@ -155,6 +168,7 @@ private:
     std::vector<const Texture*> m_waiting;
     std::vector<std::jthread> m_threads;
     int m_forLater = 0;
+    int m_undecoded = 0;
     bool m_smallerOnLoad = false;
 };
 
