@@ -306,9 +306,10 @@ class FsmMapStandardPosition : public InstantAction {
             drag->SetCameraCenter(Vec3(m_position, 0));
         RedrawBottom();
         Timer::AddDelayFunc(LoadingScreenGrace, [] {
-            // A level begun meanwhile has left the town and its screen behind: what it would let go now is what the
-            // level's next frames draw.
-            if (GlobalVars::Instance().CurAppFlow() == TAppFlow::GameMode_Normal)
+            // A level begun meanwhile, or whose curtain is coming down over the town, has left the screen long
+            // behind: what a release would let go now is what the level's next frames draw.
+            const GlobalVars& vars = GlobalVars::Instance();
+            if (vars.CurAppFlow() == TAppFlow::GameMode_Normal || vars.IsLoading)
                 return;
             if (UILoadMap::HideLoading())
                 Debug::LogError(fmt::format("需要加入脚本（FsmHideLoadRes）FSMLoginChapter{}",

@@ -285,59 +285,6 @@ TEST_F(HeldFramesTest, PicturesAskedForInTurnAreDecodedSoManyAtATimeTheLargestFi
     }
 }
 
-// A page of nearly full size asked for ahead waits for its upload while a picture on its way out, such as the pre-level
-// window's as it closes under the curtain, still holds its memory; a smaller one does not. It comes in once that has
-// gone, or when a frame draws it, and waits a fifth of a second at most.
-TEST_F(HeldFramesTest, ALargePageAheadWaitsForPicturesOnTheirWayOut) {
-    AddCamera();
-    GlDevice& device = Singletons::Get<GlDevice>();
-    const auto going = Show(Sprite::FromTexture(Texture::Decode({"Going", Bitmap({8, 8}, Red).EncodePng()})), {-30, 0});
-    DrawAll();
-    const Texture& old = *going->GetSprite()->GetTexture();
-    const std::string large = Bitmap({2048, 1536}, Blue).EncodePng();
-    enum class Until { Gone, Drawn, TooLong };
-    for (const Until until : {Until::Gone, Until::Drawn, Until::TooLong}) {
-        SCOPED_TRACE(static_cast<int>(until));
-        going->Owner().SetActive(true);
-        DrawAll();
-        ASSERT_TRUE(device.HoldsPicture(old));
-        Graphics::GiveBackOnceUndrawn(old);
-        const std::shared_ptr<Texture> page = Texture::Decode({"Large", large});
-        const std::shared_ptr<Texture> small = Texture::Decode({"Small", Bitmap({64, 64}, Green).EncodePng()});
-        ASSERT_TRUE(AwaitDecoded(2));
-        for (int frame = 0; frame < 3; ++frame)
-            runtime->Frame();
-        EXPECT_TRUE(device.HoldsPicture(*small));
-        EXPECT_FALSE(device.HoldsPicture(*page)) << "made beside a picture on its way out";
-        switch (until) {
-        case Until::Gone:
-            going->Owner().SetActive(false);
-            runtime->Frame();
-            EXPECT_FALSE(device.HoldsPicture(old));
-            runtime->Frame();
-            EXPECT_TRUE(device.HoldsPicture(*page)) << "still waiting once the other has gone";
-            break;
-        case Until::Drawn: {
-            const auto shown = Show(Sprite::FromTexture(page), {30, 0});
-            shown->Owner().SetLocalScale({0.01f, 0.01f, 1});
-            DrawAll();
-            EXPECT_EQ(Colors({{-75, 0}, {75, 0}}), "RB");
-            shown->Owner().Destroy();
-            break;
-        }
-        case Until::TooLong:
-            for (int frame = 0; frame < 12; ++frame)
-                runtime->Frame();
-            EXPECT_TRUE(device.HoldsPicture(old));
-            EXPECT_TRUE(device.HoldsPicture(*page)) << "waited for longer than a fifth of a second";
-            break;
-        }
-        going->Owner().SetActive(false);
-        for (int frame = 0; frame < 2; ++frame)
-            runtime->Frame();
-    }
-}
-
 // A camera that owes its target, such as one on only for frames that were held, draws it with the next frame drawn,
 // though it may be off by then: a change of scene meanwhile leaves that frame the pictures it will draw.
 TEST_F(HeldFramesTest, AChangeOfSceneInHeldFramesKeepsWhatAnOwedTargetWillDraw) {

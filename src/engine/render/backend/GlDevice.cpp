@@ -109,11 +109,6 @@ constexpr int LastMipLevel = SmallerCopies;
 constexpr size_t GiveBackAfter = size_t{32} << 20;
 // A full atlas page's pixels.
 constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
-// A picture ahead of need of nearly a full page or more waits while pictures on their way out still hold their memory,
-// for a fifth of a second at most: the next scene's largest pages come in as the last one's close still draws what it
-// gives back. Smaller ones go on, so that the frame that needs them all does not upload them all.
-constexpr size_t LargeBytes = PageBytes / 4 * 3;
-constexpr int MostFramesWaitingForGoing = 12;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Below this, storage deleted is left to the rasteriser's own time.
@@ -463,11 +458,6 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
 void GlDevice::BeginFrame() {
     m_uploadSpent = {};
     m_laterBytes = 0;
-    const bool going = std::ranges::any_of(m_onceUndrawn, [](const std::weak_ptr<GlTexture>& held) {
-        const std::shared_ptr<GlTexture> picture = held.lock();
-        return picture && picture->IsLive();
-    });
-    m_framesWithGoing = going ? m_framesWithGoing + 1 : 0;
     PrepareNextInTurn();
 }
 
@@ -571,9 +561,6 @@ void GlDevice::UploadDecoded() {
         // left goes first in a later one.
         if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
-        // Its storage would be made beside that of pictures about to go; a frame that draws it uploads it all the same.
-        if (bytes >= LargeBytes && m_framesWithGoing > 0 && m_framesWithGoing <= MostFramesWaitingForGoing)
-            continue;
         Uploaded(*texture);
         if (later)
             m_laterBytes += bytes;

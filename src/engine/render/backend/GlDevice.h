@@ -213,8 +213,6 @@ private:
     std::vector<std::weak_ptr<const Texture>> m_inTurn;
     std::vector<std::weak_ptr<const Texture>> m_inTurnAsked;
     int m_inTurnAtOnce = 1;
-    // Frames begun in a row while pictures that go once undrawn were still held.
-    int m_framesWithGoing = 0;
 };
 
 } // namespace engine
