@@ -115,6 +115,7 @@ constexpr size_t DecodedAtOnce = 4;
 constexpr size_t FreedWorthClearing = size_t{1} << 20;
 // More than a software rasteriser keeps batches of work waiting to be drawn.
 constexpr int IdleBatchesTakenUp = 8;
+constexpr int FramesThatClear = 3;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -677,9 +678,16 @@ void GlDevice::EndDrawing() {
 // stayed through a whole level so. Clears of a pixel, sent one by one while the frame is being drawn, wait behind it
 // and so take up the idle batches in turn, which lets go of what they held.
 void GlDevice::FreeDeletedStorage() {
-    if (!m_isSoftware || m_storageDeleted < FreedWorthClearing)
+    if (!m_isSoftware)
         return;
-    m_storageDeleted = 0;
+    // Which idle batches a frame's clears reach depends on how long its own drawing takes: a few frames try in turn.
+    if (m_storageDeleted >= FreedWorthClearing) {
+        m_storageDeleted = 0;
+        m_clearsOwed = FramesThatClear;
+    }
+    if (m_clearsOwed == 0)
+        return;
+    --m_clearsOwed;
     if (m_pixelFramebuffer == 0) {
         glGenTextures(1, &m_pixelTexture);
         glActiveTexture(UploadUnit);

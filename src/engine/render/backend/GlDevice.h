@@ -182,6 +182,8 @@ private:
     // The bytes of storage deleted since FreeDeletedStorage last ran. Before the textures that count them, which the
     // work targets hold.
     size_t m_storageDeleted = 0;
+    // The frames left that FreeDeletedStorage clears in.
+    int m_clearsOwed = 0;
     // A pixel that FreeDeletedStorage clears.
     unsigned m_pixelTexture = 0;
     unsigned m_pixelFramebuffer = 0;
