@@ -52,7 +52,9 @@ private:
     bool m_isFirstLoad = true;
     bool m_gotoGameSignal = false;
     std::deque<int> gotoGameHistory;
-    // What the town's frames drew and gave back for the level.
+    // What the release under the town's still gave back for the level: the town's pages, and any other picture that no
+    // frame drew then. Empty when no still was taken, as for a level that a story starts: the town's assets then go
+    // with the release on the way in, and its first frame on the way back decodes its pages.
     std::vector<std::weak_ptr<const engine::Texture>> m_townPictures;
 };
 

@@ -31,7 +31,7 @@ public:
     static void BeginPreparing(std::vector<std::string> placed);
     static bool PrepareMore();
     // The pictures of the windows that open on arrival, which Prepare leaves out: asked for as the town's load begins,
-    // rather than held beside the login's and the loading screen's pages, and in turn, the largest first, as by
+    // rather than while the login waits, and in turn, the largest first, as by
     // Graphics::PrepareForLaterInTurn, behind the town's own. Only after Prepare, and until the arrival has ended.
     static void PrepareWindows();
     // A frame has drawn the town as its load placed it, under its loading screen. Of an atlas whose pages are drawn
