@@ -750,18 +750,28 @@ void Graphics::PrepareForLater(const Texture& texture, bool drawnSmaller) {
     Painter::Device().PrepareAhead(texture, true);
 }
 
+namespace {
+
+// Runs the load within one of the preparer's scopes; without a window nothing is decoded ahead, and there is none.
+template <class Scope>
+void LoadWithin(const std::function<void()>& load) {
+    if (!Window::Shown()) {
+        load();
+        return;
+    }
+    const Scope scope(Singletons::Get<PicturePreparer>());
+    load();
+}
+
+} // namespace
+
 void Graphics::PrepareForLaterInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce) {
     if (Window::Shown())
         Painter::Device().PrepareInTurn(std::move(pictures), atOnce);
 }
 
 void Graphics::LoadUndecoded(const std::function<void()>& load) {
-    if (!Window::Shown()) {
-        load();
-        return;
-    }
-    const PicturePreparer::Undecoded undecoded(Singletons::Get<PicturePreparer>());
-    load();
+    LoadWithin<PicturePreparer::Undecoded>(load);
 }
 
 bool Graphics::IsOnItsWay(const Texture& texture) {
@@ -770,12 +780,7 @@ bool Graphics::IsOnItsWay(const Texture& texture) {
 }
 
 void Graphics::LoadForLater(const std::function<void()>& load) {
-    if (!Window::Shown()) {
-        load();
-        return;
-    }
-    const PicturePreparer::ForLater later(Singletons::Get<PicturePreparer>());
-    load();
+    LoadWithin<PicturePreparer::ForLater>(load);
 }
 
 bool Graphics::IsAwaited(const Texture& texture) {

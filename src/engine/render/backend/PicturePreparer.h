@@ -117,28 +117,26 @@ public:
     // once a draw shrinks the picture, so until the drawing device says otherwise they are left out.
     bool SmallerOnLoad() const { return m_smallerOnLoad; }
     void SetSmallerOnLoad(bool smaller) { m_smallerOnLoad = smaller; }
-    // While one lives, every picture added is asked for later, such as those that loading an asset adds.
-    class ForLater {
+    // Raises one of the preparer's counts for as long as it lives; the scopes below are such counts.
+    class Raised {
     public:
-        explicit ForLater(PicturePreparer& preparer) : m_preparer(preparer) { ++m_preparer.m_forLater; }
-        ~ForLater() { --m_preparer.m_forLater; }
-        ForLater(const ForLater&) = delete;
-        ForLater& operator=(const ForLater&) = delete;
+        explicit Raised(int& count) : m_count(count) { ++m_count; }
+        ~Raised() { --m_count; }
+        Raised(const Raised&) = delete;
+        Raised& operator=(const Raised&) = delete;
 
     private:
-        PicturePreparer& m_preparer;
+        int& m_count;
     };
-
-    // While one lives, a picture added as it is loaded is not: it is decoded once it is asked for ahead or drawn.
-    class Undecoded {
+    // While one lives, every picture added is asked for later, such as those that loading an asset adds.
+    class ForLater : Raised {
     public:
-        explicit Undecoded(PicturePreparer& preparer) : m_preparer(preparer) { ++m_preparer.m_undecoded; }
-        ~Undecoded() { --m_preparer.m_undecoded; }
-        Undecoded(const Undecoded&) = delete;
-        Undecoded& operator=(const Undecoded&) = delete;
-
-    private:
-        PicturePreparer& m_preparer;
+        explicit ForLater(PicturePreparer& preparer) : Raised(preparer.m_forLater) {}
+    };
+    // While one lives, a picture added as it is loaded is not: it is decoded once it is asked for ahead or drawn.
+    class Undecoded : Raised {
+    public:
+        explicit Undecoded(PicturePreparer& preparer) : Raised(preparer.m_undecoded) {}
     };
     bool LeavesLoadedUndecoded() const { return m_undecoded > 0; }
 
