@@ -58,6 +58,8 @@ namespace {
 
 // Long enough ago for the next check not to be throttled.
 constexpr float LongAgo = -100;
+// How long the first window of an arrival waits for its pictures before it opens without them.
+constexpr float MostArrivalWait = 1;
 
 void AnswerStorePrompt(std::string_view answer) {
     if (GameEnviroment::Instance().EnableGA && DB::GetInt(core::keys::UICommentSubmitStar, -1) == 5)
@@ -137,6 +139,8 @@ void MapPopManager::PushDueWindow() {
         return;
     if (story::StoryManager::Instance().IsStoryMode())
         return;
+    if (WaitsForArrivalPictures())
+        return;
 
     LastCheckPopTime = now;
     mapwindows::UIGetReward::OfferOwed();
@@ -157,6 +161,19 @@ void MapPopManager::ArriveOnce() {
     // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
     if (content::ArrivalPictures::Arrived())
         QuesselApplication::Singleton().StartRoutine(PrepareTheTownOutOfSight());
+}
+
+bool MapPopManager::WaitsForArrivalPictures() {
+    // The windows that open on arrival draw large pictures from their first frames: opened before those are in, they
+    // would hold the town's frames back for them, while until then the town's frames go on.
+    if (!content::ArrivalPictures::WindowsOnTheirWay()) {
+        m_arrivalWaitSince.reset();
+        return false;
+    }
+    const float now = Timer::GetSysTimeSinceStartUp();
+    if (!m_arrivalWaitSince)
+        m_arrivalWaitSince = now;
+    return now - *m_arrivalWaitSince < MostArrivalWait;
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

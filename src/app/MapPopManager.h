@@ -3,6 +3,7 @@
 #include "core/base/SingletonClass.h"
 
 #include <deque>
+#include <optional>
 
 namespace ui {
 class UI;
@@ -40,6 +41,7 @@ private:
     // Pushes the first window due, if any.
     void PushDueWindow();
     static void ArriveOnce();
+    bool WaitsForArrivalPictures();
     void ShowMustRestartOnce();
     static bool IsBusy();
     static bool PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue);
@@ -55,6 +57,8 @@ private:
     bool Admit(bool isDue);
 
     float LastCheckPopTime = -200;
+    // When the first window of an arrival began to wait for its pictures.
+    std::optional<float> m_arrivalWaitSince;
     std::deque<std::shared_ptr<ui::UI>> m_uiShowInMap;
     bool m_hasShowQuitGame = false;
     int m_popCount = 0;

@@ -2,6 +2,7 @@
 #include "app/QuesselApplication.h"
 #include "app/states/GameState.h"
 #include "app/states/MapState.h"
+#include "content/atlases/ArrivalPictures.h"
 #include "core/GlobalVars.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/render/Bitmap.h"
@@ -17,7 +18,9 @@
 #include "map/scene/MapGlobal.h"
 #include "support/EngineTest.h"
 #include "ui/messages/UIMessageBox.h"
+#include "ui/windows/UIManager.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -231,6 +234,36 @@ TEST_F(ArrivalInTownWindowTest, TheWayBackHasTheTownsPagesInBeforeTheTownIsShown
     ASSERT_TRUE(RunPacedUntil([&] { return town->IsActiveInHierarchy(); })) << "the town did not come back";
     for (const auto& page : pages)
         EXPECT_TRUE(device.HoldsPicture(*page)) << "a page of " << page->Width() << "x" << page->Height();
+}
+
+// The window that opens on arrival draws large pictures from its first frames: it opens once they are in, rather than
+// hold the town's frames back for them, unless they have kept it waiting for a second.
+TEST_F(ArrivalInTownWindowTest, TheWindowThatOpensOnArrivalWaitsForItsPictures) {
+    ASSERT_TRUE(RunPacedUntil([] {
+        const std::shared_ptr<SpriteAtlas> theme = PackageResolver::TryFind<SpriteAtlas>("Theme");
+        return theme && Scene::Find("UILogin") &&
+               std::ranges::any_of(theme->Pages(), [](const Texture* page) { return Graphics::HasDrawn(*page); });
+    }));
+    Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    // What the check that opened the window found: the state that the frame before it left.
+    bool onTheirWay = false;
+    std::optional<std::chrono::steady_clock::time_point> checkedSince;
+    ASSERT_TRUE(RunPacedUntil([&] {
+        if (ui::UIManager::Instance().HasUI())
+            return true;
+        onTheirWay = content::ArrivalPictures::WindowsOnTheirWay();
+        if (!checkedSince && core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map)
+            checkedSince = std::chrono::steady_clock::now();
+        return false;
+    })) << "no window opened on arrival";
+    ASSERT_TRUE(checkedSince);
+    if (std::chrono::steady_clock::now() - *checkedSince > std::chrono::milliseconds(900))
+        GTEST_SKIP() << "the pictures took over a second, and the window opened without them";
+    EXPECT_FALSE(onTheirWay);
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime->PacedFrame();
+        EXPECT_FALSE(Graphics::LastFrameAwaitedDecoding()) << "frame " << frame << " after the window opened";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, ArrivalInTownTest, testing::Values(Runtime::FrameSeconds, Runtime::FrameSeconds / 4),

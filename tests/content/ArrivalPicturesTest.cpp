@@ -194,7 +194,8 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
 // The placed pages that the town's first frame, drawn under its loading screen, leaves out give back their memory while
 // the screen covers the town. A town that no window covers asks for them again as the screen goes, as a drag could
 // bring them into sight; one that a window opened on arrival covers, whether it opened before the town was drawn or
-// after, waits for the arrival's end. One drawn only once the screen has gone keeps them.
+// after, waits for the arrival's end, as does one whose windows' pictures are still on their way as the screen goes,
+// since a window is about to cover it. One drawn only once the screen has gone keeps them.
 TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWindow) {
     for (const char* group : {"Built", "Plot"})
         tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
@@ -202,11 +203,12 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
     tree.Write("town/resources/Placed.template.jsonnet", R"({ children: [
         { name: 'Plot', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Plot' }] },
         { name: 'Built', components: [{ type: 'SpriteRenderer', sprite: 'Houses/Built' }] }] })");
-    enum class Arrival { CoveredBefore, CoveredAfter, Uncovered, ShownAfterTheScreen };
-    for (const Arrival arrival :
-         {Arrival::CoveredBefore, Arrival::CoveredAfter, Arrival::Uncovered, Arrival::ShownAfterTheScreen}) {
+    tree.Write("town/Gift.template.jsonnet", "{ components: [{ type: 'SpriteRenderer', sprite: 'Unshown/Dot' }] }");
+    enum class Arrival { CoveredBefore, CoveredAfter, Uncovered, ShownAfterTheScreen, WindowsPicturesComing };
+    for (const Arrival arrival : {Arrival::CoveredBefore, Arrival::CoveredAfter, Arrival::Uncovered,
+                                  Arrival::ShownAfterTheScreen, Arrival::WindowsPicturesComing}) {
         SCOPED_TRACE(static_cast<int>(arrival));
-        Launch(Display::Window, "['Map', 'Houses']");
+        Launch(Display::Window, "['Map', 'Houses']", arrival == Arrival::WindowsPicturesComing ? "['Gift']" : "[]");
         PrepareAtTheLogin({"Placed"});
         const std::shared_ptr<SpriteAtlas> houses = Find("Houses").lock();
         ASSERT_TRUE(houses && houses->PagesApart());
@@ -235,6 +237,10 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
             RunFrames(3);
             EXPECT_TRUE(device.HoldsPicture(built));
             continue;
+        }
+        if (arrival == Arrival::WindowsPicturesComing) {
+            ArrivalPictures::PrepareWindows();
+            ASSERT_TRUE(ArrivalPictures::WindowsOnTheirWay());
         }
         ArrivalPictures::ScreenGone();
         if (arrival == Arrival::Uncovered) {
@@ -316,10 +322,13 @@ TEST_F(ArrivalPicturesTest, TheWindowsPicturesComeOnlyOnceTheTownHasLoaded) {
     RunFrames(3);
     EXPECT_FALSE(StaysLoaded("Unshown"));
 
+    EXPECT_FALSE(ArrivalPictures::WindowsOnTheirWay());
     ArrivalPictures::PrepareWindows();
     unshown = Find("Unshown");
     ASSERT_FALSE(unshown.expired());
+    EXPECT_TRUE(ArrivalPictures::WindowsOnTheirWay());
     EXPECT_TRUE(UploadedSoon(Page(unshown)));
+    EXPECT_FALSE(ArrivalPictures::WindowsOnTheirWay());
     EXPECT_TRUE(StaysLoaded("Unshown"));
     // Asked for once only.
     ArrivalPictures::PrepareWindows();

@@ -41,6 +41,8 @@ struct Held {
     std::set<const Texture*> pages;
     // The windows' pictures, by kind and name, not asked for yet.
     std::vector<std::pair<std::string, std::string>> windows;
+    // Those pictures once asked for.
+    std::vector<std::weak_ptr<const Texture>> windowPictures;
     // Pages given back once the town was shown, with their atlases, to be asked for again once the arrival has ended.
     std::vector<std::weak_ptr<Asset>> outOfSight;
     std::set<const Texture*> outOfSightPages;
@@ -83,6 +85,7 @@ void Clear(Held& held) {
     held.asked.clear();
     held.pages.clear();
     held.windows.clear();
+    held.windowPictures.clear();
     held.outOfSight.clear();
     held.outOfSightPages.clear();
     held.preparing.reset();
@@ -204,12 +207,21 @@ void ArrivalPictures::PrepareWindows() {
             continue;
         for (std::shared_ptr<const Texture>& picture : SharedPicturesOf(asset)) {
             held->pages.insert(picture.get());
+            held->windowPictures.push_back(picture);
             pictures.push_back(std::move(picture));
         }
         held->asked.push_back(asset);
         held->assets.push_back(std::move(asset));
     }
     Graphics::PrepareForLaterInTurn(std::move(pictures));
+}
+
+bool ArrivalPictures::WindowsOnTheirWay() {
+    const Held* held = Singletons::Find<Held>();
+    return held && std::ranges::any_of(held->windowPictures, [](const std::weak_ptr<const Texture>& asked) {
+               const std::shared_ptr<const Texture> picture = asked.lock();
+               return picture && Graphics::IsOnItsWay(*picture);
+           });
 }
 
 namespace {
@@ -248,7 +260,8 @@ void ArrivalPictures::TownCovered() {
 
 void ArrivalPictures::ScreenGone() {
     Held* held = Singletons::Find<Held>();
-    if (held && !std::exchange(held->screenGone, true) && held->townShown && !held->townCovered)
+    // Asked for beside the windows' pictures, they would all be decoded together.
+    if (held && !std::exchange(held->screenGone, true) && held->townShown && !held->townCovered && !WindowsOnTheirWay())
         PrepareOutOfSight();
 }
 
@@ -319,6 +332,7 @@ bool ArrivalPictures::Arrived() {
     }
     held->pages.clear();
     held->windows.clear();
+    held->windowPictures.clear();
     held->preparing.reset();
     return true;
 }

@@ -34,6 +34,9 @@ public:
     // rather than while the login waits, and in turn, the largest first, as by
     // Graphics::PrepareForLaterInTurn, behind the town's own. Only after Prepare, and until the arrival has ended.
     static void PrepareWindows();
+    // Some of what PrepareWindows asked for is still on its way: waiting for its turn, being decoded, or waiting for
+    // its upload. A window that opened now would hold the town's frames back until it is in.
+    static bool WindowsOnTheirWay();
     // A frame has drawn the town as its load placed it, under its loading screen. Of an atlas whose pages are drawn
     // apart, the pages that no frame has drawn, such as those of buildings out of sight, give back their memory then,
     // while the screen, and then a window opened on arrival, keeps the player from dragging to them, so that they are
@@ -43,7 +46,8 @@ public:
     // A window opened on arrival covers the town.
     static void TownCovered();
     // The loading screen has gone. Unless a window opened on arrival covers the town, what TownShown gave back is asked
-    // for again now, as a drag could bring it into sight at once; under a window it waits for PrepareOutOfSight.
+    // for again now, as a drag could bring it into sight at once; under a window, or while the windows' pictures are
+    // still on their way and a window is about to open, it waits for PrepareOutOfSight.
     static void ScreenGone();
     // Asks again, for later, for what TownShown gave back, unless the town has gone. For once the arrival has ended
     // and its windows' pictures have gone.
