@@ -139,7 +139,9 @@ void MapPopManager::PushDueWindow() {
         return;
     if (story::StoryManager::Instance().IsStoryMode())
         return;
-    if (WaitsForArrivalPictures())
+    // The windows that open on arrival draw large pictures from their first frames: opened before those are in, they
+    // would hold the town's frames back for them, while until then the town's frames go on.
+    if (content::ArrivalPictures::WaitForWindows(MostArrivalWait))
         return;
 
     LastCheckPopTime = now;
@@ -161,19 +163,6 @@ void MapPopManager::ArriveOnce() {
     // Nothing opens by itself any more: what the town had ready for its arrival and did not show can go.
     if (content::ArrivalPictures::Arrived())
         QuesselApplication::Singleton().StartRoutine(PrepareTheTownOutOfSight());
-}
-
-bool MapPopManager::WaitsForArrivalPictures() {
-    // The windows that open on arrival draw large pictures from their first frames: opened before those are in, they
-    // would hold the town's frames back for them, while until then the town's frames go on.
-    if (!content::ArrivalPictures::WindowsOnTheirWay()) {
-        m_arrivalWaitSince.reset();
-        return false;
-    }
-    const float now = Timer::GetSysTimeSinceStartUp();
-    if (!m_arrivalWaitSince)
-        m_arrivalWaitSince = now;
-    return now - *m_arrivalWaitSince < MostArrivalWait;
 }
 
 void MapPopManager::AddUIShowInMap(std::shared_ptr<ui::UI> window) {

@@ -3,7 +3,6 @@
 #include "core/base/SingletonClass.h"
 
 #include <deque>
-#include <optional>
 
 namespace ui {
 class UI;
@@ -41,7 +40,6 @@ private:
     // Pushes the first window due, if any.
     void PushDueWindow();
     static void ArriveOnce();
-    bool WaitsForArrivalPictures();
     void ShowMustRestartOnce();
     static bool IsBusy();
     static bool PushFirst(std::deque<std::shared_ptr<ui::UI>>& queue);
@@ -57,8 +55,6 @@ private:
     bool Admit(bool isDue);
 
     float LastCheckPopTime = -200;
-    // When the first window of an arrival began to wait for its pictures.
-    std::optional<float> m_arrivalWaitSince;
     std::deque<std::shared_ptr<ui::UI>> m_uiShowInMap;
     bool m_hasShowQuitGame = false;
     int m_popCount = 0;

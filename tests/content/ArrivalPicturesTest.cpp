@@ -195,7 +195,8 @@ TEST_F(ArrivalPicturesTest, OfAnAtlasDrawnApartOnlyThePagesOfWhatIsPlacedAreAske
 // the screen covers the town. A town that no window covers asks for them again as the screen goes, as a drag could
 // bring them into sight; one that a window opened on arrival covers, whether it opened before the town was drawn or
 // after, waits for the arrival's end, as does one whose windows' pictures are still on their way as the screen goes,
-// since a window is about to cover it. One drawn only once the screen has gone keeps them.
+// since a window is about to cover it; if none does, they are asked for as the arrival ends. One drawn only once the
+// screen has gone keeps them.
 TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWindow) {
     for (const char* group : {"Built", "Plot"})
         tree.Write(fmt::format("town/Houses.atlas/{}.svg", group),
@@ -257,6 +258,10 @@ TEST_F(ArrivalPicturesTest, PlacedPagesOutOfSightWaitForTheArrivalsEndUnderAWind
         RunFrames(3);
         EXPECT_FALSE(device.HoldsPicture(built));
         EXPECT_TRUE(ArrivalPictures::Arrived());
+        if (arrival == Arrival::WindowsPicturesComing) {
+            EXPECT_TRUE(UploadedSoon(built)) << "no window covered the town";
+            continue;
+        }
         EXPECT_FALSE(ArrivalPictures::Arrived());
         RunFrames(3);
         EXPECT_FALSE(device.HoldsPicture(built) || Graphics::IsAwaited(built));
@@ -327,8 +332,12 @@ TEST_F(ArrivalPicturesTest, TheWindowsPicturesComeOnlyOnceTheTownHasLoaded) {
     unshown = Find("Unshown");
     ASSERT_FALSE(unshown.expired());
     EXPECT_TRUE(ArrivalPictures::WindowsOnTheirWay());
+    // A window waits for them for as long as it is told to at most, from the first time it asks.
+    EXPECT_TRUE(ArrivalPictures::WaitForWindows(60));
+    EXPECT_FALSE(ArrivalPictures::WaitForWindows(0));
     EXPECT_TRUE(UploadedSoon(Page(unshown)));
     EXPECT_FALSE(ArrivalPictures::WindowsOnTheirWay());
+    EXPECT_FALSE(ArrivalPictures::WaitForWindows(60));
     EXPECT_TRUE(StaysLoaded("Unshown"));
     // Asked for once only.
     ArrivalPictures::PrepareWindows();

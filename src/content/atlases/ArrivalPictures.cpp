@@ -3,6 +3,7 @@
 #include "engine/assets/PackageResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
@@ -41,8 +42,9 @@ struct Held {
     std::set<const Texture*> pages;
     // The windows' pictures, by kind and name, not asked for yet.
     std::vector<std::pair<std::string, std::string>> windows;
-    // Those pictures once asked for.
+    // Those pictures once asked for, and since when a window has waited for them.
     std::vector<std::weak_ptr<const Texture>> windowPictures;
+    std::optional<float> windowsWaitedFor;
     // Pages given back once the town was shown, with their atlases, to be asked for again once the arrival has ended.
     std::vector<std::weak_ptr<Asset>> outOfSight;
     std::set<const Texture*> outOfSightPages;
@@ -86,6 +88,7 @@ void Clear(Held& held) {
     held.pages.clear();
     held.windows.clear();
     held.windowPictures.clear();
+    held.windowsWaitedFor.reset();
     held.outOfSight.clear();
     held.outOfSightPages.clear();
     held.preparing.reset();
@@ -224,6 +227,15 @@ bool ArrivalPictures::WindowsOnTheirWay() {
            });
 }
 
+bool ArrivalPictures::WaitForWindows(float mostSeconds) {
+    Held* held = Singletons::Find<Held>();
+    if (!held || !WindowsOnTheirWay())
+        return false;
+    if (!held->windowsWaitedFor)
+        held->windowsWaitedFor = Time::Real();
+    return Time::Real() - *held->windowsWaitedFor < mostSeconds;
+}
+
 namespace {
 
 void GiveBackOutOfSight(Held& held) {
@@ -324,6 +336,9 @@ bool ArrivalPictures::Arrived() {
     Held* held = Singletons::Find<Held>();
     if (!held || held->assets.empty())
         return false;
+    // No window keeps the player from dragging them into sight, and none's pictures come in beside them now.
+    if (!held->townCovered)
+        PrepareOutOfSight();
     for (std::shared_ptr<Asset>& asset : std::exchange(held->assets, {})) {
         // Besides this one, the loaded assets' own.
         constexpr long OnlyLoaded = 2;

@@ -37,6 +37,9 @@ public:
     // Some of what PrepareWindows asked for is still on its way: waiting for its turn, being decoded, or waiting for
     // its upload. A window that opened now would hold the town's frames back until it is in.
     static bool WindowsOnTheirWay();
+    // For the windows about to open on arrival: WindowsOnTheirWay, for at most so many seconds of this arrival's
+    // real time from the first call that found them so.
+    static bool WaitForWindows(float mostSeconds);
     // A frame has drawn the town as its load placed it, under its loading screen. Of an atlas whose pages are drawn
     // apart, the pages that no frame has drawn, such as those of buildings out of sight, give back their memory then,
     // while the screen, and then a window opened on arrival, keeps the player from dragging to them, so that they are
@@ -66,8 +69,9 @@ public:
     // back pages that the login drew and the town shows once the screen has gone, such as the HUD's.
     static void AskAgain();
     // Nothing more opens by itself on arrival. What something still holds, or a frame has drawn, is released as by
-    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now. True when
-    // this ended an arrival.
+    // Release; the rest, which this arrival did not show (a window that did not open), is let go of now. When no
+    // window covered the town, what TownShown gave back is asked for again at once, as by PrepareOutOfSight. True
+    // when this ended an arrival.
     static bool Arrived();
 };
 
