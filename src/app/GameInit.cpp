@@ -202,6 +202,11 @@ bool GameInit::IsLoading() {
     // A message on top, such as the town's load asking about newer progress, waits for the player, not for frames.
     if (windows && std::dynamic_pointer_cast<ui::MessageBoxBase>(windows->GetTop()))
         return false;
+    // Until the window has shown anything, the start-up also waits for the windows that its loading led to to begin
+    // coming in: the first picture is to show them under the loading screen, not the loading screen alone for the
+    // two frames that a window takes to start its move-in.
+    if (windows && !Graphics::ShownAnything() && windows->IsAnyWaitingToComeIn())
+        return true;
     return (vars && vars->IsLoading) || (windows && windows->GetUI("UILoadMap"));
 }
 

@@ -18,7 +18,8 @@ public:
     // Starts the attribution and social-network services, once the ad mediation is ready.
     static void InitSDK();
     // Whether the game is loading as a window's frames see it (see Host::SetLoadingTest): behind the loading screens
-    // and the curtain, and through the town's first load, but not while a message waits for the player.
+    // and the curtain, through the town's first load, and until the window has shown anything, while a window shown
+    // has yet to begin coming in; but not while a message waits for the player.
     static bool IsLoading();
 
 private:

@@ -51,5 +51,15 @@ TEST_F(GameLoadingTest, AMessageWaitingForThePlayerIsNotLoading) {
     core::GlobalVars::Instance().IsLoading = false;
 }
 
+// Before the window has shown anything, a window that the start-up has shown keeps it loading until that window begins
+// to come in, so that the first picture has it under the loading screen rather than the loading screen alone.
+TEST_F(GameLoadingTest, TheStartUpLoadsUntilAWindowItShowedBeginsToComeIn) {
+    const auto login = std::make_shared<ui::UI>("UILogin", ui::HudState::NotChange);
+    ui::UIManager::Instance().ShowUI(login);
+    EXPECT_TRUE(GameInit::IsLoading());
+    Settle();
+    EXPECT_FALSE(GameInit::IsLoading());
+}
+
 } // namespace
 } // namespace app

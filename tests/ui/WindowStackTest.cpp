@@ -178,6 +178,28 @@ TEST_P(WindowEffect, AThousandOpeningsLeaveNothingBehind) {
     EXPECT_TRUE(std::ranges::all_of(opened, &std::weak_ptr<Window>::expired));
 }
 
+// The update after a window is shown sets its move-in going, and the animation pass of that frame takes it at its
+// start, where the window looks as it did before: it is coming into sight only once a frame has moved the clip on.
+TEST_F(WindowStack, AShownWindowWaitsToComeInUntilItsMoveInHasPlayedAWhile) {
+    Windows().Push<Window>("Still", "[]");
+    EXPECT_FALSE(Windows().IsAnyWaitingToComeIn()) << "a window without a move-in";
+    const auto animated = Windows().Push<Window>("Animated", Animated);
+    std::vector<bool> waiting{Windows().IsAnyWaitingToComeIn()};
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        waiting.push_back(Windows().IsAnyWaitingToComeIn());
+    }
+    EXPECT_THAT(waiting, ElementsAre(true, true, false, false));
+
+    Windows().Pop();
+    const auto stopped = Windows().Push<Window>("Stopped", Animated);
+    stopped->GetNode()->Get<Animator>()->SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(Windows().IsAnyWaitingToComeIn()) << "an animator that does not run";
+    Windows().Pop();
+    EXPECT_FALSE(Windows().IsAnyWaitingToComeIn()) << "a window on its way out";
+}
+
 TEST_F(WindowStack, AHandlerMayCloseItsOwnWindowAndGoOnUsingIt) {
     const std::weak_ptr<Window> window = Windows().Push<Window>("Plain", "[]");
     Scene::Find("Ok")->Get<Button>()->Click();

@@ -91,7 +91,8 @@ void ShowLoginWindow(UILoading& screen) {
     }
     const auto login = std::make_shared<account::UILogin>();
     ui::UIManager::Instance().ShowUI(login);
-    if (engine::Window::Shown())
+    // Not Shown(), which would wait here for a window still being opened.
+    if (engine::Window::Wanted())
         QuesselApplication::Singleton().StartRoutine(PrepareArrivalOnceShown(login));
     QuesselApplication::Singleton().StartRoutine(content::GameBundleManager::DetectVersion());
     screen.HideLoading();

@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/backend/PicturePreparer.h"
 #include "engine/scene/Registrations.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -97,7 +98,9 @@ void Runtime::Open(const RuntimeOptions& options) {
     if (options.display != Display::None && !readAhead.empty()) {
         // Opening the window takes a while: this thread reads the first windows' templates meanwhile, and others
         // decode their pictures, and the game goes on until something needs the window, such as the first frame's
-        // drawing.
+        // drawing. The decoders start first: while the window's thread loads the graphics driver, the C library's
+        // loader holds up every thread started on this one, and the first pictures with it.
+        Singletons::Get<PicturePreparer>();
         Singletons::Create<Window::Opening>(options.display, options.size);
         for (const std::string& name : readAhead) {
             if (const std::shared_ptr<Template> source = PackageResolver::TryFind<Template>(name))

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -53,6 +54,18 @@ Vec2Int JpegSize(std::string_view file) {
         at += marker == MarkerStart ? 1 : 2 + BigEndian16(file, at + 2);
     }
     return Vec2Int(0);
+}
+
+void PutBigEndian32(std::string& file, uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        file += static_cast<char>(value >> shift & 0xFF);
+}
+
+void PutChunk(std::string& file, std::string_view type, std::string_view data) {
+    PutBigEndian32(file, static_cast<uint32_t>(data.size()));
+    const size_t start = file.size();
+    file.append(type).append(data);
+    PutBigEndian32(file, crc32(0, reinterpret_cast<const Bytef*>(file.data() + start), file.size() - start));
 }
 
 template <class Save>
@@ -146,6 +159,34 @@ void Bitmap::PrepareDecoding() {
 
 std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string Bitmap::EncodeStoredPng() const {
+    if (m_size.x <= 0 || m_size.y <= 0)
+        throw std::runtime_error("Cannot encode a picture without pixels");
+    const size_t rowBytes = static_cast<size_t>(m_size.x) * BytesPerPixel;
+    // Each row after the byte that names its filter: none.
+    std::string rows(static_cast<size_t>(m_size.y) * (rowBytes + 1), '\0');
+    const std::span<const uint8_t> pixels = Bytes();
+    for (size_t y = 0; y < static_cast<size_t>(m_size.y); ++y)
+        std::memcpy(rows.data() + y * (rowBytes + 1) + 1, pixels.data() + y * rowBytes, rowBytes);
+    uLongf compressedSize = compressBound(rows.size());
+    std::string compressed(compressedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &compressedSize,
+                  reinterpret_cast<const Bytef*>(rows.data()), rows.size(), Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("Cannot encode a picture: zlib failed");
+    compressed.resize(compressedSize);
+
+    std::string header;
+    PutBigEndian32(header, static_cast<uint32_t>(m_size.x));
+    PutBigEndian32(header, static_cast<uint32_t>(m_size.y));
+    // Eight bits a channel with alpha, deflated, filtered by row, not interlaced.
+    header.append({8, 6, 0, 0, 0});
+    std::string file = "\x89PNG\r\n\x1a\n";
+    PutChunk(file, "IHDR", header);
+    PutChunk(file, "IDAT", compressed);
+    PutChunk(file, "IEND", {});
+    return file;
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {

@@ -34,6 +34,10 @@ public:
     static std::optional<Vec2Int> PeekSize(std::string_view encoded);
 
     std::string EncodePng() const;
+    // The same pixels, for a picture that is stored once and decoded at every start: its rows are left unfiltered,
+    // which pictures of flat colours and clear space, as the game's are, store about as small and decode in half the
+    // time. Throws for a picture without pixels.
+    std::string EncodeStoredPng() const;
     std::string EncodeJpeg(int quality = 75) const;
 
     Vec2Int Size() const { return m_size; }

@@ -856,9 +856,17 @@ void Graphics::DrawFrame() {
             Owe(*camera);
     }
     Window* window = Window::ShownIfOpen();
-    // A window still being opened is waited for by the first frame with something to show in it.
-    if (!window && Window::IsOpening() && !ThePainter().BlankColour())
+    // A window still being opened is waited for by the first frame with something to show in it once the game has
+    // done loading; until then such a frame goes on without it, shown to nobody, as one held back would be.
+    if (!window && Window::IsOpening() && !ThePainter().BlankColour()) {
+        if (Host::IsLoading()) {
+            ThePainter().undrawn = true;
+            ThePainter().ranAhead = true;
+            TellRendered(cameras);
+            return;
+        }
         window = Window::Shown();
+    }
     if (window) {
         Painter& painter = ThePainter();
         GlDevice& device = Painter::Device();

@@ -73,6 +73,16 @@ void UIEffect::PlayAnimByTrigger(std::string_view trigger) {
         animator->SetTrigger(trigger);
 }
 
+bool UIEffect::HasBegunMoveIn() const {
+    if (!moveIn)
+        return false;
+    // An animator that does not run plays nothing, and would keep a caller waiting for ever.
+    if (!animator || !animator->IsLive())
+        return true;
+    // The frame that takes the trigger shows the clip at its start.
+    return !animator->GetBool(moveInTrigger) && animator->StateProgress() > 0;
+}
+
 void UIEffect::ResetAnimChildPos() {
     if (!animator)
         animator = Owner().Get<Animator>();

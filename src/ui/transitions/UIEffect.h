@@ -21,6 +21,8 @@ public:
     void Close(engine::Action onClosed);
 
     void PlayAnimByTrigger(std::string_view trigger);
+    // The move-in has played for some time: until then the window looks as it did before it was shown.
+    bool HasBegunMoveIn() const;
     void SetFinishStep1(engine::Action action) { m_FinishStep1Action = std::move(action); }
     // Parks the controlled children off the screen.
     void ResetAnimChildPos();

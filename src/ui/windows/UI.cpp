@@ -65,6 +65,10 @@ void UI::Show() {
     OnShow();
 }
 
+bool UI::IsWaitingToComeIn() const {
+    return m_isShowing && !m_isLeaving && !m_isReleased && m_effect && IsVisible() && !m_effect->HasBegunMoveIn();
+}
+
 void UI::Hide() {
     if (m_isReleased)
         return;

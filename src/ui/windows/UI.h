@@ -53,6 +53,8 @@ public:
     bool IsShowing() const { return m_isShowing; }
     // From the start of its hiding or closing until it is shown again.
     bool IsLeaving() const { return m_isLeaving; }
+    // Shown, but its move-in has not yet begun to bring it into sight.
+    bool IsWaitingToComeIn() const;
 
     void AddListItem(std::shared_ptr<UIListItem> item);
     void DelListItem(std::shared_ptr<UIListItem> item);

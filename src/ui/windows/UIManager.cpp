@@ -109,6 +109,11 @@ std::shared_ptr<UI> UIManager::GetUI(std::string_view name) const {
     return stacked ? stacked : FirstNamed(m_showUI, name);
 }
 
+bool UIManager::IsAnyWaitingToComeIn() const {
+    const auto waiting = [](const std::shared_ptr<UI>& window) { return window->IsWaitingToComeIn(); };
+    return std::ranges::any_of(m_uiStatck, waiting) || std::ranges::any_of(m_showUI, waiting);
+}
+
 void UIManager::ForceDestory(std::string_view name) {
     if (const std::shared_ptr<UI> window = GetUI(name)) {
         window->Close();

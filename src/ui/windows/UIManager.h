@@ -51,6 +51,8 @@ public:
     bool HasShowUI() const { return m_showUI.size() > 1; }
     // In the order they were shown.
     const std::vector<std::shared_ptr<UI>>& ShownBeside() const { return m_showUI; }
+    // Some window of the stack or beside it has been shown but is not coming into sight yet.
+    bool IsAnyWaitingToComeIn() const;
 
     // These look in the stack, from the bottom, and then beside it.
     std::shared_ptr<UI> GetUI(std::string_view name) const;

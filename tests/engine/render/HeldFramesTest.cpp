@@ -536,6 +536,32 @@ TEST_F(EngineTest, AWindowOpeningWhileNothingIsShownIsTakenOverOnceFramesArePace
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+// While the game loads, a frame with something to draw goes on without a window still being opened, shown to nobody as
+// a held frame is; the first such frame once the loading is done waits for the window and is drawn in it.
+TEST_F(EngineTest, FramesOfALoadGoOnWhileTheWindowOpens) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    options.readAhead = [] { return std::vector<std::string>{"Nothing"}; };
+    options.lockstep = false;
+    Relaunch();
+    bool loading = true;
+    Host::SetLoadingTest([&loading] { return loading; });
+    Node::Create("Camera")->Add<Camera>()->SetOrthographicSize(54);
+    const auto renderer = Node::Create("Sprite")->Add<SpriteRenderer>();
+    renderer->SetSprite(Sprite::FromTexture(Texture::FromBitmap(Bitmap({20, 20}, Color::White()))));
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime->PacedFrame();
+        EXPECT_TRUE(Window::IsOpening()) << "a frame of the load waited for the window";
+        EXPECT_FALSE(Graphics::LastFrameShown()) << "a frame drawn nowhere counted as shown";
+    }
+    loading = false;
+    runtime->PacedFrame();
+    EXPECT_FALSE(Window::IsOpening());
+    EXPECT_TRUE(Graphics::LastFrameShown());
+    EXPECT_TRUE(Graphics::ShownAnything());
+}
+
 // A window that the other thread could not open fails where the game first asks for it, with the reason, and at every
 // later look again, as the start of a run without it would have.
 TEST_F(EngineTest, AWindowThatCouldNotBeOpenedFailsWhereItIsFirstAskedFor) {

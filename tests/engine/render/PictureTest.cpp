@@ -52,6 +52,24 @@ TEST(PictureTest, PngIsExactAndJpegIsClose) {
     EXPECT_NEAR(Bitmap::Decode(jpeg).Pixel(2, 12).r, 1, 0.05);
 }
 
+// Stored for decoding at start, a picture keeps every pixel, whatever its shape; one without pixels is refused.
+TEST(PictureTest, AStoredPngComesBackExactly) {
+    for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 7), Vec2Int(64, 64), Vec2Int(301, 2)}) {
+        Bitmap noise(size);
+        uint32_t seed = static_cast<uint32_t>(size.x * 31 + size.y);
+        for (uint8_t& byte : noise.Bytes()) {
+            seed = seed * 1664525 + 1013904223;
+            byte = static_cast<uint8_t>(seed >> 24);
+        }
+        const std::string png = noise.EncodeStoredPng();
+        EXPECT_EQ(Bitmap::PeekSize(png), size);
+        const Bitmap decoded = Bitmap::Decode(png);
+        ASSERT_EQ(decoded.Size(), size);
+        EXPECT_TRUE(std::ranges::equal(decoded.Bytes(), noise.Bytes())) << size.x << "x" << size.y;
+    }
+    EXPECT_THROW(Bitmap().EncodeStoredPng(), std::runtime_error);
+}
+
 // A decoded picture holds the decoder's own pixels; its copies hold theirs, and outlive it.
 TEST(PictureTest, ADecodedPictureAndItsCopiesChangeApart) {
     Bitmap drawn({5, 3}, Color{0, 0, 1, 1});

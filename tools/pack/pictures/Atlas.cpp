@@ -70,7 +70,7 @@ public:
         std::vector<std::vector<std::string>> smaller(pages.size());
         m_context.jobs.ForEach(pages.size(), [&](size_t i) {
             Bitmap page = DrawPage(static_cast<int>(i));
-            pages[i] = page.EncodePng();
+            pages[i] = page.EncodeStoredPng();
             // Made once here, so that a game never decodes a page again, or reads one back, to draw it smaller. One
             // expected to be drawn smaller is decoded with them.
             if (!SpriteAtlas::ExpectsSmaller(largestScale[i])) {
@@ -218,7 +218,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 4 with smaller copies";
+    std::string key = "atlas 5 with smaller copies";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {
@@ -234,9 +234,10 @@ std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
 }
 
 std::string BakeTexture(const Draft& draft, Context& context) {
-    return context.cache.Get("texture 1" + KeyOf(draft), context.tree, [&](SourceReader& sources) {
+    return context.cache.Get("texture 2" + KeyOf(draft), context.tree, [&](SourceReader& sources) {
         const Json description = Json::parse(draft.content);
-        return Picture::Read(description, Json::object(), FolderOf(draft.source), sources).drawing.Render().EncodePng();
+        const Picture picture = Picture::Read(description, Json::object(), FolderOf(draft.source), sources);
+        return picture.drawing.Render().EncodeStoredPng();
     });
 }
 
