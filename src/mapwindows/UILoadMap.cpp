@@ -54,11 +54,17 @@ void ReloadWhatTheLoginChanged() {
 }
 
 // The town's HUD draws from pages that the login drew too, and comes in only in the frames after this screen has
-// gone: judged by a frame that the screen still covered, they would be given back and decoded again at once.
+// gone: judged by a frame that the screen still covered, they would be given back and decoded again at once. So would
+// those that the window opening on arrival shares with the login, which waits for its own pictures first.
 Routine ReleaseUnusedOnceTheTownIsDrawn() {
     co_await NextFrame();
     co_await Until(Graphics::LastFrameShown);
     ArrivalPictures::ScreenGone();
+    if (ArrivalPictures::WindowsOnTheirWay()) {
+        co_await Until([] { return !ArrivalPictures::WindowsOnTheirWay(); });
+        co_await NextFrame();
+        co_await Until(Graphics::LastFrameShown);
+    }
     Resources::UnloadUnusedAssets();
 }
 

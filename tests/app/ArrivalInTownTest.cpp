@@ -245,31 +245,48 @@ TEST_F(ArrivalInTownWindowTest, TheWindowThatOpensOnArrivalWaitsForItsPictures) 
                std::ranges::any_of(theme->Pages(), [](const Texture* page) { return Graphics::HasDrawn(*page); });
     }));
     Scene::Find("UILogin")->FindDeep<Button>("LoginBtn")->Click();
+    // The atlases that the welcome window draws, which only the windows that open on arrival draw.
+    const auto windowsPages = [] {
+        std::vector<const Texture*> pages;
+        for (const char* name : {"UIGiftBag", "UIProps"}) {
+            if (const std::shared_ptr<SpriteAtlas> atlas = PackageResolver::TryFind<SpriteAtlas>(name))
+                std::ranges::copy(atlas->Pages(), std::back_inserter(pages));
+        }
+        return pages;
+    };
+    const GlDevice& device = Singletons::Get<GlDevice>();
     // What the check that opened the window found: the state that the frame before it left.
     bool onTheirWay = false;
-    bool townWaited = false;
+    std::vector<const Texture*> notIn;
     std::optional<std::chrono::steady_clock::time_point> checkedSince;
     ASSERT_TRUE(RunPacedUntil([&] {
         if (ui::UIManager::Instance().HasUI())
             return true;
         onTheirWay = content::ArrivalPictures::WindowsOnTheirWay();
-        townWaited = Graphics::LastFrameAwaitedDecoding();
-        if (!checkedSince && core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map)
+        notIn.clear();
+        std::ranges::copy_if(windowsPages(), std::back_inserter(notIn),
+                             [&](const Texture* page) { return !device.HoldsPicture(*page); });
+        if (!checkedSince && core::GlobalVars::Instance().CurAppFlow() == core::TAppFlow::Map) {
             checkedSince = std::chrono::steady_clock::now();
+            // However quickly this machine decoded them, they are on their way again as the checks begin.
+            std::vector<std::shared_ptr<const Texture>> again;
+            for (const Texture* page : windowsPages()) {
+                Graphics::GiveBackUndrawn(*page);
+                again.push_back(page->shared_from_this());
+            }
+            Graphics::PrepareForLaterInTurn(std::move(again));
+            onTheirWay = content::ArrivalPictures::WindowsOnTheirWay();
+        }
         return false;
     })) << "no window opened on arrival";
     ASSERT_TRUE(checkedSince);
+    ASSERT_EQ(ui::UIManager::Instance().GetTop()->GetName(), "UIDailyRewardOPen");
     if (std::chrono::steady_clock::now() - *checkedSince > std::chrono::milliseconds(900))
         GTEST_SKIP() << "the pictures took over a second, and the window opened without them";
     EXPECT_FALSE(onTheirWay);
-    // On a loaded machine the town's own pages, such as the HUD's asked for again, can still be coming in: the frames
-    // after the window then wait for them, not for the window's.
-    if (townWaited)
-        GTEST_SKIP() << "the town's frames were already held back for its own pictures as the window opened";
-    for (int frame = 0; frame < 30; ++frame) {
-        runtime->PacedFrame();
-        EXPECT_FALSE(Graphics::LastFrameAwaitedDecoding()) << "frame " << frame << " after the window opened";
-    }
+    EXPECT_FALSE(windowsPages().empty());
+    for (const Texture* page : notIn)
+        ADD_FAILURE() << "a page of " << page->Width() << "x" << page->Height() << " was not in as the window opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, ArrivalInTownTest, testing::Values(Runtime::FrameSeconds, Runtime::FrameSeconds / 4),
