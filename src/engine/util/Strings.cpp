@@ -125,7 +125,15 @@ bool HasText(std::string_view text, std::string_view part) {
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    return Join(Split(text, from), to);
+    if (from.empty())
+        return std::string(text);
+    std::string replaced;
+    size_t start = 0;
+    for (size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
+        replaced.append(text.substr(start, found - start)).append(to);
+        start = found + from.size();
+    }
+    return replaced.append(text.substr(start));
 }
 
 std::string_view StripByteOrderMark(std::string_view text) {

@@ -45,6 +45,20 @@ TEST(Strings, SplitKeepsOrDropsEmptyParts) {
     EXPECT_THAT(SplitAny(" a\t b ", " \t", EmptyParts::Drop), ElementsAre("a", "b"));
 }
 
+TEST(Strings, ReplaceTakesEveryOccurrenceFromTheLeftOnce) {
+    const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+        {"a\\nb\\n", "\\n", "\n", "a\nb\n"},
+        {"plain", "\\n", "\n", "plain"},
+        {"", "x", "y", ""},
+        {"aaa", "aa", "b", "ba"},
+        {"xx", "x", "xx", "xxxx"},
+        {"abc", "", "-", "abc"},
+        {"abc", "abc", "", ""},
+    };
+    for (const auto& [text, from, to, expected] : cases)
+        EXPECT_EQ(Replace(text, from, to), expected) << text << " " << from;
+}
+
 TEST(Strings, UnicodeIsCountedCutAndFoldedByCharacter) {
     EXPECT_EQ(Utf16Length("a汉😀"), 4);
     EXPECT_EQ(Utf16Prefix("a汉😀b", 3), "a汉");
