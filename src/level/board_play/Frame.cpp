@@ -160,9 +160,11 @@ void Match3Game::ProcessEatAnims() {
     const float now = timer1.GetGameTimeSinceStartUp();
     bool freed = false;
     for (Position cell : blockArea->Cells()) {
-        const std::shared_ptr<GameBlock> block = GetBlock(cell);
-        if (!block || !block->IsEating())
+        // Only a piece that is eating is held, as counting it may take it off the board.
+        const board::LogicBlock* look = board::GameUtil::CheckPosAvailable(cell) ? m_blocks[cell].get() : nullptr;
+        if (!look || !look->IsEating())
             continue;
+        const std::shared_ptr<GameBlock> block = GetBlock(cell);
         if (now > block->m_eatStartTime)
             PlayEating(*block, cell, now);
         // Counting it may have moved it on.
@@ -216,7 +218,9 @@ void Match3Game::RefreshBlockPos() {
     const BlockAreaGame& area = Geometry();
     const float eatTime = core::CapsConfig::Instance().EatTime;
     for (Position cell : blockArea->Cells()) {
-        const std::shared_ptr<GameBlock> block = GetBlock(cell);
+        // Every cell in every frame: a look that takes no share in the piece, which nothing here can remove.
+        GameBlock* block =
+            board::GameUtil::CheckPosAvailable(cell) ? static_cast<GameBlock*>(m_blocks[cell].get()) : nullptr;
         if (!block)
             continue;
         const Position to = block->eatPos;
