@@ -113,6 +113,9 @@ struct FieldCodec;
 // The described fields of one object. It points into that object.
 class Fields {
 public:
+    // Every component's fields are listed again for each instance made: room for most of them at once.
+    Fields() { m_fields.reserve(16); }
+
     template <class T>
     void operator()(std::string_view name, T& value) {
         m_fields.push_back({name, &value, &s_type<T>, {}});
