@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Sealer.h"
 #include "engine/util/Checked.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
@@ -185,6 +186,8 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
                                                                   [bytes](void* mapped) { munmap(mapped, bytes); });
     Slot* slots = new (shared) Slot[plays.size()];
     Learned* learned = new (slots + plays.size()) Learned;
+    // Every play seals its profile's secrets; what the cipher library sets up for that, it sets up here once.
+    Sealer::LoadAhead();
 
     std::map<pid_t, size_t> running;
     size_t next = 0;

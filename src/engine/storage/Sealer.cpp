@@ -68,6 +68,12 @@ std::string Sealer::Seal(std::string_view label, std::string_view secret) {
     return nonce + tag + *body;
 }
 
+void Sealer::LoadAhead() {
+    const std::string key = RandomBytes(KeySize);
+    std::string tag(TagSize, '\0');
+    RunCipher(Direction::Seal, key, RandomBytes(NonceSize), {}, {}, tag);
+}
+
 std::optional<std::string> Sealer::Unseal(std::string_view label, std::string_view sealed) const {
     if (m_key.size() != KeySize || sealed.size() < NonceSize + TagSize)
         return std::nullopt;

@@ -18,6 +18,10 @@ public:
     // Nothing when the bytes were changed, or sealed under another key or label.
     std::optional<std::string> Unseal(std::string_view label, std::string_view sealed) const;
 
+    // For a process that forks many runs of the game: has the library find and set up, once, what sealing uses, which
+    // takes longer than the sealing itself. A forked process still draws random numbers of its own.
+    static void LoadAhead();
+
 private:
     std::filesystem::path m_keyFile;
     std::string m_key;
