@@ -728,6 +728,36 @@ TEST_F(WindowDrawingTest, TheWorkOfAFrameKeepsOnlyWhatFramesOfItsSizeUse) {
     EXPECT_EQ(still.Pixel(size.x / 2 - 60, size.y / 2), Red);
 }
 
+// While a picture given back is still held, each frame looks through what it draws for pictures on their way and
+// draws from what that filled: the scene as it stands in that frame, at the frame's lines.
+TEST_F(WindowDrawingTest, FramesThatLookForPicturesOnTheirWayDrawTheSceneAsItStands) {
+    const Vec2Int size = Screen::Pixels();
+    AddCamera()->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    const auto given = Show(Encoded(Blue), {0, 60});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (int frame = 0; frame < 1000 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame) {
+        runtime->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    given->Owner().SetActive(false);
+    FrameInWindow();
+    device.ReleaseUndrawnPictures();
+    ASSERT_TRUE(device.IsWaiting());
+
+    const auto square = Show(Plain(Red), {-60, 0});
+    for (const int lines : {size.y, size.y / 2}) {
+        Graphics::LimitHeight(lines);
+        for (const int x : {-60, 60, -60}) {
+            square->Owner().SetLocalPosition({static_cast<float>(x), 0, 0});
+            const Bitmap picture = FrameInWindow();
+            ASSERT_TRUE(Graphics::LastFrameShown());
+            EXPECT_EQ(picture.Pixel(size.x / 2 + x, size.y / 2), Red) << lines << " lines, at " << x;
+            EXPECT_NE(picture.Pixel(size.x / 2 - x, size.y / 2), Red) << lines << " lines, at " << x;
+        }
+    }
+    EXPECT_TRUE(device.IsWaiting()) << "frames stopped looking, and the test no longer shows anything";
+}
+
 #ifdef __GLIBC__
 // A blur drawn frame after frame keeps a software rasteriser's batches of work busy, and the idle ones then hold the
 // pictures that they drew with: the pictures let go once the blur stops are freed all the same by the next frame.
