@@ -1,3 +1,4 @@
+#include "engine/platform/Window.h"
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
@@ -529,6 +530,38 @@ TEST_F(KeptRunsInTheWindowTest, AScreenshotBetweenFramesThatKeepRunsShowsThemThe
     }
     const Bitmap after = FrameInWindow();
     EXPECT_TRUE(std::ranges::equal(after.Bytes(), copied.Bytes()));
+}
+
+// In a window wider than the widest picture, the runs are copied to where the picture stands between its bars.
+TEST_F(WindowDrawingTest, RunsCopiedBesideBarsLandWhereThePictureStands) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    runtime.reset();
+    options.size = {800, 270};
+    runtime = std::make_unique<Runtime>(options);
+    ASSERT_FALSE(Window::Shown()->PictureFills());
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({200, 80, 1});
+    Show(Plain(Green), {-40, 30}, 1);
+    const auto moving = Show(Plain(Blue), {40, 0}, 2);
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(options.size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, options.size.x, options.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    window();
+    const Bitmap drawn = window();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
+    moving->Owner().SetLocalPosition({40, -30, 0});
+    window();
+    moving->Owner().SetLocalPosition({40, 0, 0});
+    const Bitmap copied = window();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 2);
+    EXPECT_TRUE(std::ranges::equal(copied.Bytes(), drawn.Bytes()));
+    EXPECT_EQ(copied.Pixel(options.size.x / 2 - 40, options.size.y / 2 + 30), Green);
+    EXPECT_EQ(copied.Pixel(2, options.size.y / 2), Color::Black()) << "the bar";
 }
 
 // The window has no stencil: what masks draw straight on it is drawn on a picture of it, which then covers it, with
