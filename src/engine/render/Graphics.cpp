@@ -140,13 +140,31 @@ public:
         return false;
     }
 
-    void PaintWindow(const Window& window) {
-        stretched = {};
-        const Vec2Int pixels = Screen::Pixels();
+    // The lines that the window's frames are drawn with, when fewer than its own.
+    std::optional<int> FrameLines() const {
         const std::optional<int> lines = heightLimit && paceLimit ? std::min(*heightLimit, *paceLimit)
                                          : heightLimit            ? heightLimit
                                                                   : paceLimit;
-        if (!lines || pixels.y <= *lines) {
+        if (!lines || Screen::Pixels().y <= *lines)
+            return std::nullopt;
+        return lines;
+    }
+
+    // The size of what the cameras that draw on the screen draw on in a frame shown in the window.
+    Vec2Int FramePixels() const {
+        const Vec2Int pixels = Screen::Pixels();
+        const std::optional<int> lines = FrameLines();
+        return lines ? pixels * *lines / pixels.y : pixels;
+    }
+
+    // Lets go of what the check for pictures still on their way filled: only the frame that made it draws from it.
+    void ForgetFilled() { m_filledCount = 0; }
+
+    void PaintWindow(const Window& window) {
+        stretched = {};
+        const Vec2Int pixels = Screen::Pixels();
+        const std::optional<int> lines = FrameLines();
+        if (!lines) {
             FrameSize(pixels);
             Device().ClearWindow();
             PaintScreen(nullptr);
@@ -156,7 +174,7 @@ public:
         // unless there are bars beside the picture, and the first camera's clear covers the picture, when it has one.
         if (!window.PictureFills())
             Device().ClearWindow();
-        std::shared_ptr<RenderTexture> picture = Work().Borrow(FrameSize(pixels * *lines / pixels.y));
+        std::shared_ptr<RenderTexture> picture = Work().Borrow(FrameSize(FramePixels()));
         Device().SetTarget(picture.get());
         if (!FirstCameraClears())
             Device().Clear(Color::Black());
@@ -239,6 +257,7 @@ public:
     // held too, so that the first frame drawn after them is not also the one that paid for the last upload.
     bool MustHoldBack() {
         awaitsDecoding = false;
+        ForgetFilled();
         if (!Device().IsWaiting() && (shownAny || !Host::IsLoading()))
             return false;
         if (shownAny ? heldFrames >= MostHeldFrames
@@ -249,8 +268,14 @@ public:
         for (const Handle<Camera>& camera : Camera::All()) {
             if (IsStill(*camera))
                 continue;
-            m_batcher.Fill(m_list, *camera, camera->Target() ? camera->Target()->Size() : Screen::Pixels());
-            for (const DrawList::Batch& batch : m_list.Batches()) {
+            // Filled with the pixels that the frame will draw it with, so that drawing it need not fill it again.
+            if (m_filledCount == m_filled.size())
+                m_filled.emplace_back();
+            Filled& filled = m_filled[m_filledCount++];
+            filled.camera = camera.Get();
+            filled.pixels = camera->Target() ? camera->Target()->Size() : FramePixels();
+            filled.renderers = m_batcher.Fill(filled.list, *camera, filled.pixels);
+            for (const DrawList::Batch& batch : filled.list.Batches()) {
                 drawsAny = true;
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
                     if (batch.textures[slot] && !Device().MakeReady(*batch.textures[slot])) {
@@ -346,7 +371,18 @@ public:
 private:
     void Build(const Camera& camera, Vec2Int pixels) {
         ++statistics.cameras;
-        statistics.renderers += m_batcher.Fill(m_list, camera, pixels);
+        // The scene stands as it did when this frame's check for pictures on their way filled the camera's list.
+        const auto end = m_filled.begin() + static_cast<std::ptrdiff_t>(m_filledCount);
+        const auto filled = std::find_if(m_filled.begin(), end, [&](const Filled& entry) {
+            return entry.camera == &camera && entry.pixels == pixels;
+        });
+        if (filled != end) {
+            std::swap(m_list, filled->list);
+            filled->camera = nullptr;
+            statistics.renderers += filled->renderers;
+        } else {
+            statistics.renderers += m_batcher.Fill(m_list, camera, pixels);
+        }
         CountList();
     }
 
@@ -656,6 +692,16 @@ private:
 
     SceneBatcher m_batcher;
     DrawList m_list;
+    // The cameras' lists that this frame's check for pictures on their way filled, each once, the first
+    // `m_filledCount` of them; drawing the frame takes them over rather than fill them again.
+    struct Filled {
+        const Camera* camera = nullptr;
+        Vec2Int pixels{0};
+        int renderers = 0;
+        DrawList list;
+    };
+    std::vector<Filled> m_filled;
+    size_t m_filledCount = 0;
     PaceKeeper m_pace;
     std::unordered_map<const Camera*, Lead> m_leads;
     // A clear of the target that a camera that draws nothing asked for, not made yet.
@@ -888,6 +934,7 @@ void Graphics::DrawFrame() {
             blank = painter.BlankColour();
             const bool exposed = window->TakeExposed();
             if (blank && blank == painter.blankShown && !exposed) {
+                painter.ForgetFilled();
                 if (!device.IsWaiting())
                     device.CompileAhead();
                 TellRendered(cameras);
@@ -923,6 +970,7 @@ void Graphics::DrawFrame() {
             if (!device.IsWaiting())
                 device.CompileAhead();
         }
+        painter.ForgetFilled();
     }
     TellRendered(cameras);
 }

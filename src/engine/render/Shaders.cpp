@@ -43,6 +43,13 @@ vec4 Shade() {
     return Source(v_point);
 })";
 
+// Each pixel as it stands in the picture, at the same place: `origin` is where the picture's first pixel lands.
+constexpr const char* CopyInPlaceSource = R"(
+uniform vec2 origin;
+vec4 Shade() {
+    return texelFetch(u_textures[0], ivec2(gl_FragCoord.xy - origin), 0);
+})";
+
 // Nine Gaussian taps, `stride` apart, read as five by sampling between pixels.
 constexpr const char* BlurSource = R"(
 uniform vec2 stride;
@@ -142,6 +149,7 @@ const std::vector<Shader>& BuiltInShaders() {
         Surface(Shaders::Grayscale, GrayscaleSource),
         {.name = std::string(Shaders::BoxFlash), .source = BoxFlashSource, .readsColor = true},
         Filter(Shaders::Copy, CopySource),
+        Filter(Shaders::CopyInPlace, CopyInPlaceSource),
         Filter(Shaders::Blur, BlurSource),
         Filter(Shaders::Twirl, TwirlSource),
         Filter(Shaders::RadialBlur, RadialBlurSource),

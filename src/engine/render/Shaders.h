@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view BoxFlash = "BoxFlash";
 
     static constexpr std::string_view Copy = "Copy";
+    static constexpr std::string_view CopyInPlace = "CopyInPlace";
     static constexpr std::string_view Blur = "Blur";
     static constexpr std::string_view Twirl = "Twirl";
     static constexpr std::string_view RadialBlur = "RadialBlur";

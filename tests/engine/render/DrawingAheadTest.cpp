@@ -1,3 +1,4 @@
+#include "engine/platform/Window.h"
 #include "engine/render/CameraFilters.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/RenderTexture.h"
@@ -531,6 +532,38 @@ TEST_F(KeptRunsInTheWindowTest, AScreenshotBetweenFramesThatKeepRunsShowsThemThe
     EXPECT_TRUE(std::ranges::equal(after.Bytes(), copied.Bytes()));
 }
 
+// In a window wider than the widest picture, the runs are copied to where the picture stands between its bars.
+TEST_F(WindowDrawingTest, RunsCopiedBesideBarsLandWhereThePictureStands) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    runtime.reset();
+    options.size = {800, 270};
+    runtime = std::make_unique<Runtime>(options);
+    ASSERT_FALSE(Window::Shown()->PictureFills());
+    AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
+    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({200, 80, 1});
+    Show(Plain(Green), {-40, 30}, 1);
+    const auto moving = Show(Plain(Blue), {40, 0}, 2);
+    const auto window = [&] {
+        runtime->Frame();
+        Bitmap picture(options.size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, options.size.x, options.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+        return picture;
+    };
+    window();
+    const Bitmap drawn = window();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 0);
+    moving->Owner().SetLocalPosition({40, -30, 0});
+    window();
+    moving->Owner().SetLocalPosition({40, 0, 0});
+    const Bitmap copied = window();
+    ASSERT_EQ(Graphics::Statistics().keptRuns, 2);
+    EXPECT_TRUE(std::ranges::equal(copied.Bytes(), drawn.Bytes()));
+    EXPECT_EQ(copied.Pixel(options.size.x / 2 - 40, options.size.y / 2 + 30), Green);
+    EXPECT_EQ(copied.Pixel(2, options.size.y / 2), Color::Black()) << "the bar";
+}
+
 // The window has no stencil: what masks draw straight on it is drawn on a picture of it, which then covers it, with
 // the same pixels as a picture drawn with a stencil of its own. Frames without masks draw on the window itself.
 TEST_F(WindowDrawingTest, MasksDrawnOnTheWindowCutAsOnAPicture) {
@@ -726,6 +759,36 @@ TEST_F(WindowDrawingTest, TheWorkOfAFrameKeepsOnlyWhatFramesOfItsSizeUse) {
     // The still, and the blur's smaller pictures.
     EXPECT_LT(Graphics::Statistics().workPixels, 2 * all);
     EXPECT_EQ(still.Pixel(size.x / 2 - 60, size.y / 2), Red);
+}
+
+// While a picture given back is still held, each frame looks through what it draws for pictures on their way and
+// draws from what that filled: the scene as it stands in that frame, at the frame's lines.
+TEST_F(WindowDrawingTest, FramesThatLookForPicturesOnTheirWayDrawTheSceneAsItStands) {
+    const Vec2Int size = Screen::Pixels();
+    AddCamera()->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    const auto given = Show(Encoded(Blue), {0, 60});
+    GlDevice& device = Singletons::Get<GlDevice>();
+    for (int frame = 0; frame < 1000 && (device.IsWaiting() || !Graphics::LastFrameShown()); ++frame) {
+        runtime->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    given->Owner().SetActive(false);
+    FrameInWindow();
+    device.ReleaseUndrawnPictures();
+    ASSERT_TRUE(device.IsWaiting());
+
+    const auto square = Show(Plain(Red), {-60, 0});
+    for (const int lines : {size.y, size.y / 2}) {
+        Graphics::LimitHeight(lines);
+        for (const int x : {-60, 60, -60}) {
+            square->Owner().SetLocalPosition({static_cast<float>(x), 0, 0});
+            const Bitmap picture = FrameInWindow();
+            ASSERT_TRUE(Graphics::LastFrameShown());
+            EXPECT_EQ(picture.Pixel(size.x / 2 + x, size.y / 2), Red) << lines << " lines, at " << x;
+            EXPECT_NE(picture.Pixel(size.x / 2 - x, size.y / 2), Red) << lines << " lines, at " << x;
+        }
+    }
+    EXPECT_TRUE(device.IsWaiting()) << "frames stopped looking, and the test no longer shows anything";
 }
 
 #ifdef __GLIBC__

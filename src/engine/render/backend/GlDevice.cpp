@@ -1113,6 +1113,14 @@ void GlDevice::EndAside() {
 void GlDevice::CopyOver(const RenderTexture& aside) {
     if (m_size != aside.Size())
         throw std::logic_error("a picture drawn aside is copied only over a target of its size");
+    // A software rasteriser would copy the memory on this thread, once what was drawn on either picture is done: drawn,
+    // the pixels are copied by its own threads with the rest of the frame.
+    if (m_isSoftware) {
+        Material inPlace(Shaders::CopyInPlace);
+        inPlace.SetVector("origin", Vec4(m_origin.x, m_origin.y, 0, 0));
+        DrawFilter(aside, inPlace);
+        return;
+    }
     const GLuint source = Uploaded(aside).framebuffer;
     if (m_target)
         m_target->m_uploaded->blank = false;
