@@ -915,6 +915,11 @@ void Graphics::DrawFrame() {
     }
     if (window) {
         Painter& painter = ThePainter();
+        // What the look for pictures on their way fills is this frame's alone, however the frame ends.
+        const struct Forget {
+            Painter& painter;
+            ~Forget() { painter.ForgetFilled(); }
+        } forget{painter};
         GlDevice& device = Painter::Device();
         painter.undrawn = false;
         device.BeginFrame();
@@ -934,7 +939,6 @@ void Graphics::DrawFrame() {
             blank = painter.BlankColour();
             const bool exposed = window->TakeExposed();
             if (blank && blank == painter.blankShown && !exposed) {
-                painter.ForgetFilled();
                 if (!device.IsWaiting())
                     device.CompileAhead();
                 TellRendered(cameras);
@@ -970,7 +974,6 @@ void Graphics::DrawFrame() {
             if (!device.IsWaiting())
                 device.CompileAhead();
         }
-        painter.ForgetFilled();
     }
     TellRendered(cameras);
 }
