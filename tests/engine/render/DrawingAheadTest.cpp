@@ -536,9 +536,7 @@ TEST_F(KeptRunsInTheWindowTest, AScreenshotBetweenFramesThatKeepRunsShowsThemThe
 TEST_F(WindowDrawingTest, RunsCopiedBesideBarsLandWhereThePictureStands) {
     if (!IsSoftware())
         GTEST_SKIP() << "runs are kept only by a software rasteriser";
-    runtime.reset();
-    options.size = {800, 270};
-    runtime = std::make_unique<Runtime>(options);
+    Reopen({800, 270});
     ASSERT_FALSE(Window::Shown()->PictureFills());
     AddCamera()->SetOrthographicSize(static_cast<float>(Screen::Pixels().y) / 2);
     Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({200, 80, 1});
@@ -797,9 +795,7 @@ TEST_F(WindowDrawingTest, FramesThatLookForPicturesOnTheirWayDrawTheSceneAsItSta
 TEST_F(WindowDrawingTest, PicturesLetGoAfterABlurAreFreedByTheNextFrame) {
     if (!IsSoftware())
         GTEST_SKIP() << "the batches are a software rasteriser's";
-    runtime.reset();
-    options.size = {1920, 1080};
-    runtime = std::make_unique<Runtime>(options);
+    Reopen({1920, 1080});
     const Vec2Int size = Screen::Pixels();
     const auto blurred = AddCamera();
     blurred->SetOrthographicSize(static_cast<float>(size.y) / 2);

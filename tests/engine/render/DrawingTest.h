@@ -86,10 +86,15 @@ protected:
     WindowDrawingTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        runtime.reset();
         options.display = engine::Display::Window;
-        options.size = {480, 270};
         options.lockstep = false;
+        Reopen({480, 270});
+    }
+
+    // The game again, in a window of this size.
+    void Reopen(engine::Vec2Int size) {
+        runtime.reset();
+        options.size = size;
         runtime = std::make_unique<engine::Runtime>(options);
     }
 

@@ -10,6 +10,20 @@ namespace engine {
 
 using namespace std::string_view_literals;
 
+namespace {
+
+// Bytes that no filter or encoder can guess, the same for a seed each time.
+Bitmap Noise(Vec2Int size, uint32_t seed) {
+    Bitmap noise(size);
+    for (uint8_t& byte : noise.Bytes()) {
+        seed = seed * 1664525 + 1013904223;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    return noise;
+}
+
+} // namespace
+
 #ifdef __GLIBC__
 // Megabytes of this process in memory.
 double ResidentMegabytes() {
@@ -55,12 +69,7 @@ TEST(PictureTest, PngIsExactAndJpegIsClose) {
 // Stored for decoding at start, a picture keeps every pixel, whatever its shape; one without pixels is refused.
 TEST(PictureTest, AStoredPngComesBackExactly) {
     for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 7), Vec2Int(64, 64), Vec2Int(301, 2)}) {
-        Bitmap noise(size);
-        uint32_t seed = static_cast<uint32_t>(size.x * 31 + size.y);
-        for (uint8_t& byte : noise.Bytes()) {
-            seed = seed * 1664525 + 1013904223;
-            byte = static_cast<uint8_t>(seed >> 24);
-        }
+        Bitmap noise = Noise(size, static_cast<uint32_t>(size.x * 31 + size.y));
         const std::string png = noise.EncodeStoredPng();
         EXPECT_EQ(Bitmap::PeekSize(png), size);
         const Bitmap decoded = Bitmap::Decode(png);
@@ -122,12 +131,7 @@ TEST(PictureTest, AHalfSizeCopyAveragesTwoByTwo) {
 // rows they take; bands of another picture's size, or damaged, are refused.
 TEST(PictureTest, StoredSmallerCopiesComeBackExactly) {
     for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 517), Vec2Int(300, 260), Vec2Int(1030, 8)}) {
-        Bitmap picture(size);
-        uint32_t seed = static_cast<uint32_t>(size.x * 7919 + size.y);
-        for (uint8_t& byte : picture.Bytes()) {
-            seed = seed * 1664525 + 1013904223;
-            byte = static_cast<uint8_t>(seed >> 24);
-        }
+        Bitmap picture = Noise(size, static_cast<uint32_t>(size.x * 7919 + size.y));
         Premultiply(picture);
         const std::vector<std::string> stored = PackSmallerCopies(picture);
         const std::vector<std::string_view> bands(stored.begin(), stored.end());
