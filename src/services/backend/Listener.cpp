@@ -54,8 +54,9 @@ void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
 // One connection, read and written within its deadlines.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, Clock::time_point readDeadline, milliseconds replyTime, Listener::SlowShare& slow)
-        : m_socket(socket), m_readDeadline(readDeadline), m_replyTime(replyTime), m_slow(slow) {}
+    Connection(int socket, Clock::time_point accepted, const ListenerLimits& limits, Listener::SlowShare& slow)
+        : m_socket(socket), m_readDeadline(accepted + limits.request), m_requestTime(limits.request),
+          m_replyTime(limits.reply), m_slow(slow) {}
 
     bool is_readable() const override { return m_taken < m_received.size() || Wait(POLLIN, m_readDeadline); }
     bool is_writable() const override { return Wait(POLLOUT, WriteDeadline()); }
@@ -108,6 +109,15 @@ public:
 
     socket_t socket() const override { return m_socket; }
 
+    // True once the client has begun another request, waited for as a slow client's bytes are.
+    bool AwaitNext(Clock::time_point deadline) const { return m_taken < m_received.size() || Wait(POLLIN, deadline); }
+
+    // The next request's deadlines count from its first byte.
+    void Renew() {
+        m_readDeadline = Clock::now() + m_requestTime;
+        m_writeDeadline.reset();
+    }
+
 private:
     static constexpr size_t ReceiveSize = 4096;
 
@@ -142,7 +152,8 @@ private:
     }
 
     const int m_socket;
-    const Clock::time_point m_readDeadline;
+    Clock::time_point m_readDeadline;
+    const milliseconds m_requestTime;
     const milliseconds m_replyTime;
     mutable std::optional<Clock::time_point> m_writeDeadline;
     Listener::SlowShare& m_slow;
@@ -166,7 +177,11 @@ void Listener::SlowShare::Give() {
     --m_used;
 }
 
-Listener::Listener(ListenerLimits limits) : m_limits(limits), m_slow(std::max(1, limits.workers / 2)) {}
+Listener::Listener(ListenerLimits limits) : m_limits(limits), m_slow(std::max(1, limits.workers / 2)) {
+    // What a reply tells the client of how long and how often its connection is kept.
+    set_keep_alive_timeout(limits.idle.count());
+    set_keep_alive_max_count(limits.requestsPerConnection);
+}
 
 Listener::~Listener() {
     Stop();
@@ -279,10 +294,18 @@ void Listener::Work() {
     }
 }
 
+// The connection stays for the client's next request unless it asked otherwise or has had its share of them.
 void Listener::Serve(int socket, Clock::time_point accepted) {
-    Connection connection(socket, accepted + m_limits.request, m_limits.reply, m_slow);
-    bool closed = false;
-    process_request(connection, true, closed, nullptr);
+    Connection connection(socket, accepted, m_limits, m_slow);
+    for (size_t served = 1;; ++served) {
+        const bool last = served >= keep_alive_max_count_;
+        bool closed = false;
+        if (!process_request(connection, last, closed, nullptr) || closed || last)
+            return;
+        if (!connection.AwaitNext(Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_)))
+            return;
+        connection.Renew();
+    }
 }
 
 } // namespace services

@@ -17,12 +17,17 @@ struct ListenerLimits {
     // first byte.
     std::chrono::milliseconds request{10'000};
     std::chrono::milliseconds reply{30'000};
+    // How long a connection is kept for its client's next request, and for how many requests in all. The wait is a
+    // slow client's: without a place in the slow share it is cut short.
+    std::chrono::seconds idle{1};
+    size_t requestsPerConnection = 100;
     int workers = 16;
 };
 
 // The library's server with a loop of its own in place of the library's: each connection is served within
-// deadlines, and connections whose bytes are slow in coming may hold only half of the workers, so that a slow or stuck
-// client costs itself and not the others. Bind first, then Start; Stop, or the destructor, ends every connection.
+// deadlines, and connections whose bytes are slow in coming, or that wait between their requests, may hold only half
+// of the workers, so that a slow or stuck client costs itself and not the others. Bind first, then Start; Stop, or
+// the destructor, ends every connection.
 class Listener : public httplib::Server {
 public:
     explicit Listener(ListenerLimits limits);

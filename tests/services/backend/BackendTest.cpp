@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/util/Json.h"
+#include "engine/util/Strings.h"
 #include "support/EngineTest.h"
 
 #include <arpa/inet.h>
@@ -364,11 +365,12 @@ bool ClosedBy(int socket, std::chrono::milliseconds time) {
     return false;
 }
 
-// One request from a client of its own, answered with the whole reply.
+// One request from a client of its own, answered with the whole reply, after which the server closes.
 std::string Exchange(const std::string& url, const std::string& line, const std::string& body = {},
                      const std::string& token = {}) {
     const int socket = Connect(url);
-    std::string request = fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n", line, body.size());
+    std::string request =
+        fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: {}\r\n", line, body.size());
     if (!token.empty())
         request += "ombrix-token: " + token + "\r\n";
     Send(socket, request + "\r\n" + body);
@@ -453,13 +455,54 @@ TEST_F(BackendTest, ClientsThatSendSlowlyOrNotAtAllCostOnlyThemselves) {
     }
 }
 
+// The next reply on a connection that stays open: its head, and a body of the length that the head gives.
+std::string NextReply(int socket) {
+    std::string reply;
+    char buffer[4096];
+    const auto whole = [&] {
+        const size_t end = reply.find("\r\n\r\n");
+        const size_t length = reply.find("Content-Length: ");
+        return end != std::string::npos && length != std::string::npos &&
+               reply.size() >= end + 4 + std::stoul(reply.substr(length + 16));
+    };
+    while (!whole()) {
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        reply.append(buffer, got);
+    }
+    return reply;
+}
+
+// A client may send its requests one after another on one connection, which stays until the client says it is done
+// or lets it stand idle.
+TEST_F(BackendTest, AConnectionServesRequestsInTurnUntilTheClientIsDoneOrIdle) {
+    for (const bool done : {true, false}) {
+        const int socket = Connect(url);
+        for (int i = 0; i < 3; ++i) {
+            Send(socket, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            const std::string reply = NextReply(socket);
+            EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+            EXPECT_TRUE(HasText(reply, "Keep-Alive: timeout=1, max=100")) << reply;
+        }
+        if (done) {
+            Send(socket, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+            EXPECT_TRUE(HasText(NextReply(socket), "Connection: close"));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(ClosedBy(socket, std::chrono::seconds(3)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(done ? 500 : 2500));
+        close(socket);
+    }
+}
+
 // The server takes what each receive brings: a head and a body larger than that, in one piece or cut anywhere.
 TEST_F(BackendTest, ARequestIsReadWholeHoweverItsBytesArrive) {
     const Player ann = Join("ann");
     const std::string value(20'000, 'v');
     const std::string body = Json{{"DataType", 4}, {"Value2", value}}.dump();
     const std::string request = fmt::format("POST {}objects HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n"
-                                            "ombrix-token: {}\r\n\r\n{}",
+                                            "ombrix-token: {}\r\nConnection: close\r\n\r\n{}",
                                             Shared, body.size(), ann.token, body);
     const size_t head = request.find("\r\n\r\n");
     for (const std::vector<size_t>& cuts : {std::vector<size_t>{}, {1, 9, head + 1, head + 5, head + 4200}}) {
