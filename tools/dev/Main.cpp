@@ -15,8 +15,9 @@
 
 namespace {
 
-// The backend's rounds for the passwords of the profiles that the harness makes.
-constexpr int TestRounds = 1000;
+// The backend's rounds for the passwords of the profiles that the harness makes: one, as the hash itself is the same
+// code whatever its rounds, and each play of the bot makes one for its registration and again for its login.
+constexpr int TestRounds = 1;
 
 // The folder of the profiles that the harness makes and throws away, and everything in it, while it lives. For the
 // bot's many plays, each of which writes and syncs its profile often, it is in memory where the system keeps a folder
