@@ -74,8 +74,17 @@ Database::Database(const fs::path& folder) : m_file(folder / "backend.db"), m_co
         RequireOpen(result);
 }
 
-void Database::StartOver() {
+Database::~Database() {
+    Close();
+}
+
+void Database::Close() {
+    m_statements.clear();
     m_connection.reset();
+}
+
+void Database::StartOver() {
+    Close();
     SetAside(m_file);
     RequireOpen(Open());
 }
@@ -88,6 +97,7 @@ void Database::RequireOpen(int result) const {
 int Database::Open() {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(m_file.c_str(), &connection);
+    m_statements.clear();
     m_connection.reset(connection);
     if (result != SQLITE_OK)
         return result;
@@ -95,11 +105,27 @@ int Database::Open() {
     return sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr);
 }
 
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    const auto [place, added] = m_statements.try_emplace(sql, nullptr, &sqlite3_finalize);
+    if (added) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v3(m_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+            SQLITE_OK) {
+            m_statements.erase(place);
+            ThrowLastError();
+        }
+        place->second.reset(prepared);
+    }
+    return place->second.get();
+}
+
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(m_connection.get(), sql, -1, &prepared, nullptr) != SQLITE_OK)
-        ThrowLastError();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, &sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(sql);
+    // Left as it was found however this ends, so that it holds no transaction open and no value bound.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> statement(prepared, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int index = 0;
     for (const Parameter& parameter : parameters) {

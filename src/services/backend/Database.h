@@ -6,15 +6,17 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace services {
 
-// The backend's SQLite file. Statements are fixed texts, and every value reaches them as a bound parameter.
-// Failures throw. One thread at a time.
+// The backend's SQLite file. Statements are fixed texts, and every value reaches them as a bound parameter; each is
+// compiled once and kept for the next call. Failures throw. One thread at a time.
 class Database {
 public:
     using Parameter = std::variant<int64_t, std::string_view>;
@@ -32,6 +34,7 @@ public:
 
     // A file that is damaged is set aside under another name, and a new one is begun.
     explicit Database(const std::filesystem::path& folder);
+    ~Database();
 
     // Sets the file aside as damaged, and begins a new one.
     void StartOver();
@@ -49,8 +52,15 @@ private:
     void RequireOpen(int result) const;
     [[noreturn]] void ThrowLastError() const;
 
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* Prepared(const char* sql);
+    void Close();
+
     std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    // By their text; finalised before the connection closes.
+    std::unordered_map<std::string, Statement> m_statements;
 };
 
 } // namespace services
