@@ -187,10 +187,19 @@ Listener::~Listener() {
     Stop();
 }
 
+// Workers are started as connections need them, up to the limit: most runs have one client, which waits on each of
+// its requests.
 void Listener::Start() {
-    for (int i = 0; i < m_limits.workers; ++i)
-        m_workers.emplace_back([this] { Work(); });
+    {
+        const std::lock_guard lock(m_mutex);
+        AddWorker();
+    }
     m_acceptor = std::thread([this] { Accept(); });
+}
+
+void Listener::AddWorker() {
+    if (static_cast<int>(m_workers.size()) < m_limits.workers)
+        m_workers.emplace_back([this] { Work(); });
 }
 
 void Listener::Stop() {
@@ -251,6 +260,8 @@ void Listener::Accept() {
             const auto [socket, accepted] = quiet[i];
             if (ready > 0 && entries[i + 1].revents != 0) {
                 m_waiting.emplace_back(socket, accepted);
+                if (m_waiting.size() > m_idle)
+                    AddWorker();
                 m_wake.notify_one();
             } else if (later >= accepted + m_limits.request) {
                 ::close(socket);
@@ -279,7 +290,9 @@ void Listener::Work() {
         std::pair<int, Clock::time_point> next;
         {
             std::unique_lock lock(m_mutex);
+            ++m_idle;
             m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            --m_idle;
             if (m_stopping)
                 return;
             next = m_waiting.front();

@@ -51,6 +51,8 @@ public:
 
 private:
     void Accept();
+    // Under the mutex.
+    void AddWorker();
     void Work();
     void Serve(int socket, std::chrono::steady_clock::time_point accepted);
 
@@ -60,6 +62,8 @@ private:
     std::condition_variable m_wake;
     std::deque<std::pair<int, std::chrono::steady_clock::time_point>> m_waiting;
     std::set<int> m_serving;
+    // Workers waiting for a connection.
+    size_t m_idle = 0;
     bool m_stopping = false;
     std::thread m_acceptor;
     std::vector<std::thread> m_workers;
