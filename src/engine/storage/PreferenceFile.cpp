@@ -39,15 +39,18 @@ void Execute(sqlite3* database, const char* sql) {
     Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
 }
 
+// A statement of the connection's, kept compiled between uses: it is left reset and unbound however its use ends.
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : m_database(database) {
-        Check(database, sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr));
-    }
+    Statement(sqlite3* database, sqlite3_stmt* statement) : m_database(database), m_statement(statement) {}
 
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(m_statement); }
+
+    ~Statement() {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
 
     void Bind(int index, int value) { Check(m_database, sqlite3_bind_int(m_statement, index, value)); }
     void Bind(int index, float value) { Check(m_database, sqlite3_bind_double(m_statement, index, value)); }
@@ -83,7 +86,7 @@ public:
 
 private:
     sqlite3* m_database;
-    sqlite3_stmt* m_statement = nullptr;
+    sqlite3_stmt* m_statement;
 };
 
 Kind KindOf(const PreferenceFile::Entry& entry) {
@@ -96,8 +99,29 @@ Kind KindOf(const PreferenceFile::Entry& entry) {
 
 } // namespace
 
+// A connection closes only once it has no statement left.
 void PreferenceFile::Closer::operator()(sqlite3* database) const {
+    while (sqlite3_stmt* statement = sqlite3_next_stmt(database, nullptr))
+        sqlite3_finalize(statement);
     sqlite3_close(database);
+}
+
+sqlite3_stmt* PreferenceFile::Prepared(const char* sql) {
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement) {
+        const int result =
+            sqlite3_prepare_v3(m_database.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (result != SQLITE_OK) {
+            m_statements.erase(std::string(sql));
+            Check(m_database.get(), result);
+        }
+    }
+    return statement;
+}
+
+void PreferenceFile::Disconnect() {
+    m_statements.clear();
+    m_database.reset();
 }
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
@@ -128,12 +152,12 @@ void PreferenceFile::Write(const Entries& entries, const Keys& changed) {
     try {
         if (!m_database)
             Connect();
-        Execute(m_database.get(), "BEGIN");
+        Statement(m_database.get(), Prepared("BEGIN")).Run();
         WriteRows(entries, changed);
-        Execute(m_database.get(), "COMMIT");
+        Statement(m_database.get(), Prepared("COMMIT")).Run();
     } catch (const std::exception&) {
         // Closing rolls back, and lets the next attempt start clean.
-        m_database.reset();
+        Disconnect();
         throw;
     }
 }
@@ -147,6 +171,7 @@ void PreferenceFile::Connect() {
 void PreferenceFile::Open(const fs::path& file) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    Disconnect();
     m_database.reset(database);
     Check(database, result);
     // The profile is ours alone, and without a shared-memory file the store also opens on a full disk.
@@ -167,7 +192,7 @@ void PreferenceFile::Create() {
     WriteFile(fresh, {}, Readers::Owner);
     Open(fresh);
     // Closing folds the log into the file.
-    m_database.reset();
+    Disconnect();
     fs::rename(fresh, m_path);
 }
 
@@ -194,7 +219,7 @@ bool PreferenceFile::IsEmptied() const {
 
 PreferenceFile::Entries PreferenceFile::ReadRows() {
     Entries entries;
-    Statement rows(m_database.get(), "SELECT key, kind, value FROM preferences");
+    Statement rows(m_database.get(), Prepared("SELECT key, kind, value FROM preferences"));
     while (rows.NextRow()) {
         const std::string key = rows.Bytes(0);
         switch (static_cast<Kind>(rows.Int(1))) {
@@ -221,8 +246,8 @@ PreferenceFile::Entries PreferenceFile::ReadRows() {
 }
 
 void PreferenceFile::WriteRows(const Entries& entries, const Keys& changed) {
-    Statement store(m_database.get(), "REPLACE INTO preferences VALUES (?, ?, ?)");
-    Statement erase(m_database.get(), "DELETE FROM preferences WHERE key = ?");
+    Statement store(m_database.get(), Prepared("REPLACE INTO preferences VALUES (?, ?, ?)"));
+    Statement erase(m_database.get(), Prepared("DELETE FROM preferences WHERE key = ?"));
     for (const std::string& key : changed) {
         const auto found = entries.find(key);
         if (found == entries.end()) {
@@ -245,7 +270,7 @@ fs::path PreferenceFile::SetAside() {
     // Closing would otherwise fold the log into the damaged file and delete it.
     if (m_database)
         sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    m_database.reset();
+    Disconnect();
 
     std::string kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number)

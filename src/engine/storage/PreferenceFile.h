@@ -8,6 +8,7 @@
 #include <set>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -37,6 +38,9 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    // Compiled once a connection, and finalised with it.
+    sqlite3_stmt* Prepared(const char* sql);
+    void Disconnect();
     void Connect();
     void Open(const std::filesystem::path& file);
     void Create();
@@ -49,6 +53,7 @@ private:
     std::filesystem::path m_path;
     Sealer m_sealer;
     std::unique_ptr<sqlite3, Closer> m_database;
+    std::map<std::string, sqlite3_stmt*, std::less<>> m_statements;
 };
 
 } // namespace engine
