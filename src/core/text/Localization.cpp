@@ -9,6 +9,9 @@
 #include "core/config/GameEnviroment.h"
 #include "core/player/LocalUser.h"
 #include "core/text/TextFileReader.h"
+#include "engine/assets/LoadedAssets.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -49,6 +52,34 @@ const std::string* Lookup(const Dictionary& dictionary, const std::string& key) 
     return found == dictionary.end() ? nullptr : &found->second;
 }
 
+// The built-in table of every language's texts, as its file has them: a row a key, a column a language.
+struct LanguageTable {
+    std::vector<std::string> languages;
+    std::unordered_map<std::string, std::vector<std::string>> rows;
+    // Keys whose later row took the place of an earlier one.
+    std::vector<std::string> repeated;
+};
+
+// Without a header of at least one language, there is no table.
+LanguageTable ReadTable(std::string_view bytes) {
+    LanguageTable table;
+    TextFileReader reader(bytes);
+    const std::vector<std::string> header = reader.ReadRow();
+    if (header.size() < 2)
+        return table;
+    table.languages.assign(header.begin() + 1, header.end());
+    for (std::vector<std::string> row; !(row = reader.ReadRow()).empty();) {
+        const std::string key = row.front();
+        if (key.empty() || row.size() < 2)
+            continue;
+        row.erase(row.begin());
+        row.resize(table.languages.size());
+        if (!table.rows.insert_or_assign(key, std::move(row)).second)
+            table.repeated.push_back(key);
+    }
+    return table;
+}
+
 // The loaded texts and the language in which they are read.
 class Texts {
 public:
@@ -57,7 +88,9 @@ public:
     void SetLanguage(const std::string& name);
     void Install(const std::string& language, std::string_view bytes);
 
+    // Unless told otherwise, the table is read from the built-in resources, and read once for the asset.
     Localization::Loader loadFunction = &Config::ReadResource;
+    bool builtInTable = true;
     Dictionary mOldDictionary_Chapter;
     Dictionary mOldDictionary_FTUE;
     // The keys that were asked for and that nothing had.
@@ -72,13 +105,15 @@ private:
     size_t CurrentColumn();
     const std::string* FindVariant(const std::string& key, size_t column) const;
     const std::string* FindInTable(const std::string& key, size_t column) const;
+    bool HasTable() const { return mTable && !mTable->rows.empty(); }
+    const std::vector<std::string>* FindRow(const std::string& key) const;
 
     std::string mLanguage;
     // The table's columns or, without a table, the dictionary's language.
     std::vector<std::string> mLanguages;
     std::optional<size_t> mLanguageIndex;
     bool localizationHasBeenSet = false;
-    std::unordered_map<std::string, std::vector<std::string>> mDictionary;
+    std::shared_ptr<const LanguageTable> mTable;
     Dictionary mOldDictionary;
 };
 
@@ -120,15 +155,15 @@ void Texts::Install(const std::string& language, std::string_view bytes) {
     mLanguage = language;
     Preferences::SetString(keys::Language, language);
     mOldDictionary = TextFileReader(bytes).ReadDictionary();
-    if (mDictionary.empty())
+    if (!HasTable())
         mLanguages = {language};
-    mLanguageIndex = ColumnOf(language).value_or(mDictionary.empty() ? 0 : mLanguageIndex.value_or(0));
+    mLanguageIndex = ColumnOf(language).value_or(HasTable() ? mLanguageIndex.value_or(0) : 0);
     AnnounceChange(language);
 }
 
 void Texts::LoadAndSelect(const std::string& name) {
     if (!name.empty()) {
-        if (!mDictionary.empty() || LoadDictionary(name))
+        if (HasTable() || LoadDictionary(name))
             SelectLanguage(name);
     } else if (mOldDictionary.empty()) {
         Preferences::Delete(keys::Language);
@@ -148,31 +183,26 @@ bool Texts::LoadDictionary(const std::string& name) {
 bool Texts::LoadCSV() {
     if (std::exchange(localizationHasBeenSet, true))
         return false;
-    const std::string bytes = loadFunction("Localization").value_or("");
-    TextFileReader reader(bytes);
-    const std::vector<std::string> header = reader.ReadRow();
-    if (header.size() < 2)
+    std::shared_ptr<const LanguageTable> table;
+    if (!builtInTable)
+        table = std::make_shared<const LanguageTable>(ReadTable(loadFunction("Localization").value_or("")));
+    else if (const std::shared_ptr<TextAsset> text = Resources::Load<TextAsset>("Localization"))
+        table = text->Derived(&ReadTable);
+    if (!table || table->languages.empty())
         return false;
 
-    mLanguages.assign(header.begin() + 1, header.end());
+    mTable = table;
+    mLanguages = table->languages;
     if (mLanguage.empty())
         mLanguage = Preferences::GetString(keys::Language, mLanguages.front());
     mLanguageIndex = ColumnOf(mLanguage);
-
-    for (std::vector<std::string> row; !(row = reader.ReadRow()).empty();) {
-        const std::string key = row.front();
-        if (key.empty() || row.size() < 2)
-            continue;
-        row.erase(row.begin());
-        row.resize(mLanguages.size());
-        if (!mDictionary.insert_or_assign(key, std::move(row)).second)
-            Debug::LogWarning("Localization key '" + key + "' is already present");
-    }
+    for (const std::string& key : table->repeated)
+        Debug::LogWarning("Localization key '" + key + "' is already present");
     return true;
 }
 
 void Texts::SelectLanguage(const std::string& name) {
-    mLanguageIndex = mDictionary.empty() ? std::nullopt : ColumnOf(name);
+    mLanguageIndex = HasTable() ? ColumnOf(name) : std::nullopt;
     if (!mLanguageIndex)
         return;
     mOldDictionary.clear();
@@ -202,15 +232,22 @@ size_t Texts::CurrentColumn() {
 const std::string* Texts::FindVariant(const std::string& key, size_t column) const {
     if (const std::string* text = Lookup(mOldDictionary, key))
         return text;
-    const auto row = mDictionary.find(key);
-    return row == mDictionary.end() ? nullptr : &row->second.at(column);
+    const auto row = FindRow(key);
+    return row ? &row->at(column) : nullptr;
 }
 
 const std::string* Texts::FindInTable(const std::string& key, size_t column) const {
-    const auto row = mDictionary.find(key);
-    if (row == mDictionary.end())
+    const auto row = FindRow(key);
+    if (!row)
         return nullptr;
-    return row->second.at(column).empty() ? &row->second.front() : &row->second[column];
+    return row->at(column).empty() ? &row->front() : &(*row)[column];
+}
+
+const std::vector<std::string>* Texts::FindRow(const std::string& key) const {
+    if (!mTable)
+        return nullptr;
+    const auto row = mTable->rows.find(key);
+    return row == mTable->rows.end() ? nullptr : &row->second;
 }
 
 Texts& Loaded() {
@@ -317,7 +354,15 @@ bool Localization::LoadFTUE() {
 }
 
 void Localization::SetLoadFunction(Loader loadFunction) {
+    Loaded().builtInTable = !loadFunction;
     Loaded().loadFunction = loadFunction ? std::move(loadFunction) : &Config::ReadResource;
+}
+
+void Localization::ReadTableAhead() {
+    const auto text =
+        std::dynamic_pointer_cast<TextAsset>(LoadedAssets::DecodedAheadAsset(TextAsset::Kind, "Localization"));
+    if (text)
+        text->Derived(&ReadTable);
 }
 
 } // namespace core

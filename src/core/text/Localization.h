@@ -41,6 +41,10 @@ public:
 
     // Replaces the built-in resources as the source of the table and the dictionaries.
     static void SetLoadFunction(Loader loader);
+
+    // For a process that runs the game many times over, between its runs: reads the table from the copy of it that
+    // was decoded ahead (engine::LoadedAssets::DecodeAhead), for every run forked later to share.
+    static void ReadTableAhead();
 };
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Singletons.h"
+#include "engine/util/Strings.h"
 
 #include <algorithm>
 #include <map>
@@ -127,6 +128,15 @@ void LoadedAssets::DecodeAhead(const std::filesystem::path& folder, const std::u
         // What was decoded keeps its own copy of what it needs.
         file->LetPagesGo(bytes.bytes);
     }
+}
+
+std::shared_ptr<Asset> LoadedAssets::DecodedAheadAsset(std::string_view kind, std::string_view name) {
+    const std::string prefix = std::string(kind) + "/";
+    for (const auto& [key, asset] : DecodedAhead()) {
+        if (key.starts_with(prefix) && ToLower(asset->Name()) == ToLower(name))
+            return asset;
+    }
+    return nullptr;
 }
 
 LoadedAssets& LoadedAssets::Instance() {

@@ -53,6 +53,8 @@ public:
     // on. Damaged assets are left to be found as usual.
     static void WatchDecodes(std::function<void(std::string_view kind, const std::string& key)> watcher);
     static void DecodeAhead(const std::filesystem::path& folder, const std::unordered_set<std::string>& keys);
+    // One that DecodeAhead decoded, by its kind and name, from whichever bundle; null when none was.
+    static std::shared_ptr<Asset> DecodedAheadAsset(std::string_view kind, std::string_view name);
 
 private:
     struct Slot {

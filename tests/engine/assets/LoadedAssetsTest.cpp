@@ -1,10 +1,12 @@
 #include "engine/assets/LoadedAssets.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/util/Strings.h"
 #include "support/EngineTest.h"
 
 #include <malloc.h>
@@ -64,6 +66,25 @@ TEST_F(LoadedAssetsTest, WhatTheFirstRunDecodedIsDecodedAheadForEveryLaterRunAnd
                                      Pair("template", testing::HasSubstr("AheadSecond"))));
     EXPECT_EQ(first->Name(), "AheadFirst");
     EXPECT_EQ(first->Root().at("position"), Json({1, 2, 3}));
+    EXPECT_EQ(LoadedAssets::DecodedAheadAsset(Template::Kind, "aheadfirst"), first);
+    EXPECT_EQ(LoadedAssets::DecodedAheadAsset(Template::Kind, "AheadSecond"), nullptr);
+    EXPECT_EQ(LoadedAssets::DecodedAheadAsset(TextAsset::Kind, "AheadFirst"), nullptr);
+}
+
+int wordsCounted = 0;
+
+size_t CountWords(std::string_view text) {
+    ++wordsCounted;
+    return Split(text, ' ', EmptyParts::Drop).size();
+}
+
+TEST_F(LoadedAssetsTest, WhatIsMadeOfATextIsMadeOnceAndSharedByAllItsReaders) {
+    const TextAsset text("one two  three");
+    const int before = wordsCounted;
+    const std::shared_ptr<const size_t> words = text.Derived(&CountWords);
+    EXPECT_EQ(*words, 3);
+    EXPECT_EQ(text.Derived(&CountWords), words);
+    EXPECT_EQ(wordsCounted, before + 1);
 }
 
 // Two atlases of one page and sprite each, a texture and a template, none held by the cache alone but the first atlas.
