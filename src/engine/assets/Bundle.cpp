@@ -61,9 +61,11 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name, std::string_view kind
     const BundleEntry* entry = Find(name, kind);
     if (!entry)
         return nullptr;
-    std::shared_ptr<Asset> asset = LoadedAssets::Instance().Get(*entry, decode, m_file->Mapping());
-    // What was decoded keeps its own copy of what it needs, or a view that lets go of what it read.
-    if (entry->bytes.size() >= LargeEntry)
+    bool decoded = false;
+    std::shared_ptr<Asset> asset = LoadedAssets::Instance().Get(*entry, decode, m_file->Mapping(), &decoded);
+    // What was decoded keeps its own copy of what it needs, or a view that lets go of what it read. One found loaded
+    // read nothing.
+    if (decoded && entry->bytes.size() >= LargeEntry)
         m_file->LetPagesGo(entry->bytes);
     return asset;
 }

@@ -144,11 +144,13 @@ LoadedAssets& LoadedAssets::Instance() {
 }
 
 std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::Decoder decode,
-                                         std::shared_ptr<const void> mapping) {
+                                         std::shared_ptr<const void> mapping, bool* decoded) {
     const std::string key = KeyOf(entry);
     std::shared_ptr<Asset> asset = m_assets[key].known.lock();
     if (!asset)
         asset = FindDecodedAhead(key);
+    if (decoded)
+        *decoded = !asset;
     if (!asset) {
         asset = Decode(entry, decode, std::move(mapping));
         if (asset && DecodeWatcher())

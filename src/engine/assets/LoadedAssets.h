@@ -19,9 +19,9 @@ public:
     static LoadedAssets& Instance();
 
     // Null, and logged, when the entry is damaged. With the mapping of the file that the entry lies in, the asset may
-    // keep its bytes there rather than a copy.
+    // keep its bytes there rather than a copy. `decoded` tells whether this call read the entry's bytes.
     std::shared_ptr<Asset> Get(const BundleEntry& entry, AssetTypes::Decoder decode,
-                               std::shared_ptr<const void> mapping = nullptr);
+                               std::shared_ptr<const void> mapping = nullptr, bool* decoded = nullptr);
     // The same in two halves, for a kind whose decoder reads nothing but the bytes, such as a template: the decoding,
     // which may run on another thread, and on the main thread the result made known as Get's would be. One that was
     // loaded meanwhile is the one kept.
