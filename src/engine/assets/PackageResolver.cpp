@@ -31,7 +31,6 @@ struct Catalogue {
     // From kind and name to file and path.
     std::unordered_map<std::string_view, std::string_view> places;
 
-    // Every instance of a template asks for its assets again.
     std::unordered_map<std::string, std::weak_ptr<Asset>> answers;
     int answersRevision = 0;
 };
@@ -51,6 +50,20 @@ std::shared_ptr<Asset> FindStored(std::string_view kind, std::string_view name) 
     return bundle ? bundle->Load(path, kind, decode) : nullptr;
 }
 
+// Every instance of a template asks for its assets again, and every sprite for its atlas.
+std::shared_ptr<Asset> Answer(Catalogue& catalogue, std::string_view kind, std::string_view name) {
+    const std::string key = KeyOf(kind, name);
+    std::shared_ptr<Asset> asset = catalogue.answers[key].lock();
+    if (!asset) {
+        const auto lookUp = [&catalogue](std::string_view part, std::string_view partName) {
+            return Answer(catalogue, part, partName);
+        };
+        asset = kind == Sprite::Kind ? PackageResolver::FindSprite(name, lookUp) : FindStored(kind, name);
+        catalogue.answers[key] = asset;
+    }
+    return asset;
+}
+
 } // namespace
 
 std::shared_ptr<Asset> PackageResolver::Find(std::string_view kind, const std::string& name) {
@@ -65,14 +78,7 @@ std::shared_ptr<Asset> PackageResolver::TryFind(std::string_view kind, std::stri
     const int revision = LoadedAssets::Instance().Revision();
     if (std::exchange(catalogue.answersRevision, revision) != revision)
         catalogue.answers.clear();
-
-    const std::string key = KeyOf(kind, name);
-    std::shared_ptr<Asset> asset = catalogue.answers[key].lock();
-    if (!asset) {
-        asset = kind == Sprite::Kind ? FindSprite(name, FindStored) : FindStored(kind, name);
-        catalogue.answers[key] = asset;
-    }
-    return asset;
+    return Answer(catalogue, kind, name);
 }
 
 std::shared_ptr<Asset> PackageResolver::FindSprite(std::string_view name, const StoredLookup& findStored) {
