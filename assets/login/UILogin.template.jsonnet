@@ -20,7 +20,9 @@ w.window(dim=false, motion='fade', still=[
 ], children=[
   logo('Logo1', arrive),
   logo('Logo2', idle) + w.hidden,
-  w.button('LoginBtn', 'UILogin_Play', 'green', [460, 150]) + w.pin('bottom', 0, 250) + w.pulsing(1.05, 1.4),
+  // Its code plays the login's own chime.
+  w.button('LoginBtn', 'UILogin_Play', 'green', [460, 150]) + w.soundedByCode + w.pin('bottom', 0, 250)
+  + w.pulsing(1.05, 1.4),
   w.button('FacebookBtn', 'UILogin_Connect', 'blue', [560, 120], icon='UIAccount/BtnFacebook') + w.pin('bottom', 0, 100)
   + w.hidden,
   w.button('SocialBtn', 'UILogin_Networks', 'teal', [420, 110]) + w.pin('bottomRight', -260, 100) + w.hidden,

@@ -47,11 +47,12 @@ taps() {
     fi
     local parts
     parts=$(awk '/^[01]$/ { print part; part = ""; next } { part = part (part == "" ? "" : ";") $2 }' <<<"$output")
-    local opening switch after
-    { read -r opening; read -r switch; read -r after; } <<<"$parts"
-    if [[ $opening != *ButtonClick* || $switch != Button || -n $after ]]; then
-        printf 'sounds-taps.journey: taps were heard as\n  with the sound on: %s\n  the switch: %s (want Button alone)\n  with the sound off: %s (want nothing)\n' \
-            "$opening" "$switch" "$after"
+    local login opening switch after
+    { read -r login; read -r opening; read -r switch; read -r after; } <<<"$parts"
+    # The login's music may begin before its Play is tapped.
+    if [[ ${login#MapMusic;} != UILoginButton || $opening != *ButtonClick* || $switch != Button || -n $after ]]; then
+        printf 'sounds-taps.journey: taps were heard as\n  Play at the login: %s (want UILoginButton alone)\n  with the sound on: %s\n  the switch: %s (want Button alone)\n  with the sound off: %s (want nothing)\n' \
+            "$login" "$opening" "$switch" "$after"
         status=1
     fi
 }

@@ -12,6 +12,7 @@
 #include <malloc.h>
 #include <sys/utsname.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace engine {
@@ -172,6 +173,15 @@ void Host::KeepHeapsForDrawing() {
     mallopt(M_MMAP_THRESHOLD, Megabyte);
     mallopt(M_ARENA_MAX, 2);
 #endif
+}
+
+// Mesa's software rasteriser has a path of its own for drawing on a window, made for shaders that do no more than
+// copy a texture or a colour; ours all take theirs through a shader that it cannot run so, which it then hands over to
+// the usual path in smaller pieces. Each pixel of the window then costs a fifth more than one of a texture: the
+// stretch of a frame drawn with fewer lines takes 4.5 ms rather than 3.6 at 1920 x 1080, with the same pixels. Other
+// drivers do not read the setting, and one that the user made is kept.
+void Host::DrawWindowsTheUsualWay() {
+    setenv("LP_PERF", "no_rast_linear", 0);
 }
 
 void Host::SetTargetFrameRate(int framesPerSecond) {

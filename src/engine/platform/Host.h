@@ -55,6 +55,9 @@ public:
     // Sets the heaps up for a game that draws to a window: see Host.cpp. Threads take their heap when they first
     // allocate, so this comes before any thread is started.
     static void KeepHeapsForDrawing();
+    // Has a software rasteriser draw on the window as it draws on textures: see Host.cpp. Before the graphics driver
+    // is loaded, and before any thread is started, as it changes the environment.
+    static void DrawWindowsTheUsualWay();
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     // What tells whether the game is loading, such as behind a loading screen or while steps of a frame each bring

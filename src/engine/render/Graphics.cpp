@@ -72,14 +72,21 @@ public:
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
         // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
-        // The first is made when something is first drawn in it, as a still may stand in for it.
+        // The first is made when something is first drawn in it, as a still may stand in for it. It starts black, a
+        // clear left pending as a camera's that only clears is: a camera that clears it, or kept runs copied over all
+        // of it, cover it anyway.
         std::shared_ptr<RenderTexture> picture;
         size_t at = 0;
         const auto drawnOn = [&]() -> const RenderTexture* {
             if (filteredLeft == 0)
                 return output.get();
-            if (!picture)
-                picture = SharesOutput(cameras, at, output) ? output : BlankPicture(size, Color::Black());
+            if (!picture && SharesOutput(cameras, at, output)) {
+                picture = output;
+            } else if (!picture) {
+                ClearAsPending();
+                picture = Work().Borrow(size);
+                m_pendingClear = PendingClear{picture.get(), Color::Black()};
+            }
             return picture.get();
         };
         // Where what the filtered camera at `at` leaves is drawn, and the cameras after it until the next filtered one.
@@ -97,6 +104,8 @@ public:
                 still->second.painted = true;
                 if (!still->second.picture) {
                     Paint(*camera, drawnOn());
+                    // Nothing may be left to clear on what the still keeps.
+                    ClearAsPending();
                     still->second.picture = picture;
                 }
                 if (isFiltered(camera)) {
@@ -106,7 +115,9 @@ public:
                     picture = std::move(next);
                 } else {
                     // Its filters have gone off, as a blur does once it has faded out.
-                    statistics.drawCalls += FilterPasses(Device(), Work(), still->second.picture).Finish(drawnOn());
+                    const RenderTexture* on = drawnOn();
+                    ClearAsPending();
+                    statistics.drawCalls += FilterPasses(Device(), Work(), still->second.picture).Finish(on);
                 }
                 continue;
             }

@@ -837,6 +837,29 @@ TEST_F(WindowDrawingTest, FewerLinesStartFromBlackUnderACameraThatClearsNothing)
     }
 }
 
+// The picture that a filtered camera is drawn in starts black too, though its clear waits for what would see it: what
+// the camera drew there in the frame before does not stay.
+TEST_F(WindowDrawingTest, AFilteredCameraThatClearsNothingStartsFromBlack) {
+    const Vec2Int size = Screen::Pixels();
+    const auto seeing = AddCamera();
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    // Leaves the picture as it is.
+    seeing->Owner().Add<SaturationFilter>();
+    const auto square = Show(Plain(Red), {-60, 0});
+    const auto at = [&](const Bitmap& picture, int x) { return picture.Pixel(size.x / 2 + x, size.y / 2); };
+    for (const int lines : {size.y, size.y / 2}) {
+        SCOPED_TRACE(testing::Message() << lines << " lines");
+        Graphics::LimitHeight(lines);
+        for (const int x : {-60, 60, -60}) {
+            square->Owner().SetLocalPosition({static_cast<float>(x), 0, 0});
+            const Bitmap picture = FrameInWindow();
+            EXPECT_EQ(at(picture, x), Red) << "at " << x;
+            EXPECT_EQ(at(picture, -x), Color::Black()) << "at " << x;
+        }
+    }
+}
+
 // A camera that only clears, as the backdrop's does, has its clear made by the first camera that draws after it, or
 // at the end of the frame when none does: it is left out only under kept runs that cover all of it.
 TEST_F(WindowDrawingTest, ACameraThatOnlyClearsStillClearsUnderWhatIsNotKept) {

@@ -1,8 +1,12 @@
 #include "live/battle_pass/windows/BattlePassWindows.h"
 
+#include "board/StoredKeys.h"
+#include "core/base/DB.h"
+#include "core/text/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/windows/UIStageTarget.h"
 #include "live/ChallengeWindowTest.h"
 #include "live/battle_pass/BattlePassManager.h"
 #include "live/daily_reward/windows/UIDailyRewardOPen.h"
@@ -100,6 +104,36 @@ TEST_F(BattlePassWindowsTest, ALevelUpIsShownOnceAtTheHighestReachedCell) {
     menu->OnBackKey();
     RunFrames(30);
     EXPECT_FALSE(Windows().HasUI("UIBattlePass_Menu"));
+}
+
+// The banner before a level, with the shipped points by failures: three, two, then one.
+class BattlePassBannerTest : public ChallengeWindowTest {
+protected:
+    BattlePassBannerTest() {
+        SetUtcClock({2026, 3, 2, 9});
+        SetStage(50);
+        Config().BattlePass_Score_Info = "0,3|1,2|2,1";
+        BattlePassManager::Create();
+    }
+};
+
+// It says what a win earns, in the singular for a level lost so often that it earns one point.
+TEST_F(BattlePassBannerTest, CountsThePointsAWinEarns) {
+    struct Case {
+        const char* language;
+        int failures;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"English", 0, "Win to earn 3 pass points"}, Case{"English", 1, "Win to earn 2 pass points"},
+          Case{"English", 2, "Win to earn 1 pass point"}, Case{"German", 1, "Gewinne für 2 Pass-Punkte"},
+          Case{"German", 5, "Gewinne für 1 Pass-Punkt"}}) {
+        core::Localization::SetLanguage(c.language);
+        core::DB::SetInt(board::keys::FailInCurrentLevel, c.failures);
+        const levelui::UIStageTarget_BattlePass banner;
+        EXPECT_EQ(banner.Child<engine::Label>("BattlePassCount").Text(), c.text) << c.language << " " << c.failures;
+    }
+    core::Localization::SetLanguage("English");
 }
 
 } // namespace
