@@ -23,6 +23,11 @@ using std::chrono::milliseconds;
 // How long a read or write may wait without a place in the slow share, for a client between two of its writes.
 constexpr milliseconds Grace{5};
 
+// Set as a reply refuses its request, on the thread that serves the connection. A refusal can come before the
+// request's body is read (one that does not state its length, one too large, a head that does not parse), and what is
+// left of the body must never be read as the next request.
+thread_local bool t_refused = false;
+
 // True when the socket is ready for the events, or has failed or been closed, within the time.
 bool Poll(int socket, short events, milliseconds time) {
     const Clock::time_point end = Clock::now() + time;
@@ -181,6 +186,15 @@ Listener::Listener(ListenerLimits limits) : m_limits(limits), m_slow(std::max(1,
     // What a reply tells the client of how long and how often its connection is kept.
     set_keep_alive_timeout(limits.idle.count());
     set_keep_alive_max_count(limits.requestsPerConnection);
+    // Called for every reply just before its head is written, the library's own refusals too.
+    set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        t_refused = response.status >= 400;
+        if (t_refused) {
+            response.headers.erase("Keep-Alive");
+            response.headers.erase("Connection");
+            response.set_header("Connection", "close");
+        }
+    });
 }
 
 Listener::~Listener() {
@@ -307,13 +321,15 @@ void Listener::Work() {
     }
 }
 
-// The connection stays for the client's next request unless it asked otherwise or has had its share of them.
+// The connection stays for the client's next request unless it asked otherwise, has had its share of them, or was
+// refused.
 void Listener::Serve(int socket, Clock::time_point accepted) {
     Connection connection(socket, accepted, m_limits, m_slow);
     for (size_t served = 1;; ++served) {
         const bool last = served >= keep_alive_max_count_;
         bool closed = false;
-        if (!process_request(connection, last, closed, nullptr) || closed || last)
+        t_refused = false;
+        if (!process_request(connection, last, closed, nullptr) || closed || last || t_refused)
             return;
         if (!connection.AwaitNext(Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_)))
             return;

@@ -27,7 +27,8 @@ struct ListenerLimits {
 // The library's server with a loop of its own in place of the library's: each connection is served within
 // deadlines, and connections whose bytes are slow in coming, or that wait between their requests, may hold only half
 // of the workers, so that a slow or stuck client costs itself and not the others. Bind first, then Start; Stop, or
-// the destructor, ends every connection.
+// the destructor, ends every connection. It sets the post-routing handler itself: a reply that refuses its request
+// closes the connection.
 class Listener : public httplib::Server {
 public:
     explicit Listener(ListenerLimits limits);

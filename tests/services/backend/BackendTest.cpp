@@ -496,6 +496,31 @@ TEST_F(BackendTest, AConnectionServesRequestsInTurnUntilTheClientIsDoneOrIdle) {
     }
 }
 
+// A request refused before its body is read ends its connection with that one reply: the body, here a request of
+// its own, is never served.
+TEST_F(BackendTest, ARefusedRequestsBodyIsNeverServedAsTheNextRequest) {
+    const std::string inner = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string chunked = fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                            "{:x}\r\n{}\r\n0\r\n\r\n",
+                                            inner.size(), inner);
+    const std::string encoded = fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            inner.size(), inner);
+    for (const std::string& request : {chunked, encoded}) {
+        const int socket = Connect(url);
+        Send(socket, request);
+        std::string replies;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+            replies.append(buffer, got);
+        close(socket);
+        EXPECT_TRUE(replies.starts_with("HTTP/1.1 411")) << replies;
+        EXPECT_TRUE(HasText(replies, "Connection: close")) << replies;
+        EXPECT_FALSE(HasText(replies, "Keep-Alive")) << replies;
+        EXPECT_EQ(replies.find("HTTP/1.1", 1), std::string::npos) << replies;
+    }
+}
+
 // The server takes what each receive brings: a head and a body larger than that, in one piece or cut anywhere.
 TEST_F(BackendTest, ARequestIsReadWholeHoweverItsBytesArrive) {
     const Player ann = Join("ann");
