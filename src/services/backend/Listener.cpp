@@ -1,5 +1,7 @@
 #include "services/backend/Listener.h"
 
+#include "engine/util/Log.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace services {
 
@@ -211,9 +214,18 @@ void Listener::Start() {
     m_acceptor = std::thread([this] { Accept(); });
 }
 
+// A worker that the system refuses to start is done without while there are others: the connections wait their turn.
 void Listener::AddWorker() {
-    if (static_cast<int>(m_workers.size()) < m_limits.workers)
+    if (static_cast<int>(m_workers.size()) >= m_limits.workers)
+        return;
+    try {
         m_workers.emplace_back([this] { Work(); });
+    } catch (const std::system_error& error) {
+        if (m_workers.empty())
+            throw;
+        engine::Log::Warning("The backend serves with {} workers, as another could not be started: {}",
+                             m_workers.size(), error.what());
+    }
 }
 
 void Listener::Stop() {
