@@ -6,6 +6,7 @@
 #include "dev/GameRun.h"
 #include "dev/drive/Commands.h"
 #include "engine/assets/LoadedAssets.h"
+#include "engine/assets/PackageResolver.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Host.h"
@@ -175,8 +176,8 @@ void Learn(std::span<char> keys, size_t& length, std::string_view kind, const st
 
 // Plays each in a process of its own, on a fresh profile below the options' one, so many at once, and hands each
 // play's slot to `settled` as it ends, then deletes its profile unless it is to be kept. The first play goes alone, and
-// what it parsed of the bundles is parsed here once more, for every later play to inherit, as is the table of texts;
-// so is what each later play had to parse itself, for the plays that start after it.
+// what it parsed of the bundles is parsed here once more, for every later play to inherit, as are the table of texts
+// and the catalogue; so is what each later play had to parse itself, for the plays that start after it.
 void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& options, bool keepProfiles,
               const std::function<void(size_t, const Slot&)>& settled) {
     const size_t bytes = sizeof(Slot) * plays.size() + sizeof(Learned);
@@ -233,6 +234,7 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
                 keys.insert(key);
             LoadedAssets::DecodeAhead(options.package.empty() ? Host::DefaultPackageFolder() : options.package, keys);
             core::Localization::ReadTableAhead();
+            PackageResolver::ReadCatalogueAhead();
         }
         settled(index, slot);
         if (!keepProfiles) {

@@ -54,8 +54,10 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (parameter < 0)
         return;
     Prepare();
-    if (std::exchange(m_values[parameter], value) != value)
+    if (std::exchange(m_values[parameter], value) != value) {
+        ++m_valuesRevision;
         Wake();
+    }
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -169,11 +171,13 @@ void Animator::Prepare() {
     m_layers.resize(m_graph->Layers().size());
     for (const AnimatorParameter& parameter : m_graph->Parameters())
         m_values.push_back(parameter.initial);
+    ++m_valuesRevision;
 }
 
 void Animator::Restart() {
     ++m_run;
     m_values.clear();
+    ++m_valuesRevision;
     for (Layer& layer : std::exchange(m_layers, {})) {
         layer.earlier.push_back(std::move(layer.binding));
         Release(std::move(layer.earlier));
@@ -240,8 +244,10 @@ bool Animator::TakeTransitions() {
 
     for (const auto& [index, transition] : due) {
         for (const AnimatorTransition::Condition& condition : transition->conditions) {
-            if (m_graph->Parameters()[condition.parameter].isTrigger)
+            if (m_graph->Parameters()[condition.parameter].isTrigger) {
                 m_values[condition.parameter] = 0;
+                ++m_valuesRevision;
+            }
         }
     }
     for (const auto& [index, transition] : due) {
@@ -324,17 +330,23 @@ bool Animator::Release(std::vector<Pose::Binding> bindings) {
     return run == m_run;
 }
 
-const AnimatorTransition* Animator::DueTransition(int index) const {
+const AnimatorTransition* Animator::DueTransition(int index) {
+    Layer& layer = m_layers[index];
+    const bool unchanged = layer.quietState == layer.state && layer.quietValues == m_valuesRevision;
     for (const AnimatorTransition& transition : m_graph->Layers()[index].fromAny) {
+        if (unchanged && !transition.after)
+            continue;
         // A flag that stays set would otherwise restart its state on every frame.
-        const bool repeats = transition.to == m_layers[index].state && !transition.usesTrigger;
+        const bool repeats = transition.to == layer.state && !transition.usesTrigger;
         if (!repeats && IsDue(transition, index))
             return &transition;
     }
     for (const AnimatorTransition& transition : CurrentState(index).transitions) {
-        if (IsDue(transition, index))
+        if ((!unchanged || transition.after) && IsDue(transition, index))
             return &transition;
     }
+    layer.quietState = layer.state;
+    layer.quietValues = m_valuesRevision;
     return nullptr;
 }
 

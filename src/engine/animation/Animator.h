@@ -80,6 +80,10 @@ private:
         std::vector<Pose::Binding> earlier;
         float fade = 0;
         float faded = 0;
+        // The state and the parameters' revision when the last look for a due transition found none: until either
+        // changes, only a transition that waits for its time can become due.
+        int quietState = -2;
+        uint64_t quietValues = 0;
     };
 
     void OnEnable() override;
@@ -100,7 +104,7 @@ private:
     bool ShowPose(int index);
     bool Release(std::vector<Pose::Binding> bindings);
 
-    const AnimatorTransition* DueTransition(int index) const;
+    const AnimatorTransition* DueTransition(int index);
     bool IsDue(const AnimatorTransition& transition, int index) const;
     bool IsMoving(int index) const;
     const std::shared_ptr<Clip>& ClipOf(const AnimatorState& state) const;
@@ -109,6 +113,8 @@ private:
     float m_speed = 1;
 
     std::vector<float> m_values;
+    // Counts the changes of the values.
+    uint64_t m_valuesRevision = 0;
     std::vector<Layer> m_layers;
     std::map<std::string, std::shared_ptr<Clip>> m_overrides;
     Pose m_pose;

@@ -47,11 +47,30 @@ std::function<void(std::string_view, const std::string&)>& DecodeWatcher() {
     return *watcher;
 }
 
-std::shared_ptr<Asset> FindDecodedAhead(const std::string& key) {
+// Not counted as held: the count lies in memory that the process may share with the one that decoded the asset.
+Asset* FindDecodedAhead(const std::string& key) {
     const auto& assets = DecodedAhead();
     const auto found = assets.find(key);
-    return found == assets.end() ? nullptr : found->second;
+    return found == assets.end() ? nullptr : found->second.get();
 }
+
+} // namespace
+
+// A process forked from the one that decoded ahead shares the assets' memory until it writes to it, as counting a new
+// holder would: each run holds such an asset through a count of its own, the asset itself kept by the map above.
+std::shared_ptr<Asset> LoadedAssets::DecodedAheadInRun(const std::string& key) {
+    const auto known = m_decodedAhead.find(key);
+    if (known != m_decodedAhead.end())
+        return known->second;
+    Asset* found = FindDecodedAhead(key);
+    if (!found)
+        return nullptr;
+    std::shared_ptr<Asset> held(found, [](Asset*) {});
+    m_decodedAhead.emplace(key, held);
+    return held;
+}
+
+namespace {
 
 // Nobody but the one who asks holds the picture, nor any sprite or page of it, and `keep` spares none of its pages.
 bool IsUnusedPicture(std::string_view kind, const std::shared_ptr<Asset>& asset,
@@ -148,7 +167,7 @@ std::shared_ptr<Asset> LoadedAssets::Get(const BundleEntry& entry, AssetTypes::D
     const std::string key = KeyOf(entry);
     std::shared_ptr<Asset> asset = m_assets[key].known.lock();
     if (!asset)
-        asset = FindDecodedAhead(key);
+        asset = DecodedAheadInRun(key);
     if (decoded)
         *decoded = !asset;
     if (!asset) {
@@ -169,7 +188,7 @@ std::shared_ptr<Asset> LoadedAssets::Adopt(const BundleEntry& entry, std::shared
     const std::string key = KeyOf(entry);
     std::shared_ptr<Asset> asset = m_assets[key].known.lock();
     if (!asset)
-        asset = FindDecodedAhead(key);
+        asset = DecodedAheadInRun(key);
     if (!asset) {
         asset = std::move(decoded);
         if (asset && DecodeWatcher())

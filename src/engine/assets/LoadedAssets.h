@@ -63,7 +63,11 @@ private:
         std::weak_ptr<Asset> known;
     };
 
+    std::shared_ptr<Asset> DecodedAheadInRun(const std::string& key);
+
     std::unordered_map<std::string, Slot> m_assets;
+    // The assets decoded ahead that this run has found, as it holds them.
+    std::unordered_map<std::string, std::shared_ptr<Asset>> m_decodedAhead;
     std::vector<std::weak_ptr<Bundle>> m_opened;
     std::unordered_map<std::string, std::shared_ptr<Bundle>> m_packageBundles;
     int m_revision = 0;

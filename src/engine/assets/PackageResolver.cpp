@@ -17,19 +17,26 @@ std::string KeyOf(std::string_view kind, std::string_view name) {
     return std::string(kind).append("\t").append(name);
 }
 
+// From kind and name to file and path, in the catalogue's own text.
+using Places = std::unordered_map<std::string_view, std::string_view>;
+
+Places ReadPlaces(std::string_view rest) {
+    Places places;
+    for (size_t end = rest.find('\n'); end != rest.npos; end = rest.find('\n')) {
+        const size_t keyEnd = rest.find('\t', rest.find('\t') + 1);
+        places.emplace(rest.substr(0, keyEnd), rest.substr(keyEnd + 1, end - keyEnd - 1));
+        rest.remove_prefix(end + 1);
+    }
+    return places;
+}
+
 struct Catalogue {
     Catalogue() : text(Resources::Load<TextAsset>(PackageResolver::CataloguePath)) {
-        std::string_view rest = text ? text->Text() : std::string_view();
-        for (size_t end = rest.find('\n'); end != rest.npos; end = rest.find('\n')) {
-            const size_t keyEnd = rest.find('\t', rest.find('\t') + 1);
-            places.emplace(rest.substr(0, keyEnd), rest.substr(keyEnd + 1, end - keyEnd - 1));
-            rest.remove_prefix(end + 1);
-        }
+        places = text ? text->Derived(&ReadPlaces) : std::make_shared<const Places>();
     }
 
     std::shared_ptr<TextAsset> text;
-    // From kind and name to file and path.
-    std::unordered_map<std::string_view, std::string_view> places;
+    std::shared_ptr<const Places> places;
 
     std::unordered_map<std::string, std::weak_ptr<Asset>> answers;
     int answersRevision = 0;
@@ -37,9 +44,9 @@ struct Catalogue {
 
 std::shared_ptr<Asset> FindStored(std::string_view kind, std::string_view name) {
     const Catalogue& catalogue = Singletons::Get<Catalogue>();
-    const auto place = catalogue.places.find(KeyOf(kind, ToLower(name)));
+    const auto place = catalogue.places->find(KeyOf(kind, ToLower(name)));
     const AssetTypes::Decoder decode = AssetTypes::Find(kind);
-    if (place == catalogue.places.end() || !decode)
+    if (place == catalogue.places->end() || !decode)
         return nullptr;
 
     const size_t tab = place->second.find('\t');
@@ -79,6 +86,12 @@ std::shared_ptr<Asset> PackageResolver::TryFind(std::string_view kind, std::stri
     if (std::exchange(catalogue.answersRevision, revision) != revision)
         catalogue.answers.clear();
     return Answer(catalogue, kind, name);
+}
+
+void PackageResolver::ReadCatalogueAhead() {
+    if (const auto text =
+            std::dynamic_pointer_cast<TextAsset>(LoadedAssets::DecodedAheadAsset(TextAsset::Kind, CataloguePath)))
+        text->Derived(&ReadPlaces);
 }
 
 std::shared_ptr<Asset> PackageResolver::FindSprite(std::string_view name, const StoredLookup& findStored) {

@@ -26,6 +26,10 @@ public:
     // Finds "Atlas/Sprite", or a whole texture, through a look-up of stored assets. The sprite keeps its atlas loaded.
     using StoredLookup = std::function<std::shared_ptr<Asset>(std::string_view kind, std::string_view name)>;
     static std::shared_ptr<Asset> FindSprite(std::string_view name, const StoredLookup& findStored);
+
+    // For a process that runs the game many times over, between its runs: reads the catalogue from the copy of it that
+    // was decoded ahead (LoadedAssets::DecodeAhead), for every run forked later to share.
+    static void ReadCatalogueAhead();
 };
 
 } // namespace engine
