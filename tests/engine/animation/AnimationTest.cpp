@@ -214,6 +214,52 @@ TEST_F(AnimationTest, LayersShareTriggersAndAnswerToPaths) {
     EXPECT_TRUE(animator->IsInState("idle"));
 }
 
+// An animator that has found nothing due looks again at a transition once its state or a parameter changes, and at
+// one that waits for its time in every frame; a jump that leaves the parameters as they were finds what they make due.
+TEST_F(AnimationTest, TransitionsAreFoundAfterQuietFramesWhateverMadeThemDue) {
+    const auto animator = MakeAnimator(R"({"parameters": {"level": 0}, "start": "rest", "any": {"poke": "poked"},
+        "states": {
+            "rest": {"on": {"level>2": "high", "level==1": {"to": "timed", "after": 0}}},
+            "high": {"on": {"level<1": "rest"}},
+            "timed": {"clip": {"length": 1}, "on": {"level==1": {"to": "high", "after": 1}}},
+            "poked": {"clip": {"length": 0.5}, "next": "rest"}}})");
+    const auto expect = [&](std::string_view state, std::string_view step) {
+        EXPECT_TRUE(animator->IsInState(state)) << step << ": in " << animator->CurrentState().name;
+    };
+    RunSeconds(0.5f);
+    expect("rest", "quiet");
+
+    animator->SetFloat("level", 3);
+    RunFrames();
+    expect("high", "a parameter set after quiet frames");
+
+    animator->Play("rest");
+    RunFrames();
+    expect("high", "a jump with the parameters unchanged");
+
+    animator->SetFloat("level", 0);
+    RunFrames();
+    expect("rest", "a parameter set back");
+    animator->SetFloat("level", 1);
+    RunFrames();
+    expect("timed", "a parameter that makes another transition due");
+    RunSeconds(0.5f);
+    expect("timed", "half of the time it waits for");
+    RunSeconds(0.6f);
+    expect("high", "its time come, with nothing changed meanwhile");
+
+    animator->SetFloat("level", 0);
+    RunSeconds(0.5f);
+    expect("rest", "quiet again");
+    animator->SetTrigger("poke");
+    RunFrames();
+    expect("poked", "a trigger from any state");
+    RunSeconds(0.6f);
+    expect("rest", "the trigger taken once");
+    RunSeconds(0.5f);
+    expect("rest", "and not again");
+}
+
 TEST_F(AnimationTest, APuppetStaysFlatAndTakesTheNearestFacing) {
     const auto puppet = Make<Puppet>(R"({"type": "Puppet", "body": "Arm", "facings": [
         {"yaw": 0, "show": ["Hat"]}, {"yaw": 135}, {"yaw": 225, "mirror": true}]})");
