@@ -18,6 +18,7 @@
 #include "level/flights/Match3PlaneEffect.h"
 #include "level/pieces/GameBlock.h"
 #include "level/scene/BlockAreaGame.h"
+#include "level/scene/Match3Background.h"
 #include "level/stage/GameEnergyInGame.h"
 #include "level/stage/PreGameItem.h"
 #include "ui/hud/TownHud.h"
@@ -43,6 +44,8 @@ void Match3Game::OnUpdate(float dt) {
     Match3Logic::OnUpdate(dt);
     ProcessState();
 
+    if (m_background)
+        m_background->FollowScreen();
     if (m_cameraEffect)
         m_cameraEffect->Update();
     if (m_gameAreaBlurEffect)

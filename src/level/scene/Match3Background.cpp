@@ -55,12 +55,23 @@ Match3Background::Match3Background(const BlockAreaGame& blockArea, EBackgroundTy
         sprite->SetSortingOrder(Match3LayerDepth::BackGround);
     }
 
-    // Cover the screen whichever way its shape differs from the picture's. Fitting the width from 16:9 on, as the
-    // picture's first form did, would leave bands above and below a 2:1 picture on screens between 16:9 and 2:1.
-    const float s = CoverScale(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    spriteNode->SetLocalScale({s, s, 1});
+    m_sprite = spriteNode;
+    Cover();
     if (m_scale)
         m_scale->ResetToBeginning();
+}
+
+// Cover the screen whichever way its shape differs from the picture's. Fitting the width from 16:9 on, as the picture's
+// first form did, would leave bands above and below a 2:1 picture on screens between 16:9 and 2:1.
+void Match3Background::Cover() {
+    m_covered = Screen::Size();
+    const float s = CoverScale(m_covered.x, m_covered.y);
+    m_sprite->SetLocalScale({s, s, 1});
+}
+
+void Match3Background::FollowScreen() {
+    if (m_sprite && Screen::Size() != m_covered)
+        Cover();
 }
 
 void Match3Background::Scale() {
@@ -86,6 +97,7 @@ void Match3Background::Release() {
     content::GameBundleManager::UnLoadAtlas(m_atlasName);
     m_scale = nullptr;
     m_dark = nullptr;
+    m_sprite = nullptr;
     m_atlasName.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/util/Handle.h"
+#include "engine/util/Math.h"
 
 #include <string>
 
@@ -24,13 +25,19 @@ public:
     static float CoverScale(float width, float height);
 
     void Scale();
+    // Covers the screen again when the window has changed its shape since, as a desktop window may during play.
+    void FollowScreen();
     void ShowDark();
     void ShowLight();
     void Release();
 
 private:
-    // Empty once released, and both tweens null.
+    void Cover();
+
+    // Empty once released, and both tweens and the picture null.
     std::string m_atlasName;
+    engine::NodeHandle m_sprite;
+    engine::Vec2 m_covered;
     engine::Handle<engine::Tweener> m_scale;
     engine::Handle<engine::Tweener> m_dark;
 };
