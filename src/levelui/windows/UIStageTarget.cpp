@@ -98,11 +98,8 @@ UIStageTarget_BattlePass::UIStageTarget_BattlePass()
     : UI("UIStageTarget_BattlePass", HudState::NotChange, ShowType::Normal) {
     SetScale();
     live::BattlePassManager& pass = live::BattlePassManager::Instance();
-    // One point reads in the singular where the language has one.
-    const int score = pass.GetScoreCount();
     SetChildText("BattlePassCount",
-                 Localization::GetReplace(score == 1 ? "UIBattlePass_Target_One" : "UIBattlePass_Target",
-                                          {std::to_string(score)}));
+                 Localization::GetReplace("UIBattlePass_Target", {std::to_string(pass.GetScoreCount())}));
     pass.AnalyticsPlayToday();
 }
 

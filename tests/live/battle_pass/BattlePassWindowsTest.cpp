@@ -117,7 +117,7 @@ protected:
     }
 };
 
-// It says what a win earns, in the singular for a level lost so often that it earns one point.
+// It says what a win earns in words that read right for any count, one among them.
 TEST_F(BattlePassBannerTest, CountsThePointsAWinEarns) {
     struct Case {
         const char* language;
@@ -125,9 +125,9 @@ TEST_F(BattlePassBannerTest, CountsThePointsAWinEarns) {
         const char* text;
     };
     for (const Case& c :
-         {Case{"English", 0, "Win to earn 3 pass points"}, Case{"English", 1, "Win to earn 2 pass points"},
-          Case{"English", 2, "Win to earn 1 pass point"}, Case{"German", 1, "Gewinne für 2 Pass-Punkte"},
-          Case{"German", 5, "Gewinne für 1 Pass-Punkt"}}) {
+         {Case{"English", 0, "Pass points for a win: 3"}, Case{"English", 1, "Pass points for a win: 2"},
+          Case{"English", 2, "Pass points for a win: 1"}, Case{"German", 1, "Pass-Punkte für einen Sieg: 2"},
+          Case{"German", 5, "Pass-Punkte für einen Sieg: 1"}}) {
         core::Localization::SetLanguage(c.language);
         core::DB::SetInt(board::keys::FailInCurrentLevel, c.failures);
         const levelui::UIStageTarget_BattlePass banner;
