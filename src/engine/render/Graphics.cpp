@@ -405,11 +405,32 @@ private:
                          first > batch->firstIndex && vertices[indexes[first - 1]].textureSlot == slot;)
                         first -= 3;
                     if (Device().CoversAll(list, *batch, first, end, pixels))
-                        return Cover{at, first};
+                        return DrawsNothingFirst(cameras, at, first, pixels) ? std::optional(Cover{at, first})
+                                                                             : std::nullopt;
                 }
             }
         }
         return std::nullopt;
+    }
+
+    // What lies before the cover draws no picture for the first time since its upload: a first draw, which may make
+    // the picture's smaller copies and the rasteriser's code for it, is made under the cover rather than by the first
+    // frame that shows it, such as the board's under the rising curtain.
+    bool DrawsNothingFirst(const std::vector<Handle<Camera>>& cameras, size_t cover, uint32_t first, Vec2Int pixels) {
+        for (size_t at = 0; at <= cover; ++at) {
+            if (stills.contains(&*cameras[at]))
+                continue;
+            const DrawList& list = FilledList(*cameras[at], pixels);
+            for (const DrawList::Batch& batch : list.Batches()) {
+                if (at == cover && batch.firstIndex >= first)
+                    break;
+                for (int slot = 0; slot < batch.textureCount; ++slot) {
+                    if (batch.textures[slot] && !Device().HasDrawn(*batch.textures[slot]))
+                        return false;
+                }
+            }
+        }
+        return true;
     }
 
     // The list that this frame's look for pictures on their way filled for the camera, or one filled now, which drawing

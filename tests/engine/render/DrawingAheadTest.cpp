@@ -486,7 +486,8 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
 // In a frame drawn to the window, a software rasteriser leaves out what a picture drawn later covers whole with texels
 // that let nothing through, as the curtain between town and level does: the cameras before it, and the runs before it
 // in its own camera's list. The window shows what it would show with them drawn, and what was left out still counts as
-// drawn for a change of scene. Where what it samples of the picture lets something through, all is drawn.
+// drawn for a change of scene; a picture drawn for the first time is drawn under it. Where what it samples of the
+// picture lets something through, all is drawn.
 TEST_F(WindowDrawingTest, WhatAPictureCoversWholeIsLeftOut) {
     if (!IsSoftware())
         GTEST_SKIP() << "only a software rasteriser leaves out what is covered";
@@ -540,6 +541,17 @@ TEST_F(WindowDrawingTest, WhatAPictureCoversWholeIsLeftOut) {
     EXPECT_TRUE(std::ranges::equal(shown(true).Bytes(), covered.Bytes()));
     under->Owner().SetActive(true);
     before->Owner().SetActive(true);
+
+    // A picture that has not been drawn since its upload is drawn under the cover, once.
+    const Texture& fresh = *Show(Encoded(Red), {0, 40})->GetSprite()->GetTexture();
+    for (int frame = 0; frame < 500 && !Graphics::HasDrawn(fresh); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        FrameInWindow();
+    }
+    ASSERT_TRUE(Graphics::HasDrawn(fresh));
+    EXPECT_EQ(Graphics::Statistics().covered, 0);
+    FrameInWindow();
+    EXPECT_EQ(Graphics::Statistics().covered, 2);
 
     // Raised until its last clear rows come into sight, over the squares, it covers nothing whole.
     cover->Owner().SetLocalPosition({0, static_cast<float>(size.y) * 1.6f, 0});
