@@ -120,8 +120,9 @@ engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
     constexpr int MostFrames = 10;
     int frames = 0;
     co_await engine::Until([&] { return !town || engine::Graphics::IsStill(*town) || ++frames > MostFrames; });
-    // What the frame that took it drew counts until the next has been drawn without it.
-    co_await engine::NextFrame();
+    // What the frame that took it drew counts until the next has been drawn without it: at that frame's end, so that
+    // the board's pages start decoding a frame sooner.
+    co_await engine::EndOfFrame();
     if (town && engine::Graphics::IsStill(*town)) {
         content::ArrivalPictures::Release();
         std::ranges::move(engine::Graphics::ReleaseUndrawnPictures(), std::back_inserter(m_townPictures));
