@@ -6,8 +6,11 @@
 #include "core/GlobalVars.h"
 #include "engine/assets/PackageResolver.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFilters.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -187,9 +190,12 @@ TEST_F(ArrivalInTownWindowTest, PagesThatTheLoginAndTheHudShareAreThereWhenTheTo
     EXPECT_GT(drawnByTheTown, 0);
 }
 
+// Entered from a window that blurs the town, or as a story enters it, with the town as it stands.
+class TheWayBackTest : public ArrivalInTownWindowTest, public testing::WithParamInterface<bool> {};
+
 // The way back from a level asks again, under its curtain, for the pages that the town gave back for the level: they
 // are in by the frame that shows the town again, rather than asked for by it and decoded all at once while it waits.
-TEST_F(ArrivalInTownWindowTest, TheWayBackHasTheTownsPagesInBeforeTheTownIsShownAgain) {
+TEST_P(TheWayBackTest, HasTheTownsPagesInBeforeTheTownIsShownAgain) {
     // The login takes its tap once it has been drawn.
     ASSERT_TRUE(RunPacedUntil([] {
         const std::shared_ptr<SpriteAtlas> theme = PackageResolver::TryFind<SpriteAtlas>("Theme");
@@ -203,21 +209,30 @@ TEST_F(ArrivalInTownWindowTest, TheWayBackHasTheTownsPagesInBeforeTheTownIsShown
     }));
     for (int frame = 0; frame < 30; ++frame)
         runtime->PacedFrame();
-    std::vector<std::shared_ptr<const Texture>> pages;
-    const std::shared_ptr<SpriteAtlas> buildings = PackageResolver::TryFind<SpriteAtlas>("Buildings");
-    ASSERT_TRUE(buildings);
-    for (const Texture* page : buildings->Pages()) {
-        if (Graphics::HasDrawn(*page))
-            pages.push_back(page->shared_from_this());
+    // What the town's sprites have drawn.
+    std::set<std::shared_ptr<const Texture>> pages;
+    const NodeHandle town = map::MapGlobal::Instance().mapRoot->Parent();
+    ASSERT_TRUE(town);
+    for (const Handle<SpriteRenderer>& renderer : town->GetAllInChildren<SpriteRenderer>()) {
+        const std::shared_ptr<Sprite>& sprite = renderer->GetSprite();
+        if (sprite && sprite->GetTexture() && Graphics::HasDrawn(*sprite->GetTexture()))
+            pages.insert(sprite->GetTexture());
     }
     ASSERT_FALSE(pages.empty());
     const GlDevice& device = Singletons::Get<GlDevice>();
 
     // As from the pre-level window, which blurs the town: the town is held still under the curtain and gives back its
-    // pages once the still has been drawn.
-    ui::UIMessageBox::ShowConfirm("Loading");
-    for (int frame = 0; frame < 60; ++frame)
-        runtime->PacedFrame();
+    // pages once the still has been drawn. Without it, they go with the release on the way in.
+    if (GetParam()) {
+        ui::UIMessageBox::ShowConfirm("Loading");
+        for (int frame = 0; frame < 60; ++frame)
+            runtime->PacedFrame();
+    } else {
+        // No window is left over the town, nor its blur behind them.
+        ui::UIManager::Instance().ReleaseAll();
+        if (const Handle<BlurFilter> blur = map::MapGlobal::Instance().MapCamera->Owner().Get<BlurFilter>())
+            blur->SetEnabled(false);
+    }
     core::GlobalVars::Instance().CurStageNum = 1;
     MapState::Instance().GotoGame();
     ASSERT_TRUE(RunPacedUntil([] {
@@ -228,13 +243,14 @@ TEST_F(ArrivalInTownWindowTest, TheWayBackHasTheTownsPagesInBeforeTheTownIsShown
         ASSERT_FALSE(device.HoldsPicture(*page)) << "kept through the level";
 
     GameState::Instance().BackToMap();
-    const NodeHandle town = map::MapGlobal::Instance().mapRoot->Parent();
-    ASSERT_TRUE(town);
     ASSERT_FALSE(town->IsActiveInHierarchy());
     ASSERT_TRUE(RunPacedUntil([&] { return town->IsActiveInHierarchy(); })) << "the town did not come back";
     for (const auto& page : pages)
-        EXPECT_TRUE(device.HoldsPicture(*page)) << "a page of " << page->Width() << "x" << page->Height();
+        EXPECT_TRUE(device.HoldsPicture(*page)) << page->Name() << ", " << page->Width() << "x" << page->Height();
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, TheWayBackTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Blurred" : "Story"; });
 
 // The window that opens on arrival draws large pictures from its first frames: it opens once they are in, rather than
 // hold the town's frames back for them, unless they have kept it waiting for a second.

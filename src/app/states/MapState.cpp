@@ -97,6 +97,7 @@ void MapState::EnterGame() {
 void MapState::GotoGame() {
     if (std::exchange(m_gotoGameSignal, true))
         return;
+    m_townGivenBack = false;
     UILoadingGame::Cover([this](Handle<UILoadingGame> curtain) {
         if (live::ConsencutivePassManager::Instance().isChallengeStage)
             live::UIConsencutivePass_Manager::Instance().PopConsencutivePass(false);
@@ -119,11 +120,13 @@ engine::Routine MapState::GiveTheTownBack(engine::Handle<engine::Camera> town) {
     constexpr int MostFrames = 10;
     int frames = 0;
     co_await engine::Until([&] { return !town || engine::Graphics::IsStill(*town) || ++frames > MostFrames; });
-    // What the frame that took it drew counts until the next has been drawn without it.
-    co_await engine::NextFrame();
+    // What the frame that took it drew counts until the next has been drawn without it: at that frame's end, so that
+    // the board's pages start decoding a frame sooner.
+    co_await engine::EndOfFrame();
     if (town && engine::Graphics::IsStill(*town)) {
         content::ArrivalPictures::Release();
-        m_townPictures = engine::Graphics::ReleaseUndrawnPictures();
+        std::ranges::move(engine::Graphics::ReleaseUndrawnPictures(), std::back_inserter(m_townPictures));
+        m_townGivenBack = true;
         level::LevelAhead::GiveBackLaterPages();
     }
     level::Match3Atlas::PrepareBoard();
@@ -211,7 +214,14 @@ Routine MapState::EnterLevel(Handle<UILoadingGame> curtain) {
         tutorial->LoadStageFtue(levelui::FtueType::Game, -1);
     }
     RecordLevelEntry();
-    co_await ReleaseUnusedAssets();
+    // Without a still, this release gives the town's pages back, and the way back asks for them again as it does for
+    // those that the still's release gave back.
+    PicturesGivenBack keep;
+    if (!m_townGivenBack)
+        keep = [this](std::vector<std::weak_ptr<const engine::Texture>> pictures) {
+            std::ranges::move(pictures, std::back_inserter(m_townPictures));
+        };
+    co_await ReleaseUnusedAssets(std::move(keep));
 
     // Without a still of the town its pages have only now gone, and the board's come after them (see GotoGame); with
     // one, in case the curtain came down before the town was given back.

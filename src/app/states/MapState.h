@@ -53,9 +53,11 @@ private:
     bool m_gotoGameSignal = false;
     std::deque<int> gotoGameHistory;
     // What the release under the town's still gave back for the level: the town's pages, and any other picture that no
-    // frame drew then. Empty when no still was taken, as for a level that a story starts: the town's assets then go
-    // with the release on the way in, and its first frame on the way back decodes its pages.
+    // frame drew then. Where no still was taken, as for a level that a story starts, what the release on the way in
+    // gave back, the town having been put away.
     std::vector<std::weak_ptr<const engine::Texture>> m_townPictures;
+    // The release under the still has run for this way in.
+    bool m_townGivenBack = false;
 };
 
 } // namespace app

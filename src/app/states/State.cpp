@@ -4,8 +4,8 @@
 
 namespace app {
 
-engine::Routine State::ReleaseUnusedAssets() {
-    const auto release = engine::Resources::UnloadUnusedAssets();
+engine::Routine State::ReleaseUnusedAssets(PicturesGivenBack givenBack) {
+    const auto release = engine::Resources::UnloadUnusedAssets(std::move(givenBack));
     while (!release->IsDone())
         co_await engine::EndOfFrame();
 }

@@ -3,6 +3,14 @@
 #include "engine/scene/Routine.h"
 #include "engine/util/Enum.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
+
 namespace app {
 
 NAMED_ENUM(StateEnum, None, Login, Game, Map);
@@ -24,8 +32,11 @@ protected:
     virtual void OnInit() {}
     virtual void OnRelease() {}
 
-    // Drops the assets that nobody holds, and waits for that.
-    static engine::Routine ReleaseUnusedAssets();
+    using PicturesGivenBack = std::function<void(std::vector<std::weak_ptr<const engine::Texture>>)>;
+
+    // Drops the assets that nobody holds, and waits for that; in a window, `givenBack` is handed the pictures that
+    // gave back their memory as the last frame did not draw them.
+    static engine::Routine ReleaseUnusedAssets(PicturesGivenBack givenBack = {});
 };
 
 } // namespace app

@@ -28,12 +28,15 @@ std::shared_ptr<DecodedAside> Resources::ReadSceneAside(std::string_view name) {
                                         : nullptr;
 }
 
-std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+std::shared_ptr<AsyncOperation>
+Resources::UnloadUnusedAssets(std::function<void(std::vector<std::weak_ptr<const Texture>>)> givenBack) {
     auto operation = std::make_shared<AsyncOperation>();
-    AsyncLoads::Queue(operation, [] {
+    AsyncLoads::Queue(operation, [givenBack = std::move(givenBack)] {
         LoadedAssets::Instance().ReleaseUnused();
-        Graphics::ReleaseUndrawnPictures();
+        std::vector<std::weak_ptr<const Texture>> pictures = Graphics::ReleaseUndrawnPictures();
         Host::GiveBackFreedMemory();
+        if (givenBack)
+            givenBack(std::move(pictures));
     });
     return operation;
 }

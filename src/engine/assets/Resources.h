@@ -3,10 +3,15 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/AsyncLoad.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace engine {
 
 class DecodedAside;
 class Template;
+class Texture;
 
 // The assets built into the game, which need no bundle to be loaded first.
 class Resources {
@@ -34,8 +39,11 @@ public:
     // gives what FindScene would. Null when the scene is missing.
     static std::shared_ptr<DecodedAside> ReadSceneAside(std::string_view name);
 
-    // Forgets, in the next frame, every loaded asset that nobody holds.
-    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Forgets, in the next frame, every loaded asset that nobody holds. In a window, the pictures that the last frame
+    // did not draw give back their memory too (Graphics::ReleaseUndrawnPictures), and `givenBack` is handed those, for
+    // a scene that will come back and can ask for them ahead again.
+    static std::shared_ptr<AsyncOperation>
+    UnloadUnusedAssets(std::function<void(std::vector<std::weak_ptr<const Texture>>)> givenBack = {});
     // In a window, forgets in the next frame the pictures that nobody holds, but for those asked for ahead and not
     // drawn yet; the rest waits for the next UnloadUnusedAssets. Without a window it does nothing.
     static void UnloadUnusedPictures();

@@ -62,13 +62,15 @@ public:
         Filter(camera, std::move(picture), &target);
     }
 
-    // A null output is the window.
-    void PaintScreen(const std::shared_ptr<RenderTexture>& output) {
+    // A null output is the window. In a frame shown in the window, what a picture drawn later covers whole is not
+    // drawn on a software rasteriser, which would pay for every pixel of it.
+    void PaintScreen(const std::shared_ptr<RenderTexture>& output, bool shown = false) {
         std::vector<Handle<Camera>> cameras = Camera::All();
         std::erase_if(cameras, [](const Handle<Camera>& camera) { return camera->Target() != nullptr; });
         const auto isFiltered = [](const Handle<Camera>& camera) { return !LiveFilters(*camera).empty(); };
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
         const Vec2Int size = output ? output->Size() : Screen::Pixels();
+        const std::optional<Cover> cover = shown ? FindCover(cameras, size) : std::nullopt;
 
         // Filters need what lies under them in a texture, so the output is drawn on only after the last of them.
         // That texture has the output's size: a frame drawn with fewer lines draws its filtered cameras with them too.
@@ -95,6 +97,10 @@ public:
                 return nullptr;
             return SharesOutput(cameras, at + 1, output) ? output : Work().Borrow(size);
         };
+        for (; cover && at < cover->camera; ++at) {
+            filteredLeft -= isFiltered(cameras[at]) ? 1 : 0;
+            LeaveCovered(*cameras[at], size);
+        }
         for (; at < cameras.size(); ++at) {
             const Handle<Camera>& camera = cameras[at];
             const auto still = stills.find(&*camera);
@@ -121,7 +127,10 @@ public:
                 }
                 continue;
             }
-            Paint(*camera, drawnOn());
+            if (cover && at == cover->camera && cover->first > 0)
+                PaintCovering(*camera, drawnOn(), cover->first);
+            else
+                Paint(*camera, drawnOn());
             if (filteredLeft == 0 || !isFiltered(camera))
                 continue;
             std::shared_ptr<RenderTexture> next = following();
@@ -178,7 +187,7 @@ public:
         if (!lines) {
             FrameSize(pixels);
             Device().ClearWindow();
-            PaintScreen(nullptr);
+            PaintScreen(nullptr, true);
             return;
         }
         // Clearing costs a software rasteriser a pass over the pixels: the stretch covers the window, without blending,
@@ -189,7 +198,7 @@ public:
         Device().SetTarget(picture.get());
         if (!FirstCameraClears())
             Device().Clear(Color::Black());
-        PaintScreen(picture);
+        PaintScreen(picture, true);
         // The pace keeper is told what the stretch takes alone. A software rasteriser waits for the picture before it
         // stretches it, and for the stretch before the window shows it, so waiting here costs nothing.
         const bool timed = Device().IsSoftware();
@@ -380,6 +389,106 @@ public:
     }
 
 private:
+    // Where the last run of all that the screen's cameras draw on so many pixels begins that covers the whole picture:
+    // the camera's place among them, and the run's first index in its list.
+    struct Cover {
+        size_t camera = 0;
+        uint32_t first = 0;
+    };
+
+    std::optional<Cover> FindCover(const std::vector<Handle<Camera>>& cameras, Vec2Int pixels) {
+        if (!Device().IsSoftware())
+            return std::nullopt;
+        for (size_t at = cameras.size(); at-- > 0;) {
+            // A still draws a picture of the camera, taken or to be taken, and none of its runs.
+            if (stills.contains(&*cameras[at]))
+                continue;
+            const DrawList& list = FilledList(*cameras[at], pixels);
+            const std::span<const DrawList::Batch> batches = list.Batches();
+            const std::span<const Vertex> vertices = list.Vertices();
+            const std::span<const uint32_t> indexes = list.Indexes();
+            for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+                // Its runs of one texture, from the last.
+                for (uint32_t end = batch->firstIndex + batch->indexCount, first = end; end > batch->firstIndex;
+                     end = first) {
+                    const uint32_t slot = vertices[indexes[end - 1]].textureSlot;
+                    for (first = end - 3;
+                         first > batch->firstIndex && vertices[indexes[first - 1]].textureSlot == slot;)
+                        first -= 3;
+                    if (Device().CoversAll(list, *batch, first, end, pixels))
+                        return DrawsNothingFirst(cameras, at, first, pixels) ? std::optional(Cover{at, first})
+                                                                             : std::nullopt;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // What lies before the cover draws no picture for the first time since its upload: a first draw, which may make
+    // the picture's smaller copies and the rasteriser's code for it, is made under the cover rather than by the first
+    // frame that shows it, such as the board's under the rising curtain.
+    bool DrawsNothingFirst(const std::vector<Handle<Camera>>& cameras, size_t cover, uint32_t first, Vec2Int pixels) {
+        for (size_t at = 0; at <= cover; ++at) {
+            if (stills.contains(&*cameras[at]))
+                continue;
+            const DrawList& list = FilledList(*cameras[at], pixels);
+            for (const DrawList::Batch& batch : list.Batches()) {
+                if (at == cover && batch.firstIndex >= first)
+                    break;
+                for (int slot = 0; slot < batch.textureCount; ++slot) {
+                    if (batch.textures[slot] && !Device().HasDrawn(*batch.textures[slot]))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The list that this frame's look for pictures on their way filled for the camera, or one filled now, which drawing
+    // it takes over.
+    const DrawList& FilledList(const Camera& camera, Vec2Int pixels) {
+        const auto end = m_filled.begin() + static_cast<std::ptrdiff_t>(m_filledCount);
+        const auto found = std::find_if(m_filled.begin(), end, [&](const Filled& entry) {
+            return entry.camera == &camera && entry.pixels == pixels;
+        });
+        if (found != end)
+            return found->list;
+        if (m_filledCount == m_filled.size())
+            m_filled.emplace_back();
+        Filled& filled = m_filled[m_filledCount++];
+        filled.camera = &camera;
+        filled.pixels = pixels;
+        filled.renderers = m_batcher.Fill(filled.list, camera, pixels);
+        return filled.list;
+    }
+
+    // A camera under a picture that covers it whole is not drawn. What it would draw counts as drawn, and what it
+    // keeps for its next frames is kept, as it may be seen again in any frame.
+    void LeaveCovered(const Camera& camera, Vec2Int pixels) {
+        ++statistics.covered;
+        if (const auto still = stills.find(&camera); still != stills.end()) {
+            still->second.painted = true;
+            return;
+        }
+        Build(camera, pixels);
+        Device().CountAsDrawn(m_list);
+        if (const auto lead = m_leads.find(&camera); lead != m_leads.end())
+            lead->second.painted = true;
+    }
+
+    // Draws the camera's list from the run at `first` on, which covers all of the target: what comes before it, and
+    // the clears that it would have made, are left out.
+    void PaintCovering(const Camera& camera, const RenderTexture* target, uint32_t first) {
+        ++statistics.covered;
+        Build(camera, target ? target->Size() : Screen::Pixels());
+        if (const auto lead = m_leads.find(&camera); lead != m_leads.end())
+            lead->second.painted = true;
+        m_pendingClear.reset();
+        Device().SetTarget(target);
+        Device().CountAsDrawn(m_list);
+        Device().Draw(m_list, first);
+    }
+
     void Build(const Camera& camera, Vec2Int pixels) {
         ++statistics.cameras;
         // The scene stands as it did when this frame's check for pictures on their way filled the camera's list.

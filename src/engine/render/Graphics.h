@@ -27,6 +27,9 @@ struct FrameStatistics {
     int keptTargets = 0;
     // Runs at the start of a camera's list copied from a picture of them, since they had not changed.
     int keptRuns = 0;
+    // In a frame drawn to the window on a software rasteriser: cameras left undrawn, or drawn only from part-way, as a
+    // picture drawn after them covers all that they would have drawn.
+    int covered = 0;
     // In a frame drawn to the window: the pixels of the targets kept for the drawing's own work once it was done, such
     // as the pictures that filters, fewer lines or masks on the window are drawn in.
     int64_t workPixels = 0;

@@ -483,6 +483,84 @@ TEST_F(WindowDrawingTest, RunsThatStayAsTheyWereAreCopiedWithTheSamePixels) {
     }
 }
 
+// In a frame drawn to the window, a software rasteriser leaves out what a picture drawn later covers whole with texels
+// that let nothing through, as the curtain between town and level does: the cameras before it, and the runs before it
+// in its own camera's list. The window shows what it would show with them drawn, and what was left out still counts as
+// drawn for a change of scene; a picture drawn for the first time is drawn under it. Where what it samples of the
+// picture lets something through, all is drawn.
+TEST_F(WindowDrawingTest, WhatAPictureCoversWholeIsLeftOut) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "only a software rasteriser leaves out what is covered";
+    const Vec2Int size = Screen::Pixels();
+    constexpr int OverLayer = 1;
+    const auto below = AddCamera();
+    below->SetLayerMask(1U << 0);
+    below->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    const auto over = AddCamera();
+    over->SetDepth(1);
+    over->SetLayerMask(1U << OverLayer);
+    over->SetClearMode(ClearMode::Nothing);
+    over->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    const auto under = Show(Encoded(Green), {-40, 0});
+    const auto before = Show(Encoded(Blue), {40, 0});
+    // Opaque but for its first and last four rows, which lie out of sight at four times the view's height.
+    Bitmap awning({16, 16}, Color::White());
+    for (const int row : {0, 1, 2, 3, 12, 13, 14, 15}) {
+        for (int x = 0; x < awning.Width(); ++x)
+            awning.SetPixel(x, row, Color::Clear());
+    }
+    const auto cover = Show(Sprite::FromTexture(Texture::FromBitmap(awning)), {}, 1);
+    cover->Owner().SetLocalScale({static_cast<float>(size.x) / 8, static_cast<float>(size.y) / 4, 1});
+    const auto star = Show(Plain(Red, {10, 10}), {0, 0}, 2);
+    for (const NodeHandle& node : {before->GetNode(), cover->GetNode(), star->GetNode()})
+        node->SetLayer(OverLayer);
+    // The frame after the one that uploads what it draws: a picture is known to let nothing through once it is there.
+    const auto shown = [&](bool covering) {
+        cover->Owner().SetActive(covering);
+        FrameInWindow();
+        for (int frame = 0; frame < 500 && !Graphics::LastFrameShown(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            FrameInWindow();
+        }
+        return FrameInWindow();
+    };
+    const auto at = [&](const Bitmap& picture, int x, int y) { return picture.Pixel(size.x / 2 + x, size.y / 2 + y); };
+    // Both drawn, so that a release would give them back once a frame no longer draws them.
+    const Bitmap bare = shown(false);
+    ASSERT_EQ(at(bare, -40, 0), Green);
+    ASSERT_EQ(at(bare, 40, 0), Blue);
+    ASSERT_EQ(Graphics::Statistics().covered, 0);
+
+    const Bitmap covered = shown(true);
+    EXPECT_EQ(Graphics::Statistics().covered, 2);
+    EXPECT_EQ(at(covered, -40, 0), Color::White());
+    EXPECT_EQ(at(covered, 0, 0), Red);
+    EXPECT_TRUE(Graphics::ReleaseUndrawnPictures().empty());
+    under->Owner().SetActive(false);
+    before->Owner().SetActive(false);
+    EXPECT_TRUE(std::ranges::equal(shown(true).Bytes(), covered.Bytes()));
+    under->Owner().SetActive(true);
+    before->Owner().SetActive(true);
+
+    // A picture that has not been drawn since its upload is drawn under the cover, once.
+    const Texture& fresh = *Show(Encoded(Red), {0, 40})->GetSprite()->GetTexture();
+    for (int frame = 0; frame < 500 && !Graphics::HasDrawn(fresh); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        FrameInWindow();
+    }
+    ASSERT_TRUE(Graphics::HasDrawn(fresh));
+    EXPECT_EQ(Graphics::Statistics().covered, 0);
+    FrameInWindow();
+    EXPECT_EQ(Graphics::Statistics().covered, 2);
+
+    // Raised until its last clear rows come into sight, over the squares, it covers nothing whole.
+    cover->Owner().SetLocalPosition({0, static_cast<float>(size.y) * 1.6f, 0});
+    const Bitmap raised = shown(true);
+    EXPECT_EQ(Graphics::Statistics().covered, 0);
+    EXPECT_EQ(at(raised, -40, 0), Green);
+    EXPECT_EQ(at(raised, 40, 0), Blue);
+}
+
 // A red backdrop, a green square that stays and a blue one that moves away and back, drawn to the window itself,
 // which stands the other way up, until the frames copy the backdrop and the green square.
 class KeptRunsInTheWindowTest : public WindowDrawingTest {

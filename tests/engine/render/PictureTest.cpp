@@ -127,6 +127,31 @@ TEST(PictureTest, AHalfSizeCopyAveragesTwoByTwo) {
     }
 }
 
+// The longest band of whole rows without a pixel that lets anything through: the first such band of the longest,
+// none where every row has one, and all of a picture that has none.
+TEST(PictureTest, TheOpaqueRowsAreTheLongestBandOfRowsWithoutAGap) {
+    struct Case {
+        // A row a letter: '#' opaque throughout, '.' with one pixel that is not.
+        std::string_view rows;
+        OpaqueRows expected;
+    };
+    for (const Case& c : std::vector<Case>{{"####", {0, 4}},
+                                           {"....", {0, 0}},
+                                           {"..###.", {2, 5}},
+                                           {"##.###", {3, 6}},
+                                           {"###.###", {0, 3}},
+                                           {"#", {0, 1}}}) {
+        const auto height = static_cast<int>(c.rows.size());
+        Bitmap bitmap({3, height}, Color::White());
+        for (int row = 0; row < height; ++row) {
+            if (c.rows[static_cast<size_t>(row)] == '.')
+                bitmap.SetPixel(row % 3, row, Color(1, 1, 1, 0.99f));
+        }
+        EXPECT_EQ(OpaqueRowsOf(bitmap), c.expected) << c.rows;
+        EXPECT_EQ(IsOpaque(bitmap), (c.expected == OpaqueRows{0, height})) << c.rows;
+    }
+}
+
 // The stored form of a picture's smaller copies gives them back exactly, whatever the sides and however many bands of
 // rows they take; bands of another picture's size, or damaged, are refused.
 TEST(PictureTest, StoredSmallerCopiesComeBackExactly) {

@@ -54,6 +54,8 @@ struct GlTexture {
     bool released = false;
     // A picture with no pixel that lets anything through.
     bool opaque = false;
+    // Its rows that let nothing through.
+    OpaqueRows opaqueRows;
     // A target not yet written: it is cleared before anything reads it or draws over part of it, unless something
     // covers it all first.
     bool blank = false;
@@ -170,15 +172,22 @@ void LetGoAside(Bitmap picture, std::optional<UploadPixels> rest) {
 }
 
 // Takes the premultiplied pixels, and their smaller copies, when they have been made already; with `fullSizeOnly` a
-// picture decoded without them goes to the context alone, until a draw shrinks it. Tells whether the picture is opaque.
-bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded,
+// picture decoded without them goes to the context alone, until a draw shrinks it. Tells whether the picture is opaque,
+// and where its rows are.
+void UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, GlTexture& uploaded,
                    bool fullSizeOnly) {
     Bitmap bitmap(Vec2Int(1));
     if (decoded)
         bitmap = std::move(decoded->picture);
     else
         Guarded([&] { bitmap = PremultipliedPixels(texture); });
-    const bool opaque = decoded && decoded->opaque ? *decoded->opaque : IsOpaque(bitmap);
+    if (decoded && decoded->opaque) {
+        uploaded.opaque = *decoded->opaque;
+        uploaded.opaqueRows = decoded->opaqueRows;
+    } else {
+        uploaded.opaqueRows = OpaqueRowsOf(bitmap);
+        uploaded.opaque = uploaded.opaqueRows == OpaqueRows{0, bitmap.Height()};
+    }
     // Left out, and wanted after all: made as the decoders make them.
     if (decoded && decoded->smallerLeftOut && !fullSizeOnly) {
         decoded->smaller = SmallerCopiesOf(bitmap);
@@ -192,7 +201,7 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
                      bitmap.Bytes().data());
         uploaded.hasSmaller = false;
         LetGoAside(std::move(bitmap), {});
-        return opaque;
+        return;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -203,7 +212,6 @@ bool UploadPicture(const Texture& texture, std::optional<UploadPixels> decoded, 
     else
         glGenerateMipmap(GL_TEXTURE_2D);
     LetGoAside(std::move(bitmap), std::move(decoded));
-    return opaque;
 }
 
 void AllocateCoverage(Vec2Int size) {
@@ -846,7 +854,7 @@ void GlDevice::Upload(const Texture& texture, GlTexture& uploaded) {
         const Clock::time_point start = Clock::now();
         // Adding smaller copies to a picture in the context later costs more than giving them with it, as the
         // rasteriser then makes room for them all again.
-        uploaded.opaque = UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
+        UploadPicture(texture, std::move(decoded), uploaded, m_isSoftware && !texture.m_drawnSmaller);
         const Clock::duration spent = Clock::now() - start;
         const size_t bytes = static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
         m_uploadSpent += spent;
@@ -1135,6 +1143,75 @@ void GlDevice::CopyOver(const RenderTexture& aside) {
 
 bool GlDevice::IsOpaque(const Texture& texture) const {
     return texture.m_uploaded && texture.m_uploaded->IsLive() && texture.m_uploaded->opaque;
+}
+
+bool GlDevice::CoversAll(const DrawList& list, const DrawList::Batch& batch, uint32_t first, uint32_t end,
+                         Vec2Int pixels) const {
+    constexpr uint32_t QuadIndexes = 6;
+    if (!m_isSoftware || end - first != QuadIndexes || batch.state != DrawList::State())
+        return false;
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> triangles = list.Indexes().subspan(first, QuadIndexes);
+    const Texture* texture = batch.textures.at(vertices[triangles[0]].textureSlot);
+    if (!texture || !texture->IsPicture() || !texture->m_uploaded || !texture->m_uploaded->IsLive())
+        return false;
+    const OpaqueRows rows = texture->m_uploaded->opaqueRows;
+    if (rows.last <= rows.first)
+        return false;
+    // Upright: every corner on a corner of the box around them, and the two triangles as large as the box.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const uint32_t index : triangles) {
+        if (std::bit_cast<std::array<uint8_t, 4>>(vertices[index].color)[3] != 0xFF)
+            return false;
+        low = glm::min(low, vertices[index].position);
+        high = glm::max(high, vertices[index].position);
+    }
+    float area = 0;
+    for (const uint32_t index : triangles) {
+        const Vec2 p = vertices[index].position;
+        if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y))
+            return false;
+    }
+    const Rect& view = list.View();
+    if (low.x > view.Min().x || low.y > view.Min().y || high.x < view.Max().x || high.y < view.Max().y)
+        return false;
+    const Vec2 toPixels = Vec2(pixels) / view.Size();
+    const Vec2 textureSize(texture->Size());
+    // The rows that the view's part of each triangle samples lie between those that its plane puts at the view's
+    // corners. Drawn no smaller than its size, a picture is sampled without its smaller copies.
+    float top = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::lowest();
+    for (size_t at = 0; at < QuadIndexes; at += 3) {
+        const Vertex& a = vertices[triangles[at]];
+        const Vertex& b = vertices[triangles[at + 1]];
+        const Vertex& c = vertices[triangles[at + 2]];
+        if (TexelsPerPixel(a, b, c, toPixels, textureSize) > DrawList::MostTexelsForFullSize)
+            return false;
+        const Vec2 e1 = b.position - a.position;
+        const Vec2 e2 = c.position - a.position;
+        const float twice = e1.x * e2.y - e2.x * e1.y;
+        area += std::abs(twice) / 2;
+        if (std::abs(twice) < 1e-6f)
+            continue;
+        for (const Vec2& corner :
+             {view.Min(), view.Max(), Vec2(view.Min().x, view.Max().y), Vec2(view.Max().x, view.Min().y)}) {
+            const Vec2 d = corner - a.position;
+            const float s = (d.x * e2.y - e2.x * d.y) / twice;
+            const float t = (e1.x * d.y - d.x * e1.y) / twice;
+            const float row = (a.uv.y + (b.uv.y - a.uv.y) * s + (c.uv.y - a.uv.y) * t) * textureSize.y;
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    const Vec2 box = high - low;
+    if (std::abs(area - box.x * box.y) > box.x * box.y * 1e-4f)
+        return false;
+    // A linear sample reads the rows on either side of it; past the picture's first or last row it reads that row.
+    constexpr float Reach = 1;
+    const bool topOpaque = rows.first == 0 || top >= static_cast<float>(rows.first) + Reach;
+    const bool bottomOpaque = rows.last == texture->Height() || bottom <= static_cast<float>(rows.last) - Reach;
+    return topOpaque && bottomOpaque;
 }
 
 void GlDevice::Kept(const DrawList& list) {

@@ -16,6 +16,7 @@ namespace engine {
 
 class Window;
 struct GlMultisample;
+struct OpaqueRows;
 
 // All that talks to OpenGL ES. Making it opens a hidden window when the game has none. Every texture, drawn or loaded,
 // holds its top row first, so only drawing to the window turns the picture over.
@@ -50,6 +51,11 @@ public:
     void CopyOver(const RenderTexture& aside);
     // A picture uploaded without a pixel that lets anything through.
     bool IsOpaque(const Texture& texture) const;
+    // On a software rasteriser: the list's triangles from `first` to before `end`, of the batch, drawn on a target of
+    // so many pixels, are one upright rectangle over all of the view that samples only texels that let nothing
+    // through, at full strength and at the picture's own size, with the plain shader. Nothing drawn before them shows.
+    bool CoversAll(const DrawList& list, const DrawList::Batch& batch, uint32_t first, uint32_t end,
+                   Vec2Int pixels) const;
     // The list was not drawn, as its target still holds what it would draw: its pictures count as drawn all the same.
     void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.

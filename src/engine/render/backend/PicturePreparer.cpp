@@ -91,6 +91,26 @@ bool IsOpaque(const Bitmap& bitmap) {
     return true;
 }
 
+OpaqueRows OpaqueRowsOf(const Bitmap& bitmap) {
+    const std::span<const uint8_t> bytes = bitmap.Bytes();
+    const size_t rowBytes = static_cast<size_t>(bitmap.Width()) * Bitmap::BytesPerPixel;
+    OpaqueRows longest;
+    int first = 0;
+    for (int row = 0; row <= bitmap.Height(); ++row) {
+        // Most rows of a page with gaps between its sprites end at their first pixel.
+        bool opaque = row < bitmap.Height();
+        const size_t start = static_cast<size_t>(row) * rowBytes;
+        for (size_t at = start + 3; opaque && at < start + rowBytes; at += Bitmap::BytesPerPixel)
+            opaque = bytes[at] == 255;
+        if (opaque)
+            continue;
+        if (row - first > longest.last - longest.first)
+            longest = {first, row};
+        first = row + 1;
+    }
+    return longest;
+}
+
 Bitmap PremultipliedPixels(const Texture& texture) {
     Bitmap bitmap = texture.ReadPixels();
     Premultiply(bitmap);
@@ -232,7 +252,8 @@ std::optional<UploadPixels> PreparedPicture::Prepare(const KeptBytes& encoded, b
         pixels.emplace(UploadPixels{Bitmap::Decode(encoded.View()), {}});
         encoded.LetPagesGo();
         Premultiply(pixels->picture);
-        pixels->opaque = IsOpaque(pixels->picture);
+        pixels->opaqueRows = OpaqueRowsOf(pixels->picture);
+        pixels->opaque = pixels->opaqueRows == OpaqueRows{0, pixels->picture.Height()};
         pixels->smallerLeftOut = !smaller;
         if (smaller)
             pixels->smaller = SmallerCopiesOf(pixels->picture);

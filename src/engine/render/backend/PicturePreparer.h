@@ -25,19 +25,30 @@ void Unpremultiply(Bitmap& bitmap);
 // atlas would run into one another.
 constexpr int SmallerCopies = 2;
 
+// The longest band of whole rows in which no pixel lets anything through, from `first` to before `last`; empty where
+// there is none.
+struct OpaqueRows {
+    int first = 0;
+    int last = 0;
+
+    bool operator==(const OpaqueRows&) const = default;
+};
+
 // A picture ready for its upload, with its smaller copies when they were made beforehand.
 struct UploadPixels {
     Bitmap picture;
     // Each half the size of the one before; empty when the device is to make them.
     std::vector<Bitmap> smaller;
-    // Whether every pixel is opaque, when that has been found out.
+    // Whether every pixel is opaque, and where whole rows are, when that has been found out.
     std::optional<bool> opaque;
+    OpaqueRows opaqueRows;
     // The smaller copies were not made, as no draw needed them before: the device makes them if one does.
     bool smallerLeftOut = false;
 };
 
 // No pixel lets anything through.
 bool IsOpaque(const Bitmap& bitmap);
+OpaqueRows OpaqueRowsOf(const Bitmap& bitmap);
 
 // Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
 Bitmap HalfSize(const Bitmap& bitmap);
