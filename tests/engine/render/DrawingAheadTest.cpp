@@ -561,6 +561,46 @@ TEST_F(WindowDrawingTest, WhatAPictureCoversWholeIsLeftOut) {
     EXPECT_EQ(at(raised, 40, 0), Blue);
 }
 
+// With fewer lines the frames are drawn in one picture, over which the kept runs are copied again only where the frame
+// before drew: whatever moved away, however many things did, leaves nothing behind.
+TEST_F(WindowDrawingTest, KeptRunsAreCopiedAgainWhereTheFrameBeforeDrewOverThem) {
+    if (!IsSoftware())
+        GTEST_SKIP() << "runs are kept only by a software rasteriser";
+    const Vec2Int size = Screen::Pixels();
+    Graphics::LimitHeight(size.y / 2);
+    // As in a level: a camera that only clears, under one that draws, a unit a pixel of the window.
+    AddCamera()->SetLayerMask(0);
+    const auto seeing = AddCamera();
+    seeing->SetDepth(1);
+    seeing->SetOrthographicSize(static_cast<float>(size.y) / 2);
+    seeing->SetClearMode(ClearMode::Nothing);
+    Show(Plain(Red, {4, 4}))->Owner().SetLocalScale({130, 80, 1});
+    Show(Plain(Green), {-200, 100}, 1);
+    // More squares than the boxes that are kept apart, each a picture of its own.
+    std::vector<Handle<SpriteRenderer>> squares;
+    const auto x = [](size_t square) { return -180 + 15 * static_cast<int>(square); };
+    for (size_t square = 0; square < 24; ++square)
+        squares.push_back(Show(Plain(Blue, {8, 8}), {x(square), -60}, 2));
+    const auto at = [&](const Bitmap& picture, int px, int py) {
+        return picture.Pixel(size.x / 2 + px, size.y / 2 + py);
+    };
+    int kept = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const int y = frame % 2 ? 60 : -60;
+        for (size_t square = 0; square < squares.size(); ++square)
+            squares[square]->Owner().SetLocalPosition({static_cast<float>(x(square)), static_cast<float>(y), 0});
+        const Bitmap picture = FrameInWindow();
+        kept = std::max(kept, Graphics::Statistics().keptRuns);
+        for (size_t square = 0; square < squares.size(); ++square) {
+            EXPECT_EQ(at(picture, x(square), y), Blue) << square;
+            EXPECT_EQ(at(picture, x(square), -y), Red) << square;
+        }
+        EXPECT_EQ(at(picture, -200, 100), Green);
+    }
+    EXPECT_EQ(kept, 2);
+}
+
 // A red backdrop, a green square that stays and a blue one that moves away and back, drawn to the window itself,
 // which stands the other way up, until the frames copy the backdrop and the green square.
 class KeptRunsInTheWindowTest : public WindowDrawingTest {

@@ -66,6 +66,15 @@ struct GlTexture {
     bool hasSmaller = true;
     // Drawn since its upload. One that has not been was uploaded ahead of the frame that needs it.
     bool drawn = false;
+    // Of a target: counts what has been drawn on it, so that a target that a copy of it was drawn over can tell
+    // whether it has changed since.
+    uint64_t drawings = 0;
+    // Of a target that a picture was last copied over whole (GlDevice::CopyOver): that picture, as it was then, and the
+    // boxes of pixels, the framebuffer's way up, that have been drawn on since; none once something may have drawn on
+    // any of it.
+    std::weak_ptr<const GlTexture> copied;
+    uint64_t copiedDrawings = 0;
+    std::optional<std::vector<std::pair<Vec2Int, Vec2Int>>> drawnSinceCopy;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -118,6 +127,9 @@ constexpr size_t FreedWorthClearing = size_t{1} << 20;
 // More than a software rasteriser keeps batches of work waiting to be drawn.
 constexpr int IdleBatchesTakenUp = 8;
 constexpr int FramesThatClear = 3;
+// Where a target has been drawn on since a copy: past this many boxes, the two that a box around both would grow the
+// least are taken together.
+constexpr size_t MostDrawnBoxes = 16;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -333,12 +345,18 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
                                                                           : range->first);
         bool fullSize = true;
         bool opaque = plain && textures[slot] != 0 && texture && texture->m_uploaded && texture->m_uploaded->opaque;
+        Vec2 lowest(std::numeric_limits<float>::max());
+        Vec2 highest(std::numeric_limits<float>::lowest());
         for (; next < runEnd && slotAt(next) == slot; next += 3) {
-            fullSize = fullSize &&
-                       TexelsPerPixel(vertices[indexes[next]], vertices[indexes[next + 1]], vertices[indexes[next + 2]],
-                                      toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
+            const Vertex& a = vertices[indexes[next]];
+            const Vertex& b = vertices[indexes[next + 1]];
+            const Vertex& c = vertices[indexes[next + 2]];
+            fullSize = fullSize && TexelsPerPixel(a, b, c, toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
+            lowest = glm::min(lowest, glm::min(a.position, glm::min(b.position, c.position)));
+            highest = glm::max(highest, glm::max(a.position, glm::max(b.position, c.position)));
         }
+        DrawnOn(list.View(), lowest, highest);
         opaque = opaque || (plain && inRange && textures[slot] != 0);
         if (!fullSize && texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0)
             GiveSmaller(*texture->m_uploaded, *texture);
@@ -925,6 +943,7 @@ void GlDevice::Resolve() {
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     m_target->m_uploaded->blank = false;
+    DrawnAllOver(*m_target->m_uploaded);
     SetTarget(m_target);
 }
 
@@ -934,14 +953,17 @@ void GlDevice::Clear(Color color) {
     SetStencil({});
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    DrawnAllOver();
     // A target's clear covers it all.
     if (m_target && !m_multisample)
         m_target->m_uploaded->blank = false;
 }
 
 void GlDevice::ClearIfBlank() {
-    if (m_target && !m_multisample && std::exchange(m_target->m_uploaded->blank, false))
+    if (m_target && !m_multisample && std::exchange(m_target->m_uploaded->blank, false)) {
         ClearTransparent();
+        DrawnAllOver();
+    }
 }
 
 void GlDevice::ClearBlank(GlTexture& target) {
@@ -951,6 +973,63 @@ void GlDevice::ClearBlank(GlTexture& target) {
     ClearTransparent();
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     target.blank = false;
+    DrawnAllOver(target);
+}
+
+void GlDevice::DrawnOn(const Rect& view, Vec2 lowest, Vec2 highest) {
+    if (!m_target || m_multisample)
+        return;
+    GlTexture& target = *m_target->m_uploaded;
+    ++target.drawings;
+    if (!target.drawnSinceCopy)
+        return;
+    // In pixels from the view's bottom left, a pixel wider each way than the triangles could reach.
+    const Vec2 scale = Vec2(m_size) / view.Size();
+    Vec2Int low = glm::clamp(Vec2Int(glm::floor((lowest - view.Min()) * scale)) - 1, Vec2Int(0), m_size);
+    Vec2Int high = glm::clamp(Vec2Int(glm::ceil((highest - view.Min()) * scale)) + 1, low, m_size);
+    if (low.x == high.x || low.y == high.y)
+        return;
+    if (Turned())
+        std::tie(low.y, high.y) = std::pair(m_size.y - high.y, m_size.y - low.y);
+    std::vector<std::pair<Vec2Int, Vec2Int>>& boxes = *target.drawnSinceCopy;
+    const auto within = [](const std::pair<Vec2Int, Vec2Int>& inner, const std::pair<Vec2Int, Vec2Int>& outer) {
+        return glm::all(glm::greaterThanEqual(inner.first, outer.first)) &&
+               glm::all(glm::lessThanEqual(inner.second, outer.second));
+    };
+    if (std::ranges::any_of(boxes, [&](const auto& box) { return within({low, high}, box); }))
+        return;
+    boxes.emplace_back(low, high);
+    if (boxes.size() <= MostDrawnBoxes)
+        return;
+    const auto area = [](Vec2Int low, Vec2Int high) { return static_cast<int64_t>(high.x - low.x) * (high.y - low.y); };
+    size_t first = 0;
+    size_t second = 1;
+    int64_t least = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const auto& [a, b] = boxes[i];
+            const auto& [c, d] = boxes[j];
+            const int64_t growth = area(glm::min(a, c), glm::max(b, d)) - area(a, b) - area(c, d);
+            if (growth < least) {
+                least = growth;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    boxes[first] = {glm::min(boxes[first].first, boxes[second].first),
+                    glm::max(boxes[first].second, boxes[second].second)};
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+void GlDevice::DrawnAllOver() {
+    if (m_target && !m_multisample)
+        DrawnAllOver(*m_target->m_uploaded);
+}
+
+void GlDevice::DrawnAllOver(GlTexture& target) {
+    ++target.drawings;
+    target.drawnSinceCopy.reset();
 }
 
 void GlDevice::ClearWindow() {
@@ -1095,6 +1174,7 @@ void GlDevice::DrawOnStandIn(const DrawList& list, uint32_t from, uint32_t to) {
     const GLuint aside = Uploaded(*standIn).framebuffer;
     copy(0, origin, aside, Vec2Int(0));
     standIn->m_uploaded->blank = false;
+    DrawnAllOver(*standIn->m_uploaded);
     glBindFramebuffer(GL_FRAMEBUFFER, aside);
     Draw(list, first, last);
     EndAside();
@@ -1122,11 +1202,26 @@ void GlDevice::CopyOver(const RenderTexture& aside) {
     if (m_size != aside.Size())
         throw std::logic_error("a picture drawn aside is copied only over a target of its size");
     // A software rasteriser would copy the memory on this thread, once what was drawn on either picture is done: drawn,
-    // the pixels are copied by its own threads with the rest of the frame.
+    // the pixels are copied by its own threads with the rest of the frame. A target that holds the same picture from
+    // the last copy has it copied again only where it has been drawn on since.
     if (m_isSoftware) {
         Material inPlace(Shaders::CopyInPlace);
         inPlace.SetVector("origin", Vec4(m_origin.x, m_origin.y, 0, 0));
-        DrawFilter(aside, inPlace);
+        const std::shared_ptr<GlTexture>& source = aside.m_uploaded;
+        GlTexture* target = m_target && !m_multisample ? m_target->m_uploaded.get() : nullptr;
+        if (target && source && target->drawnSinceCopy && target->copied.lock() == source &&
+            target->copiedDrawings == source->drawings) {
+            const std::vector<std::pair<Vec2Int, Vec2Int>> boxes = std::move(*target->drawnSinceCopy);
+            DrawFilter(aside, inPlace, boxes);
+            ++target->drawings;
+        } else {
+            DrawFilter(aside, inPlace);
+        }
+        if (target) {
+            target->copied = aside.m_uploaded;
+            target->copiedDrawings = aside.m_uploaded->drawings;
+            target->drawnSinceCopy.emplace();
+        }
         return;
     }
     const GLuint source = Uploaded(aside).framebuffer;
@@ -1251,22 +1346,39 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, uin
     for (int slot = 0; slot < batch.textureCount; ++slot)
         BindTexture(slot, textures[slot]);
     DrawTriangles(batch.firstIndex, batch.indexCount);
+    DrawnAllOver();
     ++m_drawCalls;
 }
 
 void GlDevice::DrawFilter(const Texture& source, const Material& material) {
+    const std::pair<Vec2Int, Vec2Int> all{Vec2Int(0), m_size};
+    DrawFilter(source, material, std::span(&all, 1));
+    DrawnAllOver();
+}
+
+void GlDevice::DrawFilter(const Texture& source, const Material& material,
+                          std::span<const std::pair<Vec2Int, Vec2Int>> within) {
     const GlProgram* program = Program({Shaders::Find(material.ShaderName())});
     if (!program)
         return;
     BindTexture(0, Uploaded(source).texture);
     program->Use(Projection({0, 0, 1, 1}), static_cast<float>(m_size.x) / static_cast<float>(m_size.y), &material);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
     SetStencil({});
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++m_drawCalls;
-    // It covers the target without blending.
+    const bool whole = within.size() == 1 && within.front() == std::pair(Vec2Int(0), m_size);
+    if (whole)
+        glDisable(GL_SCISSOR_TEST);
+    else
+        glEnable(GL_SCISSOR_TEST);
+    for (const auto& [low, high] : within) {
+        if (!whole)
+            glScissor(m_origin.x + low.x, m_origin.y + low.y, high.x - low.x, high.y - low.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++m_drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    // It covers the target without blending, or what a copy over it all left as it was.
     if (m_target)
         m_target->m_uploaded->blank = false;
 }

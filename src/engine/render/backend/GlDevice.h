@@ -158,6 +158,14 @@ private:
     // over it all spares that.
     void ClearIfBlank();
     void ClearBlank(GlTexture& target);
+    // Of what is drawn on the current target, for CopyOver: triangles within these corners, in the view's units.
+    void DrawnOn(const Rect& view, Vec2 lowest, Vec2 highest);
+    // Something may have drawn on any of the current target, or of this one.
+    void DrawnAllOver();
+    static void DrawnAllOver(GlTexture& target);
+    // The same as DrawFilter, but only within these boxes of the target's pixels, the framebuffer's way up.
+    void DrawFilter(const Texture& source, const Material& material,
+                    std::span<const std::pair<Vec2Int, Vec2Int>> within);
     // Whether a picture to be decoded should come with its smaller copies.
     bool WantsSmaller(const Texture& texture) const;
     // A picture that was uploaded without its smaller copies gets them.
