@@ -190,6 +190,9 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
     Learned* learned = new (slots + plays.size()) Learned;
     // Every play seals its profile's secrets; what the cipher library sets up for that, it sets up here once.
     Sealer::LoadAhead();
+    // The bundles are checked through here, once, so that the first play opens them as the later ones do.
+    const std::filesystem::path package = options.package.empty() ? Host::DefaultPackageFolder() : options.package;
+    LoadedAssets::DecodeAhead(package, {});
 
     std::map<pid_t, size_t> running;
     size_t next = 0;
@@ -232,7 +235,7 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
             std::unordered_set<std::string> keys;
             for (const std::string& key : Split(told, '\n', EmptyParts::Drop))
                 keys.insert(key);
-            LoadedAssets::DecodeAhead(options.package.empty() ? Host::DefaultPackageFolder() : options.package, keys);
+            LoadedAssets::DecodeAhead(package, keys);
             core::Localization::ReadTableAhead();
             PackageResolver::ReadCatalogueAhead();
         }
