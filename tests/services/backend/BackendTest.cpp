@@ -365,6 +365,16 @@ bool ClosedBy(int socket, std::chrono::milliseconds time) {
     return false;
 }
 
+// Everything that the server sends until it closes the connection; the socket is closed after.
+std::string ReadUntilClosed(int socket) {
+    std::string received;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        received.append(buffer, got);
+    close(socket);
+    return received;
+}
+
 // One request from a client of its own, answered with the whole reply, after which the server closes.
 std::string Exchange(const std::string& url, const std::string& line, const std::string& body = {},
                      const std::string& token = {}) {
@@ -374,12 +384,7 @@ std::string Exchange(const std::string& url, const std::string& line, const std:
     if (!token.empty())
         request += "ombrix-token: " + token + "\r\n";
     Send(socket, request + "\r\n" + body);
-    std::string reply;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
-        reply.append(buffer, got);
-    close(socket);
-    return reply;
+    return ReadUntilClosed(socket);
 }
 
 // How many clients the load checks use: a few in every run, and as many as scripts/soak asks for.
@@ -509,11 +514,7 @@ TEST_F(BackendTest, ARefusedRequestsBodyIsNeverServedAsTheNextRequest) {
     for (const std::string& request : {chunked, encoded}) {
         const int socket = Connect(url);
         Send(socket, request);
-        std::string replies;
-        char buffer[4096];
-        for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
-            replies.append(buffer, got);
-        close(socket);
+        const std::string replies = ReadUntilClosed(socket);
         EXPECT_TRUE(replies.starts_with("HTTP/1.1 411")) << replies;
         EXPECT_TRUE(HasText(replies, "Connection: close")) << replies;
         EXPECT_FALSE(HasText(replies, "Keep-Alive")) << replies;
@@ -539,11 +540,7 @@ TEST_F(BackendTest, ARequestIsReadWholeHoweverItsBytesArrive) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         Send(socket, std::string_view(request).substr(sent));
-        std::string reply;
-        char buffer[4096];
-        for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
-            reply.append(buffer, got);
-        close(socket);
+        const std::string reply = ReadUntilClosed(socket);
         ASSERT_TRUE(reply.starts_with("HTTP/1.1 201")) << reply;
         const Json created = Json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
         EXPECT_EQ(Read(ann, Get, Shared + "objects/" + created["objectID"].get<std::string>())["Value2"], value);
