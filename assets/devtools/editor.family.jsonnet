@@ -167,9 +167,11 @@ local settings = [
 local page9 = page(9, [
   topLeft(w.scroll('SettingScroll', pageSize, w.column('Settings', [
     w.grid('SettingInputs', [field(s[0], s[1], 136) for s in settings], 3, [136, 70], 8),
-    w.row('Checks', [check('UseColorArrayCheck', 'Fixed board'), check('ShowFoldPaperDetailCheck', 'Paper details')], 8),
+    // A row each, and the weights in the settings' columns, so that no caption runs to the panel's edge.
+    w.column('Checks', [check('UseColorArrayCheck', 'Fixed board', [300, 46]),
+                        check('ShowFoldPaperDetailCheck', 'Paper details', [300, 46])], 8),
     caption('WeightCaption', 'Colour weights', 300),
-    w.grid('ColorWeights', [field('ColorWeight%d' % n, 'Weight %d' % n, 80) for n in std.range(1, 9)], 5, [80, 70], 8),
+    w.grid('ColorWeights', [field('ColorWeight%d' % n, 'Weight %d' % n, 136) for n in std.range(1, 9)], 3, [136, 70], 8),
     w.grid('LevelButtons', [
       btn('OneKeyClearBtn', 'Clear all', 'red'),
       btn('ShowPlaneScoreBtn', 'Plane scores'),

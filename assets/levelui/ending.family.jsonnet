@@ -21,8 +21,8 @@ local coinRow(name, label) = w.group(name, [
 // A video pays one multiple more than its offer: the button says what it pays, and the bonus badge only marks it.
 local videoButton(name, times) = w.plate(name, [
   w.image('VideoIcon', w.theme.sprite('Icon', 'video'), 64),
-  w.text('Label', w.literal('x%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
-  w.badge('Plus%d_Normal' % times, w.literal('x%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
+  w.text('Label', w.literal('X%d' % (times + 1)), w.on('blue', 56), [110, 80]) + w.snug(120),
+  w.badge('Plus%d_Normal' % times, w.literal('X%d' % times), 'orange', size=[100, 64]) + w.pin('topRight', -10, 10) + w.hidden,
   // The same present as the out-of-moves window's bonus: a star here reads as one of the coins it pays.
   w.medal('Plus%d_Bonus' % times, 64, [w.image('Gift', 'UIHud/Gift', 44) + w.at(0, 2)]) + w.pin('topRight', -4, 4),
 ], 'blue', [340, 132]) + w.at(170, 0) + w.hidden;

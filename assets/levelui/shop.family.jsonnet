@@ -53,7 +53,7 @@ local boosterTip = w.window(children=[
   w.dialog('Body', 'UIBoosterTip_Title', [
     w.group('BuyRoot', [
       w.image('Bombs', 'UIProps/ItemPreGame_AddBomb', 200) + w.at(0, 40),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='Bombs') + w.pin('center', 160, -10),
+      w.badge('Three', w.literal('X3'), 'orange', size=[110, 70], over='Bombs') + w.pin('center', 160, -10),
       w.plate('BuyBtn', [w.image('CoinIcon', 'UIHud/Coin', 64), w.text('ItemPrice', null, w.on('green', 54), [160, 80])
                          + w.snug(180)], 'green', [340, 132]) + w.pin('bottom', 0, 70),
     ], [700, 360]),
@@ -72,7 +72,7 @@ local getItem = w.window(children=[
     w.group('Offer', [
       w.glow('Glow', 360) + w.at(0, 0),
       w.image('ItemIcon', null, 220) + w.at(0, 0),
-      w.badge('Three', w.literal('x3'), 'orange', size=[110, 70], over='ItemIcon') + w.pin('center', 110, -70),
+      w.badge('Three', w.literal('X3'), 'orange', size=[110, 70], over='ItemIcon') + w.pin('center', 110, -70),
     ], [700, 280]),
     w.paragraph('ItemDesc', null, 720),
     w.space(20),

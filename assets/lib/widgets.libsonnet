@@ -212,7 +212,7 @@ local anchors = {
   asColumn(gap=16, padding=24, fit=false)::
     withLayout('ColumnLayout', { spacing: [0, gap], padding: pair(padding) + pair(padding), fitHeight: fit }),
 
-  // Text. `words` is a text key, w.literal('x3'), or null where code sets the text.
+  // Text. `words` is a text key, w.literal('X3'), or null where code sets the text.
 
   // Words that read the same in every language: numbers and signs, with an "x" before a count. Anything else that a
   // player reads needs a text key, so that every language has it.

@@ -124,6 +124,10 @@ void BaseApplication::ChangeState(StateEnum target) {
     next.InitState();
 }
 
+bool BaseApplication::IsNotchShape(Vec2Int pixels) {
+    return pixels.x / pixels.y >= 2;
+}
+
 void BaseApplication::CalcWH() {
     const Vec2Int pixels = Screen::Pixels();
     m_oldWidth = pixels.x;
@@ -193,8 +197,10 @@ void BaseApplication::StoreUserType(int bits) {
 }
 
 void BaseApplication::UpdateStates() {
-    if (Screen::Pixels() != Vec2Int(m_oldWidth, m_oldHeight))
+    if (Screen::Pixels() != Vec2Int(m_oldWidth, m_oldHeight)) {
+        isNotchScreen = IsNotchShape(Screen::Pixels());
         CalcWH();
+    }
     // Taken first, so that one which throws is not run again in every frame.
     if (State* left = std::exchange(mOldGameState, nullptr))
         left->ReleaseState();

@@ -41,6 +41,7 @@ public:
     static constexpr float Factor3D = core::Installation::Factor3D;
     // Takes note of the window's size in pixels.
     void CalcWH();
+    static bool IsNotchShape(engine::Vec2Int pixels);
     // To a whole pixel.
     float SnapX(float x) const;
     float SnapY(float y) const;
@@ -68,6 +69,8 @@ public:
     std::string MediaSource;
     std::string Campaign;
 
+    // A screen twice as wide as high or wider, which a phone of that shape has for its notch. A desktop window may
+    // take that shape, or lose it, at any time, so it is judged again whenever the window's size changes.
     bool isNotchScreen = false;
     // Design units to a pixel.
     float screenScaleFactor = 1;

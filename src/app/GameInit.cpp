@@ -230,7 +230,7 @@ void GameInit::InitSystemSetting() {
 void GameInit::SetResolution() {
     QuesselApplication& application = QuesselApplication::Singleton();
     const Vec2Int pixels = Screen::Pixels();
-    application.isNotchScreen = pixels.x / pixels.y >= 2;
+    application.isNotchScreen = BaseApplication::IsNotchShape(pixels);
     if (const std::optional<int> height = RenderHeight(DeviceInfo::Performance(), pixels.y))
         Graphics::LimitHeight(*height);
     application.CalcWH();

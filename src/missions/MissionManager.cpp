@@ -99,7 +99,9 @@ int MissionManager::CompareChapter(int left, int right) {
 
 bool MissionManager::CheckServerDataChanged() {
     const LocalUser* server = LocalUser::FindServer();
-    if (!server)
+    // A progress of 0 is none: the cloud copy of an account that has yet to upload its record (a new player's, at its
+    // first login) reads so, and chapter 0 would count as past the prologue.
+    if (!server || server->MissionProgress == 0)
         return false;
     const LocalUser& local = LocalUser::Current();
     const int order = CompareMissionProgress(server->MissionProgress, local.MissionProgress);

@@ -302,9 +302,11 @@ void UIHud::TellTutorial(const NodeHandle& button) {
 
 void UIHud::FitToScreen() {
     Vec2 size = Owner().Parent()->Get<AnchoredRect>()->Size();
-    if (std::exchange(m_fittedTo, size) == size)
+    const bool notch = core::Installation::Instance().IsNotchScreen();
+    if (std::exchange(m_fittedTo, size) == size && std::exchange(m_fittedNotch, notch) == notch)
         return;
-    if (core::Installation::Instance().IsNotchScreen())
+    m_fittedNotch = notch;
+    if (notch)
         size.x = std::trunc(size.x * 9.5f / 10);
     Owner().Get<AnchoredRect>()->SetSize(size);
 }

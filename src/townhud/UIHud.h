@@ -230,6 +230,7 @@ private:
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
     float StarBoard_OffsetX = 0;
     engine::Vec2 m_fittedTo{0};
+    bool m_fittedNotch = false;
 
     // Each holds the time of its refresh's last run.
     Throttle m_lastRefreshTime;

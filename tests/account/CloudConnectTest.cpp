@@ -4,6 +4,7 @@
 #include "core/GlobalVars.h"
 #include "core/StoredKeys.h"
 #include "mapwindows/UILoadMap.h"
+#include "missions/MissionManager.h"
 
 namespace account {
 namespace {
@@ -48,6 +49,17 @@ TEST_F(CloudConnectTest, ALoginAtTheStartMergesTheCloudsProgressAndMarksTheMap) 
     CloudConnect::Instance().SyncFromSever();
     EXPECT_EQ(LocalUser::Current().Coins, 300);
     EXPECT_EQ(DB::GetInt(core::keys::SyncTimes), merges + 1);
+}
+
+// A new player's account holds nothing yet: a first login during a level (a developer build's test level goes in
+// before the login ends) finds no newer progress, asks nothing and goes on uploading.
+TEST_F(CloudConnectTest, ANewAccountsFirstLoginDuringALevelFindsNothingNewer) {
+    core::GlobalVars::Instance().SetCurAppFlow(core::TAppFlow::GameMode_Normal);
+    LocalUser::Current().CurStage = 5;
+    ASSERT_EQ(LogInAndSettle(), KiiLoginState::LoginSuccess);
+    EXPECT_FALSE(missions::MissionManager::CheckServerDataChanged());
+    EXPECT_FALSE(LocalUser::IsUploadStopped());
+    EXPECT_EQ(LocalUser::Current().MissionProgress, 40001);
 }
 
 TEST_F(CloudConnectTest, AnUploadAskedForWithoutALoginFollowsTheMerge) {

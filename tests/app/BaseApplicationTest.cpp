@@ -1,6 +1,7 @@
 #include "app/BaseApplication.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
@@ -54,6 +55,18 @@ protected:
 TEST_F(ApplicationTest, ANewStateIsEnteredAFrameBeforeTheOldOneIsReleased) {
     ChangeStateNextFrame(StateEnum::Game);
     EXPECT_THAT(Frames(3), ElementsAre("map init", "game init", "|", "map release", "|", "|"));
+}
+
+// A desktop window may be resized at any time: it counts as a notched screen for as long as it is twice as wide as
+// high, not for as long as it was so at the start.
+TEST_F(ApplicationTest, AResizedWindowIsANotchedScreenWhileItIsTwiceAsWideAsHigh) {
+    for (const auto& [pixels, notched] :
+         {std::pair(Vec2Int(1920, 1080), false), std::pair(Vec2Int(2400, 1080), true),
+          std::pair(Vec2Int(1440, 1080), false), std::pair(Vec2Int(2160, 1080), true)}) {
+        Screen::SetPixels(pixels);
+        Frames(1);
+        EXPECT_EQ(isNotchScreen, notched) << pixels.x << "x" << pixels.y;
+    }
 }
 
 TEST_F(ApplicationTest, BackIsSeenOnceOnRelease) {

@@ -62,7 +62,7 @@ TEST_F(StageWinWindowTest, EachVideoButtonSaysWhatTheVideoPays) {
         window->SetCoin(times);
         const std::string button = "Plus" + std::to_string(times) + "Btn";
         EXPECT_EQ(window->Child<engine::Label>(button + "/Label").Text(),
-                  "x" + std::to_string(window->m_goldNumTotal / plain));
+                  "X" + std::to_string(window->m_goldNumTotal / plain));
         const engine::Node& bonus = window->Child("Plus" + std::to_string(times) + "_Bonus");
         EXPECT_TRUE(bonus.GetAllInChildren<engine::Label>(engine::Inactive::Include).empty()) << times;
     }

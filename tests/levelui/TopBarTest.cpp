@@ -1,9 +1,12 @@
 #include "LevelWindowTest.h"
 #include "board/data/StageData.h"
+#include "core/AppPorts.h"
 #include "core/GlobalVars.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "levelui/common/LevelScreen.h"
 #include "levelui/ingame/UIGameHead.h"
 #include "ui/numbers/NumberDrawerUGUI.h"
 
@@ -37,6 +40,30 @@ protected:
     std::shared_ptr<board::StageData> stage;
     std::shared_ptr<UIGameHead> head;
 };
+
+// A screen of a shape that can change, as a desktop window's can.
+struct ShapedInstallation : core::Installation {
+    bool IsNotchScreen() const override { return notched; }
+    bool notched = false;
+
+protected:
+    bool Exists() const override { return true; }
+};
+
+// The bar, reused from level to level, moves in from the edge of a notched screen by as much as the screen's shape
+// asks when it is shown: a window resized between two levels takes the next one as it then is.
+TEST_F(TopBarTest, TheBarTakesTheScreensShapeAsItIsWhenShown) {
+    const auto shape = std::make_shared<ShapedInstallation>();
+    core::Installation::Wire(shape);
+    const auto x = [&] { return head->GetNode()->Get<engine::AnchoredRect>()->AnchoredPosition().x; };
+    const float laidOut = x();
+    for (const bool notched : {true, true, false, true}) {
+        shape->notched = notched;
+        head->Init(stage, {18, 9});
+        head->Show();
+        EXPECT_FLOAT_EQ(x() - laidOut, notched ? static_cast<float>(LevelScreen::Width()) / 20 : 0) << notched;
+    }
+}
 
 TEST_F(TopBarTest, ShowsTheLevelAndItsTargetsAndCountsThemDown) {
     Frames(5);

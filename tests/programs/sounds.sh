@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tunes that their assets mark to play once begin once, and play once, however long their window stays open: the
 # level's start and restart tunes, the celebration, the win and the fail tunes; the town's and the level's music loop.
-# A tap is heard once, and not at all while the sound effects are switched off.
+# A tap is heard once, and not at all while the sound effects are switched off; the lucky wheel's spin is heard as its
+# own two sounds, without the click.
 # usage: sounds.sh BIN_FOLDER
 set -uo pipefail
 bin=$(cd "$1" && pwd)
@@ -57,7 +58,29 @@ taps() {
     fi
 }
 
+# The parts of sounds-lottery.journey, read as taps() reads its own.
+lottery() {
+    local output
+    if ! output=$("$bin/quessel-dev" drive "$here/sounds-lottery.journey" 2>&1); then
+        printf 'sounds-lottery.journey failed:\n%s\n' "$output"
+        status=1
+        return
+    fi
+    local parts
+    parts=$(awk '/^[01]$/ { print part; part = ""; next } { part = part (part == "" ? "" : ";") $2 }' <<<"$output")
+    local arrival opening spin prize video
+    { read -r arrival; read -r opening; read -r spin; read -r prize; read -r video; } <<<"$parts"
+    if [[ $opening != *ButtonClick* ]] ||
+        [[ $spin != "UIEnergyLotteryPlay;UIEnergyLotterySpin" && $spin != "UIEnergyLotterySpin;UIEnergyLotteryPlay" ]] ||
+        [[ $video != ButtonClick ]]; then
+        printf 'sounds-lottery.journey: taps were heard as\n  the wheel opening: %s\n  a spin: %s (want UIEnergyLotteryPlay and UIEnergyLotterySpin alone)\n  the video button: %s (want ButtonClick alone)\n' \
+            "$opening" "$spin" "$video"
+        status=1
+    fi
+}
+
 heard sounds.journey LevelStart=1 LevelCelebrate=1 LevelWin=1 LevelRestart=0 LevelFail=0 MapMusic match
 heard sounds-lost.journey LevelStart=1 LevelFail=1 LevelRestart=1 LevelWin=0 match
 taps
+lottery
 exit $status

@@ -25,6 +25,7 @@ local energy = panel('EnergyPanel', [
     w.text('NormalTimes', null, 'heading', [300, 70]) + w.at(50, 0),
   ], [460, 90]) + w.pin('top', 0, -70) + w.clickable + { control+: { pressedScale: 1 } },
   w.group('EnergyNoTimes', [note('NoTimesText', 'UIEnergyLottery_EnergyDone')], [500, 90]) + w.pin('top', 0, -70),
+  // Its code plays the spin's sounds, or the refusal's.
   w.group('EnergyBtn', [
     w.group('EnergyEnable', [
       face('On', 'green') + w.at(0, 0),
@@ -34,7 +35,7 @@ local energy = panel('EnergyPanel', [
       face('Off', 'grey') + w.at(0, 0),
       w.text('EnergyDisableText', null, w.on('grey', 34), [360, 80]) + w.at(0, 8),
     ], [400, 120]),
-  ], [400, 120]) + w.pin('bottom', 0, 70) + w.clickable,
+  ], [400, 120]) + w.pin('bottom', 0, 70) + w.clickable + w.soundedByCode,
 ]);
 
 local video = panel('ADSBtnRoot', [
@@ -70,7 +71,8 @@ local video = panel('ADSBtnRoot', [
       video + w.at(0, -250),
     ], [640, 800]) + w.at(460, 0),
     w.group('Templates', [slot], 10) + w.at(0, -3000),
-    w.button('FreeBtn', 'UIEnergyLottery_Spin', size=[300, 110]) + w.at(460, -460) + w.hidden,
+    // The free spin's code plays its sounds too; the video's button keeps its click, as a video has none.
+    w.button('FreeBtn', 'UIEnergyLottery_Spin', size=[300, 110]) + w.soundedByCode + w.at(460, -460) + w.hidden,
     w.image('FTUEImage', 'Theme/Icon_arrowDown', 90) + w.at(460, 220) + w.playing(motion.bob(12, 0.8)),
     w.closeButton() + w.pin('topRight', -60, -60),
     w.layer('Mask', []) + w.with('Image', { solid: true, color: '#00000000', blocksPointer: true }),

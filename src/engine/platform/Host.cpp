@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Read by Mesa's software rasteriser.
+constexpr const char* DrawingSetting = "LP_PERF";
+
 std::string SystemFact(const fs::path& file, std::string_view fallback) {
     const std::string text = TryReadFile(file).value_or("");
     return std::string(IsBlank(text) ? fallback : Trim(text));
@@ -181,7 +184,19 @@ void Host::KeepHeapsForDrawing() {
 // stretch of a frame drawn with fewer lines takes 4.5 ms rather than 3.6 at 1920 x 1080, with the same pixels. Other
 // drivers do not read the setting, and one that the user made is kept.
 void Host::DrawWindowsTheUsualWay() {
-    setenv("LP_PERF", "no_rast_linear", 0);
+    if (std::getenv(DrawingSetting))
+        return;
+    setenv(DrawingSetting, "no_rast_linear", 1);
+    HostState::Get().drawingSettingInEnvironment = true;
+}
+
+// The driver reads the setting once, as it makes the context. Left in the environment, it would pass on to every
+// program that the game starts, such as the browser that a link opens. It was added last, so taking it out moves no
+// other entry from under a thread that reads the environment meanwhile.
+void Host::DriverLoaded() {
+    HostState* host = Singletons::Find<HostState>();
+    if (host && std::exchange(host->drawingSettingInEnvironment, false))
+        unsetenv(DrawingSetting);
 }
 
 void Host::SetTargetFrameRate(int framesPerSecond) {

@@ -58,6 +58,9 @@ public:
     // Has a software rasteriser draw on the window as it draws on textures: see Host.cpp. Before the graphics driver
     // is loaded, and before any thread is started, as it changes the environment.
     static void DrawWindowsTheUsualWay();
+    // Takes that setting out of the environment again once the driver has read it, so that what the game starts gets
+    // the environment that the game was started with.
+    static void DriverLoaded();
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     // What tells whether the game is loading, such as behind a loading screen or while steps of a frame each bring

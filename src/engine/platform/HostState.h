@@ -26,6 +26,8 @@ struct HostState {
     int targetFrameRate = 60;
     std::function<bool()> loadingTest;
     bool quitting = false;
+    // The graphics driver's setting that this run put into the environment, until the driver has read it.
+    bool drawingSettingInEnvironment = false;
     std::optional<std::string> failure;
 };
 

@@ -70,12 +70,12 @@ Runtime::~Runtime() {
 void Runtime::Open(const RuntimeOptions& options) {
     // A peer that hangs up is an error for whoever was writing to it, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
-    if (options.display != Display::None) {
+    if (options.display != Display::None)
         Host::KeepHeapsForDrawing();
-        Host::DrawWindowsTheUsualWay();
-    }
 
     Singletons::Create<HostState>(options);
+    if (options.display != Display::None)
+        Host::DrawWindowsTheUsualWay();
     Registrations::ReportClashes();
     Settings::LoadShipped(Host::PackageFolder() / "settings.conf");
     Settings::LoadOverrides(Host::ProfileFolder() / "settings.conf");

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/HostState.h"
 #include "engine/platform/Screen.h"
 #include "engine/util/Log.h"
@@ -254,6 +255,7 @@ Window::Window(std::unique_ptr<Opened> opened)
 
 void Window::Prepare() {
     KeepDriversLoaded();
+    Host::DriverLoaded();
     if (!m_shown)
         return;
     const char* driver = SDL_GetCurrentVideoDriver();

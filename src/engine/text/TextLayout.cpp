@@ -97,13 +97,54 @@ bool IsNeutral(char32_t character) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
+// A paragraph reads from the right when its first letter does.
+bool ReadsFromTheRight(std::u32string_view paragraph) {
+    const auto firstLetter = std::ranges::find_if_not(paragraph, IsNeutral);
+    return firstLetter != paragraph.end() && IsRightToLeft(*firstLetter);
+}
+
+// Marks the place where a line that reads from the right would part a sign from its number.
+constexpr char32_t LeftToRightMark = U'\u200E';
+
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+// A line that reads from the right sets a sign before a number on the number's right, as "1-", and the numbers of a
+// range the other way round, as "4-3": the sign belongs to neither side, so it takes the line's direction. A mark that
+// reads from the left before the sign has the sign and what follows read as one, "-1" and "3-4", as the player reads
+// numbers anywhere. Gives where the marks went, in the text as it is now.
+std::vector<size_t> KeepSignsWithTheirNumbers(StyledText& text) {
+    std::vector<size_t> marks;
+    std::u32string& characters = text.characters;
+    for (size_t begin = 0; begin < characters.size();) {
+        size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        if (ReadsFromTheRight(std::u32string_view(characters).substr(begin, end - begin))) {
+            for (size_t i = begin; i + 1 < end; ++i) {
+                constexpr std::u32string_view signs = U"-+\u2212";
+                if (signs.find(characters[i]) == std::u32string_view::npos || !IsDigit(characters[i + 1]))
+                    continue;
+                const CharacterStyle style = text.styles[i];
+                characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(i), LeftToRightMark);
+                text.styles.insert(text.styles.begin() + static_cast<std::ptrdiff_t>(i), style);
+                marks.push_back(i);
+                ++i;
+                ++end;
+            }
+        }
+        begin = end + 1;
+    }
+    return marks;
+}
+
 float Aligned(float room, float used, int alignment) {
     return room == TextLayout::Unbounded ? 0 : (room - used) * static_cast<float>(alignment) / 2;
 }
 
 class Typesetter {
 public:
-    Typesetter(std::string_view text, const TextStyle& style) : m_style(style), m_text(ParseMarkup(text, style)) {
+    Typesetter(std::string_view text, const TextStyle& style)
+        : m_style(style), m_text(ParseMarkup(text, style)), m_marks(KeepSignsWithTheirNumbers(m_text)) {
         const std::u32string& characters = m_text.characters;
         ChooseFonts();
         m_breaks.resize(characters.size());
@@ -130,6 +171,9 @@ public:
         }
         TextLayout layout = Place(fitted.lines, fitted.size, box);
         layout.fits = Fits(fitted.lines, box / fitted.size);
+        // The carets are those of the text as it was given.
+        for (auto mark = m_marks.rbegin(); mark != m_marks.rend(); ++mark)
+            layout.carets.erase(layout.carets.begin() + static_cast<std::ptrdiff_t>(*mark));
         return layout;
     }
 
@@ -186,12 +230,14 @@ private:
                 !m_fonts.empty() && ScriptOf(character) == HB_SCRIPT_INHERITED && m_fonts.back()->Has(character);
             m_fonts.push_back(staysWithLast ? m_fonts.back() : &fonts.For(m_style.font, std::max(character, U' ')));
         }
+        // The marks put in here show nothing, and go in one run with the sign after them.
+        for (const size_t mark : m_marks)
+            m_fonts[mark] = m_fonts[mark + 1];
     }
 
     void AddParagraph(Span span) {
-        const auto end = m_text.characters.data() + span.end;
-        const char32_t* firstLetter = std::find_if_not(m_text.characters.data() + span.begin, end, IsNeutral);
-        const bool rightToLeft = firstLetter != end && IsRightToLeft(*firstLetter);
+        const bool rightToLeft =
+            ReadsFromTheRight(std::u32string_view(m_text.characters).substr(span.begin, span.end - span.begin));
         m_paragraphs.push_back({span, rightToLeft, Shape(span, rightToLeft)});
         for (const ShapedGlyph& glyph : m_paragraphs.back().glyphs)
             m_advances[glyph.character] += glyph.advance;
@@ -337,6 +383,10 @@ private:
         layout.carets[line.span.end] = pen.x + (paragraph.rightToLeft ? 0 : line.width * size);
         // Mixed directions are ordered line by line, so a part of a paragraph is shaped anew.
         for (const ShapedGlyph& glyph : isWhole ? paragraph.glyphs : Shape(line.span, paragraph.rightToLeft)) {
+            if (std::ranges::binary_search(m_marks, glyph.character)) {
+                pen.x += glyph.advance * size;
+                continue;
+            }
             const CharacterStyle& style = m_text.styles[glyph.character];
             layout.glyphs.push_back({m_fonts[glyph.character], glyph.index, pen + glyph.offset * size,
                                      size * style.scale, style.color, style.italic});
@@ -348,6 +398,8 @@ private:
 
     const TextStyle& m_style;
     StyledText m_text;
+    // Where marks that the text did not hold were put in, in order.
+    std::vector<size_t> m_marks;
     // One of each for every character.
     std::vector<const Font*> m_fonts;
     std::vector<char> m_breaks;

@@ -165,10 +165,10 @@ void UIGameHead::ShowLabels() {
         m_goldBG->SetActive(false);
     for (const char* part : DeveloperParts)
         show(part, false);
-    // The bar is reused from level to level: it moves in from its edge once, from the right one where the screen
-    // reads from the right.
-    if (const float shift = LevelScreen::NotchShift(); shift != 0 && !std::exchange(m_notchShifted, true))
-        m_uiObject->Get<AnchoredRect>()->MoveBy({shift, 0});
+    // The bar is reused from level to level: it moves in from its edge by as much as the screen's shape asks now,
+    // from the right one where the screen reads from the right.
+    if (const float shift = LevelScreen::NotchShift(); shift != m_notchShift)
+        m_uiObject->Get<AnchoredRect>()->MoveBy({shift - std::exchange(m_notchShift, shift), 0});
 }
 
 void UIGameHead::OnShowEffectEnd() {

@@ -103,7 +103,8 @@ private:
     std::shared_ptr<board::StageData> m_stageData;
     engine::NodeHandle m_moveStepAttractorEffectPosObject;
     engine::Handle<engine::Animator> m_animator;
-    bool m_notchShifted = false;
+    // Toward the middle, as this screen's shape asked when it was last shown.
+    float m_notchShift = 0;
 };
 
 } // namespace levelui

@@ -303,10 +303,8 @@ void UIGameItem::Show() {
     Notes().current = std::static_pointer_cast<UIGameItem>(shared_from_this());
     Match3UI::Show();
     // In from its edge, the left one where the screen reads from the right.
-    if (const float shift = LevelScreen::NotchShift(); shift != 0 && !m_notchShifted) {
-        m_notchShifted = true;
-        m_uiObject->Get<AnchoredRect>()->MoveBy({-shift, 0});
-    }
+    if (const float shift = LevelScreen::NotchShift(); shift != m_notchShift)
+        m_uiObject->Get<AnchoredRect>()->MoveBy({std::exchange(m_notchShift, shift) - shift, 0});
 }
 
 void UIGameItem::SelectItem(PurchasedItem item) {

@@ -139,7 +139,8 @@ private:
     std::vector<engine::NodeHandle> effects;
     std::vector<engine::NodeHandle> effectsLooped;
     std::array<std::unique_ptr<InGameItem>, SlotCount> m_inGameItems;
-    bool m_notchShifted = false;
+    // Toward the middle, as this screen's shape asked when it was last shown.
+    float m_notchShift = 0;
 };
 
 } // namespace levelui

@@ -70,10 +70,12 @@ void UIGameMenu::OnShow() {
         rect->SetAnchoredPosition({-LevelScreen::NotchShift(), 0});
     }
     // The pause button and its menu sit in the screen's corner, which that shift would take off the screen.
-    if (const float shift = LevelScreen::NotchShift(); shift != 0 && !std::exchange(m_notchShifted, true))
+    if (const float shift = LevelScreen::NotchShift(); shift != m_notchShift) {
+        const float by = shift - std::exchange(m_notchShift, shift);
         for (const char* corner : {"PauseBtn", "OpenAnim"})
             if (const Handle<AnchoredRect> rect = Find<AnchoredRect>(corner))
-                rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(shift, 0));
+                rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(by, 0));
+    }
 }
 
 void UIGameMenu::OnPauseBtn() {

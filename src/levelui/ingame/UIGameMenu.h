@@ -55,7 +55,8 @@ private:
     bool m_open = false;
     engine::Handle<engine::Animator> m_animator;
     std::shared_ptr<engine::SpriteAtlas> m_atlas;
-    bool m_notchShifted = false;
+    // Toward the middle, as this screen's shape asked when it was last shown.
+    float m_notchShift = 0;
 };
 
 } // namespace levelui

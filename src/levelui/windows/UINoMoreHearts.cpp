@@ -90,7 +90,7 @@ UINoMoreHearts::UINoMoreHearts() : UI("UINoMoreHearts", HudState::ShowRes, ShowT
         SetLabel(ItemNum, std::to_string(items));
         // What the refill costs: the items it uses, as the coin face shows its coins.
         if (const Handle<Label> cost = Find<Label>("ItemCost"))
-            cost->SetText("x" + std::to_string(adds));
+            cost->SetText("X" + std::to_string(adds));
         SetLabel(FillByItemLabel, Localization::GetReplace("UINoMoreHeatButton",
                                                            {"<color=#ffff00>" + std::to_string(adds) + "</color>"}));
     }

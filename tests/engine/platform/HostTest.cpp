@@ -3,6 +3,7 @@
 #include "engine/platform/Profile.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
 #include "engine/util/Random.h"
 #include "support/EngineTest.h"
@@ -158,6 +159,26 @@ TEST_F(HostTest, AWindowsThreadsShareAFewHeaps) {
     EXPECT_LE(during, 2);
 }
 #endif
+
+// The rasteriser's setting for a window is there for the driver alone: once the window is open, the environment that
+// the game hands on, to the browser that a link opens, is the one that it was started with.
+TEST_F(HostTest, TheDriversSettingLeavesTheEnvironmentOnceTheWindowIsOpen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.display = Display::Window;
+    for (const char* own : {static_cast<const char*>(nullptr), "fastest"}) {
+        SCOPED_TRACE(own ? own : "not set");
+        if (own)
+            setenv("LP_PERF", own, 1);
+        else
+            unsetenv("LP_PERF");
+        Relaunch();
+        ASSERT_NE(Window::ShownIfOpen(), nullptr);
+        const char* handedOn = std::getenv("LP_PERF");
+        EXPECT_EQ(handedOn ? std::string(handedOn) : "not set", own ? own : "not set");
+    }
+    unsetenv("LP_PERF");
+}
 
 TEST(Files, PathsFromOutsideStayInsideTheirFolder) {
     EXPECT_EQ(PathInside("/home", "a/../b/c"), fs::path("/home/b/c"));

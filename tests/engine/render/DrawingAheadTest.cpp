@@ -910,6 +910,8 @@ TEST_F(WindowDrawingTest, FramesThatLookForPicturesOnTheirWayDrawTheSceneAsItSta
 #ifdef __GLIBC__
 // A blur drawn frame after frame keeps a software rasteriser's batches of work busy, and the idle ones then hold the
 // pictures that they drew with: the pictures let go once the blur stops are freed all the same by the next frame.
+// Freed, not handed back: a block that the tests before this one left free in a heap is taken in place of new mapped
+// memory, so the memory in use is what tells, wherever it lies.
 TEST_F(WindowDrawingTest, PicturesLetGoAfterABlurAreFreedByTheNextFrame) {
     if (!IsSoftware())
         GTEST_SKIP() << "the batches are a software rasteriser's";
@@ -923,15 +925,18 @@ TEST_F(WindowDrawingTest, PicturesLetGoAfterABlurAreFreedByTheNextFrame) {
         runtime->Frame();
     blur->SetEnabled(false);
     runtime->Frame();
-    const auto mapped = [] { return mallinfo2().hblkhd; };
-    const size_t before = mapped();
+    const auto inUse = [] {
+        const struct mallinfo2 heaps = mallinfo2();
+        return heaps.uordblks + heaps.hblkhd;
+    };
+    const size_t before = inUse();
     ASSERT_GE(Graphics::Statistics().workPixels, static_cast<int64_t>(size.x) * size.y);
     // As on a change of scene: what the blur kept goes at once.
     Graphics::ReleaseUndrawnPictures();
     runtime->Frame();
     EXPECT_EQ(Graphics::Statistics().workPixels, 0);
     const size_t picture = static_cast<size_t>(size.x) * size.y * Bitmap::BytesPerPixel;
-    EXPECT_GE(before - std::min(before, mapped()), picture);
+    EXPECT_GE(before - std::min(before, inUse()), picture);
 }
 #endif
 

@@ -38,6 +38,31 @@ TEST_F(TextLayoutTest, ArabicRunsFromTheRightWithItsNumbersFromTheLeft) {
     EXPECT_LT(carets[6], carets[7]);
 }
 
+// A sign reads with the number that it leads, in Arabic as anywhere: "-1", never "1-"; and a range as "3-4".
+TEST_F(TextLayoutTest, ArabicKeepsASignBeforeItsNumber) {
+    struct Case {
+        const char* text;
+        // In characters: the sign, and the digit after it.
+        size_t sign;
+        size_t characters;
+    };
+    for (const Case& test : {
+             Case{"+3 حركات", 0, 8},
+             Case{"حركات -1", 6, 8},
+             Case{"خصم -50%", 4, 8},
+             Case{"قلب \u22121", 4, 6},
+             Case{"سطر\n-1 قلب", 4, 10},
+         }) {
+        SCOPED_TRACE(test.text);
+        const std::vector<float> carets = TextLayout::Build(test.text, {}, NoLimit).carets;
+        ASSERT_EQ(carets.size(), test.characters + 1);
+        EXPECT_LT(carets[test.sign], carets[test.sign + 1]);
+    }
+    const std::vector<float> range = TextLayout::Build("حركات 3-4", {}, NoLimit).carets;
+    EXPECT_LT(range[6], range[7]);
+    EXPECT_LT(range[7], range[8]);
+}
+
 TEST_F(TextLayoutTest, BreaksLines) {
     const TextStyle style{.shrink = false};
     const float width = TextLayout::Build("one two", style, NoLimit).size.x;
