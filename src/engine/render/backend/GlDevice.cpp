@@ -1341,6 +1341,39 @@ void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     DrawnAllOver();
 }
 
+std::vector<PixelBox> GlDevice::PixelBoxes(std::span<const Rect> within) const {
+    std::vector<PixelBox> boxes;
+    const Vec2 size(m_size);
+    for (const Rect& box : within) {
+        Vec2Int low = glm::clamp(Vec2Int(glm::floor(box.Min() * size)), Vec2Int(0), m_size);
+        Vec2Int high = glm::clamp(Vec2Int(glm::ceil(box.Max() * size)), low, m_size);
+        if (low.x == high.x || low.y == high.y)
+            continue;
+        if (Turned())
+            std::tie(low.y, high.y) = std::pair(m_size.y - high.y, m_size.y - low.y);
+        boxes.emplace_back(low, high);
+    }
+    return boxes;
+}
+
+void GlDevice::CopyWithin(const RenderTexture& picture, std::span<const PixelBox> boxes) {
+    if (picture.Size() != m_size)
+        throw std::logic_error("a picture is copied within boxes only over a target of its size");
+    ClearIfBlank();
+    Material inPlace(Shaders::CopyInPlace);
+    inPlace.SetVector("origin", Vec4(m_origin.x, m_origin.y, 0, 0));
+    DrawFilterOverBoxes(picture, inPlace, boxes);
+    for (const PixelBox& box : boxes)
+        DrawnOn(box);
+}
+
+void GlDevice::DrawFilterWithin(const Texture& source, const Material& material, std::span<const PixelBox> boxes) {
+    ClearIfBlank();
+    DrawFilter(source, material, boxes);
+    for (const PixelBox& box : boxes)
+        DrawnOn(box);
+}
+
 void GlDevice::DrawFilterOverBoxes(const Texture& source, const Material& material, std::span<const PixelBox> boxes) {
     if (boxes.empty())
         return;

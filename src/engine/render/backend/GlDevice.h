@@ -61,6 +61,13 @@ public:
     void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.
     void DrawFilter(const Texture& source, const Material& material);
+    // The pixels of the target that these boxes reach, in fractions of it from its bottom left, as boxes of pixels the
+    // framebuffer's way up.
+    std::vector<PixelBox> PixelBoxes(std::span<const Rect> within) const;
+    // Copies the picture's pixels over those of the target within the boxes; the picture has the target's size.
+    void CopyWithin(const RenderTexture& picture, std::span<const PixelBox> boxes);
+    // The same as DrawFilter within the boxes alone, which count as drawn on for the copies of kept runs.
+    void DrawFilterWithin(const Texture& source, const Material& material, std::span<const PixelBox> boxes);
     // Changes the target.
     Bitmap Read(const RenderTexture& texture);
     // The draw calls made so far.
