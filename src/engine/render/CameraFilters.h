@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
+#include <span>
+
 namespace engine {
 
 class Material;
@@ -16,6 +18,9 @@ public:
     virtual Vec2Int Size() const = 0;
     // Redraws the picture through a material that has a filter shader.
     virtual void Draw(const Material& material) = 0;
+    // The same, for a shader that leaves the picture as it is outside these boxes, and reads it only within them. Boxes
+    // are fractions of the picture from its bottom left; none leaves it all as it is.
+    virtual void DrawWithin(const Material& material, std::span<const Rect> within) = 0;
     // The radius is a fraction of the picture's height.
     virtual void Blur(float radius) = 0;
 };
@@ -29,6 +34,8 @@ public:
     // Whatever Apply draws, it draws first on a smaller picture: the picture that it starts from is read whole before
     // anything is drawn on it, so it may be the one that the chain ends on.
     virtual bool ShrinksFirst() const { return false; }
+    // Apply draws only through DrawWithin: the filter may run on what its camera drew on, in place.
+    virtual bool RunsInPlace() const { return false; }
 };
 
 class BlurFilter : public CameraFilter {
@@ -79,7 +86,12 @@ private:
 // A ring that runs outwards and bends the picture under it.
 class RippleFilter : public CameraFilter {
 public:
+    // What the ring reaches of a picture of so many pixels, centred there, at a reach in picture widths: the boxes
+    // that a filter of the ring changes and reads.
+    static std::vector<Rect> Reached(Vec2 center, float reach, Vec2Int pixels);
+
     void Apply(FilterChain& chain) override;
+    bool RunsInPlace() const override { return true; }
     void Describe(Fields& fields) override;
 
     Vec2 center{0.5f};

@@ -67,7 +67,10 @@ public:
     void PaintScreen(const std::shared_ptr<RenderTexture>& output, bool shown = false) {
         std::vector<Handle<Camera>> cameras = Camera::All();
         std::erase_if(cameras, [](const Handle<Camera>& camera) { return camera->Target() != nullptr; });
-        const auto isFiltered = [](const Handle<Camera>& camera) { return !LiveFilters(*camera).empty(); };
+        // Those filtered in place draw where the cameras without filters do.
+        const auto isFiltered = [&](const Handle<Camera>& camera) {
+            return !LiveFilters(*camera).empty() && !FiltersInPlace(*camera, output);
+        };
         auto filteredLeft = std::count_if(cameras.begin(), cameras.end(), isFiltered);
         const Vec2Int size = output ? output->Size() : Screen::Pixels();
         const std::optional<Cover> cover = shown ? FindCover(cameras, size) : std::nullopt;
@@ -127,10 +130,16 @@ public:
                 }
                 continue;
             }
+            const RenderTexture* on = drawnOn();
             if (cover && at == cover->camera && cover->first > 0)
-                PaintCovering(*camera, drawnOn(), cover->first);
+                PaintCovering(*camera, on, cover->first);
             else
-                Paint(*camera, drawnOn());
+                Paint(*camera, on);
+            if (FiltersInPlace(*camera, output)) {
+                ClearAsPending();
+                FilterInPlace(*camera, *on);
+                continue;
+            }
             if (filteredLeft == 0 || !isFiltered(camera))
                 continue;
             std::shared_ptr<RenderTexture> next = following();
@@ -154,10 +163,21 @@ public:
             return false;
         for (size_t at = from; at < cameras.size(); ++at) {
             const std::vector<Handle<CameraFilter>> filters = LiveFilters(*cameras[at]);
-            if (!filters.empty())
+            if (!filters.empty() && !FiltersInPlace(*cameras[at], output))
                 return !stills.contains(&*cameras[at]) && filters.front()->ShrinksFirst();
         }
         return false;
+    }
+
+    // A camera whose filters each change only part of the picture, drawn on a texture by a software rasteriser, which
+    // would pay for every pixel of a pass over all of it, has them run on that texture, in place. Not one whose still
+    // keeps the picture that its filters start from, nor on the window, which cannot be read.
+    bool FiltersInPlace(const Camera& camera, const std::shared_ptr<RenderTexture>& output) const {
+        if (!output || !Device().IsSoftware() || stills.contains(&camera))
+            return false;
+        const std::vector<Handle<CameraFilter>> filters = LiveFilters(camera);
+        return !filters.empty() &&
+               std::ranges::all_of(filters, [](const Handle<CameraFilter>& filter) { return filter->RunsInPlace(); });
     }
 
     // The lines that the window's frames are drawn with, when fewer than its own.
@@ -773,6 +793,14 @@ private:
     void TellWithout() {
         if (!std::exchange(m_toldWithout, true))
             Log::Warning("Cameras draw without multisampling, which this graphics context cannot do");
+    }
+
+    void FilterInPlace(const Camera& camera, const RenderTexture& drawnOn) {
+        ++statistics.filteredInPlace;
+        engine::FilterInPlace chain(Device(), Work(), drawnOn);
+        for (const Handle<CameraFilter>& filter : LiveFilters(camera))
+            Guarded([&] { filter->Apply(chain); });
+        statistics.drawCalls += chain.Calls();
     }
 
     void Filter(const Camera& camera, std::shared_ptr<RenderTexture> picture, const RenderTexture* destination) {

@@ -30,6 +30,8 @@ struct FrameStatistics {
     // In a frame drawn to the window on a software rasteriser: cameras left undrawn, or drawn only from part-way, as a
     // picture drawn after them covers all that they would have drawn.
     int covered = 0;
+    // Cameras whose filters ran in place, on what the camera drew on, as each changes only part of it.
+    int filteredInPlace = 0;
     // In a frame drawn to the window: the pixels of the targets kept for the drawing's own work once it was done, such
     // as the pictures that filters, fewer lines or masks on the window are drawn in.
     int64_t workPixels = 0;

@@ -46,12 +46,6 @@ public:
 
 const Json PictureWindow = {{"name", "Window"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Picture"}}}}};
 
-bool IsSoftware() {
-    Graphics::Screenshot();
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
-}
-
 } // namespace
 
 // Pictures decoded ahead on other threads draw as those decoded on demand, and a damaged one fails as it would there.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace test {
 
@@ -56,6 +57,13 @@ protected:
         renderer->SetSprite(std::move(sprite));
         renderer->SetSortingOrder(order);
         return renderer;
+    }
+
+    // Draws once, so that there is a graphics context to ask.
+    static bool IsSoftware() {
+        engine::Graphics::Screenshot();
+        const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
     }
 
     // The pixel above and to the right of a point.

@@ -57,6 +57,11 @@ void FilterPasses::Draw(const Material& material) {
     m_heldBack = material;
 }
 
+void FilterPasses::DrawWithin(const Material& material, std::span<const Rect> within) {
+    if (!within.empty())
+        Draw(material);
+}
+
 // The picture is halved until the kernel spans the radius, and stays small: the next pass enlarges it for nothing.
 void FilterPasses::Blur(float radius) {
     Flush();
@@ -97,6 +102,41 @@ void FilterPasses::Pass(const Material& material, Vec2Int size) {
     m_device.DrawFilter(*m_picture, material);
     m_picture = std::move(result);
     ++m_passes;
+}
+
+FilterInPlace::FilterInPlace(GlDevice& device, ScratchTextures& scratch, const RenderTexture& picture)
+    : m_device(device), m_scratch(scratch), m_picture(picture) {}
+
+void FilterInPlace::Draw(const Material& material) {
+    const Rect all{0, 0, 1, 1};
+    DrawWithin(material, std::span(&all, 1));
+}
+
+void FilterInPlace::DrawWithin(const Material& material, std::span<const Rect> within) {
+    const Shader* shader = Shaders::Find(material.ShaderName());
+    if (!shader || shader->use != Shader::Use::Filter)
+        throw std::invalid_argument(material.ShaderName() + " is not a shader for filters");
+    m_device.SetTarget(&m_picture);
+    const std::vector<PixelBox> boxes = m_device.PixelBoxes(within);
+    if (boxes.empty())
+        return;
+    // Only what lies within the boxes is read, so only that is copied; the rest of the copy is never looked at.
+    const std::shared_ptr<RenderTexture> aside = m_scratch.Borrow(m_picture.Size());
+    m_device.SetTarget(aside.get());
+    m_device.CopyWithin(m_picture, boxes);
+    m_device.SetTarget(&m_picture);
+    m_device.DrawFilterWithin(*aside, material, boxes);
+    m_calls += 1 + static_cast<int>(boxes.size());
+}
+
+// As a chain of passes from a copy of the picture that ends on it.
+void FilterInPlace::Blur(float radius) {
+    const std::shared_ptr<RenderTexture> copy = m_scratch.Borrow(m_picture.Size());
+    m_device.SetTarget(copy.get());
+    m_device.DrawFilter(m_picture, Material(Shaders::Copy));
+    FilterPasses passes(m_device, m_scratch, copy);
+    passes.Blur(radius);
+    m_calls += 1 + passes.Finish(&m_picture);
 }
 
 } // namespace engine

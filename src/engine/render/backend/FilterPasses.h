@@ -37,6 +37,8 @@ public:
 
     Vec2Int Size() const override { return m_size; }
     void Draw(const Material& material) override;
+    // The picture is drawn again whole all the same.
+    void DrawWithin(const Material& material, std::span<const Rect> within) override;
     void Blur(float radius) override;
 
     // Null for the window, which may also be the picture that the chain started from. Returns the number of passes
@@ -53,6 +55,29 @@ private:
     Vec2Int m_size;
     std::optional<Material> m_heldBack;
     int m_passes = 0;
+};
+
+// Runs filters that change only part of a picture on the target that their camera drew on, in place: what each reads
+// is copied aside, and it draws back only there. A software rasteriser pays for every pixel of a pass over all of the
+// picture, and a ring is a fraction of it.
+class FilterInPlace final : public FilterChain {
+public:
+    FilterInPlace(GlDevice& device, ScratchTextures& scratch, const RenderTexture& picture);
+
+    Vec2Int Size() const override { return m_picture.Size(); }
+    // Over all of the picture.
+    void Draw(const Material& material) override;
+    void DrawWithin(const Material& material, std::span<const Rect> within) override;
+    void Blur(float radius) override;
+
+    // The draw calls made.
+    int Calls() const { return m_calls; }
+
+private:
+    GlDevice& m_device;
+    ScratchTextures& m_scratch;
+    const RenderTexture& m_picture;
+    int m_calls = 0;
 };
 
 } // namespace engine

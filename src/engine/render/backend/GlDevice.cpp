@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/backend/PicturePreparer.h"
+#include "engine/render/backend/TileMask.h"
 #include "engine/util/Log.h"
 #include "engine/util/Singletons.h"
 
@@ -70,11 +71,11 @@ struct GlTexture {
     // whether it has changed since.
     uint64_t drawings = 0;
     // Of a target that a picture was last copied over whole (GlDevice::CopyOver): that picture, as it was then, and the
-    // boxes of pixels, the framebuffer's way up, that have been drawn on since; none once something may have drawn on
+    // tiles of pixels, the framebuffer's way up, that have been drawn on since; none once something may have drawn on
     // any of it.
     std::weak_ptr<const GlTexture> copied;
     uint64_t copiedDrawings = 0;
-    std::optional<std::vector<std::pair<Vec2Int, Vec2Int>>> drawnSinceCopy;
+    std::optional<TileMask> drawnSinceCopy;
 };
 
 // A camera's multisampled picture, drawn in place of its target and then resolved into it.
@@ -127,9 +128,9 @@ constexpr size_t FreedWorthClearing = size_t{1} << 20;
 // More than a software rasteriser keeps batches of work waiting to be drawn.
 constexpr int IdleBatchesTakenUp = 8;
 constexpr int FramesThatClear = 3;
-// Where a target has been drawn on since a copy: past this many boxes, the two that a box around both would grow the
-// least are taken together.
-constexpr size_t MostDrawnBoxes = 16;
+// A copy over boxes of a picture costs a software rasteriser about as much for each box as for this many pixels more
+// (measured on llvmpipe), so one over nearly all of it is drawn whole.
+constexpr int64_t PixelsABoxCosts = 2000;
 // Uploads use a unit of their own, so that they never disturb the textures of a batch.
 constexpr GLenum UploadUnit = GL_TEXTURE0 + DrawList::TexturesPerBatch;
 
@@ -345,18 +346,16 @@ int GlDevice::DrawTextureByTexture(const DrawList& list, const DrawList::Batch& 
                                                                           : range->first);
         bool fullSize = true;
         bool opaque = plain && textures[slot] != 0 && texture && texture->m_uploaded && texture->m_uploaded->opaque;
-        Vec2 lowest(std::numeric_limits<float>::max());
-        Vec2 highest(std::numeric_limits<float>::lowest());
         for (; next < runEnd && slotAt(next) == slot; next += 3) {
             const Vertex& a = vertices[indexes[next]];
             const Vertex& b = vertices[indexes[next + 1]];
             const Vertex& c = vertices[indexes[next + 2]];
             fullSize = fullSize && TexelsPerPixel(a, b, c, toPixels, textureSize) <= DrawList::MostTexelsForFullSize;
             opaque = opaque && isSolid(next) && isSolid(next + 1) && isSolid(next + 2);
-            lowest = glm::min(lowest, glm::min(a.position, glm::min(b.position, c.position)));
-            highest = glm::max(highest, glm::max(a.position, glm::max(b.position, c.position)));
+            // Each on its own: a run's pieces may lie all over the target.
+            DrawnOn(list.View(), glm::min(a.position, glm::min(b.position, c.position)),
+                    glm::max(a.position, glm::max(b.position, c.position)));
         }
-        DrawnOn(list.View(), lowest, highest);
         opaque = opaque || (plain && inRange && textures[slot] != 0);
         if (!fullSize && texture && texture->m_uploaded && !texture->m_uploaded->hasSmaller && textures[slot] != 0)
             GiveSmaller(*texture->m_uploaded, *texture);
@@ -500,6 +499,9 @@ bool GlDevice::CompileAhead() {
                 m_ahead.push_back({&shader});
             else
                 m_ahead.push_back({&shader, textures, false});
+            // Kept runs are copied again over boxes of a target.
+            if (m_isSoftware && shader.name == Shaders::CopyInPlace)
+                m_ahead.push_back({&shader, 1, false, true});
         }
     }
     if (m_compiledAhead == m_ahead.size() + 1)
@@ -979,47 +981,26 @@ void GlDevice::ClearBlank(GlTexture& target) {
 void GlDevice::DrawnOn(const Rect& view, Vec2 lowest, Vec2 highest) {
     if (!m_target || m_multisample)
         return;
-    GlTexture& target = *m_target->m_uploaded;
-    ++target.drawings;
-    if (!target.drawnSinceCopy)
+    if (!m_target->m_uploaded->drawnSinceCopy) {
+        ++m_target->m_uploaded->drawings;
         return;
+    }
     // In pixels from the view's bottom left, a pixel wider each way than the triangles could reach.
     const Vec2 scale = Vec2(m_size) / view.Size();
     Vec2Int low = glm::clamp(Vec2Int(glm::floor((lowest - view.Min()) * scale)) - 1, Vec2Int(0), m_size);
     Vec2Int high = glm::clamp(Vec2Int(glm::ceil((highest - view.Min()) * scale)) + 1, low, m_size);
-    if (low.x == high.x || low.y == high.y)
-        return;
     if (Turned())
         std::tie(low.y, high.y) = std::pair(m_size.y - high.y, m_size.y - low.y);
-    std::vector<std::pair<Vec2Int, Vec2Int>>& boxes = *target.drawnSinceCopy;
-    const auto within = [](const std::pair<Vec2Int, Vec2Int>& inner, const std::pair<Vec2Int, Vec2Int>& outer) {
-        return glm::all(glm::greaterThanEqual(inner.first, outer.first)) &&
-               glm::all(glm::lessThanEqual(inner.second, outer.second));
-    };
-    if (std::ranges::any_of(boxes, [&](const auto& box) { return within({low, high}, box); }))
+    DrawnOn({low, high});
+}
+
+void GlDevice::DrawnOn(const PixelBox& box) {
+    if (!m_target || m_multisample)
         return;
-    boxes.emplace_back(low, high);
-    if (boxes.size() <= MostDrawnBoxes)
-        return;
-    const auto area = [](Vec2Int low, Vec2Int high) { return static_cast<int64_t>(high.x - low.x) * (high.y - low.y); };
-    size_t first = 0;
-    size_t second = 1;
-    int64_t least = std::numeric_limits<int64_t>::max();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            const auto& [a, b] = boxes[i];
-            const auto& [c, d] = boxes[j];
-            const int64_t growth = area(glm::min(a, c), glm::max(b, d)) - area(a, b) - area(c, d);
-            if (growth < least) {
-                least = growth;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    boxes[first] = {glm::min(boxes[first].first, boxes[second].first),
-                    glm::max(boxes[first].second, boxes[second].second)};
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+    GlTexture& target = *m_target->m_uploaded;
+    ++target.drawings;
+    if (target.drawnSinceCopy)
+        target.drawnSinceCopy->Add(box);
 }
 
 void GlDevice::DrawnAllOver() {
@@ -1209,10 +1190,14 @@ void GlDevice::CopyOver(const RenderTexture& aside) {
         inPlace.SetVector("origin", Vec4(m_origin.x, m_origin.y, 0, 0));
         const std::shared_ptr<GlTexture>& source = aside.m_uploaded;
         GlTexture* target = m_target && !m_multisample ? m_target->m_uploaded.get() : nullptr;
-        if (target && source && target->drawnSinceCopy && target->copied.lock() == source &&
-            target->copiedDrawings == source->drawings) {
-            const std::vector<std::pair<Vec2Int, Vec2Int>> boxes = std::move(*target->drawnSinceCopy);
-            DrawFilter(aside, inPlace, boxes);
+        const bool same = target && source && target->drawnSinceCopy && target->copied.lock() == source &&
+                          target->copiedDrawings == source->drawings;
+        const std::vector<PixelBox> boxes = same ? target->drawnSinceCopy->Boxes() : std::vector<PixelBox>();
+        int64_t pixels = 0;
+        for (const auto& [low, high] : boxes)
+            pixels += static_cast<int64_t>(high.x - low.x) * (high.y - low.y) + PixelsABoxCosts;
+        if (same && pixels < static_cast<int64_t>(m_size.x) * m_size.y) {
+            DrawFilterOverBoxes(aside, inPlace, boxes);
             ++target->drawings;
         } else {
             DrawFilter(aside, inPlace);
@@ -1220,7 +1205,7 @@ void GlDevice::CopyOver(const RenderTexture& aside) {
         if (target) {
             target->copied = aside.m_uploaded;
             target->copiedDrawings = aside.m_uploaded->drawings;
-            target->drawnSinceCopy.emplace();
+            target->drawnSinceCopy.emplace(m_size);
         }
         return;
     }
@@ -1354,6 +1339,70 @@ void GlDevice::DrawFilter(const Texture& source, const Material& material) {
     const std::pair<Vec2Int, Vec2Int> all{Vec2Int(0), m_size};
     DrawFilter(source, material, std::span(&all, 1));
     DrawnAllOver();
+}
+
+std::vector<PixelBox> GlDevice::PixelBoxes(std::span<const Rect> within) const {
+    std::vector<PixelBox> boxes;
+    const Vec2 size(m_size);
+    for (const Rect& box : within) {
+        Vec2Int low = glm::clamp(Vec2Int(glm::floor(box.Min() * size)), Vec2Int(0), m_size);
+        Vec2Int high = glm::clamp(Vec2Int(glm::ceil(box.Max() * size)), low, m_size);
+        if (low.x == high.x || low.y == high.y)
+            continue;
+        if (Turned())
+            std::tie(low.y, high.y) = std::pair(m_size.y - high.y, m_size.y - low.y);
+        boxes.emplace_back(low, high);
+    }
+    return boxes;
+}
+
+void GlDevice::CopyWithin(const RenderTexture& picture, std::span<const PixelBox> boxes) {
+    if (picture.Size() != m_size)
+        throw std::logic_error("a picture is copied within boxes only over a target of its size");
+    ClearIfBlank();
+    Material inPlace(Shaders::CopyInPlace);
+    inPlace.SetVector("origin", Vec4(m_origin.x, m_origin.y, 0, 0));
+    DrawFilterOverBoxes(picture, inPlace, boxes);
+    for (const PixelBox& box : boxes)
+        DrawnOn(box);
+}
+
+void GlDevice::DrawFilterWithin(const Texture& source, const Material& material, std::span<const PixelBox> boxes) {
+    ClearIfBlank();
+    DrawFilter(source, material, boxes);
+    for (const PixelBox& box : boxes)
+        DrawnOn(box);
+}
+
+void GlDevice::DrawFilterOverBoxes(const Texture& source, const Material& material, std::span<const PixelBox> boxes) {
+    if (boxes.empty())
+        return;
+    const GlProgram* program = Program({Shaders::Find(material.ShaderName()), 1, false, true});
+    if (!program)
+        return;
+    // In the view's units, as the triangle over all of the target has them.
+    m_boxCorners.clear();
+    const Vec2 size(m_size);
+    const auto corner = [&](int x, int y) {
+        Vertex vertex;
+        vertex.position = Vec2(static_cast<float>(x), static_cast<float>(Turned() ? m_size.y - y : y)) / size;
+        m_boxCorners.push_back(vertex);
+    };
+    for (const auto& [low, high] : boxes) {
+        for (const Vec2Int& at : {low, Vec2Int(high.x, low.y), Vec2Int(low.x, high.y), Vec2Int(high.x, low.y), high,
+                                  Vec2Int(low.x, high.y)})
+            corner(at.x, at.y);
+    }
+    BindTexture(0, Uploaded(source).texture);
+    program->Use(Projection({0, 0, 1, 1}), size.x / size.y, &material);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil({});
+    glBindVertexArray(m_vertexArray);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_boxCorners.size() * sizeof(Vertex)), m_boxCorners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_boxCorners.size()));
+    ++m_drawCalls;
 }
 
 void GlDevice::DrawFilter(const Texture& source, const Material& material,

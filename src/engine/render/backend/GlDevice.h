@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/backend/FilterPasses.h"
 #include "engine/render/backend/GlProgram.h"
+#include "engine/render/backend/TileMask.h"
 #include "engine/util/Event.h"
 
 #include <chrono>
@@ -60,6 +61,13 @@ public:
     void Kept(const DrawList& list);
     // Replaces the target's picture with `source` as the material's filter shader sees it.
     void DrawFilter(const Texture& source, const Material& material);
+    // The pixels of the target that these boxes reach, in fractions of it from its bottom left, as boxes of pixels the
+    // framebuffer's way up.
+    std::vector<PixelBox> PixelBoxes(std::span<const Rect> within) const;
+    // Copies the picture's pixels over those of the target within the boxes; the picture has the target's size.
+    void CopyWithin(const RenderTexture& picture, std::span<const PixelBox> boxes);
+    // The same as DrawFilter within the boxes alone, which count as drawn on for the copies of kept runs.
+    void DrawFilterWithin(const Texture& source, const Material& material, std::span<const PixelBox> boxes);
     // Changes the target.
     Bitmap Read(const RenderTexture& texture);
     // The draw calls made so far.
@@ -160,12 +168,17 @@ private:
     void ClearBlank(GlTexture& target);
     // Of what is drawn on the current target, for CopyOver: triangles within these corners, in the view's units.
     void DrawnOn(const Rect& view, Vec2 lowest, Vec2 highest);
+    // Or pixels within the box, the framebuffer's way up.
+    void DrawnOn(const PixelBox& box);
     // Something may have drawn on any of the current target, or of this one.
     void DrawnAllOver();
     static void DrawnAllOver(GlTexture& target);
     // The same as DrawFilter, but only within these boxes of the target's pixels, the framebuffer's way up.
     void DrawFilter(const Texture& source, const Material& material,
                     std::span<const std::pair<Vec2Int, Vec2Int>> within);
+    // The same in one call, the boxes drawn as triangles of their own: for a shader that reads the pixel under it
+    // alone, which a triangle of another shape would sample at another point.
+    void DrawFilterOverBoxes(const Texture& source, const Material& material, std::span<const PixelBox> boxes);
     // Whether a picture to be decoded should come with its smaller copies.
     bool WantsSmaller(const Texture& texture) const;
     // A picture that was uploaded without its smaller copies gets them.
@@ -182,6 +195,8 @@ private:
     // Pictures decoded ahead of their upload, within one Draw.
     std::unordered_map<const Texture*, Bitmap> m_decoded;
     unsigned m_vertexArray = 0;
+    // Of DrawFilterOverBoxes, kept for its storage.
+    std::vector<Vertex> m_boxCorners;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     // Samples a texture without its mipmaps.

@@ -49,6 +49,16 @@ void main() {
     gl_Position = vec4(v_point * u_projection.xy + u_projection.zw, 0.0, 1.0);
 })";
 
+// The same over triangles of the caller's, at the points of the view where they lie.
+constexpr const char* FilterOverBoxesVertexSource = R"(
+layout(location = 0) in vec2 a_position;
+uniform vec4 u_projection;
+out vec2 v_point;
+void main() {
+    v_point = a_position;
+    gl_Position = vec4(v_point * u_projection.xy + u_projection.zw, 0.0, 1.0);
+})";
+
 constexpr const char* FilterInputs = R"(
 in vec2 v_point;
 uniform float u_aspect;
@@ -91,7 +101,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 } // namespace
 
 GlProgram::GlProgram(const Variant& variant) : m_id(glCreateProgram()) {
-    std::string remarks = Attach(m_id, GL_VERTEX_SHADER, IsFilter(variant) ? FilterVertexSource : SurfaceVertexSource);
+    const char* vertexSource = !IsFilter(variant)  ? SurfaceVertexSource
+                               : variant.overBoxes ? FilterOverBoxesVertexSource
+                                                   : FilterVertexSource;
+    std::string remarks = Attach(m_id, GL_VERTEX_SHADER, vertexSource);
     remarks += Attach(m_id, GL_FRAGMENT_SHADER, FragmentSource(variant));
     glLinkProgram(m_id);
     GLint linked = GL_FALSE;

@@ -20,9 +20,12 @@ public:
         int textureCount = 1;
         // Drops what is less than half opaque, for drawing a mask.
         bool cutOut = false;
+        // Of a filter: drawn over triangles given in the view's units, rather than over all of the target.
+        bool overBoxes = false;
 
         bool operator<(const Variant& other) const {
-            return std::tie(shader, textureCount, cutOut) < std::tie(other.shader, other.textureCount, other.cutOut);
+            return std::tie(shader, textureCount, cutOut, overBoxes) <
+                   std::tie(other.shader, other.textureCount, other.cutOut, other.overBoxes);
         }
     };
 
