@@ -43,7 +43,8 @@ int BigEndian16(std::string_view bytes, size_t offset) {
 }
 
 uint32_t BigEndian32(std::string_view bytes, size_t offset) {
-    return static_cast<uint32_t>(BigEndian16(bytes, offset)) << 16 | static_cast<uint32_t>(BigEndian16(bytes, offset + 2));
+    return static_cast<uint32_t>(BigEndian16(bytes, offset)) << 16 |
+           static_cast<uint32_t>(BigEndian16(bytes, offset + 2));
 }
 
 int LittleEndian16(std::string_view bytes, size_t offset) {

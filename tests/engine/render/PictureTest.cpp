@@ -4,7 +4,6 @@
 #include "engine/render/backend/PicturePreparer.h"
 
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <fstream>
@@ -104,8 +103,8 @@ TEST(PictureTest, TheBandsOfAStoredPictureDecodeApart) {
     ASSERT_EQ(bands->Count(), 3U);
     Bitmap decoded = Bitmap::ForOverwrite(noise.Size());
     for (const size_t band : {2, 0, 1})
-        EXPECT_EQ(bands->DecodeBand(band, decoded), std::pair(static_cast<int>(band) * 128,
-                                                             std::min(300, static_cast<int>(band + 1) * 128)));
+        EXPECT_EQ(bands->DecodeBand(band, decoded),
+                  std::pair(static_cast<int>(band) * 128, std::min(300, static_cast<int>(band + 1) * 128)));
     EXPECT_NO_THROW(bands->Check());
     EXPECT_TRUE(std::ranges::equal(decoded.Bytes(), noise.Bytes()));
 
