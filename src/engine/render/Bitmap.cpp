@@ -33,6 +33,8 @@ constexpr int MostBandRows = 1024;
 // The chunk that says a file is stored in bands: ancillary, so that other decoders pass over it; private; and not to
 // be copied into a file whose pixels were changed.
 constexpr std::string_view BandsChunk = "baND";
+// What a band is inflated through on its way to the picture's rows.
+constexpr size_t BufferBytes = size_t{64} << 10;
 
 int ByteAt(std::string_view bytes, size_t offset) {
     return offset < bytes.size() ? static_cast<uint8_t>(bytes[offset]) : 0;
@@ -351,8 +353,10 @@ std::pair<int, int> StoredBands::DecodeBand(size_t band, Bitmap& picture) {
     const int first = static_cast<int>(band) * m_bandRows;
     const int end = std::min(m_size.y, first + m_bandRows);
     const size_t rowBytes = static_cast<size_t>(m_size.x) * Bitmap::BytesPerPixel;
-    const size_t bytes = static_cast<size_t>(end - first) * (rowBytes + 1);
-    const std::unique_ptr<uint8_t[]> rows = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+    // A few rows at a time, through a buffer small enough to stay in the cache, rather than a band's megabyte that
+    // the heaps of several threads would each keep.
+    const size_t rowsAtOnce = std::max<size_t>(1, BufferBytes / (rowBytes + 1));
+    std::vector<uint8_t> rows(rowsAtOnce * (rowBytes + 1));
     z_stream stream{};
     constexpr int RawWindowBits = -15;
     if (inflateInit2(&stream, RawWindowBits) != Z_OK)
@@ -363,12 +367,28 @@ std::pair<int, int> StoredBands::DecodeBand(size_t band, Bitmap& picture) {
     } ending{stream};
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = rows.get();
-    stream.avail_out = static_cast<uInt>(bytes);
-    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    uLong checksum = adler32(0, nullptr, 0);
+    const std::span<uint8_t> into = picture.Bytes();
+    int result = Z_OK;
+    for (int y = first; y < end;) {
+        const auto count = static_cast<int>(std::min<size_t>(rowsAtOnce, static_cast<size_t>(end - y)));
+        const size_t bytes = static_cast<size_t>(count) * (rowBytes + 1);
+        stream.next_out = rows.data();
+        stream.avail_out = static_cast<uInt>(bytes);
+        result = inflate(&stream, Z_SYNC_FLUSH);
+        if ((result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) || stream.avail_out != 0)
+            throw damaged();
+        checksum = adler32(checksum, rows.data(), static_cast<uInt>(bytes));
+        for (int row = 0; row < count; ++row, ++y) {
+            const uint8_t* stored = rows.data() + static_cast<size_t>(row) * (rowBytes + 1);
+            // Only rows without a filter are stored so.
+            if (stored[0] != 0)
+                throw damaged();
+            std::memcpy(into.data() + static_cast<size_t>(y) * rowBytes, stored + 1, rowBytes);
+        }
+    }
     // All of the band's bytes make exactly its rows; only the last ends the stream, and no other holds back output.
-    if ((last ? result != Z_STREAM_END : result != Z_OK && result != Z_BUF_ERROR) || stream.avail_out != 0 ||
-        stream.avail_in != 0)
+    if ((last ? result != Z_STREAM_END : result == Z_STREAM_END) || stream.avail_in != 0)
         throw damaged();
     if (!last) {
         uint8_t more = 0;
@@ -377,15 +397,7 @@ std::pair<int, int> StoredBands::DecodeBand(size_t band, Bitmap& picture) {
         if (inflate(&stream, Z_SYNC_FLUSH) == Z_STREAM_END || stream.avail_out == 0)
             throw damaged();
     }
-    m_bandChecksums[band] = adler32(adler32(0, nullptr, 0), rows.get(), static_cast<uInt>(bytes));
-    const std::span<uint8_t> into = picture.Bytes();
-    for (int y = first; y < end; ++y) {
-        const uint8_t* row = rows.get() + static_cast<size_t>(y - first) * (rowBytes + 1);
-        // Only rows without a filter are stored so.
-        if (row[0] != 0)
-            throw damaged();
-        std::memcpy(into.data() + static_cast<size_t>(y) * rowBytes, row + 1, rowBytes);
-    }
+    m_bandChecksums[band] = static_cast<uint32_t>(checksum);
     return {first, end};
 }
 
