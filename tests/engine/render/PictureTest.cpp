@@ -1,8 +1,10 @@
+#include "engine/assets/BundleFile.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/backend/PicturePreparer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -20,6 +22,13 @@ Bitmap Noise(Vec2Int size, uint32_t seed) {
         byte = static_cast<uint8_t>(seed >> 24);
     }
     return noise;
+}
+
+// The same file without the chunk that says it is stored in bands, which only the image library then reads.
+std::string WithoutBands(std::string png) {
+    if (const size_t at = png.find("baND"); at != png.npos)
+        png.erase(at - 4, 16);
+    return png;
 }
 
 } // namespace
@@ -66,17 +75,90 @@ TEST(PictureTest, PngIsExactAndJpegIsClose) {
     EXPECT_NEAR(Bitmap::Decode(jpeg).Pixel(2, 12).r, 1, 0.05);
 }
 
-// Stored for decoding at start, a picture keeps every pixel, whatever its shape; one without pixels is refused.
+// Stored for decoding at start, a picture keeps every pixel, whatever its shape, and a tall one comes in bands of rows
+// that any decoder reads as one picture; one without pixels is refused.
 TEST(PictureTest, AStoredPngComesBackExactly) {
-    for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 7), Vec2Int(64, 64), Vec2Int(301, 2)}) {
+    for (const Vec2Int& size : {Vec2Int(1, 1), Vec2Int(3, 7), Vec2Int(64, 64), Vec2Int(301, 2), Vec2Int(5, 128),
+                                Vec2Int(3, 129), Vec2Int(301, 517)}) {
         Bitmap noise = Noise(size, static_cast<uint32_t>(size.x * 31 + size.y));
         const std::string png = noise.EncodeStoredPng();
         EXPECT_EQ(Bitmap::PeekSize(png), size);
-        const Bitmap decoded = Bitmap::Decode(png);
-        ASSERT_EQ(decoded.Size(), size);
-        EXPECT_TRUE(std::ranges::equal(decoded.Bytes(), noise.Bytes())) << size.x << "x" << size.y;
+        EXPECT_EQ(StoredBands::Find(png).has_value(), size.y > 128) << size.x << "x" << size.y;
+        for (const std::string& file : {png, WithoutBands(png)}) {
+            const Bitmap decoded = Bitmap::Decode(file);
+            ASSERT_EQ(decoded.Size(), size);
+            EXPECT_TRUE(std::ranges::equal(decoded.Bytes(), noise.Bytes())) << size.x << "x" << size.y;
+        }
     }
     EXPECT_THROW(Bitmap().EncodeStoredPng(), std::runtime_error);
+}
+
+// Each band decodes on its own, in any order; a band that was changed, even with its chunk's check made again, is
+// refused, as are bands that do not make the picture together.
+TEST(PictureTest, TheBandsOfAStoredPictureDecodeApart) {
+    const Bitmap noise = Noise({70, 300}, 5);
+    const std::string png = noise.EncodeStoredPng();
+    std::optional<StoredBands> bands = StoredBands::Find(png);
+    ASSERT_TRUE(bands);
+    ASSERT_EQ(bands->Count(), 3U);
+    Bitmap decoded = Bitmap::ForOverwrite(noise.Size());
+    for (const size_t band : {2, 0, 1})
+        EXPECT_EQ(bands->DecodeBand(band, decoded),
+                  std::pair(static_cast<int>(band) * 128, std::min(300, static_cast<int>(band + 1) * 128)));
+    EXPECT_NO_THROW(bands->Check());
+    EXPECT_TRUE(std::ranges::equal(decoded.Bytes(), noise.Bytes()));
+
+    // Chunks: the signature, the header (25 bytes), the bands' (16), then the first band's.
+    const auto changed = [&png](size_t offset) {
+        std::string file = png;
+        const size_t start = 8 + 25 + 16;
+        const size_t length = static_cast<uint8_t>(file[start + 2]) << 8 | static_cast<uint8_t>(file[start + 3]);
+        file[start + 8 + offset] = static_cast<char>(file[start + 8 + offset] ^ 0x40);
+        const uint32_t check = crc32(0, reinterpret_cast<const Bytef*>(file.data() + start + 4), length + 4);
+        for (int i = 0; i < 4; ++i)
+            file[start + 8 + length + i] = static_cast<char>(check >> (24 - 8 * i));
+        return file;
+    };
+    for (const size_t offset : {0, 1, 3, 40}) {
+        const std::string file = changed(offset);
+        std::optional<StoredBands> damaged = StoredBands::Find(file);
+        ASSERT_TRUE(damaged);
+        Bitmap into = Bitmap::ForOverwrite(noise.Size());
+        EXPECT_ANY_THROW({
+            for (size_t band = 0; band < damaged->Count(); ++band)
+                damaged->DecodeBand(band, into);
+            damaged->Check();
+        }) << offset;
+    }
+    std::string unchecked = png;
+    unchecked[8 + 25 + 16 + 20] ^= 1;
+    Bitmap into = Bitmap::ForOverwrite(noise.Size());
+    EXPECT_ANY_THROW(StoredBands::Find(unchecked)->DecodeBand(0, into));
+    EXPECT_FALSE(StoredBands::Find(noise.EncodePng()));
+    EXPECT_ANY_THROW(bands->DecodeBand(0, into = Bitmap::ForOverwrite({70, 299})));
+}
+
+// A picture stored in bands is prepared for its upload, band by band, as one decoded whole: premultiplied, and with
+// the same smaller copies, whether its last band's rows are a multiple of four or not.
+TEST(PictureTest, APictureStoredInBandsIsPreparedAsAWhole) {
+    for (const Vec2Int& size : {Vec2Int(33, 512), Vec2Int(301, 517), Vec2Int(2, 259)}) {
+        const Bitmap noise = Noise(size, static_cast<uint32_t>(size.y));
+        const std::string png = noise.EncodeStoredPng();
+        Bitmap whole = Bitmap::Decode(WithoutBands(png));
+        Premultiply(whole);
+        const std::vector<Bitmap> smaller = SmallerCopiesOf(whole);
+        for (const bool withSmaller : {true, false}) {
+            const std::optional<UploadPixels> prepared = PreparedPicture::Prepare(KeptBytes(png), withSmaller);
+            ASSERT_TRUE(prepared);
+            EXPECT_TRUE(std::ranges::equal(prepared->picture.Bytes(), whole.Bytes())) << size.x << "x" << size.y;
+            EXPECT_EQ(prepared->opaqueRows, OpaqueRowsOf(whole));
+            EXPECT_EQ(prepared->smallerLeftOut, !withSmaller);
+            ASSERT_EQ(prepared->smaller.size(), withSmaller ? smaller.size() : 0);
+            for (size_t copy = 0; copy < prepared->smaller.size(); ++copy)
+                EXPECT_TRUE(std::ranges::equal(prepared->smaller[copy].Bytes(), smaller[copy].Bytes()))
+                    << size.x << "x" << size.y << " copy " << copy;
+        }
+    }
 }
 
 // A decoded picture holds the decoder's own pixels; its copies hold theirs, and outlive it.

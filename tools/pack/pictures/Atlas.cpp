@@ -218,7 +218,7 @@ std::string KeyOf(const Draft& draft) {
 } // namespace
 
 std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
-    std::string key = "atlas 5 with smaller copies";
+    std::string key = "atlas 6 with smaller copies, in bands";
     for (const Draft* draft : drafts)
         key += KeyOf(*draft);
     try {
@@ -234,7 +234,7 @@ std::string BakeAtlas(std::span<const Draft* const> drafts, Context& context) {
 }
 
 std::string BakeTexture(const Draft& draft, Context& context) {
-    return context.cache.Get("texture 2" + KeyOf(draft), context.tree, [&](SourceReader& sources) {
+    return context.cache.Get("texture 3" + KeyOf(draft), context.tree, [&](SourceReader& sources) {
         const Json description = Json::parse(draft.content);
         const Picture picture = Picture::Read(description, Json::object(), FolderOf(draft.source), sources);
         return picture.drawing.Render().EncodeStoredPng();

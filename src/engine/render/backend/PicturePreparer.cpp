@@ -27,14 +27,47 @@ size_t ChargeFor(const Texture& texture) {
 }
 
 template <class Convert>
-void ConvertColors(Bitmap& bitmap, Convert convert) {
-    const std::span<uint8_t> bytes = bitmap.Bytes();
+void ConvertColors(std::span<uint8_t> bytes, Convert convert) {
     for (size_t at = 0; at < bytes.size(); at += Bitmap::BytesPerPixel) {
         const int alpha = bytes[at + 3];
         for (size_t channel = 0; channel < 3 && alpha < 255; ++channel)
             bytes[at + channel] = static_cast<uint8_t>(convert(bytes[at + channel], alpha));
     }
 }
+
+int PremultipliedValue(int value, int alpha) {
+    return (value * alpha + 127) / 255;
+}
+
+// The bands of one picture, which threads take one at a time until none is left.
+class SharedBands {
+public:
+    SharedBands(size_t count, const std::function<void(size_t)>& job) : m_count(count), m_job(job) {}
+
+    bool AllTaken() const { return m_next >= m_count; }
+    // Takes bands until none is left.
+    void Work() {
+        for (size_t band = m_next++; band < m_count; band = m_next++) {
+            m_job(band);
+            const std::lock_guard lock(m_mutex);
+            if (++m_finished == m_count)
+                m_done.notify_all();
+        }
+    }
+    void WaitUntilDone() {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_finished == m_count; });
+    }
+
+private:
+    const size_t m_count;
+    // Called only for bands taken, all of which are finished before the one who shares them goes on.
+    const std::function<void(size_t)>& m_job;
+    std::atomic<size_t> m_next = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    size_t m_finished = 0;
+};
 
 } // namespace
 
@@ -47,7 +80,31 @@ struct PreparedPicture::Gate {
     // Takers waiting for a picture, for whom the limit is lifted.
     int hurried = 0;
     bool stopping = false;
+    // Pictures whose bands idle threads help with, before they begin another picture.
+    std::deque<std::shared_ptr<SharedBands>> shared;
 };
+
+namespace {
+
+// Runs job(0) to job(count - 1) on this thread and on those behind the gate that have nothing else to do meanwhile.
+void SideBySide(PreparedPicture::Gate* helpers, size_t count, const std::function<void(size_t)>& job) {
+    const auto bands = std::make_shared<SharedBands>(count, job);
+    if (helpers && count > 1) {
+        {
+            const std::lock_guard lock(helpers->mutex);
+            helpers->shared.push_back(bands);
+        }
+        helpers->changed.notify_all();
+    }
+    bands->Work();
+    if (helpers && count > 1) {
+        const std::lock_guard lock(helpers->mutex);
+        std::erase(helpers->shared, bands);
+    }
+    bands->WaitUntilDone();
+}
+
+} // namespace
 
 namespace {
 
@@ -75,11 +132,12 @@ private:
 } // namespace
 
 void Premultiply(Bitmap& bitmap) {
-    ConvertColors(bitmap, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+    ConvertColors(bitmap.Bytes(), PremultipliedValue);
 }
 
 void Unpremultiply(Bitmap& bitmap) {
-    ConvertColors(bitmap, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
+    ConvertColors(bitmap.Bytes(),
+                  [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, value * 255 / alpha); });
 }
 
 bool IsOpaque(const Bitmap& bitmap) {
@@ -118,15 +176,22 @@ Bitmap PremultipliedPixels(const Texture& texture) {
 }
 
 Bitmap HalfSize(const Bitmap& bitmap) {
-    const Vec2Int size = glm::max(bitmap.Size() / 2, Vec2Int(1));
-    Bitmap half(size);
+    Bitmap half(glm::max(bitmap.Size() / 2, Vec2Int(1)));
+    HalfRows(bitmap, half, 0, half.Height());
+    return half;
+}
+
+void HalfRows(const Bitmap& bitmap, Bitmap& half, int first, int end) {
+    const Vec2Int size = half.Size();
+    if (size != glm::max(bitmap.Size() / 2, Vec2Int(1)) || first < 0 || end > size.y)
+        throw std::invalid_argument("Not the half of that picture");
     const uint8_t* from = bitmap.Bytes().data();
-    uint8_t* to = half.Bytes().data();
     constexpr size_t Channels = Bitmap::BytesPerPixel;
+    uint8_t* to = half.Bytes().data() + static_cast<size_t>(first) * size.x * Channels;
     const size_t rowBytes = static_cast<size_t>(bitmap.Width()) * Channels;
     // Row by row, as this runs over every page that is decoded. A side of one is paired with itself; of an odd side the
     // last row or column is left out.
-    for (int y = 0; y < size.y; ++y) {
+    for (int y = first; y < end; ++y) {
         const uint8_t* top = from + static_cast<size_t>(std::min(2 * y, bitmap.Height() - 1)) * rowBytes;
         const uint8_t* bottom = from + static_cast<size_t>(std::min(2 * y + 1, bitmap.Height() - 1)) * rowBytes;
         for (int x = 0; x < size.x; ++x) {
@@ -139,7 +204,6 @@ Bitmap HalfSize(const Bitmap& bitmap) {
             }
         }
     }
-    return half;
 }
 
 std::vector<Bitmap> SmallerCopiesOf(const Bitmap& picture) {
@@ -226,7 +290,7 @@ std::optional<UploadPixels> PreparedPicture::Take() {
         // One that no thread has begun could wait behind the whole queue.
         if (!std::exchange(m_started, true)) {
             lock.unlock();
-            pixels = Prepare(*m_encoded, m_smaller);
+            pixels = Prepare(*m_encoded, m_smaller, m_gate.get());
             lock.lock();
             // It never counted against the gate.
             m_done = m_taken = true;
@@ -245,18 +309,67 @@ bool PreparedPicture::Start() {
     return !std::exchange(m_started, true);
 }
 
-std::optional<UploadPixels> PreparedPicture::Prepare(const KeptBytes& encoded, bool smaller) {
+namespace {
+
+// A picture stored in bands, decoded and premultiplied band by band side by side, each band's share of the smaller
+// copies made with it: a large page no longer waits for one thread to go through all of its rows.
+std::optional<UploadPixels> PrepareInBands(StoredBands& bands, bool smaller, PreparedPicture::Gate* helpers) {
+    UploadPixels pixels{Bitmap::ForOverwrite(bands.Size()), {}};
+    Bitmap& picture = pixels.picture;
+    // The copies of a band's rows come from its rows alone when a band's rows are a multiple of four.
+    const bool smallerInBands = smaller && bands.BandRows() % 4 == 0;
+    if (smallerInBands) {
+        for (Vec2Int size = bands.Size(); pixels.smaller.size() < SmallerCopies;) {
+            size = glm::max(size / 2, Vec2Int(1));
+            pixels.smaller.push_back(Bitmap::ForOverwrite(size));
+        }
+    }
+    std::atomic<bool> damaged = false;
+    SideBySide(helpers, bands.Count(), [&](size_t band) {
+        try {
+            auto [first, end] = bands.DecodeBand(band, picture);
+            const size_t rowBytes = static_cast<size_t>(picture.Width()) * Bitmap::BytesPerPixel;
+            ConvertColors(picture.Bytes().subspan(first * rowBytes, (end - first) * rowBytes), PremultipliedValue);
+            const bool last = end == picture.Height();
+            for (size_t copy = 0; copy < pixels.smaller.size(); ++copy) {
+                const Bitmap& from = copy == 0 ? picture : pixels.smaller[copy - 1];
+                Bitmap& half = pixels.smaller[copy];
+                first /= 2;
+                end = last ? half.Height() : end / 2;
+                HalfRows(from, half, first, end);
+            }
+        } catch (const std::exception&) {
+            damaged = true;
+        }
+    });
+    if (damaged)
+        return std::nullopt;
+    bands.Check();
+    if (smaller && !smallerInBands)
+        pixels.smaller = SmallerCopiesOf(picture);
+    return pixels;
+}
+
+} // namespace
+
+std::optional<UploadPixels> PreparedPicture::Prepare(const KeptBytes& encoded, bool smaller, Gate* helpers) {
     std::optional<UploadPixels> pixels;
     // A picture that fails here is decoded again on upload, where the failure is logged.
     try {
-        pixels.emplace(UploadPixels{Bitmap::Decode(encoded.View()), {}});
-        encoded.LetPagesGo();
-        Premultiply(pixels->picture);
+        if (std::optional<StoredBands> bands = StoredBands::Find(encoded.View()))
+            pixels = PrepareInBands(*bands, smaller, helpers);
+        if (pixels) {
+            encoded.LetPagesGo();
+        } else {
+            pixels.emplace(UploadPixels{Bitmap::Decode(encoded.View()), {}});
+            encoded.LetPagesGo();
+            Premultiply(pixels->picture);
+            if (smaller)
+                pixels->smaller = SmallerCopiesOf(pixels->picture);
+        }
         pixels->opaqueRows = OpaqueRowsOf(pixels->picture);
         pixels->opaque = pixels->opaqueRows == OpaqueRows{0, pixels->picture.Height()};
         pixels->smallerLeftOut = !smaller;
-        if (smaller)
-            pixels->smaller = SmallerCopiesOf(pixels->picture);
     } catch (...) {
         pixels.reset();
     }
@@ -355,11 +468,23 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(m_gate->mutex);
             m_gate->changed.wait(lock, stop, [this] {
-                return m_gate->stopping || (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->hurried > 0 ||
-                                                                m_gate->bytes + m_jobs.front().bytes <= MostBytes));
+                return m_gate->stopping || !m_gate->shared.empty() ||
+                       (!m_jobs.empty() && (m_gate->bytes == 0 || m_gate->hurried > 0 ||
+                                            m_gate->bytes + m_jobs.front().bytes <= MostBytes));
             });
             if (m_gate->stopping || stop.stop_requested())
                 break;
+            // Another thread's picture first: its bands are shared so that it is done sooner.
+            if (!m_gate->shared.empty()) {
+                const std::shared_ptr<SharedBands> bands = m_gate->shared.front();
+                if (bands->AllTaken()) {
+                    m_gate->shared.pop_front();
+                    continue;
+                }
+                lock.unlock();
+                bands->Work();
+                continue;
+            }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
             // Its texture has gone.
@@ -378,7 +503,7 @@ void PicturePreparer::Work(const std::stop_token& stop) {
         }
         // Read by Release only once Finish has marked it done.
         job.picture->m_charge = job.bytes;
-        job.picture->Finish(PreparedPicture::Prepare(*job.encoded, job.picture->m_smaller));
+        job.picture->Finish(PreparedPicture::Prepare(*job.encoded, job.picture->m_smaller, m_gate.get()));
     }
     // The media library keeps state for each thread that calls it, which a thread that it did not start must hand
     // back before it ends.

@@ -52,6 +52,8 @@ OpaqueRows OpaqueRowsOf(const Bitmap& bitmap);
 
 // Half the size of a premultiplied picture (a side of one stays one), each pixel the mean of two by two.
 Bitmap HalfSize(const Bitmap& bitmap);
+// The same, for the rows of the half from `first` to before `end`, written into `half`.
+void HalfRows(const Bitmap& bitmap, Bitmap& half, int first, int end);
 // The smaller copies that a premultiplied picture is sampled from, each halved from the one before. Made here, by a
 // decoder or by the packer, they come out the same.
 std::vector<Bitmap> SmallerCopiesOf(const Bitmap& picture);
@@ -77,6 +79,8 @@ public:
     bool IsDone() const;
     // Asked for a scene that the player has not asked for yet: see PicturePreparer::Add.
     bool IsForLater() const { return m_later; }
+    // Comes with its smaller copies, once decoded.
+    bool WithSmaller() const { return m_smaller; }
     // Waits until it is done, or decodes it on the spot when no thread has begun it. Empty when the picture could not
     // be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
@@ -85,8 +89,9 @@ public:
     bool Start();
     void Finish(std::optional<UploadPixels> pixels);
 
-    // Decoded, premultiplied and, unless told otherwise, with its smaller copies; empty when it cannot be decoded.
-    static std::optional<UploadPixels> Prepare(const KeptBytes& encoded, bool smaller = true);
+    // Decoded, premultiplied and, unless told otherwise, with its smaller copies; empty when it cannot be decoded. The
+    // bands of a picture stored in bands are shared with the threads behind `helpers` that have nothing else to do.
+    static std::optional<UploadPixels> Prepare(const KeptBytes& encoded, bool smaller = true, Gate* helpers = nullptr);
 
 private:
     friend class PicturePreparer;
