@@ -343,68 +343,9 @@ TEST_F(WindowDrawingTest, AnUploadAheadThatWouldOutlastTheFramesShareWaitsForAFr
     device.UploadDecoded();
     EXPECT_TRUE(device.HoldsPicture(*small));
     EXPECT_FALSE(device.HoldsPicture(*page)) << "uploaded in a frame that had spent part of its share";
-    // It begins in the next frame, and being larger than any frame's share, comes in over a few.
-    for (int frame = 0; frame < 200 && !device.HoldsPicture(*page); ++frame) {
-        device.BeginFrame();
-        device.UploadDecoded();
-    }
-    EXPECT_TRUE(device.HoldsPicture(*page)) << "a picture larger than any frame's share was never uploaded";
-}
-
-// A large picture decoded ahead comes into the context a band of rows at a time over several frames, and counts as
-// there only once all of it is; drawn then, at its size or smaller, it looks as one uploaded at once. One that a frame
-// needs meanwhile has the rest uploaded at once.
-TEST_F(WindowDrawingTest, ALargePictureDecodedAheadComesInOverFramesAndLooksTheSame) {
-    AddCamera();
-    Show(Plain(Red));
-    runtime->PacedFrame();
-    ASSERT_TRUE(Graphics::ShownAnything());
-    // Larger than any frame's share takes to upload, and unlike a flat colour in every band.
-    Bitmap page({4096, 2048});
-    for (int y = 0; y < page.Height(); ++y) {
-        for (int x = 0; x < page.Width(); ++x)
-            page.SetPixel(x, y, Color{static_cast<float>(x % 251) / 250, static_cast<float>(y % 241) / 240, 0.5f, 1});
-    }
-    const std::string png = page.EncodeStoredPng();
-    GlDevice& device = Singletons::Get<GlDevice>();
-    const PicturePreparer& preparer = Singletons::Get<PicturePreparer>();
-    const auto decodedAhead = [&](bool smaller) {
-        std::shared_ptr<Texture> texture;
-        Graphics::LoadUndecoded([&] { texture = Texture::Decode({"Large", png}); });
-        Graphics::PrepareAhead(*texture, smaller);
-        for (int wait = 0; wait < 4000 && preparer.Decoded().empty(); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return texture;
-    };
-    for (const float scale : {1.0f, 0.25f}) {
-        const std::shared_ptr<Texture> ahead = decodedAhead(scale < 1);
-        ASSERT_EQ(preparer.Decoded().size(), 1U);
-        int frames = 0;
-        for (; frames < 200 && !device.HoldsPicture(*ahead); ++frames) {
-            device.BeginFrame();
-            device.UploadDecoded();
-        }
-        EXPECT_GT(frames, 1) << scale;
-        EXPECT_TRUE(device.HoldsPicture(*ahead)) << scale;
-        const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-            const auto renderer = Show(Sprite::FromTexture(texture), {}, 1);
-            renderer->Owner().SetLocalScale({scale, scale, 1});
-            const Bitmap shown = Graphics::Screenshot();
-            renderer->Owner().Destroy();
-            return shown;
-        };
-        const Bitmap spread = drawn(ahead);
-        EXPECT_TRUE(std::ranges::equal(spread.Bytes(), drawn(Texture::Decode({"Large", png})).Bytes())) << scale;
-        EXPECT_NE(At(spread, 0, 0), Red);
-    }
-
-    const std::shared_ptr<Texture> needed = decodedAhead(false);
     device.BeginFrame();
     device.UploadDecoded();
-    ASSERT_FALSE(device.HoldsPicture(*needed));
-    device.BeginFrame();
-    EXPECT_TRUE(device.MakeReady(*needed));
-    EXPECT_TRUE(device.HoldsPicture(*needed));
+    EXPECT_TRUE(device.HoldsPicture(*page)) << "a picture larger than any frame's share was never uploaded";
 }
 
 // A picture decoded ahead and first drawn at its size lets go of its smaller copies; drawn small later, it looks as one

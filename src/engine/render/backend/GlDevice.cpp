@@ -109,15 +109,6 @@ struct GlMultisample {
     GLuint stencil = 0;
 };
 
-// The pixels of a large picture on their way into its storage, a band of rows at a time: each level's rows in turn.
-struct GlDevice::Spread {
-    std::weak_ptr<const Texture> texture;
-    std::shared_ptr<GlTexture> uploaded;
-    UploadPixels pixels;
-    int level = 0;
-    int row = 0;
-};
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -130,10 +121,6 @@ constexpr int LastMipLevel = SmallerCopies;
 constexpr size_t GiveBackAfter = size_t{32} << 20;
 // A full atlas page's pixels.
 constexpr size_t PageBytes = size_t{2048} * 2048 * Bitmap::BytesPerPixel;
-// A picture of this many bytes and more is uploaded over several frames: a page of 1024 x 1024 and up.
-constexpr size_t SpreadFrom = size_t{4} << 20;
-// What a step of such an upload copies: a band of rows of about a megabyte.
-constexpr size_t SpreadStepBytes = size_t{1} << 20;
 // How many first-drawn pictures are decoded side by side.
 constexpr size_t DecodedAtOnce = 4;
 // Below this, storage deleted is left to the rasteriser's own time.
@@ -176,10 +163,6 @@ void DescribeVertex() {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
     }
-}
-
-size_t PictureBytes(const Texture& texture) {
-    return static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
 }
 
 // Gives the bound texture its smaller copies, from which it is sampled from then on.
@@ -475,12 +458,15 @@ void GlDevice::DecodeAhead(std::span<const DrawList::Batch> batches) {
 }
 
 GlTexture& GlDevice::Uploaded(const Texture& texture) {
-    if (IsSpreading(texture))
-        GoOnSpreading(true);
     if (!texture.m_uploaded || !texture.m_uploaded->IsLive()) {
         texture.m_uploaded = std::make_shared<GlTexture>(m_context.Watch(), m_storageDeleted);
         Upload(texture, *texture.m_uploaded);
-        KeepPicture(texture);
+        if (texture.m_format == Texture::Format::Encoded) {
+            texture.m_uploaded->isPicture = true;
+            texture.m_uploaded->picture = texture.weak_from_this();
+            std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
+            m_pictures.push_back(texture.m_uploaded);
+        }
     }
     texture.m_uploaded->drawnInFrame = m_frame;
     if (texture.m_uploaded->blank && texture.m_format == Texture::Format::Target && &texture != m_target)
@@ -492,106 +478,6 @@ GlTexture& GlDevice::Uploaded(const Texture& texture) {
                         &texture.m_pixels.at(static_cast<size_t>(rows.x) * texture.Width()));
     }
     return *texture.m_uploaded;
-}
-
-void GlDevice::KeepPicture(const Texture& texture) {
-    if (texture.m_format != Texture::Format::Encoded)
-        return;
-    texture.m_uploaded->isPicture = true;
-    texture.m_uploaded->picture = texture.weak_from_this();
-    std::erase_if(m_pictures, [](const std::weak_ptr<GlTexture>& picture) { return picture.expired(); });
-    m_pictures.push_back(texture.m_uploaded);
-}
-
-bool GlDevice::IsSpread(const Texture& texture) {
-    return texture.m_format == Texture::Format::Encoded && PictureBytes(texture) >= SpreadFrom;
-}
-
-bool GlDevice::IsSpreading(const Texture& texture) const {
-    return m_spread && m_spread->texture.lock().get() == &texture;
-}
-
-void GlDevice::BeginSpread(const Texture& texture) {
-    const std::shared_ptr<PreparedPicture> prepared = texture.m_prepared;
-    // Only as the decoders gave it: with its smaller copies, or alone where it goes to the context alone. One that
-    // still needs its copies made, or that could not be decoded, is uploaded at once, as it would have been.
-    const bool alone = m_isSoftware && !texture.m_drawnSmaller;
-    std::optional<UploadPixels> pixels;
-    if (prepared->WithSmaller() || alone)
-        pixels = prepared->Take();
-    if (!pixels) {
-        Uploaded(texture);
-        return;
-    }
-    m_spread = std::make_unique<Spread>(
-        texture.weak_from_this(), std::make_shared<GlTexture>(m_context.Watch(), m_storageDeleted), std::move(*pixels));
-    const Clock::time_point start = Clock::now();
-    GlTexture& uploaded = *m_spread->uploaded;
-    const UploadPixels& taken = m_spread->pixels;
-    glActiveTexture(UploadUnit);
-    glBindTexture(GL_TEXTURE_2D, uploaded.texture);
-    uploaded.bytes = PictureBytes(texture);
-    uploaded.opaqueRows = taken.opaqueRows;
-    uploaded.opaque = taken.opaque.value_or(false);
-    uploaded.hasSmaller = !taken.smaller.empty();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, uploaded.hasSmaller ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    // Without a level to be sampled from, the context keeps room for none.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.hasSmaller ? LastMipLevel : 0);
-    for (size_t level = 0; level <= taken.smaller.size(); ++level) {
-        const Bitmap& picture = level == 0 ? taken.picture : taken.smaller[level - 1];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-    }
-    m_uploadSpent += Clock::now() - start;
-    GoOnSpreading();
-}
-
-void GlDevice::GoOnSpreading(bool all) {
-    Spread& spread = *m_spread;
-    const std::shared_ptr<const Texture> texture = spread.texture.lock();
-    // Its texture has gone, or given back what it was asked for.
-    if (!texture || !texture->m_prepared) {
-        m_spread.reset();
-        return;
-    }
-    glActiveTexture(UploadUnit);
-    glBindTexture(GL_TEXTURE_2D, spread.uploaded->texture);
-    const UploadPixels& pixels = spread.pixels;
-    const auto levels = static_cast<int>(pixels.smaller.size()) + 1;
-    while (spread.level < levels && (all || m_uploadSpent < UploadBudget)) {
-        const Bitmap& picture = spread.level == 0 ? pixels.picture : pixels.smaller[spread.level - 1];
-        const size_t rowBytes = static_cast<size_t>(picture.Width()) * Bitmap::BytesPerPixel;
-        const int rows =
-            std::min(picture.Height() - spread.row, std::max(1, static_cast<int>(SpreadStepBytes / rowBytes)));
-        const Clock::time_point start = Clock::now();
-        glTexSubImage2D(GL_TEXTURE_2D, spread.level, 0, spread.row, picture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.Bytes().data() + static_cast<size_t>(spread.row) * rowBytes);
-        const Clock::duration spent = Clock::now() - start;
-        m_uploadSpent += spent;
-        if (const size_t bytes = rows * rowBytes; bytes >= size_t{1} << 20) {
-            const double rate = std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(bytes);
-            m_uploadNanosPerByte = m_uploadNanosPerByte > 0 ? (m_uploadNanosPerByte + rate) / 2 : rate;
-        }
-        spread.row += rows;
-        if (spread.row == picture.Height()) {
-            ++spread.level;
-            spread.row = 0;
-        }
-    }
-    if (spread.level < levels)
-        return;
-    texture->m_uploaded = std::move(spread.uploaded);
-    KeepPicture(*texture);
-    texture->m_uploaded->drawnInFrame = m_frame;
-    texture->m_prepared = nullptr;
-    if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
-        preparer->Forget(*texture);
-    m_uploadedSinceGiveBack += PictureBytes(*texture);
-    const std::unique_ptr<Spread> done = std::move(m_spread);
-    Bitmap picture = std::move(done->pixels.picture);
-    LetGoAside(std::move(picture), std::move(done->pixels));
 }
 
 void GlDevice::BeginFrame() {
@@ -690,14 +576,9 @@ void GlDevice::UploadDecoded() {
     const PicturePreparer* preparer = Singletons::Find<PicturePreparer>();
     if (!preparer)
         return;
-    // What a spread upload holds waits for nothing else.
-    if (m_spread)
-        GoOnSpreading();
     for (const Texture* texture : preparer->Decoded()) {
         if (m_uploadSpent >= UploadBudget)
             break;
-        if (IsSpreading(*texture))
-            continue;
         // Only in a frame that has nothing else to upload, and no more than a full page's worth in one: small pages
         // may share a frame.
         const size_t bytes = static_cast<size_t>(texture->Width()) * texture->Height() * Bitmap::BytesPerPixel;
@@ -708,13 +589,7 @@ void GlDevice::UploadDecoded() {
         // left goes first in a later one.
         if (m_uploadSpent > Clock::duration::zero() && ExpectedUploadTime(*texture) > UploadBudget - m_uploadSpent)
             break;
-        // One upload is spread at a time; another large one waits for it.
-        if (IsSpread(*texture) && m_spread)
-            continue;
-        if (IsSpread(*texture))
-            BeginSpread(*texture);
-        else
-            Uploaded(*texture);
+        Uploaded(*texture);
         if (later)
             m_laterBytes += bytes;
     }
@@ -795,8 +670,6 @@ void GlDevice::GiveBackUndrawn(const Texture& texture) {
     if (texture.m_prepared) {
         if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>())
             preparer->Forget(texture);
-        if (IsSpreading(texture))
-            m_spread.reset();
         texture.m_prepared = nullptr;
         return;
     }
@@ -902,6 +775,14 @@ void GlDevice::PrepareAhead(const Texture& texture, bool later) {
         Singletons::Get<PicturePreparer>().Add(texture, later, WantsSmaller(texture));
 }
 
+namespace {
+
+size_t PictureBytes(const Texture& texture) {
+    return static_cast<size_t>(texture.Width()) * texture.Height() * Bitmap::BytesPerPixel;
+}
+
+} // namespace
+
 void GlDevice::PrepareInTurn(std::vector<std::shared_ptr<const Texture>> pictures, int atOnce) {
     m_inTurnAtOnce = std::max(1, atOnce);
     for (const std::weak_ptr<const Texture>& waiting : m_inTurn) {
@@ -951,13 +832,6 @@ void GlDevice::WillDrawSmaller(const Texture& texture) const {
 bool GlDevice::MakeReady(const Texture& texture) {
     if (texture.m_format != Texture::Format::Encoded || (texture.m_uploaded && texture.m_uploaded->IsLive()))
         return true;
-    // A frame that draws it now has the rest of it uploaded at once, as it would have had all of it.
-    if (IsSpreading(texture)) {
-        if (m_uploadSpent >= UploadBudget)
-            return false;
-        Uploaded(texture);
-        return true;
-    }
     // Given back earlier: decoded again elsewhere, as it was the first time.
     if (PicturePreparer* preparer = Singletons::Find<PicturePreparer>(); preparer && !texture.m_prepared)
         preparer->Add(texture, false, WantsSmaller(texture));

@@ -18,7 +18,6 @@ namespace engine {
 class Window;
 struct GlMultisample;
 struct OpaqueRows;
-struct UploadPixels;
 
 // All that talks to OpenGL ES. Making it opens a hidden window when the game has none. Every texture, drawn or loaded,
 // holds its top row first, so only drawing to the window turns the picture over.
@@ -142,22 +141,8 @@ public:
     void FreeDeletedStorage();
 
 private:
-    // A large picture's upload, spread over frames.
-    struct Spread;
-
     // Asks for those whose turn has come; see PrepareInTurn.
     void PrepareNextInTurn();
-    // A picture this large is uploaded over several frames when it can be: its storage first, then a band of rows
-    // after another, as much as the frame's share allows, and it counts as uploaded once all of it is there.
-    static bool IsSpread(const Texture& texture);
-    // Takes the decoded picture and begins its upload; uploads it whole when it is not in a form that can be spread.
-    void BeginSpread(const Texture& texture);
-    // Uploads the next bands of the picture being spread until the frame's share is spent, or with `all`, all of them.
-    void GoOnSpreading(bool all = false);
-    // The texture is the one whose upload is being spread.
-    bool IsSpreading(const Texture& texture) const;
-    // Counts an uploaded texture's picture among those that frames may give back.
-    void KeepPicture(const Texture& texture);
     // Decodes side by side the pictures of these batches that have not been uploaded yet.
     void DecodeAhead(std::span<const DrawList::Batch> batches);
     GlTexture& Uploaded(const Texture& texture);
@@ -257,7 +242,6 @@ private:
     std::vector<std::weak_ptr<const Texture>> m_inTurn;
     std::vector<std::weak_ptr<const Texture>> m_inTurnAsked;
     int m_inTurnAtOnce = 1;
-    std::unique_ptr<Spread> m_spread;
 };
 
 } // namespace engine

@@ -79,8 +79,6 @@ public:
     bool IsDone() const;
     // Asked for a scene that the player has not asked for yet: see PicturePreparer::Add.
     bool IsForLater() const { return m_later; }
-    // Comes with its smaller copies, once decoded.
-    bool WithSmaller() const { return m_smaller; }
     // Waits until it is done, or decodes it on the spot when no thread has begun it. Empty when the picture could not
     // be decoded, which its upload then finds and logs.
     std::optional<UploadPixels> Take();
