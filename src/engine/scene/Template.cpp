@@ -23,7 +23,9 @@ T ReadAs(const Json& json, T value = {}) {
     return value;
 }
 
-void ReadMember(Node& node, const std::string& member, const Json& value) {
+// Every member of every object of every instance comes here: compared as views, names of another length cost no
+// comparison of their letters.
+void ReadMember(Node& node, std::string_view member, const Json& value) {
     if (member == "name")
         node.SetName(field_detail::TextOf(value));
     else if (member == "active")
