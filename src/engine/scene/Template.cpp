@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/scene/Node.h"
+#include "engine/util/JsonParse.h"
 #include "engine/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ Template::Template(Json root) : m_root(std::make_unique<const Json>(std::move(ro
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::Decode(const AssetData& data) {
-    auto decoded = std::make_shared<Template>(Json::parse(data.bytes));
+    auto decoded = std::make_shared<Template>(ParseJson(data.bytes));
     decoded->SetName(data.name);
     return decoded;
 }
