@@ -58,6 +58,9 @@ TEST_F(DBTest, TheRegistryListsTheKeysOfThisRun) {
     DB::SetString(core::KeyName::Unregistered("b"), "x");
     DB::DeleteKey(core::KeyName::Unregistered("a"));
     EXPECT_THAT(DB::GetStringArray(core::keys::Registry, ','), testing::UnorderedElementsAre("b", "_GameKeys"));
+    // A key written after one was taken out follows the rest, in the order they were first written.
+    DB::SetInt(core::KeyName::Unregistered("c"), 1);
+    EXPECT_EQ(DB::GetString(core::keys::Registry), "_GameKeys,b,c");
 }
 
 TEST_F(DBTest, TrackedKeysSumTheirChanges) {

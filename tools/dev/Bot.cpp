@@ -16,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Sealer.h"
 #include "engine/util/Checked.h"
+#include "engine/util/Codec.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Strings.h"
 
@@ -188,8 +189,10 @@ void RunPlays(const std::vector<Play>& plays, int jobs, const RuntimeOptions& op
                                                                   [bytes](void* mapped) { munmap(mapped, bytes); });
     Slot* slots = new (shared) Slot[plays.size()];
     Learned* learned = new (slots + plays.size()) Learned;
-    // Every play seals its profile's secrets; what the cipher library sets up for that, it sets up here once.
+    // Every play seals its profile's secrets, and its backend hashes ids and the seed; what the cipher library sets up
+    // for those, it sets up here once.
     Sealer::LoadAhead();
+    Sha256Hex({});
     // The bundles are checked through here, once, so that the first play opens them as the later ones do.
     const std::filesystem::path package = options.package.empty() ? Host::DefaultPackageFolder() : options.package;
     LoadedAssets::DecodeAhead(package, {});

@@ -24,6 +24,9 @@ bool IsSecret(const KeyName& key) {
 struct KeySets {
     // Those written in this run.
     OrderedSet<std::string> m_gameKeys;
+    // The registry's text for the first of them, which new keys only add to, until one is taken out.
+    std::string m_joined;
+    size_t m_joinedCount = 0;
     std::set<std::string, std::less<>> m_coreResourceKeys;
 };
 
@@ -31,9 +34,23 @@ KeySets& Keys() {
     return Singletons::Get<KeySets>();
 }
 
+void ForgetJoined() {
+    Keys().m_joined.clear();
+    Keys().m_joinedCount = 0;
+}
+
+// A run that writes many keys for the first time, such as the remote flags, would otherwise join them all again for
+// each one.
 void StoreRegistry() {
-    Keys().m_gameKeys.insert(std::string(keys::Registry.name));
-    Preferences::SetString(keys::Registry, Join(Keys().m_gameKeys.Items(), ","));
+    KeySets& sets = Keys();
+    sets.m_gameKeys.insert(std::string(keys::Registry.name));
+    const std::vector<std::string>& items = sets.m_gameKeys.Items();
+    for (; sets.m_joinedCount < items.size(); ++sets.m_joinedCount) {
+        if (sets.m_joinedCount > 0)
+            sets.m_joined += ',';
+        sets.m_joined += items[sets.m_joinedCount];
+    }
+    Preferences::SetString(keys::Registry, sets.m_joined);
 }
 
 void Register(const KeyName& key) {
@@ -202,13 +219,15 @@ bool DB::SetStringArray(const KeyName& key, const std::vector<std::string>& valu
 }
 
 void DB::DeleteKey(const KeyName& key) {
-    Keys().m_gameKeys.erase(std::string(key.Text()));
+    if (Keys().m_gameKeys.erase(std::string(key.Text())))
+        ForgetJoined();
     StoreRegistry();
     Preferences::Delete(key);
 }
 
 void DB::DeleteAll() {
     Keys().m_gameKeys.clear();
+    ForgetJoined();
     Preferences::DeleteAll();
 }
 

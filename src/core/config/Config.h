@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/util/Json.h"
+#include "engine/util/JsonParse.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace core {
@@ -53,7 +54,15 @@ private:
     static std::optional<T> Decode(const std::optional<std::string>& text) {
         if (!text)
             return std::nullopt;
-        return Document::parse(*text).template get<T>();
+        return Parse<Document>(*text).template get<T>();
+    }
+
+    template <class Document>
+    static Document Parse(const std::string& text) {
+        if constexpr (std::is_same_v<Document, engine::Json>)
+            return engine::ParseJson(text);
+        else
+            return Document::parse(text);
     }
 };
 

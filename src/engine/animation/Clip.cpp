@@ -57,11 +57,16 @@ public:
         ReadProperty(Split(colon == std::string::npos ? name : name.substr(colon + 1), '.'));
 
         const bool isConstant = !json.is_array() || json.empty() || !json[0].is_array();
-        const auto keys = std::make_shared<const Json>(isConstant ? Json::array({Json::array({0, json})}) : json);
-        for (const Json& key : *keys)
+        // Only a track that changes in steps keeps its keys as authored; the others are read where they stand.
+        std::optional<Json> constant;
+        if (isConstant)
+            constant = Json::array({Json::array({0, json})});
+        const Json& keys = constant ? *constant : json;
+        for (const Json& key : keys)
             ReadKey(key);
         if (m_propertyWidth == 0)
-            m_track.authoredKeys = keys;
+            m_track.authoredKeys =
+                constant ? std::make_shared<const Json>(std::move(*constant)) : std::make_shared<const Json>(json);
         return std::move(m_track);
     }
 

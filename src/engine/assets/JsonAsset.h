@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Fields.h"
+#include "engine/util/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@ namespace engine {
 template <class T>
 std::shared_ptr<T> DecodeJsonAsset(const AssetData& data) {
     FieldReader reader(AssetResolver::Current());
-    std::shared_ptr<T> asset = T::FromJson(Json::parse(data.bytes), reader);
+    std::shared_ptr<T> asset = T::FromJson(ParseJson(data.bytes), reader);
     asset->SetName(data.name);
     return asset;
 }

@@ -137,8 +137,13 @@ void LoadedAssets::DecodeAhead(const std::filesystem::path& folder, const std::u
         const AssetTypes::Decoder decode = AssetTypes::Find(bytes.kind);
         if (!decode || !bytes.IsIntact())
             continue;
+        // The files stay mapped for as long as the process lives, in every process forked from it too, so a picture or
+        // a sound keeps a view of its bytes there rather than a copy that every fork would have to map again.
+        const std::shared_ptr<const void> mapping = file->Mapping();
+        const std::string_view mapped = mapping ? bytes.bytes : std::string_view();
         try {
-            if (std::shared_ptr<Asset> asset = decode({std::string(bytes.name), std::string(bytes.bytes)})) {
+            if (std::shared_ptr<Asset> asset =
+                    decode({std::string(bytes.name), std::string(bytes.bytes), mapping, mapped})) {
                 asset->SetName(std::string(bytes.name));
                 DecodedAhead()[key] = std::move(asset);
             }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/scene/Node.h"
+#include "engine/util/JsonParse.h"
 #include "engine/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,9 @@ T ReadAs(const Json& json, T value = {}) {
     return value;
 }
 
-void ReadMember(Node& node, const std::string& member, const Json& value) {
+// Every member of every object of every instance comes here: compared as views, names of another length cost no
+// comparison of their letters.
+void ReadMember(Node& node, std::string_view member, const Json& value) {
     if (member == "name")
         node.SetName(field_detail::TextOf(value));
     else if (member == "active")
@@ -57,7 +60,7 @@ Template::Template(Json root) : m_root(std::make_unique<const Json>(std::move(ro
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::Decode(const AssetData& data) {
-    auto decoded = std::make_shared<Template>(Json::parse(data.bytes));
+    auto decoded = std::make_shared<Template>(ParseJson(data.bytes));
     decoded->SetName(data.name);
     return decoded;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/WallClock.h"
 #include "engine/util/Codec.h"
+#include "engine/util/JsonParse.h"
 #include "services/backend/Credentials.h"
 
 namespace services {
@@ -58,7 +59,7 @@ Json Store::Unseal(const std::string& id, const std::string& sealed) const {
     const std::optional<std::string> text = m_sealer.Unseal(id, sealed);
     if (!text)
         throw std::runtime_error("The record " + id + " is damaged.");
-    return Json::parse(*text);
+    return ParseJson(*text);
 }
 
 std::optional<Account> Store::FirstAccount(const Rows& rows) const {

@@ -79,10 +79,11 @@ TEST(CurveTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(AnimationTest, TracksSetAddAndMultiply) {
-    MakePlayer(R"({"a": {"tracks": {"Arm:offset.y": [[0, 0], [1, 100]], "Arm:angles": [[0, 0], [1, 80, "InQuad"]],
-        "stretch": [[0, 1], [1, 3]], "fade": [[0, 1], [1, 0]], "Hat:active": [[0, false], [0.4, true]],
-        "Arm:SpriteRenderer.order": 9, "Nobody:scale": 2}}})")
-        ->ShowFrame("a", 0.5f);
+    const auto player = MakePlayer(R"({"a": {"tracks": {"Arm:offset.y": [[0, 0], [1, 100]],
+        "Arm:angles": [[0, 0], [1, 80, "InQuad"]], "stretch": [[0, 1], [1, 3]], "fade": [[0, 1], [1, 0]],
+        "Hat:active": [[0, false], [0.4, true]], "Arm:SpriteRenderer.order": 9, "Nobody:scale": 2}},
+        "b": {"tracks": {"Hat:active": false}}})");
+    player->ShowFrame("a", 0.5f);
 
     EXPECT_EQ(arm->LocalPosition(), Vec3(10, 70, 0));
     EXPECT_EQ(arm->LocalAngles(), Vec3(0, 0, 20));
@@ -90,6 +91,9 @@ TEST_F(AnimationTest, TracksSetAddAndMultiply) {
     EXPECT_EQ(arm->Get<SpriteRenderer>()->GetColor().a, 0.25f);
     EXPECT_EQ(arm->Get<SpriteRenderer>()->SortingOrder(), 9);
     EXPECT_TRUE(root->Find("Hat")->IsActiveSelf());
+    // A step track of one value holds it throughout.
+    player->ShowFrame("b", 0.5f);
+    EXPECT_FALSE(root->Find("Hat")->IsActiveSelf());
 }
 
 TEST_F(AnimationTest, MistakesAreNamedWhenTheDataIsRead) {

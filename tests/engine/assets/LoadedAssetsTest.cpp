@@ -223,6 +223,25 @@ TEST_F(LoadedAssetsTest, ASoundOfAMappedBundleKeepsNoCopyOfItsBytes) {
     clip->LetPagesGo();
     EXPECT_LT(ResidentKilobytesOf(file), 256);
 }
+
+// Decoded ahead, for the later runs, it keeps no copy either, which every process forked from this one would map.
+TEST_F(LoadedAssetsTest, ASoundDecodedAheadKeepsNoCopyOfItsBytes) {
+    const std::string ogg = LongOgg();
+    const std::vector<BundleEntry> entries = {{"sounds/chime.ogg", "Chime", AudioClip::Kind, ogg}};
+    WriteFile(folder.Path() / "sounds", BundleFile::Encode(entries));
+    std::string key;
+    LoadedAssets::WatchDecodes([&key](std::string_view, const std::string& decoded) { key = decoded; });
+    ASSERT_TRUE(Require(Bundle::Open(folder.Path() / "sounds")).Load<AudioClip>("Chime"));
+    LoadedAssets::WatchDecodes({});
+    Relaunch();
+
+    const size_t before = HeapBytes();
+    LoadedAssets::DecodeAhead(folder.Path(), {key});
+    EXPECT_LT(HeapBytes(), before + (size_t{256} << 10));
+    const auto clip = std::dynamic_pointer_cast<AudioClip>(LoadedAssets::DecodedAheadAsset(AudioClip::Kind, "Chime"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Bytes(), ogg);
+}
 #endif
 
 // A template decoded on a worker, as the login reads the town's scene, is the one that every later load gives, unless

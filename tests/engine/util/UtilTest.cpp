@@ -2,6 +2,7 @@
 #include "engine/util/DateTime.h"
 #include "engine/util/Enum.h"
 #include "engine/util/Event.h"
+#include "engine/util/JsonParse.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/OrderedMap.h"
 #include "engine/util/Random.h"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -107,6 +109,36 @@ TEST(Codec, MatchesKnownValuesAndRefusesDamage) {
     EXPECT_EQ(GzipDecompress(packed), text);
     EXPECT_THROW(GzipDecompress(packed.substr(0, packed.size() - 5)), FormatError);
     EXPECT_THROW(GzipDecompress(packed, 1000), FormatError);
+}
+
+TEST(Json, TheQuickReadingGivesTheParsersDocumentAndErrors) {
+    const std::string_view documents[] = {
+        R"({"name": "Lamp", "position": [0, -1.5, 2e3], "children": [{"name": "Bulb", "components": []}]})",
+        R"({"b": 1, "a": {"y": [true, false, null], "x": {}}, "b": "twice", "c": [[], [[1]]], "a": 3})",
+        R"([18446744073709551615, -9223372036854775808, 0.1, "\u00e9\u4e2d\ud83d\ude00", "a\nb"])",
+        R"( "alone" )",
+        "42",
+        "null",
+        "[]",
+        "{}",
+    };
+    for (const std::string_view text : documents) {
+        const Json expected = Json::parse(text);
+        const Json read = ParseJson(text);
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.dump(), expected.dump()) << text;
+    }
+    for (const std::string_view text : {"", "{", R"({"a": 1,})", "[1 2]", "{} {}", R"({"a" 1})", "tru"}) {
+        std::string expected;
+        try {
+            const Json ignored = Json::parse(text);
+        } catch (const Json::parse_error& error) {
+            expected = error.what();
+        }
+        EXPECT_THAT([&] { const Json ignored = ParseJson(text); },
+                    testing::ThrowsMessage<Json::parse_error>(testing::StrEq(expected)))
+            << text;
+    }
 }
 
 TEST(Enum, NamesFollowExplicitValues) {
