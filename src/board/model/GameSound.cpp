@@ -21,7 +21,7 @@ void GameSound::PlaySoundNextFrame(std::string_view name) {
         core::Debug::LogError("audioName is empty");
     else if (!engine::Contains(queue, name)) {
         queue.emplace_back(name);
-        // Heard in the next frame: a sound decoded only then would hold that frame up.
+        // Played once the board has done its update: a sound decoded only then would hold that frame up.
         if (BoardContext* context = BoardContext::Find())
             context->PrepareSound(queue.back());
     }
