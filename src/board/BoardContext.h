@@ -18,10 +18,14 @@ public:
 
     // Throws until one has been installed.
     static BoardContext& Instance();
+    // Null until one has been installed.
+    static BoardContext* Find();
     static void Install(std::unique_ptr<BoardContext> context);
 
     // Plays at once. Board events normally go through GameSound, which drops the repeats of a frame.
     virtual void PlaySound(const std::string& name) = 0;
+    // The sound will be played soon: it may get ready meanwhile.
+    virtual void PrepareSound(const std::string& /*name*/) {}
 
     // A tutorial is running now.
     virtual bool HasFtue() = 0;

@@ -18,6 +18,10 @@ void LevelBoardContext::PlaySound(const std::string& name) {
     core::Util::PlaySound(name);
 }
 
+void LevelBoardContext::PrepareSound(const std::string& name) {
+    core::Util::PrepareSound(name);
+}
+
 bool LevelBoardContext::HasFtue() {
     const levelui::FtueManager* tutorial = levelui::FtueManager::Instance();
     return tutorial && tutorial->HasFtue();

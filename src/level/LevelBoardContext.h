@@ -8,6 +8,7 @@ namespace level {
 class LevelBoardContext final : public board::BoardContext {
 public:
     void PlaySound(const std::string& name) override;
+    void PrepareSound(const std::string& name) override;
     bool HasFtue() override;
     bool HasCurrentFtue() override;
     int CurStageNum() override;

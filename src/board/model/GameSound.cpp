@@ -19,8 +19,12 @@ void GameSound::PlaySoundNextFrame(std::string_view name) {
     std::vector<std::string>& queue = Instance().m_playSoundNextFrame;
     if (name.empty())
         core::Debug::LogError("audioName is empty");
-    else if (!engine::Contains(queue, name))
+    else if (!engine::Contains(queue, name)) {
         queue.emplace_back(name);
+        // Played once the board has done its update: a sound decoded only then would hold that frame up.
+        if (BoardContext* context = BoardContext::Find())
+            context->PrepareSound(queue.back());
+    }
 }
 
 void GameSound::Update() {

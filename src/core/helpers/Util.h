@@ -136,6 +136,8 @@ public:
     static void PlayDefaultMusic();
     static void PauseMusic();
     static void PlaySound(const std::string& name);
+    // For one that will be played soon.
+    static void PrepareSound(const std::string& name);
 
 private:
     template <class T>

@@ -75,4 +75,9 @@ void Util::PlaySound(const std::string& name) {
         Audio::Play(name);
 }
 
+void Util::PrepareSound(const std::string& name) {
+    if (GlobalVars::Instance().UseSFX)
+        Audio::Prepare(name);
+}
+
 } // namespace core

@@ -96,6 +96,14 @@ void Audio::Play(const std::string& name, float volume) {
         state.mixer->Play(clip, volume);
 }
 
+void Audio::Prepare(const std::string& name) {
+    State& state = State::Get();
+    if (!state.mixer || state.paused)
+        return;
+    if (const std::shared_ptr<AudioClip> clip = state.Find(name))
+        state.mixer->Prepare(clip);
+}
+
 void Audio::Stop(const std::string& name, float fade) {
     State& state = State::Get();
     for (const State::Playing& sound : std::vector(state.playing)) {

@@ -29,6 +29,9 @@ public:
     };
 
     static void Play(const std::string& name, float volume = 1);
+    // A sound that will be played soon, such as in the next frame, is decoded meanwhile on another thread, so that
+    // its first play does not hold up the frame that plays it. Only with a device, and never during the pause.
+    static void Prepare(const std::string& name);
     // Ends every sound of that name.
     static void Stop(const std::string& name, float fade = 0);
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// A sound effect or a piece of music, as the bytes of an Ogg Vorbis file. They are decoded only when heard; what the
-// clip says of itself, its length and whether it is meant to loop, is read from the file's headers.
+// A sound effect or a piece of music, as the bytes of an Ogg Vorbis file. They are decoded only when heard, or about to
+// be; what the clip says of itself, its length and whether it is meant to loop, is read from the file's headers.
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view Kind = "sound";

@@ -31,6 +31,20 @@ SDL_RWops* Open(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes().data(), Count(clip.Bytes()));
 }
 
+// Null, with the library's reason, when it cannot be decoded.
+Mix_Chunk* Load(const AudioClip& clip, std::mutex& loading, std::string& error) {
+    const std::lock_guard lock(loading);
+    Mix_Chunk* samples = Mix_LoadWAV_RW(Open(clip), SDL_TRUE);
+    if (!samples)
+        error = Mix_GetError();
+    return samples;
+}
+
+void StartVoice(Mix_Chunk& samples, int volume) {
+    Mix_VolumeChunk(&samples, volume);
+    Mix_PlayChannel(-1, &samples, 0);
+}
+
 // The library picks its sample converters the first time that it converts, by what the processor can do, which it
 // also works out only on first use. Neither is safe from two threads at once: one that asks while another is still
 // finding out can be told of no features, for that call or for the rest of the run, and then no converter is picked.
@@ -64,9 +78,13 @@ Mixer::Mixer() {
     }
     Mix_AllocateChannels(Voices);
     Mix_SetPostMix(&ApplyGain, this);
+    m_decoder = std::jthread([this](const std::stop_token& stop) { DecodeAhead(stop); });
 }
 
 Mixer::~Mixer() {
+    // Before the device goes: the thread may be starting a voice.
+    m_decoder.request_stop();
+    m_decoder.join();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -78,12 +96,35 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Play(const std::shared_ptr<AudioClip>& clip, float volume) {
+    const auto known = m_sounds.find(clip);
+    if (known != m_sounds.end() && known->second.startedThisFrame)
+        return;
+    // Its first play, while it is still being decoded: no voice plays it yet.
+    if (known != m_sounds.end() && known->second.ahead) {
+        Ahead& ahead = *known->second.ahead;
+        const std::lock_guard lock(ahead.mutex);
+        if (!ahead.done && !ahead.playAt) {
+            ahead.playAt = MixerVolume(volume);
+            known->second.startedThisFrame = true;
+            return;
+        }
+    }
     Sound& sound = Decoded(clip);
     if (!sound.samples || std::exchange(sound.startedThisFrame, true) ||
         Count(VoicesPlaying(sound.samples.get())) >= VoicesPerSound)
         return;
-    Mix_VolumeChunk(sound.samples.get(), MixerVolume(volume));
-    Mix_PlayChannel(-1, sound.samples.get(), 0);
+    StartVoice(*sound.samples, MixerVolume(volume));
+}
+
+void Mixer::Prepare(const std::shared_ptr<AudioClip>& clip) {
+    const auto [entry, isNew] = m_sounds.try_emplace(clip);
+    if (!isNew)
+        return;
+    entry->second.ahead = std::make_shared<Ahead>();
+    entry->second.ahead->clip = clip;
+    const std::lock_guard lock(m_aheadMutex);
+    m_aheadQueue.push_back(entry->second.ahead);
+    m_aheadWake.notify_one();
 }
 
 void Mixer::Stop(const std::shared_ptr<AudioClip>& clip, float fade) {
@@ -126,8 +167,15 @@ void Mixer::SetPaused(bool paused, float fade) {
 }
 
 void Mixer::Update() {
-    for (auto& [clip, sound] : m_sounds)
+    for (auto& [clip, sound] : m_sounds) {
         sound.startedThisFrame = false;
+        // What the decoding thread has made is taken while nothing waits for it, so that a failure is told at once.
+        if (sound.ahead && [&ahead = *sound.ahead] {
+                const std::lock_guard lock(ahead.mutex);
+                return ahead.done;
+            }())
+            TakeAhead(sound);
+    }
     if (m_nextMusic && !Mix_PlayingMusic())
         StartNextMusic();
 
@@ -151,19 +199,63 @@ void Mixer::ApplyGain(void* mixer, Uint8* stream, int bytes) {
 
 Mixer::Sound& Mixer::Decoded(const std::shared_ptr<AudioClip>& clip) {
     const auto [entry, isNew] = m_sounds.try_emplace(clip);
-    if (isNew) {
-        entry->second.samples.reset(Mix_LoadWAV_RW(Open(*clip), SDL_TRUE));
-        if (!entry->second.samples)
-            Log::Error("cannot decode the sound \"{}\": {}", clip->Name(), Mix_GetError());
+    Sound& sound = entry->second;
+    if (sound.ahead) {
+        TakeAhead(sound);
+    } else if (isNew) {
+        std::string error;
+        sound.samples.reset(Load(*clip, m_loading, error));
+        if (!sound.samples)
+            Log::Error("cannot decode the sound \"{}\": {}", clip->Name(), error);
         // It stays decoded for as long as the mixer keeps it.
         clip->LetPagesGo();
     }
-    return entry->second;
+    return sound;
+}
+
+void Mixer::TakeAhead(Sound& sound) {
+    const std::shared_ptr<Ahead> ahead = std::exchange(sound.ahead, nullptr);
+    std::unique_lock lock(ahead->mutex);
+    ahead->finished.wait(lock, [&ahead] { return ahead->done; });
+    sound.samples = std::move(ahead->samples);
+    if (!sound.samples)
+        Log::Error("cannot decode the sound \"{}\": {}", ahead->clip->Name(), ahead->error);
+    ahead->clip->LetPagesGo();
+}
+
+void Mixer::DecodeAhead(const std::stop_token& stop) {
+    while (true) {
+        std::shared_ptr<Ahead> ahead;
+        {
+            std::unique_lock lock(m_aheadMutex);
+            m_aheadWake.wait(lock, stop, [this] { return !m_aheadQueue.empty(); });
+            if (stop.stop_requested())
+                break;
+            ahead = std::move(m_aheadQueue.front());
+            m_aheadQueue.pop_front();
+        }
+        std::string error;
+        Samples samples(Load(*ahead->clip, m_loading, error), Mix_FreeChunk);
+        {
+            const std::lock_guard lock(ahead->mutex);
+            if (samples && ahead->playAt)
+                StartVoice(*samples, *ahead->playAt);
+            ahead->samples = std::move(samples);
+            ahead->error = std::move(error);
+            ahead->done = true;
+        }
+        ahead->finished.notify_all();
+    }
+    // The library keeps state for each thread that calls it, which a thread that it did not start must hand back.
+    SDL_TLSCleanup();
 }
 
 void Mixer::StartNextMusic() {
     const NextMusic next = *std::exchange(m_nextMusic, std::nullopt);
-    m_music.reset(Mix_LoadMUS_RW(Open(*next.clip), SDL_TRUE));
+    {
+        const std::lock_guard lock(m_loading);
+        m_music.reset(Mix_LoadMUS_RW(Open(*next.clip), SDL_TRUE));
+    }
     m_musicClip = next.clip;
     if (!m_music || Mix_PlayMusic(m_music.get(), next.loop ? -1 : 1) != 0)
         Log::Error("cannot play the music \"{}\": {}", next.clip->Name(), Mix_GetError());

@@ -140,6 +140,60 @@ std::string ShippedMonoSound() {
     return {};
 }
 
+// Short effects of the shipped package, as many as are asked for.
+std::vector<std::string> ShippedSounds(size_t count) {
+    constexpr size_t Short = 64 << 10;
+    std::vector<std::string> sounds;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Host::DefaultPackageFolder())) {
+        const std::unique_ptr<const BundleFile> bundle =
+            file.is_regular_file() ? BundleFile::Map(file.path()) : nullptr;
+        for (const BundleEntry& entry : bundle ? bundle->Entries() : std::span<const BundleEntry>()) {
+            if (entry.kind == AudioClip::Kind && entry.bytes.size() < Short && sounds.size() < count)
+                sounds.emplace_back(entry.bytes);
+        }
+    }
+    return sounds;
+}
+
+// Sounds are handed to the decoding thread and played at once, from the last: most are still waiting, one may be being
+// decoded, one may be done. Each is played once, by whichever thread has it first, with what the play alone would have
+// decoded.
+TEST(SoundsAheadTest, APreparedSoundPlaysWhatItsPlayWouldHaveDecoded) {
+    const std::vector<std::string> sounds = ShippedSounds(12);
+    ASSERT_EQ(sounds.size(), 12u) << "too few sounds in " << Host::DefaultPackageFolder();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const std::string& sound : sounds) {
+        clips.push_back(std::make_shared<AudioClip>(sound));
+        mixer.Prepare(clips.back());
+    }
+    for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip)
+        mixer.Play(*clip, 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Mix_Playing(-1) < 12 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Mix_Playing(-1), 12);
+
+    std::vector<int> heard(clips.size(), 0);
+    for (size_t i = 0; i < clips.size(); ++i) {
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> alone(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(sounds[i].data(), static_cast<int>(sounds[i].size())), SDL_TRUE),
+            Mix_FreeChunk);
+        ASSERT_TRUE(alone);
+        for (int voice = 0; voice < Mix_AllocateChannels(-1); ++voice) {
+            const Mix_Chunk* playing = Mix_Playing(voice) ? Mix_GetChunk(voice) : nullptr;
+            heard[i] += playing && playing->alen == alone->alen &&
+                        std::equal(playing->abuf, playing->abuf + playing->alen, alone->abuf);
+        }
+    }
+    EXPECT_THAT(heard, testing::Each(1));
+    // Taken back from the decoding thread, a sound goes on as one decoded at its play.
+    mixer.Update();
+    mixer.Play(clips.front(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 13);
+}
+
 // A small RGB picture, made without the image library, which converts its pixels once decoded.
 std::string PlainPng() {
     const auto number = [](uint32_t value) {
