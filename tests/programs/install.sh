@@ -3,7 +3,7 @@
 set -uo pipefail
 bin=$1
 scratch=$(mktemp -d)
-trap 'kill "${game:-0}" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'if [ -n "${game:-}" ]; then kill "$game" 2>/dev/null; fi; rm -rf "$scratch"' EXIT
 
 if ! cmake --install "$bin/.." --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1; then
     echo "the install failed:"
