@@ -316,8 +316,8 @@ namespace {
 std::optional<UploadPixels> PrepareInBands(StoredBands& bands, bool smaller, PreparedPicture::Gate* helpers) {
     UploadPixels pixels{Bitmap::ForOverwrite(bands.Size()), {}};
     Bitmap& picture = pixels.picture;
-    // The copies of a band's rows come from its rows alone when a band's rows are a multiple of four.
-    const bool smallerInBands = smaller && bands.BandRows() % 4 == 0;
+    // The copies of a band's rows come from its rows alone when each halving of a band gives whole rows.
+    const bool smallerInBands = smaller && bands.BandRows() % (1 << SmallerCopies) == 0;
     if (smallerInBands) {
         for (Vec2Int size = bands.Size(); pixels.smaller.size() < SmallerCopies;) {
             size = glm::max(size / 2, Vec2Int(1));
