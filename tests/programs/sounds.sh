@@ -38,16 +38,22 @@ heard() {
     done
 }
 
-# The parts of sounds-taps.journey, each ended by a line that is only the stored switch.
-taps() {
+# Drives JOURNEY, whose parts each end with a line that is only the stored switch, and sets the caller's `parts` to
+# the sounds heard in each, joined by ";", a line a part.
+parts_of() {
     local output
-    if ! output=$("$bin/quessel-dev" drive "$here/sounds-taps.journey" 2>&1); then
-        printf 'sounds-taps.journey failed:\n%s\n' "$output"
+    if ! output=$("$bin/quessel-dev" drive "$here/$1" 2>&1); then
+        printf '%s failed:\n%s\n' "$1" "$output"
         status=1
-        return
+        return 1
     fi
-    local parts
     parts=$(awk '/^[01]$/ { print part; part = ""; next } { part = part (part == "" ? "" : ";") $2 }' <<<"$output")
+}
+
+# The parts of sounds-taps.journey.
+taps() {
+    local parts
+    parts_of sounds-taps.journey || return
     local login opening switch after
     { read -r login; read -r opening; read -r switch; read -r after; } <<<"$parts"
     # The login's music may begin before its Play is tapped.
@@ -58,16 +64,10 @@ taps() {
     fi
 }
 
-# The parts of sounds-lottery.journey, read as taps() reads its own.
+# The parts of sounds-lottery.journey.
 lottery() {
-    local output
-    if ! output=$("$bin/quessel-dev" drive "$here/sounds-lottery.journey" 2>&1); then
-        printf 'sounds-lottery.journey failed:\n%s\n' "$output"
-        status=1
-        return
-    fi
     local parts
-    parts=$(awk '/^[01]$/ { print part; part = ""; next } { part = part (part == "" ? "" : ";") $2 }' <<<"$output")
+    parts_of sounds-lottery.journey || return
     local arrival opening spin prize video
     { read -r arrival; read -r opening; read -r spin; read -r prize; read -r video; } <<<"$parts"
     if [[ $opening != *ButtonClick* ]] ||
